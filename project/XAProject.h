@@ -1,0 +1,217 @@
+#pragma once
+
+#include "core/XAProgressMessage.h"
+#include "core/XATask.h"
+#include "core/XAValue.h"
+#include "project/XABuildSettingsOutput.h"
+#include "project/XAPbxprojElement.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class XAProjectBuildConfiguration;
+class XAProjectFile;
+class XAProjectTarget;
+
+// The editor settings a project records on its main group; each field is absent (0 for indentMode) when the project
+// does not hold it as text.
+struct XAProjectFileTextSettings {
+    std::int64_t indentMode = 0; // 0 unknown, 1 tabs, 2 spaces
+    std::optional<std::int64_t> tabWidth;
+    std::optional<std::int64_t> indentWidth;
+    std::optional<std::int64_t> wrapLines;
+};
+
+// The platform a target builds for, from its resolved "PLATFORM_NAME" (simulators count as other).
+enum XAPlatform : int {
+    XAPlatformOther = 0,
+    XAPlatformIOS = 1,
+    XAPlatformOSX = 2,
+};
+
+// Device families of "TARGETED_DEVICE_FAMILY" and "UIDeviceFamily".
+inline constexpr std::int64_t XADeviceFamilyIPhone = 1;
+inline constexpr std::int64_t XADeviceFamilyIPad = 2;
+inline constexpr std::int64_t XADeviceFamilyUnknown = INT64_MAX;
+
+// Runs xcodebuild in a folder with arguments, as XADevEnvironment::resultsOfXcodebuildInDir does.
+using XAXcodebuildRunner = std::function<XATaskResults(const std::optional<std::string> &workingDirectory,
+                                                       const std::vector<std::string> &arguments)>;
+
+// An Xcode project: the entry object of the project model. A front end makes one per checked `.xcodeproj` and loads
+// it once: the project file is read and its file tree built, xcodebuild is asked for the resolved build settings of
+// every target in every project-level build configuration, and the project is validated (which only warns).
+// Afterwards the project is read-only and is read from many checking threads at once.
+//
+// Nothing in the user's project folder is created or changed by loading or by any query.
+//
+// Locks: the project's own lock guards its lazily made targets and build configurations, the resolved-settings cache
+// and the resource-path cache. One lock shared by all projects is held while a finished xcodebuild run stores its
+// settings, with the project's own lock taken inside it, never the other way round.
+class XAProject : public XAPbxprojElement {
+public:
+    explicit XAProject(std::string xcodeprojPath);
+    static std::shared_ptr<XAProject> projectWithXcodeproj(std::string xcodeprojPath);
+
+    // ---- Loading ----
+
+    // Read, then cache all build settings, then validate; a failed step ends the load with false. Progress, warnings
+    // and errors go to the handler when there is one.
+    bool loadProject(const XAProgressHandler &progress);
+    // Reads `project.pbxproj` and builds the file tree. Fails (with an error message) when there is no path, no
+    // project file, a folder in its place, or a file that is not a readable project file.
+    bool readPbxproj(const XAProgressHandler &progress);
+    // Warns about an unsupported format version and names that are not ASCII; always succeeds.
+    bool validateProject(const XAProgressHandler &progress);
+
+    // Replaces the shared developer environment as the runner of xcodebuild (for tests and benchmarks that feed
+    // prepared output). Set it before loading; an empty runner restores the shared environment.
+    void setXcodebuildRunnerForTesting(XAXcodebuildRunner runner);
+
+    // ---- Paths and facts of the project file ----
+
+    const std::string &xcodeprojPath() const { return xcodeprojPath_; }
+    // "My App" for "/a/b/My App.xcodeproj".
+    std::string projectName() const;
+    // The folder that holds the `.xcodeproj`, standardised.
+    std::string projectDiskRootPath() const;
+    std::string pbxprojPath() const;
+    std::optional<std::chrono::system_clock::time_point> projectModificationDate() const;
+    // SHA-1 of the project file's text (40 lower-case hexadecimal digits); no value when it is no UTF-8 text.
+    std::optional<std::string> projectHash() const;
+
+    // "objectVersion" as text; "(null)" when missing.
+    std::string objectVersion() const;
+    std::optional<std::string> XcodeCompatibilityVersion() const;
+    std::optional<std::string> organizationName() const;
+    std::optional<std::string> classPrefix() const;
+    std::vector<std::string> knownRegions() const;
+    std::optional<std::string> developmentRegion() const;
+    // The canonical locale identifier of the development region: legacy names such as "English" or "German" give
+    // their ISO codes ("en", "de"); other identifiers are canonicalised ("en-US" gives "en_US").
+    std::optional<std::string> developmentRegionTwoCharISOCode() const;
+    bool localeIdentifierIsDevelopmentRegion(const std::string &localeIdentifier) const;
+    XAProjectFileTextSettings editorTextSettings() const;
+
+    static std::vector<std::string> supportedObjectVersions();
+    bool isSupportedProjectFormatVersion() const;
+    static std::string humanReadableSupportedProjectFormatVersions();
+
+    // "target-<target>__buildconfig-<configuration>": the key of per-target, per-configuration caches.
+    static std::string cacheKeyForTargetName(const std::string &targetName, const std::string &buildConfigurationName);
+
+    // ---- Files ----
+
+    // Every file reference of the file tree, in identifier order; empty before the project file is read.
+    std::vector<std::shared_ptr<XAProjectFile>> files() const;
+    // The file whose disk path equals the path once both are standardised.
+    std::shared_ptr<XAProjectFile> projectFileWithPath(const std::string &path) const;
+    bool containsSwiftCode() const;
+    bool isLocalized() const;
+    bool containsAnnotationHeader() const;
+    // The folder of the project's first "main.m" when that file exists, else the project folder.
+    std::string annotationHeaderInstallDirPath() const;
+
+    // ---- Targets and build configurations ----
+
+    // The targets in the project file's order, made on first use.
+    std::vector<std::shared_ptr<XAProjectTarget>> targets() const;
+    // The project-level build configurations, made on first use.
+    std::vector<std::shared_ptr<XAProjectBuildConfiguration>> buildConfigurations() const;
+    // The first target of that exact name.
+    std::shared_ptr<XAProjectTarget> targetForName(const std::string &name) const;
+    // The target named like the project, else the first target.
+    std::shared_ptr<XAProjectTarget> primaryTarget() const;
+    // The primary target when it is an application, else the first application target.
+    std::shared_ptr<XAProjectTarget> primaryAppTarget() const;
+    // The first project-level configuration of that exact name (letter case counts).
+    std::shared_ptr<XAProjectBuildConfiguration> buildConfigurationForName(const std::string &name) const;
+    // The configuration named by the project's "defaultConfigurationName".
+    std::shared_ptr<XAProjectBuildConfiguration> defaultBuildConfiguration() const;
+    // Whether any project-level configuration, or else any target's configuration, is based on an `.xcconfig`.
+    bool usesBuildConfigurationFiles() const;
+
+    // ---- Resolved build settings ----
+
+    // Asks xcodebuild for the settings of every target in each project-level configuration (in parallel, or one at a
+    // time when the user default determineBuildSettingsSerially is set). True when every run succeeded.
+    bool cacheAllBuildSettings(const XAProgressHandler &progress);
+    // One xcodebuild run for one configuration, storing the settings of every target it reports. Targets it does not
+    // report are a warning only. False for an empty configuration name or a failed run.
+    bool cacheBuildSettingsForBuildConfigurationName(const std::string &buildConfigurationName,
+                                                     const std::optional<std::string> &architecture,
+                                                     const std::optional<std::vector<std::string>> &xcodebuildExtraArgs,
+                                                     const XAProgressHandler &progress);
+    // The cached settings of the target in the configuration; null when none were cached.
+    std::shared_ptr<const XABuildSettings>
+    resolvedBuildSettingsForTarget(const XAProjectTarget &target, const std::string &buildConfigurationName) const;
+    std::string buildSettingCacheKeyForTargetName(const std::string &targetName,
+                                                  const std::string &buildConfigurationName) const;
+
+    // ---- Resource-path cache (per target and configuration, kept by the resource operations) ----
+
+    std::shared_ptr<const std::set<std::string>> cachedResourcePaths(const std::string &cacheKey) const;
+    void setCachedResourcePaths(const std::string &cacheKey, std::set<std::string> resourcePaths);
+
+    // ---- Facts of a target in a configuration, from its resolved settings ----
+
+    XAPlatform platformForTarget(const XAProjectTarget &target, const std::string &buildConfigurationName) const;
+    // "" for other, "iOS", "OS X".
+    static std::string displayNameForPlatform(XAPlatform platform);
+    // The platform's display name and the target's type joined by a blank ("iOS Application").
+    std::string typeDescriptionForTarget(const XAProjectTarget &target,
+                                         const std::string &buildConfigurationName) const;
+    // MACOSX_DEPLOYMENT_TARGET on OS X, IPHONEOS_DEPLOYMENT_TARGET on iOS; no value otherwise.
+    std::optional<std::string> minDeploymentTargetVersionForTarget(const XAProjectTarget &target,
+                                                                   const std::string &buildConfigurationName) const;
+    // The contents of the target's Info.plist (INFOPLIST_FILE, relative to the project folder); no value when the
+    // setting is missing or the file is no readable dictionary.
+    std::optional<XADictionary> infoPlistDictionaryForTarget(const XAProjectTarget &target,
+                                                             const std::string &buildConfigurationName) const;
+    // TARGETED_DEVICE_FAMILY, else the Info.plist's UIDeviceFamily, as family numbers in their order (unknown
+    // families as XADeviceFamilyUnknown); just iPhone when neither says anything.
+    std::vector<std::int64_t> targetedDeviceFamiliesForTarget(const XAProjectTarget &target,
+                                                              const std::string &buildConfigurationName) const;
+    // GCC_PREFIX_HEADER made absolute when that file exists; else the project's prefix header of the same file name,
+    // else the project's first prefix header; no value without a setting or any prefix header.
+    std::optional<std::string> pathToPrefixHeaderForTarget(const XAProjectTarget &target,
+                                                           const std::string &buildConfigurationName) const;
+    // The locales of the target's resource files in first-seen order, without "Base" and, on iOS, without "zh".
+    std::vector<std::string>
+    supportedLocalizationLocaleIdentifiersForTarget(const XAProjectTarget &target,
+                                                    const XAProjectBuildConfiguration &buildConfiguration) const;
+
+protected:
+    const char *className() const override { return "XAProject"; }
+
+private:
+    static std::mutex &classLock();
+
+    void send(const XAProgressHandler &progress, XAProgressMessageKind kind, const std::string &message) const;
+    bool failRead(const XAProgressHandler &progress, const std::string &message);
+    const XAValue *rootObjectValue(const char *key) const;
+    std::optional<std::string> rootObjectString(const char *key) const;
+    XATaskResults runXcodebuild(const std::optional<std::string> &workingDirectory,
+                                const std::vector<std::string> &arguments) const;
+    void storeBuildSettings(const std::string &targetName, const std::string &buildConfigurationName,
+                            XABuildSettings settings);
+    std::optional<std::string> resolvedSetting(const XAProjectTarget &target, const std::string &buildConfigurationName,
+                                               const std::string &key) const;
+
+    const std::string xcodeprojPath_;
+    XAXcodebuildRunner xcodebuildRunner_;
+
+    mutable std::recursive_mutex lock_;
+    mutable std::optional<std::vector<std::shared_ptr<XAProjectTarget>>> targetObjects_;
+    mutable std::optional<std::vector<std::shared_ptr<XAProjectBuildConfiguration>>> buildConfigObjects_;
+    std::map<std::string, std::shared_ptr<const XABuildSettings>> buildSettingsCache_;
+    std::map<std::string, std::shared_ptr<const std::set<std::string>>> resourcePathsCache_;
+};
