@@ -1,0 +1,37 @@
+/* NSTimeZone.h: time zones: the system, local and named zones, offsets from GMT and daylight saving time. */
+#import <Foundation/NSObject.h>
+#import <Foundation/NSDate.h>
+#import <Foundation/NSNotification.h>
+
+@class NSString, NSArray<ObjectType>, NSDictionary<KeyType, ObjectType>, NSData, NSLocale;
+
+NS_ASSUME_NONNULL_BEGIN
+
+@interface NSTimeZone : NSObject <NSCopying, NSSecureCoding>
+
+@property (readonly, copy) NSString *name;
+@property (readonly, copy) NSData *data;
+- (NSInteger)secondsFromGMTForDate:(NSDate *)aDate;
+- (nullable NSString *)abbreviationForDate:(NSDate *)aDate;
+- (BOOL)isDaylightSavingTimeForDate:(NSDate *)aDate;
+@property (readonly) NSInteger secondsFromGMT;
+@property (nullable, readonly, copy) NSString *abbreviation;
+@property (readonly, getter=isDaylightSavingTime) BOOL daylightSavingTime;
+- (BOOL)isEqualToTimeZone:(NSTimeZone *)aTimeZone;
+
+@property (class, readonly, copy) NSTimeZone *systemTimeZone;
++ (void)resetSystemTimeZone;
+@property (class, copy) NSTimeZone *defaultTimeZone;
+@property (class, readonly, copy) NSTimeZone *localTimeZone;
+@property (class, readonly, copy) NSArray<NSString *> *knownTimeZoneNames;
+
++ (nullable instancetype)timeZoneWithName:(NSString *)tzName;
++ (instancetype)timeZoneForSecondsFromGMT:(NSInteger)seconds;
++ (nullable instancetype)timeZoneWithAbbreviation:(NSString *)abbreviation;
+- (nullable instancetype)initWithName:(NSString *)tzName;
+
+@end
+
+FOUNDATION_EXPORT NSNotificationName const NSSystemTimeZoneDidChangeNotification API_AVAILABLE(macos(10.5), ios(2.0));
+
+NS_ASSUME_NONNULL_END
