@@ -1,14 +1,24 @@
-/* CoreGraphics.h: the whole Core Graphics framework. */
+/* CoreGraphics.h: the whole Core Graphics framework; the displays of a Mac only on macOS. */
 #ifndef COREGRAPHICS_H_
 #define COREGRAPHICS_H_
 
 #include <CoreGraphics/CGBase.h>
 #include <CoreGraphics/CGAffineTransform.h>
+#include <CoreGraphics/CGBitmapContext.h>
 #include <CoreGraphics/CGColor.h>
 #include <CoreGraphics/CGColorSpace.h>
 #include <CoreGraphics/CGContext.h>
+#include <CoreGraphics/CGDataConsumer.h>
+#include <CoreGraphics/CGDataProvider.h>
+#include <CoreGraphics/CGError.h>
 #include <CoreGraphics/CGGeometry.h>
+#include <CoreGraphics/CGGradient.h>
 #include <CoreGraphics/CGImage.h>
 #include <CoreGraphics/CGPath.h>
+#include <CoreGraphics/CGPDFDocument.h>
+#include <CoreGraphics/CGPDFPage.h>
+#if TARGET_OS_OSX
+#include <CoreGraphics/CGDirectDisplay.h>
+#endif
 
 #endif /* COREGRAPHICS_H_ */

@@ -1,17 +1,25 @@
 /*
  * NSURLSession.h: URL sessions and their tasks: loading data from URLs (with completion handlers or delegates),
- * downloading and uploading.
+ * downloading and uploading, authentication challenges, redirection, caching and the metrics of finished tasks.
  */
 #import <Foundation/NSObject.h>
 #import <Foundation/NSURLRequest.h>
 #import <Foundation/NSURLResponse.h>
+#import <Foundation/NSHTTPCookieStorage.h>
+#import <Foundation/NSProgress.h>
 #import <Foundation/NSOperation.h>
+#import <Foundation/NSDate.h>
+#include <Security/SecureTransport.h>
 
-@class NSArray<ObjectType>, NSData, NSDictionary<KeyType, ObjectType>, NSError, NSString, NSURL;
-@class NSURLSessionDataTask, NSURLSessionDownloadTask, NSURLSessionUploadTask, NSURLSessionConfiguration;
-@protocol NSURLSessionDelegate;
+@class NSArray<ObjectType>, NSCachedURLResponse, NSData, NSDateInterval, NSDictionary<KeyType, ObjectType>, NSError,
+    NSHTTPURLResponse, NSInputStream, NSNumber, NSOutputStream, NSString, NSURL, NSURLAuthenticationChallenge,
+    NSURLCache, NSURLCredential, NSURLCredentialStorage, NSURLSessionDataTask, NSURLSessionDownloadTask,
+    NSURLSessionUploadTask, NSURLSessionStreamTask, NSURLSessionConfiguration, NSURLSessionTaskMetrics;
+@protocol NSURLSessionDelegate, NSURLSessionTaskDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
+
+FOUNDATION_EXPORT const int64_t NSURLSessionTransferSizeUnknown API_AVAILABLE(macos(10.9), ios(7.0));
 
 typedef NS_ENUM(NSInteger, NSURLSessionTaskState) {
     NSURLSessionTaskStateRunning = 0,
@@ -20,12 +28,32 @@ typedef NS_ENUM(NSInteger, NSURLSessionTaskState) {
     NSURLSessionTaskStateCompleted = 3,
 } API_AVAILABLE(macos(10.9), ios(7.0));
 
+typedef NS_ENUM(NSInteger, NSURLSessionAuthChallengeDisposition) {
+    NSURLSessionAuthChallengeUseCredential = 0,
+    NSURLSessionAuthChallengePerformDefaultHandling = 1,
+    NSURLSessionAuthChallengeCancelAuthenticationChallenge = 2,
+    NSURLSessionAuthChallengeRejectProtectionSpace = 3,
+} API_AVAILABLE(macos(10.9), ios(7.0));
+
 typedef NS_ENUM(NSInteger, NSURLSessionResponseDisposition) {
     NSURLSessionResponseCancel = 0,
     NSURLSessionResponseAllow = 1,
     NSURLSessionResponseBecomeDownload = 2,
     NSURLSessionResponseBecomeStream API_AVAILABLE(macos(10.11), ios(9.0)) = 3,
 } API_AVAILABLE(macos(10.9), ios(7.0));
+
+typedef NS_ENUM(NSInteger, NSURLSessionDelayedRequestDisposition) {
+    NSURLSessionDelayedRequestContinueLoading = 0,
+    NSURLSessionDelayedRequestUseNewRequest = 1,
+    NSURLSessionDelayedRequestCancel = 2,
+} API_AVAILABLE(macos(10.13), ios(11.0));
+
+typedef NS_ENUM(NSInteger, NSURLSessionMultipathServiceType) {
+    NSURLSessionMultipathServiceTypeNone = 0,
+    NSURLSessionMultipathServiceTypeHandover = 1,
+    NSURLSessionMultipathServiceTypeInteractive = 2,
+    NSURLSessionMultipathServiceTypeAggregate = 3
+} API_AVAILABLE(ios(11.0)) API_UNAVAILABLE(macos, watchos, tvos);
 
 API_AVAILABLE(macos(10.9), ios(7.0))
 @interface NSURLSession : NSObject
@@ -43,30 +71,26 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 
 - (void)finishTasksAndInvalidate;
 - (void)invalidateAndCancel;
+#if defined(__BLOCKS__)
+- (void)resetWithCompletionHandler:(void (^)(void))completionHandler;
+- (void)flushWithCompletionHandler:(void (^)(void))completionHandler;
+- (void)getTasksWithCompletionHandler:(void (^)(NSArray<NSURLSessionDataTask *> *dataTasks,
+                                                NSArray<NSURLSessionUploadTask *> *uploadTasks,
+                                                NSArray<NSURLSessionDownloadTask *> *downloadTasks))completionHandler;
+- (void)getAllTasksWithCompletionHandler:(void (^)(NSArray<__kindof NSURLSessionTask *> *tasks))completionHandler
+    API_AVAILABLE(macos(10.11), ios(9.0));
+#endif
 
 - (NSURLSessionDataTask *)dataTaskWithRequest:(NSURLRequest *)request;
 - (NSURLSessionDataTask *)dataTaskWithURL:(NSURL *)url;
 - (NSURLSessionUploadTask *)uploadTaskWithRequest:(NSURLRequest *)request fromFile:(NSURL *)fileURL;
 - (NSURLSessionUploadTask *)uploadTaskWithRequest:(NSURLRequest *)request fromData:(NSData *)bodyData;
+- (NSURLSessionUploadTask *)uploadTaskWithStreamedRequest:(NSURLRequest *)request;
 - (NSURLSessionDownloadTask *)downloadTaskWithRequest:(NSURLRequest *)request;
 - (NSURLSessionDownloadTask *)downloadTaskWithURL:(NSURL *)url;
-
-#if defined(__BLOCKS__)
-- (NSURLSessionDataTask *)dataTaskWithRequest:(NSURLRequest *)request
-                            completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
-                                                        NSError *_Nullable error))completionHandler;
-- (NSURLSessionDataTask *)dataTaskWithURL:(NSURL *)url
-                        completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
-                                                    NSError *_Nullable error))completionHandler;
-- (NSURLSessionUploadTask *)uploadTaskWithRequest:(NSURLRequest *)request
-                                         fromData:(nullable NSData *)bodyData
-                                completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
-                                                            NSError *_Nullable error))completionHandler;
-- (NSURLSessionDownloadTask *)downloadTaskWithURL:(NSURL *)url
-                                completionHandler:(void (^)(NSURL *_Nullable location,
-                                                            NSURLResponse *_Nullable response,
-                                                            NSError *_Nullable error))completionHandler;
-#endif
+- (NSURLSessionDownloadTask *)downloadTaskWithResumeData:(NSData *)resumeData;
+- (NSURLSessionStreamTask *)streamTaskWithHostName:(NSString *)hostname
+                                              port:(NSInteger)port API_AVAILABLE(macos(10.11), ios(9.0));
 
 - (instancetype)init API_DEPRECATED("Please use +[NSURLSession sessionWithConfiguration:] or other class methods to "
                                     "create instances",
@@ -77,14 +101,50 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 
 @end
 
+#if defined(__BLOCKS__)
+@interface NSURLSession (NSURLSessionAsynchronousConvenience)
+- (NSURLSessionDataTask *)dataTaskWithRequest:(NSURLRequest *)request
+                            completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
+                                                        NSError *_Nullable error))completionHandler;
+- (NSURLSessionDataTask *)dataTaskWithURL:(NSURL *)url
+                        completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
+                                                    NSError *_Nullable error))completionHandler;
+- (NSURLSessionUploadTask *)uploadTaskWithRequest:(NSURLRequest *)request
+                                         fromFile:(NSURL *)fileURL
+                                completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
+                                                            NSError *_Nullable error))completionHandler;
+- (NSURLSessionUploadTask *)uploadTaskWithRequest:(NSURLRequest *)request
+                                         fromData:(nullable NSData *)bodyData
+                                completionHandler:(void (^)(NSData *_Nullable data, NSURLResponse *_Nullable response,
+                                                            NSError *_Nullable error))completionHandler;
+- (NSURLSessionDownloadTask *)downloadTaskWithRequest:(NSURLRequest *)request
+                                    completionHandler:(void (^)(NSURL *_Nullable location,
+                                                                NSURLResponse *_Nullable response,
+                                                                NSError *_Nullable error))completionHandler;
+- (NSURLSessionDownloadTask *)downloadTaskWithURL:(NSURL *)url
+                                completionHandler:(void (^)(NSURL *_Nullable location,
+                                                            NSURLResponse *_Nullable response,
+                                                            NSError *_Nullable error))completionHandler;
+- (NSURLSessionDownloadTask *)downloadTaskWithResumeData:(NSData *)resumeData
+                                       completionHandler:(void (^)(NSURL *_Nullable location,
+                                                                   NSURLResponse *_Nullable response,
+                                                                   NSError *_Nullable error))completionHandler;
+@end
+#endif
+
 API_AVAILABLE(macos(10.9), ios(7.0))
-@interface NSURLSessionTask : NSObject <NSCopying>
+@interface NSURLSessionTask : NSObject <NSCopying, NSProgressReporting>
 @property (readonly) NSUInteger taskIdentifier;
 @property (nullable, readonly, copy) NSURLRequest *originalRequest;
 @property (nullable, readonly, copy) NSURLRequest *currentRequest;
 @property (nullable, readonly, copy) NSURLResponse *response;
-@property (readonly) int64_t countOfBytesReceived;
+@property (nullable, retain) id<NSURLSessionTaskDelegate> delegate API_AVAILABLE(macos(12.0), ios(15.0));
+@property (readonly, strong) NSProgress *progress API_AVAILABLE(macos(10.13), ios(11.0));
+@property (nullable, copy) NSDate *earliestBeginDate API_AVAILABLE(macos(10.13), ios(11.0));
+@property int64_t countOfBytesClientExpectsToSend API_AVAILABLE(macos(10.13), ios(11.0));
+@property int64_t countOfBytesClientExpectsToReceive API_AVAILABLE(macos(10.13), ios(11.0));
 @property (readonly) int64_t countOfBytesSent;
+@property (readonly) int64_t countOfBytesReceived;
 @property (readonly) int64_t countOfBytesExpectedToSend;
 @property (readonly) int64_t countOfBytesExpectedToReceive;
 @property (nullable, copy) NSString *taskDescription;
@@ -94,7 +154,14 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 - (void)suspend;
 - (void)resume;
 @property float priority API_AVAILABLE(macos(10.10), ios(8.0));
+@property BOOL prefersIncrementalDelivery API_AVAILABLE(macos(12.0), ios(15.0));
+- (instancetype)init API_DEPRECATED("Not supported", macos(10.9, 10.15), ios(7.0, 13.0));
++ (instancetype)new API_DEPRECATED("Not supported", macos(10.9, 10.15), ios(7.0, 13.0));
 @end
+
+FOUNDATION_EXPORT const float NSURLSessionTaskPriorityDefault API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT const float NSURLSessionTaskPriorityLow API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT const float NSURLSessionTaskPriorityHigh API_AVAILABLE(macos(10.10), ios(8.0));
 
 API_AVAILABLE(macos(10.9), ios(7.0))
 @interface NSURLSessionDataTask : NSURLSessionTask
@@ -111,6 +178,23 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 #endif
 @end
 
+API_AVAILABLE(macos(10.11), ios(9.0))
+@interface NSURLSessionStreamTask : NSURLSessionTask
+#if defined(__BLOCKS__)
+- (void)readDataOfMinLength:(NSUInteger)minBytes
+                  maxLength:(NSUInteger)maxBytes
+                    timeout:(NSTimeInterval)timeout
+          completionHandler:(void (^)(NSData *_Nullable data, BOOL atEOF, NSError *_Nullable error))completionHandler;
+- (void)writeData:(NSData *)data
+              timeout:(NSTimeInterval)timeout
+    completionHandler:(void (^)(NSError *_Nullable error))completionHandler;
+#endif
+- (void)captureStreams;
+- (void)closeWrite;
+- (void)closeRead;
+- (void)startSecureConnection;
+@end
+
 API_AVAILABLE(macos(10.9), ios(7.0))
 @interface NSURLSessionConfiguration : NSObject <NSCopying>
 @property (class, readonly, strong) NSURLSessionConfiguration *defaultSessionConfiguration;
@@ -121,29 +205,101 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 @property NSURLRequestCachePolicy requestCachePolicy;
 @property NSTimeInterval timeoutIntervalForRequest;
 @property NSTimeInterval timeoutIntervalForResource;
+@property NSURLRequestNetworkServiceType networkServiceType;
 @property BOOL allowsCellularAccess;
+@property BOOL allowsExpensiveNetworkAccess API_AVAILABLE(macos(10.15), ios(13.0));
+@property BOOL allowsConstrainedNetworkAccess API_AVAILABLE(macos(10.15), ios(13.0));
 @property BOOL waitsForConnectivity API_AVAILABLE(macos(10.13), ios(11.0));
+@property (getter=isDiscretionary) BOOL discretionary API_AVAILABLE(macos(10.10), ios(7.0));
+@property (nullable, copy) NSString *sharedContainerIdentifier API_AVAILABLE(macos(10.10), ios(8.0));
+@property BOOL sessionSendsLaunchEvents API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+@property (nullable, copy) NSDictionary *connectionProxyDictionary;
+@property SSLProtocol TLSMinimumSupportedProtocol
+    API_DEPRECATED_WITH_REPLACEMENT("TLSMinimumSupportedProtocolVersion", macos(10.9, 10.15), ios(7.0, 13.0));
+@property SSLProtocol TLSMaximumSupportedProtocol
+    API_DEPRECATED_WITH_REPLACEMENT("TLSMaximumSupportedProtocolVersion", macos(10.9, 10.15), ios(7.0, 13.0));
+@property tls_protocol_version_t TLSMinimumSupportedProtocolVersion API_AVAILABLE(macos(10.15), ios(13.0));
+@property tls_protocol_version_t TLSMaximumSupportedProtocolVersion API_AVAILABLE(macos(10.15), ios(13.0));
+@property BOOL HTTPShouldUsePipelining;
+@property BOOL HTTPShouldSetCookies;
+@property NSHTTPCookieAcceptPolicy HTTPCookieAcceptPolicy;
 @property (nullable, copy) NSDictionary *HTTPAdditionalHeaders;
 @property NSInteger HTTPMaximumConnectionsPerHost;
+@property (nullable, retain) NSHTTPCookieStorage *HTTPCookieStorage;
+@property (nullable, retain) NSURLCredentialStorage *URLCredentialStorage;
+@property (nullable, retain) NSURLCache *URLCache;
+@property BOOL shouldUseExtendedBackgroundIdleMode API_AVAILABLE(macos(10.11), ios(9.0));
+@property (nullable, copy) NSArray<Class> *protocolClasses;
+@property NSURLSessionMultipathServiceType multipathServiceType API_AVAILABLE(ios(11.0))
+    API_UNAVAILABLE(macos, watchos, tvos);
+- (instancetype)init API_DEPRECATED("Please use NSURLSessionConfiguration.defaultSessionConfiguration or other class "
+                                    "methods to create instances",
+                                    macos(10.9, 10.15), ios(7.0, 13.0));
++ (instancetype)new API_DEPRECATED("Please use NSURLSessionConfiguration.defaultSessionConfiguration or other class "
+                                   "methods to create instances",
+                                   macos(10.9, 10.15), ios(7.0, 13.0));
+@end
+
+@interface NSURLSessionConfiguration (NSURLSessionDeprecated)
++ (NSURLSessionConfiguration *)backgroundSessionConfiguration:(NSString *)identifier
+    API_DEPRECATED_WITH_REPLACEMENT("-backgroundSessionConfigurationWithIdentifier:", macos(10.9, 10.10),
+                                    ios(7.0, 8.0));
 @end
 
 API_AVAILABLE(macos(10.9), ios(7.0))
 @protocol NSURLSessionDelegate <NSObject>
 @optional
 - (void)URLSession:(NSURLSession *)session didBecomeInvalidWithError:(nullable NSError *)error;
+#if defined(__BLOCKS__)
+- (void)URLSession:(NSURLSession *)session
+    didReceiveChallenge:(NSURLAuthenticationChallenge *)challenge
+      completionHandler:(void (^)(NSURLSessionAuthChallengeDisposition disposition,
+                                  NSURLCredential *_Nullable credential))completionHandler;
+#endif
+- (void)URLSessionDidFinishEventsForBackgroundURLSession:(NSURLSession *)session API_AVAILABLE(ios(7.0))
+    API_UNAVAILABLE(macos);
 @end
 
 API_AVAILABLE(macos(10.9), ios(7.0))
 @protocol NSURLSessionTaskDelegate <NSURLSessionDelegate>
 @optional
+- (void)URLSession:(NSURLSession *)session didCreateTask:(NSURLSessionTask *)task API_AVAILABLE(macos(13.0), ios(16.0));
+#if defined(__BLOCKS__)
 - (void)URLSession:(NSURLSession *)session
-                    task:(NSURLSessionTask *)task
-    didCompleteWithError:(nullable NSError *)error;
+                        task:(NSURLSessionTask *)task
+    willBeginDelayedRequest:(NSURLRequest *)request
+          completionHandler:(void (^)(NSURLSessionDelayedRequestDisposition disposition,
+                                      NSURLRequest *_Nullable newRequest))completionHandler
+    API_AVAILABLE(macos(10.13), ios(11.0));
+#endif
+- (void)URLSession:(NSURLSession *)session
+    taskIsWaitingForConnectivity:(NSURLSessionTask *)task API_AVAILABLE(macos(10.13), ios(11.0));
+#if defined(__BLOCKS__)
+- (void)URLSession:(NSURLSession *)session
+                          task:(NSURLSessionTask *)task
+    willPerformHTTPRedirection:(NSHTTPURLResponse *)response
+                    newRequest:(NSURLRequest *)request
+             completionHandler:(void (^)(NSURLRequest *_Nullable))completionHandler;
+- (void)URLSession:(NSURLSession *)session
+                   task:(NSURLSessionTask *)task
+    didReceiveChallenge:(NSURLAuthenticationChallenge *)challenge
+      completionHandler:(void (^)(NSURLSessionAuthChallengeDisposition disposition,
+                                  NSURLCredential *_Nullable credential))completionHandler;
+- (void)URLSession:(NSURLSession *)session
+                 task:(NSURLSessionTask *)task
+    needNewBodyStream:(void (^)(NSInputStream *_Nullable bodyStream))completionHandler;
+#endif
 - (void)URLSession:(NSURLSession *)session
                         task:(NSURLSessionTask *)task
              didSendBodyData:(int64_t)bytesSent
               totalBytesSent:(int64_t)totalBytesSent
     totalBytesExpectedToSend:(int64_t)totalBytesExpectedToSend;
+- (void)URLSession:(NSURLSession *)session
+                          task:(NSURLSessionTask *)task
+    didFinishCollectingMetrics:(NSURLSessionTaskMetrics *)metrics API_AVAILABLE(macos(10.12), ios(10.0));
+- (void)URLSession:(NSURLSession *)session
+                    task:(NSURLSessionTask *)task
+    didCompleteWithError:(nullable NSError *)error;
 @end
 
 API_AVAILABLE(macos(10.9), ios(7.0))
@@ -155,7 +311,19 @@ API_AVAILABLE(macos(10.9), ios(7.0))
     didReceiveResponse:(NSURLResponse *)response
      completionHandler:(void (^)(NSURLSessionResponseDisposition disposition))completionHandler;
 #endif
+- (void)URLSession:(NSURLSession *)session
+                 dataTask:(NSURLSessionDataTask *)dataTask
+    didBecomeDownloadTask:(NSURLSessionDownloadTask *)downloadTask;
+- (void)URLSession:(NSURLSession *)session
+               dataTask:(NSURLSessionDataTask *)dataTask
+    didBecomeStreamTask:(NSURLSessionStreamTask *)streamTask API_AVAILABLE(macos(10.11), ios(9.0));
 - (void)URLSession:(NSURLSession *)session dataTask:(NSURLSessionDataTask *)dataTask didReceiveData:(NSData *)data;
+#if defined(__BLOCKS__)
+- (void)URLSession:(NSURLSession *)session
+             dataTask:(NSURLSessionDataTask *)dataTask
+    willCacheResponse:(NSCachedURLResponse *)proposedResponse
+    completionHandler:(void (^)(NSCachedURLResponse *_Nullable cachedResponse))completionHandler;
+#endif
 @end
 
 API_AVAILABLE(macos(10.9), ios(7.0))
@@ -169,6 +337,85 @@ API_AVAILABLE(macos(10.9), ios(7.0))
                  didWriteData:(int64_t)bytesWritten
             totalBytesWritten:(int64_t)totalBytesWritten
     totalBytesExpectedToWrite:(int64_t)totalBytesExpectedToWrite;
+- (void)URLSession:(NSURLSession *)session
+          downloadTask:(NSURLSessionDownloadTask *)downloadTask
+     didResumeAtOffset:(int64_t)fileOffset
+    expectedTotalBytes:(int64_t)expectedTotalBytes;
+@end
+
+API_AVAILABLE(macos(10.11), ios(9.0))
+@protocol NSURLSessionStreamDelegate <NSURLSessionTaskDelegate>
+@optional
+- (void)URLSession:(NSURLSession *)session readClosedForStreamTask:(NSURLSessionStreamTask *)streamTask;
+- (void)URLSession:(NSURLSession *)session writeClosedForStreamTask:(NSURLSessionStreamTask *)streamTask;
+- (void)URLSession:(NSURLSession *)session betterRouteDiscoveredForStreamTask:(NSURLSessionStreamTask *)streamTask;
+- (void)URLSession:(NSURLSession *)session
+              streamTask:(NSURLSessionStreamTask *)streamTask
+    didBecomeInputStream:(NSInputStream *)inputStream
+            outputStream:(NSOutputStream *)outputStream;
+@end
+
+FOUNDATION_EXPORT NSString *const NSURLSessionDownloadTaskResumeData API_AVAILABLE(macos(10.9), ios(7.0));
+
+typedef NS_ENUM(NSInteger, NSURLSessionTaskMetricsResourceFetchType) {
+    NSURLSessionTaskMetricsResourceFetchTypeUnknown,
+    NSURLSessionTaskMetricsResourceFetchTypeNetworkLoad,
+    NSURLSessionTaskMetricsResourceFetchTypeServerPush,
+    NSURLSessionTaskMetricsResourceFetchTypeLocalCache,
+} API_AVAILABLE(macos(10.12), ios(10.0));
+
+typedef NS_ENUM(NSInteger, NSURLSessionTaskMetricsDomainResolutionProtocol) {
+    NSURLSessionTaskMetricsDomainResolutionProtocolUnknown,
+    NSURLSessionTaskMetricsDomainResolutionProtocolUDP,
+    NSURLSessionTaskMetricsDomainResolutionProtocolTCP,
+    NSURLSessionTaskMetricsDomainResolutionProtocolTLS,
+    NSURLSessionTaskMetricsDomainResolutionProtocolHTTPS,
+} API_AVAILABLE(macos(11.0), ios(14.0));
+
+API_AVAILABLE(macos(10.12), ios(10.0))
+@interface NSURLSessionTaskTransactionMetrics : NSObject
+@property (copy, readonly) NSURLRequest *request;
+@property (nullable, copy, readonly) NSURLResponse *response;
+@property (nullable, copy, readonly) NSDate *fetchStartDate;
+@property (nullable, copy, readonly) NSDate *domainLookupStartDate;
+@property (nullable, copy, readonly) NSDate *domainLookupEndDate;
+@property (nullable, copy, readonly) NSDate *connectStartDate;
+@property (nullable, copy, readonly) NSDate *secureConnectionStartDate;
+@property (nullable, copy, readonly) NSDate *secureConnectionEndDate;
+@property (nullable, copy, readonly) NSDate *connectEndDate;
+@property (nullable, copy, readonly) NSDate *requestStartDate;
+@property (nullable, copy, readonly) NSDate *requestEndDate;
+@property (nullable, copy, readonly) NSDate *responseStartDate;
+@property (nullable, copy, readonly) NSDate *responseEndDate;
+@property (nullable, copy, readonly) NSString *networkProtocolName;
+@property (assign, readonly, getter=isProxyConnection) BOOL proxyConnection;
+@property (assign, readonly, getter=isReusedConnection) BOOL reusedConnection;
+@property (assign, readonly) NSURLSessionTaskMetricsResourceFetchType resourceFetchType;
+@property (readonly) int64_t countOfRequestHeaderBytesSent API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly) int64_t countOfRequestBodyBytesSent API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly) int64_t countOfResponseHeaderBytesReceived API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly) int64_t countOfResponseBodyBytesReceived API_AVAILABLE(macos(10.15), ios(13.0));
+@property (nullable, copy, readonly) NSString *remoteAddress API_AVAILABLE(macos(10.15), ios(13.0));
+@property (nullable, copy, readonly) NSNumber *remotePort API_AVAILABLE(macos(10.15), ios(13.0));
+@property (nullable, copy, readonly) NSString *localAddress API_AVAILABLE(macos(10.15), ios(13.0));
+@property (nullable, copy, readonly) NSNumber *localPort API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly, getter=isCellular) BOOL cellular API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly, getter=isExpensive) BOOL expensive API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly, getter=isConstrained) BOOL constrained API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly, getter=isMultipath) BOOL multipath API_AVAILABLE(macos(10.15), ios(13.0));
+@property (readonly) NSURLSessionTaskMetricsDomainResolutionProtocol domainResolutionProtocol
+    API_AVAILABLE(macos(11.0), ios(14.0));
+- (instancetype)init API_DEPRECATED("Not supported", macos(10.12, 10.15), ios(10.0, 13.0));
++ (instancetype)new API_DEPRECATED("Not supported", macos(10.12, 10.15), ios(10.0, 13.0));
+@end
+
+API_AVAILABLE(macos(10.12), ios(10.0))
+@interface NSURLSessionTaskMetrics : NSObject
+@property (copy, readonly) NSArray<NSURLSessionTaskTransactionMetrics *> *transactionMetrics;
+@property (copy, readonly) NSDateInterval *taskInterval;
+@property (assign, readonly) NSUInteger redirectCount;
+- (instancetype)init API_DEPRECATED("Not supported", macos(10.12, 10.15), ios(10.0, 13.0));
++ (instancetype)new API_DEPRECATED("Not supported", macos(10.12, 10.15), ios(10.0, 13.0));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -1,0 +1,61 @@
+/* mach/task_info.h: what task_info reports about a task, and the flavors that select it. */
+#ifndef _MACH_TASK_INFO_H_
+#define _MACH_TASK_INFO_H_
+
+#include <mach/machine.h>
+#include <mach/mach_types.h>
+
+typedef natural_t task_flavor_t;
+typedef integer_t *task_info_t;
+
+struct time_value {
+    integer_t seconds;
+    integer_t microseconds;
+};
+typedef struct time_value time_value_t;
+
+#define MACH_TASK_BASIC_INFO 20
+#define TASK_VM_INFO 22
+#define TASK_THREAD_TIMES_INFO 3
+
+struct mach_task_basic_info {
+    mach_vm_size_t virtual_size;
+    mach_vm_size_t resident_size;
+    mach_vm_size_t resident_size_max;
+    time_value_t user_time;
+    time_value_t system_time;
+    integer_t policy;
+    integer_t suspend_count;
+};
+typedef struct mach_task_basic_info mach_task_basic_info_data_t;
+typedef struct mach_task_basic_info *mach_task_basic_info_t;
+#define MACH_TASK_BASIC_INFO_COUNT                                                                                  \
+    ((mach_msg_type_number_t)(sizeof(mach_task_basic_info_data_t) / sizeof(natural_t)))
+
+struct task_vm_info {
+    mach_vm_size_t virtual_size;
+    integer_t region_count;
+    integer_t page_size;
+    mach_vm_size_t resident_size;
+    mach_vm_size_t resident_size_peak;
+    mach_vm_size_t device;
+    mach_vm_size_t device_peak;
+    mach_vm_size_t internal;
+    mach_vm_size_t internal_peak;
+    mach_vm_size_t external;
+    mach_vm_size_t external_peak;
+    mach_vm_size_t reusable;
+    mach_vm_size_t reusable_peak;
+    mach_vm_size_t purgeable_volatile_pmap;
+    mach_vm_size_t purgeable_volatile_resident;
+    mach_vm_size_t purgeable_volatile_virtual;
+    mach_vm_size_t compressed;
+    mach_vm_size_t compressed_peak;
+    mach_vm_size_t compressed_lifetime;
+    mach_vm_size_t phys_footprint;
+};
+typedef struct task_vm_info task_vm_info_data_t;
+typedef struct task_vm_info *task_vm_info_t;
+#define TASK_VM_INFO_COUNT ((mach_msg_type_number_t)(sizeof(task_vm_info_data_t) / sizeof(natural_t)))
+
+#endif /* _MACH_TASK_INFO_H_ */
