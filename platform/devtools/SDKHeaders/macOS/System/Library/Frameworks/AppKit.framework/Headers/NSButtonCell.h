@@ -18,4 +18,30 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)drawBezelWithFrame:(NSRect)frame inView:(NSView *)controlView;
 @end
 
+enum {
+    NSRoundedBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRounded", macos(10.0, 10.14)) = NSBezelStyleRounded,
+    NSRegularSquareBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRegularSquare", macos(10.0, 10.14)) = NSBezelStyleRegularSquare,
+    NSDisclosureBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleDisclosure", macos(10.0, 10.14)) = NSBezelStyleDisclosure,
+    NSShadowlessSquareBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleShadowlessSquare", macos(10.0, 10.14)) = NSBezelStyleShadowlessSquare,
+    NSCircularBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleCircular", macos(10.0, 10.14)) = NSBezelStyleCircular,
+    NSTexturedSquareBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleTexturedSquare", macos(10.0, 10.14)) = NSBezelStyleTexturedSquare,
+    NSHelpButtonBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleHelpButton", macos(10.0, 10.14)) = NSBezelStyleHelpButton,
+    NSSmallSquareBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleSmallSquare", macos(10.0, 10.14)) = NSBezelStyleSmallSquare,
+    NSTexturedRoundedBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleTexturedRounded", macos(10.0, 10.14)) = NSBezelStyleTexturedRounded,
+    NSRoundRectBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRoundRect", macos(10.0, 10.14)) = NSBezelStyleRoundRect,
+    NSRecessedBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRecessed", macos(10.0, 10.14)) = NSBezelStyleRecessed,
+    NSRoundedDisclosureBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRoundedDisclosure", macos(10.0, 10.14)) = NSBezelStyleRoundedDisclosure,
+    NSInlineBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleInline", macos(10.7, 10.14)) = NSBezelStyleInline
+};
+enum {
+    NSMomentaryLightButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeMomentaryLight", macos(10.0, 10.14)) = 0,
+    NSPushOnPushOffButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypePushOnPushOff", macos(10.0, 10.14)) = 1,
+    NSToggleButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeToggle", macos(10.0, 10.14)) = 2,
+    NSSwitchButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeSwitch", macos(10.0, 10.14)) = 3,
+    NSRadioButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeRadio", macos(10.0, 10.14)) = 4,
+    NSMomentaryChangeButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeMomentaryChange", macos(10.0, 10.14)) = 5,
+    NSOnOffButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeOnOff", macos(10.0, 10.14)) = 6,
+    NSMomentaryPushInButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeMomentaryPushIn", macos(10.0, 10.14)) = 7
+};
+
 NS_ASSUME_NONNULL_END

@@ -1,0 +1,160 @@
+/* CGEventTypes.h: the types of Quartz events: event kinds, flags, fields, masks, taps and their locations. */
+#ifndef CGEVENTTYPES_H_
+#define CGEVENTTYPES_H_
+
+#include <CoreGraphics/CGBase.h>
+#include <CoreGraphics/CGGeometry.h>
+#include <CoreFoundation/CFMachPort.h>
+
+typedef struct CF_BRIDGED_TYPE(id) __CGEvent *CGEventRef;
+typedef struct CF_BRIDGED_TYPE(id) __CGEventSource *CGEventSourceRef;
+typedef struct __CGEventTapProxy *CGEventTapProxy;
+typedef uint32_t CGButtonCount;
+typedef uint16_t CGCharCode;
+typedef uint16_t CGKeyCode;
+typedef uint64_t CGEventTimestamp;
+typedef uint64_t CGEventMask;
+
+typedef CF_ENUM(uint32_t, CGMouseButton) {
+    kCGMouseButtonLeft = 0,
+    kCGMouseButtonRight = 1,
+    kCGMouseButtonCenter = 2
+};
+
+typedef CF_ENUM(uint32_t, CGScrollEventUnit) {
+    kCGScrollEventUnitPixel = 0,
+    kCGScrollEventUnitLine = 1
+};
+
+typedef CF_OPTIONS(uint64_t, CGEventFlags) {
+    kCGEventFlagMaskAlphaShift = 0x00010000,
+    kCGEventFlagMaskShift = 0x00020000,
+    kCGEventFlagMaskControl = 0x00040000,
+    kCGEventFlagMaskAlternate = 0x00080000,
+    kCGEventFlagMaskCommand = 0x00100000,
+    kCGEventFlagMaskHelp = 0x00400000,
+    kCGEventFlagMaskSecondaryFn = 0x00800000,
+    kCGEventFlagMaskNumericPad = 0x00200000,
+    kCGEventFlagMaskNonCoalesced = 0x00000100
+};
+
+typedef CF_ENUM(uint32_t, CGEventType) {
+    kCGEventNull = 0,
+    kCGEventLeftMouseDown = 1,
+    kCGEventLeftMouseUp = 2,
+    kCGEventRightMouseDown = 3,
+    kCGEventRightMouseUp = 4,
+    kCGEventMouseMoved = 5,
+    kCGEventLeftMouseDragged = 6,
+    kCGEventRightMouseDragged = 7,
+    kCGEventKeyDown = 10,
+    kCGEventKeyUp = 11,
+    kCGEventFlagsChanged = 12,
+    kCGEventScrollWheel = 22,
+    kCGEventTabletPointer = 23,
+    kCGEventTabletProximity = 24,
+    kCGEventOtherMouseDown = 25,
+    kCGEventOtherMouseUp = 26,
+    kCGEventOtherMouseDragged = 27,
+    kCGEventTapDisabledByTimeout = 0xFFFFFFFE,
+    kCGEventTapDisabledByUserInput = 0xFFFFFFFF
+};
+
+typedef CF_ENUM(uint32_t, CGEventField) {
+    kCGMouseEventNumber = 0,
+    kCGMouseEventClickState = 1,
+    kCGMouseEventPressure = 2,
+    kCGMouseEventButtonNumber = 3,
+    kCGMouseEventDeltaX = 4,
+    kCGMouseEventDeltaY = 5,
+    kCGMouseEventInstantMouser = 6,
+    kCGMouseEventSubtype = 7,
+    kCGKeyboardEventAutorepeat = 8,
+    kCGKeyboardEventKeycode = 9,
+    kCGKeyboardEventKeyboardType = 10,
+    kCGScrollWheelEventDeltaAxis1 = 11,
+    kCGScrollWheelEventDeltaAxis2 = 12,
+    kCGScrollWheelEventDeltaAxis3 = 13,
+    kCGScrollWheelEventFixedPtDeltaAxis1 = 93,
+    kCGScrollWheelEventFixedPtDeltaAxis2 = 94,
+    kCGScrollWheelEventFixedPtDeltaAxis3 = 95,
+    kCGScrollWheelEventPointDeltaAxis1 = 96,
+    kCGScrollWheelEventPointDeltaAxis2 = 97,
+    kCGScrollWheelEventPointDeltaAxis3 = 98,
+    kCGScrollWheelEventScrollPhase = 99,
+    kCGScrollWheelEventScrollCount = 100,
+    kCGScrollWheelEventMomentumPhase = 123,
+    kCGScrollWheelEventInstantMouser = 14,
+    kCGScrollWheelEventIsContinuous = 88,
+    kCGTabletEventPointX = 15,
+    kCGTabletEventPointY = 16,
+    kCGTabletEventPointZ = 17,
+    kCGTabletEventPointButtons = 18,
+    kCGTabletEventPointPressure = 19,
+    kCGTabletEventTiltX = 20,
+    kCGTabletEventTiltY = 21,
+    kCGTabletEventRotation = 22,
+    kCGEventTargetProcessSerialNumber = 39,
+    kCGEventTargetUnixProcessID = 40,
+    kCGEventSourceUnixProcessID = 41,
+    kCGEventSourceUserData = 42,
+    kCGEventSourceUserID = 43,
+    kCGEventSourceGroupID = 44,
+    kCGEventSourceStateID = 45,
+    kCGMouseEventWindowUnderMousePointer = 91,
+    kCGMouseEventWindowUnderMousePointerThatCanHandleThisEvent = 92,
+    kCGEventUnacceleratedPointerMovementX = 170,
+    kCGEventUnacceleratedPointerMovementY = 171
+};
+
+typedef CF_ENUM(uint32_t, CGEventMouseSubtype) {
+    kCGEventMouseSubtypeDefault = 0,
+    kCGEventMouseSubtypeTabletPoint = 1,
+    kCGEventMouseSubtypeTabletProximity = 2
+};
+
+typedef CF_ENUM(uint32_t, CGEventTapLocation) {
+    kCGHIDEventTap = 0,
+    kCGSessionEventTap,
+    kCGAnnotatedSessionEventTap
+};
+
+typedef CF_ENUM(uint32_t, CGEventTapPlacement) {
+    kCGHeadInsertEventTap = 0,
+    kCGTailAppendEventTap
+};
+
+typedef CF_ENUM(uint32_t, CGEventTapOptions) {
+    kCGEventTapOptionDefault = 0x00000000,
+    kCGEventTapOptionListenOnly = 0x00000001
+};
+
+typedef CF_ENUM(int32_t, CGEventSourceStateID) {
+    kCGEventSourceStatePrivate = -1,
+    kCGEventSourceStateCombinedSessionState = 0,
+    kCGEventSourceStateHIDSystemState = 1
+};
+
+#define CGEventMaskBit(eventType) ((CGEventMask)1 << (eventType))
+#define kCGEventMaskForAllEvents (~(CGEventMask)0)
+#define kCGAnyInputEventType ((CGEventType)(~0))
+#define kCGNotifyEventTapAdded "com.apple.coregraphics.eventTapAdded"
+#define kCGNotifyEventTapRemoved "com.apple.coregraphics.eventTapRemoved"
+
+typedef CGEventRef _Nullable (*CGEventTapCallBack)(CGEventTapProxy _Nonnull proxy, CGEventType type, CGEventRef _Nonnull event,
+                                                   void *_Nullable userInfo);
+
+typedef struct __CGEventTapInformation {
+    uint32_t eventTapID;
+    CGEventTapLocation tapPoint;
+    CGEventTapOptions options;
+    CGEventMask eventsOfInterest;
+    pid_t tappingProcess;
+    pid_t processBeingTapped;
+    bool enabled;
+    float minUsecLatency;
+    float avgUsecLatency;
+    float maxUsecLatency;
+} CGEventTapInformation;
+
+#endif /* CGEVENTTYPES_H_ */

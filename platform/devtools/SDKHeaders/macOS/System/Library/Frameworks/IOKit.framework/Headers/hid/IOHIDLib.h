@@ -1,0 +1,11 @@
+/* hid/IOHIDLib.h: the HID interface of the I/O Kit: managers and devices. */
+#ifndef _IOKIT_HID_IOHIDLIB_H_
+#define _IOKIT_HID_IOHIDLIB_H_
+
+#include <IOKit/hid/IOHIDBase.h>
+#include <IOKit/hid/IOHIDKeys.h>
+#include <IOKit/hid/IOHIDDevice.h>
+#include <IOKit/hid/IOHIDManager.h>
+#include <IOKit/hid/IOHIDUsageTables.h>
+
+#endif /* _IOKIT_HID_IOHIDLIB_H_ */
