@@ -69,6 +69,7 @@
 #import <AppKit/NSPopover.h>
 #import <AppKit/NSToolbarItem.h>
 #import <AppKit/NSToolbar.h>
+#import <AppKit/NSToolbarItemGroup.h>
 #import <AppKit/NSStatusBar.h>
 #import <AppKit/NSStatusItem.h>
 #import <AppKit/NSPasteboard.h>
@@ -149,3 +150,11 @@
 #import <AppKit/NSSpeechSynthesizer.h>
 #import <AppKit/NSPrintInfo.h>
 #import <AppKit/NSPrintOperation.h>
+#import <AppKit/NSTouch.h>
+#import <AppKit/NSGridView.h>
+#import <AppKit/NSDatePickerCell.h>
+#import <AppKit/NSDatePicker.h>
+#import <AppKit/NSOpenGL.h>
+#import <AppKit/NSOpenGLView.h>
+#import <AppKit/NSWindowRestoration.h>
+#import <AppKit/NSTextInputClient.h>
