@@ -370,6 +370,86 @@ NSImageCell *TDImageCell(NSImage *image) {
 }
 @end
 )"},
+        {"RestorationToolbarGroupsSegmentsPredicateEditorsAndWorkspaceTypes", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <UniformTypeIdentifiers/UniformTypeIdentifiers.h>
+
+@interface TDInfoWindowController : NSWindowController <NSWindowRestoration, NSToolbarDelegate, NSApplicationDelegate>
+@property (nonatomic) IBOutlet NSSegmentedControl *tabs;
+@property (nonatomic) IBOutlet NSPredicateEditor *filter;
+@end
+
+@implementation TDInfoWindowController
++ (void)restoreWindowWithIdentifier:(NSUserInterfaceItemIdentifier)identifier
+                              state:(NSCoder *)state
+                  completionHandler:(void (^)(NSWindow *, NSError *))completionHandler {
+    completionHandler([[TDInfoWindowController alloc] initWithWindowNibName:@"Info"].window, nil);
+}
+
+- (void)windowDidLoad {
+    [super windowDidLoad];
+    self.window.restorable = YES;
+    self.window.restorationClass = [self class];
+    [self.window setContentBorderThickness:24 forEdge:NSRectEdgeMinY];
+    [self.window setAutorecalculatesContentBorderThickness:NO forEdge:NSRectEdgeMinY];
+    [self.tabs setTag:7 forSegment:0];
+    [self.tabs setToolTip:@"General" forSegment:0];
+    [self.tabs setImageScaling:NSImageScaleProportionallyDown forSegment:0];
+    self.tabs.segmentDistribution = NSSegmentDistributionFillEqually;
+    NSSegmentedCell *cell = self.tabs.cell;
+    cell.trackingMode = NSSegmentSwitchTrackingSelectOne;
+    NSLog(@"%ld %ld", (long)self.tabs.selectedTag, (long)[cell tagForSegment:0]);
+    NSPredicateEditorRowTemplate *row = [[NSPredicateEditorRowTemplate alloc]
+        initWithLeftExpressions:@[ [NSExpression expressionForKeyPath:@"name"] ]
+               rightExpressions:@[ [NSExpression expressionForConstantValue:@"x"] ]
+                       modifier:NSDirectPredicateModifier
+                      operators:@[ @(NSEqualToPredicateOperatorType) ]
+                        options:NSCaseInsensitivePredicateOption];
+    self.filter.rowTemplates = @[ [[NSPredicateEditorRowTemplate alloc] initWithCompoundTypes:@[ @(NSAndPredicateType) ]], row ];
+    [self.filter addRow:nil];
+    NSLog(@"%@ %ld", [row predicateWithSubpredicates:nil], (long)self.filter.numberOfRows);
+}
+
+- (NSToolbarItem *)toolbar:(NSToolbar *)toolbar itemForItemIdentifier:(NSToolbarItemIdentifier)itemIdentifier
+    willBeInsertedIntoToolbar:(BOOL)flag {
+    NSToolbarItemGroup *group = [NSToolbarItemGroup groupWithItemIdentifier:itemIdentifier
+                                                                      titles:@[ @"Left", @"Right" ]
+                                                               selectionMode:NSToolbarItemGroupSelectionModeSelectOne
+                                                                      labels:nil
+                                                                      target:self
+                                                                      action:@selector(move:)];
+    group.controlRepresentation = NSToolbarItemGroupControlRepresentationCollapsed;
+    group.selectedIndex = 0;
+    group.subitems.firstObject.visibilityPriority = NSToolbarItemVisibilityPriorityHigh;
+    return group;
+}
+
+- (void)applicationDidFinishLaunching:(NSNotification *)notification {
+    if (notification.userInfo[NSApplicationLaunchUserNotificationKey] || NSApp.occlusionState & NSApplicationOcclusionStateVisible) {
+        NSApp.appearance = [NSAppearance appearanceNamed:NSAppearanceNameAqua];
+        NSLog(@"%@", NSApp.effectiveAppearance.name);
+    }
+    [NSApp enumerateWindowsWithOptions:NSWindowListOrderedFrontToBack usingBlock:^(NSWindow *window, BOOL *stop) {
+        [window invalidateRestorableState];
+    }];
+    if (@available(macOS 12.0, *)) {
+        NSURL *editor = [[NSWorkspace sharedWorkspace] URLForApplicationToOpenContentType:UTTypePlainText];
+        [[NSWorkspace sharedWorkspace] setDefaultApplicationAtURL:editor toOpenURLsWithScheme:@"td"
+                                                completionHandler:^(NSError *error) {}];
+    }
+    if (@available(macOS 11.0, *)) {
+        NSLog(@"%@", [[NSWorkspace sharedWorkspace] iconForContentType:UTTypeFolder]);
+    }
+}
+
+- (void)application:(NSApplication *)application didDecodeRestorableState:(NSCoder *)coder {
+    [NSApp extendStateRestoration];
+    [NSApp completeStateRestoration];
+}
+
+- (void)move:(id)sender {}
+@end
+)"},
     };
     return cases;
 }

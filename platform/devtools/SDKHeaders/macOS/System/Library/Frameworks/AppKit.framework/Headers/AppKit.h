@@ -45,6 +45,8 @@
 #import <AppKit/NSArrayController.h>
 #import <AppKit/NSTreeController.h>
 #import <AppKit/NSRuleEditor.h>
+#import <AppKit/NSPredicateEditor.h>
+#import <AppKit/NSPredicateEditorRowTemplate.h>
 #import <AppKit/NSStoryboard.h>
 #import <AppKit/NSTextField.h>
 #import <AppKit/NSText.h>
