@@ -27,6 +27,8 @@ ParseSettings onMac(const std::string &triple = "x86_64-apple-macosx10.13", bool
     return {"MacOSX", triple, "objective-c", arc, false, {}};
 }
 
+ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", true, false, {}}; }
+
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
         {"GridViewsDatePickersAndButtonImages", onMac("x86_64-apple-macosx10.15"), R"(
@@ -449,6 +451,45 @@ NSImageCell *TDImageCell(NSImage *image) {
 
 - (void)move:(id)sender {}
 @end
+)"},
+        {"GlyphGeneratorsOfALayoutManager", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDGlyphStorage : NSObject <NSGlyphStorage>
+@property (nonatomic) NSAttributedString *attributedString;
+@end
+
+@implementation TDGlyphStorage
+- (void)insertGlyphs:(const NSGlyph *)glyphs
+                  length:(NSUInteger)length
+    forStartingGlyphAtIndex:(NSUInteger)glyphIndex
+             characterIndex:(NSUInteger)charIndex {}
+- (void)setIntAttribute:(NSInteger)attributeTag value:(NSInteger)val forGlyphAtIndex:(NSUInteger)glyphIndex {}
+- (NSUInteger)layoutOptions { return NSShowControlGlyphs | NSShowInvisibleGlyphs; }
+
+- (void)generate:(NSLayoutManager *)layoutManager {
+    NSUInteger glyphIndex = 0, characterIndex = 0;
+    [[NSGlyphGenerator sharedGlyphGenerator] generateGlyphsForGlyphStorage:self
+                                                 desiredNumberOfCharacters:self.attributedString.length
+                                                                glyphIndex:&glyphIndex
+                                                            characterIndex:&characterIndex];
+    layoutManager.glyphGenerator = [NSGlyphGenerator sharedGlyphGenerator];
+}
+@end
+)"},
+        {"WebViewDataDetectorsAndSelectionOnIOS", onIOS(), R"(
+#import <WebKit/WebKit.h>
+
+WKWebViewConfiguration *TDConfiguration(void) {
+    WKWebViewConfiguration *configuration = [[WKWebViewConfiguration alloc] init];
+    configuration.dataDetectorTypes = WKDataDetectorTypeLink | WKDataDetectorTypePhoneNumber;
+    configuration.selectionGranularity = WKSelectionGranularityCharacter;
+    configuration.ignoresViewportScaleLimits = YES;
+    if (configuration.dataDetectorTypes == WKDataDetectorTypeAll) {
+        configuration.dataDetectorTypes = WKDataDetectorTypeNone;
+    }
+    return configuration;
+}
 )"},
     };
     return cases;

@@ -104,6 +104,7 @@
 #import <AppKit/NSTextContainer.h>
 #import <AppKit/NSTextStorage.h>
 #import <AppKit/NSLayoutManager.h>
+#import <AppKit/NSGlyphGenerator.h>
 #import <AppKit/NSStackView.h>
 #import <AppKit/NSPathControl.h>
 #import <AppKit/NSTabViewController.h>
