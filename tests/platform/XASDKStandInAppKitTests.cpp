@@ -491,6 +491,40 @@ WKWebViewConfiguration *TDConfiguration(void) {
     return configuration;
 }
 )"},
+        {"ScrollerPartsScreensAndTypesetters", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDScroller : NSScroller
+@end
+
+@implementation TDScroller
+- (void)drawKnobSlotInRect:(NSRect)slotRect highlight:(BOOL)flag {
+    if (self.usableParts == NSAllScrollerParts && self.hitPart != NSScrollerKnobSlot) {
+        NSRectFill([self rectForPart:NSScrollerKnob]);
+    }
+}
+@end
+
+CGFloat TDScrollerWidth(NSScreen *screen) {
+    CGFloat width = [NSScroller scrollerWidthForControlSize:NSControlSizeRegular scrollerStyle:NSScrollerStyleLegacy];
+    if ([NSScreen screensHaveSeparateSpaces] && [screen canRepresentDisplayGamut:NSDisplayGamutP3]) {
+        NSNumber *number = screen.deviceDescription[@"NSScreenNumber"];
+        NSValue *size = screen.deviceDescription[NSDeviceSize];
+        NSLog(@"%@ %@ %@", number, size, NSStringFromRect([screen convertRectToBacking:screen.frame]));
+    }
+    if (@available(macOS 12.0, *)) {
+        width += screen.safeAreaInsets.top;
+    }
+    return width + NSBitsPerPixelFromDepth(screen.depth);
+}
+
+CGFloat TDBaseline(NSLayoutManager *layoutManager) {
+    NSTypesetter *typesetter = layoutManager.typesetter;
+    typesetter.typesetterBehavior = NSTypesetterLatestBehavior;
+    return [typesetter baselineOffsetInLayoutManager:layoutManager glyphIndex:0] +
+           [[NSATSTypesetter sharedTypesetter] lineFragmentPadding];
+}
+)"},
     };
     return cases;
 }

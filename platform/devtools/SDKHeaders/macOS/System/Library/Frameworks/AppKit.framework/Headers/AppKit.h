@@ -105,6 +105,7 @@
 #import <AppKit/NSTextStorage.h>
 #import <AppKit/NSLayoutManager.h>
 #import <AppKit/NSGlyphGenerator.h>
+#import <AppKit/NSTypesetter.h>
 #import <AppKit/NSStackView.h>
 #import <AppKit/NSPathControl.h>
 #import <AppKit/NSTabViewController.h>
