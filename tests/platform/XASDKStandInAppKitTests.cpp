@@ -525,6 +525,39 @@ CGFloat TDBaseline(NSLayoutManager *layoutManager) {
            [[NSATSTypesetter sharedTypesetter] lineFragmentPadding];
 }
 )"},
+        {"AttributedStringDocumentsFontTraitsAndActionTargets", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+
+NSAttributedString *TDReadDocument(NSURL *url, NSError **error) {
+    NSDictionary<NSAttributedStringDocumentAttributeKey, id> *attributes = nil;
+    NSAttributedString *text = [[NSAttributedString alloc]
+               initWithURL:url
+                   options:@{NSDocumentTypeDocumentOption : NSRTFTextDocumentType,
+                             NSCharacterEncodingDocumentOption : @(NSUTF8StringEncoding)}
+        documentAttributes:&attributes
+                     error:error];
+    if ([attributes[NSDocumentTypeDocumentAttribute] isEqual:NSHTMLTextDocumentType]) {
+        return nil;
+    }
+    NSMutableAttributedString *copy = [text mutableCopy];
+    [copy applyFontTraits:NSBoldFontMask | NSItalicFontMask range:NSMakeRange(0, copy.length)];
+    [copy setAlignment:NSTextAlignmentCenter range:NSMakeRange(0, copy.length)];
+    [copy fixAttributesInRange:NSMakeRange(0, copy.length)];
+    NSData *rtf = [copy dataFromRange:NSMakeRange(0, copy.length)
+                   documentAttributes:@{NSDocumentTypeDocumentAttribute : NSRTFTextDocumentType}
+                                error:error];
+    NSLog(@"%lu", (unsigned long)rtf.length);
+    return copy;
+}
+
+void TDFocusSearch(id sender, NSPopover *popover) {
+    [[NSApp targetForAction:@selector(performFindPanelAction:) to:nil from:sender] performFindPanelAction:sender];
+    [[NSPasteboard generalPasteboard] prepareForNewContentsWithOptions:NSPasteboardContentsCurrentHostOnly];
+    if (@available(macOS 14.0, *)) {
+        popover.hasFullSizeContent = YES;
+    }
+}
+)"},
     };
     return cases;
 }

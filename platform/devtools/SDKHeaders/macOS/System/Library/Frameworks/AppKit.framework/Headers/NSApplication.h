@@ -155,6 +155,8 @@ typedef NS_ENUM(NSUInteger, NSApplicationPrintReply) {
 
 - (BOOL)sendAction:(SEL)action to:(nullable id)target from:(nullable id)sender;
 - (nullable id)targetForAction:(SEL)action;
+- (nullable id)targetForAction:(SEL)action to:(nullable id)target from:(nullable id)sender;
+- (BOOL)tryToPerform:(SEL)action with:(nullable id)object;
 - (void)sendEvent:(NSEvent *)event;
 - (NSInteger)requestUserAttention:(NSRequestUserAttentionType)requestType;
 - (void)cancelUserAttentionRequest:(NSInteger)request;
