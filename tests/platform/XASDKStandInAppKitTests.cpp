@@ -1,7 +1,9 @@
 // Checks AppKit's families in the SDK stand-in that desktop applications use beyond windows, views and the common
 // controls: grid views and date pickers, OpenGL views and contexts, touches, swipes and tablet events, the text view
-// with its delegate and input protocols, and cells in full. Each case is a snippet written as real applications write
-// it; it must parse without errors or warnings, the SDK's own headers included.
+// with its delegate and input protocols, cells in full, bindings and menus, window restoration, toolbar item groups,
+// segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
+// document formats and symbol images; and WebKit's web view configuration on iOS. Each case is a snippet written as
+// real applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -556,6 +558,24 @@ void TDFocusSearch(id sender, NSPopover *popover) {
     if (@available(macOS 14.0, *)) {
         popover.hasFullSizeContent = YES;
     }
+}
+)"},
+        {"SymbolImagesAndTheirConfigurations", onMac("arm64-apple-macos11.0"), R"(
+#import <Cocoa/Cocoa.h>
+
+NSButton *TDSymbolButton(NSString *name) {
+    NSImageSymbolConfiguration *configuration =
+        [NSImageSymbolConfiguration configurationWithPointSize:13 weight:NSFontWeightMedium scale:NSImageSymbolScaleMedium];
+    NSImage *image = [[NSImage imageWithSystemSymbolName:name accessibilityDescription:name]
+        imageWithSymbolConfiguration:configuration];
+    NSButton *button = [NSButton buttonWithImage:image target:nil action:nil];
+    button.symbolConfiguration = [NSImageSymbolConfiguration configurationWithTextStyle:NSFontTextStyleBody];
+    if (@available(macOS 12.0, *)) {
+        button.symbolConfiguration = [configuration
+            configurationByApplyingConfiguration:[NSImageSymbolConfiguration
+                                                     configurationWithPaletteColors:@[ NSColor.redColor ]]];
+    }
+    return button;
 }
 )"},
     };
