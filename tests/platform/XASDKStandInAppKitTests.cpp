@@ -412,6 +412,9 @@ NSImageCell *TDImageCell(NSImage *image) {
     self.filter.rowTemplates = @[ [[NSPredicateEditorRowTemplate alloc] initWithCompoundTypes:@[ @(NSAndPredicateType) ]], row ];
     [self.filter addRow:nil];
     NSLog(@"%@ %ld", [row predicateWithSubpredicates:nil], (long)self.filter.numberOfRows);
+    NSTitlebarAccessoryViewController *accessory = self.window.titlebarAccessoryViewControllers.firstObject;
+    accessory.hidden = !accessory.isHidden;
+    [self.tabs sendActionOn:NSEventMaskLeftMouseDown];
 }
 
 - (NSToolbarItem *)toolbar:(NSToolbar *)toolbar itemForItemIdentifier:(NSToolbarItemIdentifier)itemIdentifier
