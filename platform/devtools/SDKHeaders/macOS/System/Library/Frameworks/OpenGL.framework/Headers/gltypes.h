@@ -1,9 +1,8 @@
-/* gltypes.h: the scalar types of OpenGL on macOS. */
+/* gltypes.h: the scalar types of the OpenGL interface on macOS. */
 #ifndef __gltypes_h_
 #define __gltypes_h_
 
 #include <stdint.h>
-#include <stddef.h>
 
 typedef uint32_t GLbitfield;
 typedef uint8_t GLboolean;
@@ -18,13 +17,23 @@ typedef uint8_t GLubyte;
 typedef uint32_t GLuint;
 typedef uint16_t GLushort;
 typedef void GLvoid;
+
 typedef char GLchar;
+typedef char GLcharARB;
+typedef void *GLhandleARB;
 typedef double GLdouble;
 typedef double GLclampd;
+typedef int32_t GLfixed;
+typedef uint16_t GLhalf;
+typedef uint16_t GLhalfARB;
+typedef int64_t GLint64;
+typedef struct __GLsync *GLsync;
+typedef uint64_t GLuint64;
+typedef int64_t GLint64EXT;
+typedef uint64_t GLuint64EXT;
 typedef intptr_t GLintptr;
 typedef intptr_t GLsizeiptr;
-typedef int64_t GLint64;
-typedef uint64_t GLuint64;
-typedef struct __GLsync *GLsync;
+typedef intptr_t GLintptrARB;
+typedef intptr_t GLsizeiptrARB;
 
 #endif /* __gltypes_h_ */
