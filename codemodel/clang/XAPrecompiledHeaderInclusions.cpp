@@ -11,12 +11,14 @@
 
 namespace {
 
+// Inclusion directives are children of the translation unit itself, never of a declaration, so the walk stays at the
+// top level: going into every declaration of the headers would cost several times as much and find nothing more.
 void addInclusionsOfHeader(CXTranslationUnit unit, const std::string &folder, XAPCHInclusions &inclusions) {
     const CXCursor unitCursor = XALibclang::fn().clang_getTranslationUnitCursor(unit);
     const std::string headerPath = xa_stringByStandardizingPath(XACursorFilePath(unitCursor).value_or(""));
     XAVisitChildren(unitCursor, [&](CXCursor cursor) {
         if (cursor.kind != CXCursor_InclusionDirective) {
-            return CXChildVisit_Recurse;
+            return CXChildVisit_Continue;
         }
         if (std::optional<std::string> included = XAIncludedFilePath(cursor)) {
             // As the rules compare the files that source files include: "App/../App/Util.h" is "App/Util.h".

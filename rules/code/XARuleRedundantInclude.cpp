@@ -3,6 +3,7 @@
 
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPrecompiledHeaderInclusions.h"
+#include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XAPaths.h"
 #include "core/XAXMLText.h"
 #include "engine/XAClangFilePaths.h"
@@ -82,12 +83,15 @@ private:
                xa_stringByDeletingPathExtension(xa_lastPathComponent(included));
     }
 
-    // The included file's first line lies in a system header of the directive's translation unit.
+    // The included file's first line lies in a system header of the directive's translation unit. Finding that line
+    // can read every source entry of the precompiled header, so the answer is kept per file while the unit is checked.
     static bool isSystemHeader(CXCursor directive) {
         const XALibclangFunctions &clang = XALibclang::fn();
-        const CXSourceLocation start = clang.clang_getLocation(clang.clang_Cursor_getTranslationUnit(directive),
-                                                               clang.clang_getIncludedFile(directive), 1, 1);
-        return clang.clang_Location_isInSystemHeader(start) != 0;
+        const CXTranslationUnit unit = clang.clang_Cursor_getTranslationUnit(directive);
+        const CXFile included = clang.clang_getIncludedFile(directive);
+        return XAMemoisedFileAnswer<bool>("file is a system header", unit, included, [&] {
+            return clang.clang_Location_isInSystemHeader(clang.clang_getLocation(unit, included, 1, 1)) != 0;
+        });
     }
 };
 
