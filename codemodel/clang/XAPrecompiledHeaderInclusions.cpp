@@ -58,3 +58,19 @@ XAPCHInclusions XAReadPCHInclusions(const std::vector<std::string> &pchPaths) {
     }
     return inclusions;
 }
+
+bool XAFileIsEnteredByUnitItself(CXTranslationUnit unit, CXFile file) {
+    struct Search {
+        CXFile file;
+        bool found = false;
+    } search{file};
+    // A unit parsed from source has entries of its own, so libclang walks those alone, never the saved ones.
+    XALibclang::fn().clang_getInclusions(
+        unit,
+        [](CXFile entered, CXSourceLocation *, unsigned, CXClientData data) {
+            auto *search = static_cast<Search *>(data);
+            search->found = search->found || XALibclang::fn().clang_File_isEqual(entered, search->file) != 0;
+        },
+        &search);
+    return search.found;
+}

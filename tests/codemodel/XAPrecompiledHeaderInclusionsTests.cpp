@@ -73,4 +73,29 @@ TEST_F(XAPrecompiledHeaderInclusionsTest, AHeaderThatCannotBeLoadedIsLoggedAndAd
     EXPECT_THAT(log.lines()[0].second, HasSubstr(damaged));
 }
 
+// A header that a precompiled header already brought in, and that is guarded, is not entered again by a unit built on
+// that header; one without a guard is, and so are the unit's own files.
+TEST_F(XAPrecompiledHeaderInclusionsTest, FilesEnteredByTheUnitItselfAreThoseItsOwnPreprocessingRead) {
+    scratch_.write("App/Guarded.h", "#pragma once\nint guarded;\n");
+    scratch_.write("App/Unguarded.h", "extern int unguarded;\n");
+    scratch_.write("App/Local.h", "#pragma once\nint local;\n");
+    scratch_.write("App/Prefix.h", "#include \"Guarded.h\"\n#include \"Unguarded.h\"\n");
+    const std::string pch = XASaveHeaderAsPrecompiled(scratch_ / "App/Prefix.h");
+    const std::string main =
+        scratch_.write("App/main.c", "#include \"Guarded.h\"\n#include \"Unguarded.h\"\n#include \"Local.h\"\n");
+    XAClangIndexOwner index(XALibclang::fn().clang_createIndex(0, 0));
+    XAError error;
+    XATranslationUnitOwner unit(XAParseTranslationUnit(index.get(), main, {"-x", "c", "-include-pch", pch},
+                                                       CXTranslationUnit_DetailedPreprocessingRecord, &error));
+    ASSERT_TRUE(unit) << error.message;
+    const auto file = [&](const char *name) {
+        return XALibclang::fn().clang_getFile(unit.get(), (scratch_ / ("App/" + std::string(name))).c_str());
+    };
+    ASSERT_NE(file("Guarded.h"), nullptr);
+    EXPECT_FALSE(XAFileIsEnteredByUnitItself(unit.get(), file("Guarded.h")));
+    EXPECT_TRUE(XAFileIsEnteredByUnitItself(unit.get(), file("Unguarded.h")));
+    EXPECT_TRUE(XAFileIsEnteredByUnitItself(unit.get(), file("Local.h")));
+    EXPECT_TRUE(XAFileIsEnteredByUnitItself(unit.get(), file("main.c")));
+}
+
 } // namespace
