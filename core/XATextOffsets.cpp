@@ -141,22 +141,6 @@ icu::Transliterator *threadTransliterator(const std::string &transformID, bool r
     return found->second.get();
 }
 
-bool isWellFormedUTF8(std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(INT32_MAX)) {
-        return false;
-    }
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    for (std::int32_t index = 0; index < length;) {
-        UChar32 character = 0;
-        U8_NEXT(bytes, index, length, character);
-        if (character < 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<std::size_t> xa_utf8ByteOffsetsToCodePointOffsets(std::string_view text,
@@ -266,11 +250,24 @@ std::optional<std::string> xa_stringByApplyingTransform(std::string_view text, c
     return result;
 }
 
+bool xa_isWellFormedUTF8(std::string_view text) {
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    for (std::int64_t index = 0; index < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, index, length, character);
+        if (character < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string xa_stringByTranslatingUnicodeEscapeSequences(std::string_view text) {
     // Well-formed text without "\u" is what the transform gives back, and the transform's first use loads ICU's whole
     // registry of transliterators, so such text (most .strings files) is returned as it is. Ill-formed text still
     // takes the transform, which replaces what is ill-formed.
-    if (text.find("\\u") == std::string_view::npos && isWellFormedUTF8(text)) {
+    if (text.find("\\u") == std::string_view::npos && xa_isWellFormedUTF8(text)) {
         return std::string(text);
     }
     return xa_stringByApplyingTransform(text, "Any-Hex/Java", true).value_or(std::string(text));

@@ -2,9 +2,9 @@
 
 // Answers about the cursors and files of one translation unit that rules ask again and again for the same cursor (is
 // this method a property's accessor, is this variable marked unused) or file (is it a system header), kept while the
-// unit is checked. The check of a file
-// opens a memo for its unit on its thread; a question asked outside one, or about a cursor of another unit, is worked
-// out each time. The memo is closed before its unit is disposed of, so no answer outlives the cursors it holds.
+// unit is checked. The check of a file opens a memo for its unit on its thread; a question asked outside one, or about
+// a cursor of another unit, is worked out each time. The memo is closed before its unit is disposed of, so no answer
+// outlives the cursors it holds.
 
 #include "codemodel/XALibclang.h"
 
