@@ -1196,6 +1196,8 @@ void TDPaint(CGContextRef context, CGRect bounds) {
     CGShadingRef shading = CGShadingCreateAxial(rgb, bounds.origin, CGPointMake(CGRectGetMaxX(bounds), 0), ramp,
                                                 true, false);
     CGContextDrawShading(context, shading);
+    CGContextSetAllowsFontSubpixelQuantization(context, true);
+    CGContextSetShouldSubpixelQuantizeFonts(context, false);
     CGPatternCallbacks stripeCallbacks = {0, TDDrawStripe, NULL};
     CGPatternRef stripes = CGPatternCreate(NULL, CGRectMake(0, 0, 8, 8), CGAffineTransformIdentity, 8, 8,
                                            kCGPatternTilingConstantSpacing, true, &stripeCallbacks);
