@@ -1176,6 +1176,94 @@ NSData *TDRenderPDF(UIBezierPath *shape) {
     return elements ? data : nil;
 }
 )"},
+        {"CoreGraphicsShadingsPatternsAndLayers", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+static void TDRamp(void *info, const CGFloat *in, CGFloat *out) {
+    out[0] = out[1] = out[2] = in[0];
+    out[3] = 1;
+}
+static void TDDrawStripe(void *info, CGContextRef context) {
+    CGContextFillRect(context, CGRectMake(0, 0, 4, 8));
+}
+
+void TDPaint(CGContextRef context, CGRect bounds) {
+    CGFloat domain[2] = {0, 1};
+    CGFloat range[8] = {0, 1, 0, 1, 0, 1, 0, 1};
+    CGFunctionCallbacks rampCallbacks = {0, TDRamp, NULL};
+    CGFunctionRef ramp = CGFunctionCreate(NULL, 1, domain, 4, range, &rampCallbacks);
+    CGColorSpaceRef rgb = CGColorSpaceCreateDeviceRGB();
+    CGShadingRef shading = CGShadingCreateAxial(rgb, bounds.origin, CGPointMake(CGRectGetMaxX(bounds), 0), ramp,
+                                                true, false);
+    CGContextDrawShading(context, shading);
+    CGContextSetAllowsFontSubpixelQuantization(context, true);
+    CGContextSetShouldSubpixelQuantizeFonts(context, false);
+    CGPatternCallbacks stripeCallbacks = {0, TDDrawStripe, NULL};
+    CGPatternRef stripes = CGPatternCreate(NULL, CGRectMake(0, 0, 8, 8), CGAffineTransformIdentity, 8, 8,
+                                           kCGPatternTilingConstantSpacing, true, &stripeCallbacks);
+    CGColorSpaceRef patternSpace = CGColorSpaceCreatePattern(NULL);
+    CGContextSetFillColorSpace(context, patternSpace);
+    CGFloat alpha = 1;
+    CGContextSetFillPattern(context, stripes, &alpha);
+    CGLayerRef layer = CGLayerCreateWithContext(context, CGSizeMake(16, 16), NULL);
+    CGContextFillRect(CGLayerGetContext(layer), CGRectMake(0, 0, CGLayerGetSize(layer).width, 16));
+    CGContextDrawLayerInRect(context, bounds, layer);
+    CGLayerRelease(layer);
+    CGColorSpaceRelease(patternSpace);
+    CGPatternRelease(stripes);
+    CGShadingRelease(shading);
+    CGColorSpaceRelease(rgb);
+    CGFunctionRelease(ramp);
+}
+)"},
+        {"CoreTextThroughCocoaFontCollectionsAndDownloads", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+CGSize TDFittingSize(NSAttributedString *text, CGFloat width) {
+    CTFramesetterRef setter = CTFramesetterCreateWithAttributedString((__bridge CFAttributedStringRef)text);
+    CGSize size = CTFramesetterSuggestFrameSizeWithConstraints(setter, CFRangeMake(0, 0), NULL,
+                                                               CGSizeMake(width, CGFLOAT_MAX), NULL);
+    CFRelease(setter);
+    return size;
+}
+
+NSArray *TDFamilies(void) {
+    NSDictionary *options = @{(__bridge id)kCTFontCollectionRemoveDuplicatesOption : @YES};
+    CTFontCollectionRef collection = CTFontCollectionCreateFromAvailableFonts((__bridge CFDictionaryRef)options);
+    NSArray *descriptors = CFBridgingRelease(CTFontCollectionCreateMatchingFontDescriptors(collection));
+    CFRelease(collection);
+    return descriptors;
+}
+
+void TDDownload(NSString *postScriptName) {
+    CTFontDescriptorRef wanted = CTFontDescriptorCreateWithNameAndSize((__bridge CFStringRef)postScriptName, 0);
+    NSArray *descriptors = @[ (__bridge id)wanted ];
+    CTFontDescriptorMatchFontDescriptorsWithProgressHandler(
+        (__bridge CFArrayRef)descriptors, NULL, ^bool(CTFontDescriptorMatchingState state, CFDictionaryRef progress) {
+            if (state == kCTFontDescriptorMatchingDownloading) {
+                NSNumber *percent = ((__bridge NSDictionary *)progress)[(__bridge id)kCTFontDescriptorMatchingPercentage];
+                NSLog(@"%@", percent);
+            }
+            return state != kCTFontDescriptorMatchingDidFailWithError;
+        });
+    CFRelease(wanted);
+}
+)"},
+        {"QuartzEventSourcesSuppressionAndTabletFields", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+double TDScrollLines(CGEventRef scroll) {
+    CGEventSourceRef source = CGEventSourceCreate(kCGEventSourceStateHIDSystemState);
+    CGEventSourceSetLocalEventsFilterDuringSuppressionState(
+        source, kCGEventFilterMaskPermitLocalMouseEvents | kCGEventFilterMaskPermitSystemDefinedEvents,
+        kCGEventSuppressionStateSuppressionInterval);
+    CGEventSourceKeyboardType keyboard = CGEventSourceGetKeyboardType(source);
+    int64_t tablet = CGEventGetIntegerValueField(scroll, kCGTabletProximityEventDeviceID);
+    double pixels = CGEventSourceGetPixelsPerLine(source);
+    CFRelease(source);
+    return CGEventGetDoubleValueField(scroll, kCGScrollWheelEventPointDeltaAxis1) / pixels + keyboard + tablet;
+}
+)"},
         {"CoreFoundationCollectionsSocketsAndRunLoopObservers", onIOS(), R"(
 #import <Foundation/Foundation.h>
 
@@ -1944,6 +2032,204 @@ void TDRemind(UIApplication *application, UIImage *snapshot) {
                          animated:YES
                        completion:nil];
     }
+}
+)"},
+        {"LabelsContentSizeAdjustingAndInvertedColours", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
+    label.baselineAdjustment = UIBaselineAdjustmentAlignCenters;
+    label.allowsDefaultTighteningForTruncation = YES;
+    label.adjustsFontSizeToFitWidth = YES;
+    label.userInteractionEnabled = YES;
+    for (id<UIContentSizeCategoryAdjusting> adjusting in @[ label, field ]) {
+        adjusting.adjustsFontForContentSizeCategory = YES;
+    }
+    if (@available(iOS 11.0, *)) {
+        photo.accessibilityIgnoresInvertColors = YES;
+    }
+}
+)"},
+        {"ImagePickerInfoKeysAndSavedMovies", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDPhotoChooser : NSObject <UIImagePickerControllerDelegate, UINavigationControllerDelegate>
+@property (nonatomic, strong) UIImage *chosen;
+@end
+
+@implementation TDPhotoChooser
+- (UIImagePickerController *)pickerFilming:(BOOL)film {
+    UIImagePickerController *picker = [[UIImagePickerController alloc] init];
+    picker.delegate = self;
+    if ([UIImagePickerController isCameraDeviceAvailable:UIImagePickerControllerCameraDeviceFront]) {
+        picker.sourceType = UIImagePickerControllerSourceTypeCamera;
+        picker.cameraDevice = UIImagePickerControllerCameraDeviceFront;
+        picker.cameraFlashMode = UIImagePickerControllerCameraFlashModeAuto;
+        picker.cameraCaptureMode =
+            film ? UIImagePickerControllerCameraCaptureModeVideo : UIImagePickerControllerCameraCaptureModePhoto;
+        picker.videoQuality = UIImagePickerControllerQualityType640x480;
+        picker.videoMaximumDuration = 30;
+    }
+    picker.mediaTypes = [UIImagePickerController availableMediaTypesForSourceType:picker.sourceType] ?: @[];
+    return picker;
+}
+- (void)imagePickerController:(UIImagePickerController *)picker
+    didFinishPickingMediaWithInfo:(NSDictionary<UIImagePickerControllerInfoKey, id> *)info {
+    self.chosen = info[UIImagePickerControllerEditedImage] ?: info[UIImagePickerControllerOriginalImage];
+    NSURL *movie = info[UIImagePickerControllerMediaURL];
+    if (movie && UIVideoAtPathIsCompatibleWithSavedPhotosAlbum(movie.path)) {
+        UISaveVideoAtPathToSavedPhotosAlbum(movie.path, nil, NULL, NULL);
+    }
+    [picker dismissViewControllerAnimated:YES completion:nil];
+}
+@end
+)"},
+        {"PrintingFormattersPageRenderersAndPDFContexts", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDTranscriptRenderer : UIPrintPageRenderer
+@end
+
+@implementation TDTranscriptRenderer
+- (void)drawHeaderForPageAtIndex:(NSInteger)pageIndex inRect:(CGRect)headerRect {
+    UIRectFillUsingBlendMode(headerRect, kCGBlendModeMultiply);
+}
+@end
+
+@interface TDPrinter : NSObject <UIPrintInteractionControllerDelegate>
+@end
+
+@implementation TDPrinter
+- (void)print:(NSString *)html title:(NSString *)title from:(UIBarButtonItem *)item {
+    if (!UIPrintInteractionController.printingAvailable) return;
+    UIPrintInfo *info = [UIPrintInfo printInfo];
+    info.jobName = title;
+    info.outputType = UIPrintInfoOutputGeneral;
+    info.duplex = UIPrintInfoDuplexLongEdge;
+    TDTranscriptRenderer *renderer = [[TDTranscriptRenderer alloc] init];
+    renderer.headerHeight = 20;
+    UIMarkupTextPrintFormatter *formatter = [[UIMarkupTextPrintFormatter alloc] initWithMarkupText:html];
+    formatter.perPageContentInsets = UIEdgeInsetsMake(36, 36, 36, 36);
+    [renderer addPrintFormatter:formatter startingAtPageAtIndex:0];
+    UIPrintInteractionController *controller = [UIPrintInteractionController sharedPrintController];
+    controller.printInfo = info;
+    controller.printPageRenderer = renderer;
+    controller.delegate = self;
+    [controller presentFromBarButtonItem:item
+                                animated:YES
+                       completionHandler:^(UIPrintInteractionController *printController, BOOL completed,
+                                           NSError *error) {
+                           NSLog(@"%d %@", completed, error);
+                       }];
+}
+- (UIPrintPaper *)printInteractionController:(UIPrintInteractionController *)printInteractionController
+                                 choosePaper:(NSArray<UIPrintPaper *> *)paperList {
+    return [UIPrintPaper bestPaperForPageSize:CGSizeMake(612, 792) withPapersFromArray:paperList];
+}
+- (NSData *)pdfOfView:(UIView *)view {
+    NSMutableData *data = [NSMutableData data];
+    UIGraphicsBeginPDFContextToData(data, view.bounds, nil);
+    UIGraphicsBeginPDFPage();
+    UIRectClip(UIGraphicsGetPDFContextBounds());
+    UIViewPrintFormatter *formatter = [view viewPrintFormatter];
+    [formatter drawInRect:view.bounds forPageAtIndex:0];
+    UIGraphicsEndPDFContext();
+    return data;
+}
+@end
+)"},
+        {"QuickActionsPeekAndPopRowActionsAndOlderAnimations", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDListController : UITableViewController <UIViewControllerPreviewingDelegate>
+@end
+
+@implementation TDListController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    [self registerForPreviewingWithDelegate:self sourceView:self.tableView];
+    UIApplicationShortcutIcon *icon = [UIApplicationShortcutIcon iconWithType:UIApplicationShortcutIconTypeCompose];
+    UIMutableApplicationShortcutItem *item =
+        [[UIMutableApplicationShortcutItem alloc] initWithType:@"new" localizedTitle:@"New" localizedSubtitle:nil
+                                                          icon:icon userInfo:nil];
+    item.localizedSubtitle = @"Start again";
+    UIApplication.sharedApplication.shortcutItems = @[ item ];
+}
+- (UIViewController *)previewingContext:(id<UIViewControllerPreviewing>)previewingContext
+              viewControllerForLocation:(CGPoint)location {
+    NSIndexPath *row = [self.tableView indexPathForRowAtPoint:location];
+    previewingContext.sourceRect = [self.tableView rectForRowAtIndexPath:row];
+    return [[UIViewController alloc] init];
+}
+- (void)previewingContext:(id<UIViewControllerPreviewing>)previewingContext
+     commitViewController:(UIViewController *)viewControllerToCommit {
+    [self showViewController:viewControllerToCommit sender:self];
+}
+- (NSArray<id<UIPreviewActionItem>> *)previewActionItems {
+    return @[ [UIPreviewAction actionWithTitle:@"Delete" style:UIPreviewActionStyleDestructive
+                                       handler:^(UIPreviewAction *action, UIViewController *previewed) {}] ];
+}
+- (NSArray<UITableViewRowAction *> *)tableView:(UITableView *)tableView
+                  editActionsForRowAtIndexPath:(NSIndexPath *)indexPath {
+    UITableViewRowAction *remove = [UITableViewRowAction rowActionWithStyle:UITableViewRowActionStyleDestructive
+                                                                      title:@"Delete"
+                                                                    handler:^(UITableViewRowAction *action,
+                                                                              NSIndexPath *path) {}];
+    return @[ remove ];
+}
+- (UISwipeActionsConfiguration *)tableView:(UITableView *)tableView
+    trailingSwipeActionsConfigurationForRowAtIndexPath:(NSIndexPath *)indexPath API_AVAILABLE(ios(11.0)) {
+    UIContextualAction *flag = [UIContextualAction
+        contextualActionWithStyle:UIContextualActionStyleNormal
+                            title:@"Flag"
+                          handler:^(UIContextualAction *action, UIView *sourceView, void (^completion)(BOOL)) {
+                              completion(YES);
+                          }];
+    UISwipeActionsConfiguration *configuration = [UISwipeActionsConfiguration configurationWithActions:@[ flag ]];
+    configuration.performsFirstActionWithFullSwipe = NO;
+    return configuration;
+}
+- (NSArray<NSString *> *)sectionIndexTitlesForTableView:(UITableView *)tableView {
+    return @[ UITableViewIndexSearch, @"A" ];
+}
+- (void)flip:(UIView *)card {
+    [UIView beginAnimations:@"flip" context:NULL];
+    [UIView setAnimationDuration:0.3];
+    [UIView setAnimationCurve:UIViewAnimationCurveEaseInOut];
+    [UIView setAnimationTransition:UIViewAnimationTransitionFlipFromLeft forView:card cache:YES];
+    [UIView commitAnimations];
+}
+- (BOOL)textView:(UITextView *)textView
+    shouldInteractWithURL:(NSURL *)URL
+                  inRange:(NSRange)characterRange
+              interaction:(UITextItemInteraction)interaction {
+    return interaction == UITextItemInteractionInvokeDefaultAction;
+}
+@end
+
+@interface TDAppDelegate : UIResponder <UIApplicationDelegate>
+@end
+
+@implementation TDAppDelegate
+- (BOOL)application:(UIApplication *)application didFinishLaunchingWithOptions:(NSDictionary *)launchOptions {
+    return launchOptions[UIApplicationLaunchOptionsShortcutItemKey] == nil &&
+           launchOptions[UIApplicationLaunchOptionsLocationKey] == nil;
+}
+- (void)application:(UIApplication *)application
+    performActionForShortcutItem:(UIApplicationShortcutItem *)shortcutItem
+               completionHandler:(void (^)(BOOL succeeded))completionHandler {
+    completionHandler([shortcutItem.type isEqualToString:@"new"]);
+}
+@end
+)"},
+        {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
+#import <UIKit/UIKit.h>
+
+void TDCentreTitle(UILabel *title) {
+    UITextAlignment alignment = UITextAlignmentCenter;
+    UILineBreakMode lineBreak = UILineBreakModeTailTruncation;
+    title.textAlignment = (NSTextAlignment)alignment;
+    title.lineBreakMode = (NSLineBreakMode)lineBreak;
 }
 )"},
     };

@@ -4,6 +4,7 @@
 
 #include <CoreGraphics/CGBase.h>
 #include <CoreGraphics/CGColorSpace.h>
+#include <CoreGraphics/CGPattern.h>
 #include <CoreFoundation/CFDictionary.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
@@ -12,6 +13,8 @@ CF_ASSUME_NONNULL_BEGIN
 typedef struct CF_BRIDGED_TYPE(id) CGColor *CGColorRef;
 
 CG_EXTERN CGColorRef _Nullable CGColorCreate(CGColorSpaceRef _Nullable space, const CGFloat *_Nullable components);
+CG_EXTERN CGColorRef _Nullable CGColorCreateWithPattern(CGColorSpaceRef _Nullable space, CGPatternRef _Nullable pattern,
+                                                       const CGFloat *_Nullable components);
 CG_EXTERN CGColorRef CGColorCreateGenericRGB(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
     CG_AVAILABLE_STARTING(10_5, 13_0);
 CG_EXTERN CGColorRef CGColorCreateGenericGray(CGFloat gray, CGFloat alpha) CG_AVAILABLE_STARTING(10_5, 13_0);
@@ -26,6 +29,7 @@ CG_EXTERN const CGFloat *_Nullable CGColorGetComponents(CGColorRef _Nullable col
 CG_EXTERN CGFloat CGColorGetAlpha(CGColorRef _Nullable color);
 CG_EXTERN CGColorSpaceRef _Nullable CGColorGetColorSpace(CGColorRef _Nullable color);
 CG_EXTERN CGColorRef _Nullable CGColorCreateCopy(CGColorRef _Nullable color);
+CG_EXTERN CGPatternRef _Nullable CGColorGetPattern(CGColorRef _Nullable color);
 CG_EXTERN CGColorRef _Nullable CGColorCreateCopyByMatchingToColorSpace(CGColorSpaceRef _Nullable space,
                                                                        CGColorRenderingIntent intent,
                                                                        CGColorRef _Nullable color,

@@ -10,6 +10,8 @@
 #include <CoreGraphics/CGImage.h>
 #include <CoreGraphics/CGPath.h>
 #include <CoreGraphics/CGGradient.h>
+#include <CoreGraphics/CGPattern.h>
+#include <CoreGraphics/CGShading.h>
 #include <CoreGraphics/CGPDFPage.h>
 #include <CoreGraphics/CGFont.h>
 
@@ -180,6 +182,10 @@ CG_EXTERN void CGContextSetAllowsAntialiasing(CGContextRef _Nullable c, bool all
 CG_EXTERN void CGContextSetShouldSmoothFonts(CGContextRef _Nullable c, bool shouldSmoothFonts);
 CG_EXTERN void CGContextSetAllowsFontSmoothing(CGContextRef _Nullable c, bool allowsFontSmoothing);
 CG_EXTERN void CGContextSetShouldSubpixelPositionFonts(CGContextRef _Nullable c, bool shouldSubpixelPositionFonts);
+CG_EXTERN void CGContextSetAllowsFontSubpixelPositioning(CGContextRef _Nullable c, bool allowsFontSubpixelPositioning);
+CG_EXTERN void CGContextSetShouldSubpixelQuantizeFonts(CGContextRef _Nullable c, bool shouldSubpixelQuantizeFonts);
+CG_EXTERN void CGContextSetAllowsFontSubpixelQuantization(CGContextRef _Nullable c,
+                                                          bool allowsFontSubpixelQuantization);
 CG_EXTERN void CGContextBeginTransparencyLayer(CGContextRef _Nullable c, CFDictionaryRef _Nullable auxiliaryInfo);
 CG_EXTERN void CGContextBeginTransparencyLayerWithRect(CGContextRef _Nullable c, CGRect rect,
                                                        CFDictionaryRef _Nullable auxInfo);
@@ -204,6 +210,12 @@ CG_EXTERN void CGContextShowTextAtPoint(CGContextRef _Nullable c, CGFloat x, CGF
                                         size_t length) API_DEPRECATED("Use Core Text", macos(10.0, 10.9),
                                                                       ios(2.0, 7.0));
 CG_EXTERN void CGContextSetPatternPhase(CGContextRef _Nullable c, CGSize phase);
+CG_EXTERN void CGContextSetFillPattern(CGContextRef _Nullable c, CGPatternRef _Nullable pattern,
+                                       const CGFloat *_Nullable components);
+CG_EXTERN void CGContextSetStrokePattern(CGContextRef _Nullable c, CGPatternRef _Nullable pattern,
+                                         const CGFloat *_Nullable components);
+CG_EXTERN void CGContextDrawShading(CGContextRef _Nullable c, CGShadingRef _Nullable shading)
+    API_AVAILABLE(macos(10.2), ios(2.0));
 
 CF_ASSUME_NONNULL_END
 CF_IMPLICIT_BRIDGING_DISABLED

@@ -12,13 +12,17 @@
 #include <CoreGraphics/CGDataProvider.h>
 #include <CoreGraphics/CGError.h>
 #include <CoreGraphics/CGGeometry.h>
+#include <CoreGraphics/CGFunction.h>
 #include <CoreGraphics/CGGradient.h>
 #include <CoreGraphics/CGImage.h>
+#include <CoreGraphics/CGLayer.h>
 #include <CoreGraphics/CGPath.h>
+#include <CoreGraphics/CGPattern.h>
 #include <CoreGraphics/CGPDFDocument.h>
 #include <CoreGraphics/CGPDFPage.h>
 #include <CoreGraphics/CGPDFContext.h>
 #include <CoreGraphics/CGFont.h>
+#include <CoreGraphics/CGShading.h>
 #if TARGET_OS_OSX
 #include <CoreGraphics/CGDirectDisplay.h>
 #include <CoreGraphics/CGDisplayConfiguration.h>

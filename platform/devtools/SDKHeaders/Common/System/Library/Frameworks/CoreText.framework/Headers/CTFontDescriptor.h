@@ -81,6 +81,36 @@ CT_EXPORT CFTypeRef _Nullable CTFontDescriptorCopyLocalizedAttribute(CTFontDescr
                                                                      CFStringRef attribute,
                                                                      CFStringRef _Nullable *_Nullable language);
 
+/* Matching, and downloading, the fonts of descriptors, with a handler told of each state of the progress. */
+typedef CF_ENUM(uint32_t, CTFontDescriptorMatchingState) {
+    kCTFontDescriptorMatchingDidBegin,
+    kCTFontDescriptorMatchingDidFinish,
+    kCTFontDescriptorMatchingWillBeginQuerying,
+    kCTFontDescriptorMatchingStalled,
+    kCTFontDescriptorMatchingWillBeginDownloading,
+    kCTFontDescriptorMatchingDownloading,
+    kCTFontDescriptorMatchingDidFinishDownloading,
+    kCTFontDescriptorMatchingDidMatch,
+    kCTFontDescriptorMatchingDidFailWithError
+};
+
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingSourceDescriptor CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingDescriptors CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingResult CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingPercentage CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingCurrentAssetSize CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingTotalDownloadedSize CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingTotalAssetSize CT_AVAILABLE(macos(10.8), ios(6.0));
+CT_EXPORT const CFStringRef kCTFontDescriptorMatchingError CT_AVAILABLE(macos(10.8), ios(6.0));
+
+#if defined(__BLOCKS__)
+typedef bool (^CTFontDescriptorProgressHandler)(CTFontDescriptorMatchingState state, CFDictionaryRef progressParameter);
+CT_EXPORT bool CTFontDescriptorMatchFontDescriptorsWithProgressHandler(CFArrayRef descriptors,
+                                                                       CFSetRef _Nullable mandatoryAttributes,
+                                                                       CTFontDescriptorProgressHandler progressBlock)
+    CT_AVAILABLE(macos(10.9), ios(6.0));
+#endif
+
 CF_ASSUME_NONNULL_END
 CF_EXTERN_C_END
 CF_IMPLICIT_BRIDGING_DISABLED

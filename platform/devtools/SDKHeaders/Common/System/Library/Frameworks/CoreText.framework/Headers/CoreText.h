@@ -4,6 +4,7 @@
 
 #include <CoreText/CTDefines.h>
 #include <CoreText/CTFont.h>
+#include <CoreText/CTFontCollection.h>
 #include <CoreText/CTFontDescriptor.h>
 #include <CoreText/CTFontTraits.h>
 #include <CoreText/CTFontManager.h>

@@ -91,6 +91,7 @@
 #import <UIKit/UIDocument.h>
 #import <UIKit/UIAccessibility.h>
 #import <UIKit/UIContentSizeCategory.h>
+#import <UIKit/UIContentSizeCategoryAdjusting.h>
 #import <UIKit/UIMenu.h>
 #import <UIKit/UICommand.h>
 #import <UIKit/UIBarCommon.h>
@@ -127,4 +128,12 @@
 #import <UIKit/UIInputViewController.h>
 #import <UIKit/UILocalNotification.h>
 #import <UIKit/UIUserNotificationSettings.h>
+#import <UIKit/UIApplicationShortcutItem.h>
+#import <UIKit/UIContextualAction.h>
+#import <UIKit/UISwipeActionsConfiguration.h>
+#import <UIKit/UIPrintInfo.h>
+#import <UIKit/UIPrintPaper.h>
+#import <UIKit/UIPrintFormatter.h>
+#import <UIKit/UIPrintPageRenderer.h>
+#import <UIKit/UIPrintInteractionController.h>
 #endif

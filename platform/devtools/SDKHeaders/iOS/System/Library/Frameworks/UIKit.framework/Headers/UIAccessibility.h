@@ -136,6 +136,11 @@ UIKIT_EXTERN CGRect UIAccessibilityConvertFrameToScreenCoordinates(CGRect rect, 
 @interface UIView (UIAccessibility) <UIAccessibilityIdentification>
 @end
 
+/* A view whose content (a photo, a video) keeps its colours when the user inverts the screen's colours. */
+@interface UIView (UIAccessibilityInvertColors)
+@property (nonatomic) BOOL accessibilityIgnoresInvertColors API_AVAILABLE(ios(11.0), tvos(11.0));
+@end
+
 @interface UIBarItem (UIAccessibility) <UIAccessibilityIdentification>
 @end
 

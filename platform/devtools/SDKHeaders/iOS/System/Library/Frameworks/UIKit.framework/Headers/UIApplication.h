@@ -7,6 +7,7 @@
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIResponder.h>
 #import <UIKit/UIContentSizeCategory.h>
+#import <UIKit/UIApplicationShortcutItem.h>
 
 @class UIWindow, UIView, UIScene, UISceneSession, UISceneConfiguration, UISceneConnectionOptions, UIImage;
 
@@ -177,6 +178,8 @@ typedef NS_ENUM(NSInteger, UIBackgroundRefreshStatus) {
 @property (nonatomic, readonly) NSSet<UISceneSession *> *openSessions API_AVAILABLE(ios(13.0));
 @property (nonatomic, readonly) BOOL supportsMultipleScenes API_AVAILABLE(ios(13.0));
 
+@property (nullable, nonatomic, copy) NSArray<UIApplicationShortcutItem *> *shortcutItems API_AVAILABLE(ios(9.0))
+    API_UNAVAILABLE(tvos);
 @end
 
 @protocol UIApplicationDelegate <NSObject>
@@ -224,6 +227,10 @@ typedef NS_ENUM(NSInteger, UIBackgroundRefreshStatus) {
     configurationForConnectingSceneSession:(UISceneSession *)connectingSceneSession
                                    options:(UISceneConnectionOptions *)options API_AVAILABLE(ios(13.0));
 - (void)application:(UIApplication *)application
+    performActionForShortcutItem:(UIApplicationShortcutItem *)shortcutItem
+               completionHandler:(void (^)(BOOL succeeded))completionHandler API_AVAILABLE(ios(9.0))
+    API_UNAVAILABLE(tvos);
+- (void)application:(UIApplication *)application
     didDiscardSceneSessions:(NSSet<UISceneSession *> *)sceneSessions API_AVAILABLE(ios(13.0));
 
 @end
@@ -260,6 +267,23 @@ UIKIT_EXTERN NSNotificationName const UIApplicationUserDidTakeScreenshotNotifica
 UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsURLKey API_AVAILABLE(ios(3.0));
 UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsSourceApplicationKey API_AVAILABLE(ios(3.0));
 UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsRemoteNotificationKey API_AVAILABLE(ios(3.0));
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsLocalNotificationKey
+    API_DEPRECATED("Use UserNotifications Framework's -[UNUserNotificationCenterDelegate "
+                   "didReceiveNotificationResponse:withCompletionHandler:]",
+                   ios(4.0, 10.0)) API_UNAVAILABLE(tvos);
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsAnnotationKey API_AVAILABLE(ios(3.2));
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsLocationKey API_AVAILABLE(ios(4.0));
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsNewsstandDownloadsKey
+    API_DEPRECATED("", ios(5.0, 13.0)) API_UNAVAILABLE(tvos);
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsBluetoothCentralsKey API_AVAILABLE(ios(7.0));
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsBluetoothPeripheralsKey
+    API_AVAILABLE(ios(7.0));
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsShortcutItemKey API_AVAILABLE(ios(9.0))
+    API_UNAVAILABLE(tvos);
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsUserActivityDictionaryKey
+    API_AVAILABLE(ios(8.0));
+UIKIT_EXTERN UIApplicationLaunchOptionsKey const UIApplicationLaunchOptionsUserActivityTypeKey API_AVAILABLE(ios(8.0));
+UIKIT_EXTERN const NSTimeInterval UIMinimumKeepAliveTimeout API_DEPRECATED("", ios(4.0, 13.0));
 UIKIT_EXTERN UIApplicationOpenURLOptionsKey const UIApplicationOpenURLOptionsSourceApplicationKey API_AVAILABLE(ios(9.0));
 UIKIT_EXTERN UIApplicationOpenURLOptionsKey const UIApplicationOpenURLOptionsAnnotationKey API_AVAILABLE(ios(9.0));
 UIKIT_EXTERN UIApplicationOpenExternalURLOptionsKey const UIApplicationOpenURLOptionUniversalLinksOnly

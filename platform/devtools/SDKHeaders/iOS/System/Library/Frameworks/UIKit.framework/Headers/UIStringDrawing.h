@@ -10,6 +10,22 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+/* The line break modes and alignments of labels and string drawing before NSLineBreakMode and NSTextAlignment. */
+typedef NS_ENUM(NSInteger, UILineBreakMode) {
+    UILineBreakModeWordWrap = 0,
+    UILineBreakModeCharacterWrap,
+    UILineBreakModeClip,
+    UILineBreakModeHeadTruncation,
+    UILineBreakModeTailTruncation,
+    UILineBreakModeMiddleTruncation,
+} API_DEPRECATED("Use NSLineBreakMode", ios(2.0, 6.0)) API_UNAVAILABLE(tvos);
+
+typedef NS_ENUM(NSInteger, UITextAlignment) {
+    UITextAlignmentLeft = 0,
+    UITextAlignmentCenter,
+    UITextAlignmentRight,
+} API_DEPRECATED("Use NSTextAlignment", ios(2.0, 6.0)) API_UNAVAILABLE(tvos);
+
 typedef NS_ENUM(NSInteger, UIBaselineAdjustment) {
     UIBaselineAdjustmentAlignBaselines = 0,
     UIBaselineAdjustmentAlignCenters,

@@ -7,8 +7,9 @@
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIScrollView.h>
 #import <UIKit/UITableViewCell.h>
+#import <UIKit/UISwipeActionsConfiguration.h>
 
-@class UITableView, UINib, UITableViewHeaderFooterView;
+@class UITableView, UINib, UITableViewHeaderFooterView, UIColor, UIVisualEffect;
 @protocol UITableViewDataSource;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -37,7 +38,25 @@ typedef NS_ENUM(NSInteger, UITableViewRowAnimation) {
     UITableViewRowAnimationAutomatic = 100
 };
 
+typedef NS_ENUM(NSInteger, UITableViewRowActionStyle) {
+    UITableViewRowActionStyleDefault = 0,
+    UITableViewRowActionStyleDestructive = UITableViewRowActionStyleDefault,
+    UITableViewRowActionStyleNormal
+} API_DEPRECATED("Use UIContextualAction and related APIs instead.", ios(8.0, 13.0)) API_UNAVAILABLE(tvos);
+
+UIKIT_EXTERN NSString *const UITableViewIndexSearch API_UNAVAILABLE(tvos);
 UIKIT_EXTERN const CGFloat UITableViewAutomaticDimension API_AVAILABLE(ios(5.0));
+
+API_DEPRECATED("Use UIContextualAction and related APIs instead.", ios(8.0, 13.0)) API_UNAVAILABLE(tvos)
+@interface UITableViewRowAction : NSObject <NSCopying>
++ (instancetype)rowActionWithStyle:(UITableViewRowActionStyle)style
+                             title:(nullable NSString *)title
+                           handler:(void (^)(UITableViewRowAction *action, NSIndexPath *indexPath))handler;
+@property (nonatomic, readonly) UITableViewRowActionStyle style;
+@property (nonatomic, copy, nullable) NSString *title;
+@property (nonatomic, copy, nullable) UIColor *backgroundColor;
+@property (nonatomic, copy, nullable) UIVisualEffect *backgroundEffect;
+@end
 
 @protocol UITableViewDelegate <NSObject, UIScrollViewDelegate>
 @optional
@@ -64,6 +83,16 @@ UIKIT_EXTERN const CGFloat UITableViewAutomaticDimension API_AVAILABLE(ios(5.0))
 - (UITableViewCellEditingStyle)tableView:(UITableView *)tableView editingStyleForRowAtIndexPath:(NSIndexPath *)indexPath;
 - (nullable NSString *)tableView:(UITableView *)tableView
     titleForDeleteConfirmationButtonForRowAtIndexPath:(NSIndexPath *)indexPath API_AVAILABLE(ios(3.0));
+- (nullable NSArray<UITableViewRowAction *> *)tableView:(UITableView *)tableView
+                          editActionsForRowAtIndexPath:(NSIndexPath *)indexPath
+    API_DEPRECATED("Use tableView:trailingSwipeActionsConfigurationForRowAtIndexPath: instead", ios(8.0, 13.0))
+        API_UNAVAILABLE(tvos);
+- (nullable UISwipeActionsConfiguration *)tableView:(UITableView *)tableView
+    leadingSwipeActionsConfigurationForRowAtIndexPath:(NSIndexPath *)indexPath API_AVAILABLE(ios(11.0))
+        API_UNAVAILABLE(tvos);
+- (nullable UISwipeActionsConfiguration *)tableView:(UITableView *)tableView
+    trailingSwipeActionsConfigurationForRowAtIndexPath:(NSIndexPath *)indexPath API_AVAILABLE(ios(11.0))
+        API_UNAVAILABLE(tvos);
 @end
 
 UIKIT_EXTERN NSNotificationName const UITableViewSelectionDidChangeNotification;

@@ -1,5 +1,6 @@
 /* UITextField.h: single-line editable text fields and their delegate. */
 #import <Foundation/Foundation.h>
+#import <UIKit/UIContentSizeCategoryAdjusting.h>
 #import <CoreGraphics/CoreGraphics.h>
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIControl.h>
@@ -39,7 +40,7 @@ typedef NS_ENUM(NSInteger, UITextFieldViewMode) {
 - (BOOL)textFieldShouldReturn:(UITextField *)textField;
 @end
 
-@interface UITextField : UIControl <UITextInput, NSCoding>
+@interface UITextField : UIControl <UITextInput, NSCoding, UIContentSizeCategoryAdjusting>
 @property (nullable, nonatomic, copy) NSString *text;
 @property (nullable, nonatomic, copy) NSAttributedString *attributedText API_AVAILABLE(ios(6.0));
 @property (nullable, nonatomic, strong) UIColor *textColor;

@@ -6,10 +6,17 @@
 #import <UIKit/UITextInput.h>
 #import <UIKit/NSText.h>
 #import <UIKit/UIDataDetectors.h>
+#import <UIKit/UIContentSizeCategoryAdjusting.h>
 
 @class UIFont, UIColor, UITextView, NSTextContainer, NSLayoutManager, NSTextStorage, NSTextAttachment;
 
 NS_ASSUME_NONNULL_BEGIN
+
+typedef NS_ENUM(NSInteger, UITextItemInteraction) {
+    UITextItemInteractionInvokeDefaultAction,
+    UITextItemInteractionPresentActions,
+    UITextItemInteractionPreview,
+} API_AVAILABLE(ios(10.0));
 
 @protocol UITextViewDelegate <NSObject, UIScrollViewDelegate>
 @optional
@@ -26,13 +33,17 @@ NS_ASSUME_NONNULL_BEGIN
 - (BOOL)textView:(UITextView *)textView
     shouldInteractWithURL:(NSURL *)URL
                   inRange:(NSRange)characterRange
-              interaction:(NSInteger)interaction API_AVAILABLE(ios(10.0));
+              interaction:(UITextItemInteraction)interaction API_AVAILABLE(ios(10.0));
 - (BOOL)textView:(UITextView *)textView
     shouldInteractWithTextAttachment:(NSTextAttachment *)textAttachment
                              inRange:(NSRange)characterRange API_DEPRECATED("", ios(7.0, 10.0));
+- (BOOL)textView:(UITextView *)textView
+    shouldInteractWithTextAttachment:(NSTextAttachment *)textAttachment
+                             inRange:(NSRange)characterRange
+                         interaction:(UITextItemInteraction)interaction API_AVAILABLE(ios(10.0));
 @end
 
-@interface UITextView : UIScrollView <UITextInput>
+@interface UITextView : UIScrollView <UITextInput, UIContentSizeCategoryAdjusting>
 @property (nullable, nonatomic, weak) id<UITextViewDelegate> delegate;
 @property (null_resettable, nonatomic, copy) NSString *text;
 @property (nullable, nonatomic, strong) UIFont *font;

@@ -26,6 +26,14 @@ typedef NS_ENUM(NSInteger, UIViewAnimationCurve) {
     UIViewAnimationCurveLinear,
 };
 
+typedef NS_ENUM(NSInteger, UIViewAnimationTransition) {
+    UIViewAnimationTransitionNone,
+    UIViewAnimationTransitionFlipFromLeft,
+    UIViewAnimationTransitionFlipFromRight,
+    UIViewAnimationTransitionCurlUp,
+    UIViewAnimationTransitionCurlDown,
+};
+
 typedef NS_ENUM(NSInteger, UIViewContentMode) {
     UIViewContentModeScaleToFill,
     UIViewContentModeScaleAspectFit,
@@ -222,8 +230,36 @@ typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
 #endif
 
 @interface UIView (UIViewAnimation)
-@property (class, nonatomic) BOOL areAnimationsEnabled;
++ (void)beginAnimations:(nullable NSString *)animationID
+                context:(nullable void *)context
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)commitAnimations API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationDelegate:(nullable id)delegate
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationWillStartSelector:(nullable SEL)selector
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationDidStopSelector:(nullable SEL)selector
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationDuration:(NSTimeInterval)duration
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationDelay:(NSTimeInterval)delay
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationStartDate:(NSDate *)startDate
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationCurve:(UIViewAnimationCurve)curve
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationRepeatCount:(float)repeatCount
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationRepeatAutoreverses:(BOOL)repeatAutoreverses
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationBeginsFromCurrentState:(BOOL)fromCurrentState
+    API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
++ (void)setAnimationTransition:(UIViewAnimationTransition)transition
+                       forView:(UIView *)view
+                         cache:(BOOL)cache API_DEPRECATED("Use the block-based animation API instead", ios(2.0, 13.0));
 + (void)setAnimationsEnabled:(BOOL)enabled;
+@property (class, nonatomic, readonly) BOOL areAnimationsEnabled;
+@property (class, nonatomic, readonly) NSTimeInterval inheritedAnimationDuration API_AVAILABLE(ios(9.0));
 @end
 
 @interface UIView (UIViewGestureRecognizers)

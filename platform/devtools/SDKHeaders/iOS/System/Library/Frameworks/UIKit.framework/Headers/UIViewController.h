@@ -220,4 +220,68 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
 
 UIKIT_EXTERN NSExceptionName const UIViewControllerHierarchyInconsistencyException API_AVAILABLE(ios(5.0));
 
+/* Peek and pop: previews of a view controller that 3D Touch shows over a source view, and their actions. */
+@protocol UIViewControllerPreviewingDelegate;
+
+API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
+@protocol UIViewControllerPreviewing <NSObject>
+@property (nonatomic, readonly) UIGestureRecognizer *previewingGestureRecognizerForFailureRelationship
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@property (nonatomic, readonly) id<UIViewControllerPreviewingDelegate> delegate
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@property (nonatomic, readonly) UIView *sourceView
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@property (nonatomic) CGRect sourceRect API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@end
+
+API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
+@protocol UIViewControllerPreviewingDelegate <NSObject>
+- (nullable UIViewController *)previewingContext:(id<UIViewControllerPreviewing>)previewingContext
+                       viewControllerForLocation:(CGPoint)location
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+- (void)previewingContext:(id<UIViewControllerPreviewing>)previewingContext
+     commitViewController:(UIViewController *)viewControllerToCommit
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@end
+
+@interface UIViewController (UIViewControllerPreviewingRegistration)
+- (id<UIViewControllerPreviewing>)registerForPreviewingWithDelegate:(id<UIViewControllerPreviewingDelegate>)delegate
+                                                          sourceView:(UIView *)sourceView
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+- (void)unregisterForPreviewingWithContext:(id<UIViewControllerPreviewing>)previewing
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@end
+
+API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
+@protocol UIPreviewActionItem <NSObject>
+@property (nonatomic, copy, readonly) NSString *title;
+@end
+
+typedef NS_ENUM(NSInteger, UIPreviewActionStyle) {
+    UIPreviewActionStyleDefault = 0,
+    UIPreviewActionStyleSelected,
+    UIPreviewActionStyleDestructive,
+} API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+
+@interface UIViewController (UIPreviewActions)
+@property (nonatomic, readonly) NSArray<id<UIPreviewActionItem>> *previewActionItems
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
+@end
+
+API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
+@interface UIPreviewAction : NSObject <NSCopying, UIPreviewActionItem>
+@property (nonatomic, copy, readonly) void (^handler)(id<UIPreviewActionItem> action,
+                                                      UIViewController *previewViewController);
++ (instancetype)actionWithTitle:(NSString *)title
+                          style:(UIPreviewActionStyle)style
+                        handler:(void (^)(UIPreviewAction *action, UIViewController *previewViewController))handler;
+@end
+
+API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
+@interface UIPreviewActionGroup : NSObject <NSCopying, UIPreviewActionItem>
++ (instancetype)actionGroupWithTitle:(NSString *)title
+                               style:(UIPreviewActionStyle)style
+                             actions:(NSArray<UIPreviewAction *> *)actions;
+@end
+
 NS_ASSUME_NONNULL_END

@@ -14,6 +14,7 @@ typedef uint16_t CGCharCode;
 typedef uint16_t CGKeyCode;
 typedef uint64_t CGEventTimestamp;
 typedef uint64_t CGEventMask;
+typedef uint32_t CGEventSourceKeyboardType;
 
 typedef CF_ENUM(uint32_t, CGMouseButton) {
     kCGMouseButtonLeft = 0,
@@ -94,6 +95,22 @@ typedef CF_ENUM(uint32_t, CGEventField) {
     kCGTabletEventTiltX = 20,
     kCGTabletEventTiltY = 21,
     kCGTabletEventRotation = 22,
+    kCGTabletEventTangentialPressure = 23,
+    kCGTabletEventDeviceID = 24,
+    kCGTabletEventVendor1 = 25,
+    kCGTabletEventVendor2 = 26,
+    kCGTabletEventVendor3 = 27,
+    kCGTabletProximityEventVendorID = 28,
+    kCGTabletProximityEventTabletID = 29,
+    kCGTabletProximityEventPointerID = 30,
+    kCGTabletProximityEventDeviceID = 31,
+    kCGTabletProximityEventSystemTabletID = 32,
+    kCGTabletProximityEventVendorPointerType = 33,
+    kCGTabletProximityEventVendorPointerSerialNumber = 34,
+    kCGTabletProximityEventVendorUniqueID = 35,
+    kCGTabletProximityEventCapabilityMask = 36,
+    kCGTabletProximityEventPointerType = 37,
+    kCGTabletProximityEventEnterProximity = 38,
     kCGEventTargetProcessSerialNumber = 39,
     kCGEventTargetUnixProcessID = 40,
     kCGEventSourceUnixProcessID = 41,

@@ -1,4 +1,5 @@
-/* CGRemoteOperation.h: moving the mouse cursor and tying it to the mouse (macOS only). */
+/* CGRemoteOperation.h: moving the mouse cursor and tying it to the mouse, and which local events are let through
+ * while posted events are being suppressed (macOS only). */
 #ifndef CGREMOTEOPERATION_H_
 #define CGREMOTEOPERATION_H_
 
@@ -7,6 +8,20 @@
 #include <CoreGraphics/CGGeometry.h>
 #include <mach/mach_types.h>
 
+typedef CF_OPTIONS(uint32_t, CGEventFilterMask) {
+    kCGEventFilterMaskPermitLocalMouseEvents = 0x00000001,
+    kCGEventFilterMaskPermitLocalKeyboardEvents = 0x00000002,
+    kCGEventFilterMaskPermitSystemDefinedEvents = 0x00000004
+};
+#define kCGEventFilterMaskPermitAllEvents                                                                          \
+    (kCGEventFilterMaskPermitLocalMouseEvents | kCGEventFilterMaskPermitLocalKeyboardEvents |                      \
+     kCGEventFilterMaskPermitSystemDefinedEvents)
+
+typedef CF_ENUM(uint32_t, CGEventSuppressionState) {
+    kCGEventSuppressionStateSuppressionInterval = 0,
+    kCGEventSuppressionStateRemoteMouseDrag,
+    kCGNumberOfEventSuppressionStates
+};
 
 CG_EXTERN CGError CGWarpMouseCursorPosition(CGPoint newCursorPosition);
 CG_EXTERN CGError CGAssociateMouseAndMouseCursorPosition(boolean_t connected);
