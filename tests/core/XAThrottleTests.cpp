@@ -72,9 +72,11 @@ TEST(XAThrottleTests, OnlyTheLastBlockOfABurstRunsOnceAfterTheInterval) {
     EXPECT_EQ(log.names(), std::vector<std::string>{"third"});
 }
 
+// The gap between the intervals is wide: the first call starts the timer thread, which on a loaded machine (or under
+// ThreadSanitizer) can take tens of milliseconds before the second call is made.
 TEST(XAThrottleTests, IdentifiersAreIndependent) {
     RunLog log;
-    XAThrottle::throttle("independent.a", 0.05, log.block("a"));
+    XAThrottle::throttle("independent.a", 0.5, log.block("a"));
     XAThrottle::throttle("independent.b", 0.01, log.block("b"));
     ASSERT_TRUE(log.waitForRuns(2));
     EXPECT_EQ(log.names(), (std::vector<std::string>{"b", "a"}));
