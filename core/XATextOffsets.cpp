@@ -250,7 +250,26 @@ std::optional<std::string> xa_stringByApplyingTransform(std::string_view text, c
     return result;
 }
 
+bool xa_isWellFormedUTF8(std::string_view text) {
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    for (std::int64_t index = 0; index < length;) {
+        UChar32 character = 0;
+        U8_NEXT(bytes, index, length, character);
+        if (character < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string xa_stringByTranslatingUnicodeEscapeSequences(std::string_view text) {
+    // Well-formed text without "\u" is what the transform gives back, and the transform's first use loads ICU's whole
+    // registry of transliterators, so such text (most .strings files) is returned as it is. Ill-formed text still
+    // takes the transform, which replaces what is ill-formed.
+    if (text.find("\\u") == std::string_view::npos && xa_isWellFormedUTF8(text)) {
+        return std::string(text);
+    }
     return xa_stringByApplyingTransform(text, "Any-Hex/Java", true).value_or(std::string(text));
 }
 

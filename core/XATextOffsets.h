@@ -55,6 +55,9 @@ bool xa_containsNonASCIICodePoints(std::string_view text);
 std::optional<std::string> xa_stringByApplyingTransform(std::string_view text, const std::string &transformID,
                                                         bool reverse);
 
+// Whether the bytes are well-formed UTF-8 as ICU reads it.
+bool xa_isWellFormedUTF8(std::string_view text);
+
 // Escapes of the form \uXXXX (four hexadecimal digits) turned into their characters.
 std::string xa_stringByTranslatingUnicodeEscapeSequences(std::string_view text);
 

@@ -1,10 +1,11 @@
 #include "core/XAURLEncoding.h"
 
+#include "core/XATextOffsets.h"
+
 #include <algorithm>
 #include <cctype>
 
 #include <openssl/evp.h>
-#include <unicode/utf8.h>
 
 namespace {
 
@@ -21,19 +22,6 @@ int hexValue(char c) {
         return c - 'A' + 10;
     }
     return -1;
-}
-
-bool isValidUTF8(std::string_view text) {
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    for (std::int64_t index = 0; index < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, index, length, c);
-        if (c < 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -71,7 +59,7 @@ std::optional<std::string> xa_URLDecoded(std::string_view text) {
         result += static_cast<char>(high * 16 + low);
         i += 2;
     }
-    if (!isValidUTF8(result)) {
+    if (!xa_isWellFormedUTF8(result)) {
         return std::nullopt;
     }
     return result;

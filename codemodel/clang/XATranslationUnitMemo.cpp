@@ -21,6 +21,10 @@ XATranslationUnitMemo *XATranslationUnitMemo::memoForCursor(CXCursor cursor) {
     return openMemo;
 }
 
+XATranslationUnitMemo *XATranslationUnitMemo::memoForUnit(CXTranslationUnit unit) {
+    return openMemo && openMemo->unit_ == unit ? openMemo : nullptr;
+}
+
 const XATranslationUnitMemo::Answer *XATranslationUnitMemo::find(std::string_view question, CXCursor cursor) const {
     const auto found = answers_.find(Key{question, cursor});
     return found == answers_.end() ? nullptr : &found->second;
@@ -28,6 +32,19 @@ const XATranslationUnitMemo::Answer *XATranslationUnitMemo::find(std::string_vie
 
 void XATranslationUnitMemo::store(std::string_view question, CXCursor cursor, Answer answer) {
     answers_.insert_or_assign(Key{question, cursor}, answer);
+}
+
+const XATranslationUnitMemo::Answer *XATranslationUnitMemo::find(std::string_view question, CXFile file) const {
+    const auto found = fileAnswers_.find({question, file});
+    return found == fileAnswers_.end() ? nullptr : &found->second;
+}
+
+void XATranslationUnitMemo::store(std::string_view question, CXFile file, Answer answer) {
+    fileAnswers_.insert_or_assign({question, file}, answer);
+}
+
+std::size_t XATranslationUnitMemo::FileKeyHash::operator()(const std::pair<std::string_view, CXFile> &key) const {
+    return std::hash<std::string_view>()(key.first) * 31 + std::hash<const void *>()(key.second);
 }
 
 std::size_t XATranslationUnitMemo::KeyHash::operator()(const Key &key) const {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Answers about the cursors of one translation unit that rules ask again and again for the same cursor (is this
-// method a property's accessor, is this variable marked unused), kept while the unit is checked. The check of a file
-// opens a memo for its unit on its thread; a question asked outside one, or about a cursor of another unit, is worked
-// out each time. The memo is closed before its unit is disposed of, so no answer outlives the cursors it holds.
+// Answers about the cursors and files of one translation unit that rules ask again and again for the same cursor (is
+// this method a property's accessor, is this variable marked unused) or file (is it a system header), kept while the
+// unit is checked. The check of a file opens a memo for its unit on its thread; a question asked outside one, or about
+// a cursor of another unit, is worked out each time. The memo is closed before its unit is disposed of, so no answer
+// outlives the cursors it holds.
 
 #include "codemodel/XALibclang.h"
 
@@ -23,9 +24,14 @@ public:
 
     // The open memo of this thread when the cursor belongs to its unit; null otherwise.
     static XATranslationUnitMemo *memoForCursor(CXCursor cursor);
+    // The open memo of this thread when it is that of `unit`; null otherwise.
+    static XATranslationUnitMemo *memoForUnit(CXTranslationUnit unit);
 
     const Answer *find(std::string_view question, CXCursor cursor) const;
     void store(std::string_view question, CXCursor cursor, Answer answer);
+    // Answers about a file of the unit: a file's handle stands for it while its unit lives.
+    const Answer *find(std::string_view question, CXFile file) const;
+    void store(std::string_view question, CXFile file, Answer answer);
 
 private:
     struct Key {
@@ -39,25 +45,41 @@ private:
         bool operator()(const Key &left, const Key &right) const;
     };
 
+    struct FileKeyHash {
+        std::size_t operator()(const std::pair<std::string_view, CXFile> &key) const;
+    };
+
     CXTranslationUnit unit_;
     XATranslationUnitMemo *previous_;
     std::unordered_map<Key, Answer, KeyHash, KeyEqual> answers_;
+    std::unordered_map<std::pair<std::string_view, CXFile>, Answer, FileKeyHash> fileAnswers_;
 };
 
-// The answer of `question` (a string literal naming it) about `cursor`: computed by `compute` the first time it is
-// asked while the cursor's unit has an open memo, then remembered. T is bool or CXCursor.
-template <typename T, typename Compute>
-T XAMemoisedAnswer(std::string_view question, CXCursor cursor, Compute compute) {
-    XATranslationUnitMemo *memo = XATranslationUnitMemo::memoForCursor(cursor);
+// The answer found in `memo`, else the one `compute` gives, which an open memo then remembers.
+template <typename T, typename Subject, typename Compute>
+T XAMemoisedAnswerIn(XATranslationUnitMemo *memo, std::string_view question, Subject subject, Compute compute) {
     if (!memo) {
         return compute();
     }
-    if (const XATranslationUnitMemo::Answer *known = memo->find(question, cursor)) {
+    if (const XATranslationUnitMemo::Answer *known = memo->find(question, subject)) {
         if (const T *answer = std::get_if<T>(known)) {
             return *answer;
         }
     }
     const T answer = compute();
-    memo->store(question, cursor, answer);
+    memo->store(question, subject, answer);
     return answer;
+}
+
+// The answer of `question` (a string literal naming it) about `cursor`: computed by `compute` the first time it is
+// asked while the cursor's unit has an open memo, then remembered. T is bool or CXCursor.
+template <typename T, typename Compute>
+T XAMemoisedAnswer(std::string_view question, CXCursor cursor, Compute compute) {
+    return XAMemoisedAnswerIn<T>(XATranslationUnitMemo::memoForCursor(cursor), question, cursor, compute);
+}
+
+// The same for a question about `file` of `unit`.
+template <typename T, typename Compute>
+T XAMemoisedFileAnswer(std::string_view question, CXTranslationUnit unit, CXFile file, Compute compute) {
+    return XAMemoisedAnswerIn<T>(XATranslationUnitMemo::memoForUnit(unit), question, file, compute);
 }

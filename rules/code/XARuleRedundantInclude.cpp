@@ -3,6 +3,7 @@
 
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPrecompiledHeaderInclusions.h"
+#include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XAPaths.h"
 #include "core/XAXMLText.h"
 #include "engine/XAClangFilePaths.h"
@@ -10,11 +11,14 @@
 #include "engine/XAPCHInclusionsState.h"
 #include "engine/XARule.h"
 
+#include <mutex>
 #include <set>
 
 namespace {
 constexpr const char *kIgnoreSystemHeaders = "ignoreSystemHeaders";
 constexpr const char *kIgnoreIndirectInclusions = "ignoreIndirectInclusions";
+// Followed by a precompiled header's path: included file path -> whether it is a system header.
+constexpr const char *kSystemHeadersOfPCHStateKey = "systemHeadersOfPCH--";
 } // namespace
 
 struct XARuleRedundantInclude : XACursorRule<XARuleRedundantInclude> {
@@ -64,7 +68,7 @@ struct XARuleRedundantInclude : XACursorRule<XARuleRedundantInclude> {
         if (!inclusions || inclusions->contains(*file) || !inclusions->contains(*included)) {
             return {};
         }
-        if (boolForOption(kIgnoreSystemHeaders, context) && isSystemHeader(cursor)) {
+        if (boolForOption(kIgnoreSystemHeaders, context) && isSystemHeader(cursor, context, compilationInfo)) {
             return {};
         }
         return {diagnosticWithCursor(cursor,
@@ -82,12 +86,36 @@ private:
                xa_stringByDeletingPathExtension(xa_lastPathComponent(included));
     }
 
-    // The included file's first line lies in a system header of the directive's translation unit.
-    static bool isSystemHeader(CXCursor directive) {
+    // The included file's first line lies in a system header of the directive's translation unit. Finding that line
+    // makes libclang read every source entry of the precompiled header, tens of milliseconds for each file checked,
+    // so the answer is kept per file while the unit is checked, and per precompiled header for the run: a file that
+    // the unit's own preprocessing never entered is found among the precompiled header's entries, which come first
+    // among those read from saved files, so every unit built on that header gives the same answer.
+    static bool isSystemHeader(CXCursor directive, XARuleContext &context, const XACompilationInfo &compilationInfo) {
         const XALibclangFunctions &clang = XALibclang::fn();
-        const CXSourceLocation start = clang.clang_getLocation(clang.clang_Cursor_getTranslationUnit(directive),
-                                                               clang.clang_getIncludedFile(directive), 1, 1);
-        return clang.clang_Location_isInSystemHeader(start) != 0;
+        const CXTranslationUnit unit = clang.clang_Cursor_getTranslationUnit(directive);
+        const CXFile included = clang.clang_getIncludedFile(directive);
+        const auto firstLineIsInSystemHeader = [&] {
+            return clang.clang_Location_isInSystemHeader(clang.clang_getLocation(unit, included, 1, 1)) != 0;
+        };
+        return XAMemoisedFileAnswer<bool>("file is a system header", unit, included, [&] {
+            const std::optional<std::string> path = XANormalizedFilePathOfClangFile(included);
+            if (!compilationInfo.pchPath() || !path || XAFileIsEnteredByUnitItself(unit, included)) {
+                return firstLineIsInSystemHeader();
+            }
+            // The workers start together and ask about the same headers: one finds the answer while the others wait
+            // for it rather than each reading the precompiled header's entries too.
+            static std::mutex finding;
+            const std::lock_guard lock(finding);
+            const std::string key = kSystemHeadersOfPCHStateKey + *compilationInfo.pchPath();
+            const auto known = context.stateStore().copyOfStateDict<std::string, bool>(key);
+            if (known && known->contains(*path)) {
+                return known->at(*path);
+            }
+            const bool answer = firstLineIsInSystemHeader();
+            context.stateStore().addValueForKeyToStateDict(answer, path, key);
+            return answer;
+        });
     }
 };
 

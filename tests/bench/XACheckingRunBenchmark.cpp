@@ -19,8 +19,9 @@
 //
 // Counters: "files"; "check_ms" and "parse_ms" (medians); "ratio"; "preparation_share" (the preparation's part of the
 // check, from the operation's own dates, as its statistics message says); "peak_rss_mib" (the process's peak resident
-// memory so far). $TESSARY_BENCH_JOBS sets the number of jobs of both (default 4), $TESSARY_BENCH_ROUNDS the number of
-// rounds (default 3).
+// memory so far); "check_cpu_ms", "parse_cpu_ms" and "cpu_ratio", the same for the processor time of all the process's
+// threads, which other work on a busy machine stretches far less than the time on the clock. $TESSARY_BENCH_JOBS sets
+// the number of jobs of both (default 4), $TESSARY_BENCH_ROUNDS the number of rounds (default 3).
 
 #include "XABenchmarkEnvironment.h"
 #include "XAObjectiveCSourceGenerator.h"
@@ -104,6 +105,14 @@ double peakResidentMiB() {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Processor time of every thread of the process so far, user and system.
+double processorSeconds() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -222,13 +231,16 @@ void compareWithBareParse(benchmark::State &state, const std::string &xcodeprojP
     }
     const char *coldModules = std::getenv("TESSARY_BENCH_COLD_MODULES");
     const bool parseWithColdModules = coldModules && std::string(coldModules) == "YES";
-    std::vector<double> checks, parses, ratios, shares;
+    std::vector<double> checks, parses, ratios, shares, checkProcessor, parseProcessor, processorRatios;
     for (auto _ : state) {
         if (parseWithColdModules) {
             XAClearModuleCaches(nullptr);
         }
+        const double beforeParse = processorSeconds();
         const double parse = bareParseSeconds(outcome.checkedFiles);
+        const double beforeCheck = processorSeconds();
         outcome = check(xcodeprojPath, rules, configuration);
+        const double afterCheck = processorSeconds();
         if (outcome.failure) {
             state.SkipWithError(outcome.failure->c_str());
             return;
@@ -237,6 +249,9 @@ void compareWithBareParse(benchmark::State &state, const std::string &xcodeprojP
         parses.push_back(parse);
         ratios.push_back(outcome.seconds / parse);
         shares.push_back(outcome.preparationShare);
+        checkProcessor.push_back(afterCheck - beforeCheck);
+        parseProcessor.push_back(beforeCheck - beforeParse);
+        processorRatios.push_back((afterCheck - beforeCheck) / (beforeCheck - beforeParse));
     }
     state.counters["files"] = static_cast<double>(outcome.checkedFiles.size());
     state.counters["check_ms"] = 1000 * median(checks);
@@ -244,6 +259,9 @@ void compareWithBareParse(benchmark::State &state, const std::string &xcodeprojP
     state.counters["ratio"] = median(ratios);
     state.counters["preparation_share"] = median(shares);
     state.counters["peak_rss_mib"] = peakResidentMiB();
+    state.counters["check_cpu_ms"] = 1000 * median(checkProcessor);
+    state.counters["parse_cpu_ms"] = 1000 * median(parseProcessor);
+    state.counters["cpu_ratio"] = median(processorRatios);
 }
 
 // state.range(0): the number of files; state.range(1): 0 for the default rules, 1 for every public rule.

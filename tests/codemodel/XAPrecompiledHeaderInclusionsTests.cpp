@@ -3,11 +3,13 @@
 #include "codemodel/XALibclangTestSupport.h"
 #include "codemodel/XASavedHeaderTestSupport.h"
 #include "core/XALogTestSupport.h"
+#include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,58 @@ TEST_F(XAPrecompiledHeaderInclusionsTest, AHeaderThatCannotBeLoadedIsLoggedAndAd
     EXPECT_EQ(log.lines()[0].first, 4);
     EXPECT_THAT(log.lines()[0].second, HasSubstr("ERROR: Error parsing precompiled header ("));
     EXPECT_THAT(log.lines()[0].second, HasSubstr(damaged));
+}
+
+// The first read keeps the inclusions beside the header and later reads take them from there (shown by a list edited
+// in between), until the header is made again.
+TEST_F(XAPrecompiledHeaderInclusionsTest, InclusionsAreKeptBesideTheHeaderUntilItIsMadeAgain) {
+    const std::string util = scratch_.write("App/Util.h", "#pragma once\nint util;\n");
+    const std::string other = scratch_.write("App/Other.h", "#pragma once\nint other;\n");
+    scratch_.write("App/Prefix.h", "#include \"Util.h\"\n");
+    const std::string pch = XASaveHeaderAsPrecompiled(scratch_ / "App/Prefix.h");
+    const std::string app = scratch_ / "App";
+
+    EXPECT_THAT(XAReadPCHInclusions({pch}).allByFolder, ElementsAre(Pair(app, ElementsAre(util))));
+    const std::string list = XAPCHInclusionsListPath(pch);
+    std::string kept = XAContentsOfFile(list, nullptr).value_or("");
+    ASSERT_NE(kept.find(util), std::string::npos);
+    for (std::size_t found = kept.find(util); found != std::string::npos; found = kept.find(util)) {
+        kept.replace(found, util.size(), "/kept/Edited.h");
+    }
+    std::ofstream(list, std::ios::trunc) << kept;
+
+    const XAPCHInclusions fromList = XAReadPCHInclusions({pch});
+    EXPECT_THAT(fromList.allByFolder, ElementsAre(Pair(app, ElementsAre("/kept/Edited.h"))));
+    EXPECT_THAT(fromList.directByFolder, ElementsAre(Pair(app, ElementsAre("/kept/Edited.h"))));
+
+    scratch_.write("App/Prefix.h", "#include \"Other.h\"\n");
+    XASaveHeaderAsPrecompiled(scratch_ / "App/Prefix.h");
+    EXPECT_THAT(XAReadPCHInclusions({pch}).allByFolder, ElementsAre(Pair(app, ElementsAre(other))));
+}
+
+// A header that a precompiled header already brought in, and that is guarded, is not entered again by a unit built on
+// that header; one without a guard is, and so are the unit's own files.
+TEST_F(XAPrecompiledHeaderInclusionsTest, FilesEnteredByTheUnitItselfAreThoseItsOwnPreprocessingRead) {
+    scratch_.write("App/Guarded.h", "#pragma once\nint guarded;\n");
+    scratch_.write("App/Unguarded.h", "extern int unguarded;\n");
+    scratch_.write("App/Local.h", "#pragma once\nint local;\n");
+    scratch_.write("App/Prefix.h", "#include \"Guarded.h\"\n#include \"Unguarded.h\"\n");
+    const std::string pch = XASaveHeaderAsPrecompiled(scratch_ / "App/Prefix.h");
+    const std::string main =
+        scratch_.write("App/main.c", "#include \"Guarded.h\"\n#include \"Unguarded.h\"\n#include \"Local.h\"\n");
+    XAClangIndexOwner index(XALibclang::fn().clang_createIndex(0, 0));
+    XAError error;
+    XATranslationUnitOwner unit(XAParseTranslationUnit(index.get(), main, {"-x", "c", "-include-pch", pch},
+                                                       CXTranslationUnit_DetailedPreprocessingRecord, &error));
+    ASSERT_TRUE(unit) << error.message;
+    const auto file = [&](const char *name) {
+        return XALibclang::fn().clang_getFile(unit.get(), (scratch_ / ("App/" + std::string(name))).c_str());
+    };
+    ASSERT_NE(file("Guarded.h"), nullptr);
+    EXPECT_FALSE(XAFileIsEnteredByUnitItself(unit.get(), file("Guarded.h")));
+    EXPECT_TRUE(XAFileIsEnteredByUnitItself(unit.get(), file("Unguarded.h")));
+    EXPECT_TRUE(XAFileIsEnteredByUnitItself(unit.get(), file("Local.h")));
+    EXPECT_TRUE(XAFileIsEnteredByUnitItself(unit.get(), file("main.c")));
 }
 
 } // namespace

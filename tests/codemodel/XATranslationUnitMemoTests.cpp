@@ -95,3 +95,40 @@ TEST(XATranslationUnitMemoTest, PropertyAccessorAnswersAreRemembered) {
         EXPECT_NE(memo.find("property of accessor", method), nullptr) << methodName;
     }
 }
+
+// Answers about files are kept per question and file while the file's unit has the open memo.
+TEST(XATranslationUnitMemoTest, FileAnswersAreRememberedPerFileAndQuestionWhileTheUnitIsOpen) {
+    XAParsedSnippet snippet(kSource);
+    XAParsedSnippet other(kSource);
+    ASSERT_SNIPPET_PARSED(snippet);
+    ASSERT_SNIPPET_PARSED(other);
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXFile main = clang.clang_getFile(snippet.unit(), snippet.path().c_str());
+    const CXFile header =
+        clang.clang_getIncludedFile(snippet.find(CXCursor_InclusionDirective, "Foundation/Foundation.h"));
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(header, nullptr);
+    int computed = 0;
+    const auto ask = [&](CXTranslationUnit unit, CXFile file, std::string_view question = "file question") {
+        return XAMemoisedFileAnswer<bool>(question, unit, file, [&] {
+            ++computed;
+            return file == header;
+        });
+    };
+    {
+        const XATranslationUnitMemo memo(snippet.unit());
+        EXPECT_TRUE(ask(snippet.unit(), header));
+        EXPECT_TRUE(ask(snippet.unit(), header));
+        EXPECT_FALSE(ask(snippet.unit(), main));
+        EXPECT_FALSE(ask(snippet.unit(), main));
+        EXPECT_EQ(computed, 2);
+        ask(snippet.unit(), header, "another file question");
+        EXPECT_EQ(computed, 3);
+        // A file of a unit whose memo is not open is worked out each time.
+        ask(other.unit(), header);
+        ask(other.unit(), header);
+        EXPECT_EQ(computed, 5);
+    }
+    ask(snippet.unit(), header);
+    EXPECT_EQ(computed, 6);
+}

@@ -136,6 +136,20 @@ TEST(XATextOffsetsTests, TranslatesUnicodeEscapes) {
     EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences("no escapes \\n \\u12"), "no escapes \\n \\u12");
 }
 
+// Text without escapes comes back as it is, and ill-formed UTF-8 has its ill-formed bytes replaced whether or not it
+// holds escapes.
+TEST(XATextOffsetsTests, TextWithoutUnicodeEscapesIsKeptAndIllFormedTextIsRepaired) {
+    const std::string nul("a\0b", 3);
+    EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences(""), "");
+    EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences(nul), nul);
+    EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences("\"k\" = \"caf\xC3\xA9 \xF0\x9F\x98\x80 \\U\";"),
+              "\"k\" = \"caf\xC3\xA9 \xF0\x9F\x98\x80 \\U\";");
+    EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences("bad \xC3 end"), "bad \xEF\xBF\xBD end");
+    EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences("surrogate \xED\xA0\x80"),
+              "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(xa_stringByTranslatingUnicodeEscapeSequences("bad \xC3 \\u0041"), "bad \xEF\xBF\xBD A");
+}
+
 TEST(XATextOffsetsTests, StringFromUTF32Char) {
     EXPECT_EQ(xa_stringFromUTF32Char(0x41), "A");
     EXPECT_EQ(xa_stringFromUTF32Char(0xE9), "\xC3\xA9");

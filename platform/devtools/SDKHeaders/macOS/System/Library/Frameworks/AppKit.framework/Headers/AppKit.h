@@ -45,6 +45,8 @@
 #import <AppKit/NSArrayController.h>
 #import <AppKit/NSTreeController.h>
 #import <AppKit/NSRuleEditor.h>
+#import <AppKit/NSPredicateEditor.h>
+#import <AppKit/NSPredicateEditorRowTemplate.h>
 #import <AppKit/NSStoryboard.h>
 #import <AppKit/NSTextField.h>
 #import <AppKit/NSText.h>
@@ -69,6 +71,7 @@
 #import <AppKit/NSPopover.h>
 #import <AppKit/NSToolbarItem.h>
 #import <AppKit/NSToolbar.h>
+#import <AppKit/NSToolbarItemGroup.h>
 #import <AppKit/NSStatusBar.h>
 #import <AppKit/NSStatusItem.h>
 #import <AppKit/NSPasteboard.h>
@@ -101,6 +104,8 @@
 #import <AppKit/NSTextContainer.h>
 #import <AppKit/NSTextStorage.h>
 #import <AppKit/NSLayoutManager.h>
+#import <AppKit/NSGlyphGenerator.h>
+#import <AppKit/NSTypesetter.h>
 #import <AppKit/NSStackView.h>
 #import <AppKit/NSPathControl.h>
 #import <AppKit/NSTabViewController.h>
@@ -149,3 +154,11 @@
 #import <AppKit/NSSpeechSynthesizer.h>
 #import <AppKit/NSPrintInfo.h>
 #import <AppKit/NSPrintOperation.h>
+#import <AppKit/NSTouch.h>
+#import <AppKit/NSGridView.h>
+#import <AppKit/NSDatePickerCell.h>
+#import <AppKit/NSDatePicker.h>
+#import <AppKit/NSOpenGL.h>
+#import <AppKit/NSOpenGLView.h>
+#import <AppKit/NSWindowRestoration.h>
+#import <AppKit/NSTextInputClient.h>

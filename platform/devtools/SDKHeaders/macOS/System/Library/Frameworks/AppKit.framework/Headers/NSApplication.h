@@ -6,9 +6,12 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSResponder.h>
 #import <AppKit/NSWindow.h>
+#import <AppKit/NSPrintInfo.h>
+#import <AppKit/NSAppearance.h>
 
 @class NSWindow, NSMenu, NSImage, NSEvent, NSDockTile;
-@protocol NSApplicationDelegate;
+@protocol NSApplicationDelegate, NSUserActivityRestoring;
+@class NSDocument, NSUserActivity;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -103,6 +106,13 @@ typedef NS_ENUM(NSUInteger, NSApplicationDelegateReply) {
     NSApplicationDelegateReplyFailure = 2
 };
 
+typedef NS_ENUM(NSUInteger, NSApplicationPrintReply) {
+    NSPrintingCancelled = 0,
+    NSPrintingSuccess = 1,
+    NSPrintingFailure = 3,
+    NSPrintingReplyLater = 2
+};
+
 @interface NSApplication : NSResponder
 
 @property (class, readonly, strong) __kindof NSApplication *sharedApplication;
@@ -145,6 +155,8 @@ typedef NS_ENUM(NSUInteger, NSApplicationDelegateReply) {
 
 - (BOOL)sendAction:(SEL)action to:(nullable id)target from:(nullable id)sender;
 - (nullable id)targetForAction:(SEL)action;
+- (nullable id)targetForAction:(SEL)action to:(nullable id)target from:(nullable id)sender;
+- (BOOL)tryToPerform:(SEL)action with:(nullable id)object;
 - (void)sendEvent:(NSEvent *)event;
 - (NSInteger)requestUserAttention:(NSRequestUserAttentionType)requestType;
 - (void)cancelUserAttentionRequest:(NSInteger)request;
@@ -188,6 +200,90 @@ APPKIT_EXTERN __kindof NSApplication *_Null_unspecified NSApp;
 - (void)applicationDidUpdate:(NSNotification *)notification;
 - (void)applicationWillTerminate:(NSNotification *)notification;
 - (void)applicationDidChangeScreenParameters:(NSNotification *)notification;
+- (void)applicationDidChangeOcclusionState:(NSNotification *)notification API_AVAILABLE(macos(10.9));
+- (BOOL)application:(NSApplication *)sender openTempFile:(NSString *)filename;
+- (BOOL)application:(id)sender openFileWithoutUI:(NSString *)filename;
+- (BOOL)application:(NSApplication *)sender printFile:(NSString *)filename;
+- (NSApplicationPrintReply)application:(NSApplication *)application
+                            printFiles:(NSArray<NSString *> *)fileNames
+                          withSettings:(NSDictionary<NSPrintInfoAttributeKey, id> *)printSettings
+                       showPrintPanels:(BOOL)showPrintPanels;
+- (NSError *)application:(NSApplication *)application willPresentError:(NSError *)error;
+- (BOOL)application:(NSApplication *)application willContinueUserActivityWithType:(NSString *)userActivityType
+    API_AVAILABLE(macos(10.10));
+- (BOOL)application:(NSApplication *)application
+    continueUserActivity:(NSUserActivity *)userActivity
+      restorationHandler:(void (^)(NSArray<id<NSUserActivityRestoring>> *restorableObjects))restorationHandler
+    API_AVAILABLE(macos(10.10));
+- (void)application:(NSApplication *)application
+    didFailToContinueUserActivityWithType:(NSString *)userActivityType
+                                    error:(NSError *)error API_AVAILABLE(macos(10.10));
+- (void)application:(NSApplication *)application didUpdateUserActivity:(NSUserActivity *)userActivity
+    API_AVAILABLE(macos(10.10));
+- (void)application:(NSApplication *)application
+    didReceiveRemoteNotification:(NSDictionary<NSString *, id> *)userInfo API_AVAILABLE(macos(10.7));
+- (void)application:(NSApplication *)app willEncodeRestorableState:(NSCoder *)coder API_AVAILABLE(macos(10.7));
+- (void)application:(NSApplication *)app didDecodeRestorableState:(NSCoder *)coder API_AVAILABLE(macos(10.7));
+- (BOOL)application:(NSApplication *)sender delegateHandlesKey:(NSString *)key;
+- (BOOL)applicationShouldAutomaticallyLocalizeKeyEquivalents:(NSApplication *)application API_AVAILABLE(macos(12.0));
+- (void)applicationProtectedDataWillBecomeUnavailable:(NSNotification *)notification API_AVAILABLE(macos(12.0));
+- (void)applicationProtectedDataDidBecomeAvailable:(NSNotification *)notification API_AVAILABLE(macos(12.0));
+@end
+
+typedef NS_OPTIONS(NSUInteger, NSApplicationOcclusionState) {
+    NSApplicationOcclusionStateVisible = 1UL << 1
+} API_AVAILABLE(macos(10.9));
+
+typedef NS_OPTIONS(NSInteger, NSWindowListOptions) {
+    NSWindowListOrderedFrontToBack = (1 << 0)
+} API_AVAILABLE(macos(10.12));
+
+typedef NS_OPTIONS(NSUInteger, NSRemoteNotificationType) {
+    NSRemoteNotificationTypeNone = 0,
+    NSRemoteNotificationTypeBadge = 1 << 0,
+    NSRemoteNotificationTypeSound = 1 << 1,
+    NSRemoteNotificationTypeAlert = 1 << 2
+} API_AVAILABLE(macos(10.7));
+
+/* The results of a modal loop before NSModalResponse. */
+enum {
+    NSRunStoppedResponse API_DEPRECATED_WITH_REPLACEMENT("NSModalResponseStop", macos(10.0, 10.10)) = -1000,
+    NSRunAbortedResponse API_DEPRECATED_WITH_REPLACEMENT("NSModalResponseAbort", macos(10.0, 10.10)) = -1001,
+    NSRunContinuesResponse API_DEPRECATED_WITH_REPLACEMENT("NSModalResponseContinue", macos(10.0, 10.10)) = -1002
+};
+
+/* The order in which windows are updated in the run loop. */
+enum {
+    NSUpdateWindowsRunLoopOrdering = 500000
+};
+
+/* The keys of the user info of a did-finish-launching notification. */
+APPKIT_EXTERN NSString *const NSApplicationLaunchIsDefaultLaunchKey API_AVAILABLE(macos(10.7));
+APPKIT_EXTERN NSString *const NSApplicationLaunchUserNotificationKey API_AVAILABLE(macos(10.8));
+APPKIT_EXTERN NSString *const NSApplicationLaunchRemoteNotificationKey API_DEPRECATED("", macos(10.7, 11.0));
+
+@interface NSApplication (NSAppearanceCustomization) <NSAppearanceCustomization>
+@end
+
+@interface NSApplication (NSApplicationBreadth)
+@property (readonly) NSApplicationOcclusionState occlusionState API_AVAILABLE(macos(10.9));
+- (void)enumerateWindowsWithOptions:(NSWindowListOptions)options
+                         usingBlock:(void (^NS_NOESCAPE)(NSWindow *window, BOOL *stop))block
+    API_AVAILABLE(macos(10.12));
+@property (readonly) NSUserInterfaceLayoutDirection userInterfaceLayoutDirection API_AVAILABLE(macos(10.6));
+@property (getter=isAutomaticCustomizeTouchBarMenuItemEnabled) BOOL automaticCustomizeTouchBarMenuItemEnabled
+    API_AVAILABLE(macos(10.12.2));
+- (void)toggleTouchBarCustomizationPalette:(nullable id)sender API_AVAILABLE(macos(10.12.2));
+- (void)registerForRemoteNotificationTypes:(NSRemoteNotificationType)types
+    API_DEPRECATED("Use -registerForRemoteNotifications instead", macos(10.7, 10.14));
+- (void)unregisterForRemoteNotifications API_AVAILABLE(macos(10.7));
+@property (readonly, getter=isRegisteredForRemoteNotifications) BOOL registeredForRemoteNotifications
+    API_AVAILABLE(macos(10.14));
+@property (readonly) NSRemoteNotificationType enabledRemoteNotificationTypes API_AVAILABLE(macos(10.7));
+@property (readonly, copy) NSArray<NSDocument *> *orderedDocuments;
+- (void)reportException:(NSException *)exception;
+- (void)setApplicationIconImage:(nullable NSImage *)image;
+- (void)replyToOpenOrPrint:(NSApplicationDelegateReply)reply;
 @end
 
 /* Loads the main nib or storyboard named in Info.plist and runs the application; it never returns. */

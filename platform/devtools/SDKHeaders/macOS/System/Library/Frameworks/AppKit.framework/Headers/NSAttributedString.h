@@ -2,6 +2,8 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSGraphics.h>
+#import <AppKit/NSText.h>
+#import <AppKit/NSFontManager.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -47,6 +49,103 @@ typedef NS_OPTIONS(NSInteger, NSUnderlineStyle) {
     NSUnderlineStylePatternDashDotDot = 0x0400,
     NSUnderlineStyleByWord = 0x8000
 } API_AVAILABLE(macos(10.0));
+
+typedef NSString *NSAttributedStringDocumentType NS_TYPED_ENUM;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSPlainTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSRTFTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSRTFDTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSMacSimpleTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSHTMLTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSDocFormatTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSWordMLTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSWebArchiveTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSOfficeOpenXMLTextDocumentType;
+APPKIT_EXTERN NSAttributedStringDocumentType const NSOpenDocumentTextDocumentType;
+
+typedef NSString *NSAttributedStringDocumentAttributeKey NS_TYPED_EXTENSIBLE_ENUM;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSDocumentTypeDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSCharacterEncodingDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSDefaultAttributesDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSPaperSizeDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSViewSizeDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSViewZoomDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSBackgroundColorDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSReadOnlyDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSTitleDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSAuthorDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSCommentDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSCreationTimeDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSModificationTimeDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSExcludedElementsDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSTextEncodingNameDocumentAttribute;
+APPKIT_EXTERN NSAttributedStringDocumentAttributeKey const NSPrefixSpacesDocumentAttribute;
+
+typedef NSString *NSAttributedStringDocumentReadingOptionKey NS_TYPED_EXTENSIBLE_ENUM;
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSDocumentTypeDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSDefaultAttributesDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSCharacterEncodingDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSTextEncodingNameDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSBaseURLDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSTimeoutDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSWebPreferencesDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSWebResourceLoadDelegateDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSTextSizeMultiplierDocumentOption API_AVAILABLE(macos(10.15));
+APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSFileTypeDocumentOption API_AVAILABLE(macos(10.15));
+
+@interface NSAttributedString (NSAttributedStringDocumentFormats)
+- (nullable instancetype)initWithURL:(NSURL *)url
+                             options:(NSDictionary<NSAttributedStringDocumentReadingOptionKey, id> *)options
+                  documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict
+                               error:(NSError **)error API_AVAILABLE(macos(10.4));
+- (nullable instancetype)initWithData:(NSData *)data
+                              options:(NSDictionary<NSAttributedStringDocumentReadingOptionKey, id> *)options
+                   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict
+                                error:(NSError **)error;
+- (nullable NSData *)dataFromRange:(NSRange)range
+                documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict
+                             error:(NSError **)error;
+- (nullable NSFileWrapper *)fileWrapperFromRange:(NSRange)range
+                              documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict
+                                           error:(NSError **)error;
+- (nullable instancetype)initWithRTFD:(NSData *)data
+                   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict;
+- (nullable instancetype)initWithHTML:(NSData *)data
+                              baseURL:(NSURL *)base
+                   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict;
+- (nullable instancetype)initWithHTML:(NSData *)data
+                              options:(NSDictionary<NSAttributedStringDocumentReadingOptionKey, id> *)options
+                   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict;
+- (nullable instancetype)initWithRTFDFileWrapper:(NSFileWrapper *)wrapper
+                              documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict;
+- (nullable NSData *)RTFDFromRange:(NSRange)range
+                documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict;
+- (nullable NSFileWrapper *)RTFDFileWrapperFromRange:(NSRange)range
+                                  documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict;
+@end
+
+@interface NSMutableAttributedString (NSMutableAttributedStringDocumentFormats)
+- (BOOL)readFromURL:(NSURL *)url
+              options:(NSDictionary<NSAttributedStringDocumentReadingOptionKey, id> *)opts
+   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict
+                error:(NSError **)error API_AVAILABLE(macos(10.5));
+- (BOOL)readFromData:(NSData *)data
+              options:(NSDictionary<NSAttributedStringDocumentReadingOptionKey, id> *)opts
+   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict
+                error:(NSError **)error API_AVAILABLE(macos(10.5));
+@end
+
+@interface NSMutableAttributedString (NSAttributedStringAttributeFixing)
+- (void)fixAttributesInRange:(NSRange)range;
+- (void)fixFontAttributeInRange:(NSRange)range;
+- (void)fixParagraphStyleAttributeInRange:(NSRange)range;
+- (void)fixAttachmentAttributeInRange:(NSRange)range;
+- (void)superscriptRange:(NSRange)range;
+- (void)subscriptRange:(NSRange)range;
+- (void)unscriptRange:(NSRange)range;
+- (void)applyFontTraits:(NSFontTraitMask)traitMask range:(NSRange)range;
+- (void)setAlignment:(NSTextAlignment)alignment range:(NSRange)range;
+- (void)setBaseWritingDirection:(NSWritingDirection)writingDirection range:(NSRange)range;
+@end
 
 @interface NSAttributedString (NSAttributedStringAppKitAdditions)
 - (nullable instancetype)initWithRTF:(NSData *)data documentAttributes:(NSDictionary<NSString *, id> *_Nullable *_Nullable)dict;

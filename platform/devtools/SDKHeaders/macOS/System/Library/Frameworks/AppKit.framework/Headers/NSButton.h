@@ -2,8 +2,10 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
+#import <AppKit/NSCell.h>
+#import <AppKit/NSUserInterfaceValidation.h>
 
-@class NSImage, NSColor;
+@class NSImage, NSColor, NSSound, NSImageSymbolConfiguration;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -36,7 +38,7 @@ typedef NS_ENUM(NSUInteger, NSBezelStyle) {
     NSBezelStyleInline API_AVAILABLE(macos(10.7)) = 15,
 };
 
-@interface NSButton : NSControl
+@interface NSButton : NSControl <NSUserInterfaceValidations>
 + (instancetype)buttonWithTitle:(NSString *)title
                           image:(NSImage *)image
                          target:(nullable id)target
@@ -67,6 +69,23 @@ typedef NS_ENUM(NSUInteger, NSBezelStyle) {
 @property (nullable, copy) NSColor *contentTintColor API_AVAILABLE(macos(10.14));
 - (void)highlight:(BOOL)flag;
 - (BOOL)performKeyEquivalent:(NSEvent *)key;
+@property (copy) NSAttributedString *attributedAlternateTitle;
+@property BOOL hasDestructiveAction API_AVAILABLE(macos(11.0));
+@property (nullable, strong) NSSound *sound;
+@property (getter=isSpringLoaded) BOOL springLoaded API_AVAILABLE(macos(10.10.3));
+@property NSInteger maxAcceleratorLevel API_AVAILABLE(macos(10.10.3));
+- (void)setPeriodicDelay:(float)delay interval:(float)interval;
+- (void)getPeriodicDelay:(float *)delay interval:(float *)interval;
+@property BOOL showsBorderOnlyWhileMouseInside;
+@property NSCellImagePosition imagePosition;
+@property NSImageScaling imageScaling API_AVAILABLE(macos(10.5));
+@property BOOL imageHugsTitle API_AVAILABLE(macos(10.12));
+@property (nullable, copy) NSImageSymbolConfiguration *symbolConfiguration API_AVAILABLE(macos(11.0));
+@end
+
+@interface NSButton (NSButtonDeprecated)
+- (void)setTitleWithMnemonic:(null_unspecified NSString *)stringWithAmpersand
+    API_DEPRECATED("Mnemonics are not used on macOS", macos(10.0, 10.8));
 @end
 
 NS_ASSUME_NONNULL_END

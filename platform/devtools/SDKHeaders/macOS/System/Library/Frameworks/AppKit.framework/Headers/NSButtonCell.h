@@ -1,7 +1,8 @@
 /* NSButtonCell.h: the cells of buttons: drawing their bezel, image and title. */
 #import <AppKit/NSActionCell.h>
+#import <AppKit/NSButton.h>
 
-@class NSAttributedString, NSImage, NSView;
+@class NSAttributedString, NSImage, NSView, NSSound, NSColor, NSFont;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -16,6 +17,27 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)drawImage:(NSImage *)image withFrame:(NSRect)frame inView:(NSView *)controlView;
 - (NSRect)drawTitle:(NSAttributedString *)title withFrame:(NSRect)frame inView:(NSView *)controlView;
 - (void)drawBezelWithFrame:(NSRect)frame inView:(NSView *)controlView;
+- (void)setButtonType:(NSButtonType)type;
+@property NSBezelStyle bezelStyle;
+@property NSCellStyleMask highlightsBy;
+@property NSCellStyleMask showsStateBy;
+@property (copy) NSAttributedString *attributedTitle;
+@property (copy) NSAttributedString *attributedAlternateTitle;
+@property NSImageScaling imageScaling API_AVAILABLE(macos(10.5));
+@property (copy) NSString *keyEquivalent;
+@property NSEventModifierFlags keyEquivalentModifierMask;
+@property (getter=isTransparent) BOOL transparent;
+@property BOOL imageDimsWhenDisabled;
+@property BOOL showsBorderOnlyWhileMouseInside;
+@property (nullable, strong) NSSound *sound;
+@property (nullable, copy) NSColor *backgroundColor API_AVAILABLE(macos(10.4));
+@property (nullable, strong) NSFont *keyEquivalentFont;
+- (void)setKeyEquivalentFont:(NSString *)fontName size:(CGFloat)fontSize;
+- (void)setPeriodicDelay:(float)delay interval:(float)interval;
+- (void)getPeriodicDelay:(float *)delay interval:(float *)interval;
+- (void)performClick:(nullable id)sender;
+- (void)mouseEntered:(NSEvent *)event;
+- (void)mouseExited:(NSEvent *)event;
 @end
 
 enum {

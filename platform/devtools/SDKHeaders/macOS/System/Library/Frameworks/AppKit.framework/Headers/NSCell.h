@@ -2,8 +2,10 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
+#import <AppKit/NSText.h>
+#import <AppKit/NSEvent.h>
 
-@class NSImage, NSFont, NSView, NSText, NSEvent, NSMenu;
+@class NSImage, NSFont, NSView, NSText, NSEvent, NSMenu, NSColor, NSFormatter;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -24,6 +26,51 @@ typedef NS_ENUM(NSUInteger, NSCellImagePosition) {
     NSImageLeading API_AVAILABLE(macos(10.12)) = 7,
     NSImageTrailing API_AVAILABLE(macos(10.12)) = 8
 };
+
+typedef NS_ENUM(NSUInteger, NSImageScaling) {
+    NSImageScaleProportionallyDown = 0,
+    NSImageScaleAxesIndependently,
+    NSImageScaleNone,
+    NSImageScaleProportionallyUpOrDown,
+    NSScaleProportionally API_DEPRECATED("Use NSImageScaleProportionallyDown instead", macos(10.0, 10.10)) = 0,
+    NSScaleToFit API_DEPRECATED("Use NSImageScaleAxesIndependently instead", macos(10.0, 10.10)),
+    NSScaleNone API_DEPRECATED("Use NSImageScaleNone instead", macos(10.0, 10.10))
+} API_AVAILABLE(macos(10.5));
+
+typedef NS_ENUM(NSUInteger, NSCellAttribute) {
+    NSCellDisabled = 0,
+    NSCellState = 1,
+    NSPushInCell = 2,
+    NSCellEditable = 3,
+    NSChangeGrayCell = 4,
+    NSCellHighlighted = 5,
+    NSCellLightsByContents = 6,
+    NSCellLightsByGray = 7,
+    NSChangeBackgroundCell = 8,
+    NSCellLightsByBackground = 9,
+    NSCellIsBordered = 10,
+    NSCellHasOverlappingImage = 11,
+    NSCellHasImageHorizontal = 12,
+    NSCellHasImageOnLeftOrBottom = 13,
+    NSCellChangesContents = 14,
+    NSCellIsInsetButton = 15,
+    NSCellAllowsMixedState = 16
+};
+
+typedef NS_OPTIONS(NSUInteger, NSCellStyleMask) {
+    NSNoCellMask = 0,
+    NSContentsCellMask = 1,
+    NSPushInCellMask = 2,
+    NSChangeGrayCellMask = 4,
+    NSChangeBackgroundCellMask = 8
+};
+
+typedef NS_OPTIONS(NSUInteger, NSCellHitResult) {
+    NSCellHitNone = 0,
+    NSCellHitContentArea = 1 << 0,
+    NSCellHitEditableTextArea = 1 << 1,
+    NSCellHitTrackableArea = 1 << 2
+} API_AVAILABLE(macos(10.5));
 
 @interface NSCell : NSObject <NSCopying, NSCoding>
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
@@ -56,6 +103,70 @@ typedef NS_ENUM(NSUInteger, NSCellImagePosition) {
 - (void)drawInteriorWithFrame:(NSRect)cellFrame inView:(NSView *)controlView;
 - (void)highlight:(BOOL)flag withFrame:(NSRect)cellFrame inView:(NSView *)controlView;
 - (NSText *)setUpFieldEditorAttributes:(NSText *)textObj;
+@property (class, readonly) BOOL prefersTrackingUntilMouseUp;
+@property (readonly, getter=isOpaque) BOOL opaque;
+- (NSInteger)sendActionOn:(NSEventMask)mask;
+@property (getter=isContinuous) BOOL continuous;
+@property (getter=isBezeled) BOOL bezeled;
+@property (readonly, copy) NSString *keyEquivalent;
+@property (nullable, strong) __kindof NSFormatter *formatter;
+@property (readonly) BOOL hasValidObjectValue;
+- (NSComparisonResult)compare:(id)otherCell;
+@property int intValue;
+@property float floatValue;
+@property double doubleValue;
+@property NSInteger integerValue API_AVAILABLE(macos(10.5));
+- (void)takeIntValueFrom:(nullable id)sender;
+- (void)takeFloatValueFrom:(nullable id)sender;
+- (void)takeDoubleValueFrom:(nullable id)sender;
+- (void)takeStringValueFrom:(nullable id)sender;
+- (void)takeObjectValueFrom:(nullable id)sender;
+- (void)takeIntegerValueFrom:(nullable id)sender API_AVAILABLE(macos(10.5));
+@property (nullable, strong) id representedObject;
+- (NSInteger)cellAttribute:(NSCellAttribute)parameter;
+- (void)setCellAttribute:(NSCellAttribute)parameter to:(NSInteger)value;
+- (nullable NSColor *)highlightColorWithFrame:(NSRect)cellFrame inView:(NSView *)controlView;
+- (void)calcDrawInfo:(NSRect)rect;
+@property (readonly) NSInteger mouseDownFlags;
+- (void)getPeriodicDelay:(float *)delay interval:(float *)interval;
+- (BOOL)startTrackingAt:(NSPoint)startPoint inView:(NSView *)controlView;
+- (BOOL)continueTracking:(NSPoint)lastPoint at:(NSPoint)currentPoint inView:(NSView *)controlView;
+- (void)stopTracking:(NSPoint)lastPoint at:(NSPoint)stopPoint inView:(NSView *)controlView mouseIsUp:(BOOL)flag;
+- (BOOL)trackMouse:(NSEvent *)event inRect:(NSRect)cellFrame ofView:(NSView *)controlView untilMouseUp:(BOOL)flag;
+- (void)resetCursorRect:(NSRect)cellFrame inView:(NSView *)controlView;
+@property (nullable, strong) NSMenu *menu;
+- (nullable NSMenu *)menuForEvent:(NSEvent *)event inRect:(NSRect)cellFrame ofView:(NSView *)view;
+@property (class, readonly, nullable, strong) NSMenu *defaultMenu;
+@property BOOL sendsActionOnEndEditing;
+@property NSWritingDirection baseWritingDirection;
+@property NSLineBreakMode lineBreakMode;
+@property BOOL allowsUndo;
+@property NSUserInterfaceLayoutDirection userInterfaceLayoutDirection API_AVAILABLE(macos(10.8));
+@property BOOL usesSingleLineMode API_AVAILABLE(macos(10.6));
+@property BOOL refusesFirstResponder;
+@property (readonly) BOOL acceptsFirstResponder;
+@property BOOL showsFirstResponder;
+- (void)performClick:(nullable id)sender;
+@property NSFocusRingType focusRingType;
+@property (class, readonly) NSFocusRingType defaultFocusRingType;
+- (void)drawFocusRingMaskWithFrame:(NSRect)cellFrame inView:(NSView *)controlView API_AVAILABLE(macos(10.7));
+- (NSRect)focusRingMaskBoundsForFrame:(NSRect)cellFrame inView:(NSView *)controlView API_AVAILABLE(macos(10.7));
+@property (readonly) BOOL wantsNotificationForMarkedText;
+@property BOOL allowsMixedState;
+@property (readonly) NSInteger nextState;
+- (void)setNextState;
+@property BOOL importsGraphics;
+@property BOOL allowsEditingTextAttributes;
+@end
+
+@interface NSCell (NSCellHitTest)
+- (NSCellHitResult)hitTestForEvent:(NSEvent *)event inRect:(NSRect)cellFrame ofView:(NSView *)controlView
+    API_AVAILABLE(macos(10.5));
+@end
+
+@interface NSCell (NSCellExpansion)
+- (NSRect)expansionFrameWithFrame:(NSRect)cellFrame inView:(NSView *)view API_AVAILABLE(macos(10.5));
+- (void)drawWithExpansionFrame:(NSRect)cellFrame inView:(NSView *)view API_AVAILABLE(macos(10.5));
 @end
 
 typedef NS_ENUM(NSInteger, NSBackgroundStyle) {

@@ -75,6 +75,7 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 
 - (void)sizeToFit;
 - (BOOL)sendAction:(nullable SEL)action to:(nullable id)target;
+- (NSInteger)sendActionOn:(NSEventMask)mask;
 - (void)takeStringValueFrom:(nullable id)sender;
 - (void)takeIntValueFrom:(nullable id)sender;
 

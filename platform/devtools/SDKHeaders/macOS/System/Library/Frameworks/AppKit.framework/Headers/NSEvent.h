@@ -3,8 +3,9 @@
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
 #import <AppKit/AppKitDefines.h>
+#import <AppKit/NSTouch.h>
 
-@class NSWindow, NSGraphicsContext, NSTrackingArea;
+@class NSWindow, NSGraphicsContext, NSTrackingArea, NSView;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -66,6 +67,8 @@ static const NSEventType NSScrollWheel API_DEPRECATED_WITH_REPLACEMENT("NSEventT
 static const NSEventType NSOtherMouseDown API_DEPRECATED_WITH_REPLACEMENT("NSEventTypeOtherMouseDown", macos(10.0, 10.12)) = NSEventTypeOtherMouseDown;
 static const NSEventType NSOtherMouseUp API_DEPRECATED_WITH_REPLACEMENT("NSEventTypeOtherMouseUp", macos(10.0, 10.12)) = NSEventTypeOtherMouseUp;
 static const NSEventType NSOtherMouseDragged API_DEPRECATED_WITH_REPLACEMENT("NSEventTypeOtherMouseDragged", macos(10.0, 10.12)) = NSEventTypeOtherMouseDragged;
+static const NSEventType NSTabletPoint API_DEPRECATED_WITH_REPLACEMENT("NSEventTypeTabletPoint", macos(10.0, 10.12)) = NSEventTypeTabletPoint;
+static const NSEventType NSTabletProximity API_DEPRECATED_WITH_REPLACEMENT("NSEventTypeTabletProximity", macos(10.0, 10.12)) = NSEventTypeTabletProximity;
 
 typedef NS_OPTIONS(unsigned long long, NSEventMask) {
     NSEventMaskLeftMouseDown = 1ULL << NSEventTypeLeftMouseDown,
@@ -99,6 +102,8 @@ typedef NS_OPTIONS(unsigned long long, NSEventMask) {
     NSEventMaskEndGesture API_AVAILABLE(macos(10.5)) = 1ULL << NSEventTypeEndGesture,
     NSEventMaskSmartMagnify API_AVAILABLE(macos(10.8)) = 1ULL << NSEventTypeSmartMagnify,
     NSEventMaskPressure API_AVAILABLE(macos(10.10.3)) = 1ULL << NSEventTypePressure,
+    NSEventMaskDirectTouch API_AVAILABLE(macos(10.12.2)) = 1ULL << NSEventTypeDirectTouch,
+    NSEventMaskChangeMode API_AVAILABLE(macos(10.15)) = 1ULL << NSEventTypeChangeMode,
     NSEventMaskAny = NSUIntegerMax,
 };
 
@@ -123,6 +128,8 @@ static const NSEventMask NSScrollWheelMask API_DEPRECATED_WITH_REPLACEMENT("NSEv
 static const NSEventMask NSOtherMouseDownMask API_DEPRECATED_WITH_REPLACEMENT("NSEventMaskOtherMouseDown", macos(10.0, 10.12)) = NSEventMaskOtherMouseDown;
 static const NSEventMask NSOtherMouseUpMask API_DEPRECATED_WITH_REPLACEMENT("NSEventMaskOtherMouseUp", macos(10.0, 10.12)) = NSEventMaskOtherMouseUp;
 static const NSEventMask NSOtherMouseDraggedMask API_DEPRECATED_WITH_REPLACEMENT("NSEventMaskOtherMouseDragged", macos(10.0, 10.12)) = NSEventMaskOtherMouseDragged;
+static const NSEventMask NSTabletPointMask API_DEPRECATED_WITH_REPLACEMENT("NSEventMaskTabletPoint", macos(10.0, 10.12)) = NSEventMaskTabletPoint;
+static const NSEventMask NSTabletProximityMask API_DEPRECATED_WITH_REPLACEMENT("NSEventMaskTabletProximity", macos(10.0, 10.12)) = NSEventMaskTabletProximity;
 static const NSEventMask NSAnyEventMask API_DEPRECATED_WITH_REPLACEMENT("NSEventMaskAny", macos(10.0, 10.12)) = NSUIntegerMax;
 
 NS_INLINE NSEventMask NSEventMaskFromType(NSEventType type) { return (1ULL << type); }
@@ -155,6 +162,21 @@ typedef NS_ENUM(NSUInteger, NSPointingDeviceType) {
     NSPointingDeviceTypeCursor = 2,
     NSPointingDeviceTypeEraser = 3
 };
+
+static const NSPointingDeviceType NSUnknownPointingDevice API_DEPRECATED_WITH_REPLACEMENT("NSPointingDeviceTypeUnknown", macos(10.0, 10.12)) = NSPointingDeviceTypeUnknown;
+static const NSPointingDeviceType NSPenPointingDevice API_DEPRECATED_WITH_REPLACEMENT("NSPointingDeviceTypePen", macos(10.0, 10.12)) = NSPointingDeviceTypePen;
+static const NSPointingDeviceType NSCursorPointingDevice API_DEPRECATED_WITH_REPLACEMENT("NSPointingDeviceTypeCursor", macos(10.0, 10.12)) = NSPointingDeviceTypeCursor;
+static const NSPointingDeviceType NSEraserPointingDevice API_DEPRECATED_WITH_REPLACEMENT("NSPointingDeviceTypeEraser", macos(10.0, 10.12)) = NSPointingDeviceTypeEraser;
+
+typedef NS_OPTIONS(NSUInteger, NSEventButtonMask) {
+    NSEventButtonMaskPenTip = 1,
+    NSEventButtonMaskPenLowerSide = 2,
+    NSEventButtonMaskPenUpperSide = 4
+};
+
+static const NSEventButtonMask NSPenTipMask API_DEPRECATED_WITH_REPLACEMENT("NSEventButtonMaskPenTip", macos(10.0, 10.12)) = NSEventButtonMaskPenTip;
+static const NSEventButtonMask NSPenLowerSideMask API_DEPRECATED_WITH_REPLACEMENT("NSEventButtonMaskPenLowerSide", macos(10.0, 10.12)) = NSEventButtonMaskPenLowerSide;
+static const NSEventButtonMask NSPenUpperSideMask API_DEPRECATED_WITH_REPLACEMENT("NSEventButtonMaskPenUpperSide", macos(10.0, 10.12)) = NSEventButtonMaskPenUpperSide;
 
 typedef NS_OPTIONS(NSUInteger, NSEventPhase) {
     NSEventPhaseNone = 0,
@@ -189,6 +211,26 @@ typedef NS_ENUM(NSInteger, NSEventSubtype) {
     NSEventSubtypeTabletProximity = 2,
     NSEventSubtypeTouch API_AVAILABLE(macos(10.6)) = 3
 };
+
+static const NSEventSubtype NSWindowExposedEventType API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeWindowExposed", macos(10.0, 10.12)) = NSEventSubtypeWindowExposed;
+static const NSEventSubtype NSApplicationActivatedEventType API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeApplicationActivated", macos(10.0, 10.12)) = NSEventSubtypeApplicationActivated;
+static const NSEventSubtype NSApplicationDeactivatedEventType API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeApplicationDeactivated", macos(10.0, 10.12)) = NSEventSubtypeApplicationDeactivated;
+static const NSEventSubtype NSWindowMovedEventType API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeWindowMoved", macos(10.0, 10.12)) = NSEventSubtypeWindowMoved;
+static const NSEventSubtype NSScreenChangedEventType API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeScreenChanged", macos(10.0, 10.12)) = NSEventSubtypeScreenChanged;
+static const NSEventSubtype NSMouseEventSubtype API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeMouseEvent", macos(10.0, 10.12)) = NSEventSubtypeMouseEvent;
+static const NSEventSubtype NSTabletPointEventSubtype API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeTabletPoint", macos(10.0, 10.12)) = NSEventSubtypeTabletPoint;
+static const NSEventSubtype NSTabletProximityEventSubtype API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeTabletProximity", macos(10.0, 10.12)) = NSEventSubtypeTabletProximity;
+static const NSEventSubtype NSTouchEventSubtype API_DEPRECATED_WITH_REPLACEMENT("NSEventSubtypeTouch", macos(10.6, 10.12)) = NSEventSubtypeTouch;
+
+typedef NS_ENUM(NSInteger, NSPressureBehavior) {
+    NSPressureBehaviorUnknown = -1,
+    NSPressureBehaviorPrimaryDefault = 0,
+    NSPressureBehaviorPrimaryClick = 1,
+    NSPressureBehaviorPrimaryGeneric = 2,
+    NSPressureBehaviorPrimaryAccelerator = 3,
+    NSPressureBehaviorPrimaryDeepClick = 5,
+    NSPressureBehaviorPrimaryDeepDrag = 6
+} API_AVAILABLE(macos(10.10.3));
 
 @interface NSEvent : NSObject <NSCopying, NSCoding>
 @property (readonly) NSEventType type;
@@ -265,6 +307,52 @@ typedef NS_ENUM(NSInteger, NSEventSubtype) {
                                  subtype:(short)subtype
                                    data1:(NSInteger)d1
                                    data2:(NSInteger)d2;
++ (nullable NSEvent *)enterExitEventWithType:(NSEventType)type
+                                     location:(NSPoint)location
+                                modifierFlags:(NSEventModifierFlags)flags
+                                    timestamp:(NSTimeInterval)time
+                                 windowNumber:(NSInteger)wNum
+                                      context:(nullable NSGraphicsContext *)unusedPassNil
+                                  eventNumber:(NSInteger)eNum
+                               trackingNumber:(NSInteger)tNum
+                                     userData:(nullable void *)data;
+
+/* Tablet points and proximity. */
+@property (readonly) NSInteger absoluteX;
+@property (readonly) NSInteger absoluteY;
+@property (readonly) NSInteger absoluteZ;
+@property (readonly) NSEventButtonMask buttonMask;
+@property (readonly) NSPoint tilt;
+@property (readonly) float tangentialPressure;
+@property (readonly) id vendorDefined;
+@property (readonly) NSUInteger vendorID;
+@property (readonly) NSUInteger tabletID;
+@property (readonly) NSUInteger pointingDeviceID;
+@property (readonly) NSUInteger systemTabletID;
+@property (readonly) NSUInteger vendorPointingDeviceType;
+@property (readonly) NSUInteger pointingDeviceSerialNumber;
+@property (readonly) unsigned long long uniqueID;
+@property (readonly) NSUInteger capabilityMask;
+@property (readonly) BOOL isEnteringProximity;
+
+/* Touches, pressure and swipes. */
+- (NSSet<NSTouch *> *)touchesMatchingPhase:(NSTouchPhase)phase inView:(nullable NSView *)view
+    API_AVAILABLE(macos(10.6));
+- (NSSet<NSTouch *> *)allTouches API_AVAILABLE(macos(10.12.2));
+- (NSSet<NSTouch *> *)touchesForView:(NSView *)view API_AVAILABLE(macos(10.12.2));
+- (nullable NSArray<NSTouch *> *)coalescedTouchesForTouch:(NSTouch *)touch API_AVAILABLE(macos(10.12.2));
+@property (readonly) NSInteger stage API_AVAILABLE(macos(10.10.3));
+@property (readonly) CGFloat stageTransition API_AVAILABLE(macos(10.10.3));
+@property (readonly) NSEventMask associatedEventsMask API_AVAILABLE(macos(10.10.3));
+@property (readonly) NSPressureBehavior pressureBehavior API_AVAILABLE(macos(10.11));
+@property (class, readonly, getter=isSwipeTrackingFromScrollEventsEnabled) BOOL swipeTrackingFromScrollEventsEnabled
+    API_AVAILABLE(macos(10.7));
+- (void)trackSwipeEventWithOptions:(NSEventSwipeTrackingOptions)options
+          dampenAmountThresholdMin:(CGFloat)minDampenThreshold
+                               max:(CGFloat)maxDampenThreshold
+                      usingHandler:(void (^)(CGFloat gestureAmount, NSEventPhase phase, BOOL isComplete,
+                                             BOOL *stop))trackingHandler API_AVAILABLE(macos(10.7));
+
 + (void)startPeriodicEventsAfterDelay:(NSTimeInterval)delay withPeriod:(NSTimeInterval)period;
 + (void)stopPeriodicEvents;
 #if defined(__BLOCKS__)
@@ -302,6 +390,21 @@ enum {
     NSF18FunctionKey = 0xF715,
     NSF19FunctionKey = 0xF716,
     NSF20FunctionKey = 0xF717,
+    NSF21FunctionKey = 0xF718,
+    NSF22FunctionKey = 0xF719,
+    NSF23FunctionKey = 0xF71A,
+    NSF24FunctionKey = 0xF71B,
+    NSF25FunctionKey = 0xF71C,
+    NSF26FunctionKey = 0xF71D,
+    NSF27FunctionKey = 0xF71E,
+    NSF28FunctionKey = 0xF71F,
+    NSF29FunctionKey = 0xF720,
+    NSF30FunctionKey = 0xF721,
+    NSF31FunctionKey = 0xF722,
+    NSF32FunctionKey = 0xF723,
+    NSF33FunctionKey = 0xF724,
+    NSF34FunctionKey = 0xF725,
+    NSF35FunctionKey = 0xF726,
     NSInsertFunctionKey = 0xF727,
     NSDeleteFunctionKey = 0xF728,
     NSHomeFunctionKey = 0xF729,
@@ -312,7 +415,27 @@ enum {
     NSPrintScreenFunctionKey = 0xF72E,
     NSScrollLockFunctionKey = 0xF72F,
     NSPauseFunctionKey = 0xF730,
+    NSSysReqFunctionKey = 0xF731,
+    NSBreakFunctionKey = 0xF732,
+    NSResetFunctionKey = 0xF733,
+    NSStopFunctionKey = 0xF734,
+    NSMenuFunctionKey = 0xF735,
+    NSUserFunctionKey = 0xF736,
+    NSSystemFunctionKey = 0xF737,
+    NSPrintFunctionKey = 0xF738,
     NSClearLineFunctionKey = 0xF739,
+    NSClearDisplayFunctionKey = 0xF73A,
+    NSInsertLineFunctionKey = 0xF73B,
+    NSDeleteLineFunctionKey = 0xF73C,
+    NSInsertCharFunctionKey = 0xF73D,
+    NSDeleteCharFunctionKey = 0xF73E,
+    NSPrevFunctionKey = 0xF73F,
+    NSNextFunctionKey = 0xF740,
+    NSSelectFunctionKey = 0xF741,
+    NSExecuteFunctionKey = 0xF742,
+    NSUndoFunctionKey = 0xF743,
+    NSRedoFunctionKey = 0xF744,
+    NSFindFunctionKey = 0xF745,
     NSHelpFunctionKey = 0xF746,
     NSModeSwitchFunctionKey = 0xF747
 };

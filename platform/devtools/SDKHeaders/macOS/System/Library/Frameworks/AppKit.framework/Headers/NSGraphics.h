@@ -105,4 +105,30 @@ APPKIT_EXTERN void NSDrawThreePartImage(NSRect frame, NSImage *_Nullable startCa
 APPKIT_EXTERN void NSDisableScreenUpdates(void) API_DEPRECATED("Use +[NSAnimationContext runAnimationGroup:] or other batch updating", macos(10.0, 10.11));
 APPKIT_EXTERN void NSEnableScreenUpdates(void) API_DEPRECATED("Use +[NSAnimationContext runAnimationGroup:] or other batch updating", macos(10.0, 10.11));
 
+typedef int NSWindowDepth;
+APPKIT_EXTERN const NSWindowDepth NSWindowDepthTwentyfourBitRGB;
+APPKIT_EXTERN const NSWindowDepth NSWindowDepthSixtyfourBitRGB;
+APPKIT_EXTERN const NSWindowDepth NSWindowDepthOnehundredtwentyeightBitRGB;
+APPKIT_EXTERN NSWindowDepth NSBestDepth(NSColorSpaceName colorSpace, NSInteger bps, NSInteger bpp, BOOL planar,
+                                        BOOL *_Nullable exactMatch);
+APPKIT_EXTERN BOOL NSPlanarFromDepth(NSWindowDepth depth);
+APPKIT_EXTERN NSColorSpaceName _Nullable NSColorSpaceFromDepth(NSWindowDepth depth);
+APPKIT_EXTERN NSInteger NSBitsPerSampleFromDepth(NSWindowDepth depth);
+APPKIT_EXTERN NSInteger NSBitsPerPixelFromDepth(NSWindowDepth depth);
+APPKIT_EXTERN NSInteger NSNumberOfColorComponents(NSColorSpaceName colorSpaceName);
+APPKIT_EXTERN const NSWindowDepth *NSAvailableWindowDepths(void);
+
+typedef NSString *NSDeviceDescriptionKey NS_TYPED_EXTENSIBLE_ENUM;
+APPKIT_EXTERN NSDeviceDescriptionKey const NSDeviceResolution;
+APPKIT_EXTERN NSDeviceDescriptionKey const NSDeviceColorSpaceName;
+APPKIT_EXTERN NSDeviceDescriptionKey const NSDeviceBitsPerSample;
+APPKIT_EXTERN NSDeviceDescriptionKey const NSDeviceIsScreen;
+APPKIT_EXTERN NSDeviceDescriptionKey const NSDeviceIsPrinter;
+APPKIT_EXTERN NSDeviceDescriptionKey const NSDeviceSize;
+
+typedef NS_ENUM(NSInteger, NSDisplayGamut) {
+    NSDisplayGamutSRGB = 1,
+    NSDisplayGamutP3
+} API_AVAILABLE(macos(10.12));
+
 NS_ASSUME_NONNULL_END

@@ -5,8 +5,9 @@
 #import <AppKit/NSGraphics.h>
 #import <AppKit/NSImageRep.h>
 #import <AppKit/NSBitmapImageRep.h>
+#import <AppKit/NSFontDescriptor.h>
 
-@class NSColor, NSGraphicsContext;
+@class NSColor, NSGraphicsContext, NSImageSymbolConfiguration;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -243,6 +244,39 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
     CF_RETURNS_NOT_RETAINED;
 
 - (BOOL)drawRepresentation:(NSImageRep *)imageRep inRect:(NSRect)rect;
+@end
+
+@interface NSImage (NSImageSymbols)
+- (nullable NSImage *)imageWithSymbolConfiguration:(NSImageSymbolConfiguration *)configuration
+    API_AVAILABLE(macos(11.0));
++ (nullable instancetype)imageWithSymbolName:(NSString *)name variableValue:(double)value API_AVAILABLE(macos(13.0));
++ (nullable instancetype)imageWithSystemSymbolName:(NSString *)name
+                                    variableValue:(double)value
+                         accessibilityDescription:(nullable NSString *)description API_AVAILABLE(macos(13.0));
+@end
+
+typedef NS_ENUM(NSInteger, NSImageSymbolScale) {
+    NSImageSymbolScaleSmall = 1,
+    NSImageSymbolScaleMedium = 2,
+    NSImageSymbolScaleLarge = 3
+} API_AVAILABLE(macos(11.0));
+
+API_AVAILABLE(macos(11.0))
+@interface NSImageSymbolConfiguration : NSObject <NSCopying, NSSecureCoding>
++ (instancetype)configurationWithPointSize:(CGFloat)pointSize
+                                    weight:(NSFontWeight)weight
+                                     scale:(NSImageSymbolScale)scale;
++ (instancetype)configurationWithPointSize:(CGFloat)pointSize weight:(NSFontWeight)weight;
++ (instancetype)configurationWithTextStyle:(NSFontTextStyle)style scale:(NSImageSymbolScale)scale;
++ (instancetype)configurationWithTextStyle:(NSFontTextStyle)style;
++ (instancetype)configurationWithScale:(NSImageSymbolScale)scale;
++ (instancetype)configurationPreferringMonochrome API_AVAILABLE(macos(12.0));
++ (instancetype)configurationPreferringHierarchical API_AVAILABLE(macos(12.0));
++ (instancetype)configurationPreferringMulticolor API_AVAILABLE(macos(12.0));
++ (instancetype)configurationWithHierarchicalColor:(NSColor *)hierarchicalColor API_AVAILABLE(macos(12.0));
++ (instancetype)configurationWithPaletteColors:(NSArray<NSColor *> *)paletteColors API_AVAILABLE(macos(12.0));
+- (NSImageSymbolConfiguration *)configurationByApplyingConfiguration:(NSImageSymbolConfiguration *)configuration
+    API_AVAILABLE(macos(12.0));
 @end
 
 @interface NSBundle (NSBundleImageExtension)

@@ -1,18 +1,9 @@
-/* NSImageCell.h: how image views and cells align, scale and frame their images. */
+/* NSImageCell.h: image cells, and how image views and cells align and frame their images. */
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
+#import <AppKit/NSCell.h>
 
 NS_ASSUME_NONNULL_BEGIN
-
-typedef NS_ENUM(NSUInteger, NSImageScaling) {
-    NSImageScaleProportionallyDown = 0,
-    NSImageScaleAxesIndependently,
-    NSImageScaleNone,
-    NSImageScaleProportionallyUpOrDown,
-    NSScaleProportionally API_DEPRECATED("Use NSImageScaleProportionallyDown instead", macos(10.0, 10.10)) = 0,
-    NSScaleToFit API_DEPRECATED("Use NSImageScaleAxesIndependently instead", macos(10.0, 10.10)),
-    NSScaleNone API_DEPRECATED("Use NSImageScaleNone instead", macos(10.0, 10.10))
-} API_AVAILABLE(macos(10.5));
 
 typedef NS_ENUM(NSUInteger, NSImageAlignment) {
     NSImageAlignCenter = 0,
@@ -33,5 +24,11 @@ typedef NS_ENUM(NSUInteger, NSImageFrameStyle) {
     NSImageFrameGroove,
     NSImageFrameButton
 };
+
+@interface NSImageCell : NSCell <NSCopying, NSCoding>
+@property NSImageAlignment imageAlignment;
+@property NSImageScaling imageScaling;
+@property NSImageFrameStyle imageFrameStyle;
+@end
 
 NS_ASSUME_NONNULL_END

@@ -54,9 +54,14 @@ typedef NS_OPTIONS(NSUInteger, NSLayoutFormatOptions) {
     NSLayoutFormatAlignAllTrailing = (1 << NSLayoutAttributeTrailing),
     NSLayoutFormatAlignAllCenterX = (1 << NSLayoutAttributeCenterX),
     NSLayoutFormatAlignAllCenterY = (1 << NSLayoutAttributeCenterY),
+    NSLayoutFormatAlignAllLastBaseline = (1 << NSLayoutAttributeLastBaseline),
+    NSLayoutFormatAlignAllFirstBaseline API_AVAILABLE(macos(10.11)) = (1 << NSLayoutAttributeFirstBaseline),
+    NSLayoutFormatAlignAllBaseline = NSLayoutFormatAlignAllLastBaseline,
+    NSLayoutFormatAlignmentMask = 0xFFFF,
     NSLayoutFormatDirectionLeadingToTrailing = 0 << 16,
     NSLayoutFormatDirectionLeftToRight = 1 << 16,
     NSLayoutFormatDirectionRightToLeft = 2 << 16,
+    NSLayoutFormatDirectionMask = 0x3 << 16,
 };
 
 API_AVAILABLE(macos(10.7))

@@ -5,7 +5,7 @@
 #import <AppKit/NSTextStorage.h>
 #import <AppKit/NSTextContainer.h>
 
-@class NSTextView;
+@class NSTextView, NSGlyphGenerator, NSTypesetter;
 @protocol NSLayoutManagerDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -14,6 +14,8 @@ typedef unsigned int NSGlyph;
 
 @interface NSLayoutManager : NSObject <NSSecureCoding>
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
+@property (strong) NSGlyphGenerator *glyphGenerator;
+@property (strong) NSTypesetter *typesetter;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 @property (nullable, assign) NSTextStorage *textStorage;
 @property (readonly) NSArray<NSTextContainer *> *textContainers;

@@ -2,10 +2,21 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 
-@class NSMenuItem, NSEvent, NSView, NSFont;
+#import <AppKit/NSUserInterfaceLayout.h>
+
+@class NSMenuItem, NSEvent, NSView, NSFont, NSScreen;
 @protocol NSMenuDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
+
+typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
+    NSMenuPropertyItemTitle = 1 << 0,
+    NSMenuPropertyItemAttributedTitle = 1 << 1,
+    NSMenuPropertyItemKeyEquivalent = 1 << 2,
+    NSMenuPropertyItemImage = 1 << 3,
+    NSMenuPropertyItemEnabled = 1 << 4,
+    NSMenuPropertyItemAccessibilityDescription = 1 << 5
+} API_AVAILABLE(macos(10.6));
 
 @interface NSMenu : NSObject <NSCopying, NSCoding>
 - (instancetype)initWithTitle:(NSString *)title NS_DESIGNATED_INITIALIZER;
@@ -44,6 +55,18 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)cancelTracking API_AVAILABLE(macos(10.5));
 - (void)submenuAction:(nullable id)sender;
 - (void)helpRequested:(NSEvent *)eventPtr;
+@property (class) BOOL menuBarVisible;
+@property (readonly) CGFloat menuBarHeight;
+@property CGFloat minimumWidth API_AVAILABLE(macos(10.6));
+@property (readonly) NSSize size API_AVAILABLE(macos(10.6));
+@property (nullable, readonly, strong) NSMenuItem *highlightedItem API_AVAILABLE(macos(10.5));
+@property BOOL showsStateColumn API_AVAILABLE(macos(10.5));
+@property NSUserInterfaceLayoutDirection userInterfaceLayoutDirection API_AVAILABLE(macos(10.11));
+@property BOOL allowsContextMenuPlugIns API_AVAILABLE(macos(10.6));
+- (void)itemChanged:(NSMenuItem *)item;
+@property (readonly) NSMenuProperties propertiesToUpdate API_AVAILABLE(macos(10.6));
+- (void)cancelTrackingWithoutAnimation API_AVAILABLE(macos(10.6));
+@property (readonly, getter=isTornOff) BOOL tornOff API_DEPRECATED("", macos(10.0, 10.6));
 @end
 
 @protocol NSMenuItemValidation <NSObject>
@@ -61,6 +84,21 @@ NS_ASSUME_NONNULL_BEGIN
 - (NSInteger)numberOfItemsInMenu:(NSMenu *)menu;
 - (void)menuWillOpen:(NSMenu *)menu API_AVAILABLE(macos(10.5));
 - (void)menuDidClose:(NSMenu *)menu API_AVAILABLE(macos(10.5));
+- (BOOL)menu:(NSMenu *)menu updateItem:(NSMenuItem *)item atIndex:(NSInteger)index shouldCancel:(BOOL)shouldCancel;
+- (BOOL)menuHasKeyEquivalent:(NSMenu *)menu
+                    forEvent:(NSEvent *)event
+                      target:(id _Nullable *_Nonnull)target
+                      action:(SEL _Nullable *_Nonnull)action;
+- (void)menu:(NSMenu *)menu willHighlightItem:(nullable NSMenuItem *)item API_AVAILABLE(macos(10.5));
+- (NSRect)confinementRectForMenu:(NSMenu *)menu onScreen:(nullable NSScreen *)screen API_AVAILABLE(macos(10.6));
 @end
+
+APPKIT_EXTERN NSNotificationName NSMenuWillSendActionNotification;
+APPKIT_EXTERN NSNotificationName NSMenuDidSendActionNotification;
+APPKIT_EXTERN NSNotificationName NSMenuDidAddItemNotification;
+APPKIT_EXTERN NSNotificationName NSMenuDidRemoveItemNotification;
+APPKIT_EXTERN NSNotificationName NSMenuDidChangeItemNotification;
+APPKIT_EXTERN NSNotificationName NSMenuDidBeginTrackingNotification;
+APPKIT_EXTERN NSNotificationName NSMenuDidEndTrackingNotification;
 
 NS_ASSUME_NONNULL_END

@@ -3,6 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSMenu.h>
 #import <AppKit/NSControl.h>
+#import <AppKit/NSEvent.h>
 #import <AppKit/NSUserInterfaceValidation.h>
 #import <AppKit/NSUserInterfaceItemIdentification.h>
 
@@ -24,7 +25,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nullable, copy) NSAttributedString *attributedTitle;
 @property (readonly, getter=isSeparatorItem) BOOL separatorItem;
 @property (copy) NSString *keyEquivalent;
-@property NSUInteger keyEquivalentModifierMask;
+@property NSEventModifierFlags keyEquivalentModifierMask;
 @property (nullable, strong) NSImage *image;
 @property NSControlStateValue state;
 @property (getter=isEnabled) BOOL enabled;
@@ -35,6 +36,24 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nullable, strong) id representedObject;
 @property (nullable, strong) NSView *view API_AVAILABLE(macos(10.5));
 @property (nullable, copy) NSString *toolTip API_AVAILABLE(macos(10.5));
+@property (class) BOOL usesUserKeyEquivalents;
+@property (readonly, copy) NSString *userKeyEquivalent;
+@property BOOL allowsKeyEquivalentWhenHidden API_AVAILABLE(macos(10.13));
+@property BOOL allowsAutomaticKeyEquivalentLocalization API_AVAILABLE(macos(12.0));
+@property BOOL allowsAutomaticKeyEquivalentMirroring API_AVAILABLE(macos(12.0));
+@property (null_resettable, strong) NSImage *onStateImage;
+@property (nullable, strong) NSImage *offStateImage;
+@property (null_resettable, strong) NSImage *mixedStateImage;
+@property (getter=isAlternate) BOOL alternate API_AVAILABLE(macos(10.3));
+@property NSInteger indentationLevel;
+@property (readonly, getter=isHighlighted) BOOL highlighted API_AVAILABLE(macos(10.5));
+@property (readonly, getter=isHiddenOrHasHiddenAncestor) BOOL hiddenOrHasHiddenAncestor API_AVAILABLE(macos(10.5));
+@property (nullable, copy) NSString *subtitle API_AVAILABLE(macos(14.0));
+@property (readonly, getter=isSectionHeader) BOOL sectionHeader API_AVAILABLE(macos(14.0));
++ (NSMenuItem *)sectionHeaderWithTitle:(NSString *)title API_AVAILABLE(macos(14.0));
 @end
+
+/* The identifier of the menu item that imports pictures and documents from a nearby iPhone or iPad. */
+APPKIT_EXTERN NSString *const NSMenuItemImportFromDeviceIdentifier API_AVAILABLE(macos(10.14));
 
 NS_ASSUME_NONNULL_END

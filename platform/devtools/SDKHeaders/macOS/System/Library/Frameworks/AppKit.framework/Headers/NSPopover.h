@@ -22,6 +22,7 @@ typedef NS_ENUM(NSInteger, NSPopoverBehavior) {
 
 API_AVAILABLE(macos(10.7))
 @interface NSPopover : NSResponder
+@property BOOL hasFullSizeContent API_AVAILABLE(macos(14.0));
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
 @property (nullable, weak) IBOutlet id<NSPopoverDelegate> delegate;
 @property (nullable, strong) NSAppearance *appearance;

@@ -2,7 +2,8 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
-#import <AppKit/NSSegmentedCell.h>
+#import <AppKit/NSCell.h>
+#import <AppKit/NSUserInterfaceLayout.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -25,6 +26,13 @@ typedef NS_ENUM(NSInteger, NSSegmentStyle) {
     NSSegmentStyleTexturedRounded API_AVAILABLE(macos(10.5)) = 2,
     NSSegmentStyleCapsule API_AVAILABLE(macos(10.5)) = 5
 };
+
+typedef NS_ENUM(NSInteger, NSSegmentDistribution) {
+    NSSegmentDistributionFit = 0,
+    NSSegmentDistributionFill,
+    NSSegmentDistributionFillEqually,
+    NSSegmentDistributionFillProportionally
+} API_AVAILABLE(macos(10.13));
 
 @interface NSSegmentedControl : NSControl
 @property NSInteger segmentCount;
@@ -50,6 +58,20 @@ typedef NS_ENUM(NSInteger, NSSegmentStyle) {
 @property NSSegmentSwitchTracking trackingMode API_AVAILABLE(macos(10.10.3));
 @property (readonly) double doubleValueForSelectedSegment API_AVAILABLE(macos(10.10.3));
 @property (nullable, copy) NSColor *selectedSegmentBezelColor API_AVAILABLE(macos(10.12.2));
+@property (readonly) NSInteger selectedTag API_AVAILABLE(macos(10.4));
+- (void)setImageScaling:(NSImageScaling)scaling forSegment:(NSInteger)segment API_AVAILABLE(macos(10.5));
+- (NSImageScaling)imageScalingForSegment:(NSInteger)segment API_AVAILABLE(macos(10.5));
+- (void)setAlignment:(NSTextAlignment)alignment forSegment:(NSInteger)segment API_AVAILABLE(macos(10.13));
+- (NSTextAlignment)alignmentForSegment:(NSInteger)segment API_AVAILABLE(macos(10.13));
+- (void)setShowsMenuIndicator:(BOOL)showsMenuIndicator forSegment:(NSInteger)segment API_AVAILABLE(macos(10.13));
+- (BOOL)showsMenuIndicatorForSegment:(NSInteger)segment API_AVAILABLE(macos(10.13));
+@property NSSegmentDistribution segmentDistribution API_AVAILABLE(macos(10.13));
+@property (getter=isSpringLoaded) BOOL springLoaded API_AVAILABLE(macos(10.10.3));
+@property (readonly) NSInteger indexOfSelectedItem API_AVAILABLE(macos(10.14));
++ (instancetype)segmentedControlWithImages:(NSArray<NSImage *> *)images
+                              trackingMode:(NSSegmentSwitchTracking)trackingMode
+                                    target:(nullable id)target
+                                    action:(nullable SEL)action API_AVAILABLE(macos(10.12));
 + (instancetype)segmentedControlWithLabels:(NSArray<NSString *> *)labels trackingMode:(NSSegmentSwitchTracking)trackingMode target:(nullable id)target action:(nullable SEL)action API_AVAILABLE(macos(10.12));
 @end
 

@@ -32,6 +32,7 @@ typedef NS_OPTIONS(NSUInteger, NSTableColumnResizingOptions) {
 @property (nullable, copy) NSString *headerToolTip;
 @property (getter=isHidden) BOOL hidden;
 @property (strong) id dataCell;
+- (id)dataCellForRow:(NSInteger)row;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -8,6 +8,12 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+typedef NS_ENUM(NSInteger, NSWritingDirection) {
+    NSWritingDirectionNatural = -1,
+    NSWritingDirectionLeftToRight = 0,
+    NSWritingDirectionRightToLeft = 1
+};
+
 @interface NSText : NSView
 - (instancetype)initWithFrame:(NSRect)frameRect NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
@@ -30,6 +36,27 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)cut:(nullable id)sender;
 - (void)delete:(nullable id)sender;
 - (void)sizeToFit;
+- (void)replaceCharactersInRange:(NSRange)range withRTFD:(NSData *)rtfdData;
+- (nullable NSData *)RTFDFromRange:(NSRange)range;
+- (BOOL)writeRTFDToFile:(NSString *)path atomically:(BOOL)flag;
+- (BOOL)readRTFDFromFile:(NSString *)path;
+@property BOOL importsGraphics;
+@property (getter=isRulerVisible, readonly) BOOL rulerVisible;
+@property NSWritingDirection baseWritingDirection;
+- (void)copyFont:(nullable id)sender;
+- (void)copyRuler:(nullable id)sender;
+- (void)pasteFont:(nullable id)sender;
+- (void)pasteRuler:(nullable id)sender;
+- (void)changeFont:(nullable id)sender;
+- (void)alignLeft:(nullable id)sender;
+- (void)alignRight:(nullable id)sender;
+- (void)alignCenter:(nullable id)sender;
+- (void)subscript:(nullable id)sender;
+- (void)superscript:(nullable id)sender;
+- (void)unscript:(nullable id)sender;
+- (void)showGuessPanel:(nullable id)sender;
+- (void)checkSpelling:(nullable id)sender;
+- (void)toggleRuler:(nullable id)sender;
 @end
 
 @protocol NSTextDelegate <NSObject>
@@ -65,6 +92,21 @@ enum {
     NSLineSeparatorCharacter = 0x2028,
     NSParagraphSeparatorCharacter = 0x2029
 };
+
+typedef NS_ENUM(NSInteger, NSTextMovement) {
+    NSTextMovementReturn = 0x10,
+    NSTextMovementTab = 0x11,
+    NSTextMovementBacktab = 0x12,
+    NSTextMovementLeft = 0x13,
+    NSTextMovementRight = 0x14,
+    NSTextMovementUp = 0x15,
+    NSTextMovementDown = 0x16,
+    NSTextMovementCancel = 0x17,
+    NSTextMovementOther = 0
+} API_AVAILABLE(macos(10.13));
+
+/* The key of a text-did-end-editing notification's user info that holds the movement that ended it. */
+APPKIT_EXTERN NSString *const NSTextMovementUserInfoKey API_AVAILABLE(macos(10.13));
 
 enum {
     NSIllegalTextMovement = 0,

@@ -8,7 +8,7 @@ API_AVAILABLE(macos(10.10))
 @interface NSTitlebarAccessoryViewController : NSViewController <NSAnimationDelegate, NSAnimatablePropertyContainer>
 @property NSLayoutAttribute layoutAttribute;
 @property CGFloat fullScreenMinHeight;
-@property BOOL isHidden API_AVAILABLE(macos(10.12));
+@property (getter=isHidden) BOOL hidden API_AVAILABLE(macos(10.12));
 @property BOOL automaticallyAdjustsSize API_AVAILABLE(macos(10.14));
 - (void)viewWillAppear NS_REQUIRES_SUPER;
 - (void)viewDidAppear NS_REQUIRES_SUPER;

@@ -36,6 +36,10 @@ static const NSToolbarItemVisibilityPriority NSToolbarItemVisibilityPriorityUser
 @property BOOL autovalidates API_AVAILABLE(macos(10.5));
 @property BOOL allowsDuplicatesInToolbar;
 - (void)validate;
+@property (copy) NSString *title API_AVAILABLE(macos(10.15));
+@property (getter=isNavigational) BOOL navigational API_AVAILABLE(macos(11.0));
+@property (readonly, getter=isVisible) BOOL visible API_AVAILABLE(macos(12.0));
+@property (copy) NSSet<NSString *> *possibleLabels API_AVAILABLE(macos(13.0));
 @end
 
 @protocol NSToolbarItemValidation <NSObject>

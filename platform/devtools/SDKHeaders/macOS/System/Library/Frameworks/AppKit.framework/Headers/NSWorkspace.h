@@ -5,7 +5,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-@class NSImage, NSView, NSColor, NSScreen, NSWorkspaceOpenConfiguration;
+@class NSImage, NSView, NSColor, NSScreen, NSWorkspaceOpenConfiguration, NSAppleEventDescriptor, UTType;
 
 typedef NS_OPTIONS(NSUInteger, NSWorkspaceIconCreationOptions) {
     NSExcludeQuickDrawElementsIconCreationOption = 1 << 1,
@@ -83,6 +83,39 @@ APPKIT_EXTERN NSNotificationName const NSWorkspaceAccessibilityDisplayOptionsDid
 - (NSImage *)iconForFile:(NSString *)fullPath;
 - (nullable NSImage *)iconForFiles:(NSArray<NSString *> *)fullPaths;
 - (NSImage *)iconForFileType:(NSString *)fileType API_DEPRECATED("Use -[NSWorkspace iconForContentType:] instead.", macos(10.0, 12.0));
+- (NSImage *)iconForContentType:(UTType *)contentType API_AVAILABLE(macos(11.0));
+- (nullable NSURL *)URLForApplicationToOpenContentType:(UTType *)contentType API_AVAILABLE(macos(12.0));
+- (NSArray<NSURL *> *)URLsForApplicationsToOpenContentType:(UTType *)contentType API_AVAILABLE(macos(12.0));
+- (void)setDefaultApplicationAtURL:(NSURL *)applicationURL
+       toOpenContentTypeOfFileAtURL:(NSURL *)url
+                  completionHandler:(void (^_Nullable)(NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(12.0));
+- (void)setDefaultApplicationAtURL:(NSURL *)applicationURL
+              toOpenURLsWithScheme:(NSString *)urlScheme
+                 completionHandler:(void (^_Nullable)(NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(12.0));
+- (void)setDefaultApplicationAtURL:(NSURL *)applicationURL
+                   toOpenFileAtURL:(NSURL *)url
+                 completionHandler:(void (^_Nullable)(NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(12.0));
+- (void)setDefaultApplicationAtURL:(NSURL *)applicationURL
+                 toOpenContentType:(UTType *)contentType
+                 completionHandler:(void (^_Nullable)(NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(12.0));
+- (nullable NSRunningApplication *)openURL:(NSURL *)url
+                                   options:(NSWorkspaceLaunchOptions)options
+                             configuration:(NSDictionary<NSWorkspaceLaunchConfigurationKey, id> *)configuration
+                                     error:(NSError **)error
+    API_DEPRECATED("Use -[NSWorkspace openURL:configuration:completionHandler:] instead.", macos(10.10, 11.0));
+- (nullable NSRunningApplication *)openURLs:(NSArray<NSURL *> *)urls
+                       withApplicationAtURL:(NSURL *)applicationURL
+                                    options:(NSWorkspaceLaunchOptions)options
+                              configuration:(NSDictionary<NSWorkspaceLaunchConfigurationKey, id> *)configuration
+                                      error:(NSError **)error
+    API_DEPRECATED("Use -[NSWorkspace openURLs:withApplicationAtURL:configuration:completionHandler:] instead.",
+                   macos(10.10, 11.0));
+- (BOOL)openFile:(NSString *)fullPath fromImage:(nullable NSImage *)image at:(NSPoint)point inView:(nullable NSView *)view
+    API_DEPRECATED("Use -[NSWorkspace openURL:] instead.", macos(10.0, 11.0));
 - (BOOL)setIcon:(nullable NSImage *)image forFile:(NSString *)fullPath options:(NSWorkspaceIconCreationOptions)options;
 @property (readonly, copy) NSArray<NSString *> *fileLabels API_AVAILABLE(macos(10.6));
 @property (readonly, copy) NSArray<NSColor *> *fileLabelColors API_AVAILABLE(macos(10.6));

@@ -1,0 +1,596 @@
+// Checks AppKit's families in the SDK stand-in that desktop applications use beyond windows, views and the common
+// controls: grid views and date pickers, OpenGL views and contexts, touches, swipes and tablet events, the text view
+// with its delegate and input protocols, cells in full, bindings and menus, window restoration, toolbar item groups,
+// segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
+// document formats and symbol images; and WebKit's web view configuration on iOS. Each case is a snippet written as
+// real applications write it; it must parse without errors or warnings, the SDK's own headers included.
+
+#include "platform/XASDKStandInParsing.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace XASDKStandIn;
+
+namespace {
+
+struct AppKitCase {
+    const char *name;
+    ParseSettings settings;
+    std::string code;
+};
+
+std::ostream &operator<<(std::ostream &stream, const AppKitCase &appKitCase) { return stream << appKitCase.name; }
+
+ParseSettings onMac(const std::string &triple = "x86_64-apple-macosx10.13", bool arc = true) {
+    return {"MacOSX", triple, "objective-c", arc, false, {}};
+}
+
+ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", true, false, {}}; }
+
+const std::vector<AppKitCase> &appKitCases() {
+    static const std::vector<AppKitCase> cases = {
+        {"GridViewsDatePickersAndButtonImages", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDPreferences : NSViewController <NSDatePickerCellDelegate>
+@property (nonatomic) NSDatePicker *picker;
+@end
+
+@implementation TDPreferences
+- (void)loadView {
+    NSButton *toggle = [NSButton checkboxWithTitle:@"Show week numbers" target:self action:@selector(toggle:)];
+    toggle.imagePosition = NSImageLeading;
+    toggle.imageScaling = NSImageScaleProportionallyDown;
+    toggle.imageHugsTitle = YES;
+    self.picker = [NSDatePicker new];
+    self.picker.datePickerStyle = NSDatePickerStyleTextField;
+    self.picker.datePickerElements = NSDatePickerElementFlagYearMonthDay | NSDatePickerElementFlagHourMinute;
+    self.picker.bezeled = NO;
+    self.picker.bordered = NO;
+    self.picker.drawsBackground = NO;
+    self.picker.locale = [NSLocale currentLocale];
+    self.picker.dateValue = [NSDate date];
+    self.picker.delegate = self;
+    NSGridView *grid = [NSGridView gridViewWithViews:@[ @[ toggle ], @[ self.picker ] ]];
+    grid.rowSpacing = 8;
+    grid.rowAlignment = NSGridRowAlignmentFirstBaseline;
+    [grid columnAtIndex:0].xPlacement = NSGridCellPlacementTrailing;
+    [grid columnAtIndex:0].leadingPadding = 4;
+    [grid columnAtIndex:0].width = NSGridViewSizeForContent;
+    [grid rowAtIndex:1].height = 30;
+    [grid rowAtIndex:1].hidden = YES;
+    [grid cellForView:toggle].yPlacement = NSGridCellPlacementCenter;
+    [grid mergeCellsInHorizontalRange:NSMakeRange(0, 1) verticalRange:NSMakeRange(0, 2)];
+    [grid setContentHuggingPriority:NSLayoutPriorityDefaultHigh
+                     forOrientation:NSLayoutConstraintOrientationHorizontal];
+    NSSize size = grid.fittingSize;
+    self.view = grid;
+    NSLog(@"%@ %ld", NSStringFromSize(size), (long)toggle.imagePosition);
+}
+
+- (void)datePickerCell:(NSDatePickerCell *)datePickerCell
+    validateProposedDateValue:(NSDate *_Nonnull *_Nonnull)proposedDateValue
+                 timeInterval:(NSTimeInterval *)proposedTimeInterval {
+    if (datePickerCell.datePickerMode == NSDatePickerModeSingle && datePickerCell.minDate) {
+        *proposedDateValue = datePickerCell.minDate;
+    }
+}
+
+- (void)toggle:(NSButton *)sender {}
+@end
+)"},
+        {"OpenGLViewsContextsAndPixelFormats", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+#import <OpenGL/OpenGL.h>
+
+@interface TDMovieView : NSOpenGLView
+@end
+
+@implementation TDMovieView
++ (NSOpenGLPixelFormat *)defaultPixelFormat {
+    NSOpenGLPixelFormatAttribute attributes[] = {
+        NSOpenGLPFADoubleBuffer, NSOpenGLPFAAccelerated, NSOpenGLPFANoRecovery,
+        NSOpenGLPFAColorSize, 24, NSOpenGLPFAAlphaSize, 8, NSOpenGLPFADepthSize, 16,
+        NSOpenGLPFAOpenGLProfile, NSOpenGLProfileVersion3_2Core, 0};
+    return [[NSOpenGLPixelFormat alloc] initWithAttributes:attributes];
+}
+
+- (instancetype)initWithFrame:(NSRect)frame {
+    self = [super initWithFrame:frame pixelFormat:[TDMovieView defaultPixelFormat]];
+    self.wantsBestResolutionOpenGLSurface = YES;
+    return self;
+}
+
+- (void)prepareOpenGL {
+    [super prepareOpenGL];
+    GLint swapInterval = 1;
+    [[self openGLContext] setValues:&swapInterval forParameter:NSOpenGLCPSwapInterval];
+    GLint opacity = 0;
+    [self.openGLContext setValues:&opacity forParameter:NSOpenGLContextParameterSurfaceOpacity];
+    CGLContextObj context = [[self openGLContext] CGLContextObj];
+    CGLPixelFormatObj format = self.pixelFormat.CGLPixelFormatObj;
+    GLint screens = self.pixelFormat.numberOfVirtualScreens;
+    NSLog(@"%p %p %d", context, format, screens);
+}
+
+- (void)drawRect:(NSRect)dirtyRect {
+    NSOpenGLContext *context = self.openGLContext;
+    [context makeCurrentContext];
+    [context flushBuffer];
+    [NSOpenGLContext clearCurrentContext];
+    if ([NSOpenGLContext currentContext] == nil) {
+        [self reshape];
+    }
+}
+
+- (void)shareWith:(NSOpenGLContext *)other {
+    NSOpenGLContext *shared = [[NSOpenGLContext alloc] initWithFormat:self.pixelFormat shareContext:other];
+    shared.view = self;
+    [shared update];
+    GLint major = 0, minor = 0;
+    NSOpenGLGetVersion(&major, &minor);
+}
+@end
+)"},
+        {"SwipeTrackingTouchesAndTabletEventsUnderTheirOlderNames", onMac("x86_64-apple-macosx10.11"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDPageView : NSView
+@property (nonatomic) NSMutableDictionary<id, NSTouch *> *touches;
+@end
+
+@implementation TDPageView
+- (void)scrollWheel:(NSEvent *)event {
+    if (![NSEvent isSwipeTrackingFromScrollEventsEnabled] || event.phase != NSEventPhaseBegan) {
+        return;
+    }
+    [event trackSwipeEventWithOptions:NSEventSwipeTrackingLockDirection | NSEventSwipeTrackingClampGestureAmount
+             dampenAmountThresholdMin:-1
+                                  max:1
+                         usingHandler:^(CGFloat gestureAmount, NSEventPhase phase, BOOL isComplete, BOOL *stop) {
+        if (phase == NSEventPhaseCancelled || isComplete) {
+            *stop = YES;
+        }
+        NSLog(@"%f", gestureAmount);
+    }];
+}
+
+- (void)touchesBeganWithEvent:(NSEvent *)event {
+    for (NSTouch *touch in [event touchesMatchingPhase:NSTouchPhaseBegan | NSTouchPhaseStationary inView:self]) {
+        self.touches[touch.identity] = touch;
+        NSLog(@"%@ %d %@", NSStringFromPoint(touch.normalizedPosition), touch.isResting,
+              NSStringFromSize(touch.deviceSize));
+    }
+    if (event.allTouches.count > 2 && event.stage > 1 && event.pressureBehavior == NSPressureBehaviorPrimaryDeepClick) {
+        [self.touches removeAllObjects];
+    }
+}
+
+- (void)tabletPoint:(NSEvent *)event {
+    if (event.type == NSTabletPoint && (event.buttonMask & NSPenTipMask)) {
+        NSLog(@"%ld %ld %f %@ %lu", (long)event.absoluteX, (long)event.absoluteY, event.tangentialPressure,
+              NSStringFromPoint(event.tilt), (unsigned long)event.pointingDeviceID);
+    }
+}
+
+- (void)keyDown:(NSEvent *)event {
+    unichar key = [event.charactersIgnoringModifiers characterAtIndex:0];
+    switch (key) {
+    case NSF21FunctionKey:
+    case NSF35FunctionKey:
+    case NSSysReqFunctionKey:
+    case NSMenuFunctionKey:
+    case NSUndoFunctionKey:
+    case NSFindFunctionKey:
+        return;
+    default:
+        [super keyDown:event];
+    }
+}
+@end
+)"},
+        {"TextViewsDelegatesInputClientsAndTheFindPanel", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTerminalView : NSView <NSTextInputClient>
+@end
+
+@implementation TDTerminalView
+- (void)insertText:(id)string replacementRange:(NSRange)replacementRange {}
+- (void)doCommandBySelector:(SEL)selector {}
+- (void)setMarkedText:(id)string selectedRange:(NSRange)selectedRange replacementRange:(NSRange)replacementRange {}
+- (void)unmarkText {}
+- (NSRange)selectedRange { return NSMakeRange(NSNotFound, 0); }
+- (NSRange)markedRange { return NSMakeRange(NSNotFound, 0); }
+- (BOOL)hasMarkedText { return NO; }
+- (NSAttributedString *)attributedSubstringForProposedRange:(NSRange)range actualRange:(NSRangePointer)actualRange {
+    return nil;
+}
+- (NSArray<NSAttributedStringKey> *)validAttributesForMarkedText { return @[]; }
+- (NSRect)firstRectForCharacterRange:(NSRange)range actualRange:(NSRangePointer)actualRange { return NSZeroRect; }
+- (NSUInteger)characterIndexForPoint:(NSPoint)point { return NSNotFound; }
+- (void)keyDown:(NSEvent *)event { [self.inputContext handleEvent:event]; }
+@end
+
+@interface TDEditor : NSObject <NSTextViewDelegate>
+@property (nonatomic, strong) IBOutlet NSTextView *textView;
+@end
+
+@implementation TDEditor
+- (void)awakeFromNib {
+    [super awakeFromNib];
+    NSTextView *view = self.textView;
+    view.automaticDashSubstitutionEnabled = NO;
+    view.automaticLinkDetectionEnabled = YES;
+    view.enabledTextCheckingTypes = NSTextCheckingTypeLink;
+    view.linkTextAttributes = @{NSForegroundColorAttributeName : [NSColor blueColor]};
+    view.selectedTextAttributes = @{NSBackgroundColorAttributeName : [NSColor selectedTextBackgroundColor]};
+    view.typingAttributes = @{NSFontAttributeName : [NSFont userFixedPitchFontOfSize:12]};
+    view.defaultParagraphStyle = [NSParagraphStyle defaultParagraphStyle];
+    view.smartInsertDeleteEnabled = NO;
+    view.usesFindBar = YES;
+    view.incrementalSearchingEnabled = YES;
+    view.baseWritingDirection = NSWritingDirectionNatural;
+    view.delegate = self;
+    [view setSelectedRange:NSMakeRange(0, 0) affinity:NSSelectionAffinityDownstream stillSelecting:NO];
+    if ([view shouldChangeTextInRange:view.rangeForUserTextChange replacementString:@""]) {
+        [view.textStorage replaceCharactersInRange:view.rangeForUserTextChange withString:@""];
+        [view didChangeText];
+    }
+    [view breakUndoCoalescing];
+    NSMenuItem *find = [[NSMenuItem alloc] initWithTitle:@"Find" action:@selector(performFindPanelAction:)
+                                           keyEquivalent:@"f"];
+    find.tag = NSFindPanelActionShowFindPanel;
+    NSLog(@"%@ %lu", view.selectedRanges, (unsigned long)view.selectionGranularity);
+}
+
+- (BOOL)textView:(NSTextView *)textView clickedOnLink:(id)link atIndex:(NSUInteger)charIndex { return NO; }
+
+- (BOOL)textView:(NSTextView *)textView doCommandBySelector:(SEL)commandSelector {
+    return commandSelector == @selector(insertNewline:);
+}
+
+- (NSArray<NSString *> *)textView:(NSTextView *)textView
+                      completions:(NSArray<NSString *> *)words
+              forPartialWordRange:(NSRange)charRange
+              indexOfSelectedItem:(NSInteger *)index {
+    return words;
+}
+
+- (void)textDidEndEditing:(NSNotification *)notification {
+    NSInteger movement = [notification.userInfo[@"NSTextMovement"] integerValue];
+    if (movement == NSTextMovementReturn || movement == NSReturnTextMovement) {
+        [self.textView.window makeFirstResponder:nil];
+    }
+}
+@end
+)"},
+        {"CellsInFullWithAttributesStyleMasksAndHitTesting", onMac("x86_64-apple-macosx10.13", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDBadgeCell : NSButtonCell
+@end
+
+@implementation TDBadgeCell
+- (instancetype)initTextCell:(NSString *)string {
+    self = [super initTextCell:string];
+    [self setButtonType:NSButtonTypeMomentaryChange];
+    self.bezelStyle = NSBezelStyleRecessed;
+    self.highlightsBy = NSContentsCellMask | NSPushInCellMask;
+    self.showsStateBy = NSNoCellMask;
+    self.imageScaling = NSImageScaleProportionallyDown;
+    self.imageDimsWhenDisabled = NO;
+    self.lineBreakMode = NSLineBreakByTruncatingTail;
+    self.sendsActionOnEndEditing = YES;
+    self.focusRingType = NSFocusRingTypeNone;
+    [self setCellAttribute:NSCellLightsByContents to:1];
+    [self sendActionOn:NSEventMaskLeftMouseUp];
+    return self;
+}
+
+- (NSCellHitResult)hitTestForEvent:(NSEvent *)event inRect:(NSRect)cellFrame ofView:(NSView *)controlView {
+    if ([self cellAttribute:NSCellDisabled]) {
+        return NSCellHitNone;
+    }
+    return NSCellHitContentArea | NSCellHitTrackableArea;
+}
+
+- (BOOL)trackMouse:(NSEvent *)event inRect:(NSRect)cellFrame ofView:(NSView *)controlView untilMouseUp:(BOOL)flag {
+    [self setRepresentedObject:[NSNumber numberWithInteger:self.integerValue + self.intValue]];
+    return [super trackMouse:event inRect:cellFrame ofView:controlView untilMouseUp:flag];
+}
+@end
+
+NSImageCell *TDImageCell(NSImage *image) {
+    NSImageCell *cell = [[[NSImageCell alloc] initImageCell:image] autorelease];
+    cell.imageAlignment = NSImageAlignTopLeft;
+    cell.imageScaling = NSImageScaleProportionallyUpOrDown;
+    cell.imageFrameStyle = NSImageFrameNone;
+    return cell;
+}
+)"},
+        {"BindingsMenusAndBaselineAlignedVisualFormats", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDInspector : NSViewController <NSMenuDelegate, NSEditor>
+@property (nonatomic) IBOutlet NSObjectController *controller;
+@property (nonatomic) IBOutlet NSPopUpButton *kind;
+@property (nonatomic) IBOutlet NSTextField *name;
+@property (nonatomic) IBOutlet NSTextField *label;
+@end
+
+@implementation TDInspector
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    [self.kind bind:NSSelectedTagBinding toObject:self.controller withKeyPath:@"selection.kind"
+            options:@{NSConditionallySetsEditableBindingOption : @YES,
+                      NSValidatesImmediatelyBindingOption : @YES,
+                      NSMultipleValuesPlaceholderBindingOption : @"Several"}];
+    [self.name bind:NSValueBinding toObject:self.controller withKeyPath:@"selection.name"
+            options:@{NSNullPlaceholderBindingOption : @"Untitled", NSAllowsEditingMultipleValuesSelectionBindingOption : @NO}];
+    [self.name bind:NSTextColorBinding toObject:self.controller withKeyPath:@"selection.colour" options:nil];
+    if (NSIsControllerMarker(self.controller.selection) || self.controller.selection == NSNoSelectionMarker) {
+        return;
+    }
+    NSDictionary *views = NSDictionaryOfVariableBindings(_name, _label);
+    [self.view addConstraints:[NSLayoutConstraint constraintsWithVisualFormat:@"H:|[_label]-[_name]|"
+        options:NSLayoutFormatAlignAllFirstBaseline | NSLayoutFormatDirectionLeadingToTrailing
+        metrics:nil views:views]];
+    NSLayoutFormatOptions alignment = NSLayoutFormatAlignAllBaseline & NSLayoutFormatAlignmentMask;
+    NSLog(@"%lu", (unsigned long)(alignment | NSLayoutFormatAlignAllLastBaseline));
+}
+
+- (BOOL)commitEditing { return YES; }
+- (void)discardEditing {}
+- (void)commitEditingWithDelegate:(id)delegate didCommitSelector:(SEL)didCommitSelector contextInfo:(void *)contextInfo {}
+- (BOOL)commitEditingAndReturnError:(NSError **)error { return YES; }
+
+- (void)menuNeedsUpdate:(NSMenu *)menu {
+    menu.showsStateColumn = NO;
+    menu.minimumWidth = 200;
+    for (NSMenuItem *item in menu.itemArray) {
+        item.alternate = (item.keyEquivalentModifierMask & NSEventModifierFlagOption) != 0;
+        item.indentationLevel = 1;
+        item.onStateImage = [NSImage imageNamed:NSImageNameStatusAvailable];
+    }
+}
+
+- (BOOL)menu:(NSMenu *)menu updateItem:(NSMenuItem *)item atIndex:(NSInteger)index shouldCancel:(BOOL)shouldCancel {
+    return !shouldCancel;
+}
+
+- (void)menu:(NSMenu *)menu willHighlightItem:(NSMenuItem *)item {
+    if (menu.highlightedItem.isHighlighted && [NSMenu menuBarVisible]) {
+        [menu itemChanged:item];
+    }
+}
+
+- (void)menuDidSendAction:(NSNotification *)notification {
+    NSLog(@"%@ %f", notification.userInfo[@"MenuItem"], [NSApp mainMenu].menuBarHeight);
+}
+@end
+)"},
+        {"RestorationToolbarGroupsSegmentsPredicateEditorsAndWorkspaceTypes", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <UniformTypeIdentifiers/UniformTypeIdentifiers.h>
+
+@interface TDInfoWindowController : NSWindowController <NSWindowRestoration, NSToolbarDelegate, NSApplicationDelegate>
+@property (nonatomic) IBOutlet NSSegmentedControl *tabs;
+@property (nonatomic) IBOutlet NSPredicateEditor *filter;
+@end
+
+@implementation TDInfoWindowController
++ (void)restoreWindowWithIdentifier:(NSUserInterfaceItemIdentifier)identifier
+                              state:(NSCoder *)state
+                  completionHandler:(void (^)(NSWindow *, NSError *))completionHandler {
+    completionHandler([[TDInfoWindowController alloc] initWithWindowNibName:@"Info"].window, nil);
+}
+
+- (void)windowDidLoad {
+    [super windowDidLoad];
+    self.window.restorable = YES;
+    self.window.restorationClass = [self class];
+    [self.window setContentBorderThickness:24 forEdge:NSRectEdgeMinY];
+    [self.window setAutorecalculatesContentBorderThickness:NO forEdge:NSRectEdgeMinY];
+    [self.tabs setTag:7 forSegment:0];
+    [self.tabs setToolTip:@"General" forSegment:0];
+    [self.tabs setImageScaling:NSImageScaleProportionallyDown forSegment:0];
+    self.tabs.segmentDistribution = NSSegmentDistributionFillEqually;
+    NSSegmentedCell *cell = self.tabs.cell;
+    cell.trackingMode = NSSegmentSwitchTrackingSelectOne;
+    NSLog(@"%ld %ld", (long)self.tabs.selectedTag, (long)[cell tagForSegment:0]);
+    NSPredicateEditorRowTemplate *row = [[NSPredicateEditorRowTemplate alloc]
+        initWithLeftExpressions:@[ [NSExpression expressionForKeyPath:@"name"] ]
+               rightExpressions:@[ [NSExpression expressionForConstantValue:@"x"] ]
+                       modifier:NSDirectPredicateModifier
+                      operators:@[ @(NSEqualToPredicateOperatorType) ]
+                        options:NSCaseInsensitivePredicateOption];
+    self.filter.rowTemplates = @[ [[NSPredicateEditorRowTemplate alloc] initWithCompoundTypes:@[ @(NSAndPredicateType) ]], row ];
+    [self.filter addRow:nil];
+    NSLog(@"%@ %ld", [row predicateWithSubpredicates:nil], (long)self.filter.numberOfRows);
+    NSTitlebarAccessoryViewController *accessory = self.window.titlebarAccessoryViewControllers.firstObject;
+    accessory.hidden = !accessory.isHidden;
+    [self.tabs sendActionOn:NSEventMaskLeftMouseDown];
+}
+
+- (NSToolbarItem *)toolbar:(NSToolbar *)toolbar itemForItemIdentifier:(NSToolbarItemIdentifier)itemIdentifier
+    willBeInsertedIntoToolbar:(BOOL)flag {
+    NSToolbarItemGroup *group = [NSToolbarItemGroup groupWithItemIdentifier:itemIdentifier
+                                                                      titles:@[ @"Left", @"Right" ]
+                                                               selectionMode:NSToolbarItemGroupSelectionModeSelectOne
+                                                                      labels:nil
+                                                                      target:self
+                                                                      action:@selector(move:)];
+    group.controlRepresentation = NSToolbarItemGroupControlRepresentationCollapsed;
+    group.selectedIndex = 0;
+    group.subitems.firstObject.visibilityPriority = NSToolbarItemVisibilityPriorityHigh;
+    return group;
+}
+
+- (void)applicationDidFinishLaunching:(NSNotification *)notification {
+    if (notification.userInfo[NSApplicationLaunchUserNotificationKey] || NSApp.occlusionState & NSApplicationOcclusionStateVisible) {
+        NSApp.appearance = [NSAppearance appearanceNamed:NSAppearanceNameAqua];
+        NSLog(@"%@", NSApp.effectiveAppearance.name);
+    }
+    [NSApp enumerateWindowsWithOptions:NSWindowListOrderedFrontToBack usingBlock:^(NSWindow *window, BOOL *stop) {
+        [window invalidateRestorableState];
+    }];
+    if (@available(macOS 12.0, *)) {
+        NSURL *editor = [[NSWorkspace sharedWorkspace] URLForApplicationToOpenContentType:UTTypePlainText];
+        [[NSWorkspace sharedWorkspace] setDefaultApplicationAtURL:editor toOpenURLsWithScheme:@"td"
+                                                completionHandler:^(NSError *error) {}];
+    }
+    if (@available(macOS 11.0, *)) {
+        NSLog(@"%@", [[NSWorkspace sharedWorkspace] iconForContentType:UTTypeFolder]);
+    }
+}
+
+- (void)application:(NSApplication *)application didDecodeRestorableState:(NSCoder *)coder {
+    [NSApp extendStateRestoration];
+    [NSApp completeStateRestoration];
+}
+
+- (void)move:(id)sender {}
+@end
+)"},
+        {"GlyphGeneratorsOfALayoutManager", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDGlyphStorage : NSObject <NSGlyphStorage>
+@property (nonatomic) NSAttributedString *attributedString;
+@end
+
+@implementation TDGlyphStorage
+- (void)insertGlyphs:(const NSGlyph *)glyphs
+                  length:(NSUInteger)length
+    forStartingGlyphAtIndex:(NSUInteger)glyphIndex
+             characterIndex:(NSUInteger)charIndex {}
+- (void)setIntAttribute:(NSInteger)attributeTag value:(NSInteger)val forGlyphAtIndex:(NSUInteger)glyphIndex {}
+- (NSUInteger)layoutOptions { return NSShowControlGlyphs | NSShowInvisibleGlyphs; }
+
+- (void)generate:(NSLayoutManager *)layoutManager {
+    NSUInteger glyphIndex = 0, characterIndex = 0;
+    [[NSGlyphGenerator sharedGlyphGenerator] generateGlyphsForGlyphStorage:self
+                                                 desiredNumberOfCharacters:self.attributedString.length
+                                                                glyphIndex:&glyphIndex
+                                                            characterIndex:&characterIndex];
+    layoutManager.glyphGenerator = [NSGlyphGenerator sharedGlyphGenerator];
+}
+@end
+)"},
+        {"WebViewDataDetectorsAndSelectionOnIOS", onIOS(), R"(
+#import <WebKit/WebKit.h>
+
+WKWebViewConfiguration *TDConfiguration(void) {
+    WKWebViewConfiguration *configuration = [[WKWebViewConfiguration alloc] init];
+    configuration.dataDetectorTypes = WKDataDetectorTypeLink | WKDataDetectorTypePhoneNumber;
+    configuration.selectionGranularity = WKSelectionGranularityCharacter;
+    configuration.ignoresViewportScaleLimits = YES;
+    if (configuration.dataDetectorTypes == WKDataDetectorTypeAll) {
+        configuration.dataDetectorTypes = WKDataDetectorTypeNone;
+    }
+    return configuration;
+}
+)"},
+        {"ScrollerPartsScreensAndTypesetters", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDScroller : NSScroller
+@end
+
+@implementation TDScroller
+- (void)drawKnobSlotInRect:(NSRect)slotRect highlight:(BOOL)flag {
+    if (self.usableParts == NSAllScrollerParts && self.hitPart != NSScrollerKnobSlot) {
+        NSRectFill([self rectForPart:NSScrollerKnob]);
+    }
+}
+@end
+
+CGFloat TDScrollerWidth(NSScreen *screen) {
+    CGFloat width = [NSScroller scrollerWidthForControlSize:NSControlSizeRegular scrollerStyle:NSScrollerStyleLegacy];
+    if ([NSScreen screensHaveSeparateSpaces] && [screen canRepresentDisplayGamut:NSDisplayGamutP3]) {
+        NSNumber *number = screen.deviceDescription[@"NSScreenNumber"];
+        NSValue *size = screen.deviceDescription[NSDeviceSize];
+        NSLog(@"%@ %@ %@", number, size, NSStringFromRect([screen convertRectToBacking:screen.frame]));
+    }
+    if (@available(macOS 12.0, *)) {
+        width += screen.safeAreaInsets.top;
+    }
+    return width + NSBitsPerPixelFromDepth(screen.depth);
+}
+
+CGFloat TDBaseline(NSLayoutManager *layoutManager) {
+    NSTypesetter *typesetter = layoutManager.typesetter;
+    typesetter.typesetterBehavior = NSTypesetterLatestBehavior;
+    return [typesetter baselineOffsetInLayoutManager:layoutManager glyphIndex:0] +
+           [[NSATSTypesetter sharedTypesetter] lineFragmentPadding];
+}
+)"},
+        {"AttributedStringDocumentsFontTraitsAndActionTargets", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+
+NSAttributedString *TDReadDocument(NSURL *url, NSError **error) {
+    NSDictionary<NSAttributedStringDocumentAttributeKey, id> *attributes = nil;
+    NSAttributedString *text = [[NSAttributedString alloc]
+               initWithURL:url
+                   options:@{NSDocumentTypeDocumentOption : NSRTFTextDocumentType,
+                             NSCharacterEncodingDocumentOption : @(NSUTF8StringEncoding)}
+        documentAttributes:&attributes
+                     error:error];
+    if ([attributes[NSDocumentTypeDocumentAttribute] isEqual:NSHTMLTextDocumentType]) {
+        return nil;
+    }
+    NSMutableAttributedString *copy = [text mutableCopy];
+    [copy applyFontTraits:NSBoldFontMask | NSItalicFontMask range:NSMakeRange(0, copy.length)];
+    [copy setAlignment:NSTextAlignmentCenter range:NSMakeRange(0, copy.length)];
+    [copy fixAttributesInRange:NSMakeRange(0, copy.length)];
+    NSData *rtf = [copy dataFromRange:NSMakeRange(0, copy.length)
+                   documentAttributes:@{NSDocumentTypeDocumentAttribute : NSRTFTextDocumentType}
+                                error:error];
+    NSLog(@"%lu", (unsigned long)rtf.length);
+    return copy;
+}
+
+void TDFocusSearch(id sender, NSPopover *popover) {
+    [[NSApp targetForAction:@selector(performFindPanelAction:) to:nil from:sender] performFindPanelAction:sender];
+    [[NSPasteboard generalPasteboard] prepareForNewContentsWithOptions:NSPasteboardContentsCurrentHostOnly];
+    if (@available(macOS 14.0, *)) {
+        popover.hasFullSizeContent = YES;
+    }
+}
+)"},
+        {"SymbolImagesAndTheirConfigurations", onMac("arm64-apple-macos11.0"), R"(
+#import <Cocoa/Cocoa.h>
+
+NSButton *TDSymbolButton(NSString *name) {
+    NSImageSymbolConfiguration *configuration =
+        [NSImageSymbolConfiguration configurationWithPointSize:13 weight:NSFontWeightMedium scale:NSImageSymbolScaleMedium];
+    NSImage *image = [[NSImage imageWithSystemSymbolName:name accessibilityDescription:name]
+        imageWithSymbolConfiguration:configuration];
+    NSButton *button = [NSButton buttonWithImage:image target:nil action:nil];
+    button.symbolConfiguration = [NSImageSymbolConfiguration configurationWithTextStyle:NSFontTextStyleBody];
+    if (@available(macOS 12.0, *)) {
+        button.symbolConfiguration = [configuration
+            configurationByApplyingConfiguration:[NSImageSymbolConfiguration
+                                                     configurationWithPaletteColors:@[ NSColor.redColor ]]];
+    }
+    return button;
+}
+)"},
+    };
+    return cases;
+}
+
+class SDKStandInAppKitTest : public ::testing::TestWithParam<AppKitCase> {};
+
+TEST_P(SDKStandInAppKitTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
+
+std::string appKitCaseName(const ::testing::TestParamInfo<AppKitCase> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(AppKit, SDKStandInAppKitTest, ::testing::ValuesIn(appKitCases()), appKitCaseName);
+
+} // namespace
