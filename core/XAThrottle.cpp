@@ -81,10 +81,10 @@ private:
                 wakeUp_.wait_until(lock, earliest);
                 continue;
             }
-            std::vector<std::function<void()>> due = takeDueBlocks();
+            std::vector<Pending> due = takeDueBlocks();
             lock.unlock();
-            for (auto &block : due) {
-                runBlock(block);
+            for (const Pending &pending : due) {
+                runBlock(pending.block);
             }
             lock.lock();
         }
@@ -98,17 +98,21 @@ private:
         return earliest;
     }
 
-    std::vector<std::function<void()>> takeDueBlocks() {
-        std::vector<std::function<void()>> due;
+    // The blocks whose deadline has passed, earliest deadline first: when the thread comes late (a long block, a
+    // loaded machine), blocks still run in the order they were due, not in the order of their identifiers.
+    std::vector<Pending> takeDueBlocks() {
+        std::vector<Pending> due;
         const Clock::time_point now = Clock::now();
         for (auto entry = pending_.begin(); entry != pending_.end();) {
             if (entry->second.deadline <= now) {
-                due.push_back(std::move(entry->second.block));
+                due.push_back(std::move(entry->second));
                 entry = pending_.erase(entry);
             } else {
                 ++entry;
             }
         }
+        std::stable_sort(due.begin(), due.end(),
+                         [](const Pending &left, const Pending &right) { return left.deadline < right.deadline; });
         return due;
     }
 

@@ -20,6 +20,7 @@
 #include "project/XAProjectFile.h"
 
 #include <future>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unordered_set>
@@ -84,8 +85,8 @@ struct XACheckingOperation::RunState {
     std::shared_ptr<XARuleContext> context;
     Rules codeRules;
     Rules projectRules;
-    // Findings in one file take their line positions from one scan of it.
-    XAFileLineIndex::RunScope lineIndexes;
+    // Findings in one file take their line positions from one scan of it. Ended before the completion runs.
+    std::optional<XAFileLineIndex::RunScope> lineIndexes{std::in_place};
 };
 
 XAProgressHandler XACheckingOperation::wrappedProgressHandler(XAProgressHandler handler) {
@@ -116,6 +117,9 @@ void XACheckingOperation::finishRun(RunState &run) {
     progress_.setCompletedUnitCount(0);
     progress_.setTotalUnitCount(0);
     xa_reEnableSleepAndAppNapWithAssertionID(run.sleepAssertion);
+    // The run lets go of the shared line indexes first: once the completion has run, the caller may end the process
+    // (and with it the indexes) while this thread still holds the run.
+    run.lineIndexes.reset();
     if (run.complete) {
         run.complete();
     }

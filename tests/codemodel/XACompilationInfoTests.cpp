@@ -4,6 +4,7 @@
 #include "codemodel/XATranslationUnit.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
+#include "core/XATimeBoundTestSupport.h"
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectModelTestSupport.h"
@@ -440,5 +441,5 @@ TEST(XACompilationInfoTest, AFileWithThousandsOfUnknownNamesIsParsedQuicklyWithB
     for (const std::string &diagnostic : diagnostics) {
         EXPECT_EQ(diagnostic.find("did you mean"), std::string::npos) << diagnostic;
     }
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, XATimeBound(5.0));
 }

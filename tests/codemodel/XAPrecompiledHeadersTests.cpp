@@ -5,6 +5,7 @@
 #include "codemodel/XAModulesCache.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
+#include "core/XATimeBoundTestSupport.h"
 #include "project/XAProject.h"
 #include "project/XAProjectModelTestSupport.h"
 
@@ -245,7 +246,7 @@ TEST_F(XAPrecompiledHeadersTest, AHeaderWithThousandsOfUnknownNamesFailsQuicklyW
     EXPECT_LE(errors.size(), 21u) << "19 errors, the compiler's note that it stopped, and the summary";
     EXPECT_THAT(errors, Contains(HasSubstr("too many errors emitted")));
     EXPECT_THAT(errors, Not(Contains(HasSubstr("did you mean"))));
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, XATimeBound(5.0));
 }
 
 TEST_F(XAPrecompiledHeadersTest, AMissingPrefixHeaderIsNamed) {

@@ -72,12 +72,28 @@ TEST(XAThrottleTests, OnlyTheLastBlockOfABurstRunsOnceAfterTheInterval) {
     EXPECT_EQ(log.names(), std::vector<std::string>{"third"});
 }
 
+// The gap between the intervals is wide: the first call starts the timer thread, which on a loaded machine (or under
+// ThreadSanitizer) can take tens of milliseconds before the second call is made.
 TEST(XAThrottleTests, IdentifiersAreIndependent) {
     RunLog log;
-    XAThrottle::throttle("independent.a", 0.05, log.block("a"));
+    XAThrottle::throttle("independent.a", 0.5, log.block("a"));
     XAThrottle::throttle("independent.b", 0.01, log.block("b"));
     ASSERT_TRUE(log.waitForRuns(2));
     EXPECT_EQ(log.names(), (std::vector<std::string>{"b", "a"}));
+}
+
+// Blocks that fall due while the timer thread is busy run in the order of their deadlines, whatever their
+// identifiers: "late.z" is due before "late.a", and both are due when the long block ends.
+TEST(XAThrottleTests, BlocksThatFellDueTogetherRunInTheOrderOfTheirDeadlines) {
+    RunLog log;
+    XAThrottle::throttle("late.blocker", 0, [&log] {
+        std::this_thread::sleep_for(300ms);
+        log.block("blocker")();
+    });
+    XAThrottle::throttle("late.z", 0.01, log.block("z"));
+    XAThrottle::throttle("late.a", 0.1, log.block("a"));
+    ASSERT_TRUE(log.waitForRuns(3));
+    EXPECT_EQ(log.names(), (std::vector<std::string>{"blocker", "z", "a"}));
 }
 
 TEST(XAThrottleTests, ABlockMayThrottleAgain) {

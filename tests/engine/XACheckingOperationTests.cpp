@@ -6,6 +6,7 @@
 #include "core/XAProcessInfo.h"
 #include "engine/XADiagnosticSerialization.h"
 #include "engine/XADiagnosticSuppression.h"
+#include "engine/XAFileLineIndex.h"
 #include "engine/XARule.h"
 #include "engine/XARuleContext.h"
 #include "project/XAProjectModelTestSupport.h"
@@ -500,6 +501,21 @@ TEST(XACheckingOperationRunTest, AnAsynchronousRunKeepsItsOperationUntilTheCompl
     }
     EXPECT_EQ(found.get_future().get(), 1u);
     EXPECT_NE(completedOn, caller);
+}
+
+// The run's hold on the shared line indexes ends before its completion runs: a caller that the completion lets go on
+// (and may end the process) finds nothing of the run left on the run's thread. Outside every run, each request reads
+// the file afresh.
+TEST(XACheckingOperationRunTest, TheCompletionComesAfterTheRunLetGoOfItsLineIndexes) {
+    const XATestProject project({{"A.m", "#include <stdlib.h>\nvoid a(void) { abort(); }\n"}});
+    const std::string file = project.caseFile("A.m");
+    std::promise<bool> indexesKept;
+    auto operation = project.operation({forbiddenCall()});
+    operation->applyRulesWithProgress(
+        nullptr,
+        [&] { indexesKept.set_value(XAFileLineIndex::indexOfFile(file) == XAFileLineIndex::indexOfFile(file)); },
+        false);
+    EXPECT_FALSE(indexesKept.get_future().get());
 }
 
 TEST(XACheckingOperationRunTest, ACustomQueueRunsTheWorkAndASynchronousRunWaitsForIt) {

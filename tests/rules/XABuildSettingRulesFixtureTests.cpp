@@ -2,6 +2,7 @@
 // several configurations share shown once, and the scales of each rule's findings.
 
 #include "XAFixtureCheckSupport.h"
+#include "core/XATimeBoundTestSupport.h"
 
 #include <chrono>
 #include <filesystem>
@@ -94,7 +95,8 @@ TEST(XABuildSettingRulesFixtureTest, ThousandsOfSelfReferencesInOneFileAreChecke
     }
     EXPECT_EQ(selfReferences, static_cast<std::size_t>(kLines));
     EXPECT_EQ(check.findings.back().line, static_cast<std::uint64_t>(kLines));
-    EXPECT_LT(seconds, 15.0) << "meant to take well under 5 seconds; the bound leaves room for a busy machine";
+    EXPECT_LT(seconds, XATimeBound(15.0))
+        << "meant to take well under 5 seconds; the bound leaves room for a busy machine";
 }
 
 TEST(XABuildSettingRulesFixtureTest, SettingsStoredInTheProjectAndMisplacedArgumentsAreConcerns) {

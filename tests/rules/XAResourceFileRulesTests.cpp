@@ -2,6 +2,7 @@
 // what a duplicate finding names, and the duplicate search on a target with many resources of one size.
 
 #include "XAFixtureCheckSupport.h"
+#include "core/XATimeBoundTestSupport.h"
 #include "engine/XARuleContext.h"
 #include "engine/XARuleRegistry.h"
 #include "project/XAProjectModelTestSupport.h"
@@ -73,7 +74,7 @@ TEST(XAResourceFileRulesTest, DuplicatesAmongManyFilesOfOneSizeAreFoundQuickly) 
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_EQ(diagnostics.front().filePath(), scratch / "r0.dat");
     EXPECT_EQ(diagnostics.front().instanceIdentifier(), scratch / "r499.dat");
-    EXPECT_LT(elapsed, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::duration<double>(elapsed).count(), XATimeBound(1.0));
 }
 
 // A folder reference whose folder holds a link to itself: the link is taken as it is, never followed, so the walk
