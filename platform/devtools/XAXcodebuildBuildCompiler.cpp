@@ -358,13 +358,24 @@ const std::vector<std::string> &XAClangArguments::languageArguments(XASourceLang
     return cached->second;
 }
 
+// The operating system and version of the target triple. A deployment target left empty (some projects set "" to
+// mean "the default") leaves the triple without a version, which the compiler would take for the oldest system, one
+// without weak references; the compiler driver then builds for the SDK's own version, and so does this.
+std::string XAClangArguments::tripleOSVersion() const {
+    const std::string osVersion = value("LLVM_TARGET_TRIPLE_OS_VERSION");
+    if (osVersion.empty() || std::isdigit(static_cast<unsigned char>(osVersion.back()))) {
+        return osVersion;
+    }
+    return osVersion + value("SDK_VERSION");
+}
+
 std::vector<std::string> XAClangArguments::makeLanguageArguments(XASourceLanguage language, bool forPrecompiledHeader) {
     std::vector<std::string> arguments;
     arguments.reserve(96);
     const std::string dialect = XALanguageDialectName(language);
     arguments.insert(arguments.end(), {"-x", forPrecompiledHeader ? dialect + "-header" : dialect});
     const std::string arch = architecture();
-    const std::string osVersion = value("LLVM_TARGET_TRIPLE_OS_VERSION");
+    const std::string osVersion = tripleOSVersion();
     if (!arch.empty() && !osVersion.empty()) {
         const std::string vendor = value("LLVM_TARGET_TRIPLE_VENDOR");
         arguments.insert(arguments.end(), {"-target", arch + "-" + (vendor.empty() ? "apple" : vendor) + "-" +

@@ -57,6 +57,7 @@ public:
 
 private:
     std::string value(const std::string &key) const;
+    std::string tripleOSVersion() const;
     bool isYes(const std::string &key) const;
     std::vector<std::string> words(const std::string &key) const;
     std::vector<std::string> searchPaths(const std::string &key);

@@ -1033,6 +1033,21 @@ TEST(XcodebuildBuildCompilerTest, WarningSettingsBecomeTheirFlagsForTheLanguages
     }
 }
 
+TEST(XcodebuildBuildCompilerTest, AnEmptyDeploymentTargetBuildsForTheSDKsVersion) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"macos10.13", "arm64-apple-macos10.13"}, {"macos", "arm64-apple-macos15.0"}, // MACOSX_DEPLOYMENT_TARGET = ""
+    };
+    for (const auto &[tripleOSVersion, triple] : cases) {
+        const std::map<std::string, std::string> settings = {{"CURRENT_ARCH", "arm64"},
+                                                             {"LLVM_TARGET_TRIPLE_VENDOR", "apple"},
+                                                             {"LLVM_TARGET_TRIPLE_OS_VERSION", tripleOSVersion},
+                                                             {"SDK_VERSION", "15.0"}};
+        XAClangArguments arguments(settings);
+        const std::vector<std::string> &line = arguments.languageArguments(XASourceLanguage::ObjectiveC, false);
+        EXPECT_TRUE(containsSequence(line, {"-target", triple})) << joined(line);
+    }
+}
+
 TEST(XcodebuildBuildArgumentsTest, ReadsTheBuildRequestOfTheChecker) {
     XAXcodebuildRequest request =
         XAParseXcodebuildArguments({"-workspace", "Shop.xcworkspace", "-scheme", "Shop App", "-configuration", "Debug",
