@@ -19,6 +19,9 @@
 #if TARGET_OS_OSX
 #import <QuartzCore/CAOpenGLLayer.h>
 #endif
+#if TARGET_OS_IPHONE && !TARGET_OS_WATCH
+#import <QuartzCore/CAEAGLLayer.h>
+#endif
 #endif
 
 #endif /* QUARTZCORE_H */
