@@ -1,7 +1,7 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: OpenGL and Core OpenGL on
-// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, and the submodules that `@import` names. Each
-// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, and
+// the submodules that `@import` names. Each case is a snippet written as real projects write it; it must parse without
+// errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -23,9 +23,10 @@ struct MediaCase {
 
 std::ostream &operator<<(std::ostream &stream, const MediaCase &mediaCase) { return stream << mediaCase.name; }
 
-ParseSettings onMac(bool modules = false) {
-    return {"MacOSX", "x86_64-apple-macosx10.13", "objective-c", true, modules, {}};
+ParseSettings onMac(bool modules = false, const std::string &version = "10.13") {
+    return {"MacOSX", "x86_64-apple-macosx" + version, "objective-c", true, modules, {}};
 }
+
 ParseSettings onIOS(bool modules = false) {
     return {"iPhoneOS", "arm64-apple-ios11.0", "objective-c", true, modules, {}};
 }
@@ -190,6 +191,161 @@ void TDDraw(void) {
     glPushGroupMarkerEXT(0, "draw");
     glPopGroupMarkerEXT();
 }
+)"},
+        {"MetalRenderingIntoMetalKitViewsWithCoreVideoTextures", onMac(false, "10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Metal/Metal.h>
+#import <MetalKit/MetalKit.h>
+#import <QuartzCore/QuartzCore.h>
+#import <CoreVideo/CoreVideo.h>
+
+@interface TDRenderer : NSObject <MTKViewDelegate>
+@end
+
+@implementation TDRenderer {
+    id<MTLDevice> _device;
+    id<MTLCommandQueue> _queue;
+    id<MTLRenderPipelineState> _pipeline;
+    id<MTLBuffer> _vertices;
+    CVMetalTextureCacheRef _textureCache;
+}
+
+- (instancetype)initWithView:(MTKView *)view {
+    self = [super init];
+    if (self) {
+        NSArray<id<MTLDevice>> *devices = MTLCopyAllDevices();
+        _device = devices.firstObject ?: MTLCreateSystemDefaultDevice();
+        view.device = _device;
+        view.colorPixelFormat = MTLPixelFormatBGRA8Unorm;
+        view.clearColor = MTLClearColorMake(0, 0, 0, 1);
+        view.delegate = self;
+        _queue = [_device newCommandQueue];
+        id<MTLLibrary> library = [_device newDefaultLibrary];
+        MTLRenderPipelineDescriptor *descriptor = [[MTLRenderPipelineDescriptor alloc] init];
+        descriptor.vertexFunction = [library newFunctionWithName:@"vertexShader"];
+        descriptor.fragmentFunction = [library newFunctionWithName:@"fragmentShader"];
+        descriptor.colorAttachments[0].pixelFormat = view.colorPixelFormat;
+        descriptor.colorAttachments[0].blendingEnabled = YES;
+        descriptor.colorAttachments[0].rgbBlendOperation = MTLBlendOperationAdd;
+        descriptor.colorAttachments[0].sourceRGBBlendFactor = MTLBlendFactorOne;
+        descriptor.colorAttachments[0].destinationRGBBlendFactor = MTLBlendFactorOneMinusSourceAlpha;
+        NSError *error = nil;
+        _pipeline = [_device newRenderPipelineStateWithDescriptor:descriptor error:&error];
+        float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
+        _vertices = [_device newBufferWithBytes:quad length:sizeof(quad) options:MTLResourceStorageModeShared];
+        CVMetalTextureCacheCreate(kCFAllocatorDefault, NULL, _device, NULL, &_textureCache);
+    }
+    return self;
+}
+
+- (id<MTLTexture>)textureForPixelBuffer:(CVPixelBufferRef)pixelBuffer {
+    CVMetalTextureRef texture = NULL;
+    CVMetalTextureCacheCreateTextureFromImage(kCFAllocatorDefault, _textureCache, pixelBuffer, NULL,
+                                              MTLPixelFormatBGRA8Unorm, CVPixelBufferGetWidth(pixelBuffer),
+                                              CVPixelBufferGetHeight(pixelBuffer), 0, &texture);
+    id<MTLTexture> result = CVMetalTextureGetTexture(texture);
+    CFRelease(texture);
+    return result;
+}
+
+- (id<MTLTexture>)textureWithBytes:(const void *)bytes width:(NSUInteger)width height:(NSUInteger)height {
+    MTLTextureDescriptor *descriptor = [MTLTextureDescriptor texture2DDescriptorWithPixelFormat:MTLPixelFormatRGBA8Unorm
+                                                                                         width:width
+                                                                                        height:height
+                                                                                     mipmapped:NO];
+    descriptor.usage = MTLTextureUsageShaderRead | MTLTextureUsageRenderTarget;
+    descriptor.storageMode = MTLStorageModeManaged;
+    id<MTLTexture> texture = [_device newTextureWithDescriptor:descriptor];
+    [texture replaceRegion:MTLRegionMake2D(0, 0, width, height) mipmapLevel:0 withBytes:bytes bytesPerRow:width * 4];
+    return texture;
+}
+
+- (void)mtkView:(MTKView *)view drawableSizeWillChange:(CGSize)size {
+}
+
+- (void)drawInMTKView:(MTKView *)view {
+    [self drawInView:view image:NULL];
+}
+
+- (void)drawInView:(MTKView *)view image:(CGImageRef)image {
+    if (!image) return;
+    id<MTLCommandBuffer> commandBuffer = [_queue commandBuffer];
+    commandBuffer.label = @"Draw";
+    MTLRenderPassDescriptor *pass = view.currentRenderPassDescriptor;
+    pass.colorAttachments[0].loadAction = MTLLoadActionClear;
+    pass.colorAttachments[0].storeAction = MTLStoreActionStore;
+    id<MTLRenderCommandEncoder> encoder = [commandBuffer renderCommandEncoderWithDescriptor:pass];
+    [encoder setRenderPipelineState:_pipeline];
+    [encoder setViewport:(MTLViewport){0, 0, view.drawableSize.width, view.drawableSize.height, -1, 1}];
+    [encoder setScissorRect:(MTLScissorRect){0, 0, 10, 10}];
+    [encoder setVertexBuffer:_vertices offset:0 atIndex:0];
+    uint32_t size[2] = {1, 1};
+    [encoder setVertexBytes:size length:sizeof(size) atIndex:1];
+    [encoder setFragmentTexture:nil atIndex:0];
+    [encoder drawPrimitives:MTLPrimitiveTypeTriangleStrip vertexStart:0 vertexCount:4];
+    [encoder endEncoding];
+    id<MTLBlitCommandEncoder> blit = [commandBuffer blitCommandEncoder];
+    [blit synchronizeResource:view.currentDrawable.texture];
+    [blit endEncoding];
+    [commandBuffer presentDrawable:view.currentDrawable];
+    [commandBuffer addCompletedHandler:^(id<MTLCommandBuffer> buffer) {
+        NSLog(@"%@ %lu", buffer.error, (unsigned long)buffer.status);
+    }];
+    [commandBuffer commit];
+    MTLCaptureDescriptor *capture = [[MTLCaptureDescriptor alloc] init];
+    capture.captureObject = _device;
+    capture.destination = MTLCaptureDestinationGPUTraceDocument;
+    [[MTLCaptureManager sharedCaptureManager] startCaptureWithDescriptor:capture error:nil];
+    MTKTextureLoader *loader = [[MTKTextureLoader alloc] initWithDevice:_device];
+    [loader newTextureWithCGImage:image options:@{MTKTextureLoaderOptionTextureStorageMode : @(MTLStorageModePrivate)} error:nil];
+    CAMetalLayer *layer = [CAMetalLayer layer];
+    layer.device = _device;
+    layer.pixelFormat = MTLPixelFormatBGRA8Unorm;
+    id<CAMetalDrawable> drawable = [layer nextDrawable];
+    [drawable present];
+}
+@end
+)"},
+        {"CameraFramesAsOpenGLESTexturesThroughCoreVideo", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <CoreVideo/CoreVideo.h>
+#import <OpenGLES/EAGL.h>
+#import <OpenGLES/ES2/gl.h>
+#import <OpenGLES/ES2/glext.h>
+
+@interface TDFrameUploader : NSObject
+@property (nonatomic, readonly) CVOpenGLESTextureCacheRef textureCache;
+@end
+
+@implementation TDFrameUploader
+- (instancetype)initWithContext:(EAGLContext *)context {
+    self = [super init];
+    if (self) {
+        CVReturn error = CVOpenGLESTextureCacheCreate(kCFAllocatorDefault, NULL, context, NULL, &_textureCache);
+        NSAssert(error == kCVReturnSuccess, @"Error at CVOpenGLESTextureCacheCreate %d", error);
+    }
+    return self;
+}
+
+- (GLuint)uploadLuminanceOf:(CVPixelBufferRef)frame {
+    CVPixelBufferLockBaseAddress(frame, kCVPixelBufferLock_ReadOnly);
+    int width = (int)CVPixelBufferGetWidthOfPlane(frame, 0), height = (int)CVPixelBufferGetHeightOfPlane(frame, 0);
+    CVOpenGLESTextureRef luminance = NULL;
+    CVOpenGLESTextureCacheCreateTextureFromImage(kCFAllocatorDefault, self.textureCache, frame, NULL, GL_TEXTURE_2D,
+                                                 GL_LUMINANCE, width, height, GL_LUMINANCE, GL_UNSIGNED_BYTE, 0,
+                                                 &luminance);
+    glBindTexture(CVOpenGLESTextureGetTarget(luminance), CVOpenGLESTextureGetName(luminance));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    GLuint name = CVOpenGLESTextureGetName(luminance);
+    CFDictionaryRef attachments = CVBufferGetAttachments(frame, kCVAttachmentMode_ShouldPropagate);
+    CGSize display = CVImageBufferGetDisplaySize(frame);
+    NSLog(@"%@ %f %p", attachments, display.width, CVPixelBufferGetIOSurface(frame));
+    CVPixelBufferUnlockBaseAddress(frame, kCVPixelBufferLock_ReadOnly);
+    CFRelease(luminance);
+    CVOpenGLESTextureCacheFlush(self.textureCache, 0);
+    return name;
+}
+@end
 )"},
     };
     return cases;
