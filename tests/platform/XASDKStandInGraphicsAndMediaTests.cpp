@@ -1,7 +1,8 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: OpenGL and Core OpenGL on
-// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, and
-// the submodules that `@import` names. Each case is a snippet written as real projects write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches,
+// Core Audio, Audio Toolbox, audio units and Core MIDI, and the submodules that `@import` names. Each case is a
+// snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -351,12 +352,211 @@ void TDDraw(void) {
     return cases;
 }
 
+const std::vector<MediaCase> &audioAndDeviceCases() {
+    static const std::vector<MediaCase> cases = {
+        {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreAudio/CoreAudio.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <AudioUnit/AudioUnit.h>
+#import <CoreMIDI/CoreMIDI.h>
+
+static OSStatus TDDevicesChanged(AudioObjectID object, UInt32 count, const AudioObjectPropertyAddress *addresses,
+                                 void *context) {
+    return noErr;
+}
+
+static void TDNotify(const MIDINotification *message, void *refCon) {
+    if (message->messageID == kMIDIMsgObjectAdded) {
+        const MIDIObjectAddRemoveNotification *added = (const MIDIObjectAddRemoveNotification *)message;
+        NSLog(@"%u", (unsigned)added->child);
+    }
+}
+
+static void TDRead(const MIDIPacketList *packets, void *readRefCon, void *sourceRefCon) {
+    const MIDIPacket *packet = &packets->packet[0];
+    for (UInt32 index = 0; index < packets->numPackets; index++) {
+        NSLog(@"%llu %u", packet->timeStamp, packet->length);
+        packet = MIDIPacketNext(packet);
+    }
+}
+
+static void TDInput(void *userData, AudioQueueRef queue, AudioQueueBufferRef buffer, const AudioTimeStamp *start,
+                    UInt32 packetCount, const AudioStreamPacketDescription *descriptions) {
+    AudioQueueEnqueueBuffer(queue, buffer, 0, NULL);
+}
+
+void TDAudio(void) {
+    AudioObjectPropertyAddress address = {kAudioHardwarePropertyDefaultOutputDevice, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMaster};
+    AudioDeviceID device = kAudioObjectUnknown;
+    UInt32 size = sizeof(device);
+    AudioObjectGetPropertyData(kAudioObjectSystemObject, &address, 0, NULL, &size, &device);
+    AudioObjectAddPropertyListener(kAudioObjectSystemObject, &address, TDDevicesChanged, NULL);
+    address.mSelector = kAudioHardwareServiceDeviceProperty_VirtualMasterVolume;
+    address.mScope = kAudioObjectPropertyScopeOutput;
+    if (AudioHardwareServiceHasProperty(device, &address)) {
+        Float32 volume = 0;
+        size = sizeof(volume);
+        AudioHardwareServiceGetPropertyData(device, &address, 0, NULL, &size, &volume);
+    }
+    address.mSelector = kAudioDevicePropertyTransportType;
+    UInt32 transport = 0;
+    if (AudioObjectHasProperty(device, &address) &&
+        AudioObjectGetPropertyData(device, &address, 0, NULL, &size, &transport) == kAudioHardwareNoError &&
+        transport == kAudioDeviceTransportTypeBluetooth) {
+        NSLog(@"bluetooth");
+    }
+
+    AUGraph graph;
+    NewAUGraph(&graph);
+    AudioComponentDescription description = {kAudioUnitType_MusicDevice, kAudioUnitSubType_Sampler,
+                                             kAudioUnitManufacturer_Apple, 0, 0};
+    AUNode samplerNode, outputNode;
+    AUGraphAddNode(graph, &description, &samplerNode);
+    description.componentType = kAudioUnitType_Output;
+    description.componentSubType = kAudioUnitSubType_DefaultOutput;
+    AUGraphAddNode(graph, &description, &outputNode);
+    AUGraphOpen(graph);
+    AUGraphConnectNodeInput(graph, samplerNode, 0, outputNode, 0);
+    AudioUnit sampler;
+    AUGraphNodeInfo(graph, samplerNode, NULL, &sampler);
+    AUSamplerInstrumentData instrument = {(__bridge CFURLRef)[NSURL fileURLWithPath:@"/tmp/a.sf2"],
+                                          kInstrumentType_SF2Preset, kAUSampler_DefaultMelodicBankMSB,
+                                          kAUSampler_DefaultBankLSB, 0};
+    AudioUnitSetProperty(sampler, kAUSamplerProperty_LoadInstrument, kAudioUnitScope_Global, 0, &instrument,
+                         sizeof(instrument));
+    AUGraphInitialize(graph);
+    AUGraphStart(graph);
+    MusicDeviceMIDIEvent(sampler, 0x90, 60, 127, 0);
+    AudioComponent component = AudioComponentFindNext(NULL, &description);
+    CFStringRef name = NULL;
+    AudioComponentCopyName(component, &name);
+
+    MusicSequence sequence;
+    NewMusicSequence(&sequence);
+    MusicTrack track;
+    MusicSequenceNewTrack(sequence, &track);
+    MIDINoteMessage note = {0, 60, 100, 0, 1.0};
+    MusicTrackNewMIDINoteEvent(track, 0, &note);
+    MusicSequenceSetAUGraph(sequence, graph);
+    MusicPlayer player;
+    NewMusicPlayer(&player);
+    MusicPlayerSetSequence(player, sequence);
+    MusicPlayerStart(player);
+
+    AudioStreamBasicDescription format = {44100, kAudioFormatLinearPCM, kAudioFormatFlagsNativeFloatPacked, 4, 1, 4,
+                                          1, 32, 0};
+    AudioQueueRef queue;
+    AudioQueueNewInput(&format, TDInput, NULL, NULL, NULL, 0, &queue);
+    AudioQueueBufferRef buffer;
+    AudioQueueAllocateBuffer(queue, 4096, &buffer);
+    AudioQueueStart(queue, NULL);
+    AudioQueueStop(queue, true);
+    AudioQueueDispose(queue, true);
+
+    ExtAudioFileRef file;
+    ExtAudioFileOpenURL((__bridge CFURLRef)[NSURL fileURLWithPath:@"/tmp/a.caf"], &file);
+    ExtAudioFileSetProperty(file, kExtAudioFileProperty_ClientDataFormat, sizeof(format), &format);
+    ExtAudioFileDispose(file);
+    SystemSoundID sound;
+    AudioServicesCreateSystemSoundID((__bridge CFURLRef)[NSURL fileURLWithPath:@"/tmp/a.aiff"], &sound);
+    AudioServicesPlaySystemSound(sound);
+
+    MIDIClientRef client;
+    MIDIClientCreate(CFSTR("client"), TDNotify, NULL, &client);
+    MIDIPortRef port;
+    MIDIInputPortCreate(client, CFSTR("in"), TDRead, NULL, &port);
+    for (ItemCount index = 0; index < MIDIGetNumberOfSources(); index++) {
+        MIDIEndpointRef source = MIDIGetSource(index);
+        CFStringRef displayName = NULL;
+        MIDIObjectGetStringProperty(source, kMIDIPropertyDisplayName, &displayName);
+        SInt32 offline = 0;
+        MIDIObjectGetIntegerProperty(source, kMIDIPropertyOffline, &offline);
+        MIDIPortConnectSource(port, source, NULL);
+    }
+    Byte bytes[3] = {0x90, 60, 127};
+    MIDIPacketList list;
+    MIDIPacket *packet = MIDIPacketListInit(&list);
+    MIDIPacketListAdd(&list, sizeof(list), packet, 0, sizeof(bytes), bytes);
+    MIDIEndpointRef source;
+    MIDISourceCreate(client, CFSTR("out"), &source);
+    MIDIReceived(source, &list);
+}
+)"},
+        {"RemoteIOUnitsWithRenderCallbacksOnIOS", onIOS(), R"(
+#import <AVFoundation/AVFoundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+
+static OSStatus TDRender(void *refCon, AudioUnitRenderActionFlags *flags, const AudioTimeStamp *timeStamp,
+                         UInt32 bus, UInt32 frames, AudioBufferList *data) {
+    for (UInt32 index = 0; index < data->mNumberBuffers; index++) {
+        memset(data->mBuffers[index].mData, 0, data->mBuffers[index].mDataByteSize);
+    }
+    *flags |= kAudioUnitRenderAction_OutputIsSilence;
+    return noErr;
+}
+
+AudioUnit TDStartOutput(void) {
+    AudioComponentDescription description = {kAudioUnitType_Output, kAudioUnitSubType_RemoteIO,
+                                             kAudioUnitManufacturer_Apple, 0, 0};
+    AudioUnit unit = NULL;
+    AudioComponentInstanceNew(AudioComponentFindNext(NULL, &description), &unit);
+    UInt32 enable = 1;
+    AudioUnitSetProperty(unit, kAudioOutputUnitProperty_EnableIO, kAudioUnitScope_Output, 0, &enable, sizeof(enable));
+    AURenderCallbackStruct callback = {TDRender, NULL};
+    AudioUnitSetProperty(unit, kAudioUnitProperty_SetRenderCallback, kAudioUnitScope_Input, 0, &callback,
+                         sizeof(callback));
+    AudioStreamBasicDescription format = {0};
+    UInt32 size = sizeof(format);
+    AudioUnitGetProperty(unit, kAudioUnitProperty_StreamFormat, kAudioUnitScope_Output, 0, &format, &size);
+    AudioUnitInitialize(unit);
+    AudioOutputUnitStart(unit);
+    AudioServicesPlaySystemSound(kSystemSoundID_Vibrate);
+    return unit;
+}
+)"},
+        {"SubmodulesOfTheRuntimeAndTheIOKit", onMac(true), R"(
+@import Foundation;
+@import ObjectiveC.runtime;
+@import ObjectiveC.message;
+@import IOKit.hid;
+@import IOKit.ps;
+@import IOKit.pwr_mgt;
+@import CoreAudio;
+@import AudioUnit;
+@import CoreMIDI;
+
+void TDInspect(id object) {
+    NSLog(@"%s", class_getName(object_getClass(object)));
+    IOHIDManagerRef manager = IOHIDManagerCreate(kCFAllocatorDefault, kIOHIDOptionsTypeNone);
+    CFRelease(manager);
+    CFTypeRef info = IOPSCopyPowerSourcesInfo();
+    CFRelease(info);
+    IOPMAssertionID assertion;
+    IOPMAssertionCreateWithName(kIOPMAssertionTypeNoDisplaySleep, kIOPMAssertionLevelOn, CFSTR("work"), &assertion);
+    AudioObjectPropertyAddress address = {kAudioHardwarePropertyDevices, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMaster};
+    UInt32 size = 0;
+    AudioObjectGetPropertyDataSize(kAudioObjectSystemObject, &address, 0, NULL, &size);
+    NSLog(@"%u %lu", size, (unsigned long)MIDIGetNumberOfDevices());
+}
+)"},
+    };
+    return cases;
+}
+
 class SDKStandInGraphicsTest : public ::testing::TestWithParam<MediaCase> {};
 
+class SDKStandInAudioAndDeviceTest : public ::testing::TestWithParam<MediaCase> {};
+
 TEST_P(SDKStandInGraphicsTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
+TEST_P(SDKStandInAudioAndDeviceTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
 
 std::string mediaCaseName(const ::testing::TestParamInfo<MediaCase> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInGraphicsTest, ::testing::ValuesIn(graphicsCases()), mediaCaseName);
+INSTANTIATE_TEST_SUITE_P(Families, SDKStandInAudioAndDeviceTest, ::testing::ValuesIn(audioAndDeviceCases()),
+                         mediaCaseName);
 
 } // namespace
