@@ -1,8 +1,8 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: OpenGL and Core OpenGL on
 // macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches,
-// Core Audio, Audio Toolbox, audio units and Core MIDI, and the submodules that `@import` names. Each case is a
-// snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// Core Audio, Audio Toolbox, audio units and Core MIDI, System Configuration's dynamic store and preferences, and
+// the submodules that `@import` names. Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -516,6 +516,32 @@ AudioUnit TDStartOutput(void) {
     return unit;
 }
 )"},
+        {"NetworkConfigurationThroughTheDynamicStoreAndPreferences", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <SystemConfiguration/SystemConfiguration.h>
+static void TDChanged(SCDynamicStoreRef store, CFArrayRef keys, void *info) { NSLog(@"%@", keys); }
+void TDWatch(void) {
+    SCDynamicStoreContext context = {0, NULL, NULL, NULL, NULL};
+    SCDynamicStoreRef store = SCDynamicStoreCreate(kCFAllocatorDefault, CFSTR("watcher"), TDChanged, &context);
+    CFStringRef key = SCDynamicStoreKeyCreateNetworkGlobalEntity(NULL, CFSTR("State:"), CFSTR("IPv4"));
+    SCDynamicStoreSetNotificationKeys(store, (__bridge CFArrayRef)@[ (__bridge NSString *)key ], NULL);
+    SCDynamicStoreSetDispatchQueue(store, dispatch_get_main_queue());
+    NSDictionary *values = CFBridgingRelease(SCDynamicStoreCopyMultiple(store, NULL, (__bridge CFArrayRef)@[ @".*" ]));
+    uid_t uid;
+    NSString *user = CFBridgingRelease(SCDynamicStoreCopyConsoleUser(store, &uid, NULL));
+    NSString *host = CFBridgingRelease(SCDynamicStoreCopyLocalHostName(store));
+    NSDictionary *dhcp = CFBridgingRelease(SCDynamicStoreCopyDHCPInfo(store, NULL));
+    SCPreferencesRef preferences = SCPreferencesCreate(NULL, CFSTR("sets"), NULL);
+    NSArray *sets = CFBridgingRelease(SCNetworkSetCopyAll(preferences));
+    for (id set in sets) {
+        NSLog(@"%@ %@", SCNetworkSetGetName((__bridge SCNetworkSetRef)set), SCNetworkSetGetSetID((__bridge SCNetworkSetRef)set));
+    }
+    NSLog(@"%@ %@ %@ %@ %s", values, user, host, dhcp, SCErrorString(SCError()));
+    CFRelease(key);
+    CFRelease(preferences);
+    CFRelease(store);
+}
+)"},
         {"SubmodulesOfTheRuntimeAndTheIOKit", onMac(true), R"(
 @import Foundation;
 @import ObjectiveC.runtime;
@@ -526,6 +552,7 @@ AudioUnit TDStartOutput(void) {
 @import CoreAudio;
 @import AudioUnit;
 @import CoreMIDI;
+@import SystemConfiguration.SCDynamicStoreCopyDHCPInfo;
 
 void TDInspect(id object) {
     NSLog(@"%s", class_getName(object_getClass(object)));
@@ -539,7 +566,8 @@ void TDInspect(id object) {
                                           kAudioObjectPropertyElementMaster};
     UInt32 size = 0;
     AudioObjectGetPropertyDataSize(kAudioObjectSystemObject, &address, 0, NULL, &size);
-    NSLog(@"%u %lu", size, (unsigned long)MIDIGetNumberOfDevices());
+    NSDictionary *dhcp = CFBridgingRelease(SCDynamicStoreCopyDHCPInfo(NULL, NULL));
+    NSLog(@"%u %lu %@", size, (unsigned long)MIDIGetNumberOfDevices(), dhcp);
 }
 )"},
     };
