@@ -22,6 +22,20 @@ CV_EXPORT void CVBufferSetAttachment(CVBufferRef buffer, CFStringRef key, CFType
                                      CVAttachmentMode attachmentMode) API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT void CVBufferRemoveAttachment(CVBufferRef buffer, CFStringRef key) API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT void CVBufferRemoveAllAttachments(CVBufferRef buffer) API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT CFTypeRef _Nullable CVBufferGetAttachment(CVBufferRef buffer, CFStringRef key,
+                                                   CVAttachmentMode *_Nullable attachmentMode)
+    API_DEPRECATED("Use CVBufferCopyAttachment", macos(10.4, 12.0), ios(4.0, 15.0));
+CV_EXPORT CFTypeRef _Nullable CVBufferCopyAttachment(CVBufferRef buffer, CFStringRef key,
+                                                    CVAttachmentMode *_Nullable attachmentMode)
+    CF_RETURNS_RETAINED API_AVAILABLE(macos(12.0), ios(15.0));
+CV_EXPORT CFDictionaryRef _Nullable CVBufferGetAttachments(CVBufferRef buffer, CVAttachmentMode attachmentMode)
+    API_DEPRECATED("Use CVBufferCopyAttachments", macos(10.4, 12.0), ios(4.0, 15.0));
+CV_EXPORT CFDictionaryRef _Nullable CVBufferCopyAttachments(CVBufferRef buffer, CVAttachmentMode attachmentMode)
+    CF_RETURNS_RETAINED API_AVAILABLE(macos(12.0), ios(15.0));
+CV_EXPORT void CVBufferSetAttachments(CVBufferRef buffer, CFDictionaryRef theAttachments,
+                                      CVAttachmentMode attachmentMode) API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT void CVBufferPropagateAttachments(CVBufferRef sourceBuffer, CVBufferRef destinationBuffer)
+    API_AVAILABLE(macos(10.4), ios(4.0));
 
 CF_ASSUME_NONNULL_END
 

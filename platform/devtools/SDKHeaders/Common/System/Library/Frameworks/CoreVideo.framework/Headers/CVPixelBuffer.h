@@ -52,6 +52,20 @@ CV_EXPORT const CFStringRef kCVPixelBufferCGImageCompatibilityKey API_AVAILABLE(
 CV_EXPORT const CFStringRef kCVPixelBufferCGBitmapContextCompatibilityKey API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT const CFStringRef kCVPixelBufferIOSurfacePropertiesKey API_AVAILABLE(macos(10.6), ios(4.0));
 CV_EXPORT const CFStringRef kCVPixelBufferMetalCompatibilityKey API_AVAILABLE(macos(10.11), ios(8.0));
+CV_EXPORT const CFStringRef kCVPixelBufferMemoryAllocatorKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferExtendedPixelsLeftKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferExtendedPixelsTopKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferExtendedPixelsRightKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferExtendedPixelsBottomKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferPlaneAlignmentKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferOpenGLCompatibilityKey API_AVAILABLE(macos(10.4), ios(6.0));
+CV_EXPORT const CFStringRef kCVPixelBufferOpenGLESCompatibilityKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+CV_EXPORT const CFStringRef kCVPixelBufferOpenGLESTextureCacheCompatibilityKey API_AVAILABLE(ios(9.0))
+    API_UNAVAILABLE(macos);
+CV_EXPORT const CFStringRef kCVPixelBufferOpenGLTextureCacheCompatibilityKey API_AVAILABLE(macos(10.11))
+    API_UNAVAILABLE(ios);
+
+typedef void (*CVPixelBufferReleaseBytesCallback)(void *_Nullable releaseRefCon, const void *_Nullable baseAddress);
 
 CV_EXPORT CFTypeID CVPixelBufferGetTypeID(void) API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT CVPixelBufferRef _Nullable CVPixelBufferRetain(CVPixelBufferRef CF_RELEASES_ARGUMENT _Nullable texture)
@@ -79,6 +93,22 @@ CV_EXPORT void *_Nullable CVPixelBufferGetBaseAddressOfPlane(CVPixelBufferRef pi
     API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT size_t CVPixelBufferGetBytesPerRowOfPlane(CVPixelBufferRef pixelBuffer, size_t planeIndex)
     API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT size_t CVPixelBufferGetWidthOfPlane(CVPixelBufferRef pixelBuffer, size_t planeIndex)
+    API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT size_t CVPixelBufferGetHeightOfPlane(CVPixelBufferRef pixelBuffer, size_t planeIndex)
+    API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT CVReturn CVPixelBufferCreateWithBytes(CFAllocatorRef _Nullable allocator, size_t width, size_t height,
+                                                OSType pixelFormatType, void *baseAddress, size_t bytesPerRow,
+                                                CVPixelBufferReleaseBytesCallback _Nullable releaseCallback,
+                                                void *_Nullable releaseRefCon,
+                                                CFDictionaryRef _Nullable pixelBufferAttributes,
+                                                CV_RETURNS_RETAINED_PARAMETER CVPixelBufferRef _Nullable
+                                                    *_Nonnull pixelBufferOut) API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT void CVPixelBufferGetExtendedPixels(CVPixelBufferRef pixelBuffer, size_t *_Nullable extraColumnsOnLeft,
+                                              size_t *_Nullable extraColumnsOnRight, size_t *_Nullable extraRowsOnTop,
+                                              size_t *_Nullable extraRowsOnBottom)
+    API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT CVReturn CVPixelBufferFillExtendedPixels(CVPixelBufferRef pixelBuffer) API_AVAILABLE(macos(10.4), ios(4.0));
 
 CF_ASSUME_NONNULL_END
 

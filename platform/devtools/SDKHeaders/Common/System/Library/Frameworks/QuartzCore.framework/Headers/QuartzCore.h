@@ -16,8 +16,14 @@
 #import <QuartzCore/CAShapeLayer.h>
 #import <QuartzCore/CAGradientLayer.h>
 #import <QuartzCore/CAReplicatorLayer.h>
+#if !TARGET_OS_WATCH
+#import <QuartzCore/CAMetalLayer.h>
+#endif
 #if TARGET_OS_OSX
 #import <QuartzCore/CAOpenGLLayer.h>
+#endif
+#if TARGET_OS_IPHONE && !TARGET_OS_WATCH
+#import <QuartzCore/CAEAGLLayer.h>
 #endif
 #endif
 

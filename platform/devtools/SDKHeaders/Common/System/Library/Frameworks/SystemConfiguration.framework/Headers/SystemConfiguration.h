@@ -43,5 +43,13 @@ CF_ASSUME_NONNULL_END
 
 #include <SystemConfiguration/SCNetwork.h>
 #include <SystemConfiguration/SCNetworkReachability.h>
+#if TARGET_OS_OSX
+#include <SystemConfiguration/SCDynamicStore.h>
+#include <SystemConfiguration/SCDynamicStoreKey.h>
+#include <SystemConfiguration/SCDynamicStoreCopySpecific.h>
+#include <SystemConfiguration/SCDynamicStoreCopyDHCPInfo.h>
+#include <SystemConfiguration/SCPreferences.h>
+#include <SystemConfiguration/SCNetworkConfiguration.h>
+#endif
 
 #endif /* _SYSTEMCONFIGURATION_H */

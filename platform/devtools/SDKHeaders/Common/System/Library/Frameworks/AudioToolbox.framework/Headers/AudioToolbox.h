@@ -1,0 +1,15 @@
+/* AudioToolbox.h: audio units and their graphs, audio queues, audio files, system sounds and the music player. */
+#ifndef AudioToolbox_AudioToolbox_h
+#define AudioToolbox_AudioToolbox_h
+
+#include <CoreAudioTypes/CoreAudioTypes.h>
+#include <CoreFoundation/CoreFoundation.h>
+#include <AudioToolbox/AudioUnit.h>
+#include <AudioToolbox/AUGraph.h>
+#include <AudioToolbox/AudioQueue.h>
+#include <AudioToolbox/AudioFile.h>
+#include <AudioToolbox/ExtendedAudioFile.h>
+#include <AudioToolbox/AudioServices.h>
+#include <AudioToolbox/MusicPlayer.h>
+
+#endif /* AudioToolbox_AudioToolbox_h */

@@ -1,0 +1,117 @@
+/* AudioUnitProperties.h: the properties of audio units, output units and music devices, the scopes they apply to,
+   and the structures they take. */
+#ifndef AudioUnit_AudioUnitProperties_h
+#define AudioUnit_AudioUnitProperties_h
+
+#include <AudioToolbox/AUComponent.h>
+
+CF_ASSUME_NONNULL_BEGIN
+
+CF_ENUM(AudioUnitScope) {
+    kAudioUnitScope_Global = 0,
+    kAudioUnitScope_Input = 1,
+    kAudioUnitScope_Output = 2,
+    kAudioUnitScope_Group = 3,
+    kAudioUnitScope_Part = 4,
+    kAudioUnitScope_Note = 5,
+    kAudioUnitScope_Layer = 6,
+    kAudioUnitScope_LayerItem = 7
+};
+
+CF_ENUM(AudioUnitPropertyID) {
+    kAudioUnitProperty_ClassInfo = 0,
+    kAudioUnitProperty_MakeConnection = 1,
+    kAudioUnitProperty_SampleRate = 2,
+    kAudioUnitProperty_ParameterList = 3,
+    kAudioUnitProperty_ParameterInfo = 4,
+    kAudioUnitProperty_CPULoad = 6,
+    kAudioUnitProperty_StreamFormat = 8,
+    kAudioUnitProperty_ElementCount = 11,
+    kAudioUnitProperty_Latency = 12,
+    kAudioUnitProperty_SupportedNumChannels = 13,
+    kAudioUnitProperty_MaximumFramesPerSlice = 14,
+    kAudioUnitProperty_ParameterValueStrings = 16,
+    kAudioUnitProperty_AudioChannelLayout = 19,
+    kAudioUnitProperty_TailTime = 20,
+    kAudioUnitProperty_BypassEffect = 21,
+    kAudioUnitProperty_LastRenderError = 22,
+    kAudioUnitProperty_SetRenderCallback = 23,
+    kAudioUnitProperty_FactoryPresets = 24,
+    kAudioUnitProperty_RenderQuality = 26,
+    kAudioUnitProperty_HostCallbacks = 27,
+    kAudioUnitProperty_InPlaceProcessing = 29,
+    kAudioUnitProperty_ElementName = 30,
+    kAudioUnitProperty_SupportedChannelLayoutTags = 32,
+    kAudioUnitProperty_PresentPreset = 36,
+    kAudioUnitProperty_OfflineRender = 37,
+    kAudioUnitProperty_ShouldAllocateBuffer = 51,
+    kAudioUnitProperty_NickName = 54,
+    kAudioUnitProperty_CocoaUI = 31
+};
+
+CF_ENUM(AudioUnitPropertyID) {
+    kAudioOutputUnitProperty_CurrentDevice = 2000,
+    kAudioOutputUnitProperty_IsRunning = 2001,
+    kAudioOutputUnitProperty_ChannelMap = 2002,
+    kAudioOutputUnitProperty_EnableIO = 2003,
+    kAudioOutputUnitProperty_StartTime = 2004,
+    kAudioOutputUnitProperty_SetInputCallback = 2005,
+    kAudioOutputUnitProperty_HasIO = 2006,
+    kAudioOutputUnitProperty_StartTimestampsAtZero = 2007
+};
+
+CF_ENUM(AudioUnitPropertyID) {
+    kMusicDeviceProperty_InstrumentCount = 1000,
+    kMusicDeviceProperty_BankName = 1007,
+    kMusicDeviceProperty_SoundBankURL = 1100,
+    kAUMIDISynthProperty_EnablePreload = 4119,
+    kAUSamplerProperty_LoadInstrument = 4102,
+    kAUSamplerProperty_LoadAudioFiles = 4101
+};
+
+typedef struct AURenderCallbackStruct {
+    AURenderCallback __nullable inputProc;
+    void *__nullable inputProcRefCon;
+} AURenderCallbackStruct;
+
+typedef struct AudioUnitConnection {
+    AudioUnit __nullable sourceAudioUnit;
+    UInt32 sourceOutputNumber;
+    UInt32 destInputNumber;
+} AudioUnitConnection;
+
+typedef struct AUChannelInfo {
+    SInt16 inChannels;
+    SInt16 outChannels;
+} AUChannelInfo;
+
+typedef struct AUPreset {
+    SInt32 presetNumber;
+    CFStringRef __nullable presetName;
+} AUPreset;
+
+enum {
+    kInstrumentType_DLSPreset = 1,
+    kInstrumentType_SF2Preset = kInstrumentType_DLSPreset,
+    kInstrumentType_AUPreset = 2,
+    kInstrumentType_Audiofile = 3,
+    kInstrumentType_EXS24 = 4
+};
+
+enum {
+    kAUSampler_DefaultPercussionBankMSB = 0x78,
+    kAUSampler_DefaultMelodicBankMSB = 0x79,
+    kAUSampler_DefaultBankLSB = 0x00
+};
+
+typedef struct AUSamplerInstrumentData {
+    CFURLRef fileURL;
+    UInt8 instrumentType;
+    UInt8 bankMSB;
+    UInt8 bankLSB;
+    UInt8 presetID;
+} AUSamplerInstrumentData;
+
+CF_ASSUME_NONNULL_END
+
+#endif /* AudioUnit_AudioUnitProperties_h */

@@ -1,0 +1,29 @@
+/* MusicDevice.h: sending MIDI events to music device audio units. */
+#ifndef AudioUnit_MusicDevice_h
+#define AudioUnit_MusicDevice_h
+
+#include <AudioToolbox/AUComponent.h>
+
+#if defined(__cplusplus)
+extern "C" {
+#endif
+
+CF_ASSUME_NONNULL_BEGIN
+
+typedef UInt32 MusicDeviceInstrumentID;
+typedef UInt32 MusicDeviceGroupID;
+typedef UInt32 NoteInstanceID;
+typedef AudioComponentInstance MusicDeviceComponent;
+
+extern OSStatus MusicDeviceMIDIEvent(MusicDeviceComponent inUnit, UInt32 inStatus, UInt32 inData1, UInt32 inData2,
+                                     UInt32 inOffsetSampleFrame) API_AVAILABLE(macos(10.0), ios(5.0));
+extern OSStatus MusicDeviceSysEx(MusicDeviceComponent inUnit, const UInt8 *inData, UInt32 inLength)
+    API_AVAILABLE(macos(10.0), ios(5.0));
+
+CF_ASSUME_NONNULL_END
+
+#if defined(__cplusplus)
+}
+#endif
+
+#endif /* AudioUnit_MusicDevice_h */

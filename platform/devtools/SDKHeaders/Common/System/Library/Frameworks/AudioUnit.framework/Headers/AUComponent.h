@@ -1,0 +1,2 @@
+/* AUComponent.h: audio units, whose declarations Audio Toolbox holds. */
+#include <AudioToolbox/AUComponent.h>

@@ -1,0 +1,2 @@
+/* AudioComponent.h: audio units, whose declarations Audio Toolbox holds. */
+#include <AudioToolbox/AudioComponent.h>

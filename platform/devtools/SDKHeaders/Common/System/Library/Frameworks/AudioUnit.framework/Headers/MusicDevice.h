@@ -1,0 +1,2 @@
+/* MusicDevice.h: audio units, whose declarations Audio Toolbox holds. */
+#include <AudioToolbox/MusicDevice.h>

@@ -1,0 +1,245 @@
+/* CoreAudioBaseTypes.h: audio stream formats and their flags, buffers and buffer lists, time stamps, value ranges
+   and translations, and packet descriptions. */
+#ifndef CoreAudioTypes_CoreAudioBaseTypes_h
+#define CoreAudioTypes_CoreAudioBaseTypes_h
+
+#include <TargetConditionals.h>
+#include <Availability.h>
+#include <os/availability.h>
+#include <MacTypes.h>
+#include <CoreFoundation/CFBase.h>
+#include <CoreFoundation/CFString.h>
+
+#if defined(__cplusplus)
+extern "C" {
+#endif
+
+CF_ASSUME_NONNULL_BEGIN
+
+#define COREAUDIOTYPES_VERSION 20150414
+
+typedef struct AudioValueRange {
+    Float64 mMinimum;
+    Float64 mMaximum;
+} AudioValueRange;
+
+typedef struct AudioValueTranslation {
+    void *mInputData;
+    UInt32 mInputDataSize;
+    void *mOutputData;
+    UInt32 mOutputDataSize;
+} AudioValueTranslation;
+
+typedef struct AudioBuffer {
+    UInt32 mNumberChannels;
+    UInt32 mDataByteSize;
+    void *__nullable mData;
+} AudioBuffer;
+
+typedef struct AudioBufferList {
+    UInt32 mNumberBuffers;
+    AudioBuffer mBuffers[1];
+} AudioBufferList;
+
+typedef Float32 AudioSampleType;
+typedef Float32 AudioUnitSampleType;
+
+typedef UInt32 AudioFormatID;
+typedef UInt32 AudioFormatFlags;
+
+struct AudioStreamBasicDescription {
+    Float64 mSampleRate;
+    AudioFormatID mFormatID;
+    AudioFormatFlags mFormatFlags;
+    UInt32 mBytesPerPacket;
+    UInt32 mFramesPerPacket;
+    UInt32 mBytesPerFrame;
+    UInt32 mChannelsPerFrame;
+    UInt32 mBitsPerChannel;
+    UInt32 mReserved;
+};
+typedef struct AudioStreamBasicDescription AudioStreamBasicDescription;
+
+static const Float64 kAudioStreamAnyRate = 0.0;
+
+CF_ENUM(AudioFormatID) {
+    kAudioFormatLinearPCM = 'lpcm',
+    kAudioFormatAC3 = 'ac-3',
+    kAudioFormat60958AC3 = 'cac3',
+    kAudioFormatAppleIMA4 = 'ima4',
+    kAudioFormatMPEG4AAC = 'aac ',
+    kAudioFormatMPEG4CELP = 'celp',
+    kAudioFormatMPEG4HVXC = 'hvxc',
+    kAudioFormatMPEG4TwinVQ = 'twvq',
+    kAudioFormatMACE3 = 'MAC3',
+    kAudioFormatMACE6 = 'MAC6',
+    kAudioFormatULaw = 'ulaw',
+    kAudioFormatALaw = 'alaw',
+    kAudioFormatQDesign = 'QDMC',
+    kAudioFormatQDesign2 = 'QDM2',
+    kAudioFormatQUALCOMM = 'Qclp',
+    kAudioFormatMPEGLayer1 = '.mp1',
+    kAudioFormatMPEGLayer2 = '.mp2',
+    kAudioFormatMPEGLayer3 = '.mp3',
+    kAudioFormatTimeCode = 'time',
+    kAudioFormatMIDIStream = 'midi',
+    kAudioFormatParameterValueStream = 'apvs',
+    kAudioFormatAppleLossless = 'alac',
+    kAudioFormatMPEG4AAC_HE = 'aach',
+    kAudioFormatMPEG4AAC_LD = 'aacl',
+    kAudioFormatMPEG4AAC_ELD = 'aace',
+    kAudioFormatMPEG4AAC_HE_V2 = 'aacp',
+    kAudioFormatAMR = 'samr',
+    kAudioFormatAudible = 'AUDB',
+    kAudioFormatiLBC = 'ilbc',
+    kAudioFormatDVIIntelIMA = 0x6D730011,
+    kAudioFormatMicrosoftGSM = 0x6D730031,
+    kAudioFormatAES3 = 'aes3',
+    kAudioFormatEnhancedAC3 = 'ec-3',
+    kAudioFormatFLAC = 'flac',
+    kAudioFormatOpus = 'opus'
+};
+
+CF_ENUM(AudioFormatFlags) {
+    kAudioFormatFlagIsFloat = (1U << 0),
+    kAudioFormatFlagIsBigEndian = (1U << 1),
+    kAudioFormatFlagIsSignedInteger = (1U << 2),
+    kAudioFormatFlagIsPacked = (1U << 3),
+    kAudioFormatFlagIsAlignedHigh = (1U << 4),
+    kAudioFormatFlagIsNonInterleaved = (1U << 5),
+    kAudioFormatFlagIsNonMixable = (1U << 6),
+    kAudioFormatFlagsAreAllClear = 0x80000000,
+    kLinearPCMFormatFlagIsFloat = kAudioFormatFlagIsFloat,
+    kLinearPCMFormatFlagIsBigEndian = kAudioFormatFlagIsBigEndian,
+    kLinearPCMFormatFlagIsSignedInteger = kAudioFormatFlagIsSignedInteger,
+    kLinearPCMFormatFlagIsPacked = kAudioFormatFlagIsPacked,
+    kLinearPCMFormatFlagIsAlignedHigh = kAudioFormatFlagIsAlignedHigh,
+    kLinearPCMFormatFlagIsNonInterleaved = kAudioFormatFlagIsNonInterleaved,
+    kLinearPCMFormatFlagIsNonMixable = kAudioFormatFlagIsNonMixable,
+    kLinearPCMFormatFlagsSampleFractionShift = 7,
+    kLinearPCMFormatFlagsSampleFractionMask = (0x3F << kLinearPCMFormatFlagsSampleFractionShift),
+    kLinearPCMFormatFlagsAreAllClear = kAudioFormatFlagsAreAllClear,
+    kAppleLosslessFormatFlag_16BitSourceData = 1,
+    kAppleLosslessFormatFlag_20BitSourceData = 2,
+    kAppleLosslessFormatFlag_24BitSourceData = 3,
+    kAppleLosslessFormatFlag_32BitSourceData = 4
+};
+
+#if TARGET_RT_BIG_ENDIAN
+#define kAudioFormatFlagsNativeEndian kAudioFormatFlagIsBigEndian
+#else
+#define kAudioFormatFlagsNativeEndian 0
+#endif
+
+CF_ENUM(AudioFormatFlags) {
+    kAudioFormatFlagsCanonical = kAudioFormatFlagIsFloat | kAudioFormatFlagsNativeEndian | kAudioFormatFlagIsPacked,
+    kAudioFormatFlagsAudioUnitCanonical = kAudioFormatFlagIsFloat | kAudioFormatFlagsNativeEndian |
+                                          kAudioFormatFlagIsPacked | kAudioFormatFlagIsNonInterleaved,
+    kAudioFormatFlagsNativeFloatPacked = kAudioFormatFlagIsFloat | kAudioFormatFlagsNativeEndian |
+                                         kAudioFormatFlagIsPacked
+};
+
+struct AudioStreamPacketDescription {
+    SInt64 mStartOffset;
+    UInt32 mVariableFramesInPacket;
+    UInt32 mDataByteSize;
+};
+typedef struct AudioStreamPacketDescription AudioStreamPacketDescription;
+
+typedef CF_ENUM(UInt32, SMPTETimeType) {
+    kSMPTETimeType24 = 0,
+    kSMPTETimeType25 = 1,
+    kSMPTETimeType30Drop = 2,
+    kSMPTETimeType30 = 3,
+    kSMPTETimeType2997 = 4,
+    kSMPTETimeType2997Drop = 5,
+    kSMPTETimeType60 = 6,
+    kSMPTETimeType5994 = 7,
+    kSMPTETimeType60Drop = 8,
+    kSMPTETimeType5994Drop = 9,
+    kSMPTETimeType50 = 10,
+    kSMPTETimeType2398 = 11
+};
+
+typedef CF_OPTIONS(UInt32, SMPTETimeFlags) {
+    kSMPTETimeUnknown = 0,
+    kSMPTETimeValid = (1U << 0),
+    kSMPTETimeRunning = (1U << 1)
+};
+
+struct SMPTETime {
+    SInt16 mSubframes;
+    SInt16 mSubframeDivisor;
+    UInt32 mCounter;
+    SMPTETimeType mType;
+    SMPTETimeFlags mFlags;
+    SInt16 mHours;
+    SInt16 mMinutes;
+    SInt16 mSeconds;
+    SInt16 mFrames;
+};
+typedef struct SMPTETime SMPTETime;
+
+typedef CF_OPTIONS(UInt32, AudioTimeStampFlags) {
+    kAudioTimeStampNothingValid = 0,
+    kAudioTimeStampSampleTimeValid = (1U << 0),
+    kAudioTimeStampHostTimeValid = (1U << 1),
+    kAudioTimeStampRateScalarValid = (1U << 2),
+    kAudioTimeStampWordClockTimeValid = (1U << 3),
+    kAudioTimeStampSMPTETimeValid = (1U << 4),
+    kAudioTimeStampSampleHostTimeValid = (kAudioTimeStampSampleTimeValid | kAudioTimeStampHostTimeValid)
+};
+
+struct AudioTimeStamp {
+    Float64 mSampleTime;
+    UInt64 mHostTime;
+    Float64 mRateScalar;
+    UInt64 mWordClockTime;
+    SMPTETime mSMPTETime;
+    AudioTimeStampFlags mFlags;
+    UInt32 mReserved;
+};
+typedef struct AudioTimeStamp AudioTimeStamp;
+
+typedef UInt32 AudioChannelLabel;
+typedef UInt32 AudioChannelLayoutTag;
+
+struct AudioChannelDescription {
+    AudioChannelLabel mChannelLabel;
+    UInt32 mChannelFlags;
+    Float32 mCoordinates[3];
+};
+typedef struct AudioChannelDescription AudioChannelDescription;
+
+struct AudioChannelLayout {
+    AudioChannelLayoutTag mChannelLayoutTag;
+    UInt32 mChannelBitmap;
+    UInt32 mNumberChannelDescriptions;
+    AudioChannelDescription mChannelDescriptions[1];
+};
+typedef struct AudioChannelLayout AudioChannelLayout;
+
+CF_ENUM(AudioChannelLayoutTag) {
+    kAudioChannelLayoutTag_UseChannelDescriptions = (0U << 16) | 0,
+    kAudioChannelLayoutTag_UseChannelBitmap = (1U << 16) | 0,
+    kAudioChannelLayoutTag_Mono = (100U << 16) | 1,
+    kAudioChannelLayoutTag_Stereo = (101U << 16) | 2
+};
+
+CF_ENUM(OSStatus) {
+    kAudio_UnimplementedError = -4,
+    kAudio_FileNotFoundError = -43,
+    kAudio_FilePermissionError = -54,
+    kAudio_TooManyFilesOpenError = -42,
+    kAudio_BadFilePathError = '!pth',
+    kAudio_ParamError = -50,
+    kAudio_MemFullError = -108
+};
+
+CF_ASSUME_NONNULL_END
+
+#if defined(__cplusplus)
+}
+#endif
+
+#endif /* CoreAudioTypes_CoreAudioBaseTypes_h */

@@ -1,0 +1,23 @@
+/* Metal.h: the whole Metal framework: devices, resources, command submission, pipelines and capture. */
+#import <Metal/MTLDefines.h>
+#import <Metal/MTLTypes.h>
+#import <Metal/MTLPixelFormat.h>
+#import <Metal/MTLResource.h>
+#import <Metal/MTLBuffer.h>
+#import <Metal/MTLTexture.h>
+#import <Metal/MTLSampler.h>
+#import <Metal/MTLDepthStencil.h>
+#import <Metal/MTLLibrary.h>
+#import <Metal/MTLVertexDescriptor.h>
+#import <Metal/MTLRenderPipeline.h>
+#import <Metal/MTLComputePipeline.h>
+#import <Metal/MTLRenderPass.h>
+#import <Metal/MTLCommandEncoder.h>
+#import <Metal/MTLRenderCommandEncoder.h>
+#import <Metal/MTLComputeCommandEncoder.h>
+#import <Metal/MTLBlitCommandEncoder.h>
+#import <Metal/MTLDrawable.h>
+#import <Metal/MTLCommandBuffer.h>
+#import <Metal/MTLCommandQueue.h>
+#import <Metal/MTLDevice.h>
+#import <Metal/MTLCaptureManager.h>

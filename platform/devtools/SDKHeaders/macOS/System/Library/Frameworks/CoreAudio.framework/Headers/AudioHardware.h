@@ -1,0 +1,152 @@
+/* AudioHardware.h: the audio hardware of macOS: the system object, devices and streams, reading, writing and
+   observing their properties, and the I/O procedures of devices. */
+#ifndef CoreAudio_AudioHardware_h
+#define CoreAudio_AudioHardware_h
+
+#include <CoreAudio/AudioHardwareBase.h>
+#include <CoreFoundation/CFRunLoop.h>
+#include <dispatch/dispatch.h>
+
+#if defined(__cplusplus)
+extern "C" {
+#endif
+
+CF_ASSUME_NONNULL_BEGIN
+
+typedef AudioObjectID AudioDeviceID;
+typedef AudioObjectID AudioStreamID;
+typedef AudioObjectID AudioAggregateDeviceID;
+
+CF_ENUM(AudioObjectID) {
+    kAudioObjectSystemObject = 1
+};
+
+typedef OSStatus (*AudioObjectPropertyListenerProc)(AudioObjectID inObjectID, UInt32 inNumberAddresses,
+                                                    const AudioObjectPropertyAddress *inAddresses,
+                                                    void *__nullable inClientData);
+typedef void (^AudioObjectPropertyListenerBlock)(UInt32 inNumberAddresses,
+                                                 const AudioObjectPropertyAddress *inAddresses);
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioObjectPropertyCreator = 'oplg',
+    kAudioObjectPropertyListenerAdded = 'lisa',
+    kAudioObjectPropertyListenerRemoved = 'lisr'
+};
+
+extern void AudioObjectShow(AudioObjectID inObjectID) API_AVAILABLE(macos(10.4));
+extern Boolean AudioObjectHasProperty(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress)
+    API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectIsPropertySettable(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress,
+                                              Boolean *outIsSettable) API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectGetPropertyDataSize(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress,
+                                               UInt32 inQualifierDataSize, const void *__nullable inQualifierData,
+                                               UInt32 *outDataSize) API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectGetPropertyData(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress,
+                                           UInt32 inQualifierDataSize, const void *__nullable inQualifierData,
+                                           UInt32 *ioDataSize, void *outData) API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectSetPropertyData(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress,
+                                           UInt32 inQualifierDataSize, const void *__nullable inQualifierData,
+                                           UInt32 inDataSize, const void *inData) API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectAddPropertyListener(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress,
+                                               AudioObjectPropertyListenerProc inListener,
+                                               void *__nullable inClientData) API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectRemovePropertyListener(AudioObjectID inObjectID,
+                                                  const AudioObjectPropertyAddress *inAddress,
+                                                  AudioObjectPropertyListenerProc inListener,
+                                                  void *__nullable inClientData) API_AVAILABLE(macos(10.4));
+extern OSStatus AudioObjectAddPropertyListenerBlock(AudioObjectID inObjectID,
+                                                    const AudioObjectPropertyAddress *inAddress,
+                                                    dispatch_queue_t __nullable inDispatchQueue,
+                                                    AudioObjectPropertyListenerBlock inListener)
+    API_AVAILABLE(macos(10.7));
+extern OSStatus AudioObjectRemovePropertyListenerBlock(AudioObjectID inObjectID,
+                                                       const AudioObjectPropertyAddress *inAddress,
+                                                       dispatch_queue_t __nullable inDispatchQueue,
+                                                       AudioObjectPropertyListenerBlock inListener)
+    API_AVAILABLE(macos(10.7));
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioHardwarePropertyDevices = 'dev#',
+    kAudioHardwarePropertyDefaultInputDevice = 'dIn ',
+    kAudioHardwarePropertyDefaultOutputDevice = 'dOut',
+    kAudioHardwarePropertyDefaultSystemOutputDevice = 'sOut',
+    kAudioHardwarePropertyTranslateUIDToDevice = 'uidd',
+    kAudioHardwarePropertyMixStereoToMono = 'stmo',
+    kAudioHardwarePropertyPlugInList = 'plg#',
+    kAudioHardwarePropertyIsInitingOrExiting = 'inot',
+    kAudioHardwarePropertyRunLoop = 'rnlp',
+    kAudioHardwarePropertyServiceRestarted = 'srst'
+};
+
+extern OSStatus AudioHardwareUnload(void) API_AVAILABLE(macos(10.1));
+
+typedef OSStatus (*AudioDeviceIOProc)(AudioObjectID inDevice, const AudioTimeStamp *inNow,
+                                      const AudioBufferList *inInputData, const AudioTimeStamp *inInputTime,
+                                      AudioBufferList *outOutputData, const AudioTimeStamp *inOutputTime,
+                                      void *__nullable inClientData);
+typedef void (^AudioDeviceIOBlock)(const AudioTimeStamp *inNow, const AudioBufferList *inInputData,
+                                   const AudioTimeStamp *inInputTime, AudioBufferList *outOutputData,
+                                   const AudioTimeStamp *inOutputTime);
+typedef AudioDeviceIOProc AudioDeviceIOProcID;
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioDevicePropertyPlugIn = 'plug',
+    kAudioDevicePropertyDeviceHasChanged = 'diff',
+    kAudioDevicePropertyDeviceIsRunningSomewhere = 'gone',
+    kAudioDeviceProcessorOverload = 'over',
+    kAudioDevicePropertyIOStoppedAbnormally = 'stpd',
+    kAudioDevicePropertyHogMode = 'oink',
+    kAudioDevicePropertyBufferFrameSize = 'fsiz',
+    kAudioDevicePropertyBufferFrameSizeRange = 'fsz#',
+    kAudioDevicePropertyUsesVariableBufferFrameSizes = 'vfsz',
+    kAudioDevicePropertyIOCycleUsage = 'ncyc',
+    kAudioDevicePropertyStreamConfiguration = 'slay',
+    kAudioDevicePropertyIOProcStreamUsage = 'suse',
+    kAudioDevicePropertyActualSampleRate = 'asrt',
+    kAudioDevicePropertyJackIsConnected = 'jack',
+    kAudioDevicePropertyVolumeScalar = 'volm',
+    kAudioDevicePropertyVolumeDecibels = 'vold',
+    kAudioDevicePropertyVolumeRangeDecibels = 'vdb#',
+    kAudioDevicePropertyStereoPan = 'span',
+    kAudioDevicePropertyStereoPanChannels = 'spn#',
+    kAudioDevicePropertyMute = 'mute',
+    kAudioDevicePropertySolo = 'solo',
+    kAudioDevicePropertyPhantomPower = 'phan',
+    kAudioDevicePropertyPhaseInvert = 'phsi',
+    kAudioDevicePropertyDataSource = 'ssrc',
+    kAudioDevicePropertyDataSources = 'ssc#',
+    kAudioDevicePropertyDataSourceNameForIDCFString = 'lscn',
+    kAudioDevicePropertyDataSourceKindForID = 'ssck',
+    kAudioDevicePropertyClockSource = 'csrc',
+    kAudioDevicePropertyClockSources = 'csc#',
+    kAudioDevicePropertyPlayThru = 'thru',
+    kAudioDevicePropertyPlayThruSolo = 'thrs',
+    kAudioDevicePropertyPlayThruVolumeScalar = 'mvsc',
+    kAudioDevicePropertyPlayThruVolumeDecibels = 'mvdb',
+    kAudioDevicePropertySubVolumeScalar = 'svlm',
+    kAudioDevicePropertySubMute = 'smut'
+};
+
+extern OSStatus AudioDeviceCreateIOProcID(AudioObjectID inDevice, AudioDeviceIOProc inProc,
+                                          void *__nullable inClientData,
+                                          AudioDeviceIOProcID __nullable *__nonnull outIOProcID)
+    API_AVAILABLE(macos(10.5));
+extern OSStatus AudioDeviceCreateIOProcIDWithBlock(AudioDeviceIOProcID __nullable *__nonnull outIOProcID,
+                                                   AudioObjectID inDevice, dispatch_queue_t __nullable inDispatchQueue,
+                                                   AudioDeviceIOBlock inIOBlock) API_AVAILABLE(macos(10.7));
+extern OSStatus AudioDeviceDestroyIOProcID(AudioObjectID inDevice, AudioDeviceIOProcID inIOProcID)
+    API_AVAILABLE(macos(10.5));
+extern OSStatus AudioDeviceStart(AudioObjectID inDevice, AudioDeviceIOProcID __nullable inProcID)
+    API_AVAILABLE(macos(10.0));
+extern OSStatus AudioDeviceStop(AudioObjectID inDevice, AudioDeviceIOProcID __nullable inProcID)
+    API_AVAILABLE(macos(10.0));
+extern OSStatus AudioDeviceGetCurrentTime(AudioObjectID inDevice, AudioTimeStamp *outTime)
+    API_AVAILABLE(macos(10.0));
+
+CF_ASSUME_NONNULL_END
+
+#if defined(__cplusplus)
+}
+#endif
+
+#endif /* CoreAudio_AudioHardware_h */

@@ -1,0 +1,590 @@
+// Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: OpenGL and Core OpenGL on
+// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches,
+// Core Audio, Audio Toolbox, audio units and Core MIDI, System Configuration's dynamic store and preferences, and
+// the submodules that `@import` names. Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
+
+#include "platform/XASDKStandInParsing.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace XASDKStandIn;
+
+namespace {
+
+struct MediaCase {
+    const char *name;
+    ParseSettings settings;
+    std::string code;
+};
+
+std::ostream &operator<<(std::ostream &stream, const MediaCase &mediaCase) { return stream << mediaCase.name; }
+
+ParseSettings onMac(bool modules = false, const std::string &version = "10.13") {
+    return {"MacOSX", "x86_64-apple-macosx" + version, "objective-c", true, modules, {}};
+}
+
+ParseSettings onIOS(bool modules = false) {
+    return {"iPhoneOS", "arm64-apple-ios11.0", "objective-c", true, modules, {}};
+}
+
+const std::vector<MediaCase> &graphicsCases() {
+    static const std::vector<MediaCase> cases = {
+        {"OpenGLShadersFramebuffersAndCoreOpenGLContexts", onMac(), R"(
+#define GL_SILENCE_DEPRECATION 1
+#import <Foundation/Foundation.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl.h>
+#import <OpenGL/glext.h>
+
+static GLuint TDCompile(GLenum type, NSString *source) {
+    GLuint shader = glCreateShader(type);
+    const GLchar *text = source.UTF8String;
+    glShaderSource(shader, 1, &text, NULL);
+    glCompileShader(shader);
+    GLint status = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status != GL_TRUE) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        GLchar *log = malloc((size_t)length);
+        glGetShaderInfoLog(shader, length, &length, log);
+        free(log);
+    }
+    return shader;
+}
+
+void TDDraw(CGLContextObj context, GLuint texture, GLsizei width, GLsizei height) {
+    CGLLockContext(context);
+    CGLSetCurrentContext(context);
+    GLint swap = 1;
+    CGLSetParameter(context, kCGLCPSwapInterval, &swap);
+    GLuint framebuffer;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_RECTANGLE_ARB, texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return;
+    glTexParameteri(GL_TEXTURE_RECTANGLE_EXT, GL_TEXTURE_STORAGE_HINT_APPLE, GL_STORAGE_CACHED_APPLE);
+    glPixelStorei(GL_UNPACK_CLIENT_STORAGE_APPLE, GL_TRUE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, NULL);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glEnd();
+    GLuint program = glCreateProgram();
+    glAttachShader(program, TDCompile(GL_VERTEX_SHADER, @"void main() {}"));
+    glLinkProgram(program);
+    glUniform1i(glGetUniformLocation(program, "inputImageTexture"), 2);
+    GLuint vertexArray;
+    glGenVertexArraysAPPLE(1, &vertexArray);
+    glBindVertexArrayAPPLE(vertexArray);
+    CGLFlushDrawable(context);
+    CGLUnlockContext(context);
+    NSLog(@"%s %s", CGLErrorString(kCGLBadContext), glGetString(GL_VERSION));
+}
+)"},
+        {"OpenGLCoreProfileAndIOSurfaceTextures", onMac(true), R"(
+#define GL_SILENCE_DEPRECATION 1
+@import Foundation;
+@import IOSurface;
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl3.h>
+#import <OpenGL/gl3ext.h>
+
+void TDCoreProfile(IOSurfaceRef surface) {
+    CGLPixelFormatAttribute attributes[] = {kCGLPFAOpenGLProfile, (CGLPixelFormatAttribute)kCGLOGLPVersion_3_2_Core,
+                                            kCGLPFAAccelerated, kCGLPFADoubleBuffer, 0};
+    CGLPixelFormatObj format;
+    GLint count;
+    CGLChoosePixelFormat(attributes, &format, &count);
+    CGLContextObj context;
+    CGLCreateContext(format, NULL, &context);
+    CGLReleasePixelFormat(format);
+    GLuint vertexArray;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    GLint extensions;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+    for (GLint index = 0; index < extensions; index++) {
+        NSLog(@"%s", glGetStringi(GL_EXTENSIONS, (GLuint)index));
+    }
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
+    IOSurfaceLock(surface, kIOSurfaceLockReadOnly, NULL);
+    GLsizei width = (GLsizei)IOSurfaceGetWidth(surface), height = (GLsizei)IOSurfaceGetHeight(surface);
+    IOSurfaceUnlock(surface, kIOSurfaceLockReadOnly, NULL);
+    CGLTexImageIOSurface2D(context, GL_TEXTURE_RECTANGLE, GL_RGBA, width, height, GL_BGRA,
+                           GL_UNSIGNED_INT_8_8_8_8_REV, surface, 0);
+    IOSurface *object = (__bridge IOSurface *)surface;
+    mach_port_t port = IOSurfaceCreateMachPort(surface);
+    NSLog(@"%ld %u %d", (long)object.bytesPerRow, IOSurfaceGetID(surface), port);
+    CGLDestroyContext(context);
+}
+)"},
+        {"OpenGLESViewsWithEAGLContexts", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <QuartzCore/QuartzCore.h>
+#import <OpenGLES/EAGL.h>
+#import <OpenGLES/EAGLDrawable.h>
+#import <OpenGLES/ES2/gl.h>
+#import <OpenGLES/ES2/glext.h>
+
+@interface TDGLView : UIView
+@property (nonatomic, strong) EAGLContext *context;
+@end
+
+@implementation TDGLView {
+    GLuint _framebuffer, _renderbuffer;
+}
++ (Class)layerClass {
+    return [CAEAGLLayer class];
+}
+- (void)setUp {
+    CAEAGLLayer *layer = (CAEAGLLayer *)self.layer;
+    layer.opaque = YES;
+    layer.drawableProperties = @{kEAGLDrawablePropertyRetainedBacking : @NO,
+                                 kEAGLDrawablePropertyColorFormat : kEAGLColorFormatRGBA8};
+    self.context = [[EAGLContext alloc] initWithAPI:kEAGLRenderingAPIOpenGLES2];
+    [EAGLContext setCurrentContext:self.context];
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glGenRenderbuffers(1, &_renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, _renderbuffer);
+    [self.context renderbufferStorage:GL_RENDERBUFFER fromDrawable:layer];
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderbuffer);
+    GLint width;
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG_EXT, width, width, 0, GL_RG_EXT, GL_HALF_FLOAT_OES, NULL);
+    GLenum discards[] = {GL_COLOR_ATTACHMENT0};
+    glDiscardFramebufferEXT(GL_FRAMEBUFFER, 1, discards);
+    GLuint vertexArray;
+    glGenVertexArraysOES(1, &vertexArray);
+    glBindVertexArrayOES(vertexArray);
+    glClearDepthf(1);
+    [self.context presentRenderbuffer:GL_RENDERBUFFER];
+    EAGLContext *shared = [[EAGLContext alloc] initWithAPI:kEAGLRenderingAPIOpenGLES2
+                                                sharegroup:self.context.sharegroup];
+    NSLog(@"%@", shared);
+}
+@end
+)"},
+        {"OpenGLES3AsAModule", onIOS(true), R"(
+@import OpenGLES;
+#import <OpenGLES/ES3/gl.h>
+#import <OpenGLES/ES3/glext.h>
+
+void TDDraw(void) {
+    GLuint vertexArray;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    GLsync sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, 0);
+    glPushGroupMarkerEXT(0, "draw");
+    glPopGroupMarkerEXT();
+}
+)"},
+        {"MetalRenderingIntoMetalKitViewsWithCoreVideoTextures", onMac(false, "10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Metal/Metal.h>
+#import <MetalKit/MetalKit.h>
+#import <QuartzCore/QuartzCore.h>
+#import <CoreVideo/CoreVideo.h>
+
+@interface TDRenderer : NSObject <MTKViewDelegate>
+@end
+
+@implementation TDRenderer {
+    id<MTLDevice> _device;
+    id<MTLCommandQueue> _queue;
+    id<MTLRenderPipelineState> _pipeline;
+    id<MTLBuffer> _vertices;
+    CVMetalTextureCacheRef _textureCache;
+}
+
+- (instancetype)initWithView:(MTKView *)view {
+    self = [super init];
+    if (self) {
+        NSArray<id<MTLDevice>> *devices = MTLCopyAllDevices();
+        _device = devices.firstObject ?: MTLCreateSystemDefaultDevice();
+        view.device = _device;
+        view.colorPixelFormat = MTLPixelFormatBGRA8Unorm;
+        view.clearColor = MTLClearColorMake(0, 0, 0, 1);
+        view.delegate = self;
+        _queue = [_device newCommandQueue];
+        id<MTLLibrary> library = [_device newDefaultLibrary];
+        MTLRenderPipelineDescriptor *descriptor = [[MTLRenderPipelineDescriptor alloc] init];
+        descriptor.vertexFunction = [library newFunctionWithName:@"vertexShader"];
+        descriptor.fragmentFunction = [library newFunctionWithName:@"fragmentShader"];
+        descriptor.colorAttachments[0].pixelFormat = view.colorPixelFormat;
+        descriptor.colorAttachments[0].blendingEnabled = YES;
+        descriptor.colorAttachments[0].rgbBlendOperation = MTLBlendOperationAdd;
+        descriptor.colorAttachments[0].sourceRGBBlendFactor = MTLBlendFactorOne;
+        descriptor.colorAttachments[0].destinationRGBBlendFactor = MTLBlendFactorOneMinusSourceAlpha;
+        NSError *error = nil;
+        _pipeline = [_device newRenderPipelineStateWithDescriptor:descriptor error:&error];
+        float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
+        _vertices = [_device newBufferWithBytes:quad length:sizeof(quad) options:MTLResourceStorageModeShared];
+        CVMetalTextureCacheCreate(kCFAllocatorDefault, NULL, _device, NULL, &_textureCache);
+    }
+    return self;
+}
+
+- (id<MTLTexture>)textureForPixelBuffer:(CVPixelBufferRef)pixelBuffer {
+    CVMetalTextureRef texture = NULL;
+    CVMetalTextureCacheCreateTextureFromImage(kCFAllocatorDefault, _textureCache, pixelBuffer, NULL,
+                                              MTLPixelFormatBGRA8Unorm, CVPixelBufferGetWidth(pixelBuffer),
+                                              CVPixelBufferGetHeight(pixelBuffer), 0, &texture);
+    id<MTLTexture> result = CVMetalTextureGetTexture(texture);
+    CFRelease(texture);
+    return result;
+}
+
+- (id<MTLTexture>)textureWithBytes:(const void *)bytes width:(NSUInteger)width height:(NSUInteger)height {
+    MTLTextureDescriptor *descriptor = [MTLTextureDescriptor texture2DDescriptorWithPixelFormat:MTLPixelFormatRGBA8Unorm
+                                                                                         width:width
+                                                                                        height:height
+                                                                                     mipmapped:NO];
+    descriptor.usage = MTLTextureUsageShaderRead | MTLTextureUsageRenderTarget;
+    descriptor.storageMode = MTLStorageModeManaged;
+    id<MTLTexture> texture = [_device newTextureWithDescriptor:descriptor];
+    [texture replaceRegion:MTLRegionMake2D(0, 0, width, height) mipmapLevel:0 withBytes:bytes bytesPerRow:width * 4];
+    return texture;
+}
+
+- (void)mtkView:(MTKView *)view drawableSizeWillChange:(CGSize)size {
+}
+
+- (void)drawInMTKView:(MTKView *)view {
+    [self drawInView:view image:NULL];
+}
+
+- (void)drawInView:(MTKView *)view image:(CGImageRef)image {
+    if (!image) return;
+    id<MTLCommandBuffer> commandBuffer = [_queue commandBuffer];
+    commandBuffer.label = @"Draw";
+    MTLRenderPassDescriptor *pass = view.currentRenderPassDescriptor;
+    pass.colorAttachments[0].loadAction = MTLLoadActionClear;
+    pass.colorAttachments[0].storeAction = MTLStoreActionStore;
+    id<MTLRenderCommandEncoder> encoder = [commandBuffer renderCommandEncoderWithDescriptor:pass];
+    [encoder setRenderPipelineState:_pipeline];
+    [encoder setViewport:(MTLViewport){0, 0, view.drawableSize.width, view.drawableSize.height, -1, 1}];
+    [encoder setScissorRect:(MTLScissorRect){0, 0, 10, 10}];
+    [encoder setVertexBuffer:_vertices offset:0 atIndex:0];
+    uint32_t size[2] = {1, 1};
+    [encoder setVertexBytes:size length:sizeof(size) atIndex:1];
+    [encoder setFragmentTexture:nil atIndex:0];
+    [encoder drawPrimitives:MTLPrimitiveTypeTriangleStrip vertexStart:0 vertexCount:4];
+    [encoder endEncoding];
+    id<MTLBlitCommandEncoder> blit = [commandBuffer blitCommandEncoder];
+    [blit synchronizeResource:view.currentDrawable.texture];
+    [blit endEncoding];
+    [commandBuffer presentDrawable:view.currentDrawable];
+    [commandBuffer addCompletedHandler:^(id<MTLCommandBuffer> buffer) {
+        NSLog(@"%@ %lu", buffer.error, (unsigned long)buffer.status);
+    }];
+    [commandBuffer commit];
+    MTLCaptureDescriptor *capture = [[MTLCaptureDescriptor alloc] init];
+    capture.captureObject = _device;
+    capture.destination = MTLCaptureDestinationGPUTraceDocument;
+    [[MTLCaptureManager sharedCaptureManager] startCaptureWithDescriptor:capture error:nil];
+    MTKTextureLoader *loader = [[MTKTextureLoader alloc] initWithDevice:_device];
+    [loader newTextureWithCGImage:image options:@{MTKTextureLoaderOptionTextureStorageMode : @(MTLStorageModePrivate)} error:nil];
+    CAMetalLayer *layer = [CAMetalLayer layer];
+    layer.device = _device;
+    layer.pixelFormat = MTLPixelFormatBGRA8Unorm;
+    id<CAMetalDrawable> drawable = [layer nextDrawable];
+    [drawable present];
+}
+@end
+)"},
+        {"CameraFramesAsOpenGLESTexturesThroughCoreVideo", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <CoreVideo/CoreVideo.h>
+#import <OpenGLES/EAGL.h>
+#import <OpenGLES/ES2/gl.h>
+#import <OpenGLES/ES2/glext.h>
+
+@interface TDFrameUploader : NSObject
+@property (nonatomic, readonly) CVOpenGLESTextureCacheRef textureCache;
+@end
+
+@implementation TDFrameUploader
+- (instancetype)initWithContext:(EAGLContext *)context {
+    self = [super init];
+    if (self) {
+        CVReturn error = CVOpenGLESTextureCacheCreate(kCFAllocatorDefault, NULL, context, NULL, &_textureCache);
+        NSAssert(error == kCVReturnSuccess, @"Error at CVOpenGLESTextureCacheCreate %d", error);
+    }
+    return self;
+}
+
+- (GLuint)uploadLuminanceOf:(CVPixelBufferRef)frame {
+    CVPixelBufferLockBaseAddress(frame, kCVPixelBufferLock_ReadOnly);
+    int width = (int)CVPixelBufferGetWidthOfPlane(frame, 0), height = (int)CVPixelBufferGetHeightOfPlane(frame, 0);
+    CVOpenGLESTextureRef luminance = NULL;
+    CVOpenGLESTextureCacheCreateTextureFromImage(kCFAllocatorDefault, self.textureCache, frame, NULL, GL_TEXTURE_2D,
+                                                 GL_LUMINANCE, width, height, GL_LUMINANCE, GL_UNSIGNED_BYTE, 0,
+                                                 &luminance);
+    glBindTexture(CVOpenGLESTextureGetTarget(luminance), CVOpenGLESTextureGetName(luminance));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    GLuint name = CVOpenGLESTextureGetName(luminance);
+    CFDictionaryRef attachments = CVBufferGetAttachments(frame, kCVAttachmentMode_ShouldPropagate);
+    CGSize display = CVImageBufferGetDisplaySize(frame);
+    NSLog(@"%@ %f %p", attachments, display.width, CVPixelBufferGetIOSurface(frame));
+    CVPixelBufferUnlockBaseAddress(frame, kCVPixelBufferLock_ReadOnly);
+    CFRelease(luminance);
+    CVOpenGLESTextureCacheFlush(self.textureCache, 0);
+    return name;
+}
+@end
+)"},
+    };
+    return cases;
+}
+
+const std::vector<MediaCase> &audioAndDeviceCases() {
+    static const std::vector<MediaCase> cases = {
+        {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreAudio/CoreAudio.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <AudioUnit/AudioUnit.h>
+#import <CoreMIDI/CoreMIDI.h>
+
+static OSStatus TDDevicesChanged(AudioObjectID object, UInt32 count, const AudioObjectPropertyAddress *addresses,
+                                 void *context) {
+    return noErr;
+}
+
+static void TDNotify(const MIDINotification *message, void *refCon) {
+    if (message->messageID == kMIDIMsgObjectAdded) {
+        const MIDIObjectAddRemoveNotification *added = (const MIDIObjectAddRemoveNotification *)message;
+        NSLog(@"%u", (unsigned)added->child);
+    }
+}
+
+static void TDRead(const MIDIPacketList *packets, void *readRefCon, void *sourceRefCon) {
+    const MIDIPacket *packet = &packets->packet[0];
+    for (UInt32 index = 0; index < packets->numPackets; index++) {
+        NSLog(@"%llu %u", packet->timeStamp, packet->length);
+        packet = MIDIPacketNext(packet);
+    }
+}
+
+static void TDInput(void *userData, AudioQueueRef queue, AudioQueueBufferRef buffer, const AudioTimeStamp *start,
+                    UInt32 packetCount, const AudioStreamPacketDescription *descriptions) {
+    AudioQueueEnqueueBuffer(queue, buffer, 0, NULL);
+}
+
+void TDAudio(void) {
+    AudioObjectPropertyAddress address = {kAudioHardwarePropertyDefaultOutputDevice, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMaster};
+    AudioDeviceID device = kAudioObjectUnknown;
+    UInt32 size = sizeof(device);
+    AudioObjectGetPropertyData(kAudioObjectSystemObject, &address, 0, NULL, &size, &device);
+    AudioObjectAddPropertyListener(kAudioObjectSystemObject, &address, TDDevicesChanged, NULL);
+    address.mSelector = kAudioHardwareServiceDeviceProperty_VirtualMasterVolume;
+    address.mScope = kAudioObjectPropertyScopeOutput;
+    if (AudioHardwareServiceHasProperty(device, &address)) {
+        Float32 volume = 0;
+        size = sizeof(volume);
+        AudioHardwareServiceGetPropertyData(device, &address, 0, NULL, &size, &volume);
+    }
+    address.mSelector = kAudioDevicePropertyTransportType;
+    UInt32 transport = 0;
+    if (AudioObjectHasProperty(device, &address) &&
+        AudioObjectGetPropertyData(device, &address, 0, NULL, &size, &transport) == kAudioHardwareNoError &&
+        transport == kAudioDeviceTransportTypeBluetooth) {
+        NSLog(@"bluetooth");
+    }
+
+    AUGraph graph;
+    NewAUGraph(&graph);
+    AudioComponentDescription description = {kAudioUnitType_MusicDevice, kAudioUnitSubType_Sampler,
+                                             kAudioUnitManufacturer_Apple, 0, 0};
+    AUNode samplerNode, outputNode;
+    AUGraphAddNode(graph, &description, &samplerNode);
+    description.componentType = kAudioUnitType_Output;
+    description.componentSubType = kAudioUnitSubType_DefaultOutput;
+    AUGraphAddNode(graph, &description, &outputNode);
+    AUGraphOpen(graph);
+    AUGraphConnectNodeInput(graph, samplerNode, 0, outputNode, 0);
+    AudioUnit sampler;
+    AUGraphNodeInfo(graph, samplerNode, NULL, &sampler);
+    AUSamplerInstrumentData instrument = {(__bridge CFURLRef)[NSURL fileURLWithPath:@"/tmp/a.sf2"],
+                                          kInstrumentType_SF2Preset, kAUSampler_DefaultMelodicBankMSB,
+                                          kAUSampler_DefaultBankLSB, 0};
+    AudioUnitSetProperty(sampler, kAUSamplerProperty_LoadInstrument, kAudioUnitScope_Global, 0, &instrument,
+                         sizeof(instrument));
+    AUGraphInitialize(graph);
+    AUGraphStart(graph);
+    MusicDeviceMIDIEvent(sampler, 0x90, 60, 127, 0);
+    AudioComponent component = AudioComponentFindNext(NULL, &description);
+    CFStringRef name = NULL;
+    AudioComponentCopyName(component, &name);
+
+    MusicSequence sequence;
+    NewMusicSequence(&sequence);
+    MusicTrack track;
+    MusicSequenceNewTrack(sequence, &track);
+    MIDINoteMessage note = {0, 60, 100, 0, 1.0};
+    MusicTrackNewMIDINoteEvent(track, 0, &note);
+    MusicSequenceSetAUGraph(sequence, graph);
+    MusicPlayer player;
+    NewMusicPlayer(&player);
+    MusicPlayerSetSequence(player, sequence);
+    MusicPlayerStart(player);
+
+    AudioStreamBasicDescription format = {44100, kAudioFormatLinearPCM, kAudioFormatFlagsNativeFloatPacked, 4, 1, 4,
+                                          1, 32, 0};
+    AudioQueueRef queue;
+    AudioQueueNewInput(&format, TDInput, NULL, NULL, NULL, 0, &queue);
+    AudioQueueBufferRef buffer;
+    AudioQueueAllocateBuffer(queue, 4096, &buffer);
+    AudioQueueStart(queue, NULL);
+    AudioQueueStop(queue, true);
+    AudioQueueDispose(queue, true);
+
+    ExtAudioFileRef file;
+    ExtAudioFileOpenURL((__bridge CFURLRef)[NSURL fileURLWithPath:@"/tmp/a.caf"], &file);
+    ExtAudioFileSetProperty(file, kExtAudioFileProperty_ClientDataFormat, sizeof(format), &format);
+    ExtAudioFileDispose(file);
+    SystemSoundID sound;
+    AudioServicesCreateSystemSoundID((__bridge CFURLRef)[NSURL fileURLWithPath:@"/tmp/a.aiff"], &sound);
+    AudioServicesPlaySystemSound(sound);
+
+    MIDIClientRef client;
+    MIDIClientCreate(CFSTR("client"), TDNotify, NULL, &client);
+    MIDIPortRef port;
+    MIDIInputPortCreate(client, CFSTR("in"), TDRead, NULL, &port);
+    for (ItemCount index = 0; index < MIDIGetNumberOfSources(); index++) {
+        MIDIEndpointRef source = MIDIGetSource(index);
+        CFStringRef displayName = NULL;
+        MIDIObjectGetStringProperty(source, kMIDIPropertyDisplayName, &displayName);
+        SInt32 offline = 0;
+        MIDIObjectGetIntegerProperty(source, kMIDIPropertyOffline, &offline);
+        MIDIPortConnectSource(port, source, NULL);
+    }
+    Byte bytes[3] = {0x90, 60, 127};
+    MIDIPacketList list;
+    MIDIPacket *packet = MIDIPacketListInit(&list);
+    MIDIPacketListAdd(&list, sizeof(list), packet, 0, sizeof(bytes), bytes);
+    MIDIEndpointRef source;
+    MIDISourceCreate(client, CFSTR("out"), &source);
+    MIDIReceived(source, &list);
+}
+)"},
+        {"RemoteIOUnitsWithRenderCallbacksOnIOS", onIOS(), R"(
+#import <AVFoundation/AVFoundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+
+static OSStatus TDRender(void *refCon, AudioUnitRenderActionFlags *flags, const AudioTimeStamp *timeStamp,
+                         UInt32 bus, UInt32 frames, AudioBufferList *data) {
+    for (UInt32 index = 0; index < data->mNumberBuffers; index++) {
+        memset(data->mBuffers[index].mData, 0, data->mBuffers[index].mDataByteSize);
+    }
+    *flags |= kAudioUnitRenderAction_OutputIsSilence;
+    return noErr;
+}
+
+AudioUnit TDStartOutput(void) {
+    AudioComponentDescription description = {kAudioUnitType_Output, kAudioUnitSubType_RemoteIO,
+                                             kAudioUnitManufacturer_Apple, 0, 0};
+    AudioUnit unit = NULL;
+    AudioComponentInstanceNew(AudioComponentFindNext(NULL, &description), &unit);
+    UInt32 enable = 1;
+    AudioUnitSetProperty(unit, kAudioOutputUnitProperty_EnableIO, kAudioUnitScope_Output, 0, &enable, sizeof(enable));
+    AURenderCallbackStruct callback = {TDRender, NULL};
+    AudioUnitSetProperty(unit, kAudioUnitProperty_SetRenderCallback, kAudioUnitScope_Input, 0, &callback,
+                         sizeof(callback));
+    AudioStreamBasicDescription format = {0};
+    UInt32 size = sizeof(format);
+    AudioUnitGetProperty(unit, kAudioUnitProperty_StreamFormat, kAudioUnitScope_Output, 0, &format, &size);
+    AudioUnitInitialize(unit);
+    AudioOutputUnitStart(unit);
+    AudioServicesPlaySystemSound(kSystemSoundID_Vibrate);
+    return unit;
+}
+)"},
+        {"NetworkConfigurationThroughTheDynamicStoreAndPreferences", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <SystemConfiguration/SystemConfiguration.h>
+static void TDChanged(SCDynamicStoreRef store, CFArrayRef keys, void *info) { NSLog(@"%@", keys); }
+void TDWatch(void) {
+    SCDynamicStoreContext context = {0, NULL, NULL, NULL, NULL};
+    SCDynamicStoreRef store = SCDynamicStoreCreate(kCFAllocatorDefault, CFSTR("watcher"), TDChanged, &context);
+    CFStringRef key = SCDynamicStoreKeyCreateNetworkGlobalEntity(NULL, CFSTR("State:"), CFSTR("IPv4"));
+    SCDynamicStoreSetNotificationKeys(store, (__bridge CFArrayRef)@[ (__bridge NSString *)key ], NULL);
+    SCDynamicStoreSetDispatchQueue(store, dispatch_get_main_queue());
+    NSDictionary *values = CFBridgingRelease(SCDynamicStoreCopyMultiple(store, NULL, (__bridge CFArrayRef)@[ @".*" ]));
+    uid_t uid;
+    NSString *user = CFBridgingRelease(SCDynamicStoreCopyConsoleUser(store, &uid, NULL));
+    NSString *host = CFBridgingRelease(SCDynamicStoreCopyLocalHostName(store));
+    NSDictionary *dhcp = CFBridgingRelease(SCDynamicStoreCopyDHCPInfo(store, NULL));
+    SCPreferencesRef preferences = SCPreferencesCreate(NULL, CFSTR("sets"), NULL);
+    NSArray *sets = CFBridgingRelease(SCNetworkSetCopyAll(preferences));
+    for (id set in sets) {
+        NSLog(@"%@ %@", SCNetworkSetGetName((__bridge SCNetworkSetRef)set), SCNetworkSetGetSetID((__bridge SCNetworkSetRef)set));
+    }
+    NSLog(@"%@ %@ %@ %@ %s", values, user, host, dhcp, SCErrorString(SCError()));
+    CFRelease(key);
+    CFRelease(preferences);
+    CFRelease(store);
+}
+)"},
+        {"SubmodulesOfTheRuntimeAndTheIOKit", onMac(true), R"(
+@import Foundation;
+@import ObjectiveC.runtime;
+@import ObjectiveC.message;
+@import IOKit.hid;
+@import IOKit.ps;
+@import IOKit.pwr_mgt;
+@import CoreAudio;
+@import AudioUnit;
+@import CoreMIDI;
+@import SystemConfiguration.SCDynamicStoreCopyDHCPInfo;
+
+void TDInspect(id object) {
+    NSLog(@"%s", class_getName(object_getClass(object)));
+    IOHIDManagerRef manager = IOHIDManagerCreate(kCFAllocatorDefault, kIOHIDOptionsTypeNone);
+    CFRelease(manager);
+    CFTypeRef info = IOPSCopyPowerSourcesInfo();
+    CFRelease(info);
+    IOPMAssertionID assertion;
+    IOPMAssertionCreateWithName(kIOPMAssertionTypeNoDisplaySleep, kIOPMAssertionLevelOn, CFSTR("work"), &assertion);
+    AudioObjectPropertyAddress address = {kAudioHardwarePropertyDevices, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMaster};
+    UInt32 size = 0;
+    AudioObjectGetPropertyDataSize(kAudioObjectSystemObject, &address, 0, NULL, &size);
+    NSDictionary *dhcp = CFBridgingRelease(SCDynamicStoreCopyDHCPInfo(NULL, NULL));
+    NSLog(@"%u %lu %@", size, (unsigned long)MIDIGetNumberOfDevices(), dhcp);
+}
+)"},
+    };
+    return cases;
+}
+
+class SDKStandInGraphicsTest : public ::testing::TestWithParam<MediaCase> {};
+
+class SDKStandInAudioAndDeviceTest : public ::testing::TestWithParam<MediaCase> {};
+
+TEST_P(SDKStandInGraphicsTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
+TEST_P(SDKStandInAudioAndDeviceTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
+
+std::string mediaCaseName(const ::testing::TestParamInfo<MediaCase> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Families, SDKStandInGraphicsTest, ::testing::ValuesIn(graphicsCases()), mediaCaseName);
+INSTANTIATE_TEST_SUITE_P(Families, SDKStandInAudioAndDeviceTest, ::testing::ValuesIn(audioAndDeviceCases()),
+                         mediaCaseName);
+
+} // namespace
