@@ -1,9 +1,10 @@
 // Checks the system service families of the SDK stand-in that desktop applications and networking libraries use
 // below the interface frameworks: authorization, the keychain and code signing of the Security framework, Secure
 // Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple events and scripting,
-// Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the Carbon core of Core Services,
-// and BSD headers. Each case is a snippet written as real projects write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the Carbon core of Core Services
+// and its time services, Core Foundation's plug-ins and XML trees, Quick Look generators, and BSD and Mach headers.
+// Each case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
+// headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -607,6 +608,137 @@ int TDCopyPermissions(const char *from, const char *to, FILE *compressed) {
     bit_nclear(seen, 0, 63);
     bit_set(seen, session);
     return bzerror == BZ_STREAM_END ? session + O_SYMLINK : -1;
+}
+)"},
+        {"QuickLookGeneratorPlugInInterface", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <CoreFoundation/CoreFoundation.h>
+#include <CoreFoundation/CFPlugInCOM.h>
+#include <QuickLook/QuickLook.h>
+
+typedef struct {
+    void *conduitInterface;
+    CFUUIDRef factoryID;
+    UInt32 refCount;
+} TDGeneratorPlugIn;
+
+static HRESULT TDQueryInterface(void *instance, REFIID iid, LPVOID *ppv);
+static ULONG TDAddRef(void *instance) { return ++((TDGeneratorPlugIn *)instance)->refCount; }
+static ULONG TDRelease(void *instance) {
+    CFPlugInRemoveInstanceForFactory(((TDGeneratorPlugIn *)instance)->factoryID);
+    return 0;
+}
+static OSStatus TDGeneratePreview(void *instance, QLPreviewRequestRef preview, CFURLRef url, CFStringRef type,
+                                  CFDictionaryRef options) {
+    QLPreviewRequestSetURLRepresentation(preview, url, type, NULL);
+    return noErr;
+}
+static QLGeneratorInterfaceStruct TDFunctions = {NULL, TDQueryInterface, TDAddRef, TDRelease, NULL, NULL,
+                                                 TDGeneratePreview, NULL};
+
+static HRESULT TDQueryInterface(void *instance, REFIID iid, LPVOID *ppv) {
+    CFUUIDRef interfaceID = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, iid);
+    Boolean known = CFEqual(interfaceID, kQLGeneratorCallbacksInterfaceID) || CFEqual(interfaceID, IUnknownUUID);
+    CFRelease(interfaceID);
+    if (!known) {
+        *ppv = NULL;
+        return E_NOINTERFACE;
+    }
+    IUnknownVTbl *unknown = (IUnknownVTbl *)((TDGeneratorPlugIn *)instance)->conduitInterface;
+    unknown->AddRef(instance);
+    *ppv = instance;
+    return S_OK;
+}
+
+void *TDGeneratorFactory(CFAllocatorRef allocator, CFUUIDRef typeID) {
+    if (!CFEqual(typeID, kQLGeneratorTypeID)) return NULL;
+    CFUUIDBytes bytes = CFUUIDGetUUIDBytes(typeID);
+    CFUUIDRef factoryID = CFUUIDCreateFromUUIDBytes(allocator, bytes);
+    CFPlugInAddInstanceForFactory(factoryID);
+    TDFunctions.CancelPreviewGeneration = NULL;
+    return SUCCEEDED(S_FALSE) && !FAILED(E_FAIL) ? &TDFunctions : NULL;
+}
+)"},
+        {"CoreFoundationXMLTreesPlugInsAndExternalStrings", withModules(onMac()), R"(
+@import Foundation;
+@import CoreServices;
+
+NSString *TDFirstElementName(NSData *data, NSURL *url, UniChar *buffer) {
+    CFXMLTreeRef tree = CFXMLTreeCreateFromData(kCFAllocatorDefault, (__bridge CFDataRef)data, NULL,
+                                                kCFXMLParserSkipWhitespace | kCFXMLParserSkipMetaData,
+                                                kCFXMLNodeCurrentVersion);
+    NSString *name = nil;
+    for (CFIndex i = 0; i < CFTreeGetChildCount(tree) && !name; i++) {
+        CFXMLNodeRef node = CFXMLTreeGetNode(CFTreeGetChildAtIndex(tree, i));
+        if (CFXMLNodeGetTypeCode(node) == kCFXMLNodeTypeElement) {
+            const CFXMLElementInfo *info = (const CFXMLElementInfo *)CFXMLNodeGetInfoPtr(node);
+            if (!info->isEmpty) name = (__bridge NSString *)CFXMLNodeGetString(node);
+        }
+    }
+    CFRelease(tree);
+
+    FSRef reference;
+    if (CFURLGetFSRef((__bridge CFURLRef)url, &reference)) {
+        CFURLRef back = CFURLCreateFromFSRef(kCFAllocatorDefault, &reference);
+        CFRelease(back);
+    }
+    CFArrayRef factories = CFPlugInFindFactoriesForPlugInType(CFUUIDCreate(NULL));
+    CFMutableStringRef text =
+        CFStringCreateMutableWithExternalCharactersNoCopy(NULL, buffer, 0, 64, kCFAllocatorNull);
+    CFStringSetExternalCharactersNoCopy(text, buffer, 3, 64);
+    CFStringNormalize(text, kCFStringNormalizationFormC);
+    CFMutableArrayRef values = CFArrayCreateMutableCopy(NULL, 0, factories);
+    const void *replacements[] = {text};
+    CFArrayReplaceValues(values, CFRangeMake(0, CFArrayGetCount(values)), replacements, 1);
+    CFArrayExchangeValuesAtIndices(values, 0, 0);
+    NSStringEncoding latin9 = CFStringConvertEncodingToNSStringEncoding(kCFStringEncodingISOLatin9);
+    return [[NSString alloc] initWithData:data encoding:latin9] ?: name;
+}
+)"},
+        {"CarbonTimeAndProcessorLoadOfMach", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <CoreServices/CoreServices.h>
+#include <mach/mach.h>
+#include <mach/mach_vm.h>
+
+double TDSecondsSince(uint64_t start) {
+    uint64_t elapsed = mach_absolute_time() - start;
+    Nanoseconds nanoseconds = AbsoluteToNanoseconds(*(AbsoluteTime *)&elapsed);
+    return (double)UnsignedWideToUInt64(nanoseconds) * 1e-9 + U64Add(0, 0) + (durationSecond - 1000);
+}
+
+double TDBusyShare(void) {
+    natural_t processors = 0;
+    processor_info_array_t info = NULL;
+    mach_msg_type_number_t infoCount = 0;
+    if (host_processor_info(mach_host_self(), PROCESSOR_CPU_LOAD_INFO, &processors, &info, &infoCount) !=
+        KERN_SUCCESS) {
+        return 0;
+    }
+    unsigned int busy = 0, total = 0;
+    for (natural_t i = 0; i < processors; i++) {
+        processor_cpu_load_info_t load = (processor_cpu_load_info_t)info + i;
+        busy += load->cpu_ticks[CPU_STATE_USER] + load->cpu_ticks[CPU_STATE_SYSTEM] + load->cpu_ticks[CPU_STATE_NICE];
+        total += busy + (unsigned int)info[CPU_STATE_MAX * i + CPU_STATE_IDLE];
+    }
+    vm_deallocate(mach_task_self(), (vm_address_t)info, infoCount * sizeof(integer_t));
+    host_cpu_load_info_data_t host;
+    mach_msg_type_number_t hostCount = HOST_CPU_LOAD_INFO_COUNT;
+    host_statistics(mach_host_self(), HOST_CPU_LOAD_INFO, (host_info_t)&host, &hostCount);
+
+    vm_address_t address = 0;
+    vm_size_t size = 0;
+    vm_region_basic_info_data_64_t region;
+    mach_msg_type_number_t regionCount = VM_REGION_BASIC_INFO_COUNT_64;
+    memory_object_name_t object = MEMORY_OBJECT_NAME_NULL;
+    vm_region_64(mach_task_self(), &address, &size, VM_REGION_BASIC_INFO_64, (vm_region_info_t)&region,
+                 &regionCount, &object);
+    mach_vm_address_t wideAddress = address;
+    mach_vm_size_t wideSize = size;
+    vm_region_extended_info_data_t extended;
+    mach_msg_type_number_t extendedCount = VM_REGION_EXTENDED_INFO_COUNT;
+    mach_vm_region(mach_task_self(), &wideAddress, &wideSize, VM_REGION_EXTENDED_INFO, (vm_region_info_t)&extended,
+                   &extendedCount, &object);
+    return (region.protection & VM_PROT_READ) + extended.share_mode + (total ? (double)busy / total : 0) +
+           host.cpu_ticks[CPU_STATE_IDLE];
 }
 )"},
     };

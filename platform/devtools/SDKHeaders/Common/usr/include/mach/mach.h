@@ -18,6 +18,8 @@
 #include <mach/mach_error.h>
 #include <mach/thread_info.h>
 #include <mach/vm_prot.h>
+#include <mach/processor_info.h>
+#include <mach/vm_region.h>
 
 __BEGIN_DECLS
 
@@ -49,6 +51,23 @@ kern_return_t semaphore_destroy(task_t task, semaphore_t semaphore);
 kern_return_t semaphore_signal(semaphore_t semaphore);
 kern_return_t semaphore_wait(semaphore_t semaphore);
 kern_return_t vm_deallocate(vm_map_t target_task, vm_address_t address, vm_size_t size);
+kern_return_t vm_read(vm_map_t target_task, vm_address_t address, vm_size_t size, vm_offset_t *data,
+                      mach_msg_type_number_t *dataCnt);
+kern_return_t vm_write(vm_map_t target_task, vm_address_t address, vm_offset_t data, mach_msg_type_number_t dataCnt);
+kern_return_t vm_region(vm_map_t target_task, vm_address_t *address, vm_size_t *size, vm_region_flavor_t flavor,
+                        vm_region_info_t info, mach_msg_type_number_t *infoCnt, mach_port_t *object_name);
+kern_return_t vm_region_64(vm_map_t target_task, vm_address_t *address, vm_size_t *size, vm_region_flavor_t flavor,
+                           vm_region_info_t info, mach_msg_type_number_t *infoCnt, mach_port_t *object_name);
+kern_return_t vm_region_recurse_64(vm_map_t target_task, vm_address_t *address, vm_size_t *size,
+                                   natural_t *nesting_depth, vm_region_recurse_info_t info,
+                                   mach_msg_type_number_t *infoCnt);
+kern_return_t host_processor_info(host_t host, processor_flavor_t flavor, natural_t *out_processor_count,
+                                  processor_info_array_t *out_processor_info,
+                                  mach_msg_type_number_t *out_processor_infoCnt);
+kern_return_t host_processors(host_priv_t host_priv, processor_array_t *out_processor_list,
+                              mach_msg_type_number_t *out_processor_listCnt);
+kern_return_t processor_info(processor_t processor, processor_flavor_t flavor, host_t *host,
+                             processor_info_t processor_info_out, mach_msg_type_number_t *processor_info_outCnt);
 
 __END_DECLS
 

@@ -8,6 +8,13 @@ typedef integer_t cpu_type_t;
 typedef integer_t cpu_subtype_t;
 typedef integer_t cpu_threadtype_t;
 
+/* The states of a processor whose time is counted in ticks. */
+#define CPU_STATE_MAX 4
+#define CPU_STATE_USER 0
+#define CPU_STATE_SYSTEM 1
+#define CPU_STATE_IDLE 2
+#define CPU_STATE_NICE 3
+
 #define CPU_ARCH_ABI64 0x01000000
 #define CPU_ARCH_ABI64_32 0x02000000
 #define CPU_TYPE_ANY ((cpu_type_t)-1)
