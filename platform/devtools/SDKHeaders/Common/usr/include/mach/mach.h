@@ -20,6 +20,7 @@
 #include <mach/vm_prot.h>
 #include <mach/processor_info.h>
 #include <mach/vm_region.h>
+#include <mach/vm_map.h>
 
 __BEGIN_DECLS
 
@@ -41,26 +42,10 @@ kern_return_t task_suspend(task_t target_task);
 kern_return_t task_resume(task_t target_task);
 kern_return_t task_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *t);
 kern_return_t pid_for_task(mach_port_name_t t, int *x);
-kern_return_t vm_allocate(vm_map_t target_task, vm_address_t *address, vm_size_t size, int flags);
-kern_return_t vm_protect(vm_map_t target_task, vm_address_t address, vm_size_t size, boolean_t set_maximum,
-                         vm_prot_t new_protection);
-kern_return_t vm_read_overwrite(vm_map_t target_task, vm_address_t address, vm_size_t size, vm_address_t data,
-                                vm_size_t *outsize);
 kern_return_t semaphore_create(task_t task, semaphore_t *semaphore, int policy, int value);
 kern_return_t semaphore_destroy(task_t task, semaphore_t semaphore);
 kern_return_t semaphore_signal(semaphore_t semaphore);
 kern_return_t semaphore_wait(semaphore_t semaphore);
-kern_return_t vm_deallocate(vm_map_t target_task, vm_address_t address, vm_size_t size);
-kern_return_t vm_read(vm_map_t target_task, vm_address_t address, vm_size_t size, vm_offset_t *data,
-                      mach_msg_type_number_t *dataCnt);
-kern_return_t vm_write(vm_map_t target_task, vm_address_t address, vm_offset_t data, mach_msg_type_number_t dataCnt);
-kern_return_t vm_region(vm_map_t target_task, vm_address_t *address, vm_size_t *size, vm_region_flavor_t flavor,
-                        vm_region_info_t info, mach_msg_type_number_t *infoCnt, mach_port_t *object_name);
-kern_return_t vm_region_64(vm_map_t target_task, vm_address_t *address, vm_size_t *size, vm_region_flavor_t flavor,
-                           vm_region_info_t info, mach_msg_type_number_t *infoCnt, mach_port_t *object_name);
-kern_return_t vm_region_recurse_64(vm_map_t target_task, vm_address_t *address, vm_size_t *size,
-                                   natural_t *nesting_depth, vm_region_recurse_info_t info,
-                                   mach_msg_type_number_t *infoCnt);
 kern_return_t host_processor_info(host_t host, processor_flavor_t flavor, natural_t *out_processor_count,
                                   processor_info_array_t *out_processor_info,
                                   mach_msg_type_number_t *out_processor_infoCnt);
