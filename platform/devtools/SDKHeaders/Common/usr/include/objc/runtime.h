@@ -10,6 +10,7 @@
 #include <stdint.h>
 #include <stddef.h>
 #include <Availability.h>
+#include <os/availability.h>
 #include <TargetConditionals.h>
 
 #pragma clang assume_nonnull begin
