@@ -1,9 +1,11 @@
 // Checks the system service families of the SDK stand-in that desktop applications and networking libraries use
 // below the interface frameworks: authorization, the keychain and code signing of the Security framework, Secure
 // Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple events and scripting,
-// Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the Carbon core of Core Services,
-// and BSD headers. Each case is a snippet written as real projects write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the Carbon core of Core Services
+// and its time services, Core Foundation's plug-ins, preferences, XML trees and user notifications, Quick Look
+// generators, dispatch I/O, launchd check-in, the run-time's protocols, and BSD, malloc and Mach headers.
+// Each case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
+// headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -607,6 +609,297 @@ int TDCopyPermissions(const char *from, const char *to, FILE *compressed) {
     bit_nclear(seen, 0, 63);
     bit_set(seen, session);
     return bzerror == BZ_STREAM_END ? session + O_SYMLINK : -1;
+}
+)"},
+        {"QuickLookGeneratorPlugInInterface", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <CoreFoundation/CoreFoundation.h>
+#include <CoreFoundation/CFPlugInCOM.h>
+#include <QuickLook/QuickLook.h>
+
+typedef struct {
+    void *conduitInterface;
+    CFUUIDRef factoryID;
+    UInt32 refCount;
+} TDGeneratorPlugIn;
+
+static HRESULT TDQueryInterface(void *instance, REFIID iid, LPVOID *ppv);
+static ULONG TDAddRef(void *instance) { return ++((TDGeneratorPlugIn *)instance)->refCount; }
+static ULONG TDRelease(void *instance) {
+    CFPlugInRemoveInstanceForFactory(((TDGeneratorPlugIn *)instance)->factoryID);
+    return 0;
+}
+static OSStatus TDGeneratePreview(void *instance, QLPreviewRequestRef preview, CFURLRef url, CFStringRef type,
+                                  CFDictionaryRef options) {
+    QLPreviewRequestSetURLRepresentation(preview, url, type, NULL);
+    return noErr;
+}
+static QLGeneratorInterfaceStruct TDFunctions = {NULL, TDQueryInterface, TDAddRef, TDRelease, NULL, NULL,
+                                                 TDGeneratePreview, NULL};
+
+static HRESULT TDQueryInterface(void *instance, REFIID iid, LPVOID *ppv) {
+    CFUUIDRef interfaceID = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, iid);
+    Boolean known = CFEqual(interfaceID, kQLGeneratorCallbacksInterfaceID) || CFEqual(interfaceID, IUnknownUUID);
+    CFRelease(interfaceID);
+    if (!known) {
+        *ppv = NULL;
+        return E_NOINTERFACE;
+    }
+    IUnknownVTbl *unknown = (IUnknownVTbl *)((TDGeneratorPlugIn *)instance)->conduitInterface;
+    unknown->AddRef(instance);
+    *ppv = instance;
+    return S_OK;
+}
+
+void *TDGeneratorFactory(CFAllocatorRef allocator, CFUUIDRef typeID) {
+    if (!CFEqual(typeID, kQLGeneratorTypeID)) return NULL;
+    CFUUIDBytes bytes = CFUUIDGetUUIDBytes(typeID);
+    CFUUIDRef factoryID = CFUUIDCreateFromUUIDBytes(allocator, bytes);
+    CFPlugInAddInstanceForFactory(factoryID);
+    TDFunctions.CancelPreviewGeneration = NULL;
+    return SUCCEEDED(S_FALSE) && !FAILED(E_FAIL) ? &TDFunctions : NULL;
+}
+)"},
+        {"CoreFoundationXMLTreesPlugInsAndExternalStrings", withModules(onMac()), R"(
+@import Foundation;
+@import CoreServices;
+
+NSString *TDFirstElementName(NSData *data, NSURL *url, UniChar *buffer) {
+    CFXMLTreeRef tree = CFXMLTreeCreateFromData(kCFAllocatorDefault, (__bridge CFDataRef)data, NULL,
+                                                kCFXMLParserSkipWhitespace | kCFXMLParserSkipMetaData,
+                                                kCFXMLNodeCurrentVersion);
+    NSString *name = nil;
+    for (CFIndex i = 0; i < CFTreeGetChildCount(tree) && !name; i++) {
+        CFXMLNodeRef node = CFXMLTreeGetNode(CFTreeGetChildAtIndex(tree, i));
+        if (CFXMLNodeGetTypeCode(node) == kCFXMLNodeTypeElement) {
+            const CFXMLElementInfo *info = (const CFXMLElementInfo *)CFXMLNodeGetInfoPtr(node);
+            if (!info->isEmpty) name = (__bridge NSString *)CFXMLNodeGetString(node);
+        }
+    }
+    CFRelease(tree);
+
+    FSRef reference;
+    if (CFURLGetFSRef((__bridge CFURLRef)url, &reference)) {
+        CFURLRef back = CFURLCreateFromFSRef(kCFAllocatorDefault, &reference);
+        CFRelease(back);
+    }
+    CFArrayRef factories = CFPlugInFindFactoriesForPlugInType(CFUUIDCreate(NULL));
+    CFMutableStringRef text =
+        CFStringCreateMutableWithExternalCharactersNoCopy(NULL, buffer, 0, 64, kCFAllocatorNull);
+    CFStringSetExternalCharactersNoCopy(text, buffer, 3, 64);
+    CFStringNormalize(text, kCFStringNormalizationFormC);
+    CFMutableArrayRef values = CFArrayCreateMutableCopy(NULL, 0, factories);
+    const void *replacements[] = {text};
+    CFArrayReplaceValues(values, CFRangeMake(0, CFArrayGetCount(values)), replacements, 1);
+    CFArrayExchangeValuesAtIndices(values, 0, 0);
+    NSStringEncoding latin9 = CFStringConvertEncodingToNSStringEncoding(kCFStringEncodingISOLatin9);
+    return [[NSString alloc] initWithData:data encoding:latin9] ?: name;
+}
+)"},
+        {"FileAttributesDispatchIOKeysAndLaunchdCheckIn", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+#include <fcntl.h>
+#include <launch.h>
+
+int TDCheckIn(NSString *path, NSFileManager *manager) {
+    int fd = open(path.fileSystemRepresentation, O_WRONLY | O_CREAT | O_NOFOLLOW, 0644);
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    NSDictionary *attributes = [manager attributesOfItemAtPath:path error:NULL];
+    BOOL locked = [attributes[NSFileImmutable] boolValue] || [attributes[NSFileAppendOnly] boolValue];
+    NSNumber *owner = attributes[NSFileOwnerAccountID];
+    NSNumber *links = attributes[NSFileReferenceCount];
+    @try {
+        [[NSFileHandle fileHandleWithStandardOutput] writeData:[NSData data]];
+    } @catch (NSException *exception) {
+        if ([exception.name isEqualToString:NSFileHandleOperationException]) return -1;
+    }
+    dispatch_data_t data = dispatch_data_create("x", 1, NULL, DISPATCH_DATA_DESTRUCTOR_DEFAULT);
+    dispatch_io_t channel = dispatch_io_create_with_path(DISPATCH_IO_STREAM, "/tmp/log", O_RDONLY, 0,
+                                                         dispatch_get_main_queue(), ^(int error) {});
+    dispatch_io_read(channel, 0, SIZE_MAX, dispatch_get_main_queue(), ^(bool done, dispatch_data_t part, int error) {
+        if (done && part) {
+            dispatch_data_apply(part, ^bool(dispatch_data_t region, size_t offset, const void *buffer, size_t size) {
+                return size > 0;
+            });
+        }
+    });
+    dispatch_write(fd, data, dispatch_get_main_queue(), ^(dispatch_data_t rest, int error) {});
+    dispatch_io_close(channel, DISPATCH_IO_STOP);
+
+    NSDictionary *parameters = @{
+        (__bridge id)kSecAttrKeyType : (__bridge id)kSecAttrKeyTypeECSECPrimeRandom,
+        (__bridge id)kSecPrivateKeyAttrs : @{(__bridge id)kSecAttrIsPermanent : @NO},
+        (__bridge id)kSecPublicKeyAttrs : @{}
+    };
+    SecKeyRef key = SecKeyCreateRandomKey((__bridge CFDictionaryRef)parameters, NULL);
+    CFDataRef signature = SecKeyCreateSignature(key, kSecKeyAlgorithmECDSASignatureMessageX962SHA512,
+                                                (__bridge CFDataRef)[NSData data], NULL);
+    uint8_t digest[256];
+    size_t length = sizeof(digest);
+    SecKeyRawSign(key, kSecPaddingPKCS1SHA256, digest, 32, digest, &length);
+    CFRelease(signature);
+
+    launch_data_t request = launch_data_new_string(LAUNCH_KEY_CHECKIN);
+    launch_data_t response = launch_msg(request);
+    launch_data_free(request);
+    if (launch_data_get_type(response) == LAUNCH_DATA_ERRNO) return launch_data_get_errno(response);
+    launch_data_t sockets = launch_data_dict_lookup(response, LAUNCH_JOBKEY_SOCKETS);
+    long long first = launch_data_get_integer(launch_data_array_get_index(sockets, 0));
+
+    CFOptionFlags choice = 0;
+    CFUserNotificationDisplayAlert(0, kCFUserNotificationCautionAlertLevel, NULL, NULL, NULL, CFSTR("Title"),
+                                   CFSTR("Message"), NULL, NULL, NULL, &choice);
+    NSDictionary *alert = @{(__bridge id)kCFUserNotificationAlertHeaderKey : @"Header"};
+    SInt32 error = 0;
+    CFUserNotificationRef notification =
+        CFUserNotificationCreate(NULL, 0, kCFUserNotificationNoteAlertLevel | CFUserNotificationCheckBoxChecked(0),
+                                 &error, (__bridge CFDictionaryRef)alert);
+    CFUserNotificationReceiveResponse(notification, 0, &choice);
+    return locked + owner.intValue + links.intValue + (int)first + (choice & CFUserNotificationCheckBoxChecked(0));
+}
+)"},
+        {"RuntimeImportedAsSubmodules", withModules(onMac()), R"(
+@import ObjectiveC.runtime;
+@import Foundation;
+
+void TDSwizzle(Class cls, SEL original, SEL replacement) {
+    Method first = class_getInstanceMethod(cls, original);
+    Method second = class_getInstanceMethod(cls, replacement);
+    method_exchangeImplementations(first, second);
+    objc_setAssociatedObject(cls, "swizzled", @YES, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+}
+)"},
+        {"PreferencesGeometryConversionsAndRuntimeProtocols", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <objc/runtime.h>
+
+static NSInteger TDCompare(id first, id second, void *context) { return [first compare:second]; }
+
+BOOL TDInspect(Protocol *protocol, Class cls, NSURL *bundleURL, NSPoint mouse) {
+    unsigned int count = 0;
+    struct objc_method_description *methods = protocol_copyMethodDescriptionList(protocol, YES, YES, &count);
+    free(methods);
+    objc_property_t *properties = protocol_copyPropertyList2(protocol, &count, YES, YES);
+    free(properties);
+    Protocol *__unsafe_unretained *adopted = protocol_copyProtocolList(protocol, &count);
+    free(adopted);
+    Protocol *made = objc_allocateProtocol("TDMadeProtocol");
+    protocol_addMethodDescription(made, @selector(description), "@@:", YES, YES);
+    protocol_addProtocol(made, @protocol(NSObject));
+    objc_registerProtocol(made);
+    const char **names = objc_copyClassNamesForImage(class_getImageName(cls), &count);
+    free(names);
+
+    CFPropertyListRef value = CFPreferencesCopyAppValue(CFSTR("SUFeedURL"), kCFPreferencesCurrentApplication);
+    CFPreferencesSetValue(CFSTR("SUFeedURL"), value, CFSTR("org.example.app"), kCFPreferencesCurrentUser,
+                          kCFPreferencesAnyHost);
+    CFPreferencesSynchronize(CFSTR("org.example.app"), kCFPreferencesCurrentUser, kCFPreferencesAnyHost);
+    CFNotificationCenterPostNotification(CFNotificationCenterGetDistributedCenter(), CFSTR("org.example.changed"),
+                                         NULL, NULL, true);
+    CFDictionaryRef info = CFBundleCopyInfoDictionaryInDirectory((__bridge CFURLRef)bundleURL);
+    if (info) CFRelease(info);
+
+    NSArray *keys = @[
+        NSURLVolumeIdentifierKey, NSURLIsAliasFileKey, NSURLIsReadableKey, NSURLTagNamesKey,
+        NSURLQuarantinePropertiesKey, NSURLFileResourceTypeKey, NSURLFileResourceTypeRegular
+    ];
+    NSDictionary *values = [bundleURL resourceValuesForKeys:keys error:NULL];
+    NSArray *sorted = [keys sortedArrayUsingFunction:TDCompare context:NULL hint:keys.sortedArrayHint];
+    unichar first[64];
+    [sorted.firstObject getCharacters:first];
+    [[NSProcessInfo processInfo] disableAutomaticTermination:@"saving"];
+
+    NSRect bounds = NSRectFromCGRect(CGRectMake(0, 0, 10, 10));
+    NSRect slice, remainder;
+    NSDivideRect(bounds, &slice, &remainder, 2, NSMinXEdge);
+    CGSize size = NSSizeToCGSize(slice.size);
+    return NSMouseInRect(NSPointFromCGPoint(NSPointToCGPoint(mouse)), NSRectFromCGRect(NSRectToCGRect(remainder)),
+                         YES) &&
+           size.width > 0 && NSSizeFromCGSize(size).height > 0 && values.count > 0;
+}
+)"},
+        {"MallocZoneIntrospectionAndTaskInformation", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <mach/mach.h>
+#include <mach/vm_map.h>
+#include <malloc/malloc.h>
+#include <sys/stat.h>
+
+static kern_return_t TDRead(task_t task, vm_address_t address, vm_size_t size, void **local) {
+    *local = (void *)address;
+    return KERN_SUCCESS;
+}
+static void TDRecord(task_t task, void *context, unsigned type, vm_range_t *ranges, unsigned count) {
+    for (unsigned i = 0; i < count; i++) *(vm_size_t *)context += ranges[i].size;
+}
+
+vm_size_t TDBytesInUse(void) {
+    vm_address_t *zones = NULL;
+    unsigned count = 0;
+    vm_size_t total = 0;
+    malloc_get_all_zones(mach_task_self(), TDRead, &zones, &count);
+    for (unsigned i = 0; i < count; i++) {
+        malloc_zone_t *zone = (malloc_zone_t *)zones[i];
+        if (zone && zone->introspect && zone->introspect->enumerator) {
+            zone->introspect->enumerator(mach_task_self(), &total, MALLOC_PTR_IN_USE_RANGE_TYPE, zones[i], TDRead,
+                                         TDRecord);
+        }
+    }
+    task_basic_info_data_t basic;
+    mach_msg_type_number_t basicCount = TASK_BASIC_INFO_COUNT;
+    task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)&basic, &basicCount);
+    task_thread_times_info_data_t times;
+    mach_msg_type_number_t timesCount = TASK_THREAD_TIMES_INFO_COUNT;
+    task_info(mach_task_self(), TASK_THREAD_TIMES_INFO, (task_info_t)&times, &timesCount);
+    chflags("/tmp/cache", UF_HIDDEN | UF_COMPRESSED);
+    cpu_subtype_t oldest = CPU_SUBTYPE_POWERPC_970;
+    return total + basic.resident_size + (vm_size_t)times.user_time.seconds + (vm_size_t)oldest;
+}
+)"},
+        {"CarbonTimeAndProcessorLoadOfMach", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <CoreServices/CoreServices.h>
+#include <mach/mach.h>
+#include <mach/mach_vm.h>
+
+double TDSecondsSince(uint64_t start) {
+    uint64_t elapsed = mach_absolute_time() - start;
+    Nanoseconds nanoseconds = AbsoluteToNanoseconds(*(AbsoluteTime *)&elapsed);
+    return (double)UnsignedWideToUInt64(nanoseconds) * 1e-9 + U64Add(0, 0) + (durationSecond - 1000);
+}
+
+double TDBusyShare(void) {
+    natural_t processors = 0;
+    processor_info_array_t info = NULL;
+    mach_msg_type_number_t infoCount = 0;
+    if (host_processor_info(mach_host_self(), PROCESSOR_CPU_LOAD_INFO, &processors, &info, &infoCount) !=
+        KERN_SUCCESS) {
+        return 0;
+    }
+    unsigned int busy = 0, total = 0;
+    for (natural_t i = 0; i < processors; i++) {
+        processor_cpu_load_info_t load = (processor_cpu_load_info_t)info + i;
+        busy += load->cpu_ticks[CPU_STATE_USER] + load->cpu_ticks[CPU_STATE_SYSTEM] + load->cpu_ticks[CPU_STATE_NICE];
+        total += busy + (unsigned int)info[CPU_STATE_MAX * i + CPU_STATE_IDLE];
+    }
+    vm_deallocate(mach_task_self(), (vm_address_t)info, infoCount * sizeof(integer_t));
+    host_cpu_load_info_data_t host;
+    mach_msg_type_number_t hostCount = HOST_CPU_LOAD_INFO_COUNT;
+    host_statistics(mach_host_self(), HOST_CPU_LOAD_INFO, (host_info_t)&host, &hostCount);
+
+    vm_address_t address = 0;
+    vm_size_t size = 0;
+    vm_region_basic_info_data_64_t region;
+    mach_msg_type_number_t regionCount = VM_REGION_BASIC_INFO_COUNT_64;
+    memory_object_name_t object = MEMORY_OBJECT_NAME_NULL;
+    vm_region_64(mach_task_self(), &address, &size, VM_REGION_BASIC_INFO_64, (vm_region_info_t)&region,
+                 &regionCount, &object);
+    mach_vm_address_t wideAddress = address;
+    mach_vm_size_t wideSize = size;
+    vm_region_extended_info_data_t extended;
+    mach_msg_type_number_t extendedCount = VM_REGION_EXTENDED_INFO_COUNT;
+    mach_vm_region(mach_task_self(), &wideAddress, &wideSize, VM_REGION_EXTENDED_INFO, (vm_region_info_t)&extended,
+                   &extendedCount, &object);
+    return (region.protection & VM_PROT_READ) + extended.share_mode + (total ? (double)busy / total : 0) +
+           host.cpu_ticks[CPU_STATE_IDLE];
 }
 )"},
     };

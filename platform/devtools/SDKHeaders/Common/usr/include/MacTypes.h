@@ -82,6 +82,46 @@ struct NumVersion {
 };
 typedef struct NumVersion NumVersion;
 
+/* 64-bit integers as two 32-bit halves, in the byte order of the machine; the Carbon time types are made of them. */
+#if defined(__BIG_ENDIAN__)
+struct wide {
+    SInt32 hi;
+    UInt32 lo;
+};
+struct UnsignedWide {
+    UInt32 hi;
+    UInt32 lo;
+};
+#else
+struct wide {
+    UInt32 lo;
+    SInt32 hi;
+};
+struct UnsignedWide {
+    UInt32 lo;
+    UInt32 hi;
+};
+#endif
+typedef struct wide wide;
+typedef wide *WidePtr;
+typedef struct UnsignedWide UnsignedWide;
+typedef UnsignedWide *UnsignedWidePtr;
+
+/* Time: the processor's time base (AbsoluteTime), nanoseconds, and durations in milliseconds (negative: microseconds). */
+typedef UnsignedWide AbsoluteTime;
+typedef UnsignedWide Nanoseconds;
+typedef SInt32 Duration;
+enum {
+    durationMicrosecond = -1,
+    durationMillisecond = 1,
+    durationSecond = 1000,
+    durationMinute = 1000 * 60,
+    durationHour = 1000 * 60 * 60,
+    durationDay = 1000 * 60 * 60 * 24,
+    durationForever = 0x7FFFFFFF,
+    durationImmediate = 0
+};
+
 enum {
     noErr = 0
 };

@@ -10,6 +10,8 @@
 #define DISPATCH_NONNULL2 __attribute__((__nonnull__(2)))
 #define DISPATCH_NONNULL3 __attribute__((__nonnull__(3)))
 #define DISPATCH_NONNULL4 __attribute__((__nonnull__(4)))
+#define DISPATCH_NONNULL5 __attribute__((__nonnull__(5)))
+#define DISPATCH_NONNULL6 __attribute__((__nonnull__(6)))
 #define DISPATCH_NONNULL_ALL __attribute__((__nonnull__))
 #define DISPATCH_SENTINEL __attribute__((__sentinel__))
 #define DISPATCH_PURE __attribute__((__pure__))

@@ -29,5 +29,7 @@
 #include <dispatch/group.h>
 #include <dispatch/semaphore.h>
 #include <dispatch/once.h>
+#include <dispatch/data.h>
+#include <dispatch/io.h>
 
 #endif /* __DISPATCH_PUBLIC__ */

@@ -18,6 +18,9 @@
 #include <mach/mach_error.h>
 #include <mach/thread_info.h>
 #include <mach/vm_prot.h>
+#include <mach/processor_info.h>
+#include <mach/vm_region.h>
+#include <mach/vm_map.h>
 
 __BEGIN_DECLS
 
@@ -39,16 +42,17 @@ kern_return_t task_suspend(task_t target_task);
 kern_return_t task_resume(task_t target_task);
 kern_return_t task_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *t);
 kern_return_t pid_for_task(mach_port_name_t t, int *x);
-kern_return_t vm_allocate(vm_map_t target_task, vm_address_t *address, vm_size_t size, int flags);
-kern_return_t vm_protect(vm_map_t target_task, vm_address_t address, vm_size_t size, boolean_t set_maximum,
-                         vm_prot_t new_protection);
-kern_return_t vm_read_overwrite(vm_map_t target_task, vm_address_t address, vm_size_t size, vm_address_t data,
-                                vm_size_t *outsize);
 kern_return_t semaphore_create(task_t task, semaphore_t *semaphore, int policy, int value);
 kern_return_t semaphore_destroy(task_t task, semaphore_t semaphore);
 kern_return_t semaphore_signal(semaphore_t semaphore);
 kern_return_t semaphore_wait(semaphore_t semaphore);
-kern_return_t vm_deallocate(vm_map_t target_task, vm_address_t address, vm_size_t size);
+kern_return_t host_processor_info(host_t host, processor_flavor_t flavor, natural_t *out_processor_count,
+                                  processor_info_array_t *out_processor_info,
+                                  mach_msg_type_number_t *out_processor_infoCnt);
+kern_return_t host_processors(host_priv_t host_priv, processor_array_t *out_processor_list,
+                              mach_msg_type_number_t *out_processor_listCnt);
+kern_return_t processor_info(processor_t processor, processor_flavor_t flavor, host_t *host,
+                             processor_info_t processor_info_out, mach_msg_type_number_t *processor_info_outCnt);
 
 __END_DECLS
 

@@ -7,6 +7,9 @@
 #include <mach/vm_prot.h>
 #include <mach/port.h>
 #include <mach/boolean.h>
+#include <mach/memory_object_types.h>
+#include <mach/processor_info.h>
+#include <mach/vm_region.h>
 
 typedef mach_port_t task_t;
 typedef mach_port_t task_port_t;
@@ -19,6 +22,12 @@ typedef mach_port_t processor_set_t;
 typedef mach_port_t vm_map_t;
 typedef mach_port_t ipc_space_t;
 typedef mach_port_t thread_inspect_t;
+typedef mach_port_t processor_t;
+typedef mach_port_t processor_set_name_t;
+typedef mach_port_t vm_task_entry_t;
+typedef processor_t *processor_array_t;
+typedef thread_t *thread_array_t;
+typedef task_t *task_array_t;
 
 struct mach_timespec {
     unsigned int tv_sec;

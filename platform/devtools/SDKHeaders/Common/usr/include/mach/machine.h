@@ -8,6 +8,13 @@ typedef integer_t cpu_type_t;
 typedef integer_t cpu_subtype_t;
 typedef integer_t cpu_threadtype_t;
 
+/* The states of a processor whose time is counted in ticks. */
+#define CPU_STATE_MAX 4
+#define CPU_STATE_USER 0
+#define CPU_STATE_SYSTEM 1
+#define CPU_STATE_IDLE 2
+#define CPU_STATE_NICE 3
+
 #define CPU_ARCH_ABI64 0x01000000
 #define CPU_ARCH_ABI64_32 0x02000000
 #define CPU_TYPE_ANY ((cpu_type_t)-1)
@@ -26,6 +33,19 @@ typedef integer_t cpu_threadtype_t;
 #define CPU_SUBTYPE_X86_64_ALL ((cpu_subtype_t)3)
 #define CPU_SUBTYPE_X86_64_H ((cpu_subtype_t)8)
 #define CPU_SUBTYPE_I386_ALL ((cpu_subtype_t)3)
+#define CPU_SUBTYPE_POWERPC_ALL ((cpu_subtype_t)0)
+#define CPU_SUBTYPE_POWERPC_601 ((cpu_subtype_t)1)
+#define CPU_SUBTYPE_POWERPC_602 ((cpu_subtype_t)2)
+#define CPU_SUBTYPE_POWERPC_603 ((cpu_subtype_t)3)
+#define CPU_SUBTYPE_POWERPC_603e ((cpu_subtype_t)4)
+#define CPU_SUBTYPE_POWERPC_603ev ((cpu_subtype_t)5)
+#define CPU_SUBTYPE_POWERPC_604 ((cpu_subtype_t)6)
+#define CPU_SUBTYPE_POWERPC_604e ((cpu_subtype_t)7)
+#define CPU_SUBTYPE_POWERPC_620 ((cpu_subtype_t)8)
+#define CPU_SUBTYPE_POWERPC_750 ((cpu_subtype_t)9)
+#define CPU_SUBTYPE_POWERPC_7400 ((cpu_subtype_t)10)
+#define CPU_SUBTYPE_POWERPC_7450 ((cpu_subtype_t)11)
+#define CPU_SUBTYPE_POWERPC_970 ((cpu_subtype_t)100)
 #define CPU_SUBTYPE_ARM_ALL ((cpu_subtype_t)0)
 #define CPU_SUBTYPE_ARM_V7 ((cpu_subtype_t)9)
 #define CPU_SUBTYPE_ARM_V7S ((cpu_subtype_t)11)

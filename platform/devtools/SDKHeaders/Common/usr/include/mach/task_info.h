@@ -13,6 +13,37 @@ typedef integer_t *task_info_t;
 #define TASK_VM_INFO 22
 #define TASK_THREAD_TIMES_INFO 3
 
+typedef int policy_t;
+
+/* The older basic information, in the width of the caller's addresses (use MACH_TASK_BASIC_INFO). */
+#define TASK_BASIC_INFO_32 4
+#define TASK_BASIC_INFO_64 5
+#if defined(__LP64__)
+#define TASK_BASIC_INFO TASK_BASIC_INFO_64
+#else
+#define TASK_BASIC_INFO TASK_BASIC_INFO_32
+#endif
+struct task_basic_info {
+    integer_t suspend_count;
+    vm_size_t virtual_size;
+    vm_size_t resident_size;
+    time_value_t user_time;
+    time_value_t system_time;
+    policy_t policy;
+};
+typedef struct task_basic_info task_basic_info_data_t;
+typedef struct task_basic_info *task_basic_info_t;
+#define TASK_BASIC_INFO_COUNT ((mach_msg_type_number_t)(sizeof(task_basic_info_data_t) / sizeof(natural_t)))
+
+struct task_thread_times_info {
+    time_value_t user_time;
+    time_value_t system_time;
+};
+typedef struct task_thread_times_info task_thread_times_info_data_t;
+typedef struct task_thread_times_info *task_thread_times_info_t;
+#define TASK_THREAD_TIMES_INFO_COUNT                                                                                 \
+    ((mach_msg_type_number_t)(sizeof(task_thread_times_info_data_t) / sizeof(natural_t)))
+
 struct mach_task_basic_info {
     mach_vm_size_t virtual_size;
     mach_vm_size_t resident_size;

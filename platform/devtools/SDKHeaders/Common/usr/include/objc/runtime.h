@@ -10,6 +10,7 @@
 #include <stdint.h>
 #include <stddef.h>
 #include <Availability.h>
+#include <os/availability.h>
 #include <TargetConditionals.h>
 
 #pragma clang assume_nonnull begin
@@ -57,6 +58,8 @@ OBJC_EXPORT Class _Nonnull *_Nullable objc_copyClassList(unsigned int *_Nullable
 OBJC_EXPORT const char *class_getName(Class _Nullable cls);
 OBJC_EXPORT BOOL class_isMetaClass(Class _Nullable cls);
 OBJC_EXPORT Class _Nullable class_getSuperclass(Class _Nullable cls);
+OBJC_EXPORT Class class_setSuperclass(Class cls, Class newSuper)
+    API_DEPRECATED("not recommended", macos(10.5, 10.5), ios(2.0, 2.0), tvos(9.0, 9.0), watchos(1.0, 1.0));
 OBJC_EXPORT int class_getVersion(Class _Nullable cls);
 OBJC_EXPORT void class_setVersion(Class _Nullable cls, int version);
 OBJC_EXPORT size_t class_getInstanceSize(Class _Nullable cls);
@@ -125,10 +128,33 @@ OBJC_EXPORT struct objc_method_description protocol_getMethodDescription(Protoco
                                                                          BOOL isRequiredMethod, BOOL isInstanceMethod);
 OBJC_EXPORT objc_property_t _Nullable protocol_getProperty(Protocol *proto, const char *name,
                                                            BOOL isRequiredProperty, BOOL isInstanceProperty);
+OBJC_EXPORT struct objc_method_description *_Nullable protocol_copyMethodDescriptionList(
+    Protocol *proto, BOOL isRequiredMethod, BOOL isInstanceMethod, unsigned int *_Nullable outCount);
+OBJC_EXPORT objc_property_t _Nonnull *_Nullable protocol_copyPropertyList(Protocol *proto,
+                                                                          unsigned int *_Nullable outCount);
+OBJC_EXPORT objc_property_t _Nonnull *_Nullable protocol_copyPropertyList2(Protocol *proto,
+                                                                           unsigned int *_Nullable outCount,
+                                                                           BOOL isRequiredProperty,
+                                                                           BOOL isInstanceProperty)
+    API_AVAILABLE(macos(10.12), ios(10.0), tvos(10.0), watchos(3.0));
+OBJC_EXPORT Protocol *__unsafe_unretained _Nonnull *_Nullable protocol_copyProtocolList(
+    Protocol *proto, unsigned int *_Nullable outCount);
+
+/* Protocols made at run time: allocated, given methods, properties and protocols, then registered. */
+OBJC_EXPORT Protocol *_Nullable objc_allocateProtocol(const char *name);
+OBJC_EXPORT void objc_registerProtocol(Protocol *proto);
+OBJC_EXPORT void protocol_addMethodDescription(Protocol *proto, SEL name, const char *_Nullable types,
+                                               BOOL isRequiredMethod, BOOL isInstanceMethod);
+OBJC_EXPORT void protocol_addProtocol(Protocol *proto, Protocol *addition);
+OBJC_EXPORT void protocol_addProperty(Protocol *proto, const char *name,
+                                      const objc_property_attribute_t *_Nullable attributes,
+                                      unsigned int attributeCount, BOOL isRequiredProperty, BOOL isInstanceProperty);
 
 /* Images and selectors */
 OBJC_EXPORT const char *_Nonnull *_Nullable objc_copyImageNames(unsigned int *_Nullable outCount);
 OBJC_EXPORT const char *_Nullable class_getImageName(Class _Nullable cls);
+OBJC_EXPORT const char *_Nonnull *_Nullable objc_copyClassNamesForImage(const char *image,
+                                                                        unsigned int *_Nullable outCount);
 OBJC_EXPORT BOOL sel_isEqual(SEL lhs, SEL rhs);
 
 /* Fast enumeration */

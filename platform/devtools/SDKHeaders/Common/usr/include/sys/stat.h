@@ -78,6 +78,24 @@ int mkdirat(int fd, const char *path, mode_t mode);
 int mkfifo(const char *path, mode_t mode);
 int mknod(const char *path, mode_t mode, dev_t device);
 mode_t umask(mode_t mask);
+/* The file flags of chflags, st_flags: those the owner may change, and those only the super-user may. */
+#define UF_SETTABLE 0x0000ffff
+#define UF_NODUMP 0x00000001
+#define UF_IMMUTABLE 0x00000002
+#define UF_APPEND 0x00000004
+#define UF_OPAQUE 0x00000008
+#define UF_COMPRESSED 0x00000020
+#define UF_TRACKED 0x00000040
+#define UF_DATAVAULT 0x00000080
+#define UF_HIDDEN 0x00008000
+#define SF_SUPPORTED 0x009f0000
+#define SF_SETTABLE 0x3fff0000
+#define SF_ARCHIVED 0x00010000
+#define SF_IMMUTABLE 0x00020000
+#define SF_APPEND 0x00040000
+#define SF_RESTRICTED 0x00080000
+#define SF_NOUNLINK 0x00100000
+
 int chflags(const char *path, uint32_t flags);
 int lchflags(const char *path, uint32_t flags);
 int fchflags(int fd, uint32_t flags);

@@ -43,6 +43,9 @@ CF_EXPORT CFStringRef CFBundleCopyLocalizedString(CFBundleRef bundle, CFStringRe
                                                   CFStringRef _Nullable value, CFStringRef _Nullable tableName)
     CF_FORMAT_ARGUMENT(2);
 CF_EXPORT CFArrayRef CFBundleCopyBundleLocalizations(CFBundleRef bundle);
+CF_EXPORT CFDictionaryRef _Nullable CFBundleCopyInfoDictionaryInDirectory(CFURLRef bundleURL);
+CF_EXPORT CFDictionaryRef _Nullable CFBundleCopyInfoDictionaryForURL(CFURLRef url);
+CF_EXPORT Boolean CFBundleGetPackageInfoInDirectory(CFURLRef url, UInt32 *packageType, UInt32 *packageCreator);
 CF_EXPORT CFArrayRef CFBundleCopyPreferredLocalizationsFromArray(CFArrayRef locArray);
 
 /* The localised-string macros, read by the tools that extract strings files. */

@@ -25,6 +25,7 @@ typedef CF_ENUM(CFIndex, CFNotificationSuspensionBehavior) {
 
 CF_EXPORT CFTypeID CFNotificationCenterGetTypeID(void);
 CF_EXPORT CFNotificationCenterRef CFNotificationCenterGetLocalCenter(void);
+CF_EXPORT CFNotificationCenterRef CFNotificationCenterGetDistributedCenter(void) API_UNAVAILABLE(ios, watchos, tvos);
 CF_EXPORT CFNotificationCenterRef CFNotificationCenterGetDarwinNotifyCenter(void);
 CF_EXPORT void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void *_Nullable observer,
                                                CFNotificationCallback callBack, CFStringRef _Nullable name,

@@ -7,8 +7,10 @@
 
 #include <CoreFoundation/CFBase.h>
 #include <CoreFoundation/CFArray.h>
+#include <CoreFoundation/CFCharacterSet.h>
 #include <CoreFoundation/CFData.h>
 #include <CoreFoundation/CFDictionary.h>
+#include <CoreFoundation/CFLocale.h>
 #include <stdarg.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
@@ -208,6 +210,105 @@ CF_INLINE UniChar CFStringGetCharacterFromInlineBuffer(CFStringInlineBuffer *buf
                               buf->buffer);
     }
     return buf->buffer[idx - buf->bufferedRangeStart];
+}
+
+/* Strings over characters the caller owns: creation without a copy, and a mutable string kept in an outside buffer. */
+CF_EXPORT CFStringRef _Nullable CFStringCreateWithPascalString(CFAllocatorRef _Nullable alloc, ConstStr255Param pStr,
+                                                               CFStringEncoding encoding);
+CF_EXPORT CFStringRef _Nullable CFStringCreateWithPascalStringNoCopy(CFAllocatorRef _Nullable alloc,
+                                                                     ConstStr255Param pStr, CFStringEncoding encoding,
+                                                                     CFAllocatorRef _Nullable contentsDeallocator);
+CF_EXPORT CFStringRef CFStringCreateWithCharactersNoCopy(CFAllocatorRef _Nullable alloc, const UniChar *chars,
+                                                         CFIndex numChars,
+                                                         CFAllocatorRef _Nullable contentsDeallocator);
+CF_EXPORT CFMutableStringRef _Nullable CFStringCreateMutableWithExternalCharactersNoCopy(
+    CFAllocatorRef _Nullable alloc, UniChar *_Nullable chars, CFIndex numChars, CFIndex capacity,
+    CFAllocatorRef _Nullable externalCharactersAllocator);
+CF_EXPORT void CFStringSetExternalCharactersNoCopy(CFMutableStringRef theString, UniChar *chars, CFIndex length,
+                                                   CFIndex capacity);
+CF_EXPORT Boolean CFStringGetPascalString(CFStringRef theString, StringPtr buffer, CFIndex bufferSize,
+                                          CFStringEncoding encoding);
+CF_EXPORT ConstStringPtr _Nullable CFStringGetPascalStringPtr(CFStringRef theString, CFStringEncoding encoding);
+
+/* Encodings: which fit a string best, and which the system has. */
+CF_EXPORT CFStringEncoding CFStringGetSmallestEncoding(CFStringRef theString);
+CF_EXPORT CFStringEncoding CFStringGetFastestEncoding(CFStringRef theString);
+CF_EXPORT const CFStringEncoding *CFStringGetListOfAvailableEncodings(void);
+
+/* File-system representations (decomposed UTF-8). */
+CF_EXPORT Boolean CFStringGetFileSystemRepresentation(CFStringRef string, char *buffer, CFIndex maxBufLen);
+CF_EXPORT CFIndex CFStringGetMaximumSizeOfFileSystemRepresentation(CFStringRef string);
+CF_EXPORT CFStringRef _Nullable CFStringCreateWithFileSystemRepresentation(CFAllocatorRef _Nullable alloc,
+                                                                           const char *buffer);
+
+/* Comparing and searching with a locale, character sets, lines and composed characters. */
+CF_EXPORT CFComparisonResult CFStringCompareWithOptionsAndLocale(CFStringRef theString1, CFStringRef theString2,
+                                                                 CFRange rangeToCompare,
+                                                                 CFStringCompareFlags compareOptions,
+                                                                 CFLocaleRef _Nullable locale);
+CF_EXPORT Boolean CFStringFindWithOptionsAndLocale(CFStringRef theString, CFStringRef stringToFind,
+                                                   CFRange rangeToSearch, CFStringCompareFlags searchOptions,
+                                                   CFLocaleRef _Nullable locale, CFRange *_Nullable result);
+CF_EXPORT CFArrayRef _Nullable CFStringCreateArrayWithFindResults(CFAllocatorRef _Nullable alloc,
+                                                                  CFStringRef theString, CFStringRef stringToFind,
+                                                                  CFRange rangeToSearch,
+                                                                  CFStringCompareFlags compareOptions);
+CF_EXPORT Boolean CFStringFindCharacterFromSet(CFStringRef theString, CFCharacterSetRef theSet, CFRange rangeToSearch,
+                                               CFStringCompareFlags searchOptions, CFRange *_Nullable result);
+CF_EXPORT CFRange CFStringGetRangeOfComposedCharactersAtIndex(CFStringRef theString, CFIndex theIndex);
+CF_EXPORT void CFStringGetLineBounds(CFStringRef theString, CFRange range, CFIndex *_Nullable lineBeginIndex,
+                                     CFIndex *_Nullable lineEndIndex, CFIndex *_Nullable contentsEndIndex);
+CF_EXPORT void CFStringGetParagraphBounds(CFStringRef string, CFRange range, CFIndex *_Nullable parBeginIndex,
+                                          CFIndex *_Nullable parEndIndex, CFIndex *_Nullable contentsEndIndex)
+    API_AVAILABLE(macos(10.5), ios(2.0));
+CF_EXPORT CFIndex CFStringGetHyphenationLocationBeforeIndex(CFStringRef string, CFIndex location,
+                                                            CFRange limitRange, CFOptionFlags options,
+                                                            CFLocaleRef _Nullable locale,
+                                                            UTF32Char *_Nullable character)
+    API_AVAILABLE(macos(10.7), ios(4.2));
+CF_EXPORT Boolean CFStringIsHyphenationAvailableForLocale(CFLocaleRef _Nullable locale)
+    API_AVAILABLE(macos(10.7), ios(4.3));
+
+/* More editing of mutable strings. */
+CF_EXPORT void CFStringAppendPascalString(CFMutableStringRef theString, ConstStr255Param pStr,
+                                          CFStringEncoding encoding);
+CF_EXPORT void CFStringAppendFormatAndArguments(CFMutableStringRef theString,
+                                                CFDictionaryRef _Nullable formatOptions, CFStringRef format,
+                                                va_list arguments) CF_FORMAT_FUNCTION(3, 0);
+CF_EXPORT void CFStringPad(CFMutableStringRef theString, CFStringRef _Nullable padString, CFIndex length,
+                           CFIndex indexIntoPad);
+CF_EXPORT void CFStringTrim(CFMutableStringRef theString, CFStringRef trimString);
+
+typedef CF_ENUM(CFIndex, CFStringNormalizationForm) {
+    kCFStringNormalizationFormD = 0,
+    kCFStringNormalizationFormKD,
+    kCFStringNormalizationFormC,
+    kCFStringNormalizationFormKC
+};
+
+/* UTF-16 surrogate pairs. */
+CF_INLINE Boolean CFStringIsSurrogateHighCharacter(UniChar character) {
+    return ((character >= 0xD800UL) && (character <= 0xDBFFUL) ? true : false);
+}
+CF_INLINE Boolean CFStringIsSurrogateLowCharacter(UniChar character) {
+    return ((character >= 0xDC00UL) && (character <= 0xDFFFUL) ? true : false);
+}
+CF_INLINE UTF32Char CFStringGetLongCharacterForSurrogatePair(UniChar surrogateHigh, UniChar surrogateLow) {
+    return (UTF32Char)(((surrogateHigh - 0xD800UL) << 10) + (surrogateLow - 0xDC00UL) + 0x0010000UL);
+}
+CF_INLINE Boolean CFStringGetSurrogatePairForLongCharacter(UTF32Char character, UniChar *_Nullable surrogates) {
+    if ((character > 0xFFFFUL) && (character < 0x110000UL)) {
+        character -= 0x10000;
+        if (NULL != surrogates) {
+            surrogates[0] = (UniChar)((character >> 10) + 0xD800UL);
+            surrogates[1] = (UniChar)((character & 0x3FF) + 0xDC00UL);
+        }
+        return true;
+    }
+    if (NULL != surrogates) {
+        *surrogates = (UniChar)character;
+    }
+    return false;
 }
 
 CF_EXPORT void CFShow(CFTypeRef obj);

@@ -63,6 +63,13 @@ CF_EXPORT SInt32 CFURLGetPortNumber(CFURLRef anURL);
 CF_EXPORT CFURLRef _Nullable CFURLCreateWithBytes(CFAllocatorRef _Nullable allocator, const UInt8 *URLBytes,
                                                   CFIndex length, CFStringEncoding encoding,
                                                   CFURLRef _Nullable baseURL);
+
+/* File-system references of the Carbon File Manager (FSRef is defined in CoreServices/Files.h of macOS). */
+struct FSRef;
+CF_EXPORT CFURLRef _Nullable CFURLCreateFromFSRef(CFAllocatorRef _Nullable allocator, const struct FSRef *fsRef)
+    API_DEPRECATED("Not supported", macos(10.0, 10.9), ios(2.0, 7.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
+CF_EXPORT Boolean CFURLGetFSRef(CFURLRef url, struct FSRef *fsRef)
+    API_DEPRECATED("Not supported", macos(10.0, 10.9), ios(2.0, 7.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
 CF_ASSUME_NONNULL_END
 CF_EXTERN_C_END
 CF_IMPLICIT_BRIDGING_DISABLED

@@ -18,6 +18,8 @@
 #include <CoreServices/Script.h>
 #include <CoreServices/UTCUtils.h>
 #include <CoreServices/MacMemory.h>
+#include <CoreServices/Math64.h>
+#include <CoreServices/DriverServices.h>
 #include <CoreServices/Files.h>
 #include <CoreServices/Aliases.h>
 #include <CoreServices/Folders.h>

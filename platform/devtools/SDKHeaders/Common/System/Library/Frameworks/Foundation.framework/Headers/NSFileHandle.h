@@ -39,12 +39,17 @@ NS_ASSUME_NONNULL_BEGIN
 
 @end
 
+/* The exceptions of the older calls, which raise instead of returning an error. */
+FOUNDATION_EXPORT NSExceptionName const NSFileHandleOperationException;
+
 FOUNDATION_EXPORT NSNotificationName const NSFileHandleReadCompletionNotification;
 FOUNDATION_EXPORT NSNotificationName const NSFileHandleReadToEndOfFileCompletionNotification;
 FOUNDATION_EXPORT NSNotificationName const NSFileHandleConnectionAcceptedNotification;
 FOUNDATION_EXPORT NSNotificationName const NSFileHandleDataAvailableNotification;
 FOUNDATION_EXPORT NSString *const NSFileHandleNotificationDataItem;
 FOUNDATION_EXPORT NSString *const NSFileHandleNotificationFileHandleItem;
+FOUNDATION_EXPORT NSString *const NSFileHandleNotificationMonitorModes
+    API_DEPRECATED("Not supported", macos(10.0, 10.7), ios(2.0, 5.0));
 
 /* Reading in the background, with a notification when data arrives. */
 @interface NSFileHandle (NSFileHandleAsynchronousAccess)

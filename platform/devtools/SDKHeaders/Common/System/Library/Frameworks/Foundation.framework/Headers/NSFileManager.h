@@ -155,10 +155,32 @@ FOUNDATION_EXPORT NSFileAttributeKey const NSFileModificationDate;
 FOUNDATION_EXPORT NSFileAttributeKey const NSFileCreationDate;
 FOUNDATION_EXPORT NSFileAttributeKey const NSFilePosixPermissions;
 FOUNDATION_EXPORT NSFileAttributeKey const NSFileOwnerAccountName;
+FOUNDATION_EXPORT NSFileAttributeType const NSFileTypeSocket;
+FOUNDATION_EXPORT NSFileAttributeType const NSFileTypeCharacterSpecial;
+FOUNDATION_EXPORT NSFileAttributeType const NSFileTypeBlockSpecial;
+FOUNDATION_EXPORT NSFileAttributeType const NSFileTypeUnknown;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileReferenceCount;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileDeviceIdentifier;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileOwnerAccountID;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileGroupOwnerAccountName;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileGroupOwnerAccountID;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileSystemNumber;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileSystemFileNumber;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileExtensionHidden;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileHFSCreatorCode;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileHFSTypeCode;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileImmutable;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileAppendOnly;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileBusy;
 FOUNDATION_EXPORT NSFileAttributeKey const NSFileProtectionKey API_AVAILABLE(macos(10.15), ios(4.0));
 FOUNDATION_EXPORT NSFileAttributeKey const NSFileSystemSize;
 FOUNDATION_EXPORT NSFileAttributeKey const NSFileSystemFreeSize;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileSystemNodes;
+FOUNDATION_EXPORT NSFileAttributeKey const NSFileSystemFreeNodes;
 FOUNDATION_EXPORT NSFileProtectionType const NSFileProtectionNone API_AVAILABLE(macos(10.15), ios(4.0));
 FOUNDATION_EXPORT NSFileProtectionType const NSFileProtectionComplete API_AVAILABLE(macos(10.15), ios(4.0));
+FOUNDATION_EXPORT NSFileProtectionType const NSFileProtectionCompleteUnlessOpen API_AVAILABLE(macos(10.15), ios(5.0));
+FOUNDATION_EXPORT NSFileProtectionType const NSFileProtectionCompleteUntilFirstUserAuthentication
+    API_AVAILABLE(macos(10.15), ios(5.0));
 
 NS_ASSUME_NONNULL_END

@@ -103,6 +103,23 @@ FOUNDATION_EXPORT NSRect NSOffsetRect(NSRect aRect, CGFloat dX, CGFloat dY);
 FOUNDATION_EXPORT BOOL NSPointInRect(NSPoint aPoint, NSRect aRect);
 FOUNDATION_EXPORT BOOL NSContainsRect(NSRect aRect, NSRect bRect);
 FOUNDATION_EXPORT BOOL NSIntersectsRect(NSRect aRect, NSRect bRect);
+FOUNDATION_EXPORT BOOL NSEdgeInsetsEqual(NSEdgeInsets aInsets, NSEdgeInsets bInsets)
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSRect NSIntegralRectWithOptions(NSRect aRect, NSAlignmentOptions opts)
+    API_AVAILABLE(macos(10.7), ios(7.0));
+FOUNDATION_EXPORT void NSDivideRect(NSRect inRect, NSRect *slice, NSRect *rem, CGFloat amount, NSRectEdge edge);
+FOUNDATION_EXPORT BOOL NSMouseInRect(NSPoint aPoint, NSRect aRect, BOOL flipped);
+
+#if TARGET_OS_OSX
+/* The Foundation and Core Graphics geometry types are the same types on macOS; these convert in name only. */
+NS_INLINE NSRect NSRectFromCGRect(CGRect cgrect) { return cgrect; }
+NS_INLINE CGRect NSRectToCGRect(NSRect nsrect) { return nsrect; }
+NS_INLINE NSPoint NSPointFromCGPoint(CGPoint cgpoint) { return cgpoint; }
+NS_INLINE CGPoint NSPointToCGPoint(NSPoint nspoint) { return nspoint; }
+NS_INLINE NSSize NSSizeFromCGSize(CGSize cgsize) { return cgsize; }
+NS_INLINE CGSize NSSizeToCGSize(NSSize nssize) { return nssize; }
+#endif
+
 FOUNDATION_EXPORT NSString *NSStringFromPoint(NSPoint aPoint);
 FOUNDATION_EXPORT NSString *NSStringFromSize(NSSize aSize);
 FOUNDATION_EXPORT NSString *NSStringFromRect(NSRect aRect);

@@ -62,6 +62,12 @@ typedef NS_ENUM(NSInteger, NSProcessInfoThermalState) {
                         usingBlock:(void (^)(void))block API_AVAILABLE(macos(10.9), ios(7.0));
 #endif
 
+/* Sudden and automatic termination of a desktop application that has nothing to save. */
+- (void)disableSuddenTermination API_AVAILABLE(macos(10.6)) API_UNAVAILABLE(ios, watchos, tvos);
+- (void)enableSuddenTermination API_AVAILABLE(macos(10.6)) API_UNAVAILABLE(ios, watchos, tvos);
+- (void)disableAutomaticTermination:(NSString *)reason API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos);
+- (void)enableAutomaticTermination:(NSString *)reason API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos);
+@property BOOL automaticTerminationSupportEnabled API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos);
 @end
 
 FOUNDATION_EXPORT NSNotificationName const NSProcessInfoThermalStateDidChangeNotification

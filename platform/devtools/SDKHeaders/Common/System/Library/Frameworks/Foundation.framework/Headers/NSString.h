@@ -86,6 +86,10 @@ typedef NSString *NSStringTransform NS_TYPED_EXTENSIBLE_ENUM;
 - (NSString *)substringToIndex:(NSUInteger)to;
 - (NSString *)substringWithRange:(NSRange)range;
 - (void)getCharacters:(unichar *)buffer range:(NSRange)range;
+- (void)getCharacters:(unichar *)buffer
+    API_DEPRECATED("This method is unsafe because it could potentially cause buffer overruns. Use "
+                   "-getCharacters:range: instead.",
+                   macos(10.0, 10.6), ios(2.0, 4.0));
 
 - (NSComparisonResult)compare:(NSString *)string;
 - (NSComparisonResult)compare:(NSString *)string options:(NSStringCompareOptions)mask;

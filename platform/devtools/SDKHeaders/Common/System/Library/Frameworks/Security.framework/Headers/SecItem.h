@@ -115,6 +115,9 @@ extern const CFStringRef kSecAttrKeyTypeRSA API_AVAILABLE(macos(10.7), ios(2.0))
 extern const CFStringRef kSecAttrKeyTypeEC API_AVAILABLE(macos(10.9), ios(4.0));
 extern const CFStringRef kSecAttrKeyTypeECSECPrimeRandom API_AVAILABLE(macos(10.12), ios(10.0));
 extern const CFStringRef kSecAttrKeySizeInBits API_AVAILABLE(macos(10.6), ios(2.0));
+/* The attributes of the private and public key that SecKeyCreateRandomKey and SecKeyGeneratePair make. */
+extern const CFStringRef kSecPrivateKeyAttrs API_AVAILABLE(macos(10.8), ios(2.0));
+extern const CFStringRef kSecPublicKeyAttrs API_AVAILABLE(macos(10.8), ios(2.0));
 extern const CFStringRef kSecAttrEffectiveKeySize API_AVAILABLE(macos(10.6), ios(2.0));
 extern const CFStringRef kSecAttrCanEncrypt API_AVAILABLE(macos(10.6), ios(2.0));
 extern const CFStringRef kSecAttrCanDecrypt API_AVAILABLE(macos(10.6), ios(2.0));
