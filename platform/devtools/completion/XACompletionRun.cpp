@@ -1,9 +1,11 @@
 #include "platform/devtools/completion/XACompletionRun.h"
 
 #include "core/XAParallelFor.h"
+#include "core/XAPaths.h"
 #include "platform/devtools/completion/XACompletionArguments.h"
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
+#include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -33,9 +34,7 @@ std::string sdkRootOf(const std::vector<std::string> &arguments) {
 bool writeFile(const std::filesystem::path &path, const std::string &text) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
-    return static_cast<bool>(stream);
+    return XAWriteFileAtomically(path.string(), text, nullptr);
 }
 
 std::vector<std::string> identifiersIn(const std::string &type) {
@@ -66,6 +65,7 @@ public:
         for (std::size_t index = 0; index < all.size(); ++index) {
             all[index] = index;
         }
+        projectNames_ = XAProjectHeaderNames(job_.compilations, developerRoot());
         parse(all, false);
         std::vector<std::size_t> failing;
         for (std::size_t index : all) {
@@ -93,6 +93,14 @@ public:
     }
 
 private:
+    // The developer directory the SDK lies in (…/Developer of …/Developer/Platforms/X.platform/Developer/SDKs/X.sdk),
+    // whose headers are never the project's.
+    std::string developerRoot() const {
+        const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
+        const std::size_t platforms = sdkRoot.find("/Platforms/");
+        return platforms == std::string::npos ? sdkRoot : sdkRoot.substr(0, platforms + 1);
+    }
+
     static bool needsCompletion(const XAFileState &state) {
         return state.findings.hasErrors && !state.findings.blockingHeader;
     }
