@@ -319,6 +319,9 @@ public:
             afterFatalError_ = afterFatalError_ || severity == CXDiagnostic_Fatal;
             clang_disposeDiagnostic(diagnostic);
         }
+        if (context_.sdkHeaders) {
+            recordSDKHeaders();
+        }
         findings_.classes = std::move(classes_);
         return std::move(findings_);
     }
@@ -369,9 +372,10 @@ private:
 
     // What the declarations of one file of the parse count as, found once per file.
     struct XADeclaringFile {
-        bool skipped = false; // the generated header, or a file of the preamble (whose names are known already)
+        bool skipped = false; // the generated header, a file of the preamble or an SDK header read before
         bool sdk = false;
         std::string spelling;
+        XASDKHeaderDeclarations::XAHeader *recorded = nullptr; // an SDK header first read here: what it declares
     };
 
     const XADeclaringFile &declaringFile(CXFile file, CXCursor cursor) {
@@ -384,8 +388,30 @@ private:
             entry.sdk = clang_Location_isInSystemHeader(clang_getCursorLocation(cursor)) != 0;
             entry.spelling = entry.sdk ? importSpelling(name) : "";
             findings_.declaringFiles.insert(name);
+            if (entry.sdk && !entry.skipped && context_.sdkHeaders) {
+                sdkHeaderOf(entry, name);
+            }
         }
         return known->second;
+    }
+
+    // An SDK header that an earlier parse read is passed over, its classes known; one read first is recorded.
+    void sdkHeaderOf(XADeclaringFile &entry, const std::string &path) {
+        if (auto header = context_.sdkHeaders->find(path, context_.objectiveC)) {
+            entry.skipped = true;
+            classes_.insert(header->classes.begin(), header->classes.end());
+        } else {
+            entry.recorded = &recordedHeaders_[path];
+        }
+    }
+
+    void recordSDKHeaders() {
+        for (auto &[path, header] : recordedHeaders_) {
+            for (auto &[name, known] : header.classes) {
+                known = classes_[name];
+            }
+            context_.sdkHeaders->add(path, context_.objectiveC, std::move(header));
+        }
     }
 
     void declared(CXCursor cursor) {
@@ -420,6 +446,9 @@ private:
         const bool sdk = origin.sdk;
         const std::string &spelling = origin.spelling;
         auto record = [&](const std::string &declared) {
+            if (origin.recorded) {
+                origin.recorded->names.emplace(declared, spelling);
+            }
             if (sdk) {
                 findings_.sdkNames.emplace(declared, spelling);
             } else {
@@ -440,6 +469,9 @@ private:
                 &known);
             known.sdk = sdk;
             known.importSpelling = spelling;
+            if (origin.recorded) {
+                origin.recorded->classes.emplace(name, XAClassInParse{}); // filled in when the reading ends
+            }
         }
         if (kind == CXCursor_EnumDecl) {
             std::vector<std::string> constants;
@@ -1258,6 +1290,7 @@ private:
     std::map<std::string, XAClassInParse> classes_;
     std::map<CXFile, std::unique_ptr<XAFileTokens>> tokens_;
     std::map<CXFile, XADeclaringFile> declaringFiles_;
+    std::map<std::string, XASDKHeaderDeclarations::XAHeader> recordedHeaders_; // SDK headers first read here
     struct XABody {
         CXFile file;
         unsigned start;

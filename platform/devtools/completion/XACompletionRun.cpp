@@ -82,6 +82,7 @@ public:
             parse(failing, true);
             std::vector<std::size_t> still;
             for (std::size_t index : failing) {
+                collectNames(states_[index].findings); // SDK headers the completion imports are read now
                 if (needsCompletion(states_[index])) {
                     still.push_back(index);
                 }
@@ -123,13 +124,15 @@ private:
     }
 
     XAParseRequest requestOf(const XACompletionCompilation &compilation, const std::vector<std::string> &extra,
-                             const std::string &headerText) const {
+                             const std::string &headerText) {
         std::vector<std::string> arguments = XACompletionParseArguments(compilation);
         arguments.insert(arguments.end(), {"-fno-spell-checking", "-ferror-limit=0", "-w"});
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return {compilation.source,
-                std::move(arguments),
-                {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
+        XAParseRequest request{compilation.source,
+                               std::move(arguments),
+                               {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
+        request.context.sdkHeaders = &sdkHeaders_;
+        return request;
     }
 
     void parse(const std::vector<std::size_t> &files, bool completed) {
@@ -401,6 +404,7 @@ private:
     std::string modulesOverlayPath_;
     std::vector<XAFileState> states_;
     XACompletionPreambles preambles_;
+    XASDKHeaderDeclarations sdkHeaders_;      // what the SDK headers declare, read once for all parses
     std::set<std::string> projectModuleMaps_; // module maps of the project's frameworks, read as empty
     std::set<std::string> projectNames_;
     std::map<std::string, std::string> sdkNames_;
