@@ -51,9 +51,7 @@ bool isCompiledSourceFile(const XAProjectFile &file) {
                  *type == "sourcecode.cpp.objcpp")) {
         return true;
     }
-    std::string extension = xa_pathExtension(file.name());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = xa_asciiLowercased(xa_pathExtension(file.name()));
     return std::find(kCompiledSourceExtensions.begin(), kCompiledSourceExtensions.end(), extension) !=
            kCompiledSourceExtensions.end();
 }

@@ -559,6 +559,16 @@ std::string xa_lowercased(std::string_view s) { return lowerCased(s); }
 
 std::string xa_uppercased(std::string_view s) { return upperCased(s); }
 
+std::string xa_asciiLowercased(std::string_view s) {
+    std::string lowered(s);
+    for (char &c : lowered) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lowered;
+}
+
 std::string xa_firstCharLowercased(std::string_view s) {
     return xa_firstCharModifiedWithBlock(s, [](const std::string &c) { return lowerCased(c); });
 }

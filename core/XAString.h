@@ -182,6 +182,9 @@ std::string xa_firstCharLowercased(std::string_view s);
 // The whole text in lower or upper case (Unicode, no locale's special rules).
 std::string xa_lowercased(std::string_view s);
 std::string xa_uppercased(std::string_view s);
+// Only the letters A to Z in lower case: for names the system compares regardless of case, such as file
+// extensions, keys and platform names, where a user's locale or Unicode's rules must play no part.
+std::string xa_asciiLowercased(std::string_view s);
 
 // A blank before every upper-case letter that directly follows a lower-case letter:
 // "someABCValue" gives "some ABCValue" (a run of capitals is not split).

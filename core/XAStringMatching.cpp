@@ -209,14 +209,8 @@ std::optional<std::string> xa_closestMatchInArray(std::string_view s, const std:
 }
 
 bool xa_isCloseMatch(std::string_view s, std::string_view candidate) {
-    const auto lower = [](std::string_view text) {
-        std::string lowered(text);
-        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return lowered;
-    };
-    const std::string a = lower(s);
-    const std::string b = lower(candidate);
+    const std::string a = xa_asciiLowercased(s);
+    const std::string b = xa_asciiLowercased(candidate);
     // Optimal string alignment distance, row by row.
     std::vector<std::vector<std::size_t>> distance(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
     for (std::size_t i = 0; i <= a.size(); ++i) {

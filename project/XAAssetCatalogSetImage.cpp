@@ -24,8 +24,7 @@ Enum lookedUp(const XAValue *value, const std::pair<const char *, Enum> (&table)
     if (!text) {
         return static_cast<Enum>(0);
     }
-    std::string lowered = *text;
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lowered = xa_asciiLowercased(*text);
     for (const auto &[name, result] : table) {
         if (lowered == name) {
             return result;

@@ -2,6 +2,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 
 #include <algorithm>
 #include <array>
@@ -51,16 +52,9 @@ constexpr std::array<ApplePlatform, 9> kApplePlatforms = {{
 
 const ApplePlatform &macOSPlatform() { return kApplePlatforms[2]; }
 
-std::string lowercased(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 // The platform whose name begins an SDK or platform name ("iPhoneOS14.0.sdk", "iphonesimulator", a path to either).
 const ApplePlatform *platformForSDKName(std::string_view name) {
-    const std::string lastComponent = lowercased(xa_lastPathComponent(name));
+    const std::string lastComponent = xa_asciiLowercased(xa_lastPathComponent(name));
     for (const ApplePlatform &platform : kApplePlatforms) {
         if (lastComponent.starts_with(platform.platformName)) {
             return &platform;
@@ -80,11 +74,11 @@ const ApplePlatform *platformForTriple(std::string_view triple) {
     if (parts.size() < 3) {
         return nullptr;
     }
-    const std::string os = lowercased(parts[2]);
-    const std::string architecture = lowercased(parts[0]);
+    const std::string os = xa_asciiLowercased(parts[2]);
+    const std::string architecture = xa_asciiLowercased(parts[0]);
     // Before environments existed in triples, an Intel iOS triple meant the simulator.
     const bool intel = architecture == "x86_64" || architecture == "i386";
-    const bool simulator = (parts.size() > 3 && lowercased(parts[3]) == "simulator") || intel;
+    const bool simulator = (parts.size() > 3 && xa_asciiLowercased(parts[3]) == "simulator") || intel;
     std::string_view tripleOS;
     if (os.starts_with("macos") || os.starts_with("darwin")) {
         return &macOSPlatform();

@@ -1,9 +1,8 @@
 #include "project/XAProjectBuildConfiguration.h"
 
-#include "project/XAProjectFile.h"
+#include "core/XAString.h"
 
-#include <algorithm>
-#include <cctype>
+#include "project/XAProjectFile.h"
 
 XAProjectBuildConfiguration::XAProjectBuildConfiguration(std::string objectID,
                                                          std::shared_ptr<const XAProjectData> projectData)
@@ -35,9 +34,7 @@ std::shared_ptr<XAProjectFile> XAProjectBuildConfiguration::configFile() const {
 }
 
 bool XAProjectBuildConfiguration::isReleaseConfiguration() const {
-    std::string lowered = name();
-    std::ranges::transform(lowered, lowered.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lowered = xa_asciiLowercased(name());
     auto contains = [&lowered](const char *word) { return lowered.find(word) != std::string::npos; };
     if (contains("debug") || contains("test")) {
         return false;

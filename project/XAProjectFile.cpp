@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string lowercasedASCII(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool isValidUTF8(std::string_view text) {
     size_t offset = 0;
     while (offset < text.size()) {
@@ -198,7 +192,7 @@ bool XAProjectFile::isStoryboard() const { return lastKnownFileType() == "file.s
 bool XAProjectFile::isXIBType() const { return isXIB() || isStoryboard(); }
 
 bool XAProjectFile::isFontFile() const {
-    const std::string lowered = lowercasedASCII(extension());
+    const std::string lowered = xa_asciiLowercased(extension());
     return lowered == "otf" || lowered == "ttf" || lowered == "ttc";
 }
 
@@ -261,7 +255,7 @@ bool XAProjectFile::isImage() const {
         return true;
     }
     const std::string name = basename();
-    const std::string lowered = lowercasedASCII(xa_pathExtension(name));
+    const std::string lowered = xa_asciiLowercased(xa_pathExtension(name));
     return std::find(imageExtensions.begin(), imageExtensions.end(), lowered) != imageExtensions.end() ||
            name == "iTunesArtwork";
 }

@@ -5,6 +5,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 #include "core/XAStringMatching.h"
 #include "project/XAAssetCatalogSet.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <functional>
 
 #include <unicode/normalizer2.h>
@@ -89,8 +89,7 @@ constexpr std::array<std::string_view, 3> kOtherSystemImageNames = {"NSAscending
                                                                     "NSDescendingSortIndicator", "NSDotMac"};
 
 bool hasImageExtension(const std::string &name) {
-    std::string extension = xa_pathExtension(name);
-    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string extension = xa_asciiLowercased(xa_pathExtension(name));
     return std::ranges::find(kImageExtensions, extension) != kImageExtensions.end();
 }
 

@@ -16,11 +16,7 @@ void sendError(const XAProgressHandler &progress, const std::string &message) {
     }
 }
 
-std::string lowercasedKind(const std::string &kind) {
-    std::string lowered = xa_trimmed(kind);
-    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lowered;
-}
+std::string lowercasedKind(const std::string &kind) { return xa_asciiLowercased(xa_trimmed(kind)); }
 
 // The scheme lines of `xcodebuild -list`: those indented by eight blanks right after the "Schemes:" line.
 std::vector<std::string> schemeNamesFromListOutput(const std::string &output) {

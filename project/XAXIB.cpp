@@ -2,6 +2,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 #include "core/XAXMLText.h"
 #include "project/XAXIBXMLNode.h"
 
@@ -271,9 +272,7 @@ namespace {
 // A resource the system provides rather than the bundle: a system colour, an image or colour of the system's catalog
 // (SF Symbols among them), or one of AppKit's named images ("NSGoBackTemplate").
 bool isSystemResource(const pugi::xml_node &element, const std::string &name) {
-    std::string catalog = xa_valueOfAttribute(element, "catalog").value_or("");
-    std::transform(catalog.begin(), catalog.end(), catalog.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string catalog = xa_asciiLowercased(xa_valueOfAttribute(element, "catalog").value_or(""));
     const bool appKitName =
         name.size() > 2 && name.starts_with("NS") && std::isupper(static_cast<unsigned char>(name[2]));
     return std::string_view(element.name()) == "systemColor" || catalog == "system" ||

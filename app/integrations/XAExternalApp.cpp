@@ -1,5 +1,6 @@
 #include "app/integrations/XAExternalApp.h"
 
+#include "core/XAString.h"
 #include "core/XAUserFolders.h"
 #include "project/XADevEnvironment.h"
 
@@ -16,11 +17,6 @@
 namespace {
 
 QString qs(const std::string &text) { return QString::fromStdString(text); }
-
-std::string lowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Whether some process runs the executable: its command name (cut to 15 bytes by the kernel) is the executable's
 // name, or its program file has that name.
@@ -88,7 +84,7 @@ QImage XAExternalApp::appIcon() const {
         }
     }
     const std::optional<std::string> picture =
-        xa_pathForResourcePath("ExternalAppIcons/" + lowerCased(bundleId_) + ".png");
+        xa_pathForResourcePath("ExternalAppIcons/" + xa_asciiLowercased(bundleId_) + ".png");
     return picture ? QImage(qs(*picture)) : QImage();
 }
 

@@ -4,9 +4,7 @@
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAOperators.h"
-
-#include <algorithm>
-#include <cctype>
+#include "core/XAString.h"
 
 namespace {
 
@@ -14,8 +12,8 @@ constexpr int kIdentifierToken = 2;
 constexpr int kLiteralToken = 3;
 
 // The platform a name in an availability check stands for, as written in the source in any case.
-XAPlatform platformOfCheckName(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+XAPlatform platformOfCheckName(const std::string &writtenName) {
+    const std::string name = xa_asciiLowercased(writtenName);
     if (name == "ios" || name == "iosapplicationextension") {
         return XAPlatformIOS;
     }

@@ -35,15 +35,8 @@ bool isKnownType(XAOptionValueType type) {
     return type >= XAOptionValueTypeNone && type <= XAOptionValueTypeNumberArray;
 }
 
-std::string asciiLowercase(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<bool> booleanFromText(std::string_view text) {
-    std::string lower = asciiLowercase(text);
+    std::string lower = xa_asciiLowercased(text);
     if (lower == "true" || lower == "yes" || lower == "yep") {
         return true;
     }
@@ -335,7 +328,7 @@ bool XAConfigurationOption::valueIsValid(const XAOptionValue &value, XAError *er
     switch (valueType_) {
     case XAOptionValueTypeFilePath:
     case XAOptionValueTypeString:
-        return value.isString() || fail(error, "Value must be of type: " + asciiLowercase(valueTypeDisplayName()));
+        return value.isString() || fail(error, "Value must be of type: " + xa_asciiLowercased(valueTypeDisplayName()));
     case XAOptionValueTypeRegex:
         if (value.isRegex()) {
             return true;

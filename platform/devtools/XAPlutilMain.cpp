@@ -8,6 +8,7 @@
 #include "core/XAOpenStepReader.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
+#include "core/XAString.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,12 +71,7 @@ std::optional<XAPlutilRequest> parseArguments(const std::vector<std::string> &ar
     return request;
 }
 
-bool isStringsFile(const std::string &path) {
-    std::string extension = xa_pathExtension(path);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == "strings";
-}
+bool isStringsFile(const std::string &path) { return xa_asciiLowercased(xa_pathExtension(path)) == "strings"; }
 
 bool isReadableRegularFile(const std::string &path) {
     struct stat status {};

@@ -2,9 +2,9 @@
 
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
+#include "core/XAString.h"
 #include "platform/devtools/XADevToolsSupport.h"
 
-#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <vector>
@@ -17,12 +17,6 @@ std::string nameWithoutVersion(std::string name) {
         name.pop_back();
     }
     return name;
-}
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
-    return text;
 }
 
 XAStandInPlatform platformForName(const std::string &sdkName) {
@@ -84,7 +78,7 @@ XAStandInSDK XALocateStandInSDK(const std::string &developerDirectory, const std
     const std::string name = sdkroot.empty() ? "macosx" : sdkroot;
     sdk.path = name;
     if (xa_isAbsolutePath(name)) {
-        std::string stem = lowercased(xa_lastPathComponent(name));
+        std::string stem = xa_asciiLowercased(xa_lastPathComponent(name));
         if (stem.ends_with(".sdk")) {
             stem.resize(stem.size() - 4);
         }

@@ -1,21 +1,17 @@
 #include "support/XALoopbackHTTPServer.h"
 
+#include "core/XAString.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 namespace {
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 std::string trimmed(const std::string &text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -109,7 +105,7 @@ void XALoopbackHTTPServer::answer(int connection) {
             request.path = line.substr(space + 1, line.find(' ', space + 1) - space - 1);
             firstLine = false;
         } else if (const size_t colon = line.find(':'); colon != std::string::npos) {
-            request.headers[lowercased(line.substr(0, colon))] = trimmed(line.substr(colon + 1));
+            request.headers[xa_asciiLowercased(line.substr(0, colon))] = trimmed(line.substr(colon + 1));
         }
     }
     const size_t bodyLength = request.hasHeader("content-length") ? std::stoul(request.header("content-length")) : 0;
