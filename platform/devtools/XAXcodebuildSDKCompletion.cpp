@@ -1,15 +1,14 @@
 #include "platform/devtools/XAXcodebuildSDKCompletion.h"
 
 #include "core/XAHashing.h"
+#include "core/XAPaths.h"
 #include "core/XATask.h"
 #include "platform/devtools/XASDKCompletionJob.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -77,16 +76,9 @@ XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XASt
     return compilation;
 }
 
+// A file of the completion folder; empty when it cannot be read (a first run has none).
 std::string readFile(const std::filesystem::path &path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path &path, const std::string &text) {
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
+    return XAContentsOfFile(path.string(), nullptr).value_or("");
 }
 
 // A file's size and modification time, as a line of a job's key.
@@ -179,10 +171,14 @@ void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &devel
         outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
     }
     if (!outcome) {
-        writeFile(folder / "job.json", jobText);
+        XAError writeError;
+        if (!XAWriteFileAtomically((folder / "job.json").string(), jobText, &writeError)) {
+            build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
+            return;
+        }
         outcome = runTool(tool, folder, build.warnings);
         if (outcome) {
-            writeFile(folder / "job.key", key);
+            XAWriteFileAtomically((folder / "job.key").string(), key, nullptr);
         }
     }
     if (outcome) {

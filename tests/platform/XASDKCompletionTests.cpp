@@ -4,6 +4,7 @@
 #include "platform/XASDKStandInParsing.h"
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
+#include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XACompletionRun.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 using namespace XASDKStandIn;
@@ -112,7 +114,7 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         {"a pointer to an unknown type is a class", "void f(void) { NSFancyGadget *gadget = nil; (void)gadget; }",
          "@interface NSFancyGadget : NSObject"},
         {"a generic use gives a generic class", "NSFancyBox<NSString *> *box;",
-         "@interface NSFancyBox<__covariant T0> : NSObject"},
+         "@interface NSFancyBox<__covariant T0> : NSBox"},
         {"a class message to an unknown class gives a class method",
          "id f(void) { return [NSFancyGadget gadgetWithName:@\"x\" size:3]; }",
          "+ (id)gadgetWithName:(id)a0 size:(long)a1;"},
@@ -188,6 +190,11 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "+ (__kindof NSObject *)sharedFancyCenter;"},
         {"dot syntax on the id result of a completed getter finds a property of an object",
          "id f(NSView *v) { return v.fancyLayer.fancyContents; }", "- (__kindof NSObject *)fancyLayer;"},
+        {"dot syntax chained on results of completed methods finds properties of objects",
+         "id f(void) { return [NSFancyCenter sharedFancyCenter].fancyLayer.fancyContents; }",
+         "- (__kindof NSObject *)fancyLayer;"},
+        {"a type that a selector sent to id names is declared before the selector",
+         "void f(id x) { NSFancyVector v; v.z = 1; [x fancyBoundsMin:&v]; }", "fancyBoundsMin:(NSFancyVector *)a0;"},
         {"(id) and (__bridge id) casts of completed values make them Core Foundation objects",
          "NSArray *f(void) { return @[(id)kFancyColorRef, (__bridge id)FancyCopyColor(1)]; }",
          "extern CFTypeRef const kFancyColorRef;"},
@@ -278,10 +285,11 @@ TEST(SDKCompletionTest, ACompletedNameThatAnImportedSDKHeaderDefinesAsAMacroIsDr
 // The generated header comes before the project's headers: a completed method typed by a use with a class of the
 // project is typed with `id` in its place.
 TEST(SDKCompletionTest, ACompletedMethodNeverNamesAClassOfTheProject) {
-    CompletedTarget target({{"Gadget.h", "#import <Foundation/Foundation.h>\n@interface FancyGadget : NSObject\n@end\n"},
-                            {"Uses.m", "#import <Cocoa/Cocoa.h>\n#import \"Gadget.h\"\n"
-                                       "FancyGadget *f(NSView *v) { return [v fancyGadget]; }\n"
-                                       "void g(NSView *v, FancyGadget *gadget) { [v setFancyGadget:gadget]; }\n"}});
+    CompletedTarget target(
+        {{"Gadget.h", "#import <Foundation/Foundation.h>\n@interface FancyGadget : NSObject\n@end\n"},
+         {"Uses.m", "#import <Cocoa/Cocoa.h>\n#import \"Gadget.h\"\n"
+                    "FancyGadget *f(NSView *v) { return [v fancyGadget]; }\n"
+                    "void g(NSView *v, FancyGadget *gadget) { [v setFancyGadget:gadget]; }\n"}});
     const std::string header = target.header();
     EXPECT_EQ(header.find("FancyGadget *"), std::string::npos) << header;
     EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
@@ -327,6 +335,81 @@ TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     for (const char *name : {"NSFancyGadget", "FancyFlags", "FancyKey"}) {
         EXPECT_EQ(header.find(name), std::string::npos) << name << "\n" << header;
     }
+}
+
+// A class the stand-in lacks derives from the SDK class its name ends with from its first use on, so that what the
+// superclass declares is inherited, never completed again with the types of a use.
+TEST(SDKCompletionTest, ACompletedClassInheritsWhatItsSDKSuperclassDeclares) {
+    CompletedTarget target(
+        {{"Grid.m", std::string("#import <Cocoa/Cocoa.h>\n") +
+                        "CGFloat f(void) {\n    NSFancyGridView *grid = [NSFancyGridView gridWithViews:@[]];\n"
+                        "    [grid setFrame:NSZeroRect];\n"
+                        "    return grid.fittingSize.height + [grid frame].size.width;\n}\n"}});
+    const std::string header = target.header();
+    EXPECT_NE(header.find("@interface NSFancyGridView : NSView"), std::string::npos) << header;
+    for (const char *inherited : {"fittingSize", "frame", "setFrame:"}) {
+        EXPECT_EQ(header.find(inherited), std::string::npos) << inherited << "\n" << header;
+    }
+    EXPECT_EQ(joined(target.errors("Grid.m")), "") << header;
+}
+
+// A framework bundled with the project (found through a -F folder) whose module fails to build, for its header uses
+// an SDK name the stand-in lacks: no parse sees its class, which is the project's all the same, never an SDK gap.
+TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
+    const TemporaryFolder frameworks;
+    const fs::path framework = fs::path(frameworks.path()) / "Fancy.framework";
+    writeText(framework / "Headers/FNUpdater.h",
+              "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
+              "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
+              "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n");
+    writeText(framework / "Modules/module.modulemap",
+              "framework module Fancy {\n  umbrella header \"FNUpdater.h\"\n  export *\n}\n");
+    ParseSettings settings = macSettings();
+    settings.modules = true;
+    settings.extraArguments = {"-F" + frameworks.path()};
+    CompletedTarget target({{"Uses.m", std::string("#import <Cocoa/Cocoa.h>\n#import \"Fancy/FNUpdater.h\"\n") +
+                                           "id f(NSView *v) { [v fancyPoke]; return [FNUpdater sharedUpdater]; }\n"
+                                           "long g(void) { return FNUpdateKindMinor; }\n"}},
+                           &settings);
+    const std::string header = target.header();
+    EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
+    for (const char *name : {"FNUpdater", "FNUpdateKindMinor"}) {
+        EXPECT_EQ(header.find(name), std::string::npos) << name << "\n" << header;
+    }
+    EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
+}
+
+TEST(SDKCompletionTest, TheProjectsHeadersDeclareTheNamesTheyDefineNotThoseTheyUse) {
+    const std::string header = R"(// A header.
+#define FANCY_LIMIT 4
+#import <Cocoa/Cocoa.h>
+@class NSFancyUsed;
+@protocol FancyForward;
+@protocol FancyDelegate <NSObject>
+- (void)fancyThing:(NSFancyUsed *)thing;
+@end
+API_AVAILABLE(macos(10.12)) @interface FancyView : NSView <NSFancyProtocolUsed>
+@property NSFancyTypeUsed level;
+@end
+@interface NSView (FancyCategory)
+@end
+typedef NS_OPTIONS(NSUInteger, FancyOptions) { FancyOptionA = 1 << 0, FancyOptionB = 1 << 1 };
+typedef struct FancyPair { NSFancyFieldUsed first; long second; } FancyPair, *FancyPairRef;
+typedef void (^FancyHandler)(NSFancyArgumentUsed value);
+typedef long FancyCount;
+enum { FancyLoose = 2 };
+struct FancyTag { int x; };
+extern NSString *const FancyKey API_AVAILABLE(macos(10.12));
+FOUNDATION_EXPORT NSFancyResultUsed *FancyMake(NSFancyParameterUsed *p);
+static inline int FancyTwice(int x) { return x * 2; }
+extern int FancyTable[4];
+/* @interface FancyInComment : NSObject */
+)";
+    const std::set<std::string> expected = {"FANCY_LIMIT",  "FancyDelegate", "FancyView",  "FancyOptions",
+                                            "FancyOptionA", "FancyOptionB",  "FancyPair",  "FancyPairRef",
+                                            "FancyHandler", "FancyCount",    "FancyLoose", "FancyTag",
+                                            "FancyKey",     "FancyMake",     "FancyTwice", "FancyTable"};
+    EXPECT_EQ(XANamesDeclaredInHeaderText(header), expected);
 }
 
 TEST(SDKCompletionTest, MembersCompletedOnAnSDKClassLeaveSubclassPropertiesSynthesised) {

@@ -361,6 +361,11 @@ void XACompletionDeclarations::appendObjectiveCDeclarations(std::string &text) c
     for (const auto &[name, completed] : classes_) {
         text += "@class " + name + ";\n";
     }
+    for (const std::string &name : protocols_) {
+        text += "@protocol " + name + ";\n";
+    }
+    // The types that methods name come before the methods.
+    appendCDeclarations(text, true);
     // Selectors sent to `id` are declared first, in a protocol that every completed protocol adopts, so that
     // receivers typed `id<P>` with a completed P know them too.
     const bool anyReceiver = !anyReceiverMethods_.empty();
@@ -373,7 +378,6 @@ void XACompletionDeclarations::appendObjectiveCDeclarations(std::string &text) c
         text += "@protocol " + name +
                 (anyReceiver ? " <NSObject, XASDKCompletionMessagesToId>\n@end\n" : " <NSObject>\n@end\n");
     }
-    appendCDeclarations(text, true);
     for (const auto &[name, completed] : classes_) {
         std::string parameters;
         for (int index = 0; index < completed.typeParameters; ++index) {

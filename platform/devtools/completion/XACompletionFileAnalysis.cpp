@@ -178,6 +178,10 @@ private:
     std::vector<XAToken> tokens_;
 };
 
+// The result type of a completed method or property whose value is used with dot syntax: dot syntax finds nothing on
+// `id`, and on this type what NSObject and its categories declare.
+constexpr const char *kAnyObjectType = "__kindof NSObject *";
+
 XACompletionUse newUse(XACompletionUse::Kind kind, const std::string &name, const std::string &type, bool objectiveC) {
     XACompletionUse use;
     use.kind = kind;
@@ -315,6 +319,9 @@ public:
             afterFatalError_ = afterFatalError_ || severity == CXDiagnostic_Fatal;
             clang_disposeDiagnostic(diagnostic);
         }
+        if (context_.sdkHeaders) {
+            recordSDKHeaders();
+        }
         findings_.classes = std::move(classes_);
         return std::move(findings_);
     }
@@ -365,9 +372,10 @@ private:
 
     // What the declarations of one file of the parse count as, found once per file.
     struct XADeclaringFile {
-        bool skipped = false; // the generated header, or a file of the preamble (whose names are known already)
+        bool skipped = false; // the generated header, a file of the preamble or an SDK header read before
         bool sdk = false;
         std::string spelling;
+        XASDKHeaderDeclarations::XAHeader *recorded = nullptr; // an SDK header first read here: what it declares
     };
 
     const XADeclaringFile &declaringFile(CXFile file, CXCursor cursor) {
@@ -380,8 +388,30 @@ private:
             entry.sdk = clang_Location_isInSystemHeader(clang_getCursorLocation(cursor)) != 0;
             entry.spelling = entry.sdk ? importSpelling(name) : "";
             findings_.declaringFiles.insert(name);
+            if (entry.sdk && !entry.skipped && context_.sdkHeaders) {
+                sdkHeaderOf(entry, name);
+            }
         }
         return known->second;
+    }
+
+    // An SDK header that an earlier parse read is passed over, its classes known; one read first is recorded.
+    void sdkHeaderOf(XADeclaringFile &entry, const std::string &path) {
+        if (auto header = context_.sdkHeaders->find(path, context_.objectiveC)) {
+            entry.skipped = true;
+            classes_.insert(header->classes.begin(), header->classes.end());
+        } else {
+            entry.recorded = &recordedHeaders_[path];
+        }
+    }
+
+    void recordSDKHeaders() {
+        for (auto &[path, header] : recordedHeaders_) {
+            for (auto &[name, known] : header.classes) {
+                known = classes_[name];
+            }
+            context_.sdkHeaders->add(path, context_.objectiveC, std::move(header));
+        }
     }
 
     void declared(CXCursor cursor) {
@@ -416,6 +446,9 @@ private:
         const bool sdk = origin.sdk;
         const std::string &spelling = origin.spelling;
         auto record = [&](const std::string &declared) {
+            if (origin.recorded) {
+                origin.recorded->names.emplace(declared, spelling);
+            }
             if (sdk) {
                 findings_.sdkNames.emplace(declared, spelling);
             } else {
@@ -436,6 +469,9 @@ private:
                 &known);
             known.sdk = sdk;
             known.importSpelling = spelling;
+            if (origin.recorded) {
+                origin.recorded->classes.emplace(name, XAClassInParse{}); // filled in when the reading ends
+            }
         }
         if (kind == CXCursor_EnumDecl) {
             std::vector<std::string> constants;
@@ -484,8 +520,8 @@ private:
         }
         // A completed name that a header of the project declares too, where the first parse could not see it (in a
         // module that failed to build): the project's declaration wins.
-        for (const char *clash :
-             {"conflicting types for '", "redefinition of '", "redefinition of enumerator '", "redeclaration of '"}) {
+        for (const char *clash : {"conflicting types for '", "redefinition of '", "redefinition of enumerator '",
+                                  "redeclaration of '", "duplicate interface definition for class '"}) {
             if (startsWith(message, clash)) {
                 findings_.clashes.insert(*quoted(message, 0));
             }
@@ -512,7 +548,7 @@ private:
         } else if (startsWith(message, "use of undeclared identifier '")) {
             unknownType(*quoted(message, 0), tokens, *token, false, false);
         } else if (startsWith(message, "unknown receiver '")) {
-            add(XACompletionUse::Kind::Class, *quoted(message, 0));
+            completedClass(*quoted(message, 0));
         } else if (startsWith(message, "call to undeclared function '")) {
             function(*quoted(message, 0));
         } else if (startsWith(message, "call to undeclared library function '")) {
@@ -527,7 +563,7 @@ private:
                    message.find("' not found on object of type '") != std::string::npos) {
             property(*quoted(message, 0), *quoted(message, 1), tokens, *token);
         } else if (startsWith(message, "receiver type '") && endsWith(message, "is a forward declaration")) {
-            add(XACompletionUse::Kind::Class, *quoted(message, 0));
+            completedClass(*quoted(message, 0));
         } else if (startsWith(message, "cannot find interface declaration for '")) {
             completedClass(*quoted(message, 0)); // a superclass, or the class of a category
         } else if (startsWith(message, "property '") &&
@@ -613,16 +649,12 @@ private:
             add(XACompletionUse::Kind::Protocol, name);
         } else if ((pointerDeclaration || (next == "<" && context_.objectiveC)) && (typeContext || sdkLike)) {
             if (context_.objectiveC) {
-                XACompletionUse use = newUse(XACompletionUse::Kind::Class, name, "", true);
-                use.typeParameters = next == "<" ? typeArguments(tokens, at + 1) : 0;
-                if (isIdentifier(name)) {
-                    findings_.uses.push_back(use);
-                }
+                completedClass(name, next == "<" ? typeArguments(tokens, at + 1) : 0);
             } else {
                 add(XACompletionUse::Kind::Typedef, name, "struct " + name);
             }
         } else if (previous == "[" && isIdentifier(next) && context_.objectiveC && sdkLike) {
-            add(XACompletionUse::Kind::Class, name);
+            completedClass(name);
         } else if (typeContext || (sdkLike && isIdentifier(next) && previous != "[" && tokens.text(at + 2) != ":") ||
                    (previous == "(" && next == ")" && at > 1 && tokens.text(at - 2) == "sizeof") ||
                    (sdkLike && previous == "(" && next == ")" && startsExpression(tokens.text(at + 2)))) {
@@ -634,13 +666,15 @@ private:
         }
     }
 
-    // A class the SDK stand-in lacks, named as a superclass or the class of a category: it derives from the SDK class
-    // its name ends with (NSTabViewController from NSViewController, NSPathControl from NSControl), else NSObject.
-    void completedClass(const std::string &name) {
-        if (!isIdentifier(name)) {
+    // A class the SDK stand-in lacks: it derives from the SDK class its name ends with (NSTabViewController from
+    // NSViewController, NSPathControl from NSControl, NSGridView from NSView), else NSObject, so that what its
+    // superclass declares is never completed for it. `typeParameters`: a generic class's number of them.
+    void completedClass(const std::string &name, int typeParameters = 0) {
+        if (!isIdentifier(name) || startsWith(name, kCompletedStructTagPrefix)) {
             return;
         }
         XACompletionUse use = newUse(XACompletionUse::Kind::Class, name, "", context_.objectiveC);
+        use.typeParameters = typeParameters;
         std::size_t prefix = 0;
         while (prefix < name.size() && std::isupper(static_cast<unsigned char>(name[prefix]))) {
             ++prefix;
@@ -1003,8 +1037,9 @@ private:
     void property(const std::string &name, const std::string &objectType, const XAFileTokens &tokens, std::size_t at) {
         std::string receiverClass = declarableType(objectType);
         if (receiverClass == "id") {
-            objectOfDotSyntax(tokens, at);
-            receiverClass.clear();
+            // The object, the result of a completed method, becomes a `__kindof NSObject *`, on which dot syntax finds
+            // what NSObject and its categories declare: the property goes there at once.
+            receiverClass = objectOfDotSyntax(tokens, at) ? "NSObject" : "";
         } else if (startsWith(receiverClass, "id<")) {
             receiverClass.clear();
         } else if (endsWith(receiverClass, " *")) {
@@ -1015,7 +1050,9 @@ private:
         } else {
             return;
         }
-        addMethod(receiverClass, {name, false, "id", {}});
+        // A property whose value is used with dot syntax in turn (`a.b.c`) gives an object of a class as well.
+        const bool chained = tokens.text(at + 1) == "." && isIdentifier(tokens.text(at + 2));
+        addMethod(receiverClass, {name, false, chained ? kAnyObjectType : "id", {}});
         if (tokens.text(at + 1) == "=") {
             std::string setter = "set" + name + ":";
             setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
@@ -1024,11 +1061,11 @@ private:
     }
 
     // Dot syntax never finds a property on `id`: where the object is the result of a completed method or getter
-    // (`[UIFoo sharedFoo].bar`, `view.fancyLayer.bar`), the method returns an object of a class instead, whose
-    // properties are completed in turn.
-    void objectOfDotSyntax(const XAFileTokens &tokens, std::size_t at) {
+    // (`[UIFoo sharedFoo].bar`, `view.fancyLayer.bar`), the method returns an object of a class instead; false when
+    // the object is no such result.
+    bool objectOfDotSyntax(const XAFileTokens &tokens, std::size_t at) {
         if (at < 3 || tokens.text(at - 1) != ".") {
-            return;
+            return false;
         }
         std::string selector;
         if (tokens.text(at - 2) == "]") {
@@ -1045,10 +1082,11 @@ private:
         } else if (isIdentifier(tokens.text(at - 2)) && tokens.text(at - 3) == ".") {
             selector = tokens.text(at - 2);
         }
-        if (!selector.empty()) {
-            findings_.typeNeeds.push_back(
-                {XACompletionTypeNeed::Target::MethodReturn, selector, 0, "__kindof NSObject *"});
+        if (selector.empty()) {
+            return false;
         }
+        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, selector, 0, kAnyObjectType});
+        return true;
     }
 
     // ---- types that uses need ----
@@ -1252,6 +1290,7 @@ private:
     std::map<std::string, XAClassInParse> classes_;
     std::map<CXFile, std::unique_ptr<XAFileTokens>> tokens_;
     std::map<CXFile, XADeclaringFile> declaringFiles_;
+    std::map<std::string, XASDKHeaderDeclarations::XAHeader> recordedHeaders_; // SDK headers first read here
     struct XABody {
         CXFile file;
         unsigned start;

@@ -28,6 +28,8 @@
 #include <clang-c/Index.h>
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -74,6 +76,32 @@ struct XAFileFindings {
     std::set<std::string> declaringFiles;          // the files whose declarations the parse read
 };
 
+// What the SDK's headers declare, read once per completion: the first parse that reads a header records its names and
+// classes, and later parses pass over its declarations (an SDK header declares the same in every file of a target,
+// Objective-C and C files apart). Reading the SDK's declarations took most of a file's reading. Safe on any thread.
+class XASDKHeaderDeclarations {
+public:
+    struct XAHeader {
+        std::map<std::string, std::string> names; // the names it declares, with the header's import spelling
+        std::map<std::string, XAClassInParse> classes;
+    };
+
+    std::shared_ptr<const XAHeader> find(const std::string &path, bool objectiveC) const {
+        std::lock_guard lock(mutex_);
+        auto known = headers_.find({path, objectiveC});
+        return known == headers_.end() ? nullptr : known->second;
+    }
+    // Records a header's declarations, unless another parse recorded them first.
+    void add(const std::string &path, bool objectiveC, XAHeader header) {
+        std::lock_guard lock(mutex_);
+        headers_.try_emplace({path, objectiveC}, std::make_shared<const XAHeader>(std::move(header)));
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::pair<std::string, bool>, std::shared_ptr<const XAHeader>> headers_;
+};
+
 struct XAFileAnalysisContext {
     bool objectiveC = false;
     std::string sdkRoot;              // the SDK the file is parsed against
@@ -83,7 +111,10 @@ struct XAFileAnalysisContext {
     // parse does not reach; null without one. Its classes are known to the parse's reading; its names are not
     // repeated in the parse's findings.
     const XAFileFindings *preamble = nullptr;
+    // The SDK headers' declarations that earlier parses read, which this parse's findings leave out; null: none.
+    XASDKHeaderDeclarations *sdkHeaders = nullptr;
 };
 
-// Reads the parse: the names it declares, and (for a parse with errors) what the errors ask for.
+// Reads the parse: the names it declares (but those of SDK headers an earlier parse read), and (for a parse with
+// errors) what the errors ask for.
 XAFileFindings XAAnalyseTranslationUnit(CXTranslationUnit unit, const XAFileAnalysisContext &context);

@@ -1,20 +1,13 @@
 #include "platform/devtools/completion/XACompletionPreambles.h"
 
 #include "core/XAParallelFor.h"
+#include "core/XAPaths.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
 namespace {
-
-std::string readText(const std::string &path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 
 std::string trimmed(const std::string &line) {
     const std::size_t first = line.find_first_not_of(" \t\r");
@@ -64,7 +57,9 @@ bool hasErrors(CXTranslationUnit unit) {
 std::unique_ptr<XAPreamble> precompile(const std::filesystem::path &stem, const std::string &text,
                                        const XAParseRequest &request) {
     const std::string header = stem.string() + ".h";
-    std::ofstream(header, std::ios::binary | std::ios::trunc) << text;
+    if (!XAWriteFileAtomically(header, text, nullptr)) {
+        return nullptr;
+    }
     const std::vector<std::string> arguments = headerArguments(request.arguments, request.source);
     std::vector<const char *> pointers;
     for (const std::string &argument : arguments) {
@@ -133,7 +128,7 @@ std::vector<const XAPreamble *> XACompletionPreambles::prepare(const std::vector
     // Groups of requests by arguments and preamble text; only groups of several files gain from a preamble.
     std::map<std::pair<std::vector<std::string>, std::string>, std::vector<std::size_t>> groups;
     for (std::size_t index = 0; index < requests.size(); ++index) {
-        std::string text = XAImportPreambleOfText(readText(requests[index].source));
+        std::string text = XAImportPreambleOfText(XAContentsOfFile(requests[index].source, nullptr).value_or(""));
         if (!text.empty()) {
             groups[{requests[index].arguments, std::move(text)}].push_back(index);
         }

@@ -1,9 +1,11 @@
 #include "platform/devtools/completion/XACompletionRun.h"
 
 #include "core/XAParallelFor.h"
+#include "core/XAPaths.h"
 #include "platform/devtools/completion/XACompletionArguments.h"
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
+#include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
 #include <nlohmann/json.hpp>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -33,9 +34,7 @@ std::string sdkRootOf(const std::vector<std::string> &arguments) {
 bool writeFile(const std::filesystem::path &path, const std::string &text) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
-    return static_cast<bool>(stream);
+    return XAWriteFileAtomically(path.string(), text, nullptr);
 }
 
 std::vector<std::string> identifiersIn(const std::string &type) {
@@ -66,6 +65,7 @@ public:
         for (std::size_t index = 0; index < all.size(); ++index) {
             all[index] = index;
         }
+        projectNames_ = XAProjectHeaderNames(job_.compilations, developerRoot());
         parse(all, false);
         std::vector<std::size_t> failing;
         for (std::size_t index : all) {
@@ -82,6 +82,7 @@ public:
             parse(failing, true);
             std::vector<std::size_t> still;
             for (std::size_t index : failing) {
+                collectNames(states_[index].findings); // SDK headers the completion imports are read now
                 if (needsCompletion(states_[index])) {
                     still.push_back(index);
                 }
@@ -93,6 +94,14 @@ public:
     }
 
 private:
+    // The developer directory the SDK lies in (…/Developer of …/Developer/Platforms/X.platform/Developer/SDKs/X.sdk),
+    // whose headers are never the project's.
+    std::string developerRoot() const {
+        const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
+        const std::size_t platforms = sdkRoot.find("/Platforms/");
+        return platforms == std::string::npos ? sdkRoot : sdkRoot.substr(0, platforms + 1);
+    }
+
     static bool needsCompletion(const XAFileState &state) {
         return state.findings.hasErrors && !state.findings.blockingHeader;
     }
@@ -115,13 +124,15 @@ private:
     }
 
     XAParseRequest requestOf(const XACompletionCompilation &compilation, const std::vector<std::string> &extra,
-                             const std::string &headerText) const {
+                             const std::string &headerText) {
         std::vector<std::string> arguments = XACompletionParseArguments(compilation);
         arguments.insert(arguments.end(), {"-fno-spell-checking", "-ferror-limit=0", "-w"});
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        return {compilation.source,
-                std::move(arguments),
-                {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
+        XAParseRequest request{compilation.source,
+                               std::move(arguments),
+                               {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
+        request.context.sdkHeaders = &sdkHeaders_;
+        return request;
     }
 
     void parse(const std::vector<std::size_t> &files, bool completed) {
@@ -393,6 +404,7 @@ private:
     std::string modulesOverlayPath_;
     std::vector<XAFileState> states_;
     XACompletionPreambles preambles_;
+    XASDKHeaderDeclarations sdkHeaders_;      // what the SDK headers declare, read once for all parses
     std::set<std::string> projectModuleMaps_; // module maps of the project's frameworks, read as empty
     std::set<std::string> projectNames_;
     std::map<std::string, std::string> sdkNames_;

@@ -4,28 +4,25 @@
 
 #include "platform/devtools/completion/XACompletionRun.h"
 
-#include <fstream>
+#include "core/XAPaths.h"
+
 #include <iostream>
-#include <sstream>
 
 int main(int argc, char **argv) {
     if (argc != 3) {
         std::cerr << "usage: sdk-completion JOB OUTCOME\n";
         return 64;
     }
-    std::ifstream input(argv[1], std::ios::binary);
-    std::stringstream text;
-    text << input.rdbuf();
-    const std::optional<XACompletionJob> job = XACompletionJobFromText(text.str());
+    XAError error;
+    const std::optional<std::string> text = XAContentsOfFile(argv[1], &error);
+    const std::optional<XACompletionJob> job = text ? XACompletionJobFromText(*text) : std::nullopt;
     if (!job) {
-        std::cerr << "sdk-completion: cannot read the job " << argv[1] << "\n";
+        std::cerr << "sdk-completion: cannot read the job " << argv[1] << (text ? "" : ": " + error.message) << "\n";
         return 65;
     }
     const XACompletionOutcome outcome = XARunCompletion(*job);
-    std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
-    output << XACompletionOutcomeText(outcome);
-    if (!output) {
-        std::cerr << "sdk-completion: cannot write " << argv[2] << "\n";
+    if (!XAWriteFileAtomically(argv[2], XACompletionOutcomeText(outcome), &error)) {
+        std::cerr << "sdk-completion: " << error.message << "\n";
         return 73;
     }
     return 0;

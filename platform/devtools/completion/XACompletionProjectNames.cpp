@@ -1,0 +1,369 @@
+#include "platform/devtools/completion/XACompletionProjectNames.h"
+
+#include "core/XAPaths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+bool isIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+bool isIdentifier(const std::string &token) { return !token.empty() && isIdentifierStart(token[0]); }
+
+// A macro's name as headers spell them: upper case, digits and underscores only (API_AVAILABLE, FOUNDATION_EXPORT).
+bool looksLikeMacro(const std::string &token) {
+    return isIdentifier(token) &&
+           std::none_of(token.begin(), token.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+}
+
+// The tokens of a header's text without comments, literals and preprocessor lines; the names of the macros that its
+// #define lines define go to `macros`. Literals become one token "0".
+class XAHeaderTokenizer {
+public:
+    XAHeaderTokenizer(const std::string &text, std::set<std::string> &macros) : text_(text), macros_(macros) {}
+
+    std::vector<std::string> tokens() {
+        std::vector<std::string> tokens;
+        bool lineStart = true;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c == '\n') {
+                lineStart = true;
+                ++at_;
+            } else if (std::isspace(static_cast<unsigned char>(c))) {
+                ++at_;
+            } else if (text_.compare(at_, 2, "//") == 0) {
+                at_ = std::min(text_.find('\n', at_), text_.size());
+            } else if (text_.compare(at_, 2, "/*") == 0) {
+                const std::size_t end = text_.find("*/", at_ + 2);
+                at_ = end == std::string::npos ? text_.size() : end + 2;
+            } else if (c == '#' && lineStart) {
+                directive();
+            } else {
+                lineStart = false;
+                tokens.push_back(token());
+            }
+        }
+        return tokens;
+    }
+
+private:
+    void directive() {
+        const std::size_t lineEnd = endOfDirective();
+        std::size_t at = at_ + 1;
+        auto skipBlanks = [&] {
+            while (at < lineEnd && (text_[at] == ' ' || text_[at] == '\t')) {
+                ++at;
+            }
+        };
+        skipBlanks();
+        if (text_.compare(at, 6, "define") == 0) {
+            at += 6;
+            skipBlanks();
+            const std::size_t start = at;
+            while (at < lineEnd && isIdentifierCharacter(text_[at])) {
+                ++at;
+            }
+            if (at > start && isIdentifierStart(text_[start])) {
+                macros_.insert(text_.substr(start, at - start));
+            }
+        }
+        at_ = lineEnd;
+    }
+
+    // The end of a preprocessor line, its continuations included.
+    std::size_t endOfDirective() const {
+        std::size_t at = at_;
+        for (;;) {
+            const std::size_t end = text_.find('\n', at);
+            if (end == std::string::npos) {
+                return text_.size();
+            }
+            std::size_t last = end;
+            while (last > at && (text_[last - 1] == '\r' || text_[last - 1] == ' ')) {
+                --last;
+            }
+            if (last == at || text_[last - 1] != '\\') {
+                return end;
+            }
+            at = end + 1;
+        }
+    }
+
+    std::string token() {
+        const char c = text_[at_];
+        if (isIdentifierStart(c) || (c == '@' && at_ + 1 < text_.size() && isIdentifierStart(text_[at_ + 1]))) {
+            const std::size_t start = at_++;
+            while (at_ < text_.size() && isIdentifierCharacter(text_[at_])) {
+                ++at_;
+            }
+            return text_.substr(start, at_ - start);
+        }
+        if (c == '"' || c == '\'' || (c == '@' && at_ + 1 < text_.size() && text_[at_ + 1] == '"')) {
+            at_ += c == '@' ? 1 : 0;
+            const char quote = text_[at_++];
+            while (at_ < text_.size() && text_[at_] != quote && text_[at_] != '\n') {
+                at_ += text_[at_] == '\\' ? 2 : 1;
+            }
+            ++at_;
+            return "0";
+        }
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            while (at_ < text_.size() && (isIdentifierCharacter(text_[at_]) || text_[at_] == '.')) {
+                ++at_;
+            }
+            return "0";
+        }
+        ++at_;
+        return std::string(1, c);
+    }
+
+    const std::string &text_;
+    std::set<std::string> &macros_;
+    std::size_t at_ = 0;
+};
+
+// Reads the declarations of a header's tokens.
+class XAHeaderDeclarations {
+public:
+    XAHeaderDeclarations(std::vector<std::string> tokens, std::set<std::string> &names)
+        : tokens_(std::move(tokens)), names_(names) {}
+
+    void read() {
+        std::size_t statement = 0; // where the current top-level statement starts
+        for (std::size_t at = 0; at < tokens_.size(); ++at) {
+            const std::string &token = tokens_[at];
+            if (token == "@interface" || token == "@protocol") {
+                at = objectiveCContainer(at);
+                statement = at + 1;
+            } else if (token == "{") {
+                const std::size_t close = body(at);
+                if (text(at - 1) == ")" && text(statement) != "typedef") {
+                    topLevelStatement(statement, at); // a function's definition: its head declares it
+                    statement = close + 1;
+                }
+                at = close;
+            } else if (token == ";") {
+                topLevelStatement(statement, at);
+                statement = at + 1;
+            } else if (token == "}" || token == "@end") {
+                statement = at + 1;
+            }
+        }
+    }
+
+private:
+    const std::string &text(std::size_t at) const {
+        static const std::string none;
+        return at < tokens_.size() ? tokens_[at] : none;
+    }
+
+    void name(const std::string &token) {
+        if (isIdentifier(token)) {
+            names_.insert(token);
+        }
+    }
+
+    // `@interface Name ... @end` or `@protocol Name ... @end`: the name of a definition; returns the `@end` (or the
+    // `;` of a forward declaration).
+    std::size_t objectiveCContainer(std::size_t at) {
+        const bool protocol = text(at) == "@protocol";
+        const std::string &next = text(at + 2);
+        const bool forward = protocol && (next == ";" || next == ",");
+        if (!forward && !(next == "(" && !protocol)) {
+            name(text(at + 1));
+        }
+        for (std::size_t index = at + 1; index < tokens_.size(); ++index) {
+            if (tokens_[index] == "@end" || (forward && tokens_[index] == ";")) {
+                return index;
+            }
+        }
+        return tokens_.size();
+    }
+
+    // A `{ ... }` outside a container: an enumeration's body gives its constants, a tag's its name; returns the `}`.
+    std::size_t body(std::size_t open) {
+        const bool enumeration = isEnumerationBody(open);
+        if (open >= 2 && (text(open - 2) == "struct" || text(open - 2) == "union" || text(open - 2) == "enum")) {
+            name(text(open - 1));
+        }
+        int depth = 0;
+        for (std::size_t at = open; at < tokens_.size(); ++at) {
+            const std::string &token = tokens_[at];
+            depth += token == "{" ? 1 : token == "}" ? -1 : 0;
+            if (depth == 0) {
+                return at;
+            }
+            if (enumeration && depth == 1 && (text(at - 1) == "{" || text(at - 1) == ",") && token != "}") {
+                name(token);
+            }
+        }
+        return tokens_.size();
+    }
+
+    // `enum {`, `enum Tag {`, `enum : T {`, `NS_ENUM(T, Name) {`, `typedef CF_OPTIONS(T, Name) {`.
+    bool isEnumerationBody(std::size_t open) const {
+        for (std::size_t at = open; at-- > 0 && open - at <= 8;) {
+            const std::string &token = tokens_[at];
+            if (token == "enum" || token.ends_with("_ENUM") || token.ends_with("_OPTIONS")) {
+                return true;
+            }
+            if (token == ";" || token == "}" || token == "{") {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    void topLevelStatement(std::size_t start, std::size_t end) {
+        if (start >= end) {
+            return;
+        }
+        if (text(start) == "typedef") {
+            typedefNames(start, end);
+            return;
+        }
+        int depth = 0;
+        for (std::size_t index = start; index < end; index = afterBody(index, end)) {
+            const std::string &token = tokens_[index];
+            depth += token == "(" ? 1 : token == ")" ? -1 : 0;
+            if (token == "(" && depth == 1) {
+                // `T *Name(...)`: a function; macros called around declarations are no functions.
+                const std::string &before = text(index - 1);
+                if (index >= start + 2 && isIdentifier(before) && !looksLikeMacro(before) &&
+                    (isIdentifier(text(index - 2)) || text(index - 2) == "*")) {
+                    name(before);
+                }
+                return;
+            }
+            if (depth == 0 && isIdentifier(token) && index > start && isDeclaratorEnd(index + 1) &&
+                (isIdentifier(text(index - 1)) || text(index - 1) == "*")) {
+                name(token); // `extern T *const Name;`, `extern T Name[4];`, `T Name API_AVAILABLE(...);`
+            }
+        }
+    }
+
+    // The token after the one at `at`, or after the `}` that closes a body starting there.
+    std::size_t afterBody(std::size_t at, std::size_t end) const {
+        if (text(at) != "{") {
+            return at + 1;
+        }
+        int depth = 0;
+        for (; at < end; ++at) {
+            depth += text(at) == "{" ? 1 : text(at) == "}" ? -1 : 0;
+            if (depth == 0) {
+                return at + 1;
+            }
+        }
+        return end;
+    }
+
+    // Whether a declared name ends at the token: `;`, `=`, `[`, `,`, or a macro's attributes.
+    bool isDeclaratorEnd(std::size_t at) const {
+        const std::string &token = text(at);
+        return token == ";" || token == "=" || token == "[" || token == "," ||
+               (looksLikeMacro(token) && text(at + 1) == "(");
+    }
+
+    // `typedef T Name;`, `typedef struct {...} Name, *NamePtr;` (the body was passed over), `typedef void
+    // (*Name)(...)`, `typedef NS_ENUM(T, Name) {...};`.
+    void typedefNames(std::size_t start, std::size_t end) {
+        for (std::size_t at = start + 1; at < end; at = afterBody(at, end)) {
+            const std::string &token = tokens_[at];
+            if ((token.ends_with("_ENUM") || token.ends_with("_OPTIONS")) && text(at + 1) == "(") {
+                for (std::size_t inside = at + 2; inside < end && text(inside) != ")"; ++inside) {
+                    if (text(inside) == ",") {
+                        name(text(inside + 1));
+                    }
+                }
+                return;
+            }
+            if (token == "(" && (text(at + 1) == "*" || text(at + 1) == "^") && text(at + 3) == ")") {
+                name(text(at + 2));
+                return;
+            }
+            if (isIdentifier(token) && at > start + 1 && (text(at + 1) == ";" || text(at + 1) == ",")) {
+                name(token);
+            }
+        }
+    }
+
+    std::vector<std::string> tokens_;
+    std::set<std::string> &names_;
+};
+
+void addHeadersOfFolder(const std::filesystem::path &folder, std::set<std::string> &headers) {
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".h") {
+            headers.insert(entry.path().string());
+        }
+    }
+}
+
+// The folder an option names, for -I, -iquote and -F in either spelling.
+std::string folderOfOption(const std::vector<std::string> &arguments, std::size_t index, const std::string &option) {
+    const std::string &argument = arguments[index];
+    if (argument == option) {
+        return index + 1 < arguments.size() ? arguments[index + 1] : "";
+    }
+    return option.size() == 2 && argument.starts_with(option) ? argument.substr(2) : "";
+}
+
+} // namespace
+
+std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text) {
+    std::set<std::string> names;
+    XAHeaderDeclarations(XAHeaderTokenizer(text, names).tokens(), names).read();
+    return names;
+}
+
+std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompilation> &compilations,
+                                           const std::string &developerRoot) {
+    std::set<std::string> folders;
+    std::set<std::string> frameworkFolders;
+    std::set<std::string> headers;
+    auto outsideDeveloperRoot = [&developerRoot](const std::string &path) {
+        return !path.empty() && (developerRoot.empty() || !path.starts_with(developerRoot));
+    };
+    for (const XACompletionCompilation &compilation : compilations) {
+        const std::vector<std::string> &arguments = compilation.arguments;
+        for (std::size_t index = 0; index < arguments.size(); ++index) {
+            for (const char *option : {"-I", "-iquote"}) {
+                const std::string folder = folderOfOption(arguments, index, option);
+                if (outsideDeveloperRoot(folder)) {
+                    folders.insert(std::filesystem::path(compilation.workingDirectory) / folder);
+                }
+            }
+            if (const std::string folder = folderOfOption(arguments, index, "-F"); outsideDeveloperRoot(folder)) {
+                frameworkFolders.insert(std::filesystem::path(compilation.workingDirectory) / folder);
+            }
+            if (const std::string prefix = folderOfOption(arguments, index, "-include"); outsideDeveloperRoot(prefix)) {
+                headers.insert(std::filesystem::path(compilation.workingDirectory) / prefix);
+            }
+        }
+    }
+    for (const std::string &folder : folders) {
+        addHeadersOfFolder(folder, headers);
+    }
+    for (const std::string &folder : frameworkFolders) {
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".framework") {
+                addHeadersOfFolder(entry.path() / "Headers", headers);
+                addHeadersOfFolder(entry.path() / "PrivateHeaders", headers);
+            }
+        }
+    }
+    std::set<std::string> names;
+    for (const std::string &header : headers) {
+        if (std::optional<std::string> text = XAContentsOfFile(header, nullptr)) {
+            const std::set<std::string> declared = XANamesDeclaredInHeaderText(*text);
+            names.insert(declared.begin(), declared.end());
+        }
+    }
+    return names;
+}
