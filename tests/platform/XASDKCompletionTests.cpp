@@ -342,11 +342,11 @@ TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
 TEST(SDKCompletionTest, ACompletedClassInheritsWhatItsSDKSuperclassDeclares) {
     CompletedTarget target(
         {{"Grid.m", std::string("#import <Cocoa/Cocoa.h>\n") +
-                        "CGFloat f(void) {\n    NSFancyGridView *grid = [NSFancyGridView gridWithViews:@[]];\n"
+                        "CGFloat f(void) {\n    NSFancyTileView *grid = [NSFancyTileView gridWithViews:@[]];\n"
                         "    [grid setFrame:NSZeroRect];\n"
                         "    return grid.fittingSize.height + [grid frame].size.width;\n}\n"}});
     const std::string header = target.header();
-    EXPECT_NE(header.find("@interface NSFancyGridView : NSView"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface NSFancyTileView : NSView"), std::string::npos) << header;
     for (const char *inherited : {"fittingSize", "frame", "setFrame:"}) {
         EXPECT_EQ(header.find(inherited), std::string::npos) << inherited << "\n" << header;
     }
