@@ -559,6 +559,23 @@ bool TDIsBeingDebugged(char *path) {
            info.kp_proc.p_stat != SZOMB && info.kp_eproc.e_ucred.cr_uid == getuid();
 }
 )"},
+        {"OwnersServicesAndDeviceNumbers", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <grp.h>
+#include <netdb.h>
+#include <pwd.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+void TDDescribe(const char *path, int port, char *text, size_t size) {
+    struct stat info;
+    stat(path, &info);
+    struct servent *service = getservbyport(port, "tcp");
+    struct protoent *protocol = getprotobynumber(6);
+    snprintf(text, size, "%s:%s %d,%d %s %s", user_from_uid(info.st_uid, 0), group_from_gid(info.st_gid, 0),
+             major(info.st_dev), minor(info.st_dev), service ? service->s_name : "", protocol ? protocol->p_name : "");
+}
+)"},
         {"BSDFileSecurityAndArchives", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <bitstring.h>
 #include <bsm/audit.h>

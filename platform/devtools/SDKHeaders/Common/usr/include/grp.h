@@ -20,6 +20,9 @@ int getgrnam_r(const char *name, struct group *entry, char *buffer, size_t size,
 struct group *getgrent(void);
 void setgrent(void);
 void endgrent(void);
+/* BSD: the group name for an ID, or the ID as text when `nogroup` is 0 and no group has it. */
+char *group_from_gid(gid_t gid, int nogroup);
+int gid_from_group(const char *name, gid_t *gid);
 __END_DECLS
 
 #endif /* _GRP_H_ */

@@ -26,6 +26,9 @@ int getpwuid_r(uid_t uid, struct passwd *entry, char *buffer, size_t size, struc
 struct passwd *getpwent(void);
 void setpwent(void);
 void endpwent(void);
+/* BSD: the user name for an ID, or the ID as text when `nouser` is 0 and no user has it. */
+char *user_from_uid(uid_t uid, int nouser);
+int uid_from_user(const char *name, uid_t *uid);
 __END_DECLS
 
 #endif /* _PWD_H_ */

@@ -66,4 +66,9 @@ typedef uint32_t fsfilcnt_t;
 typedef int errno_t;
 typedef size_t rsize_t;
 
+/* The major and minor numbers of a device, and a device made of them. */
+#define major(x) ((int32_t)(((u_int32_t)(x) >> 24) & 0xff))
+#define minor(x) ((int32_t)((x) & 0xffffff))
+#define makedev(x, y) ((dev_t)(((x) << 24) | (y)))
+
 #endif /* _SYS_TYPES_H_ */
