@@ -98,6 +98,11 @@ std::string XAHeaderMapFileContents(const XAHeaderMapEntries &entries) {
 }
 
 bool XAWriteHeaderMapFile(const std::string &path, const XAHeaderMapEntries &entries, XAError *error) {
+    std::string contents = XAHeaderMapFileContents(entries);
+    // Every check of an unchanged project asks for the same maps: leave them alone rather than write and sync them.
+    if (XAContentsOfFile(path, nullptr) == contents) {
+        return true;
+    }
     XAEnsureParentDirectory(path);
-    return XAWriteFileAtomically(path, XAHeaderMapFileContents(entries), error);
+    return XAWriteFileAtomically(path, contents, error);
 }

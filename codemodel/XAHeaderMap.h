@@ -36,4 +36,5 @@ using XAHeaderMapEntries = std::map<std::string, std::string, XAHeaderMapKeyLess
 std::string XAHeaderMapFileContents(const XAHeaderMapEntries &entries);
 
 // Writes the file atomically (readers see the old or the new map, never a part); creates its folder when missing.
+// A file that already holds exactly these bytes is left as it is.
 bool XAWriteHeaderMapFile(const std::string &path, const XAHeaderMapEntries &entries, XAError *error);

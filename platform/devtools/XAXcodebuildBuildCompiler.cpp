@@ -438,6 +438,10 @@ void XAClangArguments::appendLanguageFlags(std::vector<std::string> &arguments, 
     if (isObjectiveC(language) && isYes("CLANG_ENABLE_OBJC_ARC")) {
         arguments.push_back("-fobjc-arc");
     }
+    // Weak references also in the files a target compiles without ARC (-fno-objc-arc among their own flags).
+    if (isObjectiveC(language) && isYes("CLANG_ENABLE_OBJC_WEAK")) {
+        arguments.push_back("-fobjc-weak");
+    }
     if (!XAIsCPlusPlusLanguage(language) && isYes("CLANG_ENABLE_MODULES")) {
         arguments.push_back("-fmodules");
         if (const std::string cache = value("MODULE_CACHE_DIR"); !cache.empty()) {

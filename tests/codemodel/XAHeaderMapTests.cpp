@@ -4,6 +4,8 @@
 #include "codemodel/XABuildTestSupport.h"
 #include "codemodel/XATranslationUnit.h"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -105,6 +107,25 @@ TEST(XAHeaderMapTest, LibclangFindsHeadersThroughTheWrittenMap) {
         const std::vector<std::string> errors = parseErrorsThroughMap(folder, testCase.source, testCase.searchOption);
         EXPECT_EQ(errors.empty(), testCase.parses) << testing::PrintToString(errors);
     }
+}
+
+TEST(XAHeaderMapTest, AMapIsRewrittenOnlyWhenItsEntriesChange) {
+    XAScratchFolder folder;
+    const std::string path = folder / "maps/map.hmap";
+    XAHeaderMapEntries entries{{"Header.h", "/first/Header.h"}};
+    XAError error;
+    ASSERT_TRUE(XAWriteHeaderMapFile(path, entries, &error)) << error.message;
+    const auto inode = [&path] {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const ino_t first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(XAWriteHeaderMapFile(path, entries, &error)) << error.message;
+    EXPECT_EQ(inode(), first); // an atomic write replaces the file, so the same file means no write
+    entries.emplace("Other.h", "/second/Other.h");
+    ASSERT_TRUE(XAWriteHeaderMapFile(path, entries, &error)) << error.message;
+    EXPECT_EQ(XAContentsOfFile(path, nullptr), XAHeaderMapFileContents(entries));
 }
 
 TEST(XAHeaderMapTest, OfKeysThatDifferOnlyInCaseTheFirstStays) {

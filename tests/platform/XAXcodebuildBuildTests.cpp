@@ -1048,6 +1048,19 @@ TEST(XcodebuildBuildCompilerTest, AnEmptyDeploymentTargetBuildsForTheSDKsVersion
     }
 }
 
+TEST(XcodebuildBuildCompilerTest, WeakReferencesWithoutARCAreForObjectiveCFilesOnly) {
+    const std::map<std::string, std::string> settings = {{"CLANG_ENABLE_OBJC_WEAK", "YES"}};
+    XAClangArguments arguments(settings);
+    const std::vector<std::string> &objectiveC = arguments.languageArguments(XASourceLanguage::ObjectiveC, false);
+    EXPECT_EQ(std::count(objectiveC.begin(), objectiveC.end(), "-fobjc-weak"), 1) << joined(objectiveC);
+    const std::vector<std::string> &c = arguments.languageArguments(XASourceLanguage::C, false);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "-fobjc-weak"), 0) << joined(c);
+    const std::map<std::string, std::string> off = {{"CLANG_ENABLE_OBJC_WEAK", "NO"}};
+    XAClangArguments withoutWeak(off);
+    const std::vector<std::string> &plain = withoutWeak.languageArguments(XASourceLanguage::ObjectiveC, false);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), "-fobjc-weak"), 0) << joined(plain);
+}
+
 TEST(XcodebuildBuildArgumentsTest, ReadsTheBuildRequestOfTheChecker) {
     XAXcodebuildRequest request =
         XAParseXcodebuildArguments({"-workspace", "Shop.xcworkspace", "-scheme", "Shop App", "-configuration", "Debug",
