@@ -150,7 +150,9 @@ TEST(XALibclangLoaderDeathTest, AChosenLibraryThatFailsToLoadIsNotReplacedByAnot
         {
             XASetCLIMode(true);
             const bool loaded = loadConfiguredLibclangFromFolder(folder.path(), "broken");
-            std::exit(loaded || XALibclang::isLoaded() ? 1 : 0);
+            const int status = loaded || XALibclang::isLoaded() ? 1 : 0;
+            std::filesystem::remove_all(folder.path()); // std::exit skips the folder's destructor
+            std::exit(status);
         },
         ::testing::ExitedWithCode(0),
         // The child runs this test again, with a scratch folder of its own.
@@ -179,7 +181,10 @@ TEST(XALibclangLoaderDeathTest, StartUpLoadsTheChosenLibraryAtItsFirstUse) {
             XALoadLibclangAtStartup();
             const bool loadedAtStart = isInProcess();
             const bool usable = XALibclang::fn().clang_getClangVersion != nullptr;
-            std::exit(!loadedAtStart && usable && isInProcess() && XALibclang::loadedLibraryPath() == path ? 0 : 1);
+            const int status =
+                !loadedAtStart && usable && isInProcess() && XALibclang::loadedLibraryPath() == path ? 0 : 1;
+            std::filesystem::remove_all(folder.path()); // std::exit skips the folder's destructor
+            std::exit(status);
         },
         ::testing::ExitedWithCode(0), "");
 }
