@@ -119,7 +119,6 @@
 #import <Foundation/NSScriptCommandDescription.h>
 #import <Foundation/NSScriptExecutionContext.h>
 #import <Foundation/NSScriptKeyValueCoding.h>
-#import <Foundation/NSScriptObjectSpecifiers.h>
 #import <Foundation/NSScriptStandardSuiteCommands.h>
 #import <Foundation/NSScriptSuiteRegistry.h>
 #import <Foundation/NSScriptWhoseTests.h>

@@ -46,7 +46,6 @@ CF_ASSUME_NONNULL_END
 #if TARGET_OS_OSX
 #include <SystemConfiguration/SCDynamicStore.h>
 #include <SystemConfiguration/SCDynamicStoreKey.h>
-#include <SystemConfiguration/SCDynamicStoreCopySpecific.h>
 #include <SystemConfiguration/SCDynamicStoreCopyDHCPInfo.h>
 #include <SystemConfiguration/SCPreferences.h>
 #include <SystemConfiguration/SCNetworkConfiguration.h>

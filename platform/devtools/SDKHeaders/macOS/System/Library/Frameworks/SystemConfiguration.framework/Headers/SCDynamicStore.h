@@ -5,6 +5,7 @@
 
 #include <Availability.h>
 #include <sys/cdefs.h>
+#include <sys/types.h>
 #include <dispatch/dispatch.h>
 #include <CoreFoundation/CoreFoundation.h>
 
@@ -67,6 +68,20 @@ Boolean SCDynamicStoreSetNotificationKeys(SCDynamicStoreRef store, CFArrayRef __
     API_UNAVAILABLE(ios);
 CFArrayRef __nullable SCDynamicStoreCopyNotifiedKeys(SCDynamicStoreRef store) API_AVAILABLE(macos(10.1))
     API_UNAVAILABLE(ios);
+
+/* The computer name, console user, host names, location and proxies that the store holds. */
+CFStringRef __nullable SCDynamicStoreCopyComputerName(SCDynamicStoreRef __nullable store,
+                                                      CFStringEncoding *__nullable nameEncoding)
+    API_AVAILABLE(macos(10.1)) API_UNAVAILABLE(ios);
+CFStringRef __nullable SCDynamicStoreCopyConsoleUser(SCDynamicStoreRef __nullable store, uid_t *__nullable uid,
+                                                     gid_t *__nullable gid) API_AVAILABLE(macos(10.1))
+    API_UNAVAILABLE(ios);
+CFStringRef __nullable SCDynamicStoreCopyLocalHostName(SCDynamicStoreRef __nullable store)
+    API_AVAILABLE(macos(10.1)) API_UNAVAILABLE(ios);
+CFStringRef __nullable SCDynamicStoreCopyLocation(SCDynamicStoreRef __nullable store) API_AVAILABLE(macos(10.1))
+    API_UNAVAILABLE(ios);
+CFDictionaryRef __nullable SCDynamicStoreCopyProxies(SCDynamicStoreRef __nullable store)
+    API_AVAILABLE(macos(10.1)) API_UNAVAILABLE(ios);
 
 __END_DECLS
 
