@@ -19,6 +19,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr const char *kPageResource = "multiItemSelectionControl.html";
 constexpr int kOneLineHeight = 28;
 // The page lays itself out again after the view's size changes; it is measured once that has happened.
 constexpr int kMeasureDelayMilliseconds = 60;
+// The renderer learns of a new size asynchronously, late on a busy machine: a page still as wide as before is
+// measured again, this many times at most.
+constexpr int kMeasureAttempts = 100;
 
 QJsonArray jsonArray(const std::vector<std::string> &strings) {
     QJsonArray array;
@@ -199,6 +203,7 @@ QSize XAMultiItemSelectionControl::sizeHint() const { return {QWidget::sizeHint(
 void XAMultiItemSelectionControl::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (webViewLoaded_) {
+        measureAttempts_ = 0;
         measureTimer_->start();
     }
 }
@@ -207,14 +212,27 @@ void XAMultiItemSelectionControl::measureItemsHeight() {
     QPointer<XAMultiItemSelectionControl> guard(this);
     webView_->page()->runJavaScript(
         QStringLiteral("(function () { var items = document.getElementById('items');"
-                       "return items ? Math.ceil(items.getBoundingClientRect().height) : 0; })()"),
+                       "return [window.innerWidth, items ? Math.ceil(items.getBoundingClientRect().height) : 0]; })()"),
         [guard](const QVariant &value) {
-            const int height = std::max(kOneLineHeight, value.toInt());
-            if (guard && height != guard->itemsHeight_) {
-                guard->itemsHeight_ = height;
-                guard->updateGeometry();
+            if (guard) {
+                guard->pageDidMeasure(value.toList());
             }
         });
+}
+
+void XAMultiItemSelectionControl::pageDidMeasure(const QVariantList &widthAndHeight) {
+    const int pageWidth = widthAndHeight.value(0).toInt();
+    const int expectedWidth = qRound(webView_->width() / webView_->page()->zoomFactor());
+    if (std::abs(pageWidth - expectedWidth) > 1 && ++measureAttempts_ < kMeasureAttempts) {
+        measureTimer_->start();
+        return;
+    }
+    measureAttempts_ = 0;
+    const int height = std::max(kOneLineHeight, widthAndHeight.value(1).toInt());
+    if (height != itemsHeight_) {
+        itemsHeight_ = height;
+        updateGeometry();
+    }
 }
 
 void XAMultiItemSelectionControl::callPage(const QString &function, const QJsonArray &argument) {

@@ -87,6 +87,7 @@ private:
     void pushItemsToPage();
     void callPage(const QString &function, const QJsonArray &argument);
     void measureItemsHeight();
+    void pageDidMeasure(const QVariantList &widthAndHeight);
 
     XAMultiItemSelectionControlDelegate *delegate_ = nullptr;
     std::vector<std::string> items_;
@@ -95,6 +96,7 @@ private:
     bool webViewLoaded_ = false;
     int itemsHeight_;
     QTimer *measureTimer_ = nullptr;
+    int measureAttempts_ = 0;
     QPointer<QWebEngineView> webView_;
     QPointer<QMenu> menu_;
     QWebChannel *channel_ = nullptr;
