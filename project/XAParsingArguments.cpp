@@ -269,7 +269,9 @@ private:
         for (index_ = 0; index_ < arguments_.size(); ++index_) {
             const std::string &argument = arguments_[index_];
             if (isTried(argument) && !argumentsToDropAt()) {
-                trials.push_back(trial(index_, argument == "-Xclang" ? frontEndGroupSize() : 1));
+                const std::size_t count = argument == "-Xclang" ? frontEndGroupSize() : 1;
+                trials.push_back(trial(index_, count));
+                index_ += count - 1; // a front-end group's values are tried with it only
             }
         }
         const std::vector<bool> answers = fk::parallelMap(trials, context_.acceptsArguments);
