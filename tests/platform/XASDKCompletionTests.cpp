@@ -349,14 +349,18 @@ TEST(SDKCompletionTest, APrefixHeaderWithoutGapsLeavesTheCompletionAfterIt) {
 }
 
 // A name before a declaration's type is an attribute's macro, which a file whose prefix header lacks its definition
-// leaves undeclared: that is the project's state, and no typedef could stand for it.
+// leaves undeclared: that is the project's state, and no typedef could stand for it. A type before a declarator and
+// an attribute's macro is completed all the same.
 TEST(SDKCompletionTest, AnUndefinedMacroBeforeADeclarationsTypeStaysAnError) {
     CompletedTarget target(
-        {{std::string("File.m"), "#import <Cocoa/Cocoa.h>\nFANCY_EXPORT BOOL FancyIsValid(const char *text);\n"
-                                 "FANCY_EXPORT NSString *FancyName(void);\nvoid f(NSView *v) { [v fancyPoke]; }\n"}});
+        {{std::string("File.m"),
+          "#import <Cocoa/Cocoa.h>\nFANCY_EXPORT BOOL FancyIsValid(const char *text);\n"
+          "FANCY_EXPORT NSString *FancyName(void);\nvoid f(NSView *v) { [v fancyPoke]; }\n"
+          "@interface Thing : NSObject\n@property NSFancyMode mode API_AVAILABLE(macos(10.12));\n@end\n"}});
     const std::string header = target.header();
     EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
     EXPECT_EQ(header.find("FANCY_EXPORT"), std::string::npos) << header;
+    EXPECT_NE(header.find("typedef long NSFancyMode;"), std::string::npos) << header;
     EXPECT_NE(joined(target.errors("File.m")).find("unknown type name 'FANCY_EXPORT'"), std::string::npos) << header;
 }
 

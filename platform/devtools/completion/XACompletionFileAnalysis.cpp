@@ -699,9 +699,16 @@ private:
         }
     }
 
-    // Whether the name at the token comes before a type that a declarator follows (`NAME Type name`, `NAME Type *`):
-    // such a name is no type itself but an attribute's macro.
+    // Whether the name at the token is spelt as a macro (`PROJECT_EXPORT`) and comes before a type that a declarator
+    // follows (`NAME Type name`, `NAME Type *`): such a name is no type itself but an attribute's macro.
     static bool precedesType(const XAFileTokens &tokens, std::size_t at) {
+        const std::string name = tokens.text(at);
+        const bool macroSpelling =
+            name.find('_') != std::string::npos &&
+            std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+        if (!macroSpelling) {
+            return false;
+        }
         static const std::set<std::string> qualifiers = {
             "const",           "volatile", "restrict",  "__strong",          "__weak",  "__unsafe_unretained",
             "__autoreleasing", "_Nonnull", "_Nullable", "_Null_unspecified", "__block", "__unused"};
