@@ -40,7 +40,8 @@ std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text) 
 std::string XACompletionOutcomeText(const XACompletionOutcome &outcome) {
     return nlohmann::json{{"completedSources", outcome.completedSources},
                           {"arguments", outcome.arguments},
-                          {"targetArguments", outcome.targetArguments}}
+                          {"targetArguments", outcome.targetArguments},
+                          {"prefixHeaderCompleted", outcome.prefixHeaderCompleted}}
         .dump(1);
 }
 
@@ -52,7 +53,8 @@ std::optional<XACompletionOutcome> XACompletionOutcomeFromText(const std::string
     try {
         return XACompletionOutcome{json.at("completedSources").get<std::set<std::string>>(),
                                    json.at("arguments").get<std::vector<std::string>>(),
-                                   json.at("targetArguments").get<std::vector<std::string>>()};
+                                   json.at("targetArguments").get<std::vector<std::string>>(),
+                                   json.value("prefixHeaderCompleted", false)};
     } catch (const nlohmann::json::exception &) {
         return std::nullopt;
     }

@@ -25,6 +25,9 @@ struct XACompletionOutcome {
     std::set<std::string> completedSources;   // files whose compile lines get `arguments`
     std::vector<std::string> arguments;       // -include <header> and what goes with it
     std::vector<std::string> targetArguments; // for every compile line of the target: the header overlay, or none
+    // The prefix header uses what the completion declares: `arguments` come before it on every compile line, and in
+    // the steps that precompile it.
+    bool prefixHeaderCompleted = false;
 };
 
 std::string XACompletionJobText(const XACompletionJob &job);

@@ -117,13 +117,36 @@ void insertBeforeOutputOptions(XAStandInBuildStep &step, const std::vector<std::
     step.command.insert(outputOptions(step.command), arguments.begin(), arguments.end());
 }
 
+// The `-include` of a prefix header that the line includes as it is, not precompiled; the end when there is none.
+std::vector<std::string>::iterator includedPrefixHeader(std::vector<std::string> &command,
+                                                        const XAStandInTargetBuild &build) {
+    for (auto argument = command.begin(); argument != command.end() && std::next(argument) != command.end();
+         ++argument) {
+        if (*argument == "-include" && !build.prefixHeaderSources.count(*std::next(argument))) {
+            return argument;
+        }
+    }
+    return command.end();
+}
+
+// The completion's arguments go where the prefix header can use what they declare: into the step that precompiles
+// it (whose header then serves every line that includes it), or before a prefix header included as it is.
 void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcome) {
     for (XAStandInBuildStep &step : build.steps) {
         if (!isCompilerStep(step)) {
             continue;
         }
         insertBeforeOutputOptions(step, outcome.targetArguments);
-        if (isCompileStep(step) && outcome.completedSources.count(step.header[2])) {
+        if (!isCompileStep(step)) {
+            if (outcome.prefixHeaderCompleted) {
+                insertBeforeOutputOptions(step, outcome.arguments);
+            }
+            continue;
+        }
+        const auto prefix = includedPrefixHeader(step.command, build);
+        if (outcome.prefixHeaderCompleted && prefix != step.command.end()) {
+            step.command.insert(prefix, outcome.arguments.begin(), outcome.arguments.end());
+        } else if (outcome.completedSources.count(step.header[2])) {
             insertBeforeOutputOptions(step, outcome.arguments);
         }
     }

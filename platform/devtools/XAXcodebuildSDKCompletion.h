@@ -7,6 +7,9 @@
 //
 // - the files that had compiler errors the completion addresses get "-Wno-incomplete-umbrella -include
 //   <folder>/SDKCompletion.h" after their prefix header and flags (a file that parses gets nothing);
+// - when the prefix header itself uses what the completion declares, those arguments go into the steps that
+//   precompile it (every line that includes the precompiled header then has them), and before the prefix header on
+//   lines that include it as it is;
 // - every compile line of the target, precompiled headers' too, gets "-ivfsoverlay <folder>/overlay.yaml" when
 //   SDK headers the stand-in lacks were made (inert for files that never include one).
 //

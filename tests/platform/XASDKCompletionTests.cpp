@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -74,10 +75,12 @@ public:
         ParseSettings settings = settings_;
         const std::string path = folder_.path() + "/" + name;
         if (withCompletion) {
-            settings.extraArguments.insert(settings.extraArguments.end(), outcome_.targetArguments.begin(),
-                                           outcome_.targetArguments.end());
-            settings.extraArguments.insert(settings.extraArguments.end(), outcome_.arguments.begin(),
-                                           outcome_.arguments.end());
+            std::vector<std::string> &arguments = settings.extraArguments;
+            arguments.insert(arguments.end(), outcome_.targetArguments.begin(), outcome_.targetArguments.end());
+            // As the build has it: before the prefix header when that uses what the completion declares.
+            const auto prefix = std::find(arguments.begin(), arguments.end(), "-include");
+            arguments.insert(outcome_.prefixHeaderCompleted ? prefix : arguments.end(), outcome_.arguments.begin(),
+                             outcome_.arguments.end());
         }
         ParsedUnit unit(path, settings);
         std::vector<std::string> errors;
@@ -198,6 +201,21 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         {"(id) and (__bridge id) casts of completed values make them Core Foundation objects",
          "NSArray *f(void) { return @[(id)kFancyColorRef, (__bridge id)FancyCopyColor(1)]; }",
          "extern CFTypeRef const kFancyColorRef;"},
+        {"a lower-case type of an SDK family that declares a variable is a typedef",
+         "void f(void) { task_fancy_data_t info; task_fancy(&info); }", "typedef long task_fancy_data_t;"},
+        {"a variable assigned a completed result, in a statement the error drops, types the result; &variable a "
+         "parameter",
+         "void f(NSLayoutManager *m) { NSRectArray rects; NSUInteger count; rects = [m fancyRectsWithCount:&count]; "
+         "(void)rects; }",
+         "- (NSRectArray)fancyRectsWithCount:(NSUInteger *)a0;"},
+        {"a completed result given where a C pointer is needed is that pointer",
+         "static void fill(NSRectArray rects) { (void)rects; }\nvoid f(NSLayoutManager *m) { fill([m fancyRects]); }",
+         "- (NSRectArray)fancyRects;"},
+        {"a boxed constant is a number, whatever its name shows",
+         "NSDictionary *f(void) { return @{NSFontFeatureTypeIdentifierKey: @(kFancySpacingType)}; }",
+         "kFancySpacingType = "},
+        {"a boxed completed result is a number", "NSNumber *f(NSView *v) { return @([v fancyCount]); }",
+         "- (long)fancyCount;"},
         {"a lower-case value of an SDK family is a value",
          "void f(void) { IMP imp = (IMP)_objc_fancyForward; (void)imp; }", "_objc_fancyForward"},
     };
@@ -293,6 +311,57 @@ TEST(SDKCompletionTest, ACompletedMethodNeverNamesAClassOfTheProject) {
     const std::string header = target.header();
     EXPECT_EQ(header.find("FancyGadget *"), std::string::npos) << header;
     EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
+}
+
+// A prefix header that uses SDK names the stand-in lacks fails every file of its target: it is completed, before it,
+// and what it declares itself is not.
+TEST(SDKCompletionTest, APrefixHeaderIsCompletedButWhatItDeclaresIsNot) {
+    const TemporaryFolder prefixFolder;
+    const std::string prefix = prefixFolder.path() + "/Prefix.pch";
+    writeText(prefix, "#import <Cocoa/Cocoa.h>\ntypedef long FancyOwnCount;\n"
+                      "static inline NSFancyLevel FancyDefaultLevel(void) { return NSFancyLevelLow; }\n");
+    ParseSettings settings = macSettings();
+    settings.extraArguments = {"-include", prefix};
+    CompletedTarget target({{"A.m", "FancyOwnCount a(void) { return FancyDefaultLevel(); }\n"},
+                            {"B.m", "void b(NSView *v) { [v fancyPoke]; }\n"}},
+                           &settings);
+    EXPECT_TRUE(target.outcome().prefixHeaderCompleted);
+    const std::string header = target.header();
+    EXPECT_NE(header.find("typedef long NSFancyLevel;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("FancyOwnCount"), std::string::npos) << header;
+    EXPECT_EQ(header.find("FancyDefaultLevel"), std::string::npos) << header;
+    for (const char *file : {"A.m", "B.m"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(target.completes(file));
+        EXPECT_EQ(joined(target.errors(file)), "") << header;
+    }
+}
+
+TEST(SDKCompletionTest, APrefixHeaderWithoutGapsLeavesTheCompletionAfterIt) {
+    const TemporaryFolder prefixFolder;
+    const std::string prefix = prefixFolder.path() + "/Prefix.pch";
+    writeText(prefix, "#import <Cocoa/Cocoa.h>\n");
+    ParseSettings settings = macSettings();
+    settings.extraArguments = {"-include", prefix};
+    CompletedTarget target({{"B.m", "void b(NSView *v) { [v fancyPoke]; }\n"}}, &settings);
+    EXPECT_TRUE(target.completes("B.m"));
+    EXPECT_FALSE(target.outcome().prefixHeaderCompleted);
+}
+
+// A name before a declaration's type is an attribute's macro, which a file whose prefix header lacks its definition
+// leaves undeclared: that is the project's state, and no typedef could stand for it. A type before a declarator and
+// an attribute's macro is completed all the same.
+TEST(SDKCompletionTest, AnUndefinedMacroBeforeADeclarationsTypeStaysAnError) {
+    CompletedTarget target(
+        {{std::string("File.m"),
+          "#import <Cocoa/Cocoa.h>\nFANCY_EXPORT BOOL FancyIsValid(const char *text);\n"
+          "FANCY_EXPORT NSString *FancyName(void);\nvoid f(NSView *v) { [v fancyPoke]; }\n"
+          "@interface Thing : NSObject\n@property NSFancyMode mode API_AVAILABLE(macos(10.12));\n@end\n"}});
+    const std::string header = target.header();
+    EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("FANCY_EXPORT"), std::string::npos) << header;
+    EXPECT_NE(header.find("typedef long NSFancyMode;"), std::string::npos) << header;
+    EXPECT_NE(joined(target.errors("File.m")).find("unknown type name 'FANCY_EXPORT'"), std::string::npos) << header;
 }
 
 TEST(SDKCompletionTest, AMisspeltCallOfTheProjectsOwnFunctionStaysAnError) {
@@ -396,6 +465,11 @@ API_AVAILABLE(macos(10.12)) @interface FancyView : NSView <NSFancyProtocolUsed>
 typedef NS_OPTIONS(NSUInteger, FancyOptions) { FancyOptionA = 1 << 0, FancyOptionB = 1 << 1 };
 typedef struct FancyPair { NSFancyFieldUsed first; long second; } FancyPair, *FancyPairRef;
 typedef void (^FancyHandler)(NSFancyArgumentUsed value);
+typedef id<NSObject, NSFastEnumeration>(^FancyFuture)(__kindof NSView *view);
+typedef NSArray<NSFancyElementUsed *> FancyList;
+@interface NSArray<T> (FancyFunctional)
+- (NSArray *)fancyMapped;
+@end
 typedef long FancyCount;
 enum { FancyLoose = 2 };
 struct FancyTag { int x; };
@@ -405,10 +479,10 @@ static inline int FancyTwice(int x) { return x * 2; }
 extern int FancyTable[4];
 /* @interface FancyInComment : NSObject */
 )";
-    const std::set<std::string> expected = {"FANCY_LIMIT",  "FancyDelegate", "FancyView",  "FancyOptions",
-                                            "FancyOptionA", "FancyOptionB",  "FancyPair",  "FancyPairRef",
-                                            "FancyHandler", "FancyCount",    "FancyLoose", "FancyTag",
-                                            "FancyKey",     "FancyMake",     "FancyTwice", "FancyTable"};
+    const std::set<std::string> expected = {
+        "FANCY_LIMIT", "FancyDelegate", "FancyView",    "FancyOptions", "FancyOptionA", "FancyOptionB",
+        "FancyPair",   "FancyPairRef",  "FancyHandler", "FancyFuture",  "FancyList",    "FancyCount",
+        "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable"};
     EXPECT_EQ(XANamesDeclaredInHeaderText(header), expected);
 }
 
@@ -617,6 +691,48 @@ TEST(SDKCompletionBuildTest, AFullBuildCompletesAsADryRunDoes) {
     std::map<std::string, bool> completedLines = completedCompileLines(project, output.standardOutput, header);
     EXPECT_TRUE(completedLines["main.m"]);
     EXPECT_FALSE(completedLines["other"]);
+}
+
+// A prefix header that uses an SDK name the stand-in lacks: the completion comes before it, in the step that
+// precompiles it or, when it is not precompiled, before it on every compile line.
+TEST(SDKCompletionBuildTest, APrefixHeaderThatUsesSDKGapsIsCompletedBeforeItOnEveryLine) {
+    for (const char *precompiled : {"YES", "NO"}) {
+        SCOPED_TRACE(precompiled);
+        ProjectCopy project;
+        const std::string pbxproj = project.path("MacApp.xcodeproj/project.pbxproj");
+        std::string text = readText(pbxproj);
+        const std::string settings = "buildSettings = {";
+        for (std::size_t at = text.find(settings); at != std::string::npos; at = text.find(settings, at + 1)) {
+            text.insert(at + settings.size(), std::string("\n\t\t\t\tGCC_PREFIX_HEADER = MacApp/Prefix.pch;") +
+                                                  "\n\t\t\t\tGCC_PRECOMPILE_PREFIX_HEADER = " + precompiled + ";");
+        }
+        writeText(pbxproj, text);
+        writeText(project.path("MacApp/Prefix.pch"),
+                  "#import <Cocoa/Cocoa.h>\nstatic inline NSFancyLevel FancyDefaultLevel(void) { return 0; }\n");
+        const XAToolOutput output = project.dryRun();
+        ASSERT_EQ(output.status, 0) << output.standardError;
+        const std::vector<fs::path> records = project.records();
+        ASSERT_EQ(records.size(), 1u) << output.standardOutput;
+        const std::string include = "-include " + (records.front().parent_path() / "SDKCompletion.h").string();
+        std::istringstream lines(output.standardOutput);
+        int compileLines = 0;
+        int precompileLines = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("-c " + project.path("MacApp/Prefix.pch")) != std::string::npos) {
+                ++precompileLines;
+                EXPECT_NE(line.find(include), std::string::npos) << line;
+            } else if (line.find("-c " + project.path("MacApp/")) != std::string::npos) {
+                ++compileLines;
+                const std::size_t prefix = line.find("Prefix.pch");
+                ASSERT_NE(prefix, std::string::npos) << line;
+                if (std::string(precompiled) == "NO") {
+                    EXPECT_LT(line.find(include), prefix) << line;
+                }
+            }
+        }
+        EXPECT_EQ(precompileLines, std::string(precompiled) == "YES" ? 1 : 0) << output.standardOutput;
+        EXPECT_GT(compileLines, 1) << output.standardOutput;
+    }
 }
 
 TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing) {

@@ -299,6 +299,15 @@ std::string typeShownByTokens(const XAFileTokens &tokens, std::size_t start) {
     return "id";
 }
 
+// A function or method definition of the parse: where its body lies and its result type.
+struct XABody {
+    CXCursor cursor;
+    CXFile file;
+    unsigned start;
+    unsigned end;
+    std::string resultType;
+};
+
 class XAAnalysis {
 public:
     XAAnalysis(CXTranslationUnit unit, const XAFileAnalysisContext &context) : unit_(unit), context_(context) {}
@@ -492,6 +501,24 @@ private:
 
     // ---- diagnostics ----
 
+    // Whether the file is read through an -include of the compile line (the prefix header, or a header it includes),
+    // not through the source file.
+    bool readThroughCompileLine(CXFile file) {
+        if (!compileLineFiles_) {
+            compileLineFiles_.emplace();
+            clang_getInclusions(
+                unit_,
+                [](CXFile included, CXSourceLocation *stack, unsigned length, CXClientData data) {
+                    if (length > 0 && !clang_Location_isFromMainFile(stack[length - 1])) {
+                        static_cast<std::set<CXFile> *>(data)->insert(included);
+                    }
+                },
+                &*compileLineFiles_);
+        }
+        return std::any_of(compileLineFiles_->begin(), compileLineFiles_->end(),
+                           [file](CXFile known) { return clang_File_isEqual(known, file); });
+    }
+
     const XAFileTokens &tokensOf(CXFile file) {
         std::unique_ptr<XAFileTokens> &tokens = tokens_[file];
         if (!tokens) {
@@ -518,6 +545,7 @@ private:
             clashAtLine(expansionLine);
             return;
         }
+        findings_.prefixHeaderErrors = findings_.prefixHeaderErrors || readThroughCompileLine(file);
         // A completed name that a header of the project declares too, where the first parse could not see it (in a
         // module that failed to build): the project's declaration wins.
         for (const char *clash : {"conflicting types for '", "redefinition of '", "redefinition of enumerator '",
@@ -576,8 +604,9 @@ private:
         } else if (message == "expected ';' after expression" && *token > 0 && isIdentifier(tokens.text(*token - 1)) &&
                    isIdentifier(tokens.text(*token))) {
             // `Name variable;` where Name was completed as a value: it is a type.
-            if (looksLikeSDKName(tokens.text(*token - 1))) {
-                add(XACompletionUse::Kind::Typedef, tokens.text(*token - 1), "long");
+            const std::string name = tokens.text(*token - 1);
+            if (looksLikeSDKName(name) || (XAIsSDKFunctionName(name) && declaresVariable(tokens, *token - 1))) {
+                add(XACompletionUse::Kind::Typedef, name, "long");
             }
         } else if (startsWith(message, "member reference base type '") &&
                    endsWith(message, " is not a structure or union")) {
@@ -643,6 +672,9 @@ private:
         const std::string next = tokens.text(at + 1);
         const std::string previous = at > 0 ? tokens.text(at - 1) : "";
         const bool sdkLike = looksLikeSDKName(name);
+        if (!protocolContext && precedesType(tokens, at)) {
+            return; // `EXPORT_MACRO BOOL f(void);`: a macro (of the project, as a rule), which no typedef stands for
+        }
         const bool pointerDeclaration = next == "*" && (typeContext || isIdentifier(tokens.text(at + 2)) ||
                                                         tokens.text(at + 2) == "*" || tokens.text(at + 2) == ")");
         if (protocolContext && next != "*") {
@@ -656,6 +688,7 @@ private:
         } else if (previous == "[" && isIdentifier(next) && context_.objectiveC && sdkLike) {
             completedClass(name);
         } else if (typeContext || (sdkLike && isIdentifier(next) && previous != "[" && tokens.text(at + 2) != ":") ||
+                   (XAIsSDKFunctionName(name) && declaresVariable(tokens, at)) ||
                    (previous == "(" && next == ")" && at > 1 && tokens.text(at - 2) == "sizeof") ||
                    (sdkLike && previous == "(" && next == ")" && startsExpression(tokens.text(at + 2)))) {
             add(XACompletionUse::Kind::Typedef, name, endsWith(name, "Ref") ? "struct __" + name + " *" : "long");
@@ -664,6 +697,32 @@ private:
         } else if ((sdkLike || (name.find('_') != std::string::npos && XAIsSDKFunctionName(name))) && next != "(") {
             constant(name, tokens, at); // a value of the SDK: `_objc_msgForward`, `errSSLClosedGraceful`
         }
+    }
+
+    // Whether the name at the token is spelt as a macro (`PROJECT_EXPORT`) and comes before a type that a declarator
+    // follows (`NAME Type name`, `NAME Type *`): such a name is no type itself but an attribute's macro.
+    static bool precedesType(const XAFileTokens &tokens, std::size_t at) {
+        const std::string name = tokens.text(at);
+        const bool macroSpelling =
+            name.find('_') != std::string::npos &&
+            std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+        if (!macroSpelling) {
+            return false;
+        }
+        static const std::set<std::string> qualifiers = {
+            "const",           "volatile", "restrict",  "__strong",          "__weak",  "__unsafe_unretained",
+            "__autoreleasing", "_Nonnull", "_Nullable", "_Null_unspecified", "__block", "__unused"};
+        const std::string type = tokens.text(at + 1);
+        const std::string after = tokens.text(at + 2);
+        return isIdentifier(type) && !qualifiers.count(type) && (isIdentifier(after) || after == "*") &&
+               !qualifiers.count(after);
+    }
+
+    // Whether the name at the token can only be a type: it declares a variable (`task_info_data_t info;`), which no
+    // value followed by a name does.
+    static bool declaresVariable(const XAFileTokens &tokens, std::size_t at) {
+        const std::string after = tokens.text(at + 2);
+        return isIdentifier(tokens.text(at + 1)) && (after == ";" || after == "=" || after == "," || after == "[");
     }
 
     // A class the SDK stand-in lacks: it derives from the SDK class its name ends with (NSTabViewController from
@@ -865,6 +924,11 @@ private:
         return false;
     }
 
+    // Whether the name at the token is boxed alone, `@(Name)`: a number, for a string is never boxed.
+    static bool isBoxed(const XAFileTokens &tokens, std::size_t at) {
+        return at >= 2 && tokens.text(at - 2) == "@" && tokens.text(at - 1) == "(" && tokens.text(at + 1) == ")";
+    }
+
     void constant(const std::string &name, const XAFileTokens &tokens, std::size_t at) {
         const std::string previous = at > 0 ? tokens.text(at - 1) : "";
         const std::string next = tokens.text(at + 1);
@@ -873,8 +937,8 @@ private:
             add(XACompletionUse::Kind::EnumConstant, name);
             return;
         }
-        const bool integral =
-            previous == "|" || next == "|" || previous == "&" || next == "&" || previous == "==" || next == "==";
+        const bool integral = previous == "|" || next == "|" || previous == "&" || next == "&" || previous == "==" ||
+                              next == "==" || isBoxed(tokens, at);
         if (!integral && context_.objectiveC && startsWith(name, "kUTType")) {
             add(XACompletionUse::Kind::Constant, name, "CFStringRef");
         } else if (!integral && context_.objectiveC && looksLikeStringConstant(name)) {
@@ -935,7 +999,7 @@ private:
         const std::size_t pieces = static_cast<std::size_t>(std::count(selector.begin(), selector.end(), ':'));
         for (std::size_t piece = 0; piece < pieces; ++piece) {
             completed.parameterTypes.push_back(message && piece < message->argumentStarts.size()
-                                                   ? typeShownByTokens(tokens, message->argumentStarts[piece])
+                                                   ? typeOfArgument(tokens, message->argumentStarts[piece])
                                                    : "id");
         }
         addMethod(receiverClass, completed);
@@ -951,7 +1015,7 @@ private:
         std::string type;
         if (tokens.text(message.open - 1) == "=" && tokens.text(message.open - 3) != "." &&
             tokens.text(message.open - 3) != "->") {
-            type = tokens.typeOfVariableAt(message.open - 2);
+            type = typeOfVariable(tokens, message.open - 2);
         } else if (tokens.text(message.open - 1) == "return") {
             type = resultTypeAround(tokens.file(), tokens.offset(message.open));
         }
@@ -959,18 +1023,71 @@ private:
         return type.empty() || type == "void" || type.find("__") != std::string::npos ? "id" : type;
     }
 
+    // The type an argument shows: a pointer to the variable's type for `&variable` (`rectCount:&count`), else
+    // what its tokens show.
+    std::string typeOfArgument(const XAFileTokens &tokens, std::size_t start) {
+        const std::string after = tokens.text(start + 2);
+        if (tokens.text(start) == "&" && isIdentifier(tokens.text(start + 1)) &&
+            (after == "]" || (isIdentifier(after) && tokens.text(start + 3) == ":"))) {
+            const std::string type = declarableType(typeOfVariable(tokens, start + 1));
+            if (!type.empty() && type.find("__") == std::string::npos) {
+                return type + (type.back() == '*' ? "*" : " *");
+            }
+        }
+        return typeShownByTokens(tokens, start);
+    }
+
+    // The type of the variable named at the token. A statement with an error is dropped from the parse, so that a
+    // variable it names may have no cursor there: its declaration before the token, in the same body, tells.
+    std::string typeOfVariable(const XAFileTokens &tokens, std::size_t index) {
+        std::string type = tokens.typeOfVariableAt(index);
+        const XABody *body = type.empty() ? bodyAround(tokens.file(), tokens.offset(index)) : nullptr;
+        if (!body) {
+            return type;
+        }
+        struct XASearch {
+            std::string name;
+            unsigned before;
+            std::string type;
+        } search{tokens.text(index), tokens.offset(index), ""};
+        clang_visitChildren(
+            body->cursor,
+            [](CXCursor cursor, CXCursor, CXClientData data) {
+                auto *search = static_cast<XASearch *>(data);
+                const CXCursorKind kind = clang_getCursorKind(cursor);
+                unsigned offset = 0;
+                clang_getSpellingLocation(clang_getCursorLocation(cursor), nullptr, nullptr, nullptr, &offset);
+                if (offset >= search->before) {
+                    return CXChildVisit_Break;
+                }
+                if ((kind == CXCursor_VarDecl || kind == CXCursor_ParmDecl) &&
+                    toString(clang_getCursorSpelling(cursor)) == search->name) {
+                    search->type = toString(clang_getTypeSpelling(clang_getCursorType(cursor)));
+                }
+                return CXChildVisit_Recurse;
+            },
+            &search);
+        return search.type;
+    }
+
     // The result type of the function or method whose body holds the offset.
     std::string resultTypeAround(CXFile file, unsigned offset) {
+        const XABody *body = bodyAround(file, offset);
+        return body ? body->resultType : "";
+    }
+
+    // The function or method definition that holds the offset; null outside them.
+    const XABody *bodyAround(CXFile file, unsigned offset) {
         if (!bodies_) {
             bodies_.emplace();
             collectBodies(clang_getTranslationUnitCursor(unit_));
         }
         for (const XABody &body : *bodies_) {
             if (clang_File_isEqual(body.file, file) && body.start <= offset && offset < body.end) {
-                return body.resultType;
+                return &body;
             }
         }
-        return "";
+        return nullptr;
     }
 
     void collectBodies(CXCursor parent) {
@@ -985,7 +1102,8 @@ private:
                             kind == CXCursor_ObjCClassMethodDecl) &&
                            clang_isCursorDefinition(cursor)) {
                     const CXSourceRange extent = clang_getCursorExtent(cursor);
-                    XABody body{nullptr, 0, 0, toString(clang_getTypeSpelling(clang_getCursorResultType(cursor)))};
+                    XABody body{cursor, nullptr, 0, 0,
+                                toString(clang_getTypeSpelling(clang_getCursorResultType(cursor)))};
                     clang_getSpellingLocation(clang_getRangeStart(extent), &body.file, nullptr, nullptr, &body.start);
                     clang_getSpellingLocation(clang_getRangeEnd(extent), nullptr, nullptr, nullptr, &body.end);
                     analysis->bodies_->push_back(std::move(body));
@@ -1208,6 +1326,19 @@ private:
             needAt(tokens, operand, "CFTypeRef");
             return;
         }
+        if (startsWith(message, "implicit conversion of Objective-C pointer type 'id' to C pointer type '") && second) {
+            needAt(tokens, at, *second); // `NSRectArray rects = [completed ...]`: the result is that pointer
+            return;
+        }
+        if (startsWith(message, "illegal type '") && endsWith(message, "' used in a boxed expression")) {
+            // `@(value)` of a completed value that is no number: it becomes one.
+            std::size_t value = at;
+            while (value < at + 2 && (tokens.text(value) == "@" || tokens.text(value) == "(")) {
+                ++value;
+            }
+            needAt(tokens, value, "long");
+            return;
+        }
         if (message.find("with a __bridge") != std::string::npos && second) {
             bridgedValue(tokens, at, *second);
             return;
@@ -1291,13 +1422,8 @@ private:
     std::map<CXFile, std::unique_ptr<XAFileTokens>> tokens_;
     std::map<CXFile, XADeclaringFile> declaringFiles_;
     std::map<std::string, XASDKHeaderDeclarations::XAHeader> recordedHeaders_; // SDK headers first read here
-    struct XABody {
-        CXFile file;
-        unsigned start;
-        unsigned end;
-        std::string resultType;
-    };
-    std::optional<std::vector<XABody>> bodies_; // the function and method definitions, found on first need
+    std::optional<std::vector<XABody>> bodies_;        // the function and method definitions, found on first need
+    std::optional<std::set<CXFile>> compileLineFiles_; // the files -include options read, found on first need
     bool afterFatalError_ = false;
 };
 

@@ -12,13 +12,16 @@
 //   unknown type name 'X' / use of undeclared identifier    a class before `*` or `<` in Objective-C (a struct in C),
 //                                                           a receiver class in `[X sel]`, a typedef elsewhere, a
 //                                                           constant (object-typed by an SDK naming pattern, else an
-//                                                           enumeration constant) for an SDK-like name
+//                                                           enumeration constant) for an SDK-like name; nothing
+//                                                           before a declaration's type (`EXPORT_MACRO BOOL f();`)
 //   call to undeclared (library) function 'F'               a function (clang's own type for library functions)
 //   no visible @interface for 'C' declares the selector     a method of C, or of its nearest SDK superclass
 //   no known instance/class method for selector 'S'         a method sent to `id`, or a class method of the receiver
 //   property 'p' not found on object of type 'T'            a getter (and a setter when assigned)
 //   receiver type 'C' ... is a forward declaration          the class's @interface
 //   initializing/assigning/sending/passing/returning ...    the type a completed function, constant or method needs
+//   (id) to C pointer type requires a bridged cast;         that C pointer type; a number
+//   illegal type used in a boxed expression
 //   any error inside the generated header                   the declaration on that line clashes and is dropped
 //   any error after a fatal one                             nothing but a missing header: clang skipped the
 //                                                           includes after the fatal error
@@ -53,6 +56,8 @@ struct XAClassInParse {
 
 struct XAFileFindings {
     bool hasErrors = false;
+    // Some errors lie in what the compile line's -include options read (the prefix header and what it imports).
+    bool prefixHeaderErrors = false;
     // The first missing header the SDK would not provide, and whether it looks like a dependency
     // (<Framework/Header.h>, Pods/, Carthage/) rather than a project file.
     std::optional<std::string> blockingHeader;

@@ -171,7 +171,8 @@ private:
     // `;` of a forward declaration).
     std::size_t objectiveCContainer(std::size_t at) {
         const bool protocol = text(at) == "@protocol";
-        const std::string &next = text(at + 2);
+        // A generic class's category names its type parameters first: `@interface NSArray<T> (Mine)`.
+        const std::string &next = text(protocol ? at + 2 : afterAngleBrackets(at + 2));
         const bool forward = protocol && (next == ";" || next == ",");
         if (!forward && !(next == "(" && !protocol)) {
             name(text(at + 1));
@@ -182,6 +183,22 @@ private:
             }
         }
         return tokens_.size();
+    }
+
+    // The token after the `<...>` that starts at `at` (type parameters, type arguments or a protocol list), or `at`
+    // when none starts there.
+    std::size_t afterAngleBrackets(std::size_t at) const {
+        if (text(at) != "<") {
+            return at;
+        }
+        int depth = 0;
+        for (; at < tokens_.size(); ++at) {
+            depth += text(at) == "<" ? 1 : text(at) == ">" ? -1 : 0;
+            if (depth == 0 || text(at) == ";") {
+                return at + 1;
+            }
+        }
+        return at;
     }
 
     // A `{ ... }` outside a container: an enumeration's body gives its constants, a tag's its name; returns the `}`.
@@ -271,7 +288,8 @@ private:
     // `typedef T Name;`, `typedef struct {...} Name, *NamePtr;` (the body was passed over), `typedef void
     // (*Name)(...)`, `typedef NS_ENUM(T, Name) {...};`.
     void typedefNames(std::size_t start, std::size_t end) {
-        for (std::size_t at = start + 1; at < end; at = afterBody(at, end)) {
+        // The names in `<...>` are used, never declared: `typedef id<NSObject, NSCopying> Name;`.
+        for (std::size_t at = start + 1; at < end; at = afterAngleBrackets(afterBody(at, end))) {
             const std::string &token = tokens_[at];
             if ((token.ends_with("_ENUM") || token.ends_with("_OPTIONS")) && text(at + 1) == "(") {
                 for (std::size_t inside = at + 2; inside < end && text(inside) != ")"; ++inside) {

@@ -71,6 +71,7 @@ public:
         for (std::size_t index : all) {
             collectNames(states_[index].findings);
             states_[index].failedAtFirst = states_[index].findings.hasErrors;
+            prefixHeaderFails_ = prefixHeaderFails_ || states_[index].findings.prefixHeaderErrors;
             if (needsCompletion(states_[index])) {
                 failing.push_back(index);
             }
@@ -127,7 +128,8 @@ private:
                              const std::string &headerText) {
         std::vector<std::string> arguments = XACompletionParseArguments(compilation);
         arguments.insert(arguments.end(), {"-fno-spell-checking", "-ferror-limit=0", "-w"});
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        // Before the prefix header, which may use what the completion declares.
+        arguments.insert(std::find(arguments.begin(), arguments.end(), "-include"), extra.begin(), extra.end());
         XAParseRequest request{compilation.source,
                                std::move(arguments),
                                {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
@@ -369,6 +371,7 @@ private:
             }
         }
         if (!outcome.completedSources.empty()) {
+            outcome.prefixHeaderCompleted = prefixHeaderFails_;
             outcome.arguments = completionArguments();
             if (!declarations_.headers().empty()) {
                 outcome.targetArguments = {"-ivfsoverlay", overlayPath_};
@@ -410,6 +413,7 @@ private:
     std::map<std::string, std::string> sdkNames_;
     XACompletionDeclarations declarations_;
     std::string headerText_;
+    bool prefixHeaderFails_ = false; // a first parse had errors in the prefix header
     std::map<std::string, std::set<std::size_t>> namesByFile_;
 };
 

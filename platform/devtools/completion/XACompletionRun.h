@@ -13,6 +13,7 @@
 //                          that use it
 // The outcome names the files that need the completion on their compile line: those with errors the completion
 // addresses. A file that parses as it is gets nothing, nor does one that lacks a project file or dependency.
+// The declarations come before the compile line's prefix header, so that what it uses is completed as well.
 
 #include "platform/devtools/XASDKCompletionJob.h"
 
