@@ -701,6 +701,36 @@ TEST(XcodebuildSchemeBuildTest, FrameworksOfTheWorkspaceAreBuiltBeforeTheTargets
               (std::vector<std::string>{"=== BUILD TARGET App OF PROJECT App WITH CONFIGURATION Debug ==="}));
 }
 
+// Two targets of the workspace make a Kit.framework, one for iOS (listed first) and one for macOS: an app links the
+// one of its own platform, whose headers then lie in the products folder its compile lines search.
+TEST(XcodebuildSchemeBuildTest, ImplicitFrameworkDependencyIsTheTargetOfTheLinkingTargetsPlatform) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/PlatformFrameworks");
+    struct Case {
+        std::string scheme;
+        std::string expectedFramework;
+        std::string productsFolder;
+    };
+    const std::vector<Case> cases = {
+        {"App-macOS", "Kit-macOS", "Debug"},
+        {"App-iOS", "Kit-iOS", "Debug-iphoneos"},
+    };
+    for (const Case &testCase : cases) {
+        XABuildSettingsRequest request;
+        request.workspacePath = folder + "/PlatformFrameworks.xcworkspace";
+        request.schemeName = testCase.scheme;
+        request.dryRun = true;
+        ProductsFolder products;
+        BuildRun run = runBuild(request, products, folder);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_EQ(run.banners,
+                  (std::vector<std::string>{
+                      "=== BUILD TARGET " + testCase.expectedFramework + " OF PROJECT Kit WITH CONFIGURATION Debug ===",
+                      "=== BUILD TARGET " + testCase.scheme + " OF PROJECT App WITH CONFIGURATION Debug ==="}));
+        EXPECT_TRUE(fs::exists(products.symroot() + "/" + testCase.productsFolder + "/Kit.framework/Headers/Kit.h"))
+            << testCase.scheme;
+    }
+}
+
 // The app links a static library of another project of its workspace through a path of its own, without depending on
 // it: the library is built first all the same (Xcode matches the linked library's name with the product), and its
 // headers, public ones and those a Copy Files phase puts under the products folder, are laid out there as links by
