@@ -57,17 +57,26 @@ std::string productNameOfTarget(const XAProject &project, const XAProjectTarget 
     return target.name();
 }
 
-XAHeaderMapEntries ownEntriesOfTarget(const XAProjectTarget &target, const std::string &productName) {
-    XAHeaderMapEntries entries;
+// A target's headers by file name and as <ProductName>/<Header>.h: in its own map all of them (its own sources import
+// even its project headers so in Xcode), in the maps of the other targets only the public and private ones.
+struct TargetEntries {
+    XAHeaderMapEntries own;
+    XAHeaderMapEntries exported;
+};
+
+TargetEntries entriesOfTarget(const XAProjectTarget &target, const std::string &productName) {
+    TargetEntries entries;
     for (const XATargetHeader &header : XATargetHeaders(target)) {
         const std::optional<std::string> path = absolutePathOnDisk(*header.file);
         if (!path) {
             continue;
         }
         const std::string name = xa_lastPathComponent(*path);
-        entries.emplace(name, *path);
+        entries.own.emplace(name, *path);
+        entries.own.emplace(productName + "/" + name, *path);
+        entries.exported.emplace(name, *path);
         if (header.visibility != XAHeaderVisibility::Project) {
-            entries.emplace(productName + "/" + name, *path);
+            entries.exported.emplace(productName + "/" + name, *path);
         }
     }
     return entries;
@@ -81,8 +90,9 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
     for (const auto &target : project.targets()) {
         TargetHeaders headers;
         headers.productName = productNameOfTarget(project, *target, buildConfigurationName);
-        headers.ownEntries = ownEntriesOfTarget(*target, headers.productName);
-        allTargetEntries_.insert(headers.ownEntries.begin(), headers.ownEntries.end());
+        TargetEntries entries = entriesOfTarget(*target, headers.productName);
+        headers.ownEntries = std::move(entries.own);
+        allTargetEntries_.insert(entries.exported.begin(), entries.exported.end());
         targets_.emplace(target->name(), std::move(headers));
     }
     for (const auto &file : project.files()) {

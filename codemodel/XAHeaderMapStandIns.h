@@ -8,9 +8,11 @@
 // Which map a line names is told by its file name (Xcode names them after the target's PRODUCT_NAME, in the target's
 // "<TARGET_NAME>.build" folder):
 //
-//   <Product>-own-target-headers.hmap  each header of the target's Headers phases by file name, and its public and
-//                                      private headers also as <ProductName>/<Header>.h
-//   <Product>-all-target-headers.hmap  the same over every target of the project
+//   <Product>-own-target-headers.hmap  each header of the target's Headers phases by file name and also as
+//                                      <ProductName>/<Header>.h (project headers too: a framework's own sources
+//                                      import them so)
+//   <Product>-all-target-headers.hmap  every target's headers by file name, and their public and private headers
+//                                      also as <ProductName>/<Header>.h
 //   <Product>-project-headers.hmap     every header file of the project by file name
 //   <Product>-generated-files.hmap     nothing to stand in for: a build that writes no files generates none
 //   <Product>.hmap                     the single map of older builds: the own-target and project-header entries

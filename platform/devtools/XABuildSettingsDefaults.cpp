@@ -142,8 +142,10 @@ void pushPlatform(XABuildSettingsResolver &resolver, const XAStandInSDK &sdk) {
     if (!platform.standardArchitectures.empty()) {
         resolver.push("ARCHS_STANDARD", platform.standardArchitectures);
         resolver.push("ARCHS_STANDARD_64_BIT", "$(ARCHS_STANDARD)");
-        // Older projects name the 32- and 64-bit set; of it, a current SDK builds only the 64-bit architectures.
+        // Older projects name the 32- and 64-bit set, or the 32-bit set alone; a current SDK builds no 32-bit
+        // architecture, so either stands for its 64-bit ones (else such a project would have nothing to build).
         resolver.push("ARCHS_STANDARD_32_64_BIT", "$(ARCHS_STANDARD)");
+        resolver.push("ARCHS_STANDARD_32_BIT", "$(ARCHS_STANDARD)");
         resolver.push("ARCHS", "$(ARCHS_STANDARD)");
         resolver.push("PLATFORM_PREFERRED_ARCH", "arm64");
     }

@@ -8,6 +8,8 @@
 #include "project/XAProjectTarget.h"
 #include "project/XAXcconfigFile.h"
 
+#include <set>
+
 namespace {
 
 // The levels above the defaults, in order of rising precedence.
@@ -118,6 +120,27 @@ std::string firstWord(const std::string &text) {
     return words.empty() ? std::string() : words.front();
 }
 
+// The architecture a build compiles for first: the first of ARCHS that a current SDK still builds. Old projects name
+// only retired ones (PowerPC, 32-bit Intel and ARM); those build, with a warning, for the SDK's standard architecture
+// instead, so that their code can still be checked.
+std::string builtArchitecture(const std::string &archs, const XAStandInSDK &sdk, std::vector<std::string> &warnings) {
+    static const std::set<std::string> kRetired = {"ppc",  "ppc64", "ppc7400", "ppc970",
+                                                   "i386", "armv6", "armv7",   "armv7s"};
+    const std::vector<std::string> words = xa_argumentLineColumns(archs);
+    for (const std::string &word : words) {
+        if (!kRetired.contains(word)) {
+            return word;
+        }
+    }
+    const std::string standard = firstWord(sdk.platform.standardArchitectures);
+    if (words.empty() || standard.empty()) {
+        return words.empty() ? std::string() : words.front();
+    }
+    warnings.push_back("None of the architectures in ARCHS (" + archs + ") is built by the " + sdk.platform.name +
+                       " SDK; building for " + standard + ".");
+    return standard;
+}
+
 } // namespace
 
 XATargetBuildSettings XAResolveTargetBuildSettings(const XAStandInProject &project, const XAProjectTarget &target,
@@ -136,7 +159,8 @@ XATargetBuildSettings XAResolveTargetBuildSettings(const XAStandInProject &proje
     }
     std::string arch = input.arch.value_or("");
     if (arch.empty()) {
-        arch = firstWord(resolution.resolver(sdk, &sdk, rawSDKROOT, "").valueForKey("ARCHS").value_or(""));
+        arch = builtArchitecture(resolution.resolver(sdk, &sdk, rawSDKROOT, "").valueForKey("ARCHS").value_or(""), sdk,
+                                 result.warnings);
     }
     XABuildSettingsResolver resolver = resolution.resolver(sdk, &sdk, rawSDKROOT, arch);
     resolver.setFixedValue("CURRENT_ARCH", arch.empty() ? "undefined_arch" : arch);

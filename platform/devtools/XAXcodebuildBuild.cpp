@@ -2,6 +2,7 @@
 
 #include "core/XAPaths.h"
 #include "platform/devtools/XAStandInScheme.h"
+#include "platform/devtools/XATargetBuildSettings.h"
 #include "platform/devtools/XAXcodebuildBuildLog.h"
 #include "platform/devtools/XAXcodebuildBuildOrder.h"
 #include "platform/devtools/XAXcodebuildBuildProducts.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -44,7 +47,7 @@ public:
             output.standardError += "xcodebuild: error: " + failure->message + "\n";
             return output;
         }
-        std::vector<XABuildOrderTarget> order = buildOrder(choice->targets);
+        std::vector<XABuildOrderTarget> order = buildOrder(choice->targets, *configuration);
         output.standardOutput = XACommandLineSettingsLogText(request_.commandLineSettings);
         std::vector<std::string> errors;
         for (const XABuildOrderTarget &entry : order) {
@@ -69,18 +72,38 @@ public:
 private:
     // The targets asked for after what they depend on, explicitly or through the frameworks they link; implicit
     // dependencies go first, found again as long as new ones appear (each round adds targets, so it ends).
-    std::vector<XABuildOrderTarget> buildOrder(const std::vector<XABuildOrderTarget> &requested) {
+    std::vector<XABuildOrderTarget> buildOrder(const std::vector<XABuildOrderTarget> &requested,
+                                               const std::string &configuration) {
         std::vector<XABuildOrderTarget> roots = requested;
         std::vector<XABuildOrderTarget> order = XATargetsInDependencyOrder(roots, projects_, warnings_);
+        const XATargetPlatformsFunction platformsOf = [this, &configuration](const XABuildOrderTarget &entry) {
+            return platforms(entry, configuration);
+        };
         for (;;) {
             std::vector<XABuildOrderTarget> implicit =
-                XAImplicitLinkDependencies(order, workspaceProjectPaths_, projects_);
+                XAImplicitLinkDependencies(order, workspaceProjectPaths_, projects_, platformsOf);
             if (implicit.empty()) {
                 return order;
             }
             roots.insert(roots.begin(), implicit.begin(), implicit.end());
             order = XATargetsInDependencyOrder(roots, projects_, warnings_);
         }
+    }
+
+    // The platform a target builds for, then those it supports, from its settings in the build's configuration.
+    std::vector<std::string> platforms(const XABuildOrderTarget &entry, const std::string &configuration) {
+        const auto key = std::make_pair(entry.project->xcodeprojPath(), entry.target->name());
+        if (auto known = platformsByTarget_.find(key); known != platformsByTarget_.end()) {
+            return known->second;
+        }
+        XATargetBuildSettings resolved =
+            XAResolveTargetBuildSettings(*entry.project, *entry.target, settingsInput(*entry.project, configuration));
+        std::vector<std::string> found = {resolved.settings["PLATFORM_NAME"]};
+        std::istringstream supported(resolved.settings["SUPPORTED_PLATFORMS"]);
+        for (std::string platform; supported >> platform;) {
+            found.push_back(platform);
+        }
+        return platformsByTarget_.emplace(key, std::move(found)).first->second;
     }
 
     // A build completes the SDK stand-in in its intermediates folder; a dry run only where the command line names that
@@ -258,6 +281,7 @@ private:
     std::string workingDirectory_;
     XAStandInProjectSet projects_;
     std::vector<std::string> warnings_;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> platformsByTarget_;
     std::vector<std::string> workspaceProjectPaths_;
 };
 

@@ -311,7 +311,9 @@ std::vector<std::string> XAWarningFlagsForSetting(const std::string &setting, co
     return {};
 }
 
-XAClangArguments::XAClangArguments(const std::map<std::string, std::string> &settings) : settings_(settings) {}
+XAClangArguments::XAClangArguments(const std::map<std::string, std::string> &settings,
+                                   std::vector<std::string> packageHeaderFolders)
+    : settings_(settings), packageHeaderFolders_(std::move(packageHeaderFolders)) {}
 
 std::string XAClangArguments::value(const std::string &key) const {
     auto found = settings_.find(key);
@@ -487,6 +489,9 @@ void XAClangArguments::appendSearchPaths(std::vector<std::string> &arguments) {
         }
     }
     for (const std::string &path : searchPaths("HEADER_SEARCH_PATHS")) {
+        arguments.push_back("-I" + path);
+    }
+    for (const std::string &path : packageHeaderFolders_) {
         arguments.push_back("-I" + path);
     }
     arguments.push_back("-I" + derivedSources + "/" + architecture());

@@ -44,7 +44,10 @@ std::vector<std::string> XAWarningFlagsForSetting(const std::string &setting, co
 
 class XAClangArguments {
 public:
-    explicit XAClangArguments(const std::map<std::string, std::string> &settings);
+    // `packageHeaderFolders`: the public header folders of the local Swift packages the target uses, searched after
+    // HEADER_SEARCH_PATHS.
+    explicit XAClangArguments(const std::map<std::string, std::string> &settings,
+                              std::vector<std::string> packageHeaderFolders = {});
 
     // <DT_TOOLCHAIN_DIR>/usr/bin/clang.
     std::string compilerPath() const;
@@ -67,6 +70,7 @@ private:
     void appendSearchPaths(std::vector<std::string> &arguments);
 
     const std::map<std::string, std::string> &settings_;
+    std::vector<std::string> packageHeaderFolders_;
     std::map<std::pair<XASourceLanguage, bool>, std::vector<std::string>> cache_;
     std::map<std::string, std::vector<std::string>> searchPathCache_;
 };

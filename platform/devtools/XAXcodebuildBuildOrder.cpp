@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -201,26 +202,66 @@ candidateProjects(const std::vector<XABuildOrderTarget> &order, const std::vecto
     return found;
 }
 
+// Of the targets that make one product, the first that supports `platform`; else the first.
+const XABuildOrderTarget &makerForPlatform(const std::vector<XABuildOrderTarget> &makers, const std::string &platform,
+                                           const XATargetPlatformsFunction &platformsOf) {
+    for (const XABuildOrderTarget &maker : makers) {
+        const std::vector<std::string> platforms = platformsOf(maker);
+        if (std::find(platforms.begin(), platforms.end(), platform) != platforms.end()) {
+            return maker;
+        }
+    }
+    return makers.front();
+}
+
 } // namespace
 
 std::vector<XABuildOrderTarget> XAImplicitLinkDependencies(const std::vector<XABuildOrderTarget> &order,
                                                            const std::vector<std::string> &workspaceProjectPaths,
-                                                           XAStandInProjectSet &projects) {
-    std::set<std::string> linked;
+                                                           XAStandInProjectSet &projects,
+                                                           const XATargetPlatformsFunction &platformsOf) {
+    std::map<std::string, std::set<std::string>> linkingPlatforms; // by linked product name
     std::set<TargetKey> known;
     for (const XABuildOrderTarget &entry : order) {
-        linked.merge(linkedProductNames(*entry.target));
+        const std::vector<std::string> platforms = platformsOf(entry);
+        for (const std::string &name : linkedProductNames(*entry.target)) {
+            std::set<std::string> &platformsOfName = linkingPlatforms[name];
+            if (!platforms.empty()) {
+                platformsOfName.insert(platforms.front());
+            }
+        }
         known.insert(keyOf(entry));
     }
     std::vector<XABuildOrderTarget> implicit;
-    if (linked.empty()) {
+    if (linkingPlatforms.empty()) {
         return implicit;
     }
+    std::vector<std::pair<std::string, std::vector<XABuildOrderTarget>>> makers; // by product, in the order found
     for (const auto &project : candidateProjects(order, workspaceProjectPaths, projects)) {
         for (const auto &target : project->targets()) {
-            XABuildOrderTarget candidate{project, target};
-            if (linked.erase(productName(*target)) && known.insert(keyOf(candidate)).second) {
-                implicit.push_back(std::move(candidate));
+            const std::string product = productName(*target);
+            if (!linkingPlatforms.contains(product)) {
+                continue;
+            }
+            auto same =
+                std::find_if(makers.begin(), makers.end(), [&](const auto &made) { return made.first == product; });
+            if (same == makers.end()) {
+                same = makers.insert(makers.end(), {product, {}});
+            }
+            same->second.push_back({project, target});
+        }
+    }
+    for (const auto &[product, targets] : makers) {
+        std::vector<const XABuildOrderTarget *> chosen;
+        for (const std::string &platform : linkingPlatforms[product]) {
+            chosen.push_back(&makerForPlatform(targets, platform, platformsOf));
+        }
+        if (chosen.empty()) {
+            chosen.push_back(&targets.front());
+        }
+        for (const XABuildOrderTarget *target : chosen) {
+            if (known.insert(keyOf(*target)).second) {
+                implicit.push_back(*target);
             }
         }
     }

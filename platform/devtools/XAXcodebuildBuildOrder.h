@@ -7,6 +7,7 @@
 #include "platform/devtools/XAStandInProject.h"
 #include "platform/devtools/XAStandInScheme.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,13 +46,18 @@ std::vector<XABuildOrderTarget> XATargetsInDependencyOrder(const std::vector<XAB
                                                            XAStandInProjectSet &projects,
                                                            std::vector<std::string> &warnings);
 
+// The platform a target builds for (PLATFORM_NAME) first, then the platforms it supports (SUPPORTED_PLATFORMS).
+using XATargetPlatformsFunction = std::function<std::vector<std::string>(const XABuildOrderTarget &)>;
+
 // The framework and library targets that targets of `order` link without depending on them, found as Xcode finds
 // implicit dependencies: a framework or library of a Frameworks phase whose name is the product of a target of the
 // same project, of a project it references, or of a project of the workspace the build was given
-// (`workspaceProjectPaths`). Each once, none of `order`.
+// (`workspaceProjectPaths`). Where several targets make that product (one per platform), the one that supports the
+// platform of the target that links it; else the first. Each once, none of `order`.
 std::vector<XABuildOrderTarget> XAImplicitLinkDependencies(const std::vector<XABuildOrderTarget> &order,
-                                                                const std::vector<std::string> &workspaceProjectPaths,
-                                                                XAStandInProjectSet &projects);
+                                                           const std::vector<std::string> &workspaceProjectPaths,
+                                                           XAStandInProjectSet &projects,
+                                                           const XATargetPlatformsFunction &platformsOf);
 
 // The schemes of a workspace or project (XAStandInSchemeContainer::schemes), with the targets of its projects that
 // can be read standing in for schemes when it has no scheme files. Projects that cannot be read are reported in

@@ -4,6 +4,7 @@
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "platform/devtools/XABuildSettingsResolver.h"
+#include "platform/devtools/XALocalSwiftPackages.h"
 #include "platform/devtools/XAXcodebuildBuildCompiler.h"
 #include "project/XAPhaseBuildFiles.h"
 #include "project/XAProjectBuildPhase.h"
@@ -480,7 +481,7 @@ private:
 
     XAClangArguments &clang() {
         if (!clang_) {
-            clang_.emplace(settings_);
+            clang_.emplace(settings_, XALocalPackageHeaderFolders(target_, setting("SRCROOT")));
         }
         return *clang_;
     }

@@ -178,13 +178,16 @@ protected:
 TEST_F(XAHeaderMapStandInsTest, EachKindOfMapHoldsWhatXcodeGivesIt) {
     auto project = loadedProject(kFrameworkAppFolder + "/FrameworkApp.xcodeproj");
     XAHeaderMapStandIns standIns(*project, "Debug", "App");
-    const XAHeaderMapEntries kit = entries({{"Kit.h", "Kit/Kit.h"},
-                                            {"KitWidget.h", "Kit/KitWidget.h"},
-                                            {"KitInternal.h", "Kit/KitInternal.h"},
-                                            {"KitProject.h", "Kit/KitProject.h"},
-                                            {"Kit/Kit.h", "Kit/Kit.h"},
-                                            {"Kit/KitWidget.h", "Kit/KitWidget.h"},
-                                            {"Kit/KitInternal.h", "Kit/KitInternal.h"}});
+    // The framework's own sources reach its project header as <Kit/KitProject.h> too; other targets do not.
+    const XAHeaderMapEntries kitExported = entries({{"Kit.h", "Kit/Kit.h"},
+                                                    {"KitWidget.h", "Kit/KitWidget.h"},
+                                                    {"KitInternal.h", "Kit/KitInternal.h"},
+                                                    {"KitProject.h", "Kit/KitProject.h"},
+                                                    {"Kit/Kit.h", "Kit/Kit.h"},
+                                                    {"Kit/KitWidget.h", "Kit/KitWidget.h"},
+                                                    {"Kit/KitInternal.h", "Kit/KitInternal.h"}});
+    XAHeaderMapEntries kit = kitExported;
+    kit.merge(entries({{"Kit/KitProject.h", "Kit/KitProject.h"}}));
     const XAHeaderMapEntries projectHeaders = entries({{"Kit.h", "Kit/Kit.h"},
                                                        {"KitWidget.h", "Kit/KitWidget.h"},
                                                        {"KitInternal.h", "Kit/KitInternal.h"},
@@ -197,7 +200,7 @@ TEST_F(XAHeaderMapStandInsTest, EachKindOfMapHoldsWhatXcodeGivesIt) {
     const std::vector<Case> cases = {
         {logged("Kit", "Kit-own-target-headers.hmap"), kit},
         {logged("App", "App-own-target-headers.hmap"), XAHeaderMapEntries()},
-        {logged("App", "App-all-target-headers.hmap"), kit},
+        {logged("App", "App-all-target-headers.hmap"), kitExported},
         {logged("App", "App-project-headers.hmap"), projectHeaders},
         {logged("Kit", "Kit-generated-files.hmap"), std::nullopt},
         {logged("App", "App.hmap"), projectHeaders},

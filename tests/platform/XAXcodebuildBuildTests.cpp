@@ -701,6 +701,59 @@ TEST(XcodebuildSchemeBuildTest, FrameworksOfTheWorkspaceAreBuiltBeforeTheTargets
               (std::vector<std::string>{"=== BUILD TARGET App OF PROJECT App WITH CONFIGURATION Debug ==="}));
 }
 
+// Two targets of the workspace make a Kit.framework, one for iOS (listed first) and one for macOS: an app links the
+// one of its own platform, whose headers then lie in the products folder its compile lines search.
+TEST(XcodebuildSchemeBuildTest, ImplicitFrameworkDependencyIsTheTargetOfTheLinkingTargetsPlatform) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/PlatformFrameworks");
+    struct Case {
+        std::string scheme;
+        std::string expectedFramework;
+        std::string productsFolder;
+    };
+    const std::vector<Case> cases = {
+        {"App-macOS", "Kit-macOS", "Debug"},
+        {"App-iOS", "Kit-iOS", "Debug-iphoneos"},
+    };
+    for (const Case &testCase : cases) {
+        XABuildSettingsRequest request;
+        request.workspacePath = folder + "/PlatformFrameworks.xcworkspace";
+        request.schemeName = testCase.scheme;
+        request.dryRun = true;
+        ProductsFolder products;
+        BuildRun run = runBuild(request, products, folder);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_EQ(run.banners,
+                  (std::vector<std::string>{
+                      "=== BUILD TARGET " + testCase.expectedFramework + " OF PROJECT Kit WITH CONFIGURATION Debug ===",
+                      "=== BUILD TARGET " + testCase.scheme + " OF PROJECT App WITH CONFIGURATION Debug ==="}));
+        EXPECT_TRUE(fs::exists(products.symroot() + "/" + testCase.productsFolder + "/Kit.framework/Headers/Kit.h"))
+            << testCase.scheme;
+    }
+}
+
+// The tool uses products of local Swift packages: one the workspace lists (found below the project's folder, with the
+// package it names by path in its manifest), one through a local package reference whose product is named otherwise
+// than its target, and one of a remote package. The public header folders of the local ones are searched, in that
+// order, after the project's own search paths; the remote one adds nothing.
+TEST(XcodebuildBuildTest, LocalSwiftPackagesPutTheirPublicHeaderFoldersOnTheCompileLines) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/LocalPackages");
+    ProductsFolder products;
+    BuildRun run = runBuild(projectRequest(folder + "/App.xcodeproj", {"App"}, "Debug"), products, folder);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("App", "App"), "CompileC");
+    ASSERT_EQ(compiles.size(), 1u);
+    const std::vector<std::string> line = toolLine(*compiles.front(), "clang");
+    EXPECT_TRUE(containsSequence(line, {"-I" + folder + "/Packages/Greeting/Sources/Greeting/include",
+                                        "-I" + folder + "/Packages/Common/Sources/Common/include",
+                                        "-I" + folder + "/Vendor/Kits/Sources/FarewellKit/include"}))
+        << joined(line);
+    EXPECT_EQ(
+        std::count_if(line.begin(), line.end(),
+                      [](const std::string &argument) { return argument.find("/Sources/") != std::string::npos; }),
+        3)
+        << joined(line);
+}
+
 // The app links a static library of another project of its workspace through a path of its own, without depending on
 // it: the library is built first all the same (Xcode matches the linked library's name with the product), and its
 // headers, public ones and those a Copy Files phase puts under the products folder, are laid out there as links by
