@@ -30,6 +30,7 @@
 #include <CoreServices/Gestalt.h>
 #include <CoreServices/LaunchServices.h>
 #include <CoreServices/UnicodeUtilities.h>
+#include <CoreServices/Metadata.h>
 #endif
 
 #endif /* __CORESERVICES__ */
