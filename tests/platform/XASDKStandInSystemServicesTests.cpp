@@ -1106,6 +1106,28 @@ CFStringRef TDCopyLocalTime(CFAbsoluteTime at) {
     return text;
 }
 )"},
+        {"IndexedSearchesEncodingDetectionAndBackupExclusion", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreServices/CoreServices.h>
+
+NSString *TDReadAndExclude(NSArray<NSURL *> *downloads, NSData *data) {
+    NSIndexSet *finished = [downloads indexesOfObjectsWithOptions:NSEnumerationConcurrent
+                                                      passingTest:^BOOL(NSURL *url, NSUInteger index, BOOL *stop) {
+                                                          return url.isFileURL;
+                                                      }];
+    NSUInteger first = [downloads indexOfObjectAtIndexes:finished
+                                                 options:0
+                                             passingTest:^BOOL(NSURL *url, NSUInteger index, BOOL *stop) {
+                                                 return url.pathExtension.length > 0;
+                                             }];
+    if (first != NSNotFound) CSBackupSetItemExcluded((__bridge CFURLRef)downloads[first], true, false);
+    NSString *text = nil;
+    BOOL lossy = NO;
+    NSDictionary *options = @{NSStringEncodingDetectionSuggestedEncodingsKey : @[ @(NSUTF8StringEncoding) ]};
+    [NSString stringEncodingForData:data encodingOptions:options convertedString:&text usedLossyConversion:&lossy];
+    return text;
+}
+)"},
     };
     return cases;
 }

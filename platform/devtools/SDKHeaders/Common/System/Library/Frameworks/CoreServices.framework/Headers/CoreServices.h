@@ -31,6 +31,7 @@
 #include <CoreServices/LaunchServices.h>
 #include <CoreServices/UnicodeUtilities.h>
 #include <CoreServices/Metadata.h>
+#include <CoreServices/BackupCore.h>
 #endif
 
 #endif /* __CORESERVICES__ */
