@@ -1128,6 +1128,29 @@ NSString *TDReadAndExclude(NSArray<NSURL *> *downloads, NSData *data) {
     return text;
 }
 )"},
+        {"FileSecurityThroughFoundationAndOlderDigests", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CommonCrypto/CommonDigest.h>
+
+BOOL TDHasExtendedACL(const char *path, NSData *data, unsigned char digest[CC_MD4_DIGEST_LENGTH]) {
+    acl_t acl = acl_get_link_np(path, ACL_TYPE_EXTENDED);
+    acl_entry_t entry;
+    int result = acl != NULL ? acl_get_entry(acl, ACL_FIRST_ENTRY, &entry) : -1;
+    if (acl != NULL) acl_free((void *)acl);
+    CFFileSecurityRef security = CFFileSecurityCreate(kCFAllocatorDefault);
+    mode_t mode = 0;
+    CFFileSecurityGetMode(security, &mode);
+    CFFileSecurityClearProperties(security, kCFFileSecurityClearAccessControlList);
+    CFRelease(security);
+    CC_MD4_CTX context;
+    CC_MD4_Init(&context);
+    CC_MD4_Update(&context, data.bytes, (CC_LONG)data.length);
+    CC_MD4_Final(digest, &context);
+    unsigned char older[CC_MD2_DIGEST_LENGTH];
+    CC_MD2(data.bytes, (CC_LONG)data.length, older);
+    return result == 0 && mode != 0 && older[0] == digest[0];
+}
+)"},
     };
     return cases;
 }
