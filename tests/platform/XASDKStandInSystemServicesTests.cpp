@@ -919,6 +919,238 @@ double TDBusyShare(void) {
            host.cpu_ticks[CPU_STATE_IDLE];
 }
 )"},
+        {"FormattersCalendarsLocalesAndNotificationQueues", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+NSString *TDDescribeSpan(NSDate *start, NSDate *end, NSTimeInterval remaining) {
+    NSDateComponentsFormatter *duration = [[NSDateComponentsFormatter alloc] init];
+    duration.unitsStyle = NSDateComponentsFormatterUnitsStyleFull;
+    duration.allowedUnits = NSCalendarUnitDay | NSCalendarUnitHour | NSCalendarUnitMinute;
+    duration.zeroFormattingBehavior = NSDateComponentsFormatterZeroFormattingBehaviorDropAll;
+    duration.maximumUnitCount = 2;
+    duration.collapsesLargestUnit = YES;
+    duration.includesTimeRemainingPhrase = YES;
+    NSDateIntervalFormatter *interval = [[NSDateIntervalFormatter alloc] init];
+    interval.dateStyle = NSDateIntervalFormatterMediumStyle;
+    interval.timeStyle = NSDateIntervalFormatterNoStyle;
+
+    NSCalendar *calendar = [[NSCalendar alloc] initWithCalendarIdentifier:NSCalendarIdentifierHebrew];
+    NSInteger hour = 0, minute = 0;
+    [calendar getHour:&hour minute:&minute second:NULL nanosecond:NULL fromDate:start];
+    NSDate *noon = [calendar dateBySettingHour:12 minute:0 second:0 ofDate:start options:0];
+    NSDate *first = [calendar dateWithEra:1 year:2020 month:1 day:1 hour:0 minute:0 second:0 nanosecond:0];
+    NSUInteger units = NSDayCalendarUnit | NSWeekCalendarUnit;
+    NSDateFormatter *dates = [[NSDateFormatter alloc] init];
+    NSString *weekday = dates.veryShortWeekdaySymbols.firstObject ?: calendar.veryShortStandaloneWeekdaySymbols[0];
+    NSLocale *locale = [NSLocale currentLocale];
+    NSString *separator = [locale objectForKey:NSLocaleGroupingSeparator];
+
+    NSNotification *changed = [NSNotification notificationWithName:@"TDChanged" object:nil];
+    [[NSNotificationQueue defaultQueue] enqueueNotification:changed
+                                               postingStyle:NSPostASAP
+                                               coalesceMask:NSNotificationCoalescingOnName | NSNotificationCoalescingOnSender
+                                                   forModes:nil];
+    return [NSString stringWithFormat:@"%@ %@ %@ %@ %@ %@ %ld %lu", [duration stringFromTimeInterval:remaining],
+                                      [interval stringFromDate:start toDate:end], noon, first, weekday, separator,
+                                      (long)(hour + minute), (unsigned long)units];
+}
+)"},
+        {"DistributedObjectsAndPorts", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+@protocol TDServer
+- (oneway void)openFiles:(NSArray *)files;
+@end
+
+@interface TDBackend : NSObject <NSConnectionDelegate, NSMachPortDelegate>
+@end
+
+@implementation TDBackend
+- (BOOL)connection:(NSConnection *)parent shouldMakeNewConnection:(NSConnection *)child {
+    [child setRequestTimeout:5];
+    return YES;
+}
+- (void)handleMachMessage:(void *)message {
+}
+- (id<TDServer>)connect:(NSString *)name {
+    NSConnection *connection = [NSConnection connectionWithRegisteredName:name host:nil];
+    connection.requestTimeout = 10;
+    connection.replyTimeout = 10;
+    [connection addRequestMode:NSDefaultRunLoopMode];
+    NSDistantObject *proxy = [connection rootProxy];
+    [proxy setProtocolForProxy:@protocol(TDServer)];
+    NSPort *port = [[NSMachBootstrapServer sharedInstance] portForName:name];
+    NSMachPort *machPort = (NSMachPort *)[NSMachPort port];
+    [machPort setDelegate:self];
+    NSConnection *server = [NSConnection connectionWithReceivePort:machPort sendPort:port];
+    server.rootObject = [NSProtocolChecker protocolCheckerWithTarget:self protocol:@protocol(TDServer)];
+    [server registerName:name withNameServer:[NSPortNameServer systemDefaultPortNameServer]];
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(description)
+                                                 name:NSConnectionDidDieNotification object:connection];
+    return machPort.machPort ? (id<TDServer>)proxy : nil;
+}
+@end
+)"},
+        {"SecurityTransforms", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+BOOL TDVerify(SecKeyRef key, NSData *signature, NSData *archive) {
+    CFErrorRef error = NULL;
+    SecGroupTransformRef group = SecTransformCreateGroupTransform();
+    SecTransformRef read = SecTransformCreateReadTransformWithReadStream(
+        (__bridge CFReadStreamRef)[NSInputStream inputStreamWithData:archive]);
+    SecTransformRef digest = SecDigestTransformCreate(kSecDigestSHA1, 0, &error);
+    SecTransformRef verify = SecVerifyTransformCreate(key, (__bridge CFDataRef)signature, &error);
+    SecTransformSetAttribute(verify, kSecInputIsAttributeName, kSecInputIsDigest, &error);
+    SecTransformSetAttribute(verify, kSecDigestTypeAttribute, kSecDigestSHA1, &error);
+    SecTransformConnectTransforms(read, kSecTransformOutputAttributeName, digest, kSecTransformInputAttributeName,
+                                  group, &error);
+    SecTransformConnectTransforms(digest, kSecTransformOutputAttributeName, verify, kSecTransformInputAttributeName,
+                                  group, &error);
+    SecTransformRef decode = SecDecodeTransformCreate(kSecBase64Encoding, &error);
+    CFBooleanRef result = (CFBooleanRef)SecTransformExecute(group, &error);
+    BOOL valid = result != NULL && CFBooleanGetValue(result) && decode != NULL;
+    if (error != NULL && CFErrorGetCode(error) == kSecTransformErrorInvalidInput) valid = NO;
+    return valid;
+}
+)"},
+        {"MachMessagesBootstrapKextsAndPeerCredentials", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <libkern/OSKextLib.h>
+#include <mach/mach.h>
+#include <servers/bootstrap.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+int TDAskHelper(const char *service, int socket) {
+    mach_port_t helper = MACH_PORT_NULL;
+    kern_return_t result = bootstrap_look_up(bootstrap_port, service, &helper);
+    if (result != BOOTSTRAP_SUCCESS) return result == BOOTSTRAP_UNKNOWN_SERVICE ? -1 : -2;
+    struct {
+        mach_msg_header_t header;
+        mach_msg_trailer_t trailer;
+    } message = {0};
+    message.header.msgh_bits = MACH_MSGH_BITS(MACH_MSG_TYPE_COPY_SEND, 0);
+    message.header.msgh_size = sizeof message.header;
+    message.header.msgh_remote_port = helper;
+    message.header.msgh_id = 1;
+    mach_msg_return_t sent = mach_msg(&message.header, MACH_SEND_MSG | MACH_SEND_TIMEOUT, message.header.msgh_size,
+                                      0, MACH_PORT_NULL, 100, MACH_PORT_NULL);
+    uid_t user = 0;
+    gid_t group = 0;
+    if (getpeereid(socket, &user, &group) != 0 || issetugid()) return -3;
+    OSReturn kext = (sent == MACH_MSG_SUCCESS) ? kOSReturnSuccess : kOSKextReturnNotFound;
+    return err_get_code(kext) + (int)getsid(0);
+}
+)"},
+        {"AppleEventRegistryFileNotificationsAndOSTypes", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreServices/CoreServices.h>
+
+void TDRevealChange(NSAppleEventDescriptor *event, NSString *folder, NSString *fourCharacters) {
+    NSAppleEventDescriptor *position = [event paramDescriptorForKeyword:keyAEPosition];
+    DescType kinds[] = {cDocument, cWindow, pName, formAbsolutePosition, kAEAll};
+    if (position != nil && [event eventClass] == kAECoreSuite && [event eventID] == kAECreateElement) {
+        FNNotifyByPath((const UInt8 *)folder.fileSystemRepresentation, kFNDirectoryModifiedMessage, kNilOptions);
+    }
+    OSType type = UTGetOSTypeFromString((__bridge CFStringRef)fourCharacters);
+    CFStringRef back = UTCreateStringForOSType(type + kinds[0]);
+    if (back != NULL) CFRelease(back);
+}
+)"},
+        {"SpotlightItemsAndQueries", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreServices/CoreServices.h>
+
+NSArray *TDFindApplications(NSString *bundleIdentifier, NSString *download) {
+    MDItemRef item = MDItemCreateWithURL(kCFAllocatorDefault, (__bridge CFURLRef)[NSURL fileURLWithPath:download]);
+    NSArray *origins = CFBridgingRelease(MDItemCopyAttribute(item, kMDItemWhereFroms));
+    CFRelease(item);
+    NSString *text = [NSString stringWithFormat:@"%@ == '%@'", (__bridge NSString *)kMDItemCFBundleIdentifier,
+                                                bundleIdentifier];
+    MDQueryRef query = MDQueryCreate(kCFAllocatorDefault, (__bridge CFStringRef)text, NULL, NULL);
+    MDQuerySetSearchScope(query, (__bridge CFArrayRef)@[ (__bridge id)kMDQueryScopeComputer ], 0);
+    NSMutableArray *paths = [NSMutableArray arrayWithArray:origins ?: @[]];
+    if (MDQueryExecute(query, kMDQuerySynchronous)) {
+        for (CFIndex index = 0; index < MDQueryGetResultCount(query); index++) {
+            MDItemRef found = (MDItemRef)MDQueryGetResultAtIndex(query, index);
+            [paths addObject:CFBridgingRelease(MDItemCopyAttribute(found, kMDItemPath))];
+        }
+    }
+    CFRelease(query);
+    return paths;
+}
+)"},
+        {"CoreFoundationDatesTimeZonesAndCalendars", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <CoreFoundation/CoreFoundation.h>
+
+CFStringRef TDCopyLocalTime(CFAbsoluteTime at) {
+    CFLocaleRef locale = CFLocaleCopyCurrent();
+    CFDateFormatterRef formatter =
+        CFDateFormatterCreate(kCFAllocatorDefault, locale, kCFDateFormatterMediumStyle, kCFDateFormatterShortStyle);
+    CFTimeZoneRef zone = CFTimeZoneCopySystem();
+    CFDateFormatterSetProperty(formatter, kCFDateFormatterTimeZone, zone);
+    CFCalendarRef calendar = CFCalendarCreateWithIdentifier(kCFAllocatorDefault, kCFGregorianCalendar);
+    CFCalendarSetTimeZone(calendar, zone);
+    int hour = 0;
+    CFCalendarDecomposeAbsoluteTime(calendar, at, "H", &hour);
+    CFDateFormatterRef iso = CFDateFormatterCreateISO8601Formatter(kCFAllocatorDefault,
+                                                                   kCFISO8601DateFormatWithInternetDateTime);
+    CFStringRef text = hour < 12 ? CFDateFormatterCreateStringWithAbsoluteTime(kCFAllocatorDefault, formatter, at)
+                                 : CFDateFormatterCreateStringWithAbsoluteTime(kCFAllocatorDefault, iso, at);
+    CFRelease(iso);
+    CFRelease(calendar);
+    CFRelease(zone);
+    CFRelease(formatter);
+    CFRelease(locale);
+    return text;
+}
+)"},
+        {"IndexedSearchesEncodingDetectionAndBackupExclusion", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreServices/CoreServices.h>
+
+NSString *TDReadAndExclude(NSArray<NSURL *> *downloads, NSData *data) {
+    NSIndexSet *finished = [downloads indexesOfObjectsWithOptions:NSEnumerationConcurrent
+                                                      passingTest:^BOOL(NSURL *url, NSUInteger index, BOOL *stop) {
+                                                          return url.isFileURL;
+                                                      }];
+    NSUInteger first = [downloads indexOfObjectAtIndexes:finished
+                                                 options:0
+                                             passingTest:^BOOL(NSURL *url, NSUInteger index, BOOL *stop) {
+                                                 return url.pathExtension.length > 0;
+                                             }];
+    if (first != NSNotFound) CSBackupSetItemExcluded((__bridge CFURLRef)downloads[first], true, false);
+    NSString *text = nil;
+    BOOL lossy = NO;
+    NSDictionary *options = @{NSStringEncodingDetectionSuggestedEncodingsKey : @[ @(NSUTF8StringEncoding) ]};
+    [NSString stringEncodingForData:data encodingOptions:options convertedString:&text usedLossyConversion:&lossy];
+    return text;
+}
+)"},
+        {"FileSecurityThroughFoundationAndOlderDigests", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CommonCrypto/CommonDigest.h>
+
+BOOL TDHasExtendedACL(const char *path, NSData *data, unsigned char digest[CC_MD4_DIGEST_LENGTH]) {
+    acl_t acl = acl_get_link_np(path, ACL_TYPE_EXTENDED);
+    acl_entry_t entry;
+    int result = acl != NULL ? acl_get_entry(acl, ACL_FIRST_ENTRY, &entry) : -1;
+    if (acl != NULL) acl_free((void *)acl);
+    CFFileSecurityRef security = CFFileSecurityCreate(kCFAllocatorDefault);
+    mode_t mode = 0;
+    CFFileSecurityGetMode(security, &mode);
+    CFFileSecurityClearProperties(security, kCFFileSecurityClearAccessControlList);
+    CFRelease(security);
+    CC_MD4_CTX context;
+    CC_MD4_Init(&context);
+    CC_MD4_Update(&context, data.bytes, (CC_LONG)data.length);
+    CC_MD4_Final(digest, &context);
+    unsigned char older[CC_MD2_DIGEST_LENGTH];
+    CC_MD2(data.bytes, (CC_LONG)data.length, older);
+    return result == 0 && mode != 0 && older[0] == digest[0];
+}
+)"},
     };
     return cases;
 }

@@ -123,6 +123,39 @@ char *crypt(const char *key, const char *salt);
 void sync(void);
 int lockf(int fd, int function, off_t size);
 
+/* The BSD and Darwin additions. */
+int getpeereid(int socket, uid_t *euid, gid_t *egid);
+int issetugid(void);
+int getgrouplist(const char *name, int basegid, int *groups, int *ngroups);
+int initgroups(const char *name, int basegid);
+int setgroups(int ngroups, const gid_t *gidset);
+pid_t getpgid(pid_t pid);
+pid_t getsid(pid_t pid);
+int setreuid(uid_t ruid, uid_t euid);
+int setregid(gid_t rgid, gid_t egid);
+int setlogin(const char *name);
+int getlogin_r(char *name, size_t size);
+char *getusershell(void);
+void setusershell(void);
+void endusershell(void);
+char *getpass(const char *prompt);
+int getdomainname(char *name, int size);
+int setdomainname(const char *name, int size);
+int daemon(int nochdir, int noclose)
+    __attribute__((__availability__(macos, introduced = 10.0, deprecated = 10.5, message = "Use posix_spawn APIs instead.")))
+    __attribute__((__availability__(ios, unavailable))) __attribute__((__availability__(tvos, unavailable)))
+    __attribute__((__availability__(watchos, unavailable)));
+int ttyname_r(int fd, char *buffer, size_t size);
+pid_t tcgetpgrp(int fd);
+int tcsetpgrp(int fd, pid_t pgrp);
+int chroot(const char *path);
+int acct(const char *path);
+int revoke(const char *path);
+int fdatasync(int fd);
+size_t confstr(int name, char *buffer, size_t size);
+void swab(const void *__restrict from, void *__restrict to, ssize_t size);
+useconds_t ualarm(useconds_t microseconds, useconds_t interval);
+
 __END_DECLS
 
 #endif /* _UNISTD_H_ */

@@ -32,6 +32,25 @@ typedef uint64_t CC_LONG64;
                    "Clients should migrate to SHA256 (or stronger).",                                                \
                    macos(10.4, 10.15), ios(2.0, 13.0))
 
+#define CC_MD2_BLOCK_BYTES 64
+#define CC_MD2_BLOCK_LONG (CC_MD2_BLOCK_BYTES / sizeof(CC_LONG))
+#define CC_MD4_BLOCK_BYTES 64
+#define CC_MD4_BLOCK_LONG (CC_MD4_BLOCK_BYTES / sizeof(CC_LONG))
+
+typedef struct CC_MD2state_st {
+    int num;
+    unsigned char data[CC_MD2_DIGEST_LENGTH];
+    CC_LONG cksm[CC_MD2_BLOCK_LONG];
+    CC_LONG state[CC_MD2_BLOCK_LONG];
+} CC_MD2_CTX;
+
+typedef struct CC_MD4state_st {
+    CC_LONG A, B, C, D;
+    CC_LONG Nl, Nh;
+    CC_LONG data[CC_MD4_BLOCK_LONG];
+    uint32_t num;
+} CC_MD4_CTX;
+
 typedef struct CC_MD5state_st {
     CC_LONG A, B, C, D;
     CC_LONG Nl, Nh;
@@ -57,6 +76,16 @@ typedef struct CC_SHA512state_st {
     CC_LONG64 hash[8];
     CC_LONG64 wbuf[16];
 } CC_SHA512_CTX;
+
+extern int CC_MD2_Init(CC_MD2_CTX *c) CC_MD5_BROKEN;
+extern int CC_MD2_Update(CC_MD2_CTX *c, const void *data, CC_LONG len) CC_MD5_BROKEN;
+extern int CC_MD2_Final(unsigned char *md, CC_MD2_CTX *c) CC_MD5_BROKEN;
+extern unsigned char *CC_MD2(const void *data, CC_LONG len, unsigned char *md) CC_MD5_BROKEN;
+
+extern int CC_MD4_Init(CC_MD4_CTX *c) CC_MD5_BROKEN;
+extern int CC_MD4_Update(CC_MD4_CTX *c, const void *data, CC_LONG len) CC_MD5_BROKEN;
+extern int CC_MD4_Final(unsigned char *md, CC_MD4_CTX *c) CC_MD5_BROKEN;
+extern unsigned char *CC_MD4(const void *data, CC_LONG len, unsigned char *md) CC_MD5_BROKEN;
 
 extern int CC_MD5_Init(CC_MD5_CTX *c) CC_MD5_BROKEN;
 extern int CC_MD5_Update(CC_MD5_CTX *c, const void *data, CC_LONG len) CC_MD5_BROKEN;

@@ -16,6 +16,7 @@
 #include <mach/mach_time.h>
 #include <mach/mach_port.h>
 #include <mach/mach_error.h>
+#include <mach/message.h>
 #include <mach/thread_info.h>
 #include <mach/vm_prot.h>
 #include <mach/processor_info.h>

@@ -3,9 +3,7 @@
 #define _MACH_ERROR_
 
 #include <sys/cdefs.h>
-#include <mach/kern_return.h>
-
-typedef kern_return_t mach_error_t;
+#include <mach/error.h>
 
 __BEGIN_DECLS
 char *mach_error_string(mach_error_t error_value);

@@ -11,6 +11,7 @@ extern mach_port_t mach_task_self_;
 #define current_task() mach_task_self()
 mach_port_t mach_host_self(void);
 mach_port_t mach_thread_self(void);
+extern mach_port_t bootstrap_port;
 extern vm_size_t vm_page_size;
 extern vm_size_t vm_page_mask;
 extern int vm_page_shift;

@@ -6,6 +6,7 @@
 #include <mach/machine.h>
 #include <mach/vm_prot.h>
 #include <mach/port.h>
+#include <mach/message.h>
 #include <mach/boolean.h>
 #include <mach/memory_object_types.h>
 #include <mach/processor_info.h>
@@ -37,7 +38,6 @@ typedef struct mach_timespec mach_timespec_t;
 typedef mach_port_t semaphore_t;
 typedef mach_port_t clock_serv_t;
 typedef thread_act_t *thread_act_array_t;
-typedef natural_t mach_msg_type_number_t;
 
 typedef uintptr_t vm_offset_t;
 typedef uintptr_t vm_size_t;

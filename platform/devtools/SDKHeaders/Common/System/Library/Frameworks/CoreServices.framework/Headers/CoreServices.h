@@ -30,6 +30,8 @@
 #include <CoreServices/Gestalt.h>
 #include <CoreServices/LaunchServices.h>
 #include <CoreServices/UnicodeUtilities.h>
+#include <CoreServices/Metadata.h>
+#include <CoreServices/BackupCore.h>
 #endif
 
 #endif /* __CORESERVICES__ */

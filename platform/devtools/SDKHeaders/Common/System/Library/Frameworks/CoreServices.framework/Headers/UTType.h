@@ -48,6 +48,13 @@ extern Boolean UTTypeIsDeclared(CFStringRef inUTI) __UTTYPE_DEPRECATED;
 extern Boolean UTTypeIsDynamic(CFStringRef inUTI) __UTTYPE_DEPRECATED;
 extern CFDictionaryRef _Nullable UTTypeCopyDeclaration(CFStringRef inUTI) __UTTYPE_DEPRECATED;
 extern CFURLRef _Nullable UTTypeCopyDeclaringBundleURL(CFStringRef inUTI) __UTTYPE_DEPRECATED;
+#if TARGET_OS_OSX
+/* Four-character OSTypes as the strings of kUTTagClassOSType tags. */
+extern CFStringRef UTCreateStringForOSType(OSType inOSType)
+    API_DEPRECATED("Use the UTType class instead.", macos(10.3, 12.0));
+extern OSType UTGetOSTypeFromString(CFStringRef inString)
+    API_DEPRECATED("Use the UTType class instead.", macos(10.3, 12.0));
+#endif
 
 CF_ASSUME_NONNULL_END
 CF_IMPLICIT_BRIDGING_DISABLED

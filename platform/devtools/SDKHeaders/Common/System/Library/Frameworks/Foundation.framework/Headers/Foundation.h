@@ -88,6 +88,9 @@
 #import <Foundation/NSGeometry.h>
 #import <Foundation/NSXPCConnection.h>
 #import <Foundation/NSByteCountFormatter.h>
+#import <Foundation/NSDateComponentsFormatter.h>
+#import <Foundation/NSDateIntervalFormatter.h>
+#import <Foundation/NSNotificationQueue.h>
 #import <Foundation/NSNetServices.h>
 #import <Foundation/NSURLConnection.h>
 #import <Foundation/NSURLProtocol.h>
@@ -123,4 +126,10 @@
 #import <Foundation/NSScriptSuiteRegistry.h>
 #import <Foundation/NSScriptWhoseTests.h>
 #import <Foundation/NSUserScriptTask.h>
+#import <Foundation/NSConnection.h>
+#import <Foundation/NSDistantObject.h>
+#import <Foundation/NSPortCoder.h>
+#import <Foundation/NSPortMessage.h>
+#import <Foundation/NSPortNameServer.h>
+#import <Foundation/NSProtocolChecker.h>
 #endif

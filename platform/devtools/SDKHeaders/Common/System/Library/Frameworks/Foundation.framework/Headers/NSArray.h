@@ -41,6 +41,8 @@ typedef NS_OPTIONS(NSUInteger, NSBinarySearchingOptions) {
 - (NSUInteger)indexOfObject:(ObjectType)anObject;
 - (NSUInteger)indexOfObject:(ObjectType)anObject inRange:(NSRange)range;
 - (NSUInteger)indexOfObjectIdenticalTo:(ObjectType)anObject;
+- (NSUInteger)indexOfObjectIdenticalTo:(ObjectType)anObject inRange:(NSRange)range;
+- (NSString *)descriptionWithLocale:(nullable id)locale indent:(NSUInteger)level;
 - (BOOL)isEqualToArray:(NSArray<ObjectType> *)otherArray;
 @property (nullable, nonatomic, readonly) ObjectType firstObject API_AVAILABLE(macos(10.6), ios(4.0));
 @property (nullable, nonatomic, readonly) ObjectType lastObject;
@@ -79,6 +81,19 @@ typedef NS_OPTIONS(NSUInteger, NSBinarySearchingOptions) {
     API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSIndexSet *)indexesOfObjectsPassingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
                                                                  BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSUInteger)indexOfObjectAtIndexes:(NSIndexSet *)s
+                             options:(NSEnumerationOptions)opts
+                         passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSIndexSet *)indexesOfObjectsWithOptions:(NSEnumerationOptions)opts
+                                passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
+                                                                 BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSIndexSet *)indexesOfObjectsAtIndexes:(NSIndexSet *)s
+                                  options:(NSEnumerationOptions)opts
+                              passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
+                                                               BOOL *stop))predicate
     API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSArray<ObjectType> *)sortedArrayUsingComparator:(NSComparator NS_NOESCAPE)cmptr
     API_AVAILABLE(macos(10.6), ios(4.0));

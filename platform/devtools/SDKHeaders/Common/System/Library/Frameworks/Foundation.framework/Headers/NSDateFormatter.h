@@ -53,6 +53,31 @@ typedef NS_ENUM(NSUInteger, NSDateFormatterBehavior) {
 @property (null_resettable, copy) NSString *AMSymbol;
 @property (null_resettable, copy) NSString *PMSymbol;
 @property BOOL doesRelativeDateFormatting API_AVAILABLE(macos(10.6), ios(4.0));
+@property (null_resettable, copy) NSArray<NSString *> *eraSymbols;
+@property (null_resettable, copy) NSArray<NSString *> *longEraSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *veryShortMonthSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *standaloneMonthSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy)
+    NSArray<NSString *> *shortStandaloneMonthSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy)
+    NSArray<NSString *> *veryShortStandaloneMonthSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *veryShortWeekdaySymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *standaloneWeekdaySymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy)
+    NSArray<NSString *> *shortStandaloneWeekdaySymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy)
+    NSArray<NSString *> *veryShortStandaloneWeekdaySymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *quarterSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *shortQuarterSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy) NSArray<NSString *> *standaloneQuarterSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (null_resettable, copy)
+    NSArray<NSString *> *shortStandaloneQuarterSymbols API_AVAILABLE(macos(10.5), ios(2.0));
+@property (nullable, copy) NSDate *gregorianStartDate API_AVAILABLE(macos(10.5), ios(2.0));
+@property (class) NSDateFormatterBehavior defaultFormatterBehavior;
+- (id)initWithDateFormat:(NSString *)format
+    allowNaturalLanguage:(BOOL)flag API_DEPRECATED("Use -setDateFormat: instead", macos(10.4, 10.15))
+        API_UNAVAILABLE(ios);
+- (BOOL)allowsNaturalLanguage API_DEPRECATED("There is no replacement", macos(10.4, 10.15)) API_UNAVAILABLE(ios);
 
 @end
 

@@ -33,6 +33,11 @@ typedef NS_ENUM(NSInteger, NSFormattingUnitStyle) {
 - (BOOL)isPartialStringValid:(NSString *)partialString
             newEditingString:(NSString *_Nullable *_Nullable)newString
             errorDescription:(NSString *_Nullable *_Nullable)error;
+- (BOOL)isPartialStringValid:(NSString *_Nonnull *_Nonnull)partialStringPtr
+       proposedSelectedRange:(nullable NSRangePointer)proposedSelRangePtr
+              originalString:(NSString *)origString
+       originalSelectedRange:(NSRange)origSelRange
+            errorDescription:(NSString *_Nullable *_Nullable)error;
 
 @end
 

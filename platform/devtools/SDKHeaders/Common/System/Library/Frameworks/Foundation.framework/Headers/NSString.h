@@ -319,4 +319,29 @@ typedef NSString *NSStringTransform NS_TYPED_EXTENSIBLE_ENUM;
 FOUNDATION_EXPORT NSExceptionName const NSCharacterConversionException;
 FOUNDATION_EXPORT NSExceptionName const NSParseErrorException;
 
+/* Guessing the encoding of text data. */
+typedef NSString *NSStringEncodingDetectionOptionsKey NS_STRING_ENUM;
+
+@interface NSString (NSStringEncodingDetection)
++ (NSStringEncoding)stringEncodingForData:(NSData *)data
+                          encodingOptions:(nullable NSDictionary<NSStringEncodingDetectionOptionsKey, id> *)opts
+                          convertedString:(NSString *_Nullable *_Nullable)string
+                      usedLossyConversion:(nullable BOOL *)usedLossyConversion API_AVAILABLE(macos(10.10), ios(8.0));
+@end
+
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionSuggestedEncodingsKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionDisallowedEncodingsKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionUseOnlySuggestedEncodingsKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionAllowLossyKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionFromWindowsKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionLossySubstitutionKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+FOUNDATION_EXPORT NSStringEncodingDetectionOptionsKey const NSStringEncodingDetectionLikelyLanguageKey
+    API_AVAILABLE(macos(10.10), ios(8.0));
+
 NS_ASSUME_NONNULL_END

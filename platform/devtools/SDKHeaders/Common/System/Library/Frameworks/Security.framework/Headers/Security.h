@@ -29,4 +29,11 @@
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>
+#include <Security/SecTransform.h>
+#include <Security/SecDigestTransform.h>
+#include <Security/SecSignVerifyTransform.h>
+#include <Security/SecEncryptTransform.h>
+#include <Security/SecEncodeTransform.h>
+#include <Security/SecDecodeTransform.h>
+#include <Security/SecReadTransform.h>
 #endif

@@ -4,5 +4,7 @@
 
 #include <CoreServices/AEDataModel.h>
 #include <CoreServices/AppleEvents.h>
+#include <CoreServices/AEObjects.h>
+#include <CoreServices/AERegistry.h>
 
 #endif /* __AE__ */

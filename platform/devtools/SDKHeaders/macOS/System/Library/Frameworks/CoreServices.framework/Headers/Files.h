@@ -248,6 +248,33 @@ OSStatus FSUnmountVolumeSync(FSVolumeRefNum vRefNum, OptionBits flags, pid_t *di
 OSErr FSDetermineIfRefIsEnclosedByFolder(FSVolumeRefNum volumeRefNum, OSType folderType, const FSRef *inRef,
                                          Boolean *outResult) FILES_DEPRECATED("use NSFileManager");
 
+/* File system notifications: telling the Finder and other subscribers that a directory changed. */
+typedef UInt32 FNMessage;
+enum {
+    kFNDirectoryModifiedMessage = 1
+};
+enum {
+    kFNNoImplicitAllSubscription = (1 << 0),
+    kFNNotifyInBackground = (1 << 1)
+};
+typedef struct OpaqueFNSubscriptionRef *FNSubscriptionRef;
+typedef void (*FNSubscriptionProcPtr)(FNMessage message, OptionBits flags, void *refcon,
+                                      FNSubscriptionRef subscription);
+typedef FNSubscriptionProcPtr FNSubscriptionUPP;
+OSStatus FNNotify(const FSRef *ref, FNMessage message, OptionBits flags) API_AVAILABLE(macos(10.0));
+OSStatus FNNotifyByPath(const UInt8 *path, FNMessage message, OptionBits flags) API_AVAILABLE(macos(10.0));
+OSStatus FNNotifyAll(FNMessage message, OptionBits flags) API_AVAILABLE(macos(10.0));
+FNSubscriptionUPP NewFNSubscriptionUPP(FNSubscriptionProcPtr userRoutine) API_AVAILABLE(macos(10.0));
+void DisposeFNSubscriptionUPP(FNSubscriptionUPP userUPP) API_AVAILABLE(macos(10.0));
+void InvokeFNSubscriptionUPP(FNMessage message, OptionBits flags, void *refcon, FNSubscriptionRef subscription,
+                             FNSubscriptionUPP userUPP) API_AVAILABLE(macos(10.0));
+OSStatus FNSubscribe(const FSRef *directoryRef, FNSubscriptionUPP callback, void *refcon, OptionBits flags,
+                     FNSubscriptionRef *subscription) API_AVAILABLE(macos(10.0));
+OSStatus FNSubscribeByPath(const UInt8 *directoryPath, FNSubscriptionUPP callback, void *refcon, OptionBits flags,
+                           FNSubscriptionRef *subscription) API_AVAILABLE(macos(10.0));
+OSStatus FNUnsubscribe(FNSubscriptionRef subscription) API_AVAILABLE(macos(10.0));
+OSStatus FNGetDirectoryForSubscription(FNSubscriptionRef subscription, FSRef *ref) API_AVAILABLE(macos(10.0));
+
 CF_EXTERN_C_END
 
 #endif /* __FILES__ */
