@@ -34,6 +34,28 @@ ParseSettings onIOS(bool modules = false) {
 
 const std::vector<MediaCase> &graphicsCases() {
     static const std::vector<MediaCase> cases = {
+        {"LegacyOpenGLHeaderBringsFramebufferObjectsAlong", onMac(false, "10.6"), R"(
+#import <Cocoa/Cocoa.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl.h>
+
+void TDRenderIntoTexture(GLuint texture, GLsizei width, GLsizei height) {
+    GLuint framebuffer, renderbuffer;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    }
+    glDeleteRenderbuffers(1, &renderbuffer);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+)"},
         {"OpenGLShadersFramebuffersAndCoreOpenGLContexts", onMac(), R"(
 #define GL_SILENCE_DEPRECATION 1
 #import <Foundation/Foundation.h>
@@ -586,5 +608,16 @@ std::string mediaCaseName(const ::testing::TestParamInfo<MediaCase> &info) { ret
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInGraphicsTest, ::testing::ValuesIn(graphicsCases()), mediaCaseName);
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInAudioAndDeviceTest, ::testing::ValuesIn(audioAndDeviceCases()),
                          mediaCaseName);
+
+// A file that defines GL_GLEXT_LEGACY asks gl.h for the OpenGL 2.1 interface alone, without the extensions.
+TEST(SDKStandInGraphicsTest, LegacyOpenGLHeaderLeavesTheExtensionsOutWhenAsked) {
+    const std::string code = "#define GL_GLEXT_LEGACY 1\n#include <OpenGL/gl.h>\n"
+                             "void TDBind(GLuint framebuffer) { glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer); }\n";
+    ParsedUnit unit(snippetPath("objective-c"), onMac(), &code);
+    const std::vector<std::string> problems = unit.problems();
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("'glBindFramebufferEXT'"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("'GL_FRAMEBUFFER_EXT'"), std::string::npos) << problems[1];
+}
 
 } // namespace
