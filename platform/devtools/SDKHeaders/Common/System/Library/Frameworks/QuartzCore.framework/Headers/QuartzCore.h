@@ -16,11 +16,18 @@
 #import <QuartzCore/CAShapeLayer.h>
 #import <QuartzCore/CAGradientLayer.h>
 #import <QuartzCore/CAReplicatorLayer.h>
+#import <QuartzCore/CATextLayer.h>
+#import <QuartzCore/CATiledLayer.h>
+#import <QuartzCore/CAScrollLayer.h>
+#import <QuartzCore/CATransformLayer.h>
+#import <QuartzCore/CAEmitterLayer.h>
+#import <QuartzCore/CAValueFunction.h>
 #if !TARGET_OS_WATCH
 #import <QuartzCore/CAMetalLayer.h>
 #endif
 #if TARGET_OS_OSX
 #import <QuartzCore/CAOpenGLLayer.h>
+#import <QuartzCore/CAConstraintLayoutManager.h>
 #endif
 #if TARGET_OS_IPHONE && !TARGET_OS_WATCH
 #import <QuartzCore/CAEAGLLayer.h>
