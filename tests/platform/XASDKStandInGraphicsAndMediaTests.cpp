@@ -1,9 +1,8 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
-// Animation's layers, OpenGL and Core OpenGL on
-// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches,
-// Core Audio, Audio Toolbox, audio units and Core MIDI, System Configuration's dynamic store and preferences, and
-// the submodules that `@import` names. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// Animation's layers, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and layers on iOS, IOSurface,
+// Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and Core MIDI, System
+// Configuration's dynamic store and preferences, and the submodules that `@import` names. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -153,7 +152,9 @@ int main(void) {
     return (int)(TDDot(r, simd_normalize(simd_cross(r, v.xyz))) + simd_length(v) + same + simd_clamp(1.0f, 0.0f, 2.0f));
 }
 )"},
-        {"CoreAnimationTextTiledAndEmitterLayersAndTransactionKeys", {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}}, R"(
+        {"CoreAnimationTextTiledAndEmitterLayersAndTransactionKeys",
+         {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+         R"(
 #import <UIKit/UIKit.h>
 #import <QuartzCore/QuartzCore.h>
 
@@ -785,8 +786,9 @@ INSTANTIATE_TEST_SUITE_P(Families, SDKStandInAudioAndDeviceTest, ::testing::Valu
 
 // A file that defines GL_GLEXT_LEGACY asks gl.h for the OpenGL 2.1 interface alone, without the extensions.
 TEST(SDKStandInGraphicsTest, LegacyOpenGLHeaderLeavesTheExtensionsOutWhenAsked) {
-    const std::string code = "#define GL_GLEXT_LEGACY 1\n#include <OpenGL/gl.h>\n"
-                             "void TDBind(GLuint framebuffer) { glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer); }\n";
+    const std::string code =
+        "#define GL_GLEXT_LEGACY 1\n#include <OpenGL/gl.h>\n"
+        "void TDBind(GLuint framebuffer) { glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer); }\n";
     ParsedUnit unit(snippetPath("objective-c"), onMac(), &code);
     const std::vector<std::string> problems = unit.problems();
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
