@@ -209,6 +209,46 @@ void TDCentre(CALayer *container, CALayer *child) {
     [scroller scrollToPoint:CGPointZero];
 }
 )"},
+        {"CoreImageDetectorsFeaturesAndFiltersThroughUIKit", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+NSString *TDMessageInImage(UIImage *image, NSInteger orientation) {
+    NSDictionary *options = [[NSDictionary alloc] initWithObjectsAndKeys:CIDetectorAccuracyHigh, CIDetectorAccuracy, nil];
+    CIDetector *detector = [CIDetector detectorOfType:CIDetectorTypeQRCode context:nil options:options];
+    CIImage *input = [CIImage imageWithCGImage:image.CGImage];
+    for (CIFeature *feature in [detector featuresInImage:input options:@{CIDetectorImageOrientation: @(orientation)}]) {
+        if ([feature.type isEqualToString:CIFeatureTypeQRCode]) {
+            return ((CIQRCodeFeature *)feature).messageString;
+        }
+        if ([feature isKindOfClass:[CIFaceFeature class]] && ((CIFaceFeature *)feature).hasSmile) {
+            return nil;
+        }
+    }
+    CIFilter *sepia = [CIFilter filterWithName:@"CISepiaTone" keysAndValues:kCIInputImageKey, input, @"inputIntensity", @0.8, nil];
+    NSMutableDictionary *contextOptions = [NSMutableDictionary dictionary];
+    [contextOptions setObject:[NSNull null] forKey:kCIContextWorkingColorSpace];
+    CIContext *context = [CIContext contextWithOptions:contextOptions];
+    CGImageRef output = [context createCGImage:sepia.outputImage fromRect:input.extent];
+    CGImageRelease(output);
+    return nil;
+}
+)"},
+        {"CoreImageAndCoreVideoThroughQuartzCoreOnMac", onMac(false, "10.9"), R"(
+#import <Foundation/Foundation.h>
+#import <QuartzCore/QuartzCore.h>
+
+@interface TDContext : NSObject
+@property (readonly) CVOpenGLTextureCacheRef textureCache;
+@property (readonly) CIContext *imageContext;
+@end
+
+@implementation TDContext
+- (NSArray<CIFeature *> *)facesIn:(CIImage *)image {
+    CIDetector *detector = [CIDetector detectorOfType:CIDetectorTypeFace context:self.imageContext options:nil];
+    return [detector featuresInImage:image];
+}
+@end
+)"},
         {"LegacyOpenGLHeaderBringsFramebufferObjectsAlong", onMac(false, "10.6"), R"(
 #import <Cocoa/Cocoa.h>
 #import <OpenGL/OpenGL.h>

@@ -28,6 +28,9 @@
 #if TARGET_OS_OSX
 #import <QuartzCore/CAOpenGLLayer.h>
 #import <QuartzCore/CAConstraintLayoutManager.h>
+/* On macOS, Quartz Core still brings Core Image and Core Video along, as it did when it held them. */
+#import <CoreImage/CoreImage.h>
+#include <CoreVideo/CoreVideo.h>
 #endif
 #if TARGET_OS_IPHONE && !TARGET_OS_WATCH
 #import <QuartzCore/CAEAGLLayer.h>
