@@ -1,9 +1,9 @@
 // Checks the application frameworks of the SDK stand-in that apps and libraries of both platforms use beside their
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, JavaScriptCore's C API with Core Foundation strings, Scripting Bridge,
-// map snapshots, Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, and image properties. Each
-// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// map snapshots, Core Data's stacks and models, Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK,
+// and image properties. Each case is a snippet written as real projects write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -526,6 +526,98 @@ CGContextRef TDContext(size_t width, size_t height) {
     CGColorSpaceRelease(space);
     return context;
 }
+)"},
+        {"CoreDataStackModelIntrospectionAndPredicateRowsOnMac", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreData/CoreData.h>
+
+@interface TDStack : NSObject
+@property (nonatomic, strong) NSManagedObjectContext *context;
+@end
+
+@implementation TDStack
+- (BOOL)openAt:(NSURL *)url error:(NSError **)error {
+    NSManagedObjectModel *model = [NSManagedObjectModel mergedModelFromBundles:nil];
+    NSPersistentStoreCoordinator *coordinator = [[NSPersistentStoreCoordinator alloc] initWithManagedObjectModel:model];
+    NSDictionary *options = @{NSMigratePersistentStoresAutomaticallyOption: @YES, NSInferMappingModelAutomaticallyOption: @YES};
+    if (![coordinator addPersistentStoreWithType:NSSQLiteStoreType configuration:nil URL:url options:options error:error]) {
+        return NO;
+    }
+    self.context = [[NSManagedObjectContext alloc] initWithConcurrencyType:NSMainQueueConcurrencyType];
+    self.context.persistentStoreCoordinator = coordinator;
+    self.context.mergePolicy = NSMergeByPropertyObjectTrumpMergePolicy;
+    for (NSEntityDescription *entity in model.entities) {
+        for (NSAttributeDescription *attribute in entity.attributesByName.allValues) {
+            if (attribute.attributeType == NSStringAttributeType || attribute.attributeType == NSTransformableAttributeType) {
+                NSLog(@"%@.%@", entity.name, attribute.name);
+            }
+        }
+        for (NSRelationshipDescription *relationship in entity.relationshipsByName.allValues) {
+            if (relationship.isToMany && relationship.deleteRule == NSCascadeDeleteRule) {
+                NSLog(@"%@ -> %@", relationship.name, relationship.destinationEntity.name);
+            }
+        }
+    }
+    [self.context performBlockAndWait:^{
+        NSError *saveError = nil;
+        if (![self.context save:&saveError] && saveError.code == NSValidationMultipleErrorsError) {
+            NSLog(@"%@", saveError.userInfo[NSDetailedErrorsKey]);
+        }
+    }];
+    return YES;
+}
+@end
+
+@interface TDAttributeRowTemplate : NSPredicateEditorRowTemplate
+@end
+
+@implementation TDAttributeRowTemplate
+- (instancetype)initWithKeyPaths:(NSArray<NSExpression *> *)keyPaths {
+    return [super initWithLeftExpressions:keyPaths rightExpressionAttributeType:NSStringAttributeType modifier:NSDirectPredicateModifier operators:@[@(NSContainsPredicateOperatorType)] options:NSCaseInsensitivePredicateOption];
+}
+@end
+)"},
+        {"CoreDataStackAndModelIntrospectionOnIOS", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <CoreData/CoreData.h>
+
+@interface TDStack : NSObject
+@property (nonatomic, strong) NSManagedObjectContext *context;
+@end
+
+@implementation TDStack
+- (BOOL)openAt:(NSURL *)url error:(NSError **)error {
+    NSManagedObjectModel *model = [NSManagedObjectModel mergedModelFromBundles:nil];
+    NSPersistentStoreCoordinator *coordinator = [[NSPersistentStoreCoordinator alloc] initWithManagedObjectModel:model];
+    NSDictionary *options = @{NSMigratePersistentStoresAutomaticallyOption: @YES, NSInferMappingModelAutomaticallyOption: @YES};
+    if (![coordinator addPersistentStoreWithType:NSSQLiteStoreType configuration:nil URL:url options:options error:error]) {
+        return NO;
+    }
+    self.context = [[NSManagedObjectContext alloc] initWithConcurrencyType:NSMainQueueConcurrencyType];
+    self.context.persistentStoreCoordinator = coordinator;
+    self.context.mergePolicy = NSMergeByPropertyObjectTrumpMergePolicy;
+    for (NSEntityDescription *entity in model.entities) {
+        for (NSAttributeDescription *attribute in entity.attributesByName.allValues) {
+            if (attribute.attributeType == NSStringAttributeType || attribute.attributeType == NSTransformableAttributeType) {
+                NSLog(@"%@.%@", entity.name, attribute.name);
+            }
+        }
+        for (NSRelationshipDescription *relationship in entity.relationshipsByName.allValues) {
+            if (relationship.isToMany && relationship.deleteRule == NSCascadeDeleteRule) {
+                NSLog(@"%@ -> %@", relationship.name, relationship.destinationEntity.name);
+            }
+        }
+    }
+    [self.context performBlockAndWait:^{
+        NSError *saveError = nil;
+        if (![self.context save:&saveError] && saveError.code == NSValidationMultipleErrorsError) {
+            NSLog(@"%@", saveError.userInfo[NSDetailedErrorsKey]);
+        }
+    }];
+    return YES;
+}
+@end
+
 )"},
         {"MapWithPinsAndARoute", onIOS(), R"(
 #import <UIKit/UIKit.h>
