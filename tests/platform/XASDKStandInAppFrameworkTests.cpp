@@ -1,9 +1,9 @@
 // Checks the application frameworks of the SDK stand-in that apps and libraries of both platforms use beside their
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
-// Video), OpenGL, the I/O Kit's notifications, JavaScriptCore's C API with Core Foundation strings, Scripting Bridge,
-// map snapshots, Core Data's stacks and models, Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK,
-// and image properties. Each case is a snippet written as real projects write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
+// JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
+// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, and image properties. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -618,6 +618,80 @@ CGContextRef TDContext(size_t width, size_t height) {
 }
 @end
 
+)"},
+        {"ModifierKeysUSBInterfacesForceFeedbackAndBluetoothPairing", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <IOKit/hid/IOHIDLib.h>
+#import <IOKit/usb/USBSpec.h>
+#import <ForceFeedback/ForceFeedback.h>
+#import <IOBluetooth/IOBluetooth.h>
+
+BOOL TDRightShiftIsDown(NSEvent *event) {
+    NSUInteger flags = event.modifierFlags;
+    return (flags & NX_DEVICERSHIFTKEYMASK) != 0 || (flags & (NX_DEVICERCTLKEYMASK | NX_DEVICERCMDKEYMASK | NX_DEVICERALTKEYMASK)) != 0 ||
+           (CGEventSourceFlagsState(kCGEventSourceStateCombinedSessionState) & kCGEventFlagMaskSecondaryFn) != 0;
+}
+
+BOOL TDIsHIDInterface(IOHIDDeviceRef device) {
+    return [(__bridge NSNumber *)IOHIDDeviceGetProperty(device, CFSTR(kUSBInterfaceClass)) integerValue] == kUSBHIDClass;
+}
+
+FFEffectObjectReference TDRumble(io_service_t service, FFDeviceObjectReference *device) {
+    if (FFIsForceFeedback(service) != FF_OK) return NULL;
+    FFCreateDevice(service, device);
+    FFCAPABILITIES capabilities;
+    FFDeviceGetForceFeedbackCapabilities(*device, &capabilities);
+    static LONG forces[2];
+    static DWORD axes[2];
+    static LONG direction[2];
+    static FFCUSTOMFORCE custom = {2, 100 * 1000, 2, forces};
+    static FFEFFECT effect;
+    axes[0] = capabilities.ffAxes[0];
+    effect.dwSize = sizeof(FFEFFECT);
+    effect.dwFlags = FFEFF_OBJECTOFFSETS | FFEFF_SPHERICAL;
+    effect.dwDuration = FF_INFINITE;
+    effect.cAxes = capabilities.numFfAxes;
+    effect.rgdwAxes = axes;
+    effect.rglDirection = direction;
+    effect.cbTypeSpecificParams = sizeof(FFCUSTOMFORCE);
+    effect.lpvTypeSpecificParams = &custom;
+    FFEffectObjectReference reference = NULL;
+    FFDeviceCreateEffect(*device, kFFEffectType_CustomForce_ID, &effect, &reference);
+    FFEffectSetParameters(reference, &effect, FFEP_TYPESPECIFICPARAMS);
+    FFEffectStart(reference, 1, 0);
+    return reference;
+}
+
+@interface TDPairing : NSObject <IOBluetoothDeviceInquiryDelegate, IOBluetoothDevicePairDelegate>
+@property (nonatomic, strong) IOBluetoothDeviceInquiry *inquiry;
+@end
+
+@implementation TDPairing
+- (void)search {
+    if ([IOBluetoothHostController defaultController].powerState != kBluetoothHCIPowerStateON) return;
+    self.inquiry = [IOBluetoothDeviceInquiry inquiryWithDelegate:self];
+    self.inquiry.inquiryLength = 3;
+    self.inquiry.updateNewDeviceNames = YES;
+    if ([self.inquiry start] != kIOReturnSuccess) self.inquiry = nil;
+}
+- (void)deviceInquiryComplete:(IOBluetoothDeviceInquiry *)sender error:(IOReturn)error aborted:(BOOL)aborted {
+    [[sender foundDevices] enumerateObjectsUsingBlock:^(IOBluetoothDevice *device, NSUInteger index, BOOL *stop) {
+        if ([device.name hasPrefix:@"Nintendo"] && ![device isPaired]) {
+            [device openConnection];
+            IOBluetoothDevicePair *pair = [IOBluetoothDevicePair pairWithDevice:device];
+            pair.delegate = self;
+            [pair start];
+        }
+    }];
+}
+- (void)devicePairingPINCodeRequest:(IOBluetoothDevicePair *)sender {
+    BluetoothPINCode code = {{0}};
+    NSString *address = [[IOBluetoothHostController defaultController] addressAsString];
+    code.data[0] = (UInt8)address.length;
+    [sender replyPINCode:6 PINCode:&code];
+    [[IOBluetoothDevice deviceWithAddressString:sender.device.addressString] closeConnection];
+}
+@end
 )"},
         {"MapWithPinsAndARoute", onIOS(), R"(
 #import <UIKit/UIKit.h>
