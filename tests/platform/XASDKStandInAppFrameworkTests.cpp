@@ -693,6 +693,35 @@ FFEffectObjectReference TDRumble(io_service_t service, FFDeviceObjectReference *
 }
 @end
 )"},
+        {"AudioBufferListsOfSampleBuffersStatusBarStyleAndTypeIdentifiers",
+         {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
+         R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#import <MobileCoreServices/UTCoreTypes.h>
+
+void TDProcessAudio(CMSampleBufferRef audioBuffer, void (^process)(SInt16 **samples, CMItemCount count)) {
+    CMItemCount numSamplesInBuffer = CMSampleBufferGetNumSamples(audioBuffer);
+    AudioBufferList audioBufferList;
+    CMBlockBufferRef buffer = NULL;
+    CMSampleBufferGetAudioBufferListWithRetainedBlockBuffer(audioBuffer, NULL, &audioBufferList, sizeof(audioBufferList), NULL, NULL,
+                                                            kCMSampleBufferFlag_AudioBufferList_Assure16ByteAlignment, &buffer);
+    for (UInt32 index = 0; index < audioBufferList.mNumberBuffers; index++) {
+        SInt16 *samples = (SInt16 *)audioBufferList.mBuffers[index].mData;
+        process(&samples, numSamplesInBuffer);
+    }
+    const AudioStreamBasicDescription *format = CMAudioFormatDescriptionGetStreamBasicDescription(CMSampleBufferGetFormatDescription(audioBuffer));
+    NSLog(@"%f", format ? format->mSampleRate : 0.0);
+    CFRelease(buffer);
+}
+
+void TDStyleAndTypes(void) {
+    [UIApplication sharedApplication].statusBarStyle = UIStatusBarStyleLightContent;
+    [UIApplication sharedApplication].statusBarHidden = NO;
+    NSArray *types = @[(__bridge NSString *)kUTTypeJPEG, (__bridge NSString *)kUTTypeURL];
+    NSLog(@"%@", types);
+}
+)"},
         {"MapWithPinsAndARoute", onIOS(), R"(
 #import <UIKit/UIKit.h>
 #import <MapKit/MapKit.h>

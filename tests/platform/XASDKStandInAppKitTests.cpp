@@ -33,6 +33,22 @@ ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c"
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        {"ViewControllersAndObjectControllersAreEditors", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@protocol TDPreferencesPane <NSObject>
+@property (nonatomic, readonly) NSString *identifier;
+@end
+
+BOOL TDCommitPanes(NSArray<NSViewController<TDPreferencesPane> *> *panes, NSObjectController *objects) {
+    for (NSViewController<TDPreferencesPane> *pane in panes) {
+        if (![pane commitEditing]) return NO;
+    }
+    NSError *error = nil;
+    [objects discardEditing];
+    return [objects commitEditingAndReturnError:&error];
+}
+)"},
         {"GridViewsDatePickersAndButtonImages", onMac("x86_64-apple-macosx10.15"), R"(
 #import <Cocoa/Cocoa.h>
 
