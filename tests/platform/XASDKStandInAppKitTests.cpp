@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -608,5 +609,19 @@ TEST_P(SDKStandInAppKitTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(G
 std::string appKitCaseName(const ::testing::TestParamInfo<AppKitCase> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(AppKit, SDKStandInAppKitTest, ::testing::ValuesIn(appKitCases()), appKitCaseName);
+
+// Real code imports single AppKit headers as well as the umbrella: each header brings what its declarations use.
+TEST(SDKStandInAppKitHeaderTest, EachHeaderParsesOnItsOwn) {
+    const std::filesystem::path headers = sdkPath("MacOSX") + "/System/Library/Frameworks/AppKit.framework/Headers";
+    std::vector<std::string> failing;
+    for (const auto &entry : std::filesystem::directory_iterator(headers)) {
+        const std::string code = "#import <AppKit/" + entry.path().filename().string() + ">\n";
+        ParsedUnit unit(snippetPath("objective-c"), onMac(), &code);
+        for (const std::string &problem : unit.problems()) {
+            failing.push_back(entry.path().filename().string() + ": " + problem);
+        }
+    }
+    EXPECT_TRUE(failing.empty()) << ::testing::PrintToString(failing);
+}
 
 } // namespace
