@@ -50,6 +50,14 @@ BOOL TDCommitPanes(NSArray<NSViewController<TDPreferencesPane> *> *panes, NSObje
     return [objects commitEditingAndReturnError:&error];
 }
 )"},
+        {"ClipViewsConstrainTheirScrollPoint", onMac("x86_64-apple-macosx10.8"), R"(
+#import <AppKit/NSClipView.h>
+
+void TDScroll(NSClipView *clipView, NSPoint offset) {
+    [clipView scrollToPoint:[clipView constrainScrollPoint:offset]];
+    clipView.contentInsets = NSEdgeInsetsMake(0, 0, 0, 0);
+}
+)"},
         {"GridViewsDatePickersAndButtonImages", onMac("x86_64-apple-macosx10.15"), R"(
 #import <Cocoa/Cocoa.h>
 
