@@ -1,8 +1,9 @@
 // Checks the application frameworks of the SDK stand-in that apps and libraries of both platforms use beside their
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
-// Video), OpenGL, the I/O Kit's notifications, JavaScriptCore's C API with Core Foundation strings, and Scripting
-// Bridge. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
-// SDK's own headers included.
+// Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
+// JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
+// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, and image properties. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -347,6 +348,378 @@ void TDWatchPower(void) {
     io_object_t notifier = IO_OBJECT_NULL;
     TDRootPort = IORegisterForSystemPower(NULL, &port, TDPowerChanged, &notifier);
     CFRunLoopAddSource(CFRunLoopGetCurrent(), IONotificationPortGetRunLoopSource(port), kCFRunLoopCommonModes);
+}
+)"},
+        {"MapSnapshotsWithACameraOnIOS", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <MapKit/MapKit.h>
+
+void TDSnapshot(CLLocation *location, MKCoordinateRegion region, CGSize size, void (^completion)(UIImage *)) {
+    MKMapSnapshotOptions *options = [[MKMapSnapshotOptions alloc] init];
+    options.region = region;
+    options.size = size;
+    options.scale = [UIScreen mainScreen].scale;
+    options.camera = [MKMapCamera cameraLookingAtCenterCoordinate:location.coordinate fromEyeCoordinate:location.coordinate eyeAltitude:500];
+    MKMapSnapshotter *snapshotter = [[MKMapSnapshotter alloc] initWithOptions:options];
+    [snapshotter startWithQueue:dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0)
+              completionHandler:^(MKMapSnapshot *snapshot, NSError *error) {
+                  if (snapshot == nil) {
+                      NSLog(@"%@", error);
+                      return;
+                  }
+                  MKAnnotationView *pin = [[MKPinAnnotationView alloc] initWithAnnotation:nil reuseIdentifier:nil];
+                  CGPoint point = [snapshot pointForCoordinate:location.coordinate];
+                  point.x += pin.centerOffset.x;
+                  completion(snapshot.image);
+              }];
+}
+)"},
+        {"MapSnapshotsWithACameraOnMac", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <MapKit/MapKit.h>
+
+void TDSnapshot(CLLocation *location, MKCoordinateRegion region, CGSize size, void (^completion)(NSImage *)) {
+    MKMapSnapshotOptions *options = [[MKMapSnapshotOptions alloc] init];
+    options.region = region;
+    options.size = size;
+
+    options.camera = [MKMapCamera cameraLookingAtCenterCoordinate:location.coordinate fromEyeCoordinate:location.coordinate eyeAltitude:500];
+    MKMapSnapshotter *snapshotter = [[MKMapSnapshotter alloc] initWithOptions:options];
+    [snapshotter startWithQueue:dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0)
+              completionHandler:^(MKMapSnapshot *snapshot, NSError *error) {
+                  if (snapshot == nil) {
+                      NSLog(@"%@", error);
+                      return;
+                  }
+                  MKAnnotationView *pin = nil;
+                  CGPoint point = [snapshot pointForCoordinate:location.coordinate];
+                  point.x += pin.centerOffset.x;
+                  completion(snapshot.image);
+              }];
+}
+)"},
+        {"CellularNetworkAndInAppPurchases", {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}}, R"(
+#import <UIKit/UIKit.h>
+#import <CoreTelephony/CTTelephonyNetworkInfo.h>
+#import <CoreTelephony/CTCarrier.h>
+#import <StoreKit/StoreKit.h>
+
+NSString *TDNetworkType(void) {
+    CTTelephonyNetworkInfo *info = [[CTTelephonyNetworkInfo alloc] init];
+    NSString *technology = info.currentRadioAccessTechnology;
+    if ([technology isEqualToString:CTRadioAccessTechnologyLTE]) return @"4G";
+    if ([@[CTRadioAccessTechnologyHSDPA, CTRadioAccessTechnologyWCDMA, CTRadioAccessTechnologyeHRPD] containsObject:technology]) return @"3G";
+    CTCarrier *carrier = info.subscriberCellularProvider;
+    return carrier.carrierName ?: CTRadioAccessTechnologyGPRS;
+}
+
+@interface TDStore : NSObject <SKPaymentTransactionObserver, SKProductsRequestDelegate>
+@end
+
+@implementation TDStore
+- (void)load:(NSSet<NSString *> *)identifiers {
+    [[SKPaymentQueue defaultQueue] addTransactionObserver:self];
+    SKProductsRequest *request = [[SKProductsRequest alloc] initWithProductIdentifiers:identifiers];
+    request.delegate = self;
+    [request start];
+}
+- (void)productsRequest:(SKProductsRequest *)request didReceiveResponse:(SKProductsResponse *)response {
+    for (SKProduct *product in response.products) {
+        NSLog(@"%@ %@ %@", product.productIdentifier, product.price, product.priceLocale.localeIdentifier);
+        [[SKPaymentQueue defaultQueue] addPayment:[SKPayment paymentWithProduct:product]];
+    }
+}
+- (void)paymentQueue:(SKPaymentQueue *)queue updatedTransactions:(NSArray<SKPaymentTransaction *> *)transactions {
+    for (SKPaymentTransaction *transaction in transactions) {
+        switch (transaction.transactionState) {
+            case SKPaymentTransactionStatePurchased:
+            case SKPaymentTransactionStateRestored:
+                [queue finishTransaction:transaction];
+                break;
+            case SKPaymentTransactionStateFailed:
+                if (transaction.error.code != SKErrorPaymentCancelled) NSLog(@"%@", transaction.error);
+                [queue finishTransaction:transaction];
+                break;
+            default:
+                break;
+        }
+    }
+}
+@end
+)"},
+        {"AffineWarpsLinearAlgebraSignalsAndJPEGPropertiesOnIOS",
+         {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+         R"(
+#import <UIKit/UIKit.h>
+#import <Accelerate/Accelerate.h>
+#import <ImageIO/ImageIO.h>
+
+static int TDInvert(__CLPK_integer n, double *matrix) {
+    __CLPK_integer error = 0;
+    __CLPK_integer pivot[36];
+    double workspace[36];
+    dgetrf_(&n, &n, matrix, &n, pivot, &error);
+    if (error == 0) dgetri_(&n, matrix, &n, pivot, workspace, &n, &error);
+    return error;
+}
+
+vImage_Error TDWarp(const vImage_Buffer *source, const vImage_Buffer *destination, CGAffineTransform transform) {
+    vImage_CGAffineTransform warp = {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty};
+    Pixel_8888 background = {0, 0, 0, 0};
+    return vImageAffineWarpCG_ARGB8888(source, destination, NULL, &warp, background, kvImageBackgroundColorFill) + TDInvert(6, NULL);
+}
+
+float TDLoudness(const float *samples, vDSP_Length count) {
+    float rms = 0, peak = 0;
+    vDSP_rmsqv(samples, 1, &rms, count);
+    vDSP_maxmgv(samples, 1, &peak, count);
+    return rms + peak + cblas_sdot((int)count, samples, 1, samples, 1);
+}
+
+BOOL TDIsProgressive(CGImageSourceRef source) {
+    NSDictionary *properties = CFBridgingRelease(CGImageSourceCopyPropertiesAtIndex(source, 0, NULL));
+    NSDictionary *jfif = properties[(__bridge NSString *)kCGImagePropertyJFIFDictionary];
+    return [jfif[(__bridge NSString *)kCGImagePropertyJFIFIsProgressive] boolValue];
+}
+)"},
+        {"AffineWarpsLinearAlgebraSignalsAndJPEGPropertiesOnMac", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <Accelerate/Accelerate.h>
+#import <ImageIO/ImageIO.h>
+
+static int TDInvert(__CLPK_integer n, double *matrix) {
+    __CLPK_integer error = 0;
+    __CLPK_integer pivot[36];
+    double workspace[36];
+    dgetrf_(&n, &n, matrix, &n, pivot, &error);
+    if (error == 0) dgetri_(&n, matrix, &n, pivot, workspace, &n, &error);
+    return error;
+}
+
+vImage_Error TDWarp(const vImage_Buffer *source, const vImage_Buffer *destination, CGAffineTransform transform) {
+    vImage_CGAffineTransform warp = {transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty};
+    Pixel_8888 background = {0, 0, 0, 0};
+    return vImageAffineWarpCG_ARGB8888(source, destination, NULL, &warp, background, kvImageBackgroundColorFill) + TDInvert(6, NULL);
+}
+
+float TDLoudness(const float *samples, vDSP_Length count) {
+    float rms = 0, peak = 0;
+    vDSP_rmsqv(samples, 1, &rms, count);
+    vDSP_maxmgv(samples, 1, &peak, count);
+    return rms + peak + cblas_sdot((int)count, samples, 1, samples, 1);
+}
+
+BOOL TDIsProgressive(CGImageSourceRef source) {
+    NSDictionary *properties = CFBridgingRelease(CGImageSourceCopyPropertiesAtIndex(source, 0, NULL));
+    NSDictionary *jfif = properties[(__bridge NSString *)kCGImagePropertyJFIFDictionary];
+    return [jfif[(__bridge NSString *)kCGImagePropertyJFIFIsProgressive] boolValue];
+}
+)"},
+        {"BitmapInfoFromItsParts", {"MacOSX", "arm64-apple-macos15.0", "objective-c", true, false, {}}, R"(
+#import <Cocoa/Cocoa.h>
+
+CGContextRef TDContext(size_t width, size_t height) {
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    const CGBitmapInfo info = CGBitmapInfoMake(kCGImageAlphaPremultipliedFirst, kCGImageComponentInteger,
+                                               kCGImageByteOrder32Host, kCGImagePixelFormatPacked);
+    CGContextRef context = CGBitmapContextCreate(NULL, width, height, 8, width * 4, space, info);
+    CGColorSpaceRelease(space);
+    return context;
+}
+)"},
+        {"CoreDataStackModelIntrospectionAndPredicateRowsOnMac", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreData/CoreData.h>
+
+@interface TDStack : NSObject
+@property (nonatomic, strong) NSManagedObjectContext *context;
+@end
+
+@implementation TDStack
+- (BOOL)openAt:(NSURL *)url error:(NSError **)error {
+    NSManagedObjectModel *model = [NSManagedObjectModel mergedModelFromBundles:nil];
+    NSPersistentStoreCoordinator *coordinator = [[NSPersistentStoreCoordinator alloc] initWithManagedObjectModel:model];
+    NSDictionary *options = @{NSMigratePersistentStoresAutomaticallyOption: @YES, NSInferMappingModelAutomaticallyOption: @YES};
+    if (![coordinator addPersistentStoreWithType:NSSQLiteStoreType configuration:nil URL:url options:options error:error]) {
+        return NO;
+    }
+    self.context = [[NSManagedObjectContext alloc] initWithConcurrencyType:NSMainQueueConcurrencyType];
+    self.context.persistentStoreCoordinator = coordinator;
+    self.context.mergePolicy = NSMergeByPropertyObjectTrumpMergePolicy;
+    for (NSEntityDescription *entity in model.entities) {
+        for (NSAttributeDescription *attribute in entity.attributesByName.allValues) {
+            if (attribute.attributeType == NSStringAttributeType || attribute.attributeType == NSTransformableAttributeType) {
+                NSLog(@"%@.%@", entity.name, attribute.name);
+            }
+        }
+        for (NSRelationshipDescription *relationship in entity.relationshipsByName.allValues) {
+            if (relationship.isToMany && relationship.deleteRule == NSCascadeDeleteRule) {
+                NSLog(@"%@ -> %@", relationship.name, relationship.destinationEntity.name);
+            }
+        }
+    }
+    [self.context performBlockAndWait:^{
+        NSError *saveError = nil;
+        if (![self.context save:&saveError] && saveError.code == NSValidationMultipleErrorsError) {
+            NSLog(@"%@", saveError.userInfo[NSDetailedErrorsKey]);
+        }
+    }];
+    return YES;
+}
+@end
+
+@interface TDAttributeRowTemplate : NSPredicateEditorRowTemplate
+@end
+
+@implementation TDAttributeRowTemplate
+- (instancetype)initWithKeyPaths:(NSArray<NSExpression *> *)keyPaths {
+    return [super initWithLeftExpressions:keyPaths rightExpressionAttributeType:NSStringAttributeType modifier:NSDirectPredicateModifier operators:@[@(NSContainsPredicateOperatorType)] options:NSCaseInsensitivePredicateOption];
+}
+@end
+)"},
+        {"CoreDataStackAndModelIntrospectionOnIOS", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <CoreData/CoreData.h>
+
+@interface TDStack : NSObject
+@property (nonatomic, strong) NSManagedObjectContext *context;
+@end
+
+@implementation TDStack
+- (BOOL)openAt:(NSURL *)url error:(NSError **)error {
+    NSManagedObjectModel *model = [NSManagedObjectModel mergedModelFromBundles:nil];
+    NSPersistentStoreCoordinator *coordinator = [[NSPersistentStoreCoordinator alloc] initWithManagedObjectModel:model];
+    NSDictionary *options = @{NSMigratePersistentStoresAutomaticallyOption: @YES, NSInferMappingModelAutomaticallyOption: @YES};
+    if (![coordinator addPersistentStoreWithType:NSSQLiteStoreType configuration:nil URL:url options:options error:error]) {
+        return NO;
+    }
+    self.context = [[NSManagedObjectContext alloc] initWithConcurrencyType:NSMainQueueConcurrencyType];
+    self.context.persistentStoreCoordinator = coordinator;
+    self.context.mergePolicy = NSMergeByPropertyObjectTrumpMergePolicy;
+    for (NSEntityDescription *entity in model.entities) {
+        for (NSAttributeDescription *attribute in entity.attributesByName.allValues) {
+            if (attribute.attributeType == NSStringAttributeType || attribute.attributeType == NSTransformableAttributeType) {
+                NSLog(@"%@.%@", entity.name, attribute.name);
+            }
+        }
+        for (NSRelationshipDescription *relationship in entity.relationshipsByName.allValues) {
+            if (relationship.isToMany && relationship.deleteRule == NSCascadeDeleteRule) {
+                NSLog(@"%@ -> %@", relationship.name, relationship.destinationEntity.name);
+            }
+        }
+    }
+    [self.context performBlockAndWait:^{
+        NSError *saveError = nil;
+        if (![self.context save:&saveError] && saveError.code == NSValidationMultipleErrorsError) {
+            NSLog(@"%@", saveError.userInfo[NSDetailedErrorsKey]);
+        }
+    }];
+    return YES;
+}
+@end
+
+)"},
+        {"ModifierKeysUSBInterfacesForceFeedbackAndBluetoothPairing", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <IOKit/hid/IOHIDLib.h>
+#import <IOKit/usb/USBSpec.h>
+#import <ForceFeedback/ForceFeedback.h>
+#import <IOBluetooth/IOBluetooth.h>
+
+BOOL TDRightShiftIsDown(NSEvent *event) {
+    NSUInteger flags = event.modifierFlags;
+    return (flags & NX_DEVICERSHIFTKEYMASK) != 0 || (flags & (NX_DEVICERCTLKEYMASK | NX_DEVICERCMDKEYMASK | NX_DEVICERALTKEYMASK)) != 0 ||
+           (CGEventSourceFlagsState(kCGEventSourceStateCombinedSessionState) & kCGEventFlagMaskSecondaryFn) != 0;
+}
+
+BOOL TDIsHIDInterface(IOHIDDeviceRef device) {
+    return [(__bridge NSNumber *)IOHIDDeviceGetProperty(device, CFSTR(kUSBInterfaceClass)) integerValue] == kUSBHIDClass;
+}
+
+FFEffectObjectReference TDRumble(io_service_t service, FFDeviceObjectReference *device) {
+    if (FFIsForceFeedback(service) != FF_OK) return NULL;
+    FFCreateDevice(service, device);
+    FFCAPABILITIES capabilities;
+    FFDeviceGetForceFeedbackCapabilities(*device, &capabilities);
+    static LONG forces[2];
+    static DWORD axes[2];
+    static LONG direction[2];
+    static FFCUSTOMFORCE custom = {2, 100 * 1000, 2, forces};
+    static FFEFFECT effect;
+    axes[0] = capabilities.ffAxes[0];
+    effect.dwSize = sizeof(FFEFFECT);
+    effect.dwFlags = FFEFF_OBJECTOFFSETS | FFEFF_SPHERICAL;
+    effect.dwDuration = FF_INFINITE;
+    effect.cAxes = capabilities.numFfAxes;
+    effect.rgdwAxes = axes;
+    effect.rglDirection = direction;
+    effect.cbTypeSpecificParams = sizeof(FFCUSTOMFORCE);
+    effect.lpvTypeSpecificParams = &custom;
+    FFEffectObjectReference reference = NULL;
+    FFDeviceCreateEffect(*device, kFFEffectType_CustomForce_ID, &effect, &reference);
+    FFEffectSetParameters(reference, &effect, FFEP_TYPESPECIFICPARAMS);
+    FFEffectStart(reference, 1, 0);
+    return reference;
+}
+
+@interface TDPairing : NSObject <IOBluetoothDeviceInquiryDelegate, IOBluetoothDevicePairDelegate>
+@property (nonatomic, strong) IOBluetoothDeviceInquiry *inquiry;
+@end
+
+@implementation TDPairing
+- (void)search {
+    if ([IOBluetoothHostController defaultController].powerState != kBluetoothHCIPowerStateON) return;
+    self.inquiry = [IOBluetoothDeviceInquiry inquiryWithDelegate:self];
+    self.inquiry.inquiryLength = 3;
+    self.inquiry.updateNewDeviceNames = YES;
+    if ([self.inquiry start] != kIOReturnSuccess) self.inquiry = nil;
+}
+- (void)deviceInquiryComplete:(IOBluetoothDeviceInquiry *)sender error:(IOReturn)error aborted:(BOOL)aborted {
+    [[sender foundDevices] enumerateObjectsUsingBlock:^(IOBluetoothDevice *device, NSUInteger index, BOOL *stop) {
+        if ([device.name hasPrefix:@"Nintendo"] && ![device isPaired]) {
+            [device openConnection];
+            IOBluetoothDevicePair *pair = [IOBluetoothDevicePair pairWithDevice:device];
+            pair.delegate = self;
+            [pair start];
+        }
+    }];
+}
+- (void)devicePairingPINCodeRequest:(IOBluetoothDevicePair *)sender {
+    BluetoothPINCode code = {{0}};
+    NSString *address = [[IOBluetoothHostController defaultController] addressAsString];
+    code.data[0] = (UInt8)address.length;
+    [sender replyPINCode:6 PINCode:&code];
+    [[IOBluetoothDevice deviceWithAddressString:sender.device.addressString] closeConnection];
+}
+@end
+)"},
+        {"AudioBufferListsOfSampleBuffersStatusBarStyleAndTypeIdentifiers",
+         {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
+         R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#import <MobileCoreServices/UTCoreTypes.h>
+
+void TDProcessAudio(CMSampleBufferRef audioBuffer, void (^process)(SInt16 **samples, CMItemCount count)) {
+    CMItemCount numSamplesInBuffer = CMSampleBufferGetNumSamples(audioBuffer);
+    AudioBufferList audioBufferList;
+    CMBlockBufferRef buffer = NULL;
+    CMSampleBufferGetAudioBufferListWithRetainedBlockBuffer(audioBuffer, NULL, &audioBufferList, sizeof(audioBufferList), NULL, NULL,
+                                                            kCMSampleBufferFlag_AudioBufferList_Assure16ByteAlignment, &buffer);
+    for (UInt32 index = 0; index < audioBufferList.mNumberBuffers; index++) {
+        SInt16 *samples = (SInt16 *)audioBufferList.mBuffers[index].mData;
+        process(&samples, numSamplesInBuffer);
+    }
+    const AudioStreamBasicDescription *format = CMAudioFormatDescriptionGetStreamBasicDescription(CMSampleBufferGetFormatDescription(audioBuffer));
+    NSLog(@"%f", format ? format->mSampleRate : 0.0);
+    CFRelease(buffer);
+}
+
+void TDStyleAndTypes(void) {
+    [UIApplication sharedApplication].statusBarStyle = UIStatusBarStyleLightContent;
+    [UIApplication sharedApplication].statusBarHidden = NO;
+    NSArray *types = @[(__bridge NSString *)kUTTypeJPEG, (__bridge NSString *)kUTTypeURL];
+    NSLog(@"%@", types);
 }
 )"},
         {"MapWithPinsAndARoute", onIOS(), R"(

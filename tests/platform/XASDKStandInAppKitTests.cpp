@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +34,30 @@ ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c"
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        {"ViewControllersAndObjectControllersAreEditors", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@protocol TDPreferencesPane <NSObject>
+@property (nonatomic, readonly) NSString *identifier;
+@end
+
+BOOL TDCommitPanes(NSArray<NSViewController<TDPreferencesPane> *> *panes, NSObjectController *objects) {
+    for (NSViewController<TDPreferencesPane> *pane in panes) {
+        if (![pane commitEditing]) return NO;
+    }
+    NSError *error = nil;
+    [objects discardEditing];
+    return [objects commitEditingAndReturnError:&error];
+}
+)"},
+        {"ClipViewsConstrainTheirScrollPoint", onMac("x86_64-apple-macosx10.8"), R"(
+#import <AppKit/NSClipView.h>
+
+void TDScroll(NSClipView *clipView, NSPoint offset) {
+    [clipView scrollToPoint:[clipView constrainScrollPoint:offset]];
+    clipView.contentInsets = NSEdgeInsetsMake(0, 0, 0, 0);
+}
+)"},
         {"GridViewsDatePickersAndButtonImages", onMac("x86_64-apple-macosx10.15"), R"(
 #import <Cocoa/Cocoa.h>
 
@@ -592,5 +617,19 @@ TEST_P(SDKStandInAppKitTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(G
 std::string appKitCaseName(const ::testing::TestParamInfo<AppKitCase> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(AppKit, SDKStandInAppKitTest, ::testing::ValuesIn(appKitCases()), appKitCaseName);
+
+// Real code imports single AppKit headers as well as the umbrella: each header brings what its declarations use.
+TEST(SDKStandInAppKitHeaderTest, EachHeaderParsesOnItsOwn) {
+    const std::filesystem::path headers = sdkPath("MacOSX") + "/System/Library/Frameworks/AppKit.framework/Headers";
+    std::vector<std::string> failing;
+    for (const auto &entry : std::filesystem::directory_iterator(headers)) {
+        const std::string code = "#import <AppKit/" + entry.path().filename().string() + ">\n";
+        ParsedUnit unit(snippetPath("objective-c"), onMac(), &code);
+        for (const std::string &problem : unit.problems()) {
+            failing.push_back(entry.path().filename().string() + ": " + problem);
+        }
+    }
+    EXPECT_TRUE(failing.empty()) << ::testing::PrintToString(failing);
+}
 
 } // namespace

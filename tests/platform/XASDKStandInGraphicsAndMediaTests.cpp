@@ -1,8 +1,8 @@
-// Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: OpenGL and Core OpenGL on
-// macOS, OpenGL ES with its contexts and layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches,
-// Core Audio, Audio Toolbox, audio units and Core MIDI, System Configuration's dynamic store and preferences, and
-// the submodules that `@import` names. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
+// Animation's layers, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and layers on iOS, IOSurface,
+// Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and Core MIDI, System
+// Configuration's dynamic store and preferences, and the submodules that `@import` names. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -34,6 +34,243 @@ ParseSettings onIOS(bool modules = false) {
 
 const std::vector<MediaCase> &graphicsCases() {
     static const std::vector<MediaCase> cases = {
+        {"SceneKitNodesGeometryAndHitTestsInAUIKitView", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <SceneKit/SceneKit.h>
+
+@interface TDSnapshotView : UIView
+@property (nonatomic, readonly) SCNView *sceneView;
+@end
+
+@implementation TDSnapshotView
+- (SCNNode *)borderOf:(SCNNode *)node color:(UIColor *)color {
+    struct { SCNVector3 min, max; } bb;
+    [node getBoundingBoxMin:&bb.min max:&bb.max];
+    SCNVector3 vertices[2] = { SCNVector3Make(bb.min.x, bb.max.y, 0), bb.max };
+    SCNGeometrySource *source = [SCNGeometrySource geometrySourceWithVertices:vertices count:2];
+    int indices[] = {0, 1};
+    NSData *data = [NSData dataWithBytes:indices length:sizeof(indices)];
+    SCNGeometryElement *element = [SCNGeometryElement geometryElementWithData:data primitiveType:SCNGeometryPrimitiveTypeLine primitiveCount:1 bytesPerIndex:sizeof(int)];
+    SCNGeometry *geometry = [SCNGeometry geometryWithSources:@[source] elements:@[element]];
+    geometry.firstMaterial.diffuse.contents = color;
+    geometry.firstMaterial.lightingModelName = SCNLightingModelConstant;
+    return [SCNNode nodeWithGeometry:geometry];
+}
+- (void)show:(NSString *)title path:(UIBezierPath *)path {
+    _sceneView.allowsCameraControl = YES;
+    SCNScene *scene = [SCNScene new];
+    SCNShape *shape = [SCNShape shapeWithPath:path extrusionDepth:0];
+    SCNMaterial *material = [SCNMaterial new];
+    material.doubleSided = YES;
+    shape.materials = @[material];
+    SCNText *text = [SCNText textWithString:title extrusionDepth:0];
+    text.font = [UIFont boldSystemFontOfSize:13];
+    SCNNode *node = [SCNNode nodeWithGeometry:shape];
+    node.position = SCNVector3Make(1, 2, 3);
+    node.hidden = !node.parentNode;
+    [scene.rootNode addChildNode:node];
+    [node addChildNode:[SCNNode nodeWithGeometry:text]];
+    _sceneView.scene = scene;
+    NSArray<SCNHitTestResult *> *results = [_sceneView hitTest:CGPointZero options:@{SCNHitTestBoundingBoxOnlyKey: @YES}];
+    NSLog(@"%@ %f", results.firstObject.node.name, node.position.x);
+    [node runAction:[SCNAction fadeOutWithDuration:0.25]];
+}
+@end
+)"},
+        {"SceneKitNodesGeometryAndHitTestsInAnAppKitView", onMac(false, "10.13"), R"(
+#import <AppKit/AppKit.h>
+#import <SceneKit/SceneKit.h>
+
+@interface TDSnapshotView : NSView
+@property (nonatomic, readonly) SCNView *sceneView;
+@end
+
+@implementation TDSnapshotView
+- (SCNNode *)borderOf:(SCNNode *)node color:(NSColor *)color {
+    struct { SCNVector3 min, max; } bb;
+    [node getBoundingBoxMin:&bb.min max:&bb.max];
+    SCNVector3 vertices[2] = { SCNVector3Make(bb.min.x, bb.max.y, 0), bb.max };
+    SCNGeometrySource *source = [SCNGeometrySource geometrySourceWithVertices:vertices count:2];
+    int indices[] = {0, 1};
+    NSData *data = [NSData dataWithBytes:indices length:sizeof(indices)];
+    SCNGeometryElement *element = [SCNGeometryElement geometryElementWithData:data primitiveType:SCNGeometryPrimitiveTypeLine primitiveCount:1 bytesPerIndex:sizeof(int)];
+    SCNGeometry *geometry = [SCNGeometry geometryWithSources:@[source] elements:@[element]];
+    geometry.firstMaterial.diffuse.contents = color;
+    geometry.firstMaterial.lightingModelName = SCNLightingModelConstant;
+    return [SCNNode nodeWithGeometry:geometry];
+}
+- (void)show:(NSString *)title path:(NSBezierPath *)path {
+    _sceneView.allowsCameraControl = YES;
+    SCNScene *scene = [SCNScene new];
+    SCNShape *shape = [SCNShape shapeWithPath:path extrusionDepth:0];
+    SCNMaterial *material = [SCNMaterial new];
+    material.doubleSided = YES;
+    shape.materials = @[material];
+    SCNText *text = [SCNText textWithString:title extrusionDepth:0];
+    text.font = [NSFont boldSystemFontOfSize:13];
+    SCNNode *node = [SCNNode nodeWithGeometry:shape];
+    node.position = SCNVector3Make(1, 2, 3);
+    node.hidden = !node.parentNode;
+    [scene.rootNode addChildNode:node];
+    [node addChildNode:[SCNNode nodeWithGeometry:text]];
+    _sceneView.scene = scene;
+    NSArray<SCNHitTestResult *> *results = [_sceneView hitTest:CGPointZero options:@{SCNHitTestBoundingBoxOnlyKey: @YES}];
+    NSLog(@"%@ %f", results.firstObject.node.name, node.position.x);
+    [node runAction:[SCNAction fadeOutWithDuration:0.25]];
+}
+@end
+)"},
+        {"SimdVectorsMatricesAndQuaternionsInC", {"MacOSX", "arm64-apple-macos12.0", "c", false, false, {}}, R"(
+#include <simd/simd.h>
+#include <stdbool.h>
+typedef struct { vector_float4 background; vector_uint2 size; packed_float2 p; } TDCell;
+static float TDDot(vector_float3 x, vector_float3 y) { return simd_dot(x, y); }
+int main(void) {
+    TDCell a = { simd_make_float4(1, 2, 3, 4), simd_make_uint2(1, 2), {1, 2} };
+    vector_float4 c = simd_mix(a.background, simd_make_float4(a.p, 0, 1), simd_make_float4(0.5f));
+    simd_float4x4 m = matrix_identity_float4x4;
+    simd_float4 v = simd_mul(m, c);
+    simd_quatf q = simd_quaternion(1.0f, simd_make_float3(0, 0, 1));
+    simd_float3 r = simd_act(q, v.xyz);
+    bool same = simd_equal(a.background, c) && simd_all(v > 0) && simd_equal(m, matrix_identity_float4x4);
+    return (int)(TDDot(r, simd_normalize(simd_cross(r, v.xyz))) + simd_length(v) + same + simd_clamp(1.0f, 0.0f, 2.0f));
+}
+)"},
+        {"SimdVectorsInObjectiveCPlusPlus", {"iPhoneOS", "arm64-apple-ios13.0", "objective-c++", true, false, {}}, R"(
+#include <simd/simd.h>
+#include <stdbool.h>
+typedef struct { vector_float4 background; vector_uint2 size; packed_float2 p; } TDCell;
+static float TDDot(vector_float3 x, vector_float3 y) { return simd_dot(x, y); }
+int main(void) {
+    TDCell a = { simd_make_float4(1, 2, 3, 4), simd_make_uint2(1, 2), {1, 2} };
+    vector_float4 c = simd_mix(a.background, simd_make_float4(a.p, 0, 1), simd_make_float4(0.5f));
+    simd_float4x4 m = matrix_identity_float4x4;
+    simd_float4 v = simd_mul(m, c);
+    simd_quatf q = simd_quaternion(1.0f, simd_make_float3(0, 0, 1));
+    simd_float3 r = simd_act(q, v.xyz);
+    bool same = simd_equal(a.background, c) && simd_all(v > 0) && simd_equal(m, matrix_identity_float4x4);
+    return (int)(TDDot(r, simd_normalize(simd_cross(r, v.xyz))) + simd_length(v) + same + simd_clamp(1.0f, 0.0f, 2.0f));
+}
+)"},
+        {"CoreAnimationTextTiledAndEmitterLayersAndTransactionKeys",
+         {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+         R"(
+#import <UIKit/UIKit.h>
+#import <QuartzCore/QuartzCore.h>
+
+@interface TDClockView : UIView
+@property (nonatomic, strong) CADisplayLink *displayLink;
+@end
+
+@implementation TDClockView
+- (void)start {
+    CATextLayer *label = [CATextLayer layer];
+    label.string = @"12:00";
+    label.font = (__bridge CFTypeRef)@"Helvetica";
+    label.fontSize = 17;
+    label.alignmentMode = kCAAlignmentCenter;
+    label.truncationMode = kCATruncationEnd;
+    label.foregroundColor = UIColor.blackColor.CGColor;
+    label.contentsScale = UIScreen.mainScreen.scale;
+    [CATransaction begin];
+    [CATransaction setValue:(id)kCFBooleanTrue forKey:kCATransactionDisableActions];
+    [self.layer addSublayer:label];
+    [CATransaction commit];
+    CAEmitterLayer *emitter = [CAEmitterLayer layer];
+    emitter.emitterShape = kCAEmitterLayerLine;
+    emitter.emitterCells = @[[CAEmitterCell emitterCell]];
+    CATiledLayer *tiles = [CATiledLayer layer];
+    tiles.tileSize = CGSizeMake(256, 256);
+    CABasicAnimation *spin = [CABasicAnimation animationWithKeyPath:@"transform"];
+    spin.valueFunction = [CAValueFunction functionWithName:kCAValueFunctionRotateZ];
+    CAKeyframeAnimation *orbit = [CAKeyframeAnimation animationWithKeyPath:@"position"];
+    orbit.rotationMode = kCAAnimationRotateAuto;
+    self.displayLink = [CADisplayLink displayLinkWithTarget:self selector:@selector(tick:)];
+    self.displayLink.frameInterval = 2;
+    [self.displayLink addToRunLoop:NSRunLoop.mainRunLoop forMode:NSRunLoopCommonModes];
+}
+- (void)tick:(CADisplayLink *)link {
+}
+@end
+)"},
+        {"CoreAnimationConstraintLayoutOnMac", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <QuartzCore/QuartzCore.h>
+
+void TDCentre(CALayer *container, CALayer *child) {
+    container.layoutManager = [CAConstraintLayoutManager layoutManager];
+    child.name = @"child";
+    [child addConstraint:[CAConstraint constraintWithAttribute:kCAConstraintMidX relativeTo:@"superlayer" attribute:kCAConstraintMidX]];
+    [child addConstraint:[CAConstraint constraintWithAttribute:kCAConstraintMaxY relativeTo:@"superlayer" attribute:kCAConstraintMaxY offset:-10]];
+    [container addSublayer:child];
+    [container.layoutManager layoutSublayersOfLayer:container];
+    CAScrollLayer *scroller = [CAScrollLayer layer];
+    scroller.scrollMode = kCAScrollVertically;
+    [scroller scrollToPoint:CGPointZero];
+}
+)"},
+        {"CoreImageDetectorsFeaturesAndFiltersThroughUIKit", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+NSString *TDMessageInImage(UIImage *image, NSInteger orientation) {
+    NSDictionary *options = [[NSDictionary alloc] initWithObjectsAndKeys:CIDetectorAccuracyHigh, CIDetectorAccuracy, nil];
+    CIDetector *detector = [CIDetector detectorOfType:CIDetectorTypeQRCode context:nil options:options];
+    CIImage *input = [CIImage imageWithCGImage:image.CGImage];
+    for (CIFeature *feature in [detector featuresInImage:input options:@{CIDetectorImageOrientation: @(orientation)}]) {
+        if ([feature.type isEqualToString:CIFeatureTypeQRCode]) {
+            return ((CIQRCodeFeature *)feature).messageString;
+        }
+        if ([feature isKindOfClass:[CIFaceFeature class]] && ((CIFaceFeature *)feature).hasSmile) {
+            return nil;
+        }
+    }
+    CIFilter *sepia = [CIFilter filterWithName:@"CISepiaTone" keysAndValues:kCIInputImageKey, input, @"inputIntensity", @0.8, nil];
+    NSMutableDictionary *contextOptions = [NSMutableDictionary dictionary];
+    [contextOptions setObject:[NSNull null] forKey:kCIContextWorkingColorSpace];
+    CIContext *context = [CIContext contextWithOptions:contextOptions];
+    CGImageRef output = [context createCGImage:sepia.outputImage fromRect:input.extent];
+    CGImageRelease(output);
+    return nil;
+}
+)"},
+        {"CoreImageAndCoreVideoThroughQuartzCoreOnMac", onMac(false, "10.9"), R"(
+#import <Foundation/Foundation.h>
+#import <QuartzCore/QuartzCore.h>
+
+@interface TDContext : NSObject
+@property (readonly) CVOpenGLTextureCacheRef textureCache;
+@property (readonly) CIContext *imageContext;
+@end
+
+@implementation TDContext
+- (NSArray<CIFeature *> *)facesIn:(CIImage *)image {
+    CIDetector *detector = [CIDetector detectorOfType:CIDetectorTypeFace context:self.imageContext options:nil];
+    return [detector featuresInImage:image];
+}
+@end
+)"},
+        {"LegacyOpenGLHeaderBringsFramebufferObjectsAlong", onMac(false, "10.6"), R"(
+#import <Cocoa/Cocoa.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl.h>
+
+void TDRenderIntoTexture(GLuint texture, GLsizei width, GLsizei height) {
+    GLuint framebuffer, renderbuffer;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGenRenderbuffers(1, &renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    }
+    glDeleteRenderbuffers(1, &renderbuffer);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+)"},
         {"OpenGLShadersFramebuffersAndCoreOpenGLContexts", onMac(), R"(
 #define GL_SILENCE_DEPRECATION 1
 #import <Foundation/Foundation.h>
@@ -586,5 +823,17 @@ std::string mediaCaseName(const ::testing::TestParamInfo<MediaCase> &info) { ret
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInGraphicsTest, ::testing::ValuesIn(graphicsCases()), mediaCaseName);
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInAudioAndDeviceTest, ::testing::ValuesIn(audioAndDeviceCases()),
                          mediaCaseName);
+
+// A file that defines GL_GLEXT_LEGACY asks gl.h for the OpenGL 2.1 interface alone, without the extensions.
+TEST(SDKStandInGraphicsTest, LegacyOpenGLHeaderLeavesTheExtensionsOutWhenAsked) {
+    const std::string code =
+        "#define GL_GLEXT_LEGACY 1\n#include <OpenGL/gl.h>\n"
+        "void TDBind(GLuint framebuffer) { glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer); }\n";
+    ParsedUnit unit(snippetPath("objective-c"), onMac(), &code);
+    const std::vector<std::string> problems = unit.problems();
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("'glBindFramebufferEXT'"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[1].find("'GL_FRAMEBUFFER_EXT'"), std::string::npos) << problems[1];
+}
 
 } // namespace

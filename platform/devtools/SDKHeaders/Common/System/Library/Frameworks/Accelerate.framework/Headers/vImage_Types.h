@@ -29,6 +29,18 @@ typedef struct vImage_AffineTransform {
     float tx, ty;
 } vImage_AffineTransform;
 
+typedef struct vImage_AffineTransform_Double {
+    double a, b, c, d;
+    double tx, ty;
+} vImage_AffineTransform_Double;
+
+/* The layout of Core Graphics' CGAffineTransform, whose fields are doubles on 64-bit platforms. */
+#if defined(__LP64__) && __LP64__
+typedef vImage_AffineTransform_Double vImage_CGAffineTransform;
+#else
+typedef vImage_AffineTransform vImage_CGAffineTransform;
+#endif
+
 typedef ssize_t vImage_Error;
 typedef uint32_t vImage_Flags;
 

@@ -61,6 +61,28 @@ typedef CF_OPTIONS(uint32_t, CGBitmapInfo) {
 #define kCGBitmapByteOrder32Host kCGBitmapByteOrder32Little
 #endif
 
+typedef CF_ENUM(uint32_t, CGImageComponentInfo) {
+    kCGImageComponentInteger = (0 << 8),
+    kCGImageComponentFloat = (1 << 8)
+} API_AVAILABLE(macos(15.0), ios(18.0), tvos(18.0), watchos(11.0));
+
+#if defined(__BIG_ENDIAN__)
+#define kCGImageByteOrder16Host kCGImageByteOrder16Big
+#define kCGImageByteOrder32Host kCGImageByteOrder32Big
+#else
+#define kCGImageByteOrder16Host kCGImageByteOrder16Little
+#define kCGImageByteOrder32Host kCGImageByteOrder32Little
+#endif
+
+/* The bitmap information of an alpha kind, a component kind, a byte order and a pixel format together. */
+CG_INLINE CGBitmapInfo CGBitmapInfoMake(CGImageAlphaInfo alpha, CGImageComponentInfo component,
+                                        CGImageByteOrderInfo byteOrder, CGImagePixelFormatInfo pixelFormat)
+    API_AVAILABLE(macos(15.0), ios(18.0), tvos(18.0), watchos(11.0));
+CG_INLINE CGBitmapInfo CGBitmapInfoMake(CGImageAlphaInfo alpha, CGImageComponentInfo component,
+                                        CGImageByteOrderInfo byteOrder, CGImagePixelFormatInfo pixelFormat) {
+    return (CGBitmapInfo)((uint32_t)alpha | (uint32_t)component | (uint32_t)byteOrder | (uint32_t)pixelFormat);
+}
+
 CG_EXTERN CFTypeID CGImageGetTypeID(void);
 
 CG_EXTERN CGImageRef _Nullable CGImageCreate(size_t width, size_t height, size_t bitsPerComponent, size_t bitsPerPixel,

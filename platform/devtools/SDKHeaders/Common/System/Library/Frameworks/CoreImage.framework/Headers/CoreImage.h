@@ -1,4 +1,5 @@
-/* CoreImage.h: image processing with filters over lazily evaluated images, rendered by contexts. */
+/* CoreImage.h: image processing with filters and kernels over lazily evaluated images, rendered by contexts, and the
+   detection of faces, rectangles, QR codes and text. */
 #ifndef COREIMAGE_H
 #define COREIMAGE_H
 
@@ -8,5 +9,9 @@
 #import <CoreImage/CIImage.h>
 #import <CoreImage/CIContext.h>
 #import <CoreImage/CIFilter.h>
+#import <CoreImage/CIKernel.h>
+#import <CoreImage/CISampler.h>
+#import <CoreImage/CIDetector.h>
+#import <CoreImage/CIFeature.h>
 
 #endif /* COREIMAGE_H */

@@ -5,6 +5,7 @@
 #include <CoreMedia/CMBase.h>
 #include <CoreVideo/CoreVideo.h>
 #include <CoreGraphics/CoreGraphics.h>
+#include <CoreAudioTypes/CoreAudioTypes.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
 CF_ASSUME_NONNULL_BEGIN
@@ -57,6 +58,21 @@ CM_EXPORT OSStatus CMVideoFormatDescriptionCreateForImageBuffer(
     API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT Boolean CMVideoFormatDescriptionMatchesImageBuffer(CMVideoFormatDescriptionRef videoDesc,
                                                              CVImageBufferRef imageBuffer)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+
+/* Audio format descriptions: their stream description, channel layout and magic cookie. */
+CM_EXPORT OSStatus CMAudioFormatDescriptionCreate(CFAllocatorRef CM_NULLABLE allocator,
+                                                  const AudioStreamBasicDescription *asbd, size_t layoutSize,
+                                                  const AudioChannelLayout *CM_NULLABLE layout,
+                                                  size_t magicCookieSize, const void *CM_NULLABLE magicCookie,
+                                                  CFDictionaryRef CM_NULLABLE extensions,
+                                                  CM_RETURNS_RETAINED_PARAMETER CMAudioFormatDescriptionRef CM_NULLABLE *CM_NONNULL formatDescriptionOut)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const AudioStreamBasicDescription *CM_NULLABLE CMAudioFormatDescriptionGetStreamBasicDescription(CMAudioFormatDescriptionRef desc)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const AudioChannelLayout *CM_NULLABLE CMAudioFormatDescriptionGetChannelLayout(CMAudioFormatDescriptionRef desc, size_t *CM_NULLABLE sizeOut)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const void *CM_NULLABLE CMAudioFormatDescriptionGetMagicCookie(CMAudioFormatDescriptionRef desc, size_t *CM_NULLABLE sizeOut)
     API_AVAILABLE(macos(10.7), ios(4.0));
 
 CF_ASSUME_NONNULL_END

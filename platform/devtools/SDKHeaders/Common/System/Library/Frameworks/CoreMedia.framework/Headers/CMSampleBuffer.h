@@ -75,6 +75,26 @@ CM_EXPORT CFDictionaryRef CM_NULLABLE CMCopyDictionaryOfAttachments(CFAllocatorR
                                                                      CMAttachmentMode attachmentMode)
     CF_RETURNS_RETAINED API_AVAILABLE(macos(10.7), ios(4.0));
 
+/* The audio of a sample buffer: its buffer list (backed by a retained block buffer), packet descriptions and samples. */
+enum {
+    kCMSampleBufferFlag_AudioBufferList_Assure16ByteAlignment = (1L << 0)
+};
+CM_EXPORT OSStatus CMSampleBufferGetAudioBufferListWithRetainedBlockBuffer(
+    CMSampleBufferRef sbuf, size_t *CM_NULLABLE bufferListSizeNeededOut,
+    AudioBufferList *CM_NULLABLE bufferListOut, size_t bufferListSize, CFAllocatorRef CM_NULLABLE blockBufferStructureAllocator,
+    CFAllocatorRef CM_NULLABLE blockBufferBlockAllocator, uint32_t flags,
+    CM_RETURNS_RETAINED_PARAMETER CMBlockBufferRef CM_NULLABLE *CM_NULLABLE blockBufferOut) API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT OSStatus CMSampleBufferGetAudioStreamPacketDescriptionsPtr(
+    CMSampleBufferRef sbuf, const AudioStreamPacketDescription *CM_NULLABLE *CM_NULLABLE packetDescriptionsPointerOut,
+    size_t *CM_NULLABLE packetDescriptionsSizeOut) API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT OSStatus CMSampleBufferCopyPCMDataIntoAudioBufferList(CMSampleBufferRef sbuf, int32_t frameOffset,
+                                                                int32_t numFrames, AudioBufferList *bufferList)
+    API_AVAILABLE(macos(10.9), ios(7.0));
+CM_EXPORT OSStatus CMSampleBufferSetDataBufferFromAudioBufferList(CMSampleBufferRef sbuf, CFAllocatorRef CM_NULLABLE blockBufferStructureAllocator,
+                                                                  CFAllocatorRef CM_NULLABLE blockBufferBlockAllocator, uint32_t flags,
+                                                                  const AudioBufferList *bufferList)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+
 CF_ASSUME_NONNULL_END
 CF_IMPLICIT_BRIDGING_DISABLED
 

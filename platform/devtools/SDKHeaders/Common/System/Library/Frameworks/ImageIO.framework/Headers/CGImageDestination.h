@@ -16,6 +16,7 @@ IMAGEIO_EXTERN const CFStringRef kCGImageDestinationLossyCompressionQuality API_
 IMAGEIO_EXTERN const CFStringRef kCGImageDestinationBackgroundColor API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImageDestinationImageMaxPixelSize API_AVAILABLE(macos(10.10), ios(8.0));
 IMAGEIO_EXTERN const CFStringRef kCGImageDestinationEmbedThumbnail API_AVAILABLE(macos(10.10), ios(8.0));
+IMAGEIO_EXTERN const CFStringRef kCGImageDestinationRequestedFileSize API_AVAILABLE(macos(11.0), ios(14.0));
 IMAGEIO_EXTERN const CFStringRef kCGImageDestinationOptimizeColorForSharing API_AVAILABLE(macos(10.12), ios(9.3));
 IMAGEIO_EXTERN const CFStringRef kCGImageDestinationPreserveGainMap API_AVAILABLE(macos(11.0), ios(14.1));
 IMAGEIO_EXTERN const CFStringRef kCGImageDestinationEncodeRequest

@@ -22,6 +22,13 @@ typedef CF_CLOSED_ENUM(uint32_t, CGImagePropertyOrientation) {
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyTIFFDictionary API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGIFDictionary API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyJFIFDictionary API_AVAILABLE(macos(10.4), ios(4.0));
+
+/* The keys of the JFIF dictionary. */
+IMAGEIO_EXTERN const CFStringRef kCGImagePropertyJFIFVersion API_AVAILABLE(macos(10.4), ios(4.0));
+IMAGEIO_EXTERN const CFStringRef kCGImagePropertyJFIFXDensity API_AVAILABLE(macos(10.4), ios(4.0));
+IMAGEIO_EXTERN const CFStringRef kCGImagePropertyJFIFYDensity API_AVAILABLE(macos(10.4), ios(4.0));
+IMAGEIO_EXTERN const CFStringRef kCGImagePropertyJFIFDensityUnit API_AVAILABLE(macos(10.4), ios(4.0));
+IMAGEIO_EXTERN const CFStringRef kCGImagePropertyJFIFIsProgressive API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyExifDictionary API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyPNGDictionary API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyIPTCDictionary API_AVAILABLE(macos(10.4), ios(4.0));

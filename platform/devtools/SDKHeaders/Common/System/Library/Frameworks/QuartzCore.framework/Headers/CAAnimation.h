@@ -82,6 +82,9 @@ CA_EXTERN CAAnimationCalculationMode const kCAAnimationLinear API_AVAILABLE(maco
 CA_EXTERN CAAnimationCalculationMode const kCAAnimationDiscrete API_AVAILABLE(macos(10.5), ios(2.0));
 CA_EXTERN CAAnimationCalculationMode const kCAAnimationPaced API_AVAILABLE(macos(10.5), ios(2.0));
 CA_EXTERN CAAnimationCalculationMode const kCAAnimationCubic API_AVAILABLE(macos(10.7), ios(4.0));
+CA_EXTERN CAAnimationCalculationMode const kCAAnimationCubicPaced API_AVAILABLE(macos(10.7), ios(4.0));
+CA_EXTERN CAAnimationRotationMode const kCAAnimationRotateAuto API_AVAILABLE(macos(10.5), ios(2.0));
+CA_EXTERN CAAnimationRotationMode const kCAAnimationRotateAutoReverse API_AVAILABLE(macos(10.5), ios(2.0));
 CA_EXTERN CATransitionType const kCATransitionFade API_AVAILABLE(macos(10.5), ios(2.0));
 CA_EXTERN CATransitionType const kCATransitionMoveIn API_AVAILABLE(macos(10.5), ios(2.0));
 CA_EXTERN CATransitionType const kCATransitionPush API_AVAILABLE(macos(10.5), ios(2.0));

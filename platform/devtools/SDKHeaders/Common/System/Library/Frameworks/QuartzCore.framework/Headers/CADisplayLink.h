@@ -21,6 +21,7 @@ API_AVAILABLE(macos(14.0), ios(3.1))
 @property (readonly, nonatomic) CFTimeInterval duration;
 @property (readonly, nonatomic) CFTimeInterval targetTimestamp API_AVAILABLE(ios(10.0));
 @property (getter=isPaused, nonatomic) BOOL paused;
+@property (nonatomic) NSInteger frameInterval API_DEPRECATED("preferredFramesPerSecond", ios(3.1, 10.0), tvos(9.0, 10.0));
 @property (nonatomic) NSInteger preferredFramesPerSecond API_AVAILABLE(ios(10.0));
 @property (nonatomic) CAFrameRateRange preferredFrameRateRange API_AVAILABLE(ios(15.0));
 @end

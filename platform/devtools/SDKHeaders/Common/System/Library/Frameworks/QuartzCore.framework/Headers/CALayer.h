@@ -132,6 +132,10 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 - (BOOL)needsLayout;
 - (void)layoutIfNeeded;
 - (void)layoutSublayers;
+/* The object that lays out the sublayers on macOS, conforming to CALayoutManager (a CAConstraintLayoutManager). */
+@property (nullable, strong) id layoutManager API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios, tvos, watchos);
+- (void)resizeSublayersWithOldSize:(CGSize)size API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios, tvos, watchos);
+- (void)resizeWithOldSuperlayerSize:(CGSize)size API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios, tvos, watchos);
 
 @property (nullable, copy) NSDictionary<NSString *, id<CAAction>> *actions;
 - (void)addAnimation:(CAAnimation *)anim forKey:(nullable NSString *)key;
@@ -151,6 +155,13 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 @end
 
 @interface NSNull (CAActionAdditions) <CAAction>
+@end
+
+@protocol CALayoutManager <NSObject>
+@optional
+- (CGSize)preferredSizeOfLayer:(CALayer *)layer;
+- (void)invalidateLayoutOfLayer:(CALayer *)layer;
+- (void)layoutSublayersOfLayer:(CALayer *)layer;
 @end
 
 @protocol CALayerDelegate <NSObject>

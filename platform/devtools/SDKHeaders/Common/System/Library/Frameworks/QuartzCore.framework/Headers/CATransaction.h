@@ -26,4 +26,10 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 + (void)setValue:(nullable id)anObject forKey:(NSString *)key;
 @end
 
+/* The keys of the transaction properties that valueForKey: and setValue:forKey: read and write. */
+CA_EXTERN NSString *const kCATransactionAnimationDuration API_AVAILABLE(macos(10.5), ios(2.0));
+CA_EXTERN NSString *const kCATransactionDisableActions API_AVAILABLE(macos(10.5), ios(2.0));
+CA_EXTERN NSString *const kCATransactionAnimationTimingFunction API_AVAILABLE(macos(10.6), ios(3.0));
+CA_EXTERN NSString *const kCATransactionCompletionBlock API_AVAILABLE(macos(10.6), ios(4.0));
+
 NS_ASSUME_NONNULL_END

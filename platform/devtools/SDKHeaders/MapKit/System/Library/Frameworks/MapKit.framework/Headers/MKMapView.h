@@ -6,6 +6,7 @@
 #import <MapKit/MKGeometry.h>
 #import <MapKit/MKOverlay.h>
 #import <MapKit/MKUserLocation.h>
+#import <MapKit/MKMapCamera.h>
 
 @protocol MKMapViewDelegate;
 
@@ -39,6 +40,8 @@ API_AVAILABLE(macos(10.9), ios(3.0)) API_UNAVAILABLE(watchos)
 #endif
 @property (nonatomic, weak, nullable) id<MKMapViewDelegate> delegate;
 @property (nonatomic) MKMapType mapType;
+@property (nonatomic, copy) MKMapCamera *camera API_AVAILABLE(macos(10.9), ios(7.0), tvos(9.2));
+- (void)setCamera:(MKMapCamera *)camera animated:(BOOL)animated API_AVAILABLE(macos(10.9), ios(7.0), tvos(9.2));
 @property (nonatomic) MKCoordinateRegion region;
 - (void)setRegion:(MKCoordinateRegion)region animated:(BOOL)animated;
 @property (nonatomic) CLLocationCoordinate2D centerCoordinate;

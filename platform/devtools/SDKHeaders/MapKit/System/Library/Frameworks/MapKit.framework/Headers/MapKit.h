@@ -1,4 +1,5 @@
-/* MapKit.h: maps, their geometry, annotations, overlays and the views that show them. */
+/* MapKit.h: maps, their geometry, annotations, overlays, cameras, the views that show them and the snapshots that
+   render them into images. */
 #import <MapKit/MKFoundation.h>
 #import <MapKit/MKGeometry.h>
 #import <MapKit/MKAnnotation.h>
@@ -8,4 +9,7 @@
 #import <MapKit/MKAnnotationView.h>
 #import <MapKit/MKPinAnnotationView.h>
 #import <MapKit/MKOverlay.h>
+#import <MapKit/MKMapCamera.h>
 #import <MapKit/MKMapView.h>
+#import <MapKit/MKMapSnapshotOptions.h>
+#import <MapKit/MKMapSnapshotter.h>

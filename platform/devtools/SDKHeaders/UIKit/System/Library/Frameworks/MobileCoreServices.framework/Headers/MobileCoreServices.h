@@ -2,7 +2,7 @@
 #ifndef __MOBILECORESERVICES__
 #define __MOBILECORESERVICES__
 
-#include <CoreServices/UTType.h>
-#include <CoreServices/UTCoreTypes.h>
+#include <MobileCoreServices/UTType.h>
+#include <MobileCoreServices/UTCoreTypes.h>
 
 #endif /* __MOBILECORESERVICES__ */

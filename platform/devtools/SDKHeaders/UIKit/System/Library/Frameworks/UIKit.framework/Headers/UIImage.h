@@ -4,7 +4,7 @@
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIColor.h>
 #import <UIKit/UIGeometry.h>
-#import <CoreImage/CIImage.h>
+#import <CoreImage/CoreImage.h>
 
 @class CIImage, UIGraphicsImageRendererFormat, UITraitCollection, UIImageConfiguration;
 

@@ -182,6 +182,20 @@ typedef NS_ENUM(NSInteger, UIBackgroundRefreshStatus) {
     API_UNAVAILABLE(tvos);
 @end
 
+/* The status bar's appearance, which the application set before view controllers took it over: still settable. */
+@interface UIApplication (UIApplicationDeprecated)
+@property (readwrite, nonatomic) UIStatusBarStyle statusBarStyle
+    API_DEPRECATED("Use -[UIViewController preferredStatusBarStyle]", ios(2.0, 9.0)) API_UNAVAILABLE(tvos);
+@property (readwrite, nonatomic, getter=isStatusBarHidden) BOOL statusBarHidden
+    API_DEPRECATED("Use -[UIViewController prefersStatusBarHidden]", ios(2.0, 9.0)) API_UNAVAILABLE(tvos);
+@property (readwrite, nonatomic) UIInterfaceOrientation statusBarOrientation
+    API_DEPRECATED("Explicit setting of the status bar orientation is more limited in iOS 6.0 and later", ios(2.0, 9.0))
+        API_UNAVAILABLE(tvos);
+- (void)setStatusBarOrientation:(UIInterfaceOrientation)interfaceOrientation animated:(BOOL)animated
+    API_DEPRECATED("Explicit setting of the status bar orientation is more limited in iOS 6.0 and later", ios(2.0, 9.0))
+        API_UNAVAILABLE(tvos);
+@end
+
 @protocol UIApplicationDelegate <NSObject>
 
 @optional

@@ -8,6 +8,7 @@
 #import <AppKit/NSWindow.h>
 #import <AppKit/NSPrintInfo.h>
 #import <AppKit/NSAppearance.h>
+#import <AppKit/NSUserInterfaceLayout.h>
 
 @class NSWindow, NSMenu, NSImage, NSEvent, NSDockTile;
 @protocol NSApplicationDelegate, NSUserActivityRestoring;

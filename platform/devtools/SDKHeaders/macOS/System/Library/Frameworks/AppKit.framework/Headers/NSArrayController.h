@@ -1,10 +1,11 @@
 /* NSArrayController.h: controllers that bind a collection of objects to views: content, selection, sorting. */
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
+#import <AppKit/NSKeyValueBinding.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
-@interface NSController : NSObject <NSCoding>
+@interface NSController : NSObject <NSCoding, NSEditor, NSEditorRegistration>
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 - (BOOL)commitEditing;

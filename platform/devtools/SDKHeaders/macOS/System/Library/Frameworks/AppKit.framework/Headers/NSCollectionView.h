@@ -9,7 +9,7 @@
 #import <AppKit/NSUserInterfaceItemIdentification.h>
 
 @class NSButton, NSCollectionView, NSDraggingSession, NSImage, NSImageView, NSIndexSet, NSNib, NSTextField,
-    NSPasteboard, NSEvent;
+    NSPasteboard, NSEvent, NSDraggingImageComponent;
 @protocol NSPasteboardWriting;
 
 NS_ASSUME_NONNULL_BEGIN

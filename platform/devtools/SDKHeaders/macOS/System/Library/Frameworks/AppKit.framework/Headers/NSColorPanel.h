@@ -2,6 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSPanel.h>
+#import <AppKit/NSApplication.h>
 
 @class NSColor, NSColorList, NSView;
 

@@ -3,7 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSPanel.h>
 
-@class NSFont, NSFontManager, NSView;
+@class NSFont, NSFontManager, NSFontPanel, NSView;
 
 NS_ASSUME_NONNULL_BEGIN
 

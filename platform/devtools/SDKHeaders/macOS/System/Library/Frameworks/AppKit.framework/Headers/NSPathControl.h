@@ -3,6 +3,7 @@
 #import <AppKit/NSActionCell.h>
 #import <AppKit/NSTextFieldCell.h>
 #import <AppKit/NSDragging.h>
+#import <AppKit/NSSavePanel.h>
 
 @class NSColor, NSImage, NSMenu, NSOpenPanel, NSPathComponentCell, NSPasteboard, NSAttributedString;
 @protocol NSPathControlDelegate, NSPathCellDelegate;

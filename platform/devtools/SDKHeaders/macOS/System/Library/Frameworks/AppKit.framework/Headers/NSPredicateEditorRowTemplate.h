@@ -2,12 +2,12 @@
    compound types a row offers, and the predicate it makes. */
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
+#import <CoreData/NSAttributeDescription.h>
 
 @class NSPredicate, NSExpression, NSView, NSEntityDescription;
 
 NS_ASSUME_NONNULL_BEGIN
 
-/* The attribute types are Core Data's NSAttributeType, declared here by its underlying type. */
 API_AVAILABLE(macos(10.5))
 @interface NSPredicateEditorRowTemplate : NSObject <NSCoding, NSCopying>
 - (double)matchForPredicate:(NSPredicate *)predicate;
@@ -21,14 +21,14 @@ API_AVAILABLE(macos(10.5))
                               operators:(NSArray<NSNumber *> *)operators
                                 options:(NSUInteger)options;
 - (instancetype)initWithLeftExpressions:(NSArray<NSExpression *> *)leftExpressions
-           rightExpressionAttributeType:(NSUInteger)attributeType
+           rightExpressionAttributeType:(NSAttributeType)attributeType
                                modifier:(NSComparisonPredicateModifier)modifier
                               operators:(NSArray<NSNumber *> *)operators
                                 options:(NSUInteger)options;
 - (instancetype)initWithCompoundTypes:(NSArray<NSNumber *> *)compoundTypes;
 @property (nullable, readonly, copy) NSArray<NSExpression *> *leftExpressions;
 @property (nullable, readonly, copy) NSArray<NSExpression *> *rightExpressions;
-@property (readonly) NSUInteger rightExpressionAttributeType;
+@property (readonly) NSAttributeType rightExpressionAttributeType;
 @property (readonly) NSComparisonPredicateModifier modifier;
 @property (nullable, readonly, copy) NSArray<NSNumber *> *operators;
 @property (readonly) NSUInteger options;

@@ -4,6 +4,7 @@
 #import <AppKit/NSResponder.h>
 #import <AppKit/NSStoryboardSegue.h>
 #import <AppKit/NSUserInterfaceItemIdentification.h>
+#import <AppKit/NSKeyValueBinding.h>
 
 @class NSView, NSStoryboard, NSWindow;
 
@@ -24,7 +25,7 @@ typedef NS_OPTIONS(NSUInteger, NSViewControllerTransitionOptions) {
 } API_AVAILABLE(macos(10.10));
 
 API_AVAILABLE(macos(10.5))
-@interface NSViewController : NSResponder <NSSeguePerforming, NSUserInterfaceItemIdentification>
+@interface NSViewController : NSResponder <NSEditor, NSSeguePerforming, NSUserInterfaceItemIdentification>
 
 - (instancetype)initWithNibName:(nullable NSNibName)nibNameOrNil
                          bundle:(nullable NSBundle *)nibBundleOrNil NS_DESIGNATED_INITIALIZER;

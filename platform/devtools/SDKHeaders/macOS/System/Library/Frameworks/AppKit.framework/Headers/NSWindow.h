@@ -9,6 +9,7 @@
 #import <AppKit/NSAppearance.h>
 #import <AppKit/NSUserInterfaceValidation.h>
 #import <AppKit/NSUserInterfaceItemIdentification.h>
+#import <AppKit/NSLayoutConstraint.h>
 
 @class NSView, NSViewController, NSWindowController, NSColor, NSImage, NSScreen, NSEvent, NSToolbar, NSButton;
 @protocol NSWindowDelegate;

@@ -5,6 +5,8 @@
 #include <CoreGraphics/CGBase.h>
 #include <CoreGraphics/CGGeometry.h>
 #include <CoreFoundation/CFMachPort.h>
+/* The event flags are those of the low-level event system, whose masks (device-dependent ones too) come along. */
+#include <IOKit/hidsystem/IOLLEvent.h>
 
 typedef struct CF_BRIDGED_TYPE(id) __CGEvent *CGEventRef;
 typedef struct CF_BRIDGED_TYPE(id) __CGEventSource *CGEventSourceRef;
@@ -28,15 +30,15 @@ typedef CF_ENUM(uint32_t, CGScrollEventUnit) {
 };
 
 typedef CF_OPTIONS(uint64_t, CGEventFlags) {
-    kCGEventFlagMaskAlphaShift = 0x00010000,
-    kCGEventFlagMaskShift = 0x00020000,
-    kCGEventFlagMaskControl = 0x00040000,
-    kCGEventFlagMaskAlternate = 0x00080000,
-    kCGEventFlagMaskCommand = 0x00100000,
-    kCGEventFlagMaskHelp = 0x00400000,
-    kCGEventFlagMaskSecondaryFn = 0x00800000,
-    kCGEventFlagMaskNumericPad = 0x00200000,
-    kCGEventFlagMaskNonCoalesced = 0x00000100
+    kCGEventFlagMaskAlphaShift = NX_ALPHASHIFTMASK,
+    kCGEventFlagMaskShift = NX_SHIFTMASK,
+    kCGEventFlagMaskControl = NX_CONTROLMASK,
+    kCGEventFlagMaskAlternate = NX_ALTERNATEMASK,
+    kCGEventFlagMaskCommand = NX_COMMANDMASK,
+    kCGEventFlagMaskHelp = NX_HELPMASK,
+    kCGEventFlagMaskSecondaryFn = NX_SECONDARYFNMASK,
+    kCGEventFlagMaskNumericPad = NX_NUMERICPADMASK,
+    kCGEventFlagMaskNonCoalesced = NX_NONCOALSESCEDMASK
 };
 
 typedef CF_ENUM(uint32_t, CGEventType) {

@@ -1,4 +1,6 @@
-/* gl.h: the OpenGL 2.1 interface of macOS (the legacy profile): its types, constants and functions. */
+/* gl.h: the OpenGL 2.1 interface of macOS (the legacy profile): its types, constants and functions. It brings the
+   profile's extensions (glext.h) along unless GL_GLEXT_LEGACY is defined, so framebuffer objects need no import of
+   their own. */
 #ifndef __gl_h_
 #define __gl_h_
 
@@ -683,6 +685,10 @@ extern void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboole
 
 #ifdef __cplusplus
 }
+#endif
+
+#ifndef GL_GLEXT_LEGACY
+#include <OpenGL/glext.h>
 #endif
 
 #endif /* __gl_h_ */

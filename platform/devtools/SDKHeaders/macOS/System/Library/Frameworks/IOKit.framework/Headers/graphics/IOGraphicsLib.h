@@ -3,7 +3,6 @@
 #define _IOKIT_IOGRAPHICSLIB_H
 
 #include <IOKit/IOKitLib.h>
-#include <CoreGraphics/CoreGraphics.h>
 
 #define kIODisplayBrightnessKey "brightness"
 #define kIODisplayContrastKey "contrast"

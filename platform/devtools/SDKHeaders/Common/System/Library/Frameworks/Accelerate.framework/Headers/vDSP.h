@@ -1,0 +1,97 @@
+/* vDSP.h: digital signal processing on vectors: arithmetic, reductions, conversions, windows and Fourier transforms. */
+#ifndef __VDSP__
+#define __VDSP__
+
+#include <stdint.h>
+#include <os/availability.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef unsigned long vDSP_Length;
+typedef long vDSP_Stride;
+typedef struct DSPComplex { float real; float imag; } DSPComplex;
+typedef struct DSPSplitComplex { float *realp; float *imagp; } DSPSplitComplex;
+typedef struct DSPDoubleComplex { double real; double imag; } DSPDoubleComplex;
+typedef struct DSPDoubleSplitComplex { double *realp; double *imagp; } DSPDoubleSplitComplex;
+typedef struct OpaqueFFTSetup *FFTSetup;
+typedef struct OpaqueFFTSetupD *FFTSetupD;
+typedef int FFTDirection;
+typedef int FFTRadix;
+enum { kFFTDirection_Forward = +1, kFFTDirection_Inverse = -1 };
+enum { kFFTRadix2 = 0, kFFTRadix3 = 1, kFFTRadix5 = 2 };
+enum { vDSP_HALF_WINDOW = 1, vDSP_HANN_DENORM = 0, vDSP_HANN_NORM = 2 };
+
+FFTSetup vDSP_create_fftsetup(vDSP_Length Log2n, FFTRadix Radix) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_destroy_fftsetup(FFTSetup Setup) API_AVAILABLE(macos(10.2), ios(4.0));
+FFTSetupD vDSP_create_fftsetupD(vDSP_Length Log2n, FFTRadix Radix) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_destroy_fftsetupD(FFTSetupD Setup) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zrip(FFTSetup Setup, const DSPSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zip(FFTSetup Setup, const DSPSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_ctoz(const DSPComplex *C, vDSP_Stride IC, const DSPSplitComplex *Z, vDSP_Stride IZ, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_ztoc(const DSPSplitComplex *Z, vDSP_Stride IZ, DSPComplex *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmags(const DSPSplitComplex *A, vDSP_Stride IA, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvabs(const DSPSplitComplex *A, vDSP_Stride IA, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+
+#define __VDSP_BINARY(name, type) \
+    void name(const type *A, vDSP_Stride IA, const type *B, vDSP_Stride IB, type *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+#define __VDSP_SCALAR(name, type) \
+    void name(const type *A, vDSP_Stride IA, const type *B, type *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+#define __VDSP_REDUCE(name, type) \
+    void name(const type *A, vDSP_Stride IA, type *C, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+#define __VDSP_UNARY(name, type) \
+    void name(const type *A, vDSP_Stride IA, type *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+
+__VDSP_BINARY(vDSP_vadd, float)
+__VDSP_BINARY(vDSP_vaddD, double)
+__VDSP_BINARY(vDSP_vmul, float)
+__VDSP_BINARY(vDSP_vmulD, double)
+__VDSP_BINARY(vDSP_vdiv, float)
+__VDSP_BINARY(vDSP_vdivD, double)
+__VDSP_SCALAR(vDSP_vsmul, float)
+__VDSP_SCALAR(vDSP_vsmulD, double)
+__VDSP_SCALAR(vDSP_vsadd, float)
+__VDSP_SCALAR(vDSP_vsaddD, double)
+__VDSP_SCALAR(vDSP_vsdiv, float)
+__VDSP_SCALAR(vDSP_vsdivD, double)
+__VDSP_REDUCE(vDSP_sve, float)
+__VDSP_REDUCE(vDSP_sveD, double)
+__VDSP_REDUCE(vDSP_meanv, float)
+__VDSP_REDUCE(vDSP_meanvD, double)
+__VDSP_REDUCE(vDSP_maxv, float)
+__VDSP_REDUCE(vDSP_maxvD, double)
+__VDSP_REDUCE(vDSP_minv, float)
+__VDSP_REDUCE(vDSP_minvD, double)
+__VDSP_REDUCE(vDSP_maxmgv, float)
+__VDSP_REDUCE(vDSP_rmsqv, float)
+__VDSP_REDUCE(vDSP_measqv, float)
+__VDSP_UNARY(vDSP_vabs, float)
+__VDSP_UNARY(vDSP_vabsD, double)
+__VDSP_UNARY(vDSP_vneg, float)
+__VDSP_UNARY(vDSP_vsq, float)
+
+#undef __VDSP_BINARY
+#undef __VDSP_SCALAR
+#undef __VDSP_REDUCE
+#undef __VDSP_UNARY
+
+void vDSP_vclr(float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vfill(const float *A, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vramp(const float *A, const float *B, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vclip(const float *A, vDSP_Stride IA, const float *B, const float *C, float *D, vDSP_Stride ID, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_dotpr(const float *A, vDSP_Stride IA, const float *B, vDSP_Stride IB, float *C, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vdbcon(const float *A, vDSP_Stride IA, const float *B, float *C, vDSP_Stride IC, vDSP_Length N, unsigned int F) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vflt16(const short *A, vDSP_Stride IA, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vfix16(const float *A, vDSP_Stride IA, short *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vflt32(const int *A, vDSP_Stride IA, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_hann_window(float *C, vDSP_Length N, int Flag) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_hamm_window(float *C, vDSP_Length N, int Flag) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_blkman_window(float *C, vDSP_Length N, int Flag) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_mmul(const float *A, vDSP_Stride IA, const float *B, vDSP_Stride IB, float *C, vDSP_Stride IC, vDSP_Length M, vDSP_Length N, vDSP_Length P) API_AVAILABLE(macos(10.2), ios(4.0));
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* __VDSP__ */

@@ -1,0 +1,128 @@
+/* ForceFeedbackConstants.h: the types, result codes, flags and effect kinds of the force feedback interface. */
+#ifndef _FORCEFEEDBACKCONSTANTS_H
+#define _FORCEFEEDBACKCONSTANTS_H
+
+#include <MacTypes.h>
+#include <CoreFoundation/CoreFoundation.h>
+#include <CoreFoundation/CFPlugInCOM.h>
+
+typedef SInt32 LONG;
+typedef UInt32 DWORD;
+typedef UInt16 WORD;
+typedef UInt8 BYTE;
+typedef DWORD *LPDWORD;
+typedef LONG *LPLONG;
+
+#define FF_INFINITE 0xFFFFFFFF
+#define FF_DEGREES 100
+#define FF_FFNOMINALMAX 10000
+#define FF_SECONDS 1000000
+
+enum {
+    FF_OK = 0,
+    FF_FALSE = 1,
+    FF_DOWNLOADSKIPPED = 3,
+    FF_EFFECTRESTARTED = 4,
+    FF_TRUNCATED = 8,
+    FF_TRUNCATEDANDRESTARTED = 12,
+    FFERR_DEVICENOTREG = (SInt32)0x80040154,
+    FFERR_DEVICEPAUSED = (SInt32)0x80040301,
+    FFERR_DEVICEFULL = (SInt32)0x80040201,
+    FFERR_EFFECTPLAYING = (SInt32)0x80040208,
+    FFERR_EFFECTTYPEMISMATCH = (SInt32)0x80040205,
+    FFERR_GENERIC = (SInt32)0x80004005,
+    FFERR_HASEFFECTS = (SInt32)0x80040204,
+    FFERR_INCOMPLETEEFFECT = (SInt32)0x80040206,
+    FFERR_INTERNAL = (SInt32)0x80040202,
+    FFERR_INVALIDDOWNLOADID = (SInt32)0x80040300,
+    FFERR_INVALIDPARAM = (SInt32)0x80070057,
+    FFERR_MOREDATA = (SInt32)0x80040203,
+    FFERR_NOINTERFACE = (SInt32)0x80004002,
+    FFERR_NOTDOWNLOADED = (SInt32)0x80040207,
+    FFERR_NOTINITIALIZED = (SInt32)0x80040209,
+    FFERR_OUTOFMEMORY = (SInt32)0x8007000E,
+    FFERR_UNPLUGGED = (SInt32)0x80040209,
+    FFERR_UNSUPPORTED = (SInt32)0x80004001,
+    FFERR_UNSUPPORTEDAXIS = (SInt32)0x80040210
+};
+
+typedef UInt32 FFCooperativeLevelFlag;
+enum {
+    FFSCL_EXCLUSIVE = 0x00000001,
+    FFSCL_NONEXCLUSIVE = 0x00000002,
+    FFSCL_FOREGROUND = 0x00000004,
+    FFSCL_BACKGROUND = 0x00000008
+};
+
+typedef UInt32 FFCoordinateSystemFlag;
+enum {
+    FFEFF_OBJECTIDS = 0x00000001,
+    FFEFF_OBJECTOFFSETS = 0x00000002,
+    FFEFF_CARTESIAN = 0x00000010,
+    FFEFF_POLAR = 0x00000020,
+    FFEFF_SPHERICAL = 0x00000040
+};
+
+typedef UInt32 FFEffectParameterFlag;
+enum {
+    FFEP_DURATION = 0x00000001,
+    FFEP_SAMPLEPERIOD = 0x00000002,
+    FFEP_GAIN = 0x00000004,
+    FFEP_TRIGGERBUTTON = 0x00000008,
+    FFEP_TRIGGERREPEATINTERVAL = 0x00000010,
+    FFEP_AXES = 0x00000020,
+    FFEP_DIRECTION = 0x00000040,
+    FFEP_ENVELOPE = 0x00000080,
+    FFEP_TYPESPECIFICPARAMS = 0x00000100,
+    FFEP_STARTDELAY = 0x00000200,
+    FFEP_ALLPARAMS = 0x000003FF,
+    FFEP_START = 0x20000000,
+    FFEP_NORESTART = 0x40000000,
+    FFEP_NODOWNLOAD = 0x80000000,
+    FFEB_NOTRIGGER = 0xFFFFFFFF
+};
+
+typedef UInt32 FFEffectStartFlag;
+enum {
+    FFES_SOLO = 0x01,
+    FFES_NODOWNLOAD = 0x80000000
+};
+
+typedef UInt32 FFEffectStatusFlag;
+enum {
+    FFEGES_NOTPLAYING = 0x00000000,
+    FFEGES_PLAYING = 0x00000001,
+    FFEGES_EMULATED = 0x00000002
+};
+
+typedef UInt32 FFCommandFlag;
+enum {
+    FFSFFC_RESET = 0x00000001,
+    FFSFFC_STOPALL = 0x00000002,
+    FFSFFC_PAUSE = 0x00000004,
+    FFSFFC_CONTINUE = 0x00000008,
+    FFSFFC_SETACTUATORSON = 0x00000010,
+    FFSFFC_SETACTUATORSOFF = 0x00000020
+};
+
+typedef UInt32 FFProperty;
+enum {
+    FFPROP_FFGAIN = 1,
+    FFPROP_AUTOCENTER = 3
+};
+
+/* The kinds of effect, by their identifiers. */
+#define kFFEffectType_ConstantForce_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x60, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_RampForce_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x61, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Square_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x62, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Sine_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x63, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Triangle_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x64, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_SawtoothUp_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x65, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_SawtoothDown_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x66, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Spring_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x67, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Damper_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x68, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Inertia_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x69, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_Friction_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x6A, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+#define kFFEffectType_CustomForce_ID CFUUIDGetConstantUUIDWithBytes(NULL, 0xE5, 0x59, 0xC4, 0x6B, 0xC5, 0xCD, 0x11, 0xD6, 0x8A, 0x1C, 0x00, 0x03, 0x93, 0x53, 0xBD, 0x00)
+
+#endif /* _FORCEFEEDBACKCONSTANTS_H */
