@@ -3,6 +3,7 @@
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
 
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -41,7 +42,7 @@ bool parsesWithoutError(const std::vector<std::string> &arguments) {
 
 bool XALoadedClangAcceptsArguments(const std::vector<std::string> &arguments) {
     static std::mutex mutex;
-    static std::map<std::string, bool> answers;
+    static std::map<std::string, std::shared_future<bool>> answers;
     // One library is loaded per process and never replaced; its version text keeps answers of different libraries
     // apart all the same.
     static const std::string version = XAClangVersionString().value_or("");
@@ -49,15 +50,22 @@ bool XALoadedClangAcceptsArguments(const std::vector<std::string> &arguments) {
     for (const std::string &argument : arguments) {
         key += '\0' + argument;
     }
+    // The first caller tries the arguments outside the lock; callers asking the same meanwhile wait for its answer
+    // rather than parse again (the files' lines are adapted at the same time and share most options).
+    std::promise<bool> trial;
+    std::shared_future<bool> answer;
+    bool tries = false;
     {
         std::lock_guard lock(mutex);
-        if (auto known = answers.find(key); known != answers.end()) {
-            return known->second;
+        auto [entry, isNew] = answers.try_emplace(std::move(key));
+        if (isNew) {
+            entry->second = trial.get_future().share();
         }
+        answer = entry->second;
+        tries = isNew;
     }
-    // Tried outside the lock: two threads may try the same arguments at once, and both find the same answer.
-    const bool accepted = parsesWithoutError(arguments);
-    std::lock_guard lock(mutex);
-    answers.emplace(std::move(key), accepted);
-    return accepted;
+    if (tries) {
+        trial.set_value(parsesWithoutError(arguments));
+    }
+    return answer.get();
 }

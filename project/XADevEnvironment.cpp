@@ -6,6 +6,7 @@
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironmentSupport.h"
+#include "project/XADeveloperToolsCache.h"
 
 #include <unistd.h>
 
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char *kInstallHint = "Make sure that you have Xcode and the command-line tools installed.";
-constexpr const char *kWhichPath = "/usr/bin/which";
 constexpr const char *kTputPath = "/usr/bin/tput";
 constexpr const char *kSystemXcrunPath = "/usr/bin/xcrun";
 // Folders searched after PATH, for tools installed where a login shell's PATH may not reach.
@@ -36,8 +36,8 @@ std::optional<std::string> developerDirFromEnvironment() {
     return value && !value->empty() ? value : std::nullopt;
 }
 
-// PATH searched the way which does it, for systems without /usr/bin/which. Only absolute folders count, since the
-// result must be an absolute path.
+// PATH searched the way which does it, in process. Only absolute folders count, since the result must be an absolute
+// path.
 std::optional<std::string> searchPath(const std::string &name) {
     for (const std::string &folder : xa_componentsSeparatedByString(XAEnvironmentValue("PATH").value_or(""), ":")) {
         std::string candidate = xa_stringByAppendingPathComponent(folder, name);
@@ -96,8 +96,14 @@ bool XADevEnvironment::setUp() {
     }
     // The developer directory comes before xcodebuild so that a DEVELOPER_DIR naming a missing folder is what the
     // user is told about, rather than xcrun's failure that follows from it.
-    if (!devDirRootPath()) {
+    std::optional<std::string> developerDirectory = devDirRootPath();
+    if (!developerDirectory) {
         return false;
+    }
+    std::shared_ptr<XADeveloperToolsCache> cache = std::make_shared<XADeveloperToolsCache>(*developerDirectory, *xcrun);
+    {
+        std::lock_guard lock(stateMutex_);
+        toolsCache_ = cache;
     }
     std::optional<std::string> xcodebuild = pathToDevExecutable("xcodebuild");
     if (!xcodebuild) {
@@ -107,15 +113,26 @@ bool XADevEnvironment::setUp() {
     {
         std::lock_guard lock(stateMutex_);
         xcodebuildExecutablePath_ = xcodebuild;
-        xcodebuildVersionDescription_ = XAXcodebuildVersionDescription(std::nullopt);
     }
-    XATaskResults versionResults = resultsOfXcodebuildInDir(std::nullopt, {"-version"});
+    const std::string version = xcodebuildVersion(*xcodebuild, *cache);
     std::lock_guard lock(stateMutex_);
-    if (versionResults.exitStatus == 0 && !versionResults.error) {
-        xcodebuildVersionDescription_ = XAXcodebuildVersionDescription(versionResults.standardOutput);
-    }
+    xcodebuildVersionDescription_ = version;
     setupCompleted_ = true;
     return true;
+}
+
+// What `xcodebuild -version` says, from the cache while xcodebuild is unchanged; a failed run is not kept.
+std::string XADevEnvironment::xcodebuildVersion(const std::string &xcodebuild, XADeveloperToolsCache &cache) {
+    if (std::optional<std::string> cached = cache.xcodebuildVersion(xcodebuild)) {
+        return *cached;
+    }
+    XATaskResults versionResults = resultsOfXcodebuildInDir(std::nullopt, {"-version"});
+    if (versionResults.exitStatus != 0 || versionResults.error) {
+        return XAXcodebuildVersionDescription(std::nullopt);
+    }
+    std::string version = XAXcodebuildVersionDescription(versionResults.standardOutput);
+    cache.setXcodebuildVersion(xcodebuild, version);
+    return version;
 }
 
 std::string XADevEnvironment::setUpFailureInstructions() const {
@@ -183,14 +200,7 @@ std::optional<std::string> XADevEnvironment::pathToDevExecutable(const std::stri
 }
 
 std::optional<std::string> XADevEnvironment::searchExecutable(const std::string &name, XAError * /*error*/) {
-    if (isExecutableFile(kWhichPath)) {
-        XATaskResults results = XATask::xa_execute(kWhichPath, {name});
-        if (results.exitStatus == 0 && !results.error) {
-            if (std::optional<std::string> found = trimmedNonEmpty(results.standardOutput)) {
-                return found;
-            }
-        }
-    } else if (std::optional<std::string> found = searchPath(name)) {
+    if (std::optional<std::string> found = searchPath(name)) {
         return found;
     }
     for (const char *folder : kFallbackExecutableFolders) {
@@ -208,6 +218,14 @@ std::optional<std::string> XADevEnvironment::searchDevExecutable(const std::stri
         XASetError(error, "Cannot find the `xcrun` executable.");
         return std::nullopt;
     }
+    std::shared_ptr<XADeveloperToolsCache> cache;
+    {
+        std::lock_guard lock(stateMutex_);
+        cache = toolsCache_;
+    }
+    if (std::optional<std::string> cached = cache ? cache->toolPath(name) : std::nullopt) {
+        return cached;
+    }
     XATaskResults results = XATask::xa_execute(*xcrun, {"-find", name});
     if (results.exitStatus != 0 || results.error) {
         std::string reason = results.error ? results.error->message : xa_trimmed(results.standardError.value_or(""));
@@ -217,7 +235,11 @@ std::optional<std::string> XADevEnvironment::searchDevExecutable(const std::stri
         XASetError(error, message);
         return std::nullopt;
     }
-    return trimmedNonEmpty(results.standardOutput);
+    std::optional<std::string> found = trimmedNonEmpty(results.standardOutput);
+    if (found && cache) {
+        cache->setToolPath(name, *found);
+    }
+    return found;
 }
 
 std::optional<std::string> XADevEnvironment::findXcrun() {

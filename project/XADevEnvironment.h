@@ -4,6 +4,7 @@
 #include "core/XAError.h"
 #include "core/XATask.h"
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@
 //
 // Every member may be called from any thread. The developer directory, xcodebuild's help lines and the developer
 // directory's bundle version are computed once per process and never change afterwards, even if setUp runs again.
+class XADeveloperToolsCache;
+
 class XADevEnvironment {
 public:
     static XADevEnvironment &sharedEnvironment();
@@ -28,8 +31,9 @@ public:
     XADevEnvironment &operator=(const XADevEnvironment &) = delete;
 
     // Finds the tools, in this order: a developer directory is named at all ("Cannot find Xcode."), xcrun, the
-    // developer directory itself, xcodebuild (through xcrun), then asks xcodebuild for its version. The first
-    // failure adds its error to `errors` and gives false.
+    // developer directory itself, xcodebuild (through xcrun), then asks xcodebuild for its version; xcrun's and
+    // xcodebuild's answers come from the caches folder while the tools are unchanged. The first failure adds its
+    // error to `errors` and gives false.
     bool setUp();
     // The text shown below the errors when setUp failed.
     std::string setUpFailureInstructions() const;
@@ -45,11 +49,12 @@ public:
     std::optional<bool> cached_diskIsFast() const;
     void setCached_diskIsFast(std::optional<bool> diskIsFast);
 
-    // An absolute path of the named executable from PATH (through /usr/bin/which) or /usr/local/bin; no value when
+    // An absolute path of the named executable from PATH (searched as which does) or /usr/local/bin; no value when
     // there is none or the name is empty.
     std::optional<std::string> pathToExecutable(const std::string &name);
-    // The absolute path that `xcrun -find` gives for a developer tool. A failed search logs why and keeps the reason
-    // as devExecutablePathsCache().latestErrorForKey(name).
+    // The absolute path that `xcrun -find` gives for a developer tool; once setUp has found the developer directory,
+    // from the caches folder while the tools are unchanged. A failed search logs why and keeps the reason as
+    // devExecutablePathsCache().latestErrorForKey(name).
     std::optional<std::string> pathToDevExecutable(const std::string &name);
     XACache<std::string, std::string> &executablePathsCache() { return executablePathsCache_; }
     XACache<std::string, std::string> &devExecutablePathsCache() { return devExecutablePathsCache_; }
@@ -86,6 +91,7 @@ private:
     std::optional<std::string> computeDevDirRootPath();
     std::optional<std::string> devDirRootFromXcodeSelect();
     std::optional<std::string> findXcrun();
+    std::string xcodebuildVersion(const std::string &xcodebuild, XADeveloperToolsCache &cache);
     void addError(const std::string &message);
     // The message followed by the reason the developer-tool search for `toolName` last failed, when known.
     std::string withDevToolSearchError(const std::string &message, const std::string &toolName) const;
@@ -97,6 +103,7 @@ private:
     std::optional<std::string> xcodebuildVersionDescription_;
     std::vector<XAError> errors_;
     std::optional<bool> cachedDiskIsFast_;
+    std::shared_ptr<XADeveloperToolsCache> toolsCache_;
 
     XACache<std::string, std::string> executablePathsCache_;
     XACache<std::string, std::string> devExecutablePathsCache_;

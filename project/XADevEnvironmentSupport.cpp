@@ -14,6 +14,24 @@ constexpr std::array<const char *, 7> kHarnessInjectionVariables{
     "XCInjectBundle",      "XCInjectBundleInto",           "DYLD_LIBRARY_PATH", "DYLD_INSERT_LIBRARIES",
     "DYLD_FRAMEWORK_PATH", "DYLD_FALLBACK_FRAMEWORK_PATH", "OBJC_DISABLE_GC"};
 
+// Variables of the interactive shell and terminal session the checker was started from: the shell's last argument,
+// its folders and nesting depth, and the identifiers of the terminal, its window and its login session. They differ
+// from one start to the next without saying anything about the build, and xcodebuild would take each as a build
+// setting: it never sees them, so that they cannot change the resolved settings (nor the key of their cache).
+constexpr std::array<const char *, 13> kShellSessionVariables{"OLDPWD",
+                                                              "PWD",
+                                                              "SHLVL",
+                                                              "_",
+                                                              "TERM_SESSION_ID",
+                                                              "ITERM_SESSION_ID",
+                                                              "SHELL_SESSION_ID",
+                                                              "SECURITYSESSIONID",
+                                                              "WINDOWID",
+                                                              "TMUX_PANE",
+                                                              "STY",
+                                                              "WINDOW",
+                                                              "XDG_SESSION_ID"};
+
 // The leading integer of a text after white space, as a number reader of the platform would take it; 0 when none.
 long long leadingInteger(std::string_view text) {
     std::string trimmed = xa_trimmed(text);
@@ -51,6 +69,9 @@ XAEnvironmentVariables XAEnvironmentForXcodebuild(XAEnvironmentVariables environ
         for (const char *name : kHarnessInjectionVariables) {
             environment.erase(name);
         }
+    }
+    for (const char *name : kShellSessionVariables) {
+        environment.erase(name);
     }
     environment["TESSARY_APP_ACTIVE"] = "yep";
     environment["LANG"] = "en_US.UTF-8";

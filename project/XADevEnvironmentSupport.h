@@ -18,8 +18,8 @@ std::optional<std::string> XAEnvironmentValue(const char *name);
 bool XAIsUnitTestHarnessEnvironment(const XAEnvironmentVariables &environment);
 
 // The environment xcodebuild runs with: the given one without the harness's injection variables (only when it is a
-// harness environment), with TESSARY_APP_ACTIVE=yep so that Tessary started inside that build knows it must not
-// recurse, and with an English UTF-8 locale so that the build log reads the same everywhere.
+// harness environment) and without the variables of the shell session it was started from, with
+// TESSARY_APP_ACTIVE=yep so that Tessary started inside that build knows it must not recurse, and with an English UTF-8 locale so that the build log reads the same everywhere.
 XAEnvironmentVariables XAEnvironmentForXcodebuild(XAEnvironmentVariables environment);
 
 // The lines of `xcodebuild -help` output, each trimmed of surrounding white space.

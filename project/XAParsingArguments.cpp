@@ -1,5 +1,6 @@
 #include "project/XAParsingArguments.h"
 
+#include "core/XACollections.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -249,6 +251,9 @@ public:
         // A language and target that the library refuses on their own would make every trial fail: nothing can be
         // told apart then, and every option stays.
         triesOptions_ = context_.acceptsArguments && context_.acceptsArguments(trialContext_);
+        if (triesOptions_) {
+            askAboutEachOptionAtOnce();
+        }
         std::vector<std::string> kept;
         for (index_ = 0; index_ < arguments_.size();) {
             index_ += step(kept, rejected);
@@ -257,6 +262,27 @@ public:
     }
 
 private:
+    // Each trial is a parse of its own: the options that the walk tries are asked about all at once, and the walk
+    // then reads their answers. (Only an option refused alone is tried again, with its value.)
+    void askAboutEachOptionAtOnce() {
+        std::vector<std::vector<std::string>> trials;
+        for (index_ = 0; index_ < arguments_.size(); ++index_) {
+            const std::string &argument = arguments_[index_];
+            if (isTried(argument) && !argumentsToDropAt()) {
+                const std::size_t count = argument == "-Xclang" ? frontEndGroupSize() : 1;
+                trials.push_back(trial(index_, count));
+                index_ += count - 1; // a front-end group's values are tried with it only
+            }
+        }
+        const std::vector<bool> answers = fk::parallelMap(trials, context_.acceptsArguments);
+        for (std::size_t position = 0; position < trials.size(); ++position) {
+            answers_.emplace(std::move(trials[position]), answers[position]);
+        }
+    }
+
+    bool isTried(const std::string &argument) const {
+        return tryEveryOption_ ? argument.size() > 1 && argument.front() == '-' : isTriedOption(argument);
+    }
     bool hasNext() const { return index_ + 1 < arguments_.size(); }
     const std::string &next() const { return arguments_[index_ + 1]; }
     bool missing(const std::string &path) const { return !existsAt(path, context_.workingDirectory); }
@@ -272,8 +298,7 @@ private:
         if (std::optional<std::size_t> consumed = headerMapAt(kept)) {
             return *consumed;
         }
-        const bool tried = tryEveryOption_ ? argument.size() > 1 && argument.front() == '-' : isTriedOption(argument);
-        if (!triesOptions_ || !tried) {
+        if (!triesOptions_ || !isTried(argument)) {
             kept.push_back(argument);
             return 1;
         }
@@ -305,10 +330,16 @@ private:
         return count;
     }
 
-    bool accepted(std::size_t start, std::size_t count) const {
+    std::vector<std::string> trial(std::size_t start, std::size_t count) const {
         std::vector<std::string> trial = trialContext_;
         trial.insert(trial.end(), arguments_.begin() + start, arguments_.begin() + start + count);
-        return context_.acceptsArguments(trial);
+        return trial;
+    }
+
+    bool accepted(std::size_t start, std::size_t count) const {
+        std::vector<std::string> arguments = trial(start, count);
+        auto answer = answers_.find(arguments);
+        return answer != answers_.end() ? answer->second : context_.acceptsArguments(arguments);
     }
 
     // How many arguments from the current one on are dropped whatever libclang accepts; no value when none.
@@ -379,6 +410,7 @@ private:
     bool tryEveryOption_;
     bool triesOptions_ = false;
     std::size_t index_ = 0;
+    std::map<std::vector<std::string>, bool> answers_;
 };
 
 // ---- Response files ----

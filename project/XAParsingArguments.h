@@ -51,7 +51,8 @@ struct XAParsingArgumentsContext {
     // The file to pass in place of a header map the line names (given as an absolute path) that does not exist; no
     // value, or no function, drops the map.
     std::function<std::optional<std::string>(const std::string &loggedHeaderMapPath)> headerMapStandIn;
-    // Whether the loaded libclang accepts an option; without it every option is kept.
+    // Whether the loaded libclang accepts an option; without it every option is kept. Called from several threads at
+    // once, as the options of one line are tried at the same time.
     XACompilerArgumentsAcceptance acceptsArguments;
 
     const XABuildSettings &settings() const { return buildSettingsReference ? *buildSettingsReference : buildSettings; }

@@ -156,11 +156,10 @@ public:
     // The entries of this strings file, read afresh (UTF-8 or UTF-16). No value for a file that is no strings file or
     // is empty, and, with an error saying why, for one that cannot be read as text.
     std::optional<std::vector<XAStringsFileEntry>> stringsFileEntries(XAError *error = nullptr) const;
-    // Whether the strings file can be read: a file of only white space is; else one that the strings-file reader
-    // reads; else, when the plutil tool at `plutilPath` exists, one that `plutil -lint` accepts. The error of an
-    // invalid file is plutil's text without log prefixes, or the reader's (which names the line and what it
-    // expected). A file without a path on disk is invalid without an error.
-    bool stringsFileIsValidWithError(XAError *error, const std::string &plutilPath = "/usr/bin/plutil") const;
+    // Whether the strings file can be read: a file of only white space is; else one that `plutil -lint` accepts,
+    // checked in process. The error of an invalid file is plutil's line about it ("<path>: line 3: expected ...").
+    // A file without a path on disk is invalid without an error.
+    bool stringsFileIsValidWithError(XAError *error) const;
 
     // The statements of this configuration file and of the files it includes; no value when the file cannot be
     // read. Relative includes are also looked for in the folder that holds the `.xcodeproj`.

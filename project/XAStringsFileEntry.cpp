@@ -3,14 +3,13 @@
 #include "project/XAStringsFileEntry.h"
 
 #include "core/XAPaths.h"
+#include "core/XAPropertyListLint.h"
 #include "core/XAScanner.h"
-#include "core/XATask.h"
 #include "core/XATextOffsets.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProjectFile.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -157,31 +156,17 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     return entriesFromOldStylePlist(*text);
 }
 
-bool XAProjectFile::stringsFileIsValidWithError(XAError *error, const std::string &plutilPath) const {
+bool XAProjectFile::stringsFileIsValidWithError(XAError *error) const {
     if (!pathOnDisk()) {
         return false;
     }
-    XAError readError;
-    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), &readError);
+    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), nullptr);
     if (text && xa_trimmed(*text).empty()) {
         return true;
     }
-    if (text && stringsFileDictionary(&readError)) {
-        return true;
+    const std::optional<std::string> problem = XAPropertyListLintFile(*pathOnDisk());
+    if (problem) {
+        XASetError(error, *problem);
     }
-    std::error_code ignored;
-    if (!std::filesystem::exists(plutilPath, ignored)) {
-        if (error) {
-            *error = readError;
-        }
-        return false;
-    }
-    const XATaskResults lint = XATask::xa_execute(plutilPath, {"-lint", *pathOnDisk()});
-    if (lint.exitStatus == 0 && !lint.error) {
-        return true;
-    }
-    const std::string standardError = xa_trimmed(xa_stringByTrimmingNSLogPrefixes(lint.standardError.value_or("")));
-    const std::string standardOutput = xa_trimmed(lint.standardOutput.value_or(""));
-    XASetError(error, !standardError.empty() ? standardError : lint.error ? lint.error->message : standardOutput);
-    return false;
+    return !problem;
 }

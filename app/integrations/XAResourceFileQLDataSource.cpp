@@ -9,17 +9,38 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 namespace {
 
-// Made once per process; lives until the process ends.
+// The folder of the copies: made once per process, removed with everything in it when the process ends.
+class XAPreviewFolder {
+public:
+    XAPreviewFolder() {
+        const std::string name = QString::fromUtf8(XAApplicationName).remove(QLatin1Char(' ')).toStdString();
+        path_ = XATemporaryDirectoryPath("tempFiles." + name + ".XXXXXXXX").value_or("");
+    }
+    ~XAPreviewFolder() {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+    XAPreviewFolder(const XAPreviewFolder &) = delete;
+    XAPreviewFolder &operator=(const XAPreviewFolder &) = delete;
+
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 const QString &temporaryFolder() {
-    static const QString folder = [] {
-        QString name = QString::fromUtf8(XAApplicationName).remove(QLatin1Char(' '));
-        const std::optional<std::string> path =
-            XATemporaryDirectoryPath("tempFiles." + name.toStdString() + ".XXXXXXXX");
-        return path ? QString::fromStdString(*path) : QString();
-    }();
-    return folder;
+    static const XAPreviewFolder folder;
+    static const QString path = QString::fromStdString(folder.path());
+    return path;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // One resource file of the installation shown in a preview: the file is copied once into a temporary folder of the
-// process, under its whole path relative to the resources (so two files of the same name in different folders get
-// two copies), and later previews of it reuse that copy.
+// process (removed when the process ends), under its whole path relative to the resources (so two files of the same
+// name in different folders get two copies), and later previews of it reuse that copy.
 
 #include <QString>
 

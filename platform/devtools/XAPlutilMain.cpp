@@ -5,16 +5,8 @@
 #include "platform/devtools/XADevToolsSupport.h"
 
 #include "core/XALog.h"
-#include "core/XAOpenStepReader.h"
-#include "core/XAPaths.h"
-#include "core/XAPropertyList.h"
-#include "core/XAString.h"
+#include "core/XAPropertyListLint.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -71,77 +63,21 @@ std::optional<XAPlutilRequest> parseArguments(const std::vector<std::string> &ar
     return request;
 }
 
-bool isStringsFile(const std::string &path) { return xa_asciiLowercased(xa_pathExtension(path)) == "strings"; }
-
-bool isReadableRegularFile(const std::string &path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), R_OK) == 0;
-}
-
-// The readers' messages begin with the source name, then the line when known ("<name>:<line>: ..."), or name it
-// as the subject ("<name> is empty"); plutil puts the name in front itself, so the message says "line <n>: ..." or
-// "the file ..." instead.
-std::string messageWithoutSourceName(const std::string &message, const std::string &sourceName) {
-    if (message.starts_with(sourceName + " ")) {
-        return "the file" + message.substr(sourceName.size());
-    }
-    const std::string prefix = sourceName + ":";
-    if (!message.starts_with(prefix)) {
-        return message;
-    }
-    std::string rest = message.substr(prefix.size());
-    const std::size_t digits =
-        std::find_if_not(rest.begin(), rest.end(), [](unsigned char c) { return std::isdigit(c); }) - rest.begin();
-    if (digits > 0 && rest.compare(digits, 2, ": ") == 0) {
-        return "line " + rest;
-    }
-    return rest.starts_with(" ") ? rest.substr(1) : rest;
-}
-
-// The problem with the file's contents, or no value when it reads as a property list (or a .strings table).
-std::optional<std::string> problemWithContents(const std::string &bytes, const std::string &sourceName,
-                                               bool asStringsFile) {
-    XAError error;
-    if (asStringsFile) {
-        if (XAOpenStepReader::read(bytes, sourceName, XAOpenStepReadMode::StringsFile, &error)) {
-            return std::nullopt;
-        }
-        return error.message;
-    }
-    XAPropertyListFormat format = XAPropertyListFormat::OpenStep;
-    if (XAPropertyListFromData(bytes, sourceName, &error, &format)) {
-        if (format != XAPropertyListFormat::JSON) {
-            return std::nullopt;
-        }
-        // JSON is no property-list format: what the OpenStep reader says about the text names the place.
-        XAOpenStepReader::read(bytes, sourceName, XAOpenStepReadMode::PropertyList, &error);
-    }
-    return error.message;
-}
-
 std::string standardInput() {
     return std::string(std::istreambuf_iterator<char>(std::cin.rdbuf()), std::istreambuf_iterator<char>());
 }
 
-// Checks one file and prints its line; true when it is OK.
+// Checks one file and prints its line; true when it is OK. Standard input is read as a property list.
 bool lint(const std::string &file, bool silent) {
-    std::optional<std::string> bytes;
+    std::optional<std::string> problem;
     if (file == "-") {
-        bytes = standardInput();
-    } else if (isReadableRegularFile(file)) {
-        XAError error;
-        bytes = XAContentsOfFile(file, &error);
-        if (!bytes) {
-            XAWriteToStdout(file + ": " + error.message + "\n");
-            return false;
-        }
+        const std::optional<std::string> inputProblem = XAPropertyListLintProblem(standardInput(), file, false);
+        problem = inputProblem ? std::optional<std::string>(file + ": " + *inputProblem) : std::nullopt;
     } else {
-        XAWriteToStdout(file + ": file does not exist or is not readable or is not a regular file\n");
-        return false;
+        problem = XAPropertyListLintFile(file);
     }
-    const std::optional<std::string> problem = problemWithContents(*bytes, file, file != "-" && isStringsFile(file));
     if (problem) {
-        XAWriteToStdout(file + ": " + messageWithoutSourceName(*problem, file) + "\n");
+        XAWriteToStdout(*problem + "\n");
         return false;
     }
     if (!silent) {

@@ -5,7 +5,6 @@
 #include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
-#include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
@@ -20,7 +19,7 @@ struct XARuleInvalidStringsFile : XAProjectRule<XARuleInvalidStringsFile> {
     static std::vector<std::string> tags() { return {"Recommended", "Localization"}; }
     static std::vector<XAExternalLink> externalLinks() { return {}; }
 
-    // The tables are checked at the same time (a check may run plutil); findings come in the target's file order.
+    // The tables are checked at the same time; findings come in the target's file order.
     static XADiagnostics applyWithContext(XARuleContext &context) {
         if (!context.projectTarget()) {
             return {};
@@ -28,9 +27,8 @@ struct XARuleInvalidStringsFile : XAProjectRule<XARuleInvalidStringsFile> {
         const std::vector<std::shared_ptr<XAProjectFile>> stringsFiles =
             fk::filter(context.projectTarget()->resourceFiles(),
                        [](const std::shared_ptr<XAProjectFile> &file) { return file->isStringsFile(); });
-        const std::string plutil = plutilPath();
         const std::vector<std::optional<XADiagnostic>> results = fk::parallelMap(
-            stringsFiles, [&](const std::shared_ptr<XAProjectFile> &file) { return diagnosticForFile(*file, plutil); });
+            stringsFiles, [](const std::shared_ptr<XAProjectFile> &file) { return diagnosticForFile(*file); });
         XADiagnostics diagnostics;
         for (const std::optional<XADiagnostic> &result : results) {
             if (result) {
@@ -41,14 +39,9 @@ struct XARuleInvalidStringsFile : XAProjectRule<XARuleInvalidStringsFile> {
     }
 
 private:
-    // The plutil of the active developer tools, else the system's.
-    static std::string plutilPath() {
-        return XADevEnvironment::sharedEnvironment().pathToDevExecutable("plutil").value_or("/usr/bin/plutil");
-    }
-
-    static std::optional<XADiagnostic> diagnosticForFile(const XAProjectFile &file, const std::string &plutil) {
+    static std::optional<XADiagnostic> diagnosticForFile(const XAProjectFile &file) {
         XAError error;
-        if (file.stringsFileIsValidWithError(&error, plutil)) {
+        if (file.stringsFileIsValidWithError(&error)) {
             return std::nullopt;
         }
         // The reader's message quotes the file's text, so it is escaped before it goes into markup.

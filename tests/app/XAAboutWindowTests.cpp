@@ -17,6 +17,9 @@
 
 #include <cstdlib>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 class XAAboutWindowTests : public QObject {
     Q_OBJECT
 
@@ -151,6 +154,33 @@ private slots:
         QVERIFY(controller.appVersionField()->text().startsWith(QStringLiteral("Version ")));
         QVERIFY(!controller.clangVersionField()->text().isEmpty());
         QVERIFY(!XASaveScreenshot(controller.window(), QStringLiteral("about")).isEmpty());
+    }
+
+    // The copies live in a folder of the process that goes when the process ends (run last: a child ending removes
+    // the folder it shares with this process).
+    void theFolderOfTheCopiesIsRemovedWhenTheProcessEnds() {
+        writeResource(QStringLiteral("Licenses/c/COPYING.txt"), "third licence");
+        int pipeEnds[2];
+        QVERIFY(::pipe(pipeEnds) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto copy =
+                XAResourceFileQLDataSource::dataSourceForResourceFile(QStringLiteral("Licenses/c/COPYING.txt"), "C");
+            const QByteArray path = copy->previewItemPath().toUtf8();
+            const bool written = ::write(pipeEnds[1], path.constData(), path.size()) == path.size();
+            std::exit(written && QFile::exists(copy->previewItemPath()) ? 0 : 1);
+        }
+        ::close(pipeEnds[1]);
+        QFile reader;
+        QVERIFY(reader.open(pipeEnds[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const QString copyPath = QString::fromUtf8(reader.readAll());
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QVERIFY(copyPath.endsWith(QStringLiteral("/Licenses/c/COPYING.txt")));
+        const QString folder = copyPath.chopped(QStringLiteral("/Licenses/c/COPYING.txt").size());
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
     }
 };
 

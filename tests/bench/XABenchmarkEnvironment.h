@@ -17,6 +17,15 @@
 #include <unistd.h>
 #include <vector>
 
+// The developer directory the build lays out beside the benchmark (<stage>/libexec/tessary-benchmarks).
+inline std::string XAStagedDeveloperDirectory() {
+    std::optional<std::string> executable = xa_executablePath();
+    return executable ? xa_stringByStandardizingPath(
+                            xa_stringByDeletingLastPathComponent(xa_stringByDeletingLastPathComponent(*executable)) +
+                            "/Developer")
+                      : std::string();
+}
+
 // Sets the tools and libclang up once; an error text when they cannot be set up.
 inline std::optional<std::string> XASetUpToolsAndLibclang() {
     static const std::optional<std::string> failure = []() -> std::optional<std::string> {

@@ -5,13 +5,13 @@
 #include "XAObjectiveCSourceGenerator.h"
 
 #include "codemodel/XALibclang.h"
-#include "project/XAParsingArguments.h"
 #include "codemodel/XATranslationUnit.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "core/XAPaths.h"
 #include "core/XAProcessInfo.h"
+#include "project/XAParsingArguments.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 
 #include "XABenchmarkEnvironment.h"
 
-#include "project/XAParsingArguments.h"
 #include "codemodel/XATranslationUnit.h"
+#include "project/XAParsingArguments.h"
 
 #include <benchmark/benchmark.h>
 

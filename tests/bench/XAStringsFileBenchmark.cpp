@@ -1,11 +1,18 @@
 // Reading the entries of a .strings file of 200 translations, without Unicode escapes (as most are) and with one in
 // every tenth value. Text without escapes skips the escape transform, whose first use in a process also loads ICU's
 // whole registry of transliterators.
+// And checking such a table that does not read (its last semicolon is missing) in process, as the checker does, beside
+// running the developer tools' `plutil -lint` on it, as the checker did.
 
+#include "XABenchmarkEnvironment.h"
+
+#include "core/XAPropertyListLint.h"
+#include "core/XATask.h"
 #include "project/XAProjectFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -34,6 +41,25 @@ void BM_StringsFileEntries(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
+// state.range(0): 1 in process, 0 by running plutil.
+void BM_InvalidStringsFileCheck(benchmark::State &state) {
+    XABenchmarkFolder folder("BM_InvalidStringsFileCheck");
+    const std::string path = (folder.path() / "Localizable.strings").string();
+    std::string text = stringsFileText(false);
+    std::ofstream(path, std::ios::binary) << text.substr(0, text.rfind(';'));
+    const bool inProcess = state.range(0) == 1;
+    const std::string plutil = XAStagedDeveloperDirectory() + "/usr/bin/plutil";
+    for (auto _ : state) {
+        const bool invalid = inProcess ? XAPropertyListLintFile(path).has_value()
+                                       : XATask::xa_execute(plutil, {"-lint", path}).exitStatus == 1;
+        if (!invalid) {
+            state.SkipWithError("the table without its last semicolon was found valid (or plutil did not run)");
+            return;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_InvalidStringsFileCheck)->Arg(0)->Arg(1)->ArgName("inProcess")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StringsFileEntries)->Arg(0)->Arg(1)->ArgName("escapes")->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // The dry-run log of the xcodebuild stand-in for one target of 2,000 Objective-C files: the target's settings
 // resolved, its steps planned and the log text written, as `xcodebuild -dry-run build` does it for the checker.
 
+#include "XABenchmarkEnvironment.h"
 #include "XAProjectFileGenerator.h"
 
 #include "core/XAPaths.h"
@@ -39,18 +40,9 @@ private:
     std::filesystem::path folder_;
 };
 
-// The developer directory the build lays out beside the benchmark (<stage>/libexec/tessary-benchmarks).
-std::string stagedDeveloperDirectory() {
-    std::optional<std::string> executable = xa_executablePath();
-    return executable ? xa_stringByStandardizingPath(
-                            xa_stringByDeletingLastPathComponent(xa_stringByDeletingLastPathComponent(*executable)) +
-                            "/Developer")
-                      : std::string();
-}
-
 void BM_XcodebuildDryRunLogOf2000Files(benchmark::State &state) {
     XAGeneratedLogProject generated;
-    const std::string developerDirectory = stagedDeveloperDirectory();
+    const std::string developerDirectory = XAStagedDeveloperDirectory();
     std::string error;
     std::optional<XAStandInProject> project =
         XAStandInProject::read(generated.xcodeprojPath(), developerDirectory, &error);

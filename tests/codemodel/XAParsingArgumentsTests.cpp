@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -214,8 +217,10 @@ TEST(XAParsingArgumentsTest, OptionsAreTriedWithTheirValuesAndFrontEndGroups) {
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
         std::vector<Arguments> trials;
+        std::mutex trialsMutex;
         XAParsingArgumentsContext context;
         context.acceptsArguments = [&](const Arguments &trial) {
+            std::lock_guard lock(trialsMutex);
             trials.push_back(trial);
             return trial.size() == 4 || accepted.contains(Arguments(trial.begin() + 4, trial.end()));
         };
@@ -232,6 +237,44 @@ TEST(XAParsingArgumentsTest, OptionsAreTriedWithTheirValuesAndFrontEndGroups) {
                       (Arguments{"-x", "objective-c", "-target", "arm64-apple-ios12.0"}));
         }
     }
+}
+
+// Each trial is a parse: the options of a line are asked about at the same time, each once. The library is asked
+// here by a stand-in that answers only once two trials are waiting at once (or after a long wait, which fails).
+TEST(XAParsingArgumentsTest, TheOptionsOfALineAreTriedAtTheSameTime) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t waiting = 0;
+    bool metAnother = false;
+    bool gaveUp = false;
+    std::vector<Arguments> trials;
+    XAParsingArgumentsContext context;
+    context.acceptsArguments = [&](const Arguments &trial) {
+        std::unique_lock lock(mutex);
+        trials.push_back(trial);
+        if (trial.size() > 4 && !metAnother && !gaveUp) {
+            ++waiting;
+            changed.notify_all();
+            if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return waiting >= 2; })) {
+                metAnother = true;
+            } else {
+                gaveUp = true;
+            }
+        }
+        return std::find(trial.begin(), trial.end(), "-fno-such-option") == trial.end();
+    };
+    const Arguments arguments = {"-x",         "objective-c",      "-target",    "arm64-apple-ios12.0",
+                                 "-fobjc-arc", "-fno-such-option", "-std=gnu11", "-c",
+                                 "/src/a.m"};
+    Arguments rejected;
+    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, context, &rejected),
+              (Arguments{"-x", "objective-c", "-target", "arm64-apple-ios12.0", "-fobjc-arc", "-std=gnu11", "-c",
+                         "/src/a.m"}));
+    EXPECT_EQ(rejected, Arguments{"-fno-such-option"});
+    EXPECT_TRUE(metAnother) << "no two trials ran at the same time";
+    // -fobjc-arc, -fno-such-option (alone, then with "-std=gnu11" after it, refused both times) and -std=gnu11.
+    std::set<Arguments> distinct(trials.begin(), trials.end());
+    EXPECT_EQ(distinct.size(), trials.size()) << "a trial was asked twice";
 }
 
 // A target the library cannot parse for fails every trial, so no trial tells anything: every option stays, and the

@@ -1,6 +1,7 @@
 #include "platform/XAStagedProgramSupport.h"
 
 #include "core/XAPropertyList.h"
+#include "core/XAPropertyListLint.h"
 #include "core/XAString.h"
 
 #include <gmock/gmock.h>
@@ -133,4 +134,47 @@ TEST(PlutilStandInTest, WithoutFilesOrWithAnUnknownOptionItPrintsItsUsage) {
     writeFile(folder.path() + "/-s", kXMLPlist);
     const XATaskResults results = plutil({"-lint", "--", folder.path() + "/-s"});
     EXPECT_EQ(results.exitStatus, 0);
+}
+
+// The checker validates string tables in process rather than by running plutil: every verdict and every message must
+// be the one this plutil prints.
+TEST(PlutilStandInTest, TheInProcessCheckGivesPlutilsVerdictsAndMessages) {
+    TemporaryFolder folder;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"Valid.strings", "/* greeting */\n\"hello\" = \"Hallo\";\n\"bye\";\n"},
+        {"UTF16.strings", std::string("\xFF\xFE\"\0k\0\"\0=\0\"\0v\0\"\0;\0", 18)},
+        {"UTF16Broken.strings", std::string("\xFF\xFE\"\0k\0\"\0=\0\"\0v\0\"\0", 16)},
+        {"Empty.strings", ""},
+        {"Blank.strings", " \n\t\n"},
+        {"Comments.strings", "/* only */\n// comments\n"},
+        {"MissingSemicolon.strings", "\"a\" = \"1\";\n\"b\" = \"2\"\n\"c\" = \"3\";\n"},
+        {"Truncated.STRINGS", "\"a\" = \"1\";\n\"b\" = \"2"},
+        {"Unterminated.strings", "/* never closed\n\"a\" = \"1\";\n"},
+        {"Latin1.strings", "\"a\" = \"Gr\xFC\xDF"
+                           "e\";"},
+        {"Array.strings", "(\"a\", \"b\")\n"},
+        {"Plist.strings", kXMLPlist},
+        {"JSON.plist", "{\n  \"CFBundleName\": \"Shop\"\n}\n"},
+        {"Empty.plist", ""},
+        {"Damaged.plist", "bplist00\x01\x02"},
+        {"Info.plist", kXMLPlist},
+    };
+    std::vector<std::string> paths;
+    for (const auto &[name, contents] : files) {
+        paths.push_back(folder.path() + "/" + name);
+        writeFile(paths.back(), contents);
+    }
+    paths.push_back(folder.path() + "/Missing.strings");
+    paths.push_back(folder.path());
+    std::size_t invalid = 0;
+    for (const std::string &path : paths) {
+        SCOPED_TRACE(path);
+        const XATaskResults results = plutil({"-lint", "-s", path});
+        const std::optional<std::string> inProcess = XAPropertyListLintFile(path);
+        EXPECT_EQ(inProcess.has_value(), results.exitStatus != 0);
+        EXPECT_EQ(inProcess.value_or("") + (inProcess ? "\n" : ""), standardOutput(results));
+        invalid += inProcess ? 1 : 0;
+    }
+    EXPECT_GE(invalid, 10u) << "the table holds both verdicts";
+    EXPECT_LT(invalid, paths.size());
 }

@@ -46,7 +46,7 @@ TEST(XcodebuildEnvironmentTest, UnderATestHarnessTheInjectionVariablesAreRemoved
     }
 }
 
-TEST(XcodebuildEnvironmentTest, OutsideATestHarnessNothingIsRemoved) {
+TEST(XcodebuildEnvironmentTest, OutsideATestHarnessTheInjectionVariablesStay) {
     XAEnvironmentVariables environment = environmentWithInjectionVariables();
     environment.erase("XCInjectBundleInto");
     environment["XCInjectBundle"] = "/build/MyTests.xctest"; // not an .octest bundle
@@ -56,6 +56,43 @@ TEST(XcodebuildEnvironmentTest, OutsideATestHarnessNothingIsRemoved) {
     EXPECT_EQ(prepared.at("DYLD_INSERT_LIBRARIES"), "/injected/DYLD_INSERT_LIBRARIES");
     EXPECT_EQ(prepared.at("XCInjectBundle"), "/build/MyTests.xctest");
     expectPreparedForXcodebuild(prepared);
+}
+
+TEST(XcodebuildEnvironmentTest, VariablesOfTheShellSessionAreRemovedAndEveryOtherStays) {
+    struct Case {
+        const char *name;
+        bool reachesXcodebuild;
+    };
+    const std::vector<Case> cases = {
+        {"_", false},
+        {"PWD", false},
+        {"OLDPWD", false},
+        {"SHLVL", false},
+        {"TERM_SESSION_ID", false},
+        {"ITERM_SESSION_ID", false},
+        {"SHELL_SESSION_ID", false},
+        {"SECURITYSESSIONID", false},
+        {"WINDOWID", false},
+        {"TMUX_PANE", false},
+        {"STY", false},
+        {"WINDOW", false},
+        {"XDG_SESSION_ID", false},
+        // What a build may read: the tools' search path, the user, the terminal's type, any variable of the build's
+        // own, and names that only resemble the session's.
+        {"PATH", true},
+        {"HOME", true},
+        {"USER", true},
+        {"TERM", true},
+        {"SDKROOT", true},
+        {"MY_SETTING", true},
+        {"PWD_OF_BUILD", true},
+        {"__", true},
+        {"pwd", true},
+    };
+    for (const Case &testCase : cases) {
+        XAEnvironmentVariables prepared = XAEnvironmentForXcodebuild({{testCase.name, "value"}});
+        EXPECT_EQ(prepared.count(testCase.name), testCase.reachesXcodebuild ? 1u : 0u) << testCase.name;
+    }
 }
 
 TEST(XcodebuildEnvironmentTest, AnEmptyEnvironmentGetsTheFourVariables) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,69 @@ TEST(DevEnvironmentStartUpTest, XcodebuildRunsWithThePreparedEnvironment) {
     }
 }
 
+// A developer directory whose xcrun and xcodebuild write each question they are asked into one log beside their
+// folder (a new file in the folder would change the tools).
+class LoggingDeveloperTools {
+public:
+    LoggingDeveloperTools() {
+        writeFile(bin() + "/xcrun",
+                  "#!/bin/sh\necho \"xcrun $*\" >> \"${0%/usr/bin/*}/questions.log\"\n[ \"$1\" = -find ] && echo "
+                  "\"${0%/*}/$2\"\n",
+                  true);
+        writeXcodebuild("");
+    }
+
+    std::string path() const { return folder_.path() + "/Dev"; }
+    std::string bin() const { return path() + "/usr/bin"; }
+    void writeXcodebuild(const std::string &comment) {
+        writeFile(bin() + "/xcodebuild",
+                  "#!/bin/sh\n# " + comment + "\necho \"xcodebuild $*\" >> \"${0%/usr/bin/*}/questions.log\"\n" +
+                      kXcodebuildVersionScript,
+                  true);
+    }
+
+    // The questions asked since the last call.
+    std::string questions() {
+        const std::string log = XAContentsOfFile(path() + "/questions.log", nullptr).value_or("");
+        const std::string recent = log.substr(std::min(seen_, log.size()));
+        seen_ = log.size();
+        return recent;
+    }
+
+private:
+    TemporaryFolder folder_;
+    std::size_t seen_ = 0;
+};
+
+TEST(DevEnvironmentStartUpTest, UnchangedToolsAreAskedOnceAcrossStarts) {
+    LoggingDeveloperTools tools;
+    TemporaryFolder caches;
+    Environment environment = cleanEnvironment();
+    environment["DEVELOPER_DIR"] = tools.path();
+    environment["PATH"] = tools.bin() + ":/usr/bin:/bin";
+    environment["XDG_CACHE_HOME"] = caches.path();
+    const std::string everything = "xcrun -find xcodebuild\nxcodebuild -version\n";
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        std::string expectedQuestions;
+    };
+    const std::vector<Case> cases = {
+        {"first start", [] {}, everything},
+        {"unchanged", [] {}, ""},
+        {"xcodebuild changed", [&] { tools.writeXcodebuild("a newer one"); }, everything},
+        {"PATH changed", [&] { environment["PATH"] = tools.bin() + ":/bin:/usr/bin"; }, everything},
+        {"an unrelated variable", [&] { environment["TESSARY_UNRELATED"] = "1"; }, ""},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        testCase.change();
+        XATaskResults results = run(tessaryExecutablePath(), {"cli"}, environment);
+        ASSERT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_EQ(tools.questions(), testCase.expectedQuestions);
+    }
+}
+
 TEST(DevEnvironmentStartUpTest, LaunchModeAndRecursionGuardChooseWhatRuns) {
     Environment active = cleanEnvironment();
     active["TESSARY_APP_ACTIVE"] = "yep";
@@ -272,6 +337,23 @@ TEST(DevEnvironmentInProcessTest, ExecutableSearchFindsProgramsOnPATH) {
     EXPECT_EQ(xa_lastPathComponent(*shell), "sh");
     EXPECT_EQ(environment.pathToExecutable("no-such-program-anywhere"), std::nullopt);
     EXPECT_EQ(environment.pathToExecutable(""), std::nullopt);
+}
+
+TEST(DevEnvironmentInProcessTest, ExecutableSearchGivesAbsolutePathsOnly) {
+    // A folder named relatively on PATH (or an empty entry, the current folder) cannot give an absolute path.
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/tools/tessary-relative-tool", "#!/bin/sh\n", true);
+    writeFile(folder.path() + "/tessary-current-folder-tool", "#!/bin/sh\n", true);
+    const std::filesystem::path previousFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const char *previousPath = std::getenv("PATH");
+    const std::string savedPath = previousPath ? previousPath : "";
+    ::setenv("PATH", ("tools::" + savedPath).c_str(), 1);
+    XADevEnvironment &environment = XADevEnvironment::sharedEnvironment();
+    EXPECT_EQ(environment.pathToExecutable("tessary-relative-tool"), std::nullopt);
+    EXPECT_EQ(environment.pathToExecutable("tessary-current-folder-tool"), std::nullopt);
+    ::setenv("PATH", savedPath.c_str(), 1);
+    std::filesystem::current_path(previousFolder);
 }
 
 TEST(DevEnvironmentInProcessTest, TerminfoCapabilityComesFromTput) {

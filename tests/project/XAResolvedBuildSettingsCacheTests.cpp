@@ -88,6 +88,17 @@ TEST_F(XAResolvedBuildSettingsCacheTest, AChangedEnvironmentRunsXcodebuildAgain)
     EXPECT_EQ(load(), 2u) << "without the variable again";
 }
 
+TEST_F(XAResolvedBuildSettingsCacheTest, VariablesOfTheShellSessionDoNotRunXcodebuildAgain) {
+    // Each differs between two starts from a terminal; xcodebuild is never given them.
+    const std::vector<std::string> sessionVariables = {
+        "_", "PWD", "OLDPWD", "SHLVL", "TERM_SESSION_ID", "WINDOWID", "TMUX_PANE", "STY", "XDG_SESSION_ID"};
+    ASSERT_EQ(load(), 2u);
+    for (const std::string &name : sessionVariables) {
+        XAScopedEnvironmentVariable changed(name, "/changed/" + name);
+        EXPECT_EQ(load(), 0u) << name;
+    }
+}
+
 TEST_F(XAResolvedBuildSettingsCacheTest, IncompleteSettingsAreNotKept) {
     fake_.settings["Release"] = {{"iOSApp", {{"CONFIGURATION", "Release"}}}};
     EXPECT_EQ(load(), 2u);

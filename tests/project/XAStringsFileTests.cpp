@@ -11,6 +11,7 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Optional;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -22,13 +23,6 @@ XAStringsFileEntry entry(std::string key, std::optional<std::string> value, std:
 
 std::shared_ptr<XAProjectFile> stringsFile(const std::optional<std::string> &path) {
     return XAProjectFile::fileWithPbxObjectID("F1", nullptr, std::nullopt, path, std::nullopt, std::nullopt);
-}
-
-// A plutil stand-in for the validity test: a shell script that prints and exits as told.
-std::string fakePlutil(const XAScratchFolder &folder, const std::string &body) {
-    const std::string path = folder.write("bin/plutil", "#!/bin/sh\n" + body + "\n");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    return path;
 }
 
 } // namespace
@@ -103,33 +97,27 @@ TEST(XAStringsFile, EntriesOfFilesThatAreNoStringsFilesOrCannotBeRead) {
     EXPECT_THAT(error.message, HasSubstr("latin1.strings"));
 }
 
-TEST(XAStringsFile, ValidityComesFromTheReaderThenFromPlutil) {
+TEST(XAStringsFile, ValidityAndTheProblemAsPlutilNamesIt) {
     XAScratchFolder folder;
     auto good = stringsFile(folder.write("good.strings", "\"a\" = \"1\";\n"));
     auto blank = stringsFile(folder.write("blank.strings", "  \n\t\n"));
     auto comments = stringsFile(folder.write("comments.strings", "/* only */\n// comments\n"));
     auto broken = stringsFile(folder.write("broken.strings", "\"a\" = \"1\";\n\"b\" = \"2\"\n\"c\" = \"3\";\n"));
     auto latin1 = stringsFile(folder.write("latin1.strings", "\"a\" = \"\xFC\";"));
-    const std::string noPlutil = folder / "bin/none";
+    auto missing = stringsFile(folder / "missing.strings");
     XAError error;
-    EXPECT_TRUE(good->stringsFileIsValidWithError(&error, noPlutil));
-    EXPECT_TRUE(blank->stringsFileIsValidWithError(&error, noPlutil));
-    EXPECT_TRUE(comments->stringsFileIsValidWithError(&error, noPlutil));
-    EXPECT_FALSE(stringsFile(std::nullopt)->stringsFileIsValidWithError(&error, noPlutil));
+    EXPECT_TRUE(good->stringsFileIsValidWithError(&error));
+    EXPECT_TRUE(blank->stringsFileIsValidWithError(&error));
+    EXPECT_TRUE(comments->stringsFileIsValidWithError(&error));
+    EXPECT_FALSE(stringsFile(std::nullopt)->stringsFileIsValidWithError(&error));
+    EXPECT_EQ(error.message, "");
 
-    EXPECT_FALSE(broken->stringsFileIsValidWithError(&error, noPlutil));
-    EXPECT_THAT(error.message, HasSubstr("broken.strings"));
-    EXPECT_THAT(error.message, HasSubstr("3")); // the line where the ";" was expected
-    EXPECT_FALSE(latin1->stringsFileIsValidWithError(&error, noPlutil));
-    EXPECT_THAT(error.message, HasSubstr("latin1.strings"));
-
-    // plutil's verdict stands over the reader's.
-    EXPECT_TRUE(broken->stringsFileIsValidWithError(&error, fakePlutil(folder, "exit 0")));
-    error = XAError();
-    const std::string failing =
-        fakePlutil(folder, "echo '2015-03-01 12:00:00.123 plutil[12:34] Unexpected character at line 3' >&2; exit 1");
-    EXPECT_FALSE(broken->stringsFileIsValidWithError(&error, failing));
-    EXPECT_EQ(error.message, "Unexpected character at line 3");
-    EXPECT_FALSE(broken->stringsFileIsValidWithError(&error, fakePlutil(folder, "echo 'on standard output'; exit 1")));
-    EXPECT_EQ(error.message, "on standard output");
+    EXPECT_FALSE(broken->stringsFileIsValidWithError(&error));
+    EXPECT_EQ(error.message, folder / "broken.strings: line 3: expected ';' after the value of key \"b\" but found a "
+                                      "quoted string");
+    // plutil reads a table that is not UTF-8 all the same (its encoding is another rule's concern).
+    EXPECT_TRUE(latin1->stringsFileIsValidWithError(&error));
+    EXPECT_FALSE(missing->stringsFileIsValidWithError(&error));
+    EXPECT_EQ(error.message,
+              folder / "missing.strings: file does not exist or is not readable or is not a regular file");
 }

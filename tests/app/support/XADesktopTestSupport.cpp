@@ -3,6 +3,7 @@
 
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "core/XAUserDefaults.h"
+#include "core/XATimeBoundTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -247,10 +248,12 @@ QStringList XACutWidgets(QWidget *window) {
 }
 
 bool XAWaitFor(const std::function<bool()> &condition, int timeoutMilliseconds) {
+    constexpr double kBusyMachineFactor = 3;
+    const double bound = XATimeBound(kBusyMachineFactor * timeoutMilliseconds);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMilliseconds) {
+        if (static_cast<double>(timer.elapsed()) > bound) {
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -182,5 +182,7 @@ QStringList XACutWidgets(QWidget *window);
 QString XASaveScreenshot(QWidget *widget, const QString &name);
 // The same for a window with the windows it owns (hints, pop-ups) drawn over it where they stand.
 QString XASaveWindowScreenshot(QWidget *window, const QString &name);
-// Runs the event loop until the condition holds or the time is up; returns the condition.
+// Runs the event loop until the condition holds or the time is up; returns the condition. The time is what the wait
+// needs on a quiet machine: it is stretched for a suite that runs many web views at once, and more under
+// ThreadSanitizer, since every wait is for something that does happen and a slow machine only makes it later.
 bool XAWaitFor(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
