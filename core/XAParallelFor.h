@@ -12,6 +12,7 @@
 // (tests/tsan.supp) leave it out of the reports.
 
 #include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 
 #include <cstddef>
 
@@ -35,7 +36,9 @@ template <typename Body> void XAParallelFor(std::size_t count, Body &&body) {
         body(index);
         XAHappensBefore(&end);
     };
+    // The loop's context is made before the start token: a worker reads it between its pieces of work.
+    tbb::task_group_context context;
     XAHappensBefore(&start);
-    tbb::parallel_for(std::size_t{0}, count, work);
+    tbb::parallel_for(std::size_t{0}, count, work, context);
     XAHappensAfter(&end);
 }

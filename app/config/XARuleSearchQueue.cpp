@@ -17,8 +17,8 @@ void XARuleSearchQueue::search(XARuleList rules, std::string text, QObject *rece
     pool_.clear(); // searches that have not started yet are not needed any more
     std::weak_ptr<XARuleSearchQueue *> weakSelf = self_;
     QPointer<QObject> weakReceiver(receiver);
-    pool_.start([search = search_, rules = std::move(rules), text = std::move(text), generation, weakSelf, weakReceiver,
-                 apply = std::move(apply)]() mutable {
+    XADispatchToPool(pool_, [search = search_, rules = std::move(rules), text = std::move(text), generation, weakSelf,
+                             weakReceiver, apply = std::move(apply)]() mutable {
         XARuleList rows = search(rules, text);
         XADispatchToMain([rows = std::move(rows), generation, weakSelf, weakReceiver, apply = std::move(apply)] {
             const std::shared_ptr<XARuleSearchQueue *> self = weakSelf.lock();

@@ -90,7 +90,11 @@ void XADispatchToMainAfter(double seconds, std::function<void()> block) {
 }
 
 void XADispatchToGlobal(std::function<void()> block) {
-    QThreadPool::globalInstance()->start(new BlockRunnable(std::move(block)));
+    XADispatchToPool(*QThreadPool::globalInstance(), std::move(block));
+}
+
+void XADispatchToPool(QThreadPool &pool, std::function<void()> block) {
+    pool.start(new BlockRunnable(std::move(block)));
 }
 
 void xa_throttleWithIdentifier(const std::string &identifier, double intervalSeconds, std::function<void()> block) {

@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(std::count_if(alerts_->shown().begin(), alerts_->shown().end(),
                                [](const auto &shown) { return shown.alert.title == "Reload project?"; }),
                  std::ptrdiff_t(1));
-        QCOMPARE(project_->loadCount, 1);
+        QCOMPARE(project_->loadCount.load(), 1);
 
         project_->setHash("hash-3");
         alerts_->answerNextWith(QStringLiteral("Reload"));
@@ -580,7 +580,7 @@ private slots:
         controller_->reloadProjectFromDisk();
         QCOMPARE(alerts_->shown().back().alert.buttons, QStringList({"Reload", "Cancel"}));
         QTest::qWait(50);
-        QCOMPARE(project_->loadCount, 2);
+        QCOMPARE(project_->loadCount.load(), 2);
         alerts_->answerNextWith(QStringLiteral("Reload"));
         controller_->reloadProjectFromDisk();
         QVERIFY(XAWaitFor([this] { return project_->loadCount == 3 && controller_->projectState(); }));

@@ -166,7 +166,7 @@ public:
     bool hasAnnotationHeader = false;
     std::string installDirectory;
     bool hasCachedLogs = true;
-    int loadCount = 0;
+    std::atomic<int> loadCount = 0; // counted on the thread that loads, read by the tests
     int markCount = 0;
     int clearCount = 0;
     mutable std::atomic<int> iconLookups{0};
