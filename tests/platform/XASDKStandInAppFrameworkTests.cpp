@@ -622,7 +622,7 @@ CGContextRef TDContext(size_t width, size_t height) {
         {"ModifierKeysUSBInterfacesForceFeedbackAndBluetoothPairing", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <IOKit/hid/IOHIDLib.h>
-#import <IOKit/usb/USBSpec.h>
+#import <IOKit/usb/USB.h>
 #import <ForceFeedback/ForceFeedback.h>
 #import <IOBluetooth/IOBluetooth.h>
 

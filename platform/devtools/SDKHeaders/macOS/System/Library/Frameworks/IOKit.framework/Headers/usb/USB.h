@@ -1,7 +1,7 @@
-/* USBSpec.h: the constants of the USB specification that the I/O Kit's USB family names: classes, subclasses,
-   protocols and the keys of USB devices' and interfaces' properties. */
-#ifndef _USBSPEC_H
-#define _USBSPEC_H
+/* USB.h: the constants of the I/O Kit's USB family: device and interface classes, subclasses, protocols and the
+   keys of USB devices' and interfaces' properties. */
+#ifndef _IOKIT_USB_H
+#define _IOKIT_USB_H
 
 #include <IOKit/IOTypes.h>
 
@@ -77,4 +77,4 @@ enum {
 #define kUSBDevicePropertySpeed "Device Speed"
 #define kUSBDevicePropertyAddress "USB Address"
 
-#endif /* _USBSPEC_H */
+#endif /* _IOKIT_USB_H */
