@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -60,10 +58,7 @@ std::optional<fs::path> packageOfProduct(const std::vector<fs::path> &packages, 
 
 // The local packages a manifest depends on: `.package(path: "../Other")`, relative to the package's folder.
 std::vector<fs::path> manifestLocalDependencies(const fs::path &package) {
-    std::ifstream file(package / "Package.swift");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string manifest = text.str();
+    const std::string manifest = XAContentsOfFile((package / "Package.swift").string(), nullptr).value_or("");
     static const std::regex kPathDependency(
         R"re(\.package\s*\(\s*(?:name\s*:\s*"[^"]*"\s*,\s*)?path\s*:\s*"([^"]+)")re");
     std::vector<fs::path> dependencies;
