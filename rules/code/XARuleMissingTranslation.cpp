@@ -158,7 +158,9 @@ struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
         const std::vector<std::string> routines = stringsForOption(kXALocalizedStringRoutinesOption, context);
         const std::vector<std::string> ignoredPrefixes = stringsForOption(kIgnoredKeyPrefixes, context);
         for (XALocalizationKeyUsage &usage : XALocalizationKeyUsagesOfCursor(cursor, routines)) {
-            if (!hasAnyPrefix(usage.key, ignoredPrefixes)) {
+            // An empty key loads the empty text on purpose (a label cleared through the localisation macro): no
+            // table holds it, and none needs to.
+            if (!usage.key.empty() && !hasAnyPrefix(usage.key, ignoredPrefixes)) {
                 context.stateStore().addValueToStateList(std::move(usage),
                                                          XALocalizationKeyUsagesStateKey(ruleShortName()));
             }
