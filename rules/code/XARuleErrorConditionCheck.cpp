@@ -182,6 +182,29 @@ public:
     }
 
 private:
+    // `saved == NO` or `YES != [store save:&error]` tests its other side just as `!saved` does.
+    static bool matchComparisonWithBooleanLiteral(CXCursor *outOperand, CXCursor condition) {
+        const int operatorKind = XABinaryOperatorKind(condition);
+        if (operatorKind != 14 && operatorKind != 15) { // "==", "!="
+            return false;
+        }
+        const CXCursor left = XAStripParensCastsAndUnexposed(XAChildAtIndex(condition, 0));
+        const CXCursor right = XAStripParensCastsAndUnexposed(XAChildAtIndex(condition, 1));
+        if (isBooleanLiteral(right)) {
+            *outOperand = left;
+            return true;
+        }
+        if (isBooleanLiteral(left)) {
+            *outOperand = right;
+            return true;
+        }
+        return false;
+    }
+
+    static bool isBooleanLiteral(CXCursor cursor) {
+        return cursor.kind == CXCursor_ObjCBoolLiteralExpr || cursor.kind == CXCursor_CXXBoolLiteralExpr;
+    }
+
     void examineCondition(CXCursor condition) {
         const int operatorKind = XABinaryOperatorKind(condition);
         if (operatorKind == 19 || operatorKind == 20) { // "&&", "||"
@@ -190,7 +213,8 @@ private:
             return;
         }
         CXCursor operand;
-        if (!XAMatchPointerOrBoolNilCheck(&operand, nullptr, condition)) {
+        if (!XAMatchPointerOrBoolNilCheck(&operand, nullptr, condition) &&
+            !matchComparisonWithBooleanLiteral(&operand, condition)) {
             return;
         }
         operand = XAStripParensCastsAndUnexposed(operand);
