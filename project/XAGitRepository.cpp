@@ -30,25 +30,41 @@ bool XAGitRepository::validateWithProgressHandler(const XAProgressHandler &progr
     return false;
 }
 
+std::optional<std::string> XAGitRepository::pathInWorkingFolder(const std::string &path) {
+    if (path.empty() || !repository_) {
+        return std::nullopt;
+    }
+    const std::string asked = xa_stringByStandardizingPath(path);
+    if (!xa_isAbsolutePath(path)) {
+        return asked;
+    }
+    const char *workdir = git_repository_workdir(repository_);
+    const std::string workingFolder = workdir ? xa_stringByStandardizingPath(workdir) : std::string();
+    if (workingFolder.empty() || !XAPathIsInsideOrEqual(asked, workingFolder)) {
+        return std::nullopt; // libgit2 would match the name against the patterns wherever the file is
+    }
+    return xa_stringByStandardizingPath(xa_relativePathFromPath(asked, workingFolder));
+}
+
 bool XAGitRepository::pathIsIgnored(const std::string &path) {
-    if (path.empty()) {
-        return false;
-    }
     std::lock_guard guard(lock_);
-    if (!repository_) {
+    const std::optional<std::string> asked = pathInWorkingFolder(path);
+    int ignored = 0;
+    return asked && git_ignore_path_is_ignored(&ignored, repository_, asked->c_str()) == 0 && ignored != 0;
+}
+
+bool XAGitRepository::pathIsTracked(const std::string &path) {
+    std::lock_guard guard(lock_);
+    const std::optional<std::string> asked = pathInWorkingFolder(path);
+    git_index *index = nullptr; // owned by the repository
+    if (!asked || git_repository_index(&index, repository_) != 0) {
         return false;
     }
-    std::string asked = xa_stringByStandardizingPath(path);
-    if (xa_isAbsolutePath(path)) {
-        const char *workdir = git_repository_workdir(repository_);
-        const std::string workingFolder = workdir ? xa_stringByStandardizingPath(workdir) : std::string();
-        if (workingFolder.empty() || !XAPathIsInsideOrEqual(asked, workingFolder)) {
-            return false; // libgit2 would match the name against the patterns wherever the file is
-        }
-        asked = xa_stringByStandardizingPath(xa_relativePathFromPath(asked, workingFolder));
-    }
-    int ignored = 0;
-    return git_ignore_path_is_ignored(&ignored, repository_, asked.c_str()) == 0 && ignored != 0;
+    std::size_t position = 0;
+    const bool tracked = git_index_get_bypath(index, asked->c_str(), 0) != nullptr ||
+                         git_index_find_prefix(&position, index, (*asked + "/").c_str()) == 0;
+    git_index_free(index);
+    return tracked;
 }
 
 std::optional<std::string> XAGitRepository::currentRevision() {

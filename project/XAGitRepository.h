@@ -3,6 +3,7 @@
 #include "project/XAVersionControl.h"
 
 #include <mutex>
+#include <optional>
 
 struct git_repository;
 
@@ -22,11 +23,18 @@ public:
     // the repository's rules do not reach there (libgit2 would match its name against the patterns all the same).
     // False for an empty path, an unopened repository and whatever libgit2 cannot answer.
     bool pathIsIgnored(const std::string &path) override;
+    // Whether the index holds the path, or an entry inside it for a folder; asked like pathIsIgnored. False for an
+    // unopened repository and whatever libgit2 cannot answer.
+    bool pathIsTracked(const std::string &path) override;
     // The commit id of HEAD as 40 hexadecimal digits; no value (logged) when HEAD does not resolve, as in a repository
     // without commits ("HEAD is missing").
     std::optional<std::string> currentRevision() override;
 
 private:
+    // The path as libgit2 asks it: relative to the working folder; no value for an absolute path outside it. Called
+    // with the lock held.
+    std::optional<std::string> pathInWorkingFolder(const std::string &path);
+
     std::recursive_mutex lock_;
     git_repository *repository_ = nullptr;
 };

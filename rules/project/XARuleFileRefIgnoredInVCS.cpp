@@ -80,9 +80,10 @@ struct XARuleFileRefIgnoredInVCS : XAProjectRule<XARuleFileRefIgnoredInVCS> {
         const std::string path = xa_stringByStandardizingPath(
             XABuildSettingValueText(stringByResolvingBuildSettingReferencesInString(*file.pathOnDisk(), settings)));
         // Files outside the working copy (compared by whole components) are another rule's business; the files of
-        // dependency managers are never reported.
+        // dependency managers are never reported; a file the repository tracks is committed whatever the ignore rules
+        // say.
         if (!XAPathIsInsideOrEqual(path, root) || isInsideDependencyManagerFolder(path) ||
-            !repository.pathIsIgnored(path)) {
+            !repository.pathIsIgnored(path) || repository.pathIsTracked(path)) {
             return std::nullopt;
         }
         return path;

@@ -116,6 +116,31 @@ TEST_F(XAGitRepositoryTest, AnswersIgnoreQuestionsInsideAndOutsideItsWorkingFold
     }
 }
 
+TEST_F(XAGitRepositoryTest, TracksCommittedFilesAndFoldersEvenWhereTheIgnoreRulesMatch) {
+    folder_.write("repo/build/kept.log", "added on purpose\n");
+    folder_.write("repo/App/new.m", "\n");
+    git(root_, {"add", "-f", "build/kept.log"});
+    XAGitRepository repository(root_);
+    ASSERT_TRUE(repository.validateWithProgressHandler(nullptr));
+    struct Case {
+        std::string path;
+        bool tracked;
+    } cases[] = {
+        {root_ + "/App/main.m", true},
+        {"App/main.m", true},
+        {root_ + "/build/kept.log", true},
+        {root_ + "/build", true},
+        {root_ + "/App", true},
+        {root_ + "/App/new.m", false},
+        {root_ + "/Ap", false},
+        {root_ + "2/App/main.m", false},
+        {"", false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(repository.pathIsTracked(c.path), c.tracked) << c.path;
+    }
+}
+
 TEST_F(XAGitRepositoryTest, CurrentRevisionIsTheCommitOfHEAD) {
     XAGitRepository repository(root_);
     ASSERT_TRUE(repository.validateWithProgressHandler(nullptr));

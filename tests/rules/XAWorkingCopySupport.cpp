@@ -20,6 +20,22 @@ void makeGitRepository(const std::string &root) {
     git_libgit2_shutdown();
 }
 
+void addToIndex(const std::string &root, const std::string &projectFolder, const std::vector<std::string> &files) {
+    git_libgit2_init();
+    git_repository *repository = nullptr;
+    git_index *index = nullptr;
+    ASSERT_EQ(git_repository_open(&repository, root.c_str()), 0) << "cannot open the Git repository at " << root;
+    ASSERT_EQ(git_repository_index(&index, repository), 0);
+    for (const std::string &file : files) {
+        const std::string relative = fs::relative(projectFolder + "/" + file, root).generic_string();
+        EXPECT_EQ(git_index_add_bypath(index, relative.c_str()), 0) << "cannot add " << relative << " to the index";
+    }
+    EXPECT_EQ(git_index_write(index), 0);
+    git_index_free(index);
+    git_repository_free(repository);
+    git_libgit2_shutdown();
+}
+
 void makeMarker(XAWorkingCopyKind kind, const std::string &root) {
     switch (kind) {
     case XAWorkingCopyKind::Git:
@@ -56,9 +72,13 @@ std::string XAPrepareWorkingCopy(const XAScratchFolder &scratch, const std::stri
     fs::create_directories(projectFolder, error);
     fs::copy(source, projectFolder, fs::copy_options::recursive, error);
     EXPECT_FALSE(error) << "cannot copy " << source << ": " << error.message();
-    makeMarker(workingCopy.kind, workingCopy.rootAboveProject ? scratch / "work" : projectFolder);
+    const std::string root = workingCopy.rootAboveProject ? scratch / "work" : projectFolder;
+    makeMarker(workingCopy.kind, root);
     for (const auto &[relativePath, contents] : workingCopy.files) {
         scratch.write("work/" + workingCopy.projectFolderName + "/" + relativePath, contents);
+    }
+    if (!workingCopy.trackedFiles.empty()) {
+        addToIndex(root, projectFolder, workingCopy.trackedFiles);
     }
     return xcodeprojIn(projectFolder);
 }

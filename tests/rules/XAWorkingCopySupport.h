@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 enum class XAWorkingCopyKind {
     Git,
@@ -24,6 +25,9 @@ struct XAWorkingCopy {
     bool rootAboveProject = false;
     // Files to write, relative to the project folder ("../Podfile" lands one level up).
     std::map<std::string, std::string> files = {};
+    // Files of the project folder (fixture or written ones) that the Git repository's index holds, as `git add -f`
+    // would put them there.
+    std::vector<std::string> trackedFiles = {};
 };
 
 // Copies the fixture (a folder of tests/fixtures/vcs, or any folder given by absolute path) and prepares the working
