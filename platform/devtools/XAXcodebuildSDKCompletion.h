@@ -23,7 +23,12 @@
 
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
 // Completes the target's compile steps in place; warnings (a tool that failed) are added to the build's.
-void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory);
+// `productHeaders` gives the project's headers under their products' names (XAProductHeaders.h), which the
+// completion's parses find in place of the header maps; asked only when the compile lines name maps.
+void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory,
+                           const std::function<std::map<std::string, std::string>()> &productHeaders);

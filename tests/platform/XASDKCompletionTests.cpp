@@ -201,6 +201,9 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         {"(id) and (__bridge id) casts of completed values make them Core Foundation objects",
          "NSArray *f(void) { return @[(id)kFancyColorRef, (__bridge id)FancyCopyColor(1)]; }",
          "extern CFTypeRef const kFancyColorRef;"},
+        {"a cast of a completed constant to an object type makes it the Core Foundation type bridged to it",
+         "id f(NSDictionary *d) { return d[(NSString *)kFancyProxyTypeHTTPS]; }",
+         "extern CFStringRef const kFancyProxyTypeHTTPS;"},
         {"a lower-case type of an SDK family that declares a variable is a typedef",
          "void f(void) { task_fancy_data_t info; task_fancy(&info); }", "typedef long task_fancy_data_t;"},
         {"a variable assigned a completed result, in a statement the error drops, types the result; &variable a "
@@ -216,6 +219,9 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "kFancySpacingType = "},
         {"a boxed completed result is a number", "NSNumber *f(NSView *v) { return @([v fancyCount]); }",
          "- (long)fancyCount;"},
+        {"a type named only by a nullable property is a pointer type",
+         "@interface Thing : NSObject\n@property (nullable, readonly) CFFancyMessageRef fancyHeaders;\n@end",
+         "typedef struct __CFFancyMessageRef *CFFancyMessageRef;"},
         {"a lower-case value of an SDK family is a value",
          "void f(void) { IMP imp = (IMP)_objc_fancyForward; (void)imp; }", "_objc_fancyForward"},
     };
@@ -677,6 +683,38 @@ TEST(SDKCompletionBuildTest, ProjectHeadersOutsideTheProjectFolderAreFoundAsTheH
     const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
     EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
     EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+}
+
+TEST(SDKCompletionBuildTest, ATargetsOwnHeadersAreFoundUnderItsProductsNameAsItsHeaderMapFindsThem) {
+    // A library's sources import its own headers as <Product/Header.h>, which only the target's header map resolves:
+    // the header lies in a folder of another name. A dry run writes no map, yet the completion must not take the
+    // header for a missing project file.
+    for (const char *visibility : {"Public", "Project"}) {
+        SCOPED_TRACE(visibility);
+        ProjectCopy project;
+        const std::string pbxproj = project.path("MacApp.xcodeproj/project.pbxproj");
+        std::string text = readText(pbxproj);
+        const std::string objects = "objects = {\n";
+        text.insert(text.find(objects) + objects.size(),
+                    "\t\t2D00000000000000000000A1 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; "
+                    "settings = {ATTRIBUTES = (" +
+                        std::string(visibility) +
+                        ", ); }; };\n\t\t2A00000000000000000000A1 = {isa = PBXHeadersBuildPhase; buildActionMask = "
+                        "2147483647; files = (2D00000000000000000000A1, ); runOnlyForDeploymentPostprocessing = 0; "
+                        "};\n");
+        const std::string phases = "buildPhases = (\n";
+        text.insert(text.find(phases) + phases.size(), "\t\t\t\t2A00000000000000000000A1,\n");
+        writeText(pbxproj, text);
+        std::ofstream(project.path("MacApp/main.m"), std::ios::app)
+            << "\n#import <MacApp/AppDelegate.h>\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+        const XAToolOutput output = project.dryRun();
+        ASSERT_EQ(output.status, 0) << output.standardError;
+        const std::vector<fs::path> records = project.records();
+        ASSERT_EQ(records.size(), 1u);
+        const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
+        EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
+        EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+    }
 }
 
 // The checker asks for a full build when a project holds Swift code: its log's compile lines are completed alike.
