@@ -1,7 +1,7 @@
 #include "platform/devtools/XAXcodebuildBuild.h"
 
 #include "core/XAPaths.h"
-#include "platform/devtools/XAProductHeaders.h"
+#include "platform/devtools/XAProjectHeaderMap.h"
 #include "platform/devtools/XAStandInScheme.h"
 #include "platform/devtools/XATargetBuildSettings.h"
 #include "platform/devtools/XAXcodebuildBuildLog.h"
@@ -57,7 +57,7 @@ public:
             XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
             if (completesSDK()) {
                 XACompleteTargetBuild(build, developerDirectory_,
-                                      [&] { return XAProductHeaders(*entry.project, *entry.target, input); });
+                                      [&] { return XAProjectHeaderMapEntries(*entry.project, *entry.target, input); });
             }
             warnings_.insert(warnings_.end(), build.warnings.begin(), build.warnings.end());
             output.standardOutput += XATargetBuildLogText(build);

@@ -1,9 +1,9 @@
 #include "platform/devtools/XAXcodebuildSDKCompletion.h"
 
 #include "core/XAHashing.h"
+#include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 #include "core/XATask.h"
-#include "platform/devtools/XAFileSystemOverlay.h"
 #include "platform/devtools/XASDKCompletionJob.h"
 
 #include <algorithm>
@@ -39,26 +39,16 @@ bool namesMissingHeaderMap(const XAStandInBuildStep &step) {
     });
 }
 
-// What stands in for the header maps that the logged lines name and a dry run does not write, as the checker's
-// stand-ins for the maps hold the project's headers: the folders of the project's headers, so that
-// `#import "Header.h"` (and `<Header.h>`, as the maps of all target headers allow) finds a project header from any
-// folder; and the headers as <ProductName/Header.h>, laid into a folder of the completion by an overlay (written here,
-// its text returned in `overlayText`) that names each by its own path.
-std::vector<std::string> headerMapStandInArguments(const XAStandInTargetBuild &build,
-                                                   const std::map<std::string, std::string> &productHeaders,
-                                                   std::string &overlayText) {
+// What stands in for the header maps that the logged lines name and a dry run does not write: one map of the
+// project's headers (XAProjectHeaderMap.h) written into the completion folder, which finds them as the checker's
+// stand-ins for the maps do, whatever the case of the name; and, after it, the folders of the project's headers.
+std::vector<std::string> headerMapStandInArguments(const XAStandInTargetBuild &build, const XAHeaderMapEntries &entries,
+                                                   std::string &mapContents) {
     std::vector<std::string> arguments;
-    if (!productHeaders.empty()) {
-        const std::filesystem::path folder(build.completionFolder);
-        const std::string root = (folder / "ProductHeaders").string();
-        std::vector<std::pair<std::string, std::string>> files;
-        for (const auto &[name, path] : productHeaders) {
-            files.emplace_back(root + "/" + name, path);
-        }
-        overlayText = XAFileSystemOverlayText(files, true);
-        const std::string overlay = (folder / "product-headers.yaml").string();
-        XAWriteFileAtomically(overlay, overlayText, nullptr);
-        arguments.insert(arguments.end(), {"-ivfsoverlay", overlay, "-I" + root});
+    const std::string map = (std::filesystem::path(build.completionFolder) / "ProjectHeaders.hmap").string();
+    mapContents = XAHeaderMapFileContents(entries);
+    if (XAWriteHeaderMapFile(map, entries, nullptr)) {
+        arguments.push_back("-I" + map);
     }
     for (const std::string &headerFolder : build.projectHeaderFolders) {
         arguments.push_back("-I" + headerFolder);
@@ -113,11 +103,11 @@ std::string fileStamp(const std::filesystem::path &path) {
            std::to_string(error ? 0 : time.time_since_epoch().count());
 }
 
-// What a completion depends on: the job, the headers its overlay lays out, each source file, and the headers in the
-// project's header folders (a header that comes to declare a name the completion declared would clash with it).
-std::string jobKey(const XACompletionJob &job, const std::string &jobText, const std::string &overlayText,
+// What a completion depends on: the job, the header map it reads, each source file, and the headers in the project's
+// header folders (a header that comes to declare a name the completion declared would clash with it).
+std::string jobKey(const XACompletionJob &job, const std::string &jobText, const std::string &mapContents,
                    const std::vector<std::string> &headerFolders) {
-    std::string key = jobText + overlayText;
+    std::string key = jobText + mapContents;
     for (const XACompletionCompilation &compilation : job.compilations) {
         key += fileStamp(compilation.source);
     }
@@ -191,7 +181,7 @@ std::optional<XACompletionOutcome> runTool(const std::string &tool, const std::f
 } // namespace
 
 void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory,
-                           const std::function<std::map<std::string, std::string>()> &productHeaders) {
+                           const std::function<XAHeaderMapEntries()> &projectHeaders) {
     const char *enabled = std::getenv("TESSARY_SDK_COMPLETION");
     const std::string tool = developerDirectory + "/usr/libexec/sdk-completion";
     if ((enabled && std::string(enabled) == "NO") || build.completionFolder.empty() || !std::filesystem::exists(tool)) {
@@ -206,9 +196,9 @@ void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &devel
     const bool namesHeaderMaps = std::any_of(build.steps.begin(), build.steps.end(), [](const auto &step) {
         return isCompileStep(step) && namesMissingHeaderMap(step);
     });
-    std::string overlayText;
+    std::string mapContents;
     const std::vector<std::string> mapStandIns =
-        namesHeaderMaps ? headerMapStandInArguments(build, productHeaders(), overlayText) : std::vector<std::string>{};
+        namesHeaderMaps ? headerMapStandInArguments(build, projectHeaders(), mapContents) : std::vector<std::string>{};
     XACompletionJob job;
     job.outputFolder = build.completionFolder;
     for (const XAStandInBuildStep &step : build.steps) {
@@ -217,7 +207,7 @@ void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &devel
         }
     }
     const std::string jobText = XACompletionJobText(job);
-    const std::string key = jobKey(job, jobText, overlayText, build.projectHeaderFolders);
+    const std::string key = jobKey(job, jobText, mapContents, build.projectHeaderFolders);
     std::optional<XACompletionOutcome> outcome;
     if (readFile(folder / "job.key") == key) {
         outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));

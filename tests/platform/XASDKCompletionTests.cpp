@@ -685,28 +685,35 @@ TEST(SDKCompletionBuildTest, ProjectHeadersOutsideTheProjectFolderAreFoundAsTheH
     EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
 }
 
-TEST(SDKCompletionBuildTest, ATargetsOwnHeadersAreFoundUnderItsProductsNameAsItsHeaderMapFindsThem) {
-    // A library's sources import its own headers as <Product/Header.h>, which only the target's header map resolves:
-    // the header lies in a folder of another name. A dry run writes no map, yet the completion must not take the
-    // header for a missing project file.
-    for (const char *visibility : {"Public", "Project"}) {
-        SCOPED_TRACE(visibility);
+TEST(SDKCompletionBuildTest, ProjectHeadersAreFoundAsTheTargetsHeaderMapsFindThem) {
+    // A dry run writes no header map, yet the completion must not take a header that the maps find for a missing
+    // project file: a library's sources import their own headers as <Product/Header.h> (the header lies in a folder
+    // of another name), and maps find a header whatever the case of its name.
+    struct MapCase {
+        const char *import;
+        const char *visibility; // of the target's header AppDelegate.h
+    };
+    for (const MapCase &mapCase : {MapCase{"<MacApp/AppDelegate.h>", "Public"},
+                                   MapCase{"<MacApp/AppDelegate.h>", "Project"}, MapCase{"\"APPDelegate.h\"", ""}}) {
+        SCOPED_TRACE(mapCase.import + std::string(" ") + mapCase.visibility);
         ProjectCopy project;
-        const std::string pbxproj = project.path("MacApp.xcodeproj/project.pbxproj");
-        std::string text = readText(pbxproj);
-        const std::string objects = "objects = {\n";
-        text.insert(text.find(objects) + objects.size(),
-                    "\t\t2D00000000000000000000A1 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; "
-                    "settings = {ATTRIBUTES = (" +
-                        std::string(visibility) +
-                        ", ); }; };\n\t\t2A00000000000000000000A1 = {isa = PBXHeadersBuildPhase; buildActionMask = "
-                        "2147483647; files = (2D00000000000000000000A1, ); runOnlyForDeploymentPostprocessing = 0; "
-                        "};\n");
-        const std::string phases = "buildPhases = (\n";
-        text.insert(text.find(phases) + phases.size(), "\t\t\t\t2A00000000000000000000A1,\n");
-        writeText(pbxproj, text);
+        if (*mapCase.visibility) {
+            const std::string pbxproj = project.path("MacApp.xcodeproj/project.pbxproj");
+            std::string text = readText(pbxproj);
+            const std::string objects = "objects = {\n";
+            text.insert(text.find(objects) + objects.size(),
+                        "\t\t2D00000000000000000000A1 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; "
+                        "settings = {ATTRIBUTES = (" +
+                            std::string(mapCase.visibility) +
+                            ", ); }; };\n\t\t2A00000000000000000000A1 = {isa = PBXHeadersBuildPhase; "
+                            "buildActionMask = 2147483647; files = (2D00000000000000000000A1, ); "
+                            "runOnlyForDeploymentPostprocessing = 0; };\n");
+            const std::string phases = "buildPhases = (\n";
+            text.insert(text.find(phases) + phases.size(), "\t\t\t\t2A00000000000000000000A1,\n");
+            writeText(pbxproj, text);
+        }
         std::ofstream(project.path("MacApp/main.m"), std::ios::app)
-            << "\n#import <MacApp/AppDelegate.h>\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+            << "\n#import " << mapCase.import << "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
         const XAToolOutput output = project.dryRun();
         ASSERT_EQ(output.status, 0) << output.standardError;
         const std::vector<fs::path> records = project.records();

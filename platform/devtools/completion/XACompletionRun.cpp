@@ -2,7 +2,6 @@
 
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
-#include "platform/devtools/XAFileSystemOverlay.h"
 #include "platform/devtools/completion/XACompletionArguments.h"
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
@@ -311,7 +310,7 @@ private:
             for (const std::string &map : projectModuleMaps_) {
                 files.emplace_back(map, empty);
             }
-            writeFile(modulesOverlayPath_, XAFileSystemOverlayText(files, false));
+            writeFile(modulesOverlayPath_, overlayText(files));
         }
         if (declarations_.headers().empty()) {
             return;
@@ -324,7 +323,7 @@ private:
             writeFile(file, sdkFileText(header));
             files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
         }
-        writeFile(overlayPath_, XAFileSystemOverlayText(files, false));
+        writeFile(overlayPath_, overlayText(files));
     }
 
     // An SDK file the stand-in lacks: a header is empty; a framework's module map has its umbrella header.
@@ -336,6 +335,24 @@ private:
         const std::string name = std::filesystem::path(path.substr(0, framework)).filename().string();
         return "// A module the SDK stand-in lacks; what it declares is completed from use.\nframework module " + name +
                " {\n  umbrella header \"" + name + ".h\"\n  export *\n  module * { export * }\n}\n";
+    }
+
+    // A virtual file-system overlay that lays files (virtual path, file on disk) into their folders.
+    static std::string overlayText(const std::vector<std::pair<std::string, std::string>> &files) {
+        std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+        for (const auto &[virtualPath, external] : files) {
+            const std::filesystem::path path(virtualPath);
+            folders[path.parent_path().string()].emplace_back(path.filename().string(), external);
+        }
+        nlohmann::json roots = nlohmann::json::array();
+        for (const auto &[folder, contents] : folders) {
+            nlohmann::json entries = nlohmann::json::array();
+            for (const auto &[name, external] : contents) {
+                entries.push_back({{"name", name}, {"type", "file"}, {"external-contents", external}});
+            }
+            roots.push_back({{"name", folder}, {"type", "directory"}, {"contents", entries}});
+        }
+        return nlohmann::json{{"version", 0}, {"use-external-names", false}, {"roots", roots}}.dump(1);
     }
 
     XACompletionOutcome outcome(int rounds, double seconds) {

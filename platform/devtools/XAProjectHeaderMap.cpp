@@ -1,4 +1,4 @@
-#include "platform/devtools/XAProductHeaders.h"
+#include "platform/devtools/XAProjectHeaderMap.h"
 
 #include "core/XAPaths.h"
 #include "platform/devtools/XAStandInProject.h"
@@ -17,34 +17,35 @@ std::string productNameOf(const XAStandInProject &project, const XAProjectTarget
     return name.empty() ? target.name() : name;
 }
 
-void addHeaders(std::map<std::string, std::string> &headers, const std::string &productName,
-                const std::vector<XATargetHeader> &targetHeaders, bool own) {
+void addProductHeaders(XAHeaderMapEntries &entries, const std::string &productName,
+                       const std::vector<XATargetHeader> &targetHeaders, bool own) {
     for (const XATargetHeader &header : targetHeaders) {
         const std::optional<std::string> &path = header.file->pathOnDisk();
         if ((own || header.visibility != XAHeaderVisibility::Project) && path && !path->empty()) {
             std::error_code ignored;
             const std::string absolute =
                 xa_stringByStandardizingPath(std::filesystem::absolute(*path, ignored).string());
-            headers.emplace(productName + "/" + xa_lastPathComponent(absolute), absolute);
+            entries.emplace(productName + "/" + xa_lastPathComponent(absolute), absolute);
         }
     }
 }
 
 } // namespace
 
-std::map<std::string, std::string> XAProductHeaders(const XAStandInProject &project, const XAProjectTarget &target,
-                                                    const XATargetBuildSettingsInput &input) {
-    std::map<std::string, std::string> headers;
-    addHeaders(headers, productNameOf(project, target, input), XATargetHeaders(target), true);
+XAHeaderMapEntries XAProjectHeaderMapEntries(const XAStandInProject &project, const XAProjectTarget &target,
+                                             const XATargetBuildSettingsInput &input) {
+    XAHeaderMapEntries entries;
+    addProductHeaders(entries, productNameOf(project, target, input), XATargetHeaders(target), true);
     for (const auto &other : project.targets()) {
-        if (other.get() == &target) {
-            continue;
-        }
         // Only a target with headers to offer is worth resolving the settings of.
-        const std::vector<XATargetHeader> otherHeaders = XATargetHeaders(*other);
+        const std::vector<XATargetHeader> otherHeaders =
+            other.get() == &target ? std::vector<XATargetHeader>{} : XATargetHeaders(*other);
         if (!otherHeaders.empty()) {
-            addHeaders(headers, productNameOf(project, *other, input), otherHeaders, false);
+            addProductHeaders(entries, productNameOf(project, *other, input), otherHeaders, false);
         }
     }
-    return headers;
+    for (const std::string &header : project.headerFiles()) {
+        entries.emplace(xa_lastPathComponent(header), header);
+    }
+    return entries;
 }
