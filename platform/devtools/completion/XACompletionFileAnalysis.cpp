@@ -1023,9 +1023,15 @@ private:
         return type.empty() || type == "void" || type.find("__") != std::string::npos ? "id" : type;
     }
 
-    // The type an argument shows: a pointer to the variable's type for `&variable` (`rectCount:&count`), else
-    // what its tokens show.
+    // The type an argument shows: a pointer to the variable's type for `&variable` (`rectCount:&count`), an integer
+    // for a completed enumeration constant alone, else what its tokens show.
     std::string typeOfArgument(const XAFileTokens &tokens, std::size_t start) {
+        const std::string next = tokens.text(start + 1);
+        const bool alone = next == "]" || (isIdentifier(next) && tokens.text(start + 2) == ":");
+        if (alone && context_.completedEnumerationConstants &&
+            context_.completedEnumerationConstants->count(tokens.text(start))) {
+            return "long";
+        }
         const std::string after = tokens.text(start + 2);
         if (tokens.text(start) == "&" && isIdentifier(tokens.text(start + 1)) &&
             (after == "]" || (isIdentifier(after) && tokens.text(start + 3) == ":"))) {

@@ -134,6 +134,7 @@ private:
                                std::move(arguments),
                                {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
         request.context.sdkHeaders = &sdkHeaders_;
+        request.context.completedEnumerationConstants = &declarations_.enumerationConstants();
         return request;
     }
 
