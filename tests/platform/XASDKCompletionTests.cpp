@@ -664,6 +664,20 @@ TEST(SDKCompletionBuildTest, AProjectThatEmptiesItsTemporaryFolderKeepsItsComple
     EXPECT_EQ(records.front().string().rfind(project.objroot() + "/", 0), 0u) << records.front();
 }
 
+// main.m imports the project header as `import` names it and uses an SDK name the stand-in lacks: the dry run's
+// completion finds the header (the file is not blocked) and completes the file.
+void expectImportedHeaderFound(const ProjectCopy &project, const std::string &import) {
+    std::ofstream(project.path("MacApp/main.m"), std::ios::app)
+        << "\n#import " << import << "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    const XAToolOutput output = project.dryRun();
+    ASSERT_EQ(output.status, 0) << output.standardError;
+    const std::vector<fs::path> records = project.records();
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
+    EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
+    EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+}
+
 TEST(SDKCompletionBuildTest, ProjectHeadersOutsideTheProjectFolderAreFoundAsTheHeaderMapsFindThem) {
     // The app delegate's header lives beside the project's folder, as sources of many projects do (the project in
     // a subfolder, the code in a sibling one): `#import "AppDelegate.h"` finds it through the header maps.
@@ -677,15 +691,7 @@ TEST(SDKCompletionBuildTest, ProjectHeadersOutsideTheProjectFolderAreFoundAsTheH
     text.replace(text.find(reference), reference.size(),
                  "path = \"" + shared.path() + "/AppDelegate.h\"; sourceTree = \"<absolute>\";");
     writeText(pbxproj, text);
-    std::ofstream(project.path("MacApp/main.m"), std::ios::app)
-        << "\n#import \"AppDelegate.h\"\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
-    const XAToolOutput output = project.dryRun();
-    ASSERT_EQ(output.status, 0) << output.standardError;
-    const std::vector<fs::path> records = project.records();
-    ASSERT_EQ(records.size(), 1u);
-    const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
-    EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
-    EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+    expectImportedHeaderFound(project, "\"AppDelegate.h\"");
 }
 
 TEST(SDKCompletionBuildTest, ProjectHeadersAreFoundAsTheTargetsHeaderMapsFindThem) {
@@ -715,15 +721,7 @@ TEST(SDKCompletionBuildTest, ProjectHeadersAreFoundAsTheTargetsHeaderMapsFindThe
             text.insert(text.find(phases) + phases.size(), "\t\t\t\t2A00000000000000000000A1,\n");
             writeText(pbxproj, text);
         }
-        std::ofstream(project.path("MacApp/main.m"), std::ios::app)
-            << "\n#import " << mapCase.import << "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
-        const XAToolOutput output = project.dryRun();
-        ASSERT_EQ(output.status, 0) << output.standardError;
-        const std::vector<fs::path> records = project.records();
-        ASSERT_EQ(records.size(), 1u);
-        const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
-        EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
-        EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+        expectImportedHeaderFound(project, mapCase.import);
     }
 }
 
