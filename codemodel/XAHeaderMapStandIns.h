@@ -25,7 +25,7 @@
 //
 // Made from the project on one thread; afterwards standInForHeaderMap may be called from any thread.
 
-#include "codemodel/XAHeaderMap.h"
+#include "core/XAHeaderMap.h"
 
 #include <map>
 #include <mutex>

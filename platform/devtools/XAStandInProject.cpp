@@ -106,14 +106,22 @@ std::string XAStandInProject::name() const {
 
 std::string XAStandInProject::folder() const { return xa_stringByDeletingLastPathComponent(xcodeprojPath_); }
 
-std::vector<std::string> XAStandInProject::headerFolders() const {
-    std::set<std::string> folders;
+std::vector<std::string> XAStandInProject::headerFiles() const {
+    std::set<std::string> files;
     for (const auto &[identifier, file] : data_->fileReferenceObjects) {
         if (file && file->isHeaderFile() && file->pathOnDisk() && !file->pathOnDisk()->empty()) {
             std::error_code ignored;
-            const std::string path = std::filesystem::absolute(*file->pathOnDisk(), ignored).string();
-            folders.insert(xa_stringByDeletingLastPathComponent(xa_stringByStandardizingPath(path)));
+            files.insert(
+                xa_stringByStandardizingPath(std::filesystem::absolute(*file->pathOnDisk(), ignored).string()));
         }
+    }
+    return {files.begin(), files.end()};
+}
+
+std::vector<std::string> XAStandInProject::headerFolders() const {
+    std::set<std::string> folders;
+    for (const std::string &file : headerFiles()) {
+        folders.insert(xa_stringByDeletingLastPathComponent(file));
     }
     return {folders.begin(), folders.end()};
 }

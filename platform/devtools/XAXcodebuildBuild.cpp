@@ -1,6 +1,7 @@
 #include "platform/devtools/XAXcodebuildBuild.h"
 
 #include "core/XAPaths.h"
+#include "platform/devtools/XAProjectHeaderMap.h"
 #include "platform/devtools/XAStandInScheme.h"
 #include "platform/devtools/XATargetBuildSettings.h"
 #include "platform/devtools/XAXcodebuildBuildLog.h"
@@ -51,11 +52,12 @@ public:
         output.standardOutput = XACommandLineSettingsLogText(request_.commandLineSettings);
         std::vector<std::string> errors;
         for (const XABuildOrderTarget &entry : order) {
-            XAStandInTargetBuild build =
-                XAPlanTargetBuild(*entry.project, *entry.target, settingsInput(*entry.project, *configuration));
+            const XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
+            XAStandInTargetBuild build = XAPlanTargetBuild(*entry.project, *entry.target, input);
             XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
             if (completesSDK()) {
-                XACompleteTargetBuild(build, developerDirectory_);
+                XACompleteTargetBuild(build, developerDirectory_,
+                                      [&] { return XAProjectHeaderMapEntries(*entry.project, *entry.target, input); });
             }
             warnings_.insert(warnings_.end(), build.warnings.begin(), build.warnings.end());
             output.standardOutput += XATargetBuildLogText(build);

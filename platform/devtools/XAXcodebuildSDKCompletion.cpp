@@ -1,6 +1,7 @@
 #include "platform/devtools/XAXcodebuildSDKCompletion.h"
 
 #include "core/XAHashing.h"
+#include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 #include "core/XATask.h"
 #include "platform/devtools/XASDKCompletionJob.h"
@@ -28,38 +29,50 @@ std::vector<std::string>::iterator outputOptions(std::vector<std::string> &comma
     return found == command.rend() ? command.end() : std::prev(found.base());
 }
 
-// The folders of the project's headers, as "-I<folder>" arguments: they stand in for the header maps that the logged
-// lines name and a dry run does not write, so that `#import "Header.h"` (and `<Header.h>`, as the maps of all target
-// headers allow) finds a project header from any folder, as the checker's stand-ins for the maps do.
-std::vector<std::string> projectHeaderFolderArguments(const std::vector<std::string> &folders) {
-    std::vector<std::string> arguments;
-    for (const std::string &folder : folders) {
-        arguments.push_back("-I" + folder);
-    }
-    return arguments;
-}
-
 bool isMissingHeaderMap(const std::string &argument) {
     return argument.ends_with(".hmap") && !std::filesystem::exists(argument);
 }
 
+bool namesMissingHeaderMap(const XAStandInBuildStep &step) {
+    return std::any_of(step.command.begin(), step.command.end(), [](const std::string &argument) {
+        return isMissingHeaderMap(argument.starts_with("-I") ? argument.substr(2) : argument);
+    });
+}
+
+// What stands in for the header maps that the logged lines name and a dry run does not write: one map of the
+// project's headers (XAProjectHeaderMap.h) written into the completion folder, which finds them as the checker's
+// stand-ins for the maps do, whatever the case of the name; and, after it, the folders of the project's headers.
+std::vector<std::string> headerMapStandInArguments(const XAStandInTargetBuild &build, const XAHeaderMapEntries &entries,
+                                                   std::string &mapContents) {
+    std::vector<std::string> arguments;
+    const std::string map = (std::filesystem::path(build.completionFolder) / "ProjectHeaders.hmap").string();
+    mapContents = XAHeaderMapFileContents(entries);
+    if (XAWriteHeaderMapFile(map, entries, nullptr)) {
+        arguments.push_back("-I" + map);
+    }
+    for (const std::string &headerFolder : build.projectHeaderFolders) {
+        arguments.push_back("-I" + headerFolder);
+    }
+    return arguments;
+}
+
 // The arguments a parse of the step's file needs: the line without the compiler, the output options and the source,
-// with the prefix header itself in place of its precompiled header (a dry run makes none), and the project's header
-// folders in place of the header maps.
+// with the prefix header itself in place of its precompiled header (a dry run makes none), and what stands in for
+// the header maps in their place.
 XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XAStandInTargetBuild &build,
-                                      const std::vector<std::string> &headerFolders) {
+                                      const std::vector<std::string> &mapStandIns) {
     std::vector<std::string> command = step.command;
     command.erase(outputOptions(command), command.end());
     XACompletionCompilation compilation{step.header[2], step.workingDirectory, {}, false};
-    bool headerFoldersAdded = false;
+    bool mapStandInsAdded = false;
     for (std::size_t index = 1; index < command.size(); ++index) {
         const std::string &argument = command[index];
         const bool quoted =
             argument == "-iquote" && index + 1 < command.size() && isMissingHeaderMap(command[index + 1]);
         if (quoted || (argument.starts_with("-I") && isMissingHeaderMap(argument.substr(2)))) {
-            if (!headerFoldersAdded) {
-                compilation.arguments.insert(compilation.arguments.end(), headerFolders.begin(), headerFolders.end());
-                headerFoldersAdded = true;
+            if (!mapStandInsAdded) {
+                compilation.arguments.insert(compilation.arguments.end(), mapStandIns.begin(), mapStandIns.end());
+                mapStandInsAdded = true;
             }
             index += quoted ? 1 : 0;
             continue;
@@ -90,11 +103,11 @@ std::string fileStamp(const std::filesystem::path &path) {
            std::to_string(error ? 0 : time.time_since_epoch().count());
 }
 
-// What a completion depends on: the job, each source file, and the headers in the project's header folders (a
-// header that comes to declare a name the completion declared would clash with it).
-std::string jobKey(const XACompletionJob &job, const std::string &jobText,
+// What a completion depends on: the job, the header map it reads, each source file, and the headers in the project's
+// header folders (a header that comes to declare a name the completion declared would clash with it).
+std::string jobKey(const XACompletionJob &job, const std::string &jobText, const std::string &mapContents,
                    const std::vector<std::string> &headerFolders) {
-    std::string key = jobText;
+    std::string key = jobText + mapContents;
     for (const XACompletionCompilation &compilation : job.compilations) {
         key += fileStamp(compilation.source);
     }
@@ -167,28 +180,34 @@ std::optional<XACompletionOutcome> runTool(const std::string &tool, const std::f
 
 } // namespace
 
-void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory) {
+void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory,
+                           const std::function<XAHeaderMapEntries()> &projectHeaders) {
     const char *enabled = std::getenv("TESSARY_SDK_COMPLETION");
     const std::string tool = developerDirectory + "/usr/libexec/sdk-completion";
     if ((enabled && std::string(enabled) == "NO") || build.completionFolder.empty() || !std::filesystem::exists(tool)) {
         return;
     }
-    XACompletionJob job;
-    job.outputFolder = build.completionFolder;
-    const std::vector<std::string> headerFolders = projectHeaderFolderArguments(build.projectHeaderFolders);
-    for (const XAStandInBuildStep &step : build.steps) {
-        if (isCompileStep(step)) {
-            job.compilations.push_back(compilationOf(step, build, headerFolders));
-        }
-    }
-    if (job.compilations.empty()) {
+    if (std::none_of(build.steps.begin(), build.steps.end(), isCompileStep)) {
         return;
     }
     const std::filesystem::path folder(build.completionFolder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    const bool namesHeaderMaps = std::any_of(build.steps.begin(), build.steps.end(), [](const auto &step) {
+        return isCompileStep(step) && namesMissingHeaderMap(step);
+    });
+    std::string mapContents;
+    const std::vector<std::string> mapStandIns =
+        namesHeaderMaps ? headerMapStandInArguments(build, projectHeaders(), mapContents) : std::vector<std::string>{};
+    XACompletionJob job;
+    job.outputFolder = build.completionFolder;
+    for (const XAStandInBuildStep &step : build.steps) {
+        if (isCompileStep(step)) {
+            job.compilations.push_back(compilationOf(step, build, mapStandIns));
+        }
+    }
     const std::string jobText = XACompletionJobText(job);
-    const std::string key = jobKey(job, jobText, build.projectHeaderFolders);
+    const std::string key = jobKey(job, jobText, mapContents, build.projectHeaderFolders);
     std::optional<XACompletionOutcome> outcome;
     if (readFile(folder / "job.key") == key) {
         outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));

@@ -21,9 +21,14 @@
 // No completion without the tool, for a target without compile steps, or when the environment variable
 // TESSARY_SDK_COMPLETION is "NO".
 
+#include "core/XAHeaderMap.h"
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
+#include <functional>
 #include <string>
 
 // Completes the target's compile steps in place; warnings (a tool that failed) are added to the build's.
-void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory);
+// `projectHeaders` gives the entries of the header map that the completion's parses read in place of the maps the
+// compile lines name (XAProjectHeaderMap.h); asked only when they name maps.
+void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory,
+                           const std::function<XAHeaderMapEntries()> &projectHeaders);

@@ -6,7 +6,8 @@
 //
 // BM_ColdCheckOf300Files/completion: a cold check (the build-log cache cleared before each) of a generated project
 // of 300 files, a third of which use SDK members the stand-in lacks, with the SDK completion of the xcodebuild
-// stand-in (1) and without it (0): completion may cost at most half again as much.
+// stand-in (1) and without it (0): completion may cost at most half again as much. "cpu_ms": the median processor
+// time of a check, the tools it runs (xcodebuild, the completion) included, which a busy machine stretches less.
 //
 // BM_CheckAgainstBareParse/<files>/<rules>: a generated project of Objective-C files, each importing the UIKit
 // stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckOfGivenProject does the same for
@@ -107,10 +108,11 @@ double peakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// Processor time of every thread of the process so far, user and system.
-double processorSeconds() {
+// Processor time so far, user and system, of every thread of the process (RUSAGE_SELF) or of the child processes
+// it waited for and theirs (RUSAGE_CHILDREN: the tools a check runs).
+double processorSeconds(int who = RUSAGE_SELF) {
     struct rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
+    ::getrusage(who, &usage);
     const auto seconds = [](const timeval &time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -356,12 +358,15 @@ void BM_ColdCheckOf300Files(benchmark::State &state) {
     project->loadProject(nullptr);
     const XAConfiguration configuration = benchmarkConfiguration();
     std::size_t files = 0;
+    std::vector<double> processor;
     for (auto _ : state) {
         state.PauseTiming();
         XAClearAllCachedBuildLogInfo(*project, nullptr);
         ::setenv("TESSARY_SDK_COMPLETION", completion ? "YES" : "NO", 1);
         state.ResumeTiming();
+        const double processorBefore = processorSeconds() + processorSeconds(RUSAGE_CHILDREN);
         const XACheckOutcome outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+        processor.push_back(processorSeconds() + processorSeconds(RUSAGE_CHILDREN) - processorBefore);
         if (outcome.failure) {
             state.SkipWithError(outcome.failure->c_str());
             break;
@@ -370,6 +375,7 @@ void BM_ColdCheckOf300Files(benchmark::State &state) {
     }
     ::unsetenv("TESSARY_SDK_COMPLETION");
     state.counters["files"] = static_cast<double>(files);
+    state.counters["cpu_ms"] = 1000 * median(processor);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "codemodel/XAHeaderMap.h"
+#include "core/XAHeaderMap.h"
 #include "codemodel/XAHeaderMapStandIns.h"
 
 #include "codemodel/XABuildTestSupport.h"

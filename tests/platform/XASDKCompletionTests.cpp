@@ -201,6 +201,9 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         {"(id) and (__bridge id) casts of completed values make them Core Foundation objects",
          "NSArray *f(void) { return @[(id)kFancyColorRef, (__bridge id)FancyCopyColor(1)]; }",
          "extern CFTypeRef const kFancyColorRef;"},
+        {"a cast of a completed constant to an object type makes it the Core Foundation type bridged to it",
+         "id f(NSDictionary *d) { return d[(NSString *)kFancyProxyTypeHTTPS]; }",
+         "extern CFStringRef const kFancyProxyTypeHTTPS;"},
         {"a lower-case type of an SDK family that declares a variable is a typedef",
          "void f(void) { task_fancy_data_t info; task_fancy(&info); }", "typedef long task_fancy_data_t;"},
         {"a variable assigned a completed result, in a statement the error drops, types the result; &variable a "
@@ -216,6 +219,12 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "kFancySpacingType = "},
         {"a boxed completed result is a number", "NSNumber *f(NSView *v) { return @([v fancyCount]); }",
          "- (long)fancyCount;"},
+        {"a completed enumeration constant given to a method of a completed class types its parameter",
+         "id f(void) { return [[NSFancyPicker alloc] initWithFancyTypes:nil inMode:NSFancyPickerModeOpen]; }",
+         "inMode:(long)a1;"},
+        {"a type named only by a nullable property is a pointer type",
+         "@interface Thing : NSObject\n@property (nullable, readonly) CFFancyMessageRef fancyHeaders;\n@end",
+         "typedef struct __CFFancyMessageRef *CFFancyMessageRef;"},
         {"a lower-case value of an SDK family is a value",
          "void f(void) { IMP imp = (IMP)_objc_fancyForward; (void)imp; }", "_objc_fancyForward"},
     };
@@ -655,6 +664,20 @@ TEST(SDKCompletionBuildTest, AProjectThatEmptiesItsTemporaryFolderKeepsItsComple
     EXPECT_EQ(records.front().string().rfind(project.objroot() + "/", 0), 0u) << records.front();
 }
 
+// main.m imports the project header as `import` names it and uses an SDK name the stand-in lacks: the dry run's
+// completion finds the header (the file is not blocked) and completes the file.
+void expectImportedHeaderFound(const ProjectCopy &project, const std::string &import) {
+    std::ofstream(project.path("MacApp/main.m"), std::ios::app)
+        << "\n#import " << import << "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    const XAToolOutput output = project.dryRun();
+    ASSERT_EQ(output.status, 0) << output.standardError;
+    const std::vector<fs::path> records = project.records();
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
+    EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
+    EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+}
+
 TEST(SDKCompletionBuildTest, ProjectHeadersOutsideTheProjectFolderAreFoundAsTheHeaderMapsFindThem) {
     // The app delegate's header lives beside the project's folder, as sources of many projects do (the project in
     // a subfolder, the code in a sibling one): `#import "AppDelegate.h"` finds it through the header maps.
@@ -668,15 +691,38 @@ TEST(SDKCompletionBuildTest, ProjectHeadersOutsideTheProjectFolderAreFoundAsTheH
     text.replace(text.find(reference), reference.size(),
                  "path = \"" + shared.path() + "/AppDelegate.h\"; sourceTree = \"<absolute>\";");
     writeText(pbxproj, text);
-    std::ofstream(project.path("MacApp/main.m"), std::ios::app)
-        << "\n#import \"AppDelegate.h\"\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
-    const XAToolOutput output = project.dryRun();
-    ASSERT_EQ(output.status, 0) << output.standardError;
-    const std::vector<fs::path> records = project.records();
-    ASSERT_EQ(records.size(), 1u);
-    const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
-    EXPECT_EQ(record["filesBlocked"], 0) << readText(records.front());
-    EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+    expectImportedHeaderFound(project, "\"AppDelegate.h\"");
+}
+
+TEST(SDKCompletionBuildTest, ProjectHeadersAreFoundAsTheTargetsHeaderMapsFindThem) {
+    // A dry run writes no header map, yet the completion must not take a header that the maps find for a missing
+    // project file: a library's sources import their own headers as <Product/Header.h> (the header lies in a folder
+    // of another name), and maps find a header whatever the case of its name.
+    struct MapCase {
+        const char *import;
+        const char *visibility; // of the target's header AppDelegate.h
+    };
+    for (const MapCase &mapCase : {MapCase{"<MacApp/AppDelegate.h>", "Public"},
+                                   MapCase{"<MacApp/AppDelegate.h>", "Project"}, MapCase{"\"APPDelegate.h\"", ""}}) {
+        SCOPED_TRACE(mapCase.import + std::string(" ") + mapCase.visibility);
+        ProjectCopy project;
+        if (*mapCase.visibility) {
+            const std::string pbxproj = project.path("MacApp.xcodeproj/project.pbxproj");
+            std::string text = readText(pbxproj);
+            const std::string objects = "objects = {\n";
+            text.insert(text.find(objects) + objects.size(),
+                        "\t\t2D00000000000000000000A1 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; "
+                        "settings = {ATTRIBUTES = (" +
+                            std::string(mapCase.visibility) +
+                            ", ); }; };\n\t\t2A00000000000000000000A1 = {isa = PBXHeadersBuildPhase; "
+                            "buildActionMask = 2147483647; files = (2D00000000000000000000A1, ); "
+                            "runOnlyForDeploymentPostprocessing = 0; };\n");
+            const std::string phases = "buildPhases = (\n";
+            text.insert(text.find(phases) + phases.size(), "\t\t\t\t2A00000000000000000000A1,\n");
+            writeText(pbxproj, text);
+        }
+        expectImportedHeaderFound(project, mapCase.import);
+    }
 }
 
 // The checker asks for a full build when a project holds Swift code: its log's compile lines are completed alike.

@@ -102,6 +102,8 @@ public:
     bool empty() const;
     // The SDK-relative paths of the headers to provide as empty files.
     const std::set<std::string> &headers() const { return headers_; }
+    // The names completed as enumeration constants.
+    const std::set<std::string> &enumerationConstants() const { return enumConstants_; }
     // The generated header's text.
     std::string headerText() const;
     // Every completed name ("NSFoo", "-[NSWindow foo:]", "<sys/event.h>"), for the record.

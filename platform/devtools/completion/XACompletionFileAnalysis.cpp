@@ -1023,9 +1023,15 @@ private:
         return type.empty() || type == "void" || type.find("__") != std::string::npos ? "id" : type;
     }
 
-    // The type an argument shows: a pointer to the variable's type for `&variable` (`rectCount:&count`), else
-    // what its tokens show.
+    // The type an argument shows: a pointer to the variable's type for `&variable` (`rectCount:&count`), an integer
+    // for a completed enumeration constant alone, else what its tokens show.
     std::string typeOfArgument(const XAFileTokens &tokens, std::size_t start) {
+        const std::string next = tokens.text(start + 1);
+        const bool alone = next == "]" || (isIdentifier(next) && tokens.text(start + 2) == ":");
+        if (alone && context_.completedEnumerationConstants &&
+            context_.completedEnumerationConstants->count(tokens.text(start))) {
+            return "long";
+        }
         const std::string after = tokens.text(start + 2);
         if (tokens.text(start) == "&" && isIdentifier(tokens.text(start + 1)) &&
             (after == "]" || (isIdentifier(after) && tokens.text(start + 3) == ":"))) {
@@ -1296,6 +1302,11 @@ private:
         if (tokens.text(close) != ")") {
             return;
         }
+        needAt(tokens, close + 1, coreFoundationTypeOf(objectType));
+    }
+
+    // The Core Foundation type an object type is toll-free bridged to; CFTypeRef for any other.
+    static std::string coreFoundationTypeOf(const std::string &objectType) {
         static const std::map<std::string, std::string> bridged = {{"NSString *", "CFStringRef"},
                                                                    {"NSMutableString *", "CFMutableStringRef"},
                                                                    {"NSArray *", "CFArrayRef"},
@@ -1307,7 +1318,7 @@ private:
                                                                    {"NSURL *", "CFURLRef"},
                                                                    {"NSDate *", "CFDateRef"}};
         const auto known = bridged.find(declarableType(objectType));
-        needAt(tokens, close + 1, known == bridged.end() ? "CFTypeRef" : known->second);
+        return known == bridged.end() ? "CFTypeRef" : known->second;
     }
 
     void typeNeed(const std::string &message, const XAFileTokens &tokens, std::size_t at) {
@@ -1317,13 +1328,15 @@ private:
             return;
         }
         const bool sending = message.find("to parameter of") != std::string::npos;
-        if (startsWith(message, "cast of '") && endsWith(message, "' to 'id' is disallowed with ARC")) {
-            // `(id)value` of a completed value that is no Core Foundation object: it becomes one.
+        if (startsWith(message, "cast of '") && endsWith(message, "' is disallowed with ARC") && second &&
+            (*second == "id" || endsWith(*second, "*"))) {
+            // `(id)value`, `(NSString *)value` of a completed value that is no Core Foundation object: it becomes the
+            // one the object type is bridged to, which ARC lets a constant be cast from.
             std::size_t operand = at;
-            for (std::size_t close = at; tokens.text(at) == "(" && close < at + 4; ++close) {
-                operand = tokens.text(close) == ")" ? close + 1 : operand;
+            for (std::size_t close = at; tokens.text(at) == "(" && close < at + 6; ++close) {
+                operand = tokens.text(close) == ")" && operand == at ? close + 1 : operand;
             }
-            needAt(tokens, operand, "CFTypeRef");
+            needAt(tokens, operand, coreFoundationTypeOf(*second));
             return;
         }
         if (startsWith(message, "implicit conversion of Objective-C pointer type 'id' to C pointer type '") && second) {

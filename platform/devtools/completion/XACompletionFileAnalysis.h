@@ -118,6 +118,9 @@ struct XAFileAnalysisContext {
     const XAFileFindings *preamble = nullptr;
     // The SDK headers' declarations that earlier parses read, which this parse's findings leave out; null: none.
     XASDKHeaderDeclarations *sdkHeaders = nullptr;
+    // The enumeration constants the generated header declares: a message's argument that names one is an integer
+    // (clang drops a message whose argument is undeclared, so its method is completed only after the constant).
+    const std::set<std::string> *completedEnumerationConstants = nullptr;
 };
 
 // Reads the parse: the names it declares (but those of SDK headers an earlier parse read), and (for a parse with

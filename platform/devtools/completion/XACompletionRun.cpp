@@ -134,6 +134,7 @@ private:
                                std::move(arguments),
                                {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
         request.context.sdkHeaders = &sdkHeaders_;
+        request.context.completedEnumerationConstants = &declarations_.enumerationConstants();
         return request;
     }
 
@@ -316,7 +317,6 @@ private:
             return;
         }
         // Every header the SDK lacks becomes an empty file of its own, laid into the SDK's folders by the overlay.
-        std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
         const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
         std::vector<std::pair<std::string, std::string>> files;
         for (const std::string &header : declarations_.headers()) {

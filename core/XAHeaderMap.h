@@ -2,7 +2,8 @@
 
 // Header maps in clang's file format: a table from what an #include names ("Header.h", "Product/Header.h") to the
 // file it finds, which clang reads wherever a search option (-I, -iquote) names a ".hmap" file instead of a folder.
-// Xcode writes them during a build; a dry run names them but writes none, so the checker writes its own.
+// Xcode writes them during a build; a dry run names them but writes none, so the checker writes its own (and the
+// SDK completion one for its parses).
 //
 // The file, in the host's byte order (clang reads either order):
 //

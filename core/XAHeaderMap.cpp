@@ -1,4 +1,4 @@
-#include "codemodel/XAHeaderMap.h"
+#include "core/XAHeaderMap.h"
 
 #include "core/XAPaths.h"
 #include "core/XAUserFolders.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+// The project's headers as the header maps of a target's compile lines offer them: every header of the project by
+// file name; the target's own headers (all of them: its own sources import even its project headers so) and the
+// public and private headers of every other target also as <ProductName/Header.h>, each under the resolved
+// PRODUCT_NAME of its target. Keys compare without regard to case, as clang's lookup in a map does. A dry run writes
+// no header map; what parses the target's files before the checker stands in for the maps (the SDK completion)
+// reads one with these entries instead.
+
+#include "core/XAHeaderMap.h"
+#include "platform/devtools/XATargetBuildSettings.h"
+
+class XAProjectTarget;
+class XAStandInProject;
+
+// The target's own headers win over another target's of the same name.
+XAHeaderMapEntries XAProjectHeaderMapEntries(const XAStandInProject &project, const XAProjectTarget &target,
+                                             const XATargetBuildSettingsInput &input);
