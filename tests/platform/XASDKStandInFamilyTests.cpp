@@ -2222,6 +2222,62 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
 }
 @end
 )"},
+        {"ButtonConfigurationsSymbolImagesAndKeyframeAnimations", on("iPhoneOS", "arm64-apple-ios15.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDCropToolbar : UIView
+@property (nonatomic, strong) UIButton *doneButton;
+@end
+
+@implementation TDCropToolbar
+- (void)configureDoneButton {
+    UIButtonConfiguration *config = self.doneButton.configuration ?: [UIButtonConfiguration plainButtonConfiguration];
+    config.imagePlacement = NSDirectionalRectEdgeLeading;
+    config.imagePadding = 4;
+    config.contentInsets = NSDirectionalEdgeInsetsMake(4, 8, 4, 8);
+    config.baseForegroundColor = [UIColor whiteColor];
+    config.background.cornerRadius = 8;
+    config.cornerStyle = UIButtonConfigurationCornerStyleCapsule;
+    self.doneButton.configuration = config;
+    self.doneButton.configurationUpdateHandler = ^(UIButton *button) {
+        button.alpha = button.isHighlighted ? 0.5 : 1;
+    };
+    UIImageSymbolConfiguration *weight = [UIImageSymbolConfiguration configurationWithWeight:UIImageSymbolWeightSemibold];
+    UIImage *image = [[UIImage systemImageNamed:@"xmark" withConfiguration:weight] imageWithBaselineOffsetFromBottom:4];
+    [self.doneButton setImage:image forState:UIControlStateNormal];
+    [self.doneButton addAction:[UIAction actionWithHandler:^(__kindof UIAction *action) { NSLog(@"%@", action); }]
+              forControlEvents:UIControlEventTouchUpInside];
+    self.doneButton.showsMenuAsPrimaryAction = image.hasBaseline;
+}
+
+- (void)animateIn {
+    BOOL rightToLeft = [UIView userInterfaceLayoutDirectionForSemanticContentAttribute:self.semanticContentAttribute] ==
+                       UIUserInterfaceLayoutDirectionRightToLeft;
+    [UIView animateKeyframesWithDuration:0.3
+                                   delay:0
+                                 options:UIViewKeyframeAnimationOptionCalculationModeCubic
+                              animations:^{
+                                  [UIView addKeyframeWithRelativeStartTime:0
+                                                          relativeDuration:0.5
+                                                                animations:^{ self.alpha = rightToLeft ? 0 : 1; }];
+                              }
+                              completion:nil];
+    CGSize size = [self systemLayoutSizeFittingSize:UILayoutFittingCompressedSize
+                      withHorizontalFittingPriority:UILayoutPriorityRequired
+                            verticalFittingPriority:UILayoutPriorityFittingSizeLevel];
+    NSLog(@"%f", size.width);
+}
+@end
+
+@interface TDCropViewController : UIViewController
+@end
+
+@implementation TDCropViewController
+- (UIRectEdge)preferredScreenEdgesDeferringSystemGestures {
+    return UIRectEdgeBottom | super.preferredScreenEdgesDeferringSystemGestures;
+}
+@end
+)"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>
 

@@ -434,6 +434,47 @@ CGFloat TDArea(CGRect rect) {
     return size.width * size.height * transform.a + (CGFloat)transform3D.m41 + CGFLOAT_MIN;
 }
 )"},
+        {"XCTestIssuesSourceContextsAndAttachments", iOSDevice(), R"(
+#import <XCTest/XCTest.h>
+
+@interface TDIssueTests : XCTestCase
+@property (nonatomic, copy) NSString *swallowedIssue;
+@end
+
+@implementation TDIssueTests
+- (void)recordIssue:(XCTIssue *)issue {
+    if (issue.type == XCTIssueTypeAssertionFailure && [issue.compactDescription hasPrefix:@"expected"]) {
+        self.swallowedIssue = issue.compactDescription;
+        return;
+    }
+    XCTMutableIssue *changed = [issue mutableCopy];
+    changed.detailedDescription = [NSString stringWithFormat:@"%@ at %@:%ld", issue.detailedDescription,
+                                   issue.sourceCodeContext.location.fileURL.path,
+                                   (long)issue.sourceCodeContext.location.lineNumber];
+    [super recordIssue:changed];
+}
+
+- (void)reportFailure:(NSString *)description inFile:(NSString *)file atLine:(NSUInteger)line {
+    XCTSourceCodeLocation *location = [[XCTSourceCodeLocation alloc] initWithFilePath:file lineNumber:line];
+    XCTSourceCodeContext *context = [[XCTSourceCodeContext alloc] initWithLocation:location];
+    XCTIssue *issue = [[XCTIssue alloc] initWithType:XCTIssueTypeAssertionFailure
+                                  compactDescription:description
+                                 detailedDescription:nil
+                                   sourceCodeContext:context
+                                     associatedError:nil
+                                         attachments:[NSArray array]];
+    if ([self respondsToSelector:@selector(recordIssue:)]) {
+        [self recordIssue:issue];
+    }
+    [XCTContext runActivityNamed:@"details" block:^id(id<XCTActivity> activity) {
+        XCTAttachment *attachment = [XCTAttachment attachmentWithString:description];
+        attachment.lifetime = XCTAttachmentLifetimeDeleteOnSuccess;
+        [activity addAttachment:attachment];
+        return nil;
+    }];
+}
+@end
+)"},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
 

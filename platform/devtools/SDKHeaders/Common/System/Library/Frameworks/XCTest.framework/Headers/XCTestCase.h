@@ -6,6 +6,7 @@
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
 #import <XCTest/XCTestBase.h>
+#import <XCTest/XCTIssue.h>
 
 @class XCTestExpectation, XCTestSuite;
 
@@ -30,6 +31,14 @@ typedef void (^XCWaitCompletionHandler)(NSError *_Nullable error);
 
 /* Whether the test goes on after an assertion fails (YES by default). */
 @property BOOL continueAfterFailure;
+
+/* Records an issue of the running test; subclasses override it to see, filter or change the issues. */
+- (void)recordIssue:(XCTIssue *)issue API_AVAILABLE(macos(10.15), ios(14.0), tvos(14.0), watchos(7.0));
+- (void)recordFailureWithDescription:(NSString *)description
+                              inFile:(NSString *)filePath
+                              atLine:(NSUInteger)lineNumber
+                            expected:(BOOL)expected
+    XCT_DEPRECATED_WITH_REPLACEMENT("-recordIssue:");
 
 @property (class, readonly, copy) NSArray<NSInvocation *> *testInvocations;
 @property (class, readonly) XCTestSuite *defaultTestSuite;

@@ -13,6 +13,7 @@
 #import <UIKit/UIColor.h>
 #import <UIKit/UIFontDescriptor.h>
 #import <UIKit/UIFont.h>
+#import <UIKit/UIImageConfiguration.h>
 #import <UIKit/UIImage.h>
 #import <UIKit/NSText.h>
 #import <UIKit/NSParagraphStyle.h>
@@ -41,6 +42,8 @@
 #import <UIKit/UIPresentationController.h>
 #import <UIKit/UIControl.h>
 #import <UIKit/UILabel.h>
+#import <UIKit/UIBackgroundConfiguration.h>
+#import <UIKit/UIButtonConfiguration.h>
 #import <UIKit/UIButton.h>
 #import <UIKit/UIImageView.h>
 #import <UIKit/UIScrollView.h>

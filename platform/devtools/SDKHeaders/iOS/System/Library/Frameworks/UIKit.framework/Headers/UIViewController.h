@@ -165,6 +165,13 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
     API_AVAILABLE(ios(11.0));
 @property (nonatomic, readonly) BOOL prefersHomeIndicatorAutoHidden API_AVAILABLE(ios(11.0));
 - (void)setNeedsUpdateOfHomeIndicatorAutoHidden API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly, nullable) UIViewController *childViewControllerForScreenEdgesDeferringSystemGestures
+    API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly) UIRectEdge preferredScreenEdgesDeferringSystemGestures API_AVAILABLE(ios(11.0));
+- (void)setNeedsUpdateOfScreenEdgesDeferringSystemGestures API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly, nullable) UIViewController *childViewControllerForPointerLock API_AVAILABLE(ios(14.0));
+@property (nonatomic, readonly) BOOL prefersPointerLocked API_AVAILABLE(ios(14.0));
+- (void)setNeedsUpdateOfPrefersPointerLocked API_AVAILABLE(ios(14.0));
 @property (nonatomic, readonly, strong) id<UILayoutSupport> topLayoutGuide
     API_DEPRECATED("Use view.safeAreaLayoutGuide.topAnchor instead", ios(7.0, 11.0));
 @property (nonatomic, readonly, strong) id<UILayoutSupport> bottomLayoutGuide
