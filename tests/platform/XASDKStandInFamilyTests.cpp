@@ -2278,6 +2278,47 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
 }
 @end
 )"},
+        {"CellStatesRowMenusAndDeviceCapabilities", on("iPhoneOS", "arm64-apple-ios11.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDChatCell : UITableViewCell
+@end
+
+@implementation TDChatCell
+- (void)willTransitionToState:(UITableViewCellStateMask)state {
+    [super willTransitionToState:state];
+    self.detailTextLabel.hidden = (state & UITableViewCellStateShowingDeleteConfirmationMask) != 0;
+}
+- (void)layoutSubviews {
+    [super layoutSubviews];
+    self.editingAccessoryType = self.showingDeleteConfirmation ? UITableViewCellAccessoryNone
+                                                               : UITableViewCellAccessoryDisclosureIndicator;
+}
+@end
+
+@interface TDChatList : UITableViewController
+@end
+
+@implementation TDChatList
+- (BOOL)tableView:(UITableView *)tableView shouldShowMenuForRowAtIndexPath:(NSIndexPath *)indexPath {
+    return [UIDevice currentDevice].isMultitaskingSupported;
+}
+- (BOOL)tableView:(UITableView *)tableView canPerformAction:(SEL)action forRowAtIndexPath:(NSIndexPath *)indexPath
+       withSender:(id)sender {
+    return action == @selector(copy:);
+}
+- (void)tableView:(UITableView *)tableView performAction:(SEL)action forRowAtIndexPath:(NSIndexPath *)indexPath
+       withSender:(id)sender {
+    [UIPasteboard generalPasteboard].string = [tableView cellForRowAtIndexPath:indexPath].textLabel.text;
+}
+- (void)tableView:(UITableView *)tableView willDisplayHeaderView:(UIView *)view forSection:(NSInteger)section {
+    view.tintColor = [UIColor lightGrayColor];
+}
+- (void)tableView:(UITableView *)tableView didEndEditingRowAtIndexPath:(NSIndexPath *)indexPath {
+    [UIDevice currentDevice].proximityMonitoringEnabled = NO;
+}
+@end
+)"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>
 

@@ -221,6 +221,64 @@ ParseSettings macOS(bool arc = true, bool modules = false, const std::string &la
     return {"MacOSX", "x86_64-apple-macosx10.13", language, arc, modules, {}};
 }
 
+// A UI test as both platforms write it: the same queries and attributes, touches on iOS and the mouse on macOS.
+const char *const kUITestSnippet = R"(
+#import <XCTest/XCTest.h>
+
+@interface TDLoginUITests : XCTestCase <XCTestObservation>
+@property (nonatomic, strong) XCUIApplication *app;
+@end
+
+@implementation TDLoginUITests
+- (void)setUp {
+    self.continueAfterFailure = NO;
+    self.app = [[XCUIApplication alloc] init];
+    self.app.launchArguments = @[ @"-UITests" ];
+    self.app.launchEnvironment = @{@"MODE" : @"test"};
+    [self.app launch];
+    [[XCTestObservationCenter sharedTestObservationCenter] addTestObserver:self];
+}
+
+- (void)testLogin {
+    XCUIElement *field = self.app.textFields[@"user"];
+    XCTAssertTrue([field waitForExistenceWithTimeout:5]);
+    [field typeText:@"name"];
+    XCUIElementQuery *cells = [self.app.tables.firstMatch descendantsMatchingType:XCUIElementTypeCell];
+    XCUIElement *last = [cells elementBoundByIndex:cells.count - 1];
+    NSPredicate *hittable = [NSPredicate predicateWithFormat:@"hittable == YES"];
+    XCUIElement *button = [[self.app.buttons matchingPredicate:hittable] elementMatchingType:XCUIElementTypeButton
+                                                                                   identifier:@"go"];
+    NSLog(@"%@ %@ %@ %lu %f", last.label, last.identifier, last.value, (unsigned long)last.elementType,
+          button.frame.size.width);
+    XCUICoordinate *start = [button coordinateWithNormalizedOffset:CGVectorMake(0.5, 0.5)];
+    XCUICoordinate *end = [start coordinateWithOffset:CGVectorMake(0, 100)];
+#if TARGET_OS_IOS
+    [start pressForDuration:0.1 thenDragToCoordinate:end];
+    [last swipeUp];
+    [button tap];
+    [XCUIDevice sharedDevice].orientation = UIDeviceOrientationLandscapeLeft;
+    [[XCUIDevice sharedDevice] pressButton:XCUIDeviceButtonHome];
+#else
+    NSLog(@"%@", end);
+    [button click];
+    [button typeKey:XCUIKeyboardKeyReturn modifierFlags:XCUIKeyModifierCommand];
+#endif
+    NSData *png = XCUIScreen.mainScreen.screenshot.PNGRepresentation;
+    XCTAttachment *attachment = [XCTAttachment attachmentWithData:png];
+    [self addUIInterruptionMonitorWithDescription:@"alerts"
+                                          handler:^BOOL(XCUIElement *alert) {
+                                              [alert.buttons[@"OK"].firstMatch typeText:@"\n"];
+                                              return YES;
+                                          }];
+    XCTAssertTrue([self.app waitForState:XCUIApplicationStateRunningForeground timeout:3], @"%@", attachment);
+}
+
+- (void)testCase:(XCTestCase *)testCase didRecordIssue:(XCTIssue *)issue API_AVAILABLE(macos(10.15), ios(14.0)) {
+    NSLog(@"%@ %@", testCase, issue.compactDescription);
+}
+@end
+)";
+
 const std::vector<SnippetCase> &snippetCases() {
     static const std::vector<SnippetCase> cases = {
         {"FoundationWithARC", iOSDevice(), R"(
@@ -475,6 +533,8 @@ CGFloat TDArea(CGRect rect) {
 }
 @end
 )"},
+        {"XCUITestsOnIOS", iOSDevice(), kUITestSnippet},
+        {"XCUITestsOnMacOSWithModules", macOS(true, true), kUITestSnippet},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
 

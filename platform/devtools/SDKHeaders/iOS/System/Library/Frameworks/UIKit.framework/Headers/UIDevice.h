@@ -47,6 +47,9 @@ typedef NS_ENUM(NSInteger, UIDeviceBatteryState) {
 @property (nonatomic, readonly) UIDeviceBatteryState batteryState API_AVAILABLE(ios(3.0));
 @property (nonatomic, readonly) float batteryLevel API_AVAILABLE(ios(3.0));
 @property (nonatomic, readonly) UIUserInterfaceIdiom userInterfaceIdiom API_AVAILABLE(ios(3.2));
+@property (nonatomic, readonly, getter=isMultitaskingSupported) BOOL multitaskingSupported API_AVAILABLE(ios(4.0));
+@property (nonatomic, getter=isProximityMonitoringEnabled) BOOL proximityMonitoringEnabled API_AVAILABLE(ios(3.0));
+@property (nonatomic, readonly) BOOL proximityState API_AVAILABLE(ios(3.0));
 - (void)playInputClick API_AVAILABLE(ios(4.2));
 @end
 
@@ -55,5 +58,7 @@ typedef NS_ENUM(NSInteger, UIDeviceBatteryState) {
 
 UIKIT_EXTERN NSNotificationName const UIDeviceOrientationDidChangeNotification;
 UIKIT_EXTERN NSNotificationName const UIDeviceBatteryStateDidChangeNotification API_AVAILABLE(ios(3.0));
+UIKIT_EXTERN NSNotificationName const UIDeviceBatteryLevelDidChangeNotification API_AVAILABLE(ios(3.0));
+UIKIT_EXTERN NSNotificationName const UIDeviceProximityStateDidChangeNotification API_AVAILABLE(ios(3.0));
 
 NS_ASSUME_NONNULL_END
