@@ -2244,7 +2244,8 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
     };
     UIImageSymbolConfiguration *weight = [UIImageSymbolConfiguration configurationWithWeight:UIImageSymbolWeightSemibold];
     UIImage *image = [[UIImage systemImageNamed:@"xmark" withConfiguration:weight] imageWithBaselineOffsetFromBottom:4];
-    [self.doneButton setImage:image forState:UIControlStateNormal];
+    UIImage *traitImage = [image.imageAsset imageWithTraitCollection:self.traitCollection] ?: image;
+    [self.doneButton setImage:traitImage forState:UIControlStateNormal];
     [self.doneButton addAction:[UIAction actionWithHandler:^(__kindof UIAction *action) { NSLog(@"%@", action); }]
               forControlEvents:UIControlEventTouchUpInside];
     self.doneButton.showsMenuAsPrimaryAction = image.hasBaseline;

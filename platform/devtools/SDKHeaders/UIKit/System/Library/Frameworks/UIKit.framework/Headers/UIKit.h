@@ -14,6 +14,7 @@
 #import <UIKit/UIFontDescriptor.h>
 #import <UIKit/UIFont.h>
 #import <UIKit/UIImageConfiguration.h>
+#import <UIKit/UIImageAsset.h>
 #import <UIKit/UIImage.h>
 #import <UIKit/NSText.h>
 #import <UIKit/NSParagraphStyle.h>
