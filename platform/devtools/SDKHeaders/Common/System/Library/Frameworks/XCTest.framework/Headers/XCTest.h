@@ -3,12 +3,13 @@
 #import <Foundation/Foundation.h>
 
 #import <XCTest/XCTestDefines.h>
-#import <XCTest/XCTestBase.h>
+#import <XCTest/XCAbstractTest.h>
 #import <XCTest/XCTestRun.h>
 #import <XCTest/XCTSourceCodeContext.h>
 #import <XCTest/XCTAttachment.h>
 #import <XCTest/XCTIssue.h>
 #import <XCTest/XCTActivity.h>
+#import <XCTest/XCTContext.h>
 #import <XCTest/XCTestCase.h>
 #import <XCTest/XCTestSuite.h>
 #import <XCTest/XCTestExpectation.h>
@@ -17,7 +18,6 @@
 #import <XCTest/XCTestObservation.h>
 #import <XCTest/XCTestObservationCenter.h>
 #import <XCTest/XCTestAssertions.h>
-#if !TARGET_OS_WATCH
 #import <XCTest/XCUIElementTypes.h>
 #import <XCTest/XCUIElementAttributes.h>
 #import <XCTest/XCUIElementTypeQueryProvider.h>
@@ -30,4 +30,3 @@
 #import <XCTest/XCUIScreen.h>
 #import <XCTest/XCUIDevice.h>
 #import <XCTest/XCUIRemote.h>
-#endif

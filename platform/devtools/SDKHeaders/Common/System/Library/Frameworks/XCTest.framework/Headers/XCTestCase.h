@@ -5,7 +5,7 @@
  */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
-#import <XCTest/XCTestBase.h>
+#import <XCTest/XCAbstractTest.h>
 #import <XCTest/XCTIssue.h>
 
 @class XCTestExpectation, XCTestSuite;

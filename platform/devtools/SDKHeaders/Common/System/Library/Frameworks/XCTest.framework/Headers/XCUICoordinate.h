@@ -18,7 +18,7 @@ XCT_EXPORT const XCUIGestureVelocity XCUIGestureVelocityFast;
 @property (readonly) XCUIElement *element;
 @property (readonly) CGPoint screenPoint;
 - (XCUICoordinate *)coordinateWithOffset:(CGVector)offsetVector;
-#if TARGET_OS_IOS || TARGET_OS_VISION
+#if TARGET_OS_IOS || TARGET_OS_VISION || TARGET_OS_WATCH
 - (void)tap;
 - (void)doubleTap;
 - (void)pressForDuration:(NSTimeInterval)duration;

@@ -37,11 +37,9 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)clickForDuration:(NSTimeInterval)duration thenDragToElement:(XCUIElement *)otherElement;
 - (void)scrollByDeltaX:(CGFloat)deltaX deltaY:(CGFloat)deltaY;
 #endif
-#if TARGET_OS_IOS || TARGET_OS_VISION
+#if TARGET_OS_IOS || TARGET_OS_VISION || TARGET_OS_WATCH
 - (void)tap;
 - (void)doubleTap;
-- (void)twoFingerTap;
-- (void)tapWithNumberOfTaps:(NSUInteger)numberOfTaps numberOfTouches:(NSUInteger)numberOfTouches;
 - (void)pressForDuration:(NSTimeInterval)duration;
 - (void)pressForDuration:(NSTimeInterval)duration thenDragToElement:(XCUIElement *)otherElement;
 - (void)pressForDuration:(NSTimeInterval)duration
@@ -56,6 +54,10 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)swipeDownWithVelocity:(XCUIGestureVelocity)velocity;
 - (void)swipeLeftWithVelocity:(XCUIGestureVelocity)velocity;
 - (void)swipeRightWithVelocity:(XCUIGestureVelocity)velocity;
+#endif
+#if TARGET_OS_IOS || TARGET_OS_VISION
+- (void)twoFingerTap;
+- (void)tapWithNumberOfTaps:(NSUInteger)numberOfTaps numberOfTouches:(NSUInteger)numberOfTouches;
 - (void)pinchWithScale:(CGFloat)scale velocity:(CGFloat)velocity;
 - (void)rotate:(CGFloat)rotation withVelocity:(CGFloat)velocity;
 - (void)adjustToNormalizedSliderPosition:(CGFloat)normalizedSliderPosition;
