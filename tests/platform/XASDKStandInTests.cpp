@@ -273,6 +273,22 @@ const char *const kUITestSnippet = R"(
     XCTAssertTrue([self.app waitForState:XCUIApplicationStateRunningForeground timeout:3], @"%@", attachment);
 }
 
+- (void)testLaunchPerformance API_AVAILABLE(macos(10.15), ios(13.0)) {
+    XCTMeasureOptions *options = [XCTMeasureOptions defaultOptions];
+    options.iterationCount = 3;
+    options.invocationOptions = XCTMeasurementInvocationManuallyStop;
+    NSArray<id<XCTMetric>> *metrics = @[ [[XCTApplicationLaunchMetric alloc] init], [[XCTClockMetric alloc] init] ];
+    [self measureWithMetrics:metrics
+                     options:options
+                       block:^{
+                           [self.app launch];
+                           [self stopMeasuring];
+                       }];
+    if (@available(macOS 13.3, iOS 16.4, *)) {
+        [[XCUIDevice sharedDevice].system openURL:[NSURL URLWithString:@"app://home"]];
+    }
+}
+
 - (void)testCase:(XCTestCase *)testCase didRecordIssue:(XCTIssue *)issue API_AVAILABLE(macos(10.15), ios(14.0)) {
     NSLog(@"%@ %@", testCase, issue.compactDescription);
 }

@@ -10,6 +10,8 @@
 #import <XCTest/XCTIssue.h>
 #import <XCTest/XCTActivity.h>
 #import <XCTest/XCTContext.h>
+#import <XCTest/XCTMetric.h>
+#import <XCTest/XCTMeasureOptions.h>
 #import <XCTest/XCTestCase.h>
 #import <XCTest/XCTestSuite.h>
 #import <XCTest/XCTestExpectation.h>
@@ -28,5 +30,6 @@
 #import <XCTest/XCUIElementQuery.h>
 #import <XCTest/XCUIApplication.h>
 #import <XCTest/XCUIScreen.h>
+#import <XCTest/XCUISystem.h>
 #import <XCTest/XCUIDevice.h>
 #import <XCTest/XCUIRemote.h>

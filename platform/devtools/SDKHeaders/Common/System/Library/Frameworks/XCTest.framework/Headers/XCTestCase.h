@@ -7,6 +7,8 @@
 #import <XCTest/XCTestDefines.h>
 #import <XCTest/XCAbstractTest.h>
 #import <XCTest/XCTIssue.h>
+#import <XCTest/XCTMetric.h>
+#import <XCTest/XCTMeasureOptions.h>
 
 @class XCTestExpectation, XCTestSuite;
 
@@ -54,6 +56,15 @@ typedef void (^XCWaitCompletionHandler)(NSError *_Nullable error);
 - (void)measureMetrics:(NSArray<XCTPerformanceMetric> *)metrics
     automaticallyStartMeasuring:(BOOL)automaticallyStartMeasuring
                        forBlock:(void(NS_NOESCAPE ^)(void))block;
+- (void)measureWithMetrics:(NSArray<id<XCTMetric>> *)metrics
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0));
+- (void)measureWithOptions:(XCTMeasureOptions *)options
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0));
+- (void)measureWithMetrics:(NSArray<id<XCTMetric>> *)metrics
+                   options:(XCTMeasureOptions *)options
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0));
+@property (class, readonly, copy) NSArray<id<XCTMetric>> *defaultMetrics API_AVAILABLE(macos(10.15), ios(13.0));
+@property (class, readonly, copy) XCTMeasureOptions *defaultMeasureOptions API_AVAILABLE(macos(10.15), ios(13.0));
 #endif
 - (void)startMeasuring;
 - (void)stopMeasuring;

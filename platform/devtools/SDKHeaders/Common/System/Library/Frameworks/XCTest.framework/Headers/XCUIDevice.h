@@ -1,6 +1,7 @@
 /* XCUIDevice.h: the device under a UI test: its orientation, hardware buttons, appearance, Siri and location. */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
+#import <XCTest/XCUISystem.h>
 #if TARGET_OS_IOS
 #import <UIKit/UIDevice.h>
 #import <XCTest/XCUISiriService.h>
@@ -29,6 +30,7 @@ typedef NS_ENUM(NSInteger, XCUIDeviceAppearance) {
 @property (class, readonly) XCUIDevice *sharedDevice;
 - (instancetype)init NS_UNAVAILABLE;
 + (instancetype)new NS_UNAVAILABLE;
+@property (readonly) XCUISystem *system API_AVAILABLE(macos(13.3), ios(16.4), tvos(16.4), watchos(9.4));
 @property (nonatomic) XCUIDeviceAppearance appearance API_AVAILABLE(macos(14.0), ios(17.0), tvos(17.0));
 #if TARGET_OS_IOS
 @property (nonatomic) UIDeviceOrientation orientation;
