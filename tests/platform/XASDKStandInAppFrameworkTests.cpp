@@ -2,7 +2,8 @@
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
-// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, and image properties. Each case is a snippet
+// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign
+// in with Apple and Safari inside an app. Each case is a snippet
 // written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -35,8 +36,78 @@ ParseSettings onIOS(bool modules = false) {
     return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", true, modules, {}};
 }
 
+ParseSettings onLaterIOS(bool modules = false) {
+    return {"iPhoneOS", "arm64-apple-ios13.4", "objective-c", true, modules, {}};
+}
+
+ParseSettings onLaterMac(bool modules = false) {
+    return {"MacOSX", "x86_64-apple-macosx10.15.4", "objective-c", true, modules, {}};
+}
+
+// Web authentication and Sign in with Apple as both platforms write them, and Safari inside an iOS app.
+const char *const kAuthenticationSnippet = R"(
+#import <TargetConditionals.h>
+#import <AuthenticationServices/AuthenticationServices.h>
+#if TARGET_OS_IOS
+#import <SafariServices/SafariServices.h>
+#endif
+
+API_AVAILABLE(macos(10.15), ios(13.0))
+@interface TDAuthFlow : NSObject <ASWebAuthenticationPresentationContextProviding, ASAuthorizationControllerDelegate>
+@property (nonatomic, strong) ASWebAuthenticationSession *session;
+@property (nonatomic, strong) ASPresentationAnchor anchor;
+@end
+
+@implementation TDAuthFlow
+- (BOOL)authorize:(NSURL *)url scheme:(NSString *)scheme {
+    __weak TDAuthFlow *weakSelf = self;
+    self.session = [[ASWebAuthenticationSession alloc] initWithURL:url callbackURLScheme:scheme
+        completionHandler:^(NSURL *callbackURL, NSError *error) {
+            if (error.code == ASWebAuthenticationSessionErrorCodeCanceledLogin &&
+                [error.domain isEqualToString:ASWebAuthenticationSessionErrorDomain]) {
+                return;
+            }
+            NSLog(@"%@ %@", weakSelf, callbackURL);
+        }];
+    self.session.presentationContextProvider = self;
+    self.session.prefersEphemeralWebBrowserSession = YES;
+    return self.session.canStart && [self.session start];
+}
+- (ASPresentationAnchor)presentationAnchorForWebAuthenticationSession:(ASWebAuthenticationSession *)session {
+    return self.anchor;
+}
+- (void)signInWithApple {
+    ASAuthorizationAppleIDRequest *request = [[[ASAuthorizationAppleIDProvider alloc] init] createRequest];
+    request.requestedScopes = @[ ASAuthorizationScopeFullName, ASAuthorizationScopeEmail ];
+    ASAuthorizationController *controller = [[ASAuthorizationController alloc] initWithAuthorizationRequests:@[ request ]];
+    controller.delegate = self;
+    [controller performRequests];
+}
+- (void)authorizationController:(ASAuthorizationController *)controller didCompleteWithAuthorization:(ASAuthorization *)authorization {
+    if ([authorization.credential isKindOfClass:[ASAuthorizationAppleIDCredential class]]) {
+        ASAuthorizationAppleIDCredential *credential = (ASAuthorizationAppleIDCredential *)authorization.credential;
+        NSLog(@"%@ %@ %@", credential.user, credential.email, credential.fullName);
+    }
+}
+#if TARGET_OS_IOS
+- (void)openInSafari:(NSURL *)url from:(UIViewController *)presenter {
+    SFSafariViewControllerConfiguration *configuration = [[SFSafariViewControllerConfiguration alloc] init];
+    configuration.entersReaderIfAvailable = YES;
+    SFSafariViewController *safari = [[SFSafariViewController alloc] initWithURL:url configuration:configuration];
+    safari.dismissButtonStyle = SFSafariViewControllerDismissButtonStyleClose;
+    safari.preferredControlTintColor = [UIColor redColor];
+    [presenter presentViewController:safari animated:YES completion:nil];
+    NSError *error = nil;
+    [[SSReadingList defaultReadingList] addReadingListItemWithURL:url title:nil previewText:nil error:&error];
+}
+#endif
+@end
+)";
+
 const std::vector<FrameworkCase> &frameworkCases() {
     static const std::vector<FrameworkCase> cases = {
+        {"WebAuthenticationSignInWithAppleAndSafariOnIOS", onLaterIOS(true), kAuthenticationSnippet},
+        {"WebAuthenticationAndSignInWithAppleOnMacOS", onLaterMac(), kAuthenticationSnippet},
         {"CalendarEventsOfAMenuBarCalendar", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <EventKit/EventKit.h>
