@@ -3,8 +3,8 @@
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign
-// in with Apple and Safari inside an app. Each case is a snippet
-// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// in with Apple and Safari inside an app. Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
