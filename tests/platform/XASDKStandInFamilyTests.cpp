@@ -2320,6 +2320,32 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
 }
 @end
 )"},
+        {"HighDynamicRangeRenderingAndTraitChangeRegistration", on("iPhoneOS", "arm64-apple-ios15.0"), R"(
+#import <UIKit/UIKit.h>
+@interface TDHDRView : UIView
+@end
+@implementation TDHDRView
+- (UIImage *)render:(UIImage *)image API_AVAILABLE(ios(17.0)) {
+    UIGraphicsImageRendererFormat *format = [UIGraphicsImageRendererFormat preferredFormat];
+    if (image.isHighDynamicRange) {
+        UITraitCollection *hdrTraits = [UITraitCollection traitCollectionWithImageDynamicRange:UIImageDynamicRangeHigh];
+        UIGraphicsImageRendererFormat *hdrFormat = [UIGraphicsImageRendererFormat formatForTraitCollection:hdrTraits];
+        if (hdrFormat.supportsHighDynamicRange) {
+            format = hdrFormat;
+        }
+    }
+    UITraitCollection *dark = [self.traitCollection traitCollectionByModifyingTraits:^(id<UIMutableTraits> traits) {
+        traits.userInterfaceStyle = UIUserInterfaceStyleDark;
+    }];
+    [self registerForTraitChanges:@[ UITraitUserInterfaceStyle.class, UITraitHorizontalSizeClass.class ]
+                      withHandler:^(TDHDRView *view, UITraitCollection *previous) { [view setNeedsDisplay]; }];
+    NSLog(@"%@ %ld", dark, (long)self.traitCollection.imageDynamicRange);
+    return [[[UIGraphicsImageRenderer alloc] initWithSize:image.size format:format] imageWithActions:^(UIGraphicsImageRendererContext *context) {
+        [image drawAtPoint:CGPointZero];
+    }];
+}
+@end
+)"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>
 

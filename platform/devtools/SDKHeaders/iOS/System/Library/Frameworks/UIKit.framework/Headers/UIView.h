@@ -419,6 +419,10 @@ UIKIT_EXTERN const CGFloat UIViewNoIntrinsicMetric API_AVAILABLE(ios(6.0));
 @property (nonatomic) UIUserInterfaceStyle overrideUserInterfaceStyle API_AVAILABLE(ios(13.0));
 @end
 
+API_AVAILABLE(ios(17.0), tvos(17.0))
+@interface UIView (UITraitChangeObservable) <UITraitChangeObservable>
+@end
+
 @interface UIView (UITextField)
 - (BOOL)endEditing:(BOOL)force;
 @end

@@ -291,4 +291,8 @@ API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
                              actions:(NSArray<UIPreviewAction *> *)actions;
 @end
 
+API_AVAILABLE(ios(17.0), tvos(17.0))
+@interface UIViewController (UITraitChangeObservable) <UITraitChangeObservable>
+@end
+
 NS_ASSUME_NONNULL_END
