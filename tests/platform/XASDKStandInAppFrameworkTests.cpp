@@ -106,6 +106,51 @@ API_AVAILABLE(macos(10.15), ios(13.0))
 
 const std::vector<FrameworkCase> &frameworkCases() {
     static const std::vector<FrameworkCase> cases = {
+        {"CoreDataGroupedExpressionFetchesAndAsynchronousFetches",
+         {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
+         R"(
+#import <CoreData/CoreData.h>
+
+NSNumber *TDSumOfAmounts(NSManagedObjectContext *context, NSString *entityName) {
+    NSFetchRequest<NSDictionary *> *request = [NSFetchRequest fetchRequestWithEntityName:entityName];
+    NSExpressionDescription *sum = [[NSExpressionDescription alloc] init];
+    sum.name = @"total";
+    sum.expression = [NSExpression expressionForFunction:@"sum:"
+                                               arguments:@[ [NSExpression expressionForKeyPath:@"amount"] ]];
+    sum.expressionResultType = NSDecimalAttributeType;
+    request.resultType = NSDictionaryResultType;
+    request.propertiesToFetch = @[ sum ];
+    request.propertiesToGroupBy = @[ @"category" ];
+    request.includesSubentities = NO;
+    request.returnsDistinctResults = YES;
+    request.fetchOffset = 10;
+    NSError *error = nil;
+    NSArray<NSDictionary *> *rows = [context executeFetchRequest:request error:&error];
+    return rows.firstObject[@"total"];
+}
+
+void TDFetchInBackground(NSManagedObjectContext *context, NSFetchRequest<NSManagedObject *> *request) {
+    request.returnsObjectsAsFaults = NO;
+    request.includesPropertyValues = YES;
+    request.relationshipKeyPathsForPrefetching = @[ @"owner" ];
+    NSAsynchronousFetchRequest<NSManagedObject *> *asynchronous =
+        [[NSAsynchronousFetchRequest alloc] initWithFetchRequest:request
+                                                 completionBlock:^(NSAsynchronousFetchResult<NSManagedObject *> *result) {
+                                                     NSLog(@"%lu %@", (unsigned long)result.finalResult.count,
+                                                           result.operationError);
+                                                 }];
+    [context performBlock:^{
+        NSError *error = nil;
+        [context executeRequest:asynchronous error:&error];
+    }];
+    [[NSNotificationCenter defaultCenter] addObserverForName:NSPersistentStoreDidImportUbiquitousContentChangesNotification
+                                                      object:nil
+                                                       queue:nil
+                                                  usingBlock:^(NSNotification *note) {
+                                                      [context mergeChangesFromContextDidSaveNotification:note];
+                                                  }];
+}
+)"},
         {"WebAuthenticationSignInWithAppleAndSafariOnIOS", onLaterIOS(true), kAuthenticationSnippet},
         {"WebAuthenticationAndSignInWithAppleOnMacOS", onLaterMac(), kAuthenticationSnippet},
         {"CalendarEventsOfAMenuBarCalendar", onMac(), R"(
