@@ -3,8 +3,8 @@
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign
-// in with Apple and Safari inside an app. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// in with Apple, Safari inside an app, and locations, regions and geocoding. Each case is a snippet written as real
+// projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -104,8 +104,64 @@ API_AVAILABLE(macos(10.15), ios(13.0))
 @end
 )";
 
+// Locations, regions, visits and geocoding, as an app of either platform follows its user.
+const char *const kLocationSnippet = R"(
+#import <CoreLocation/CoreLocation.h>
+
+@interface TDLocator : NSObject <CLLocationManagerDelegate>
+@property (nonatomic, strong) CLLocationManager *manager;
+@property (nonatomic, strong) CLGeocoder *geocoder;
+@end
+
+@implementation TDLocator
+- (void)start {
+    self.manager = [[CLLocationManager alloc] init];
+    self.manager.delegate = self;
+    self.manager.desiredAccuracy = kCLLocationAccuracyHundredMeters;
+    self.manager.activityType = CLActivityTypeFitness;
+    if ([CLLocationManager isMonitoringAvailableForClass:[CLCircularRegion class]]) {
+        CLCircularRegion *home = [[CLCircularRegion alloc] initWithCenter:CLLocationCoordinate2DMake(52.5, 13.4)
+                                                                   radius:100
+                                                               identifier:@"home"];
+        home.notifyOnEntry = YES;
+        [self.manager startMonitoringForRegion:home];
+    }
+    [self.manager startMonitoringSignificantLocationChanges];
+    [self.manager requestLocation];
+}
+- (void)locationManager:(CLLocationManager *)manager didUpdateLocations:(NSArray<CLLocation *> *)locations {
+    self.geocoder = self.geocoder ?: [[CLGeocoder alloc] init];
+    [self.geocoder reverseGeocodeLocation:locations.lastObject
+                        completionHandler:^(NSArray<CLPlacemark *> *placemarks, NSError *error) {
+                            CLPlacemark *place = placemarks.firstObject;
+                            if (error.code == kCLErrorGeocodeFoundNoResult) {
+                                return;
+                            }
+                            NSLog(@"%@ %@ %@ %@", place.locality, place.ISOcountryCode, place.timeZone,
+                                  place.location.floor);
+                        }];
+}
+- (void)locationManager:(CLLocationManager *)manager didEnterRegion:(CLRegion *)region {
+    if ([region isKindOfClass:[CLCircularRegion class]]) {
+        NSLog(@"%@ %f", region.identifier, ((CLCircularRegion *)region).radius);
+    }
+}
+- (void)locationManager:(CLLocationManager *)manager didFailWithError:(NSError *)error {
+    if ([error.domain isEqualToString:kCLErrorDomain] && error.code == kCLErrorDenied) {
+        [manager stopUpdatingLocation];
+    }
+}
+- (void)locationManager:(CLLocationManager *)manager didVisit:(CLVisit *)visit {
+    NSLog(@"%@ %@", visit.arrivalDate, visit.departureDate);
+}
+@end
+)";
+
 const std::vector<FrameworkCase> &frameworkCases() {
     static const std::vector<FrameworkCase> cases = {
+        {"LocationsRegionsVisitsAndGeocodingOnIOS", {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+         kLocationSnippet},
+        {"LocationsRegionsVisitsAndGeocodingOnMacOS", onLaterMac(true), kLocationSnippet},
         {"CoreDataGroupedExpressionFetchesAndAsynchronousFetches",
          {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
          R"(
