@@ -2346,6 +2346,52 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
 }
 @end
 )"},
+        {"PopoversDocumentPickersAndStatusBarFrames", on("iPhoneOS", "armv7-apple-ios8.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDSettingsController : UIViewController <UIPopoverControllerDelegate, UIDocumentPickerDelegate>
+@property (nonatomic, strong) UIPopoverController *currentPopover;
+@end
+
+@implementation TDSettingsController
+- (void)showSettingsFrom:(UIBarButtonItem *)item {
+    UINavigationController *navigation = [[UINavigationController alloc] initWithRootViewController:self];
+    UIPopoverController *popover = [[UIPopoverController alloc] initWithContentViewController:navigation];
+    popover.delegate = self;
+    popover.popoverContentSize = CGSizeMake(320, 480);
+    [popover presentPopoverFromBarButtonItem:item permittedArrowDirections:UIPopoverArrowDirectionAny animated:YES];
+    self.currentPopover = popover;
+}
+- (void)popoverControllerDidDismissPopover:(UIPopoverController *)popoverController {
+    self.currentPopover = nil;
+}
+- (void)pickDocument {
+    UIDocumentPickerViewController *picker =
+        [[UIDocumentPickerViewController alloc] initWithDocumentTypes:@[ @"public.data" ] inMode:UIDocumentPickerModeOpen];
+    picker.delegate = self;
+    [self presentViewController:picker animated:YES completion:nil];
+}
+- (void)documentPicker:(UIDocumentPickerViewController *)controller didPickDocumentAtURL:(NSURL *)url {
+    NSLog(@"%@", url);
+}
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    [[NSNotificationCenter defaultCenter] addObserverForName:UIApplicationWillChangeStatusBarFrameNotification
+                                                      object:nil
+                                                       queue:nil
+                                                  usingBlock:^(NSNotification *note) {
+                                                      CGRect frame = [note.userInfo[UIApplicationStatusBarFrameUserInfoKey]
+                                                          CGRectValue];
+                                                      NSLog(@"%f", frame.size.height);
+                                                  }];
+    if (UIDeviceOrientationIsLandscape([UIDevice currentDevice].orientation)) {
+        UITableView *table = [[UITableView alloc] initWithFrame:CGRectZero style:UITableViewStyleGrouped];
+        table.separatorStyle = UITableViewCellSeparatorStyleSingleLineEtched;
+        [self.view addSubview:table];
+    }
+}
+@end
+)"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>
 

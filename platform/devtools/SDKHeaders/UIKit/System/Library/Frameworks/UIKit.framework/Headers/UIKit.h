@@ -104,10 +104,12 @@
 #import <UIKit/UIViewControllerTransitionCoordinator.h>
 #import <UIKit/UIStateRestoration.h>
 #import <UIKit/UIPopoverPresentationController.h>
+#import <UIKit/UIPopoverController.h>
 #import <UIKit/UISearchController.h>
 #import <UIKit/UIActivity.h>
 #import <UIKit/UIActivityViewController.h>
 #import <UIKit/UIDocumentInteractionController.h>
+#import <UIKit/UIDocumentPickerViewController.h>
 #import <UIKit/UIPageViewController.h>
 #import <UIKit/UISplitViewController.h>
 #import <UIKit/UIPickerView.h>

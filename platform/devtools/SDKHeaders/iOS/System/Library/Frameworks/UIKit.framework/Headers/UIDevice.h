@@ -14,6 +14,20 @@ typedef NS_ENUM(NSInteger, UIDeviceOrientation) {
     UIDeviceOrientationFaceDown
 };
 
+static inline BOOL UIDeviceOrientationIsPortrait(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationPortrait || orientation == UIDeviceOrientationPortraitUpsideDown;
+}
+static inline BOOL UIDeviceOrientationIsLandscape(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationLandscapeLeft || orientation == UIDeviceOrientationLandscapeRight;
+}
+static inline BOOL UIDeviceOrientationIsFlat(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationFaceUp || orientation == UIDeviceOrientationFaceDown;
+}
+static inline BOOL UIDeviceOrientationIsValidInterfaceOrientation(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationPortrait || orientation == UIDeviceOrientationPortraitUpsideDown ||
+           orientation == UIDeviceOrientationLandscapeLeft || orientation == UIDeviceOrientationLandscapeRight;
+}
+
 typedef NS_ENUM(NSInteger, UIUserInterfaceIdiom) {
     UIUserInterfaceIdiomUnspecified = -1,
     UIUserInterfaceIdiomPhone API_AVAILABLE(ios(3.2)),

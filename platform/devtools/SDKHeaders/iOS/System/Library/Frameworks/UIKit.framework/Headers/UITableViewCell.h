@@ -18,6 +18,8 @@ typedef NS_ENUM(NSInteger, UITableViewCellStyle) {
 typedef NS_ENUM(NSInteger, UITableViewCellSeparatorStyle) {
     UITableViewCellSeparatorStyleNone,
     UITableViewCellSeparatorStyleSingleLine,
+    UITableViewCellSeparatorStyleSingleLineEtched API_DEPRECATED_WITH_REPLACEMENT("UITableViewCellSeparatorStyleSingleLine",
+                                                                                ios(2.0, 11.0))
 };
 
 typedef NS_ENUM(NSInteger, UITableViewCellSelectionStyle) {
