@@ -3,8 +3,8 @@
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign
-// in with Apple, Safari inside an app, and locations, regions and geocoding. Each case is a snippet written as real
-// projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// in with Apple, Safari inside an app, locations, regions and geocoding, and AVKit's players. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -159,6 +159,40 @@ const char *const kLocationSnippet = R"(
 
 const std::vector<FrameworkCase> &frameworkCases() {
     static const std::vector<FrameworkCase> cases = {
+        {"PlayerViewControllersAndPictureInPicture", onIOS(), R"(
+#import <AVKit/AVKit.h>
+
+@interface TDMovieController : UIViewController <AVPlayerViewControllerDelegate, AVPictureInPictureControllerDelegate>
+@property (nonatomic, strong) NSMutableArray<AVPlayerViewController *> *players;
+@property (nonatomic, strong) AVPictureInPictureController *pictureInPicture;
+@end
+
+@implementation TDMovieController
+- (void)playMovieAtURL:(NSURL *)url inFrame:(CGRect)frame {
+    AVPlayerViewController *playerController = [[AVPlayerViewController alloc] init];
+    playerController.player = [AVPlayer playerWithURL:url];
+    playerController.videoGravity = AVLayerVideoGravityResizeAspect;
+    playerController.showsPlaybackControls = YES;
+    playerController.delegate = self;
+    playerController.allowsPictureInPicturePlayback = YES;
+    [self addChildViewController:playerController];
+    playerController.view.frame = frame;
+    [self.view addSubview:playerController.view];
+    [playerController didMoveToParentViewController:self];
+    [self.players addObject:playerController];
+    __weak AVPlayer *weakPlayer = playerController.player;
+    [weakPlayer play];
+    if ([AVPictureInPictureController isPictureInPictureSupported]) {
+        AVPlayerLayer *layer = [AVPlayerLayer playerLayerWithPlayer:weakPlayer];
+        self.pictureInPicture = [[AVPictureInPictureController alloc] initWithPlayerLayer:layer];
+        self.pictureInPicture.delegate = self;
+    }
+}
+- (void)playerViewControllerDidStopPictureInPicture:(AVPlayerViewController *)playerViewController {
+    [playerViewController.player pause];
+}
+@end
+)"},
         {"LocationsRegionsVisitsAndGeocodingOnIOS", {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
          kLocationSnippet},
         {"LocationsRegionsVisitsAndGeocodingOnMacOS", onLaterMac(true), kLocationSnippet},
