@@ -2294,6 +2294,10 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
     [super layoutSubviews];
     self.editingAccessoryType = self.showingDeleteConfirmation ? UITableViewCellAccessoryNone
                                                                : UITableViewCellAccessoryDisclosureIndicator;
+    self.accessibilityTraits = UIAccessibilityTraitButton | UIAccessibilityTraitStartsMediaSession;
+    if (@available(iOS 17.0, *)) {
+        self.accessibilityTraits |= UIAccessibilityTraitToggleButton | UIAccessibilityTraitSupportsZoom;
+    }
 }
 @end
 

@@ -540,12 +540,20 @@ CGFloat TDArea(CGRect rect) {
     if ([self respondsToSelector:@selector(recordIssue:)]) {
         [self recordIssue:issue];
     }
-    [XCTContext runActivityNamed:@"details" block:^id(id<XCTActivity> activity) {
+    [XCTContext runActivityNamed:@"details" block:^(id<XCTActivity> activity) {
         XCTAttachment *attachment = [XCTAttachment attachmentWithString:description];
         attachment.lifetime = XCTAttachmentLifetimeDeleteOnSuccess;
         [activity addAttachment:attachment];
-        return nil;
     }];
+    XCTDarwinNotificationExpectation *posted =
+        [[XCTDarwinNotificationExpectation alloc] initWithNotificationName:@"com.example.reported"];
+    XCTNSPredicateExpectation *appeared =
+        [[XCTNSPredicateExpectation alloc] initWithPredicate:[NSPredicate predicateWithFormat:@"exists == 1"]
+                                                      object:self];
+    appeared.handler = ^BOOL {
+        return YES;
+    };
+    [self waitForExpectations:@[ posted, appeared ] timeout:1];
 }
 @end
 )"},

@@ -9,7 +9,7 @@ API_AVAILABLE(macos(10.13), ios(11.0), tvos(11.0))
 @interface XCTContext : NSObject
 - (instancetype)init NS_UNAVAILABLE;
 #if defined(__BLOCKS__)
-+ (id)runActivityNamed:(NSString *)name block:(id (NS_NOESCAPE ^)(id<XCTActivity> activity))block;
++ (void)runActivityNamed:(NSString *)name block:(void(NS_NOESCAPE ^)(id<XCTActivity> activity))block;
 #endif
 @end
 

@@ -3,7 +3,7 @@
 #import <XCTest/XCTestDefines.h>
 #import <XCTest/XCUISystem.h>
 #if TARGET_OS_IOS
-#import <UIKit/UIDevice.h>
+#import <UIKit/UIKit.h>
 #import <XCTest/XCUISiriService.h>
 #import <XCTest/XCUILocation.h>
 #endif

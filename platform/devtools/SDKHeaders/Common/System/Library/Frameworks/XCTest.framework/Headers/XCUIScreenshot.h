@@ -2,9 +2,9 @@
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
 #if TARGET_OS_OSX
-#import <AppKit/NSImage.h>
+#import <AppKit/AppKit.h>
 #else
-#import <UIKit/UIImage.h>
+#import <UIKit/UIKit.h>
 #endif
 
 NS_ASSUME_NONNULL_BEGIN
