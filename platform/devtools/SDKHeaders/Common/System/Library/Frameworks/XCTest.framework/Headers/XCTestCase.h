@@ -57,14 +57,16 @@ typedef void (^XCWaitCompletionHandler)(NSError *_Nullable error);
     automaticallyStartMeasuring:(BOOL)automaticallyStartMeasuring
                        forBlock:(void(NS_NOESCAPE ^)(void))block;
 - (void)measureWithMetrics:(NSArray<id<XCTMetric>> *)metrics
-                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0));
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
 - (void)measureWithOptions:(XCTMeasureOptions *)options
-                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0));
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
 - (void)measureWithMetrics:(NSArray<id<XCTMetric>> *)metrics
                    options:(XCTMeasureOptions *)options
-                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0));
-@property (class, readonly, copy) NSArray<id<XCTMetric>> *defaultMetrics API_AVAILABLE(macos(10.15), ios(13.0));
-@property (class, readonly, copy) XCTMeasureOptions *defaultMeasureOptions API_AVAILABLE(macos(10.15), ios(13.0));
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
+@property (class, readonly, copy) NSArray<id<XCTMetric>> *defaultMetrics
+    API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
+@property (class, readonly, copy) XCTMeasureOptions *defaultMeasureOptions
+    API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
 #endif
 - (void)startMeasuring;
 - (void)stopMeasuring;

@@ -99,7 +99,7 @@ typedef NS_ENUM(NSInteger, UIImageDynamicRange) {
 @property (nonatomic, readonly) UIGraphicsImageRendererFormat *imageRendererFormat
     API_AVAILABLE(ios(10.0)) API_UNAVAILABLE(watchos);
 @property (nonatomic, readonly, copy) UITraitCollection *traitCollection API_AVAILABLE(ios(8.0));
-@property (nullable, nonatomic, readonly) UIImageAsset *imageAsset API_AVAILABLE(ios(8.0));
+@property (nullable, nonatomic, readonly) UIImageAsset *imageAsset API_AVAILABLE(ios(8.0), watchos(6.0));
 
 + (nullable UIImage *)animatedImageNamed:(NSString *)name duration:(NSTimeInterval)duration API_AVAILABLE(ios(5.0));
 + (nullable UIImage *)animatedImageWithImages:(NSArray<UIImage *> *)images

@@ -11,7 +11,7 @@
 NS_ASSUME_NONNULL_BEGIN
 
 API_DEPRECATED("UIPopoverController is deprecated. Popovers are now implemented as UIViewController presentations.",
-               ios(3.2, 9.0)) API_UNAVAILABLE(tvos)
+               ios(3.2, 9.0))
 @interface UIPopoverController : NSObject <UIAppearanceContainer>
 - (instancetype)initWithContentViewController:(UIViewController *)viewController;
 @property (nullable, nonatomic, weak) id<UIPopoverControllerDelegate> delegate;
