@@ -232,7 +232,7 @@ const char *const kUITestSnippet = R"(
 @implementation TDLoginUITests
 - (void)setUp {
     self.continueAfterFailure = NO;
-    self.app = [[XCUIApplication alloc] init];
+    self.app = [XCUIApplication new];
     self.app.launchArguments = @[ @"-UITests" ];
     self.app.launchEnvironment = @{@"MODE" : @"test"};
     [self.app launch];
@@ -258,6 +258,7 @@ const char *const kUITestSnippet = R"(
     [button tap];
     [XCUIDevice sharedDevice].orientation = UIDeviceOrientationLandscapeLeft;
     [[XCUIDevice sharedDevice] pressButton:XCUIDeviceButtonHome];
+    [self.app resetAuthorizationStatusForResource:XCUIProtectedResourcePhotos];
 #else
     NSLog(@"%@", end);
     [button click];

@@ -16,7 +16,23 @@ typedef NS_ENUM(NSUInteger, XCUIApplicationState) {
     XCUIApplicationStateRunningForeground = 4
 };
 
+typedef NS_ENUM(NSInteger, XCUIProtectedResource) {
+    XCUIProtectedResourceContacts = 1,
+    XCUIProtectedResourceCalendar = 2,
+    XCUIProtectedResourceReminders = 3,
+    XCUIProtectedResourcePhotos = 4,
+    XCUIProtectedResourceMicrophone = 5,
+    XCUIProtectedResourceCamera = 6,
+    XCUIProtectedResourceMediaLibrary = 7,
+    XCUIProtectedResourceHomeKit = 8,
+    XCUIProtectedResourceBluetooth = 0x40000000,
+    XCUIProtectedResourceKeyboardNetwork = 0x40000001,
+    XCUIProtectedResourceLocation = 0x40000002,
+    XCUIProtectedResourceHealth = -0x40000000,
+} API_AVAILABLE(macos(10.15.4), ios(13.4), tvos(13.4));
+
 @interface XCUIApplication : XCUIElement
++ (instancetype)new;
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
 - (instancetype)initWithBundleIdentifier:(NSString *)bundleIdentifier NS_DESIGNATED_INITIALIZER;
 #if TARGET_OS_OSX
@@ -30,6 +46,8 @@ typedef NS_ENUM(NSUInteger, XCUIApplicationState) {
 @property (readonly) XCUIApplicationState state;
 - (BOOL)waitForState:(XCUIApplicationState)state timeout:(NSTimeInterval)timeout;
 - (void)openURL:(NSURL *)url API_AVAILABLE(macos(14.0), ios(16.4), tvos(16.4));
+- (void)resetAuthorizationStatusForResource:(XCUIProtectedResource)resource
+    API_AVAILABLE(macos(10.15.4), ios(13.4), tvos(13.4));
 @end
 
 @interface XCTestCase (XCUIInterruptionMonitoring)

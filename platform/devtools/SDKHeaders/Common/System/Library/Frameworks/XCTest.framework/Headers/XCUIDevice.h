@@ -10,7 +10,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-#if TARGET_OS_IOS
+#if TARGET_OS_IOS || TARGET_OS_WATCH
 typedef NS_ENUM(NSInteger, XCUIDeviceButton) {
     XCUIDeviceButtonHome = 1,
     XCUIDeviceButtonVolumeUp API_AVAILABLE(ios(10.0)) = 2,
@@ -32,9 +32,12 @@ typedef NS_ENUM(NSInteger, XCUIDeviceAppearance) {
 + (instancetype)new NS_UNAVAILABLE;
 @property (readonly) XCUISystem *system API_AVAILABLE(macos(13.3), ios(16.4), tvos(16.4), watchos(9.4));
 @property (nonatomic) XCUIDeviceAppearance appearance API_AVAILABLE(macos(14.0), ios(17.0), tvos(17.0));
+#if TARGET_OS_IOS || TARGET_OS_WATCH
+- (void)pressButton:(XCUIDeviceButton)button;
+- (BOOL)hasHardwareButton:(XCUIDeviceButton)button API_AVAILABLE(ios(16.0), watchos(9.0));
+#endif
 #if TARGET_OS_IOS
 @property (nonatomic) UIDeviceOrientation orientation;
-- (void)pressButton:(XCUIDeviceButton)button;
 @property (readonly) XCUISiriService *siriService API_AVAILABLE(ios(10.3));
 @property (nonatomic, strong, nullable) XCUILocation *location API_AVAILABLE(ios(16.4));
 #endif
