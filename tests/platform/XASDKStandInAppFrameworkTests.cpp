@@ -2,7 +2,8 @@
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
-// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, and image properties. Each case is a snippet
+// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign
+// in with Apple, Safari inside an app, locations, regions and geocoding, and AVKit's players. Each case is a snippet
 // written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -35,8 +36,213 @@ ParseSettings onIOS(bool modules = false) {
     return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", true, modules, {}};
 }
 
+ParseSettings onLaterIOS(bool modules = false) {
+    return {"iPhoneOS", "arm64-apple-ios13.4", "objective-c", true, modules, {}};
+}
+
+ParseSettings onLaterMac(bool modules = false) {
+    return {"MacOSX", "x86_64-apple-macosx10.15.4", "objective-c", true, modules, {}};
+}
+
+// Web authentication and Sign in with Apple as both platforms write them, and Safari inside an iOS app.
+const char *const kAuthenticationSnippet = R"(
+#import <TargetConditionals.h>
+#import <AuthenticationServices/AuthenticationServices.h>
+#if TARGET_OS_IOS
+#import <SafariServices/SafariServices.h>
+#endif
+
+API_AVAILABLE(macos(10.15), ios(13.0))
+@interface TDAuthFlow : NSObject <ASWebAuthenticationPresentationContextProviding, ASAuthorizationControllerDelegate>
+@property (nonatomic, strong) ASWebAuthenticationSession *session;
+@property (nonatomic, strong) ASPresentationAnchor anchor;
+@end
+
+@implementation TDAuthFlow
+- (BOOL)authorize:(NSURL *)url scheme:(NSString *)scheme {
+    __weak TDAuthFlow *weakSelf = self;
+    self.session = [[ASWebAuthenticationSession alloc] initWithURL:url callbackURLScheme:scheme
+        completionHandler:^(NSURL *callbackURL, NSError *error) {
+            if (error.code == ASWebAuthenticationSessionErrorCodeCanceledLogin &&
+                [error.domain isEqualToString:ASWebAuthenticationSessionErrorDomain]) {
+                return;
+            }
+            NSLog(@"%@ %@", weakSelf, callbackURL);
+        }];
+    self.session.presentationContextProvider = self;
+    self.session.prefersEphemeralWebBrowserSession = YES;
+    return self.session.canStart && [self.session start];
+}
+- (ASPresentationAnchor)presentationAnchorForWebAuthenticationSession:(ASWebAuthenticationSession *)session {
+    return self.anchor;
+}
+- (void)signInWithApple {
+    ASAuthorizationAppleIDRequest *request = [[[ASAuthorizationAppleIDProvider alloc] init] createRequest];
+    request.requestedScopes = @[ ASAuthorizationScopeFullName, ASAuthorizationScopeEmail ];
+    ASAuthorizationController *controller = [[ASAuthorizationController alloc] initWithAuthorizationRequests:@[ request ]];
+    controller.delegate = self;
+    [controller performRequests];
+}
+- (void)authorizationController:(ASAuthorizationController *)controller didCompleteWithAuthorization:(ASAuthorization *)authorization {
+    if ([authorization.credential isKindOfClass:[ASAuthorizationAppleIDCredential class]]) {
+        ASAuthorizationAppleIDCredential *credential = (ASAuthorizationAppleIDCredential *)authorization.credential;
+        NSLog(@"%@ %@ %@", credential.user, credential.email, credential.fullName);
+    }
+}
+#if TARGET_OS_IOS
+- (void)openInSafari:(NSURL *)url from:(UIViewController *)presenter {
+    SFSafariViewControllerConfiguration *configuration = [[SFSafariViewControllerConfiguration alloc] init];
+    configuration.entersReaderIfAvailable = YES;
+    SFSafariViewController *safari = [[SFSafariViewController alloc] initWithURL:url configuration:configuration];
+    safari.dismissButtonStyle = SFSafariViewControllerDismissButtonStyleClose;
+    safari.preferredControlTintColor = [UIColor redColor];
+    [presenter presentViewController:safari animated:YES completion:nil];
+    NSError *error = nil;
+    [[SSReadingList defaultReadingList] addReadingListItemWithURL:url title:nil previewText:nil error:&error];
+}
+#endif
+@end
+)";
+
+// Locations, regions, visits and geocoding, as an app of either platform follows its user.
+const char *const kLocationSnippet = R"(
+#import <CoreLocation/CoreLocation.h>
+
+@interface TDLocator : NSObject <CLLocationManagerDelegate>
+@property (nonatomic, strong) CLLocationManager *manager;
+@property (nonatomic, strong) CLGeocoder *geocoder;
+@end
+
+@implementation TDLocator
+- (void)start {
+    self.manager = [[CLLocationManager alloc] init];
+    self.manager.delegate = self;
+    self.manager.desiredAccuracy = kCLLocationAccuracyHundredMeters;
+    self.manager.activityType = CLActivityTypeFitness;
+    if ([CLLocationManager isMonitoringAvailableForClass:[CLCircularRegion class]]) {
+        CLCircularRegion *home = [[CLCircularRegion alloc] initWithCenter:CLLocationCoordinate2DMake(52.5, 13.4)
+                                                                   radius:100
+                                                               identifier:@"home"];
+        home.notifyOnEntry = YES;
+        [self.manager startMonitoringForRegion:home];
+    }
+    [self.manager startMonitoringSignificantLocationChanges];
+    [self.manager requestLocation];
+}
+- (void)locationManager:(CLLocationManager *)manager didUpdateLocations:(NSArray<CLLocation *> *)locations {
+    self.geocoder = self.geocoder ?: [[CLGeocoder alloc] init];
+    [self.geocoder reverseGeocodeLocation:locations.lastObject
+                        completionHandler:^(NSArray<CLPlacemark *> *placemarks, NSError *error) {
+                            CLPlacemark *place = placemarks.firstObject;
+                            if (error.code == kCLErrorGeocodeFoundNoResult) {
+                                return;
+                            }
+                            NSLog(@"%@ %@ %@ %@", place.locality, place.ISOcountryCode, place.timeZone,
+                                  place.location.floor);
+                        }];
+}
+- (void)locationManager:(CLLocationManager *)manager didEnterRegion:(CLRegion *)region {
+    if ([region isKindOfClass:[CLCircularRegion class]]) {
+        NSLog(@"%@ %f", region.identifier, ((CLCircularRegion *)region).radius);
+    }
+}
+- (void)locationManager:(CLLocationManager *)manager didFailWithError:(NSError *)error {
+    if ([error.domain isEqualToString:kCLErrorDomain] && error.code == kCLErrorDenied) {
+        [manager stopUpdatingLocation];
+    }
+}
+- (void)locationManager:(CLLocationManager *)manager didVisit:(CLVisit *)visit {
+    NSLog(@"%@ %@", visit.arrivalDate, visit.departureDate);
+}
+@end
+)";
+
 const std::vector<FrameworkCase> &frameworkCases() {
     static const std::vector<FrameworkCase> cases = {
+        {"PlayerViewControllersAndPictureInPicture", onIOS(), R"(
+#import <AVKit/AVKit.h>
+
+@interface TDMovieController : UIViewController <AVPlayerViewControllerDelegate, AVPictureInPictureControllerDelegate>
+@property (nonatomic, strong) NSMutableArray<AVPlayerViewController *> *players;
+@property (nonatomic, strong) AVPictureInPictureController *pictureInPicture;
+@end
+
+@implementation TDMovieController
+- (void)playMovieAtURL:(NSURL *)url inFrame:(CGRect)frame {
+    AVPlayerViewController *playerController = [[AVPlayerViewController alloc] init];
+    playerController.player = [AVPlayer playerWithURL:url];
+    playerController.videoGravity = AVLayerVideoGravityResizeAspect;
+    playerController.showsPlaybackControls = YES;
+    playerController.delegate = self;
+    playerController.allowsPictureInPicturePlayback = YES;
+    [self addChildViewController:playerController];
+    playerController.view.frame = frame;
+    [self.view addSubview:playerController.view];
+    [playerController didMoveToParentViewController:self];
+    [self.players addObject:playerController];
+    __weak AVPlayer *weakPlayer = playerController.player;
+    [weakPlayer play];
+    if ([AVPictureInPictureController isPictureInPictureSupported]) {
+        AVPlayerLayer *layer = [AVPlayerLayer playerLayerWithPlayer:weakPlayer];
+        self.pictureInPicture = [[AVPictureInPictureController alloc] initWithPlayerLayer:layer];
+        self.pictureInPicture.delegate = self;
+    }
+}
+- (void)playerViewControllerDidStopPictureInPicture:(AVPlayerViewController *)playerViewController {
+    [playerViewController.player pause];
+}
+@end
+)"},
+        {"LocationsRegionsVisitsAndGeocodingOnIOS", {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+         kLocationSnippet},
+        {"LocationsRegionsVisitsAndGeocodingOnMacOS", onLaterMac(true), kLocationSnippet},
+        {"CoreDataGroupedExpressionFetchesAndAsynchronousFetches",
+         {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
+         R"(
+#import <CoreData/CoreData.h>
+
+NSNumber *TDSumOfAmounts(NSManagedObjectContext *context, NSString *entityName) {
+    NSFetchRequest<NSDictionary *> *request = [NSFetchRequest fetchRequestWithEntityName:entityName];
+    NSExpressionDescription *sum = [[NSExpressionDescription alloc] init];
+    sum.name = @"total";
+    sum.expression = [NSExpression expressionForFunction:@"sum:"
+                                               arguments:@[ [NSExpression expressionForKeyPath:@"amount"] ]];
+    sum.expressionResultType = NSDecimalAttributeType;
+    request.resultType = NSDictionaryResultType;
+    request.propertiesToFetch = @[ sum ];
+    request.propertiesToGroupBy = @[ @"category" ];
+    request.includesSubentities = NO;
+    request.returnsDistinctResults = YES;
+    request.fetchOffset = 10;
+    NSError *error = nil;
+    NSArray<NSDictionary *> *rows = [context executeFetchRequest:request error:&error];
+    return rows.firstObject[@"total"];
+}
+
+void TDFetchInBackground(NSManagedObjectContext *context, NSFetchRequest<NSManagedObject *> *request) {
+    request.returnsObjectsAsFaults = NO;
+    request.includesPropertyValues = YES;
+    request.relationshipKeyPathsForPrefetching = @[ @"owner" ];
+    NSAsynchronousFetchRequest<NSManagedObject *> *asynchronous =
+        [[NSAsynchronousFetchRequest alloc] initWithFetchRequest:request
+                                                 completionBlock:^(NSAsynchronousFetchResult<NSManagedObject *> *result) {
+                                                     NSLog(@"%lu %@", (unsigned long)result.finalResult.count,
+                                                           result.operationError);
+                                                 }];
+    [context performBlock:^{
+        NSError *error = nil;
+        [context executeRequest:asynchronous error:&error];
+    }];
+    [[NSNotificationCenter defaultCenter] addObserverForName:NSPersistentStoreDidImportUbiquitousContentChangesNotification
+                                                      object:nil
+                                                       queue:nil
+                                                  usingBlock:^(NSNotification *note) {
+                                                      [context mergeChangesFromContextDidSaveNotification:note];
+                                                  }];
+}
+)"},
+        {"WebAuthenticationSignInWithAppleAndSafariOnIOS", onLaterIOS(true), kAuthenticationSnippet},
+        {"WebAuthenticationAndSignInWithAppleOnMacOS", onLaterMac(), kAuthenticationSnippet},
         {"CalendarEventsOfAMenuBarCalendar", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <EventKit/EventKit.h>

@@ -2222,6 +2222,180 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
 }
 @end
 )"},
+        {"ButtonConfigurationsSymbolImagesAndKeyframeAnimations", on("iPhoneOS", "arm64-apple-ios15.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDCropToolbar : UIView
+@property (nonatomic, strong) UIButton *doneButton;
+@end
+
+@implementation TDCropToolbar
+- (void)configureDoneButton {
+    UIButtonConfiguration *config = self.doneButton.configuration ?: [UIButtonConfiguration plainButtonConfiguration];
+    config.imagePlacement = NSDirectionalRectEdgeLeading;
+    config.imagePadding = 4;
+    config.contentInsets = NSDirectionalEdgeInsetsMake(4, 8, 4, 8);
+    config.baseForegroundColor = [UIColor whiteColor];
+    config.background.cornerRadius = 8;
+    config.cornerStyle = UIButtonConfigurationCornerStyleCapsule;
+    self.doneButton.configuration = config;
+    self.doneButton.configurationUpdateHandler = ^(UIButton *button) {
+        button.alpha = button.isHighlighted ? 0.5 : 1;
+    };
+    UIImageSymbolConfiguration *weight = [UIImageSymbolConfiguration configurationWithWeight:UIImageSymbolWeightSemibold];
+    UIImage *image = [[UIImage systemImageNamed:@"xmark" withConfiguration:weight] imageWithBaselineOffsetFromBottom:4];
+    UIImage *traitImage = [image.imageAsset imageWithTraitCollection:self.traitCollection] ?: image;
+    [self.doneButton setImage:traitImage forState:UIControlStateNormal];
+    [self.doneButton addAction:[UIAction actionWithHandler:^(__kindof UIAction *action) { NSLog(@"%@", action); }]
+              forControlEvents:UIControlEventTouchUpInside];
+    self.doneButton.showsMenuAsPrimaryAction = image.hasBaseline;
+}
+
+- (void)animateIn {
+    BOOL rightToLeft = [UIView userInterfaceLayoutDirectionForSemanticContentAttribute:self.semanticContentAttribute] ==
+                       UIUserInterfaceLayoutDirectionRightToLeft;
+    [UIView animateKeyframesWithDuration:0.3
+                                   delay:0
+                                 options:UIViewKeyframeAnimationOptionCalculationModeCubic
+                              animations:^{
+                                  [UIView addKeyframeWithRelativeStartTime:0
+                                                          relativeDuration:0.5
+                                                                animations:^{ self.alpha = rightToLeft ? 0 : 1; }];
+                              }
+                              completion:nil];
+    CGSize size = [self systemLayoutSizeFittingSize:UILayoutFittingCompressedSize
+                      withHorizontalFittingPriority:UILayoutPriorityRequired
+                            verticalFittingPriority:UILayoutPriorityFittingSizeLevel];
+    NSLog(@"%f", size.width);
+}
+@end
+
+@interface TDCropViewController : UIViewController
+@end
+
+@implementation TDCropViewController
+- (UIRectEdge)preferredScreenEdgesDeferringSystemGestures {
+    return UIRectEdgeBottom | super.preferredScreenEdgesDeferringSystemGestures;
+}
+@end
+)"},
+        {"CellStatesRowMenusAndDeviceCapabilities", on("iPhoneOS", "arm64-apple-ios11.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDChatCell : UITableViewCell
+@end
+
+@implementation TDChatCell
+- (void)willTransitionToState:(UITableViewCellStateMask)state {
+    [super willTransitionToState:state];
+    self.detailTextLabel.hidden = (state & UITableViewCellStateShowingDeleteConfirmationMask) != 0;
+}
+- (void)layoutSubviews {
+    [super layoutSubviews];
+    self.editingAccessoryType = self.showingDeleteConfirmation ? UITableViewCellAccessoryNone
+                                                               : UITableViewCellAccessoryDisclosureIndicator;
+    self.accessibilityTraits = UIAccessibilityTraitButton | UIAccessibilityTraitStartsMediaSession;
+    if (@available(iOS 17.0, *)) {
+        self.accessibilityTraits |= UIAccessibilityTraitToggleButton | UIAccessibilityTraitSupportsZoom;
+    }
+}
+@end
+
+@interface TDChatList : UITableViewController
+@end
+
+@implementation TDChatList
+- (BOOL)tableView:(UITableView *)tableView shouldShowMenuForRowAtIndexPath:(NSIndexPath *)indexPath {
+    return [UIDevice currentDevice].isMultitaskingSupported;
+}
+- (BOOL)tableView:(UITableView *)tableView canPerformAction:(SEL)action forRowAtIndexPath:(NSIndexPath *)indexPath
+       withSender:(id)sender {
+    return action == @selector(copy:);
+}
+- (void)tableView:(UITableView *)tableView performAction:(SEL)action forRowAtIndexPath:(NSIndexPath *)indexPath
+       withSender:(id)sender {
+    [UIPasteboard generalPasteboard].string = [tableView cellForRowAtIndexPath:indexPath].textLabel.text;
+}
+- (void)tableView:(UITableView *)tableView willDisplayHeaderView:(UIView *)view forSection:(NSInteger)section {
+    view.tintColor = [UIColor lightGrayColor];
+}
+- (void)tableView:(UITableView *)tableView didEndEditingRowAtIndexPath:(NSIndexPath *)indexPath {
+    [UIDevice currentDevice].proximityMonitoringEnabled = NO;
+}
+@end
+)"},
+        {"HighDynamicRangeRenderingAndTraitChangeRegistration", on("iPhoneOS", "arm64-apple-ios15.0"), R"(
+#import <UIKit/UIKit.h>
+@interface TDHDRView : UIView
+@end
+@implementation TDHDRView
+- (UIImage *)render:(UIImage *)image API_AVAILABLE(ios(17.0)) {
+    UIGraphicsImageRendererFormat *format = [UIGraphicsImageRendererFormat preferredFormat];
+    if (image.isHighDynamicRange) {
+        UITraitCollection *hdrTraits = [UITraitCollection traitCollectionWithImageDynamicRange:UIImageDynamicRangeHigh];
+        UIGraphicsImageRendererFormat *hdrFormat = [UIGraphicsImageRendererFormat formatForTraitCollection:hdrTraits];
+        if (hdrFormat.supportsHighDynamicRange) {
+            format = hdrFormat;
+        }
+    }
+    UITraitCollection *dark = [self.traitCollection traitCollectionByModifyingTraits:^(id<UIMutableTraits> traits) {
+        traits.userInterfaceStyle = UIUserInterfaceStyleDark;
+    }];
+    [self registerForTraitChanges:@[ UITraitUserInterfaceStyle.class, UITraitHorizontalSizeClass.class ]
+                      withHandler:^(TDHDRView *view, UITraitCollection *previous) { [view setNeedsDisplay]; }];
+    NSLog(@"%@ %ld", dark, (long)self.traitCollection.imageDynamicRange);
+    return [[[UIGraphicsImageRenderer alloc] initWithSize:image.size format:format] imageWithActions:^(UIGraphicsImageRendererContext *context) {
+        [image drawAtPoint:CGPointZero];
+    }];
+}
+@end
+)"},
+        {"PopoversDocumentPickersAndStatusBarFrames", on("iPhoneOS", "armv7-apple-ios8.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDSettingsController : UIViewController <UIPopoverControllerDelegate, UIDocumentPickerDelegate>
+@property (nonatomic, strong) UIPopoverController *currentPopover;
+@end
+
+@implementation TDSettingsController
+- (void)showSettingsFrom:(UIBarButtonItem *)item {
+    UINavigationController *navigation = [[UINavigationController alloc] initWithRootViewController:self];
+    UIPopoverController *popover = [[UIPopoverController alloc] initWithContentViewController:navigation];
+    popover.delegate = self;
+    popover.popoverContentSize = CGSizeMake(320, 480);
+    [popover presentPopoverFromBarButtonItem:item permittedArrowDirections:UIPopoverArrowDirectionAny animated:YES];
+    self.currentPopover = popover;
+}
+- (void)popoverControllerDidDismissPopover:(UIPopoverController *)popoverController {
+    self.currentPopover = nil;
+}
+- (void)pickDocument {
+    UIDocumentPickerViewController *picker =
+        [[UIDocumentPickerViewController alloc] initWithDocumentTypes:@[ @"public.data" ] inMode:UIDocumentPickerModeOpen];
+    picker.delegate = self;
+    [self presentViewController:picker animated:YES completion:nil];
+}
+- (void)documentPicker:(UIDocumentPickerViewController *)controller didPickDocumentAtURL:(NSURL *)url {
+    NSLog(@"%@", url);
+}
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    [[NSNotificationCenter defaultCenter] addObserverForName:UIApplicationWillChangeStatusBarFrameNotification
+                                                      object:nil
+                                                       queue:nil
+                                                  usingBlock:^(NSNotification *note) {
+                                                      CGRect frame = [note.userInfo[UIApplicationStatusBarFrameUserInfoKey]
+                                                          CGRectValue];
+                                                      NSLog(@"%f", frame.size.height);
+                                                  }];
+    if (UIDeviceOrientationIsLandscape([UIDevice currentDevice].orientation)) {
+        UITableView *table = [[UITableView alloc] initWithFrame:CGRectZero style:UITableViewStyleGrouped];
+        table.separatorStyle = UITableViewCellSeparatorStyleSingleLineEtched;
+        [self.view addSubview:table];
+    }
+}
+@end
+)"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>
 

@@ -221,6 +221,81 @@ ParseSettings macOS(bool arc = true, bool modules = false, const std::string &la
     return {"MacOSX", "x86_64-apple-macosx10.13", language, arc, modules, {}};
 }
 
+// A UI test as both platforms write it: the same queries and attributes, touches on iOS and the mouse on macOS.
+const char *const kUITestSnippet = R"(
+#import <XCTest/XCTest.h>
+
+@interface TDLoginUITests : XCTestCase <XCTestObservation>
+@property (nonatomic, strong) XCUIApplication *app;
+@end
+
+@implementation TDLoginUITests
+- (void)setUp {
+    self.continueAfterFailure = NO;
+    self.app = [XCUIApplication new];
+    self.app.launchArguments = @[ @"-UITests" ];
+    self.app.launchEnvironment = @{@"MODE" : @"test"};
+    [self.app launch];
+    [[XCTestObservationCenter sharedTestObservationCenter] addTestObserver:self];
+}
+
+- (void)testLogin {
+    XCUIElement *field = self.app.textFields[@"user"];
+    XCTAssertTrue([field waitForExistenceWithTimeout:5]);
+    [field typeText:@"name"];
+    XCUIElementQuery *cells = [self.app.tables.firstMatch descendantsMatchingType:XCUIElementTypeCell];
+    XCUIElement *last = [cells elementBoundByIndex:cells.count - 1];
+    NSPredicate *hittable = [NSPredicate predicateWithFormat:@"hittable == YES"];
+    XCUIElement *button = [[self.app.buttons matchingPredicate:hittable] elementMatchingType:XCUIElementTypeButton
+                                                                                   identifier:@"go"];
+    NSLog(@"%@ %@ %@ %lu %f", last.label, last.identifier, last.value, (unsigned long)last.elementType,
+          button.frame.size.width);
+    XCUICoordinate *start = [button coordinateWithNormalizedOffset:CGVectorMake(0.5, 0.5)];
+    XCUICoordinate *end = [start coordinateWithOffset:CGVectorMake(0, 100)];
+#if TARGET_OS_IOS
+    [start pressForDuration:0.1 thenDragToCoordinate:end];
+    [last swipeUp];
+    [button tap];
+    [XCUIDevice sharedDevice].orientation = UIDeviceOrientationLandscapeLeft;
+    [[XCUIDevice sharedDevice] pressButton:XCUIDeviceButtonHome];
+    [self.app resetAuthorizationStatusForResource:XCUIProtectedResourcePhotos];
+#else
+    NSLog(@"%@", end);
+    [button click];
+    [button typeKey:XCUIKeyboardKeyReturn modifierFlags:XCUIKeyModifierCommand];
+#endif
+    NSData *png = XCUIScreen.mainScreen.screenshot.PNGRepresentation;
+    XCTAttachment *attachment = [XCTAttachment attachmentWithData:png];
+    [self addUIInterruptionMonitorWithDescription:@"alerts"
+                                          handler:^BOOL(XCUIElement *alert) {
+                                              [alert.buttons[@"OK"].firstMatch typeText:@"\n"];
+                                              return YES;
+                                          }];
+    XCTAssertTrue([self.app waitForState:XCUIApplicationStateRunningForeground timeout:3], @"%@", attachment);
+}
+
+- (void)testLaunchPerformance API_AVAILABLE(macos(10.15), ios(13.0)) {
+    XCTMeasureOptions *options = [XCTMeasureOptions defaultOptions];
+    options.iterationCount = 3;
+    options.invocationOptions = XCTMeasurementInvocationManuallyStop;
+    NSArray<id<XCTMetric>> *metrics = @[ [[XCTApplicationLaunchMetric alloc] init], [[XCTClockMetric alloc] init] ];
+    [self measureWithMetrics:metrics
+                     options:options
+                       block:^{
+                           [self.app launch];
+                           [self stopMeasuring];
+                       }];
+    if (@available(macOS 13.3, iOS 16.4, *)) {
+        [[XCUIDevice sharedDevice].system openURL:[NSURL URLWithString:@"app://home"]];
+    }
+}
+
+- (void)testCase:(XCTestCase *)testCase didRecordIssue:(XCTIssue *)issue API_AVAILABLE(macos(10.15), ios(14.0)) {
+    NSLog(@"%@ %@", testCase, issue.compactDescription);
+}
+@end
+)";
+
 const std::vector<SnippetCase> &snippetCases() {
     static const std::vector<SnippetCase> cases = {
         {"FoundationWithARC", iOSDevice(), R"(
@@ -434,6 +509,57 @@ CGFloat TDArea(CGRect rect) {
     return size.width * size.height * transform.a + (CGFloat)transform3D.m41 + CGFLOAT_MIN;
 }
 )"},
+        {"XCTestIssuesSourceContextsAndAttachments", iOSDevice(), R"(
+#import <XCTest/XCTest.h>
+
+@interface TDIssueTests : XCTestCase
+@property (nonatomic, copy) NSString *swallowedIssue;
+@end
+
+@implementation TDIssueTests
+- (void)recordIssue:(XCTIssue *)issue {
+    if (issue.type == XCTIssueTypeAssertionFailure && [issue.compactDescription hasPrefix:@"expected"]) {
+        self.swallowedIssue = issue.compactDescription;
+        return;
+    }
+    XCTMutableIssue *changed = [issue mutableCopy];
+    changed.detailedDescription = [NSString stringWithFormat:@"%@ at %@:%ld", issue.detailedDescription,
+                                   issue.sourceCodeContext.location.fileURL.path,
+                                   (long)issue.sourceCodeContext.location.lineNumber];
+    [super recordIssue:changed];
+}
+
+- (void)reportFailure:(NSString *)description inFile:(NSString *)file atLine:(NSUInteger)line {
+    XCTSourceCodeLocation *location = [[XCTSourceCodeLocation alloc] initWithFilePath:file lineNumber:line];
+    XCTSourceCodeContext *context = [[XCTSourceCodeContext alloc] initWithLocation:location];
+    XCTIssue *issue = [[XCTIssue alloc] initWithType:XCTIssueTypeAssertionFailure
+                                  compactDescription:description
+                                 detailedDescription:nil
+                                   sourceCodeContext:context
+                                     associatedError:nil
+                                         attachments:[NSArray array]];
+    if ([self respondsToSelector:@selector(recordIssue:)]) {
+        [self recordIssue:issue];
+    }
+    [XCTContext runActivityNamed:@"details" block:^(id<XCTActivity> activity) {
+        XCTAttachment *attachment = [XCTAttachment attachmentWithString:description];
+        attachment.lifetime = XCTAttachmentLifetimeDeleteOnSuccess;
+        [activity addAttachment:attachment];
+    }];
+    XCTDarwinNotificationExpectation *posted =
+        [[XCTDarwinNotificationExpectation alloc] initWithNotificationName:@"com.example.reported"];
+    XCTNSPredicateExpectation *appeared =
+        [[XCTNSPredicateExpectation alloc] initWithPredicate:[NSPredicate predicateWithFormat:@"exists == 1"]
+                                                      object:self];
+    appeared.handler = ^BOOL {
+        return YES;
+    };
+    [self waitForExpectations:@[ posted, appeared ] timeout:1];
+}
+@end
+)"},
+        {"XCUITestsOnIOS", iOSDevice(), kUITestSnippet},
+        {"XCUITestsOnMacOSWithModules", macOS(true, true), kUITestSnippet},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
 

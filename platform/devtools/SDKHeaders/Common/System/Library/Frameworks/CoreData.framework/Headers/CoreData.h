@@ -9,6 +9,7 @@
 #import <CoreData/NSAttributeDescription.h>
 #import <CoreData/NSRelationshipDescription.h>
 #import <CoreData/NSFetchedPropertyDescription.h>
+#import <CoreData/NSExpressionDescription.h>
 #import <CoreData/NSManagedObjectModel.h>
 #import <CoreData/NSManagedObjectID.h>
 #import <CoreData/NSManagedObject.h>

@@ -31,6 +31,8 @@ COREDATA_EXTERN NSString *const NSPersistentStoreUbiquitousContentURLKey API_DEP
 COREDATA_EXTERN NSString *const NSPersistentStoreCoordinatorStoresWillChangeNotification API_AVAILABLE(macos(10.9), ios(7.0));
 COREDATA_EXTERN NSString *const NSPersistentStoreCoordinatorStoresDidChangeNotification API_AVAILABLE(macos(10.4), ios(3.0));
 COREDATA_EXTERN NSString *const NSPersistentStoreCoordinatorWillRemoveStoreNotification API_AVAILABLE(macos(10.5), ios(3.0));
+COREDATA_EXTERN NSString *const NSPersistentStoreDidImportUbiquitousContentChangesNotification
+    API_DEPRECATED("CloudKit", macos(10.7, 10.12), ios(5.0, 10.0));
 COREDATA_EXTERN NSString *const NSAddedPersistentStoresKey API_AVAILABLE(macos(10.4), ios(3.0));
 COREDATA_EXTERN NSString *const NSRemovedPersistentStoresKey API_AVAILABLE(macos(10.4), ios(3.0));
 COREDATA_EXTERN NSString *const NSUUIDChangedPersistentStoresKey API_AVAILABLE(macos(10.4), ios(3.0));

@@ -20,6 +20,24 @@ API_AVAILABLE(macos(10.10), ios(8.0))
 @interface NSPersistentStoreResult : NSObject
 @end
 
+@class NSManagedObjectContext;
+@class NSAsynchronousFetchRequest<ResultType : id<NSFetchRequestResult>>;
+@protocol NSFetchRequestResult;
+
+API_AVAILABLE(macos(10.10), ios(8.0))
+@interface NSPersistentStoreAsynchronousResult : NSPersistentStoreResult
+@property (strong, readonly) NSManagedObjectContext *managedObjectContext;
+@property (nullable, strong, readonly) NSError *operationError;
+@property (nullable, strong, readonly) NSProgress *progress;
+- (void)cancel;
+@end
+
+API_AVAILABLE(macos(10.10), ios(8.0))
+@interface NSAsynchronousFetchResult<ResultType : id<NSFetchRequestResult>> : NSPersistentStoreAsynchronousResult
+@property (strong, readonly) NSAsynchronousFetchRequest<ResultType> *fetchRequest;
+@property (nullable, strong, readonly) NSArray<ResultType> *finalResult;
+@end
+
 API_AVAILABLE(macos(10.10), ios(8.0))
 @interface NSBatchUpdateResult : NSPersistentStoreResult
 @property (nullable, strong, readonly) id result;

@@ -5,7 +5,10 @@
  */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
-#import <XCTest/XCTestBase.h>
+#import <XCTest/XCAbstractTest.h>
+#import <XCTest/XCTIssue.h>
+#import <XCTest/XCTMetric.h>
+#import <XCTest/XCTMeasureOptions.h>
 
 @class XCTestExpectation, XCTestSuite;
 
@@ -31,6 +34,14 @@ typedef void (^XCWaitCompletionHandler)(NSError *_Nullable error);
 /* Whether the test goes on after an assertion fails (YES by default). */
 @property BOOL continueAfterFailure;
 
+/* Records an issue of the running test; subclasses override it to see, filter or change the issues. */
+- (void)recordIssue:(XCTIssue *)issue API_AVAILABLE(macos(10.15), ios(14.0), tvos(14.0), watchos(7.0));
+- (void)recordFailureWithDescription:(NSString *)description
+                              inFile:(NSString *)filePath
+                              atLine:(NSUInteger)lineNumber
+                            expected:(BOOL)expected
+    XCT_DEPRECATED_WITH_REPLACEMENT("-recordIssue:");
+
 @property (class, readonly, copy) NSArray<NSInvocation *> *testInvocations;
 @property (class, readonly) XCTestSuite *defaultTestSuite;
 
@@ -45,6 +56,17 @@ typedef void (^XCWaitCompletionHandler)(NSError *_Nullable error);
 - (void)measureMetrics:(NSArray<XCTPerformanceMetric> *)metrics
     automaticallyStartMeasuring:(BOOL)automaticallyStartMeasuring
                        forBlock:(void(NS_NOESCAPE ^)(void))block;
+- (void)measureWithMetrics:(NSArray<id<XCTMetric>> *)metrics
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
+- (void)measureWithOptions:(XCTMeasureOptions *)options
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
+- (void)measureWithMetrics:(NSArray<id<XCTMetric>> *)metrics
+                   options:(XCTMeasureOptions *)options
+                     block:(void(NS_NOESCAPE ^)(void))block API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
+@property (class, readonly, copy) NSArray<id<XCTMetric>> *defaultMetrics
+    API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
+@property (class, readonly, copy) XCTMeasureOptions *defaultMeasureOptions
+    API_AVAILABLE(macos(10.15), ios(13.0), tvos(13.0), watchos(7.0));
 #endif
 - (void)startMeasuring;
 - (void)stopMeasuring;

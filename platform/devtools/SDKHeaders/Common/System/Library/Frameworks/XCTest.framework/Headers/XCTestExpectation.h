@@ -35,13 +35,42 @@ typedef BOOL (^XCTKVOExpectationHandler)(id observedObject, NSDictionary *change
 #endif
 @end
 
+#if defined(__BLOCKS__)
+typedef BOOL (^XCNotificationExpectationHandler)(NSNotification *notification);
+typedef BOOL (^XCDarwinNotificationExpectationHandler)(void);
+typedef BOOL (^XCPredicateExpectationHandler)(void);
+#endif
+
 @interface XCTNSNotificationExpectation : XCTestExpectation
+- (instancetype)initWithName:(NSNotificationName)notificationName
+                      object:(nullable id)object
+          notificationCenter:(NSNotificationCenter *)notificationCenter NS_DESIGNATED_INITIALIZER;
 - (instancetype)initWithName:(NSNotificationName)notificationName object:(nullable id)object;
 - (instancetype)initWithName:(NSNotificationName)notificationName;
+@property (readonly, copy) NSNotificationName notificationName;
+@property (readonly, strong, nullable) id observedObject;
+@property (readonly, strong) NSNotificationCenter *notificationCenter;
+#if defined(__BLOCKS__)
+@property (nullable, copy) XCNotificationExpectationHandler handler;
+#endif
+@end
+
+/* An expectation fulfilled by a notification of the Darwin notification centre (notify_post). */
+@interface XCTDarwinNotificationExpectation : XCTestExpectation
+- (instancetype)initWithNotificationName:(NSString *)notificationName NS_DESIGNATED_INITIALIZER;
+@property (readonly, copy) NSString *notificationName;
+#if defined(__BLOCKS__)
+@property (nullable, copy) XCDarwinNotificationExpectationHandler handler;
+#endif
 @end
 
 @interface XCTNSPredicateExpectation : XCTestExpectation
-- (instancetype)initWithPredicate:(NSPredicate *)predicate object:(nullable id)object;
+- (instancetype)initWithPredicate:(NSPredicate *)predicate object:(nullable id)object NS_DESIGNATED_INITIALIZER;
+@property (readonly, copy) NSPredicate *predicate;
+@property (readonly, strong, nullable) id object;
+#if defined(__BLOCKS__)
+@property (nullable, copy) XCPredicateExpectationHandler handler;
+#endif
 @end
 
 NS_ASSUME_NONNULL_END

@@ -1,7 +1,7 @@
 /* XCTestSuite.h: suites: named collections of tests run together. */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
-#import <XCTest/XCTestBase.h>
+#import <XCTest/XCAbstractTest.h>
 
 NS_ASSUME_NONNULL_BEGIN
 

@@ -26,6 +26,26 @@ typedef NS_OPTIONS(NSUInteger, UIRectEdge) {
     UIRectEdgeAll = UIRectEdgeTop | UIRectEdgeLeft | UIRectEdgeBottom | UIRectEdgeRight
 };
 
+typedef NS_OPTIONS(NSUInteger, NSDirectionalRectEdge) {
+    NSDirectionalRectEdgeNone = 0,
+    NSDirectionalRectEdgeTop = 1 << 0,
+    NSDirectionalRectEdgeLeading = 1 << 1,
+    NSDirectionalRectEdgeBottom = 1 << 2,
+    NSDirectionalRectEdgeTrailing = 1 << 3,
+    NSDirectionalRectEdgeAll = NSDirectionalRectEdgeTop | NSDirectionalRectEdgeLeading | NSDirectionalRectEdgeBottom |
+                               NSDirectionalRectEdgeTrailing
+} API_AVAILABLE(ios(13.0), tvos(13.0), watchos(6.0));
+
+typedef NS_ENUM(NSUInteger, UIDirectionalRectEdge) {
+    UIDirectionalRectEdgeNone = 0,
+    UIDirectionalRectEdgeTop = 1 << 0,
+    UIDirectionalRectEdgeLeading = 1 << 1,
+    UIDirectionalRectEdgeBottom = 1 << 2,
+    UIDirectionalRectEdgeTrailing = 1 << 3,
+    UIDirectionalRectEdgeAll = UIDirectionalRectEdgeTop | UIDirectionalRectEdgeLeading | UIDirectionalRectEdgeBottom |
+                               UIDirectionalRectEdgeTrailing
+} API_DEPRECATED_WITH_REPLACEMENT("NSDirectionalRectEdge", ios(13.0, 13.0), tvos(13.0, 13.0), watchos(6.0, 6.0));
+
 typedef NS_OPTIONS(NSUInteger, UIRectCorner) {
     UIRectCornerTopLeft = 1 << 0,
     UIRectCornerTopRight = 1 << 1,

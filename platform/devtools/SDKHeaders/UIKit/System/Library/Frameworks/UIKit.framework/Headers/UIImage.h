@@ -5,8 +5,10 @@
 #import <UIKit/UIColor.h>
 #import <UIKit/UIGeometry.h>
 #import <CoreImage/CoreImage.h>
+#import <UIKit/UIImageConfiguration.h>
+#import <UIKit/UIImageAsset.h>
 
-@class CIImage, UIGraphicsImageRendererFormat, UITraitCollection, UIImageConfiguration;
+@class CIImage, UIGraphicsImageRendererFormat, UITraitCollection;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -46,6 +48,16 @@ typedef NS_ENUM(NSInteger, UIImageDynamicRange) {
                         inBundle:(nullable NSBundle *)bundle
    compatibleWithTraitCollection:(nullable UITraitCollection *)traitCollection API_AVAILABLE(ios(8.0));
 + (nullable UIImage *)systemImageNamed:(NSString *)name API_AVAILABLE(ios(13.0));
++ (nullable UIImage *)systemImageNamed:(NSString *)name
+                     withConfiguration:(nullable UIImageConfiguration *)configuration API_AVAILABLE(ios(13.0));
++ (nullable UIImage *)systemImageNamed:(NSString *)name
+                     withConfiguration:(nullable UIImageConfiguration *)configuration
+                          variableValue:(double)value API_AVAILABLE(ios(16.0), tvos(16.0), watchos(9.0));
++ (nullable UIImage *)systemImageNamed:(NSString *)name
+         compatibleWithTraitCollection:(nullable UITraitCollection *)traitCollection API_AVAILABLE(ios(13.0));
++ (nullable UIImage *)imageNamed:(NSString *)name
+                        inBundle:(nullable NSBundle *)bundle
+               withConfiguration:(nullable UIImageConfiguration *)configuration API_AVAILABLE(ios(13.0));
 + (nullable UIImage *)imageWithContentsOfFile:(NSString *)path;
 + (nullable UIImage *)imageWithData:(NSData *)data;
 + (nullable UIImage *)imageWithData:(NSData *)data scale:(CGFloat)scale API_AVAILABLE(ios(6.0));
@@ -87,6 +99,7 @@ typedef NS_ENUM(NSInteger, UIImageDynamicRange) {
 @property (nonatomic, readonly) UIGraphicsImageRendererFormat *imageRendererFormat
     API_AVAILABLE(ios(10.0)) API_UNAVAILABLE(watchos);
 @property (nonatomic, readonly, copy) UITraitCollection *traitCollection API_AVAILABLE(ios(8.0));
+@property (nullable, nonatomic, readonly) UIImageAsset *imageAsset API_AVAILABLE(ios(8.0), watchos(6.0));
 
 + (nullable UIImage *)animatedImageNamed:(NSString *)name duration:(NSTimeInterval)duration API_AVAILABLE(ios(5.0));
 + (nullable UIImage *)animatedImageWithImages:(NSArray<UIImage *> *)images
@@ -104,7 +117,21 @@ typedef NS_ENUM(NSInteger, UIImageDynamicRange) {
 - (UIImage *)imageWithAlignmentRectInsets:(UIEdgeInsets)alignmentInsets API_AVAILABLE(ios(6.0));
 - (UIImage *)imageFlippedForRightToLeftLayoutDirection API_AVAILABLE(ios(9.0));
 - (UIImage *)imageWithHorizontallyFlippedOrientation API_AVAILABLE(ios(10.0));
-- (UIImage *)imageByApplyingSymbolConfiguration:(UIImageConfiguration *)configuration API_AVAILABLE(ios(13.0));
+@property (nullable, nonatomic, copy, readonly) UIImageConfiguration *configuration API_AVAILABLE(ios(13.0));
+@property (nullable, nonatomic, copy, readonly) UIImageSymbolConfiguration *symbolConfiguration
+    API_AVAILABLE(ios(13.0));
+- (UIImage *)imageWithConfiguration:(UIImageConfiguration *)configuration API_AVAILABLE(ios(13.0));
+- (nullable UIImage *)imageByApplyingSymbolConfiguration:(UIImageSymbolConfiguration *)configuration
+    API_AVAILABLE(ios(13.0));
+@property (nonatomic, readonly) BOOL hasBaseline API_AVAILABLE(ios(13.0));
+@property (nonatomic, readonly) CGFloat baselineOffsetFromBottom API_AVAILABLE(ios(13.0));
+- (UIImage *)imageWithBaselineOffsetFromBottom:(CGFloat)baselineOffset API_AVAILABLE(ios(13.0));
+- (UIImage *)imageWithoutBaseline API_AVAILABLE(ios(13.0));
+@property (class, nonatomic, readonly) UIImage *actionsImage API_AVAILABLE(ios(13.0));
+@property (class, nonatomic, readonly) UIImage *addImage API_AVAILABLE(ios(13.0));
+@property (class, nonatomic, readonly) UIImage *removeImage API_AVAILABLE(ios(13.0));
+@property (class, nonatomic, readonly) UIImage *checkmarkImage API_AVAILABLE(ios(13.0));
+@property (class, nonatomic, readonly) UIImage *strokedCheckmarkImage API_AVAILABLE(ios(13.0));
 - (UIImage *)imageRestrictedToStandardDynamicRange API_AVAILABLE(ios(17.0), tvos(17.0), watchos(10.0));
 #if defined(__BLOCKS__)
 - (nullable UIImage *)imageByPreparingForDisplay API_AVAILABLE(ios(15.0), tvos(15.0)) API_UNAVAILABLE(watchos);

@@ -13,6 +13,8 @@
 #import <UIKit/UIColor.h>
 #import <UIKit/UIFontDescriptor.h>
 #import <UIKit/UIFont.h>
+#import <UIKit/UIImageConfiguration.h>
+#import <UIKit/UIImageAsset.h>
 #import <UIKit/UIImage.h>
 #import <UIKit/NSText.h>
 #import <UIKit/NSParagraphStyle.h>
@@ -41,6 +43,8 @@
 #import <UIKit/UIPresentationController.h>
 #import <UIKit/UIControl.h>
 #import <UIKit/UILabel.h>
+#import <UIKit/UIBackgroundConfiguration.h>
+#import <UIKit/UIButtonConfiguration.h>
 #import <UIKit/UIButton.h>
 #import <UIKit/UIImageView.h>
 #import <UIKit/UIScrollView.h>
@@ -100,10 +104,12 @@
 #import <UIKit/UIViewControllerTransitionCoordinator.h>
 #import <UIKit/UIStateRestoration.h>
 #import <UIKit/UIPopoverPresentationController.h>
+#import <UIKit/UIPopoverController.h>
 #import <UIKit/UISearchController.h>
 #import <UIKit/UIActivity.h>
 #import <UIKit/UIActivityViewController.h>
 #import <UIKit/UIDocumentInteractionController.h>
+#import <UIKit/UIDocumentPickerViewController.h>
 #import <UIKit/UIPageViewController.h>
 #import <UIKit/UISplitViewController.h>
 #import <UIKit/UIPickerView.h>

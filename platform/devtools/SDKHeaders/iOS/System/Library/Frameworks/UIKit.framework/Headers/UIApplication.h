@@ -272,6 +272,12 @@ UIKIT_EXTERN NSNotificationName const UIApplicationDidChangeStatusBarOrientation
     API_DEPRECATED("Use viewWillTransitionToSize:withTransitionCoordinator: instead.", ios(2.0, 13.0)) API_UNAVAILABLE(tvos);
 UIKIT_EXTERN NSString *const UIApplicationStatusBarOrientationUserInfoKey
     API_DEPRECATED("Use viewWillTransitionToSize:withTransitionCoordinator: instead.", ios(2.0, 13.0)) API_UNAVAILABLE(tvos);
+UIKIT_EXTERN NSNotificationName const UIApplicationWillChangeStatusBarFrameNotification
+    API_DEPRECATED("Use viewWillTransitionToSize:withTransitionCoordinator: instead.", ios(2.0, 13.0)) API_UNAVAILABLE(tvos);
+UIKIT_EXTERN NSNotificationName const UIApplicationDidChangeStatusBarFrameNotification
+    API_DEPRECATED("Use viewWillTransitionToSize:withTransitionCoordinator: instead.", ios(2.0, 13.0)) API_UNAVAILABLE(tvos);
+UIKIT_EXTERN NSString *const UIApplicationStatusBarFrameUserInfoKey
+    API_DEPRECATED("Use viewWillTransitionToSize:withTransitionCoordinator: instead.", ios(2.0, 13.0)) API_UNAVAILABLE(tvos);
 UIKIT_EXTERN NSNotificationName const UIApplicationBackgroundRefreshStatusDidChangeNotification
     API_AVAILABLE(ios(7.0));
 UIKIT_EXTERN NSNotificationName const UIApplicationProtectedDataWillBecomeUnavailable API_AVAILABLE(ios(4.0));

@@ -2,6 +2,9 @@
 #import <Foundation/Foundation.h>
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIView.h>
+#import <UIKit/UIMenu.h>
+
+@class UIContextMenuInteraction;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -82,6 +85,24 @@ typedef NS_OPTIONS(NSUInteger, UIControlState) {
 - (nullable NSArray<NSString *> *)actionsForTarget:(nullable id)target forControlEvent:(UIControlEvents)controlEvent;
 - (void)sendAction:(SEL)action to:(nullable id)target forEvent:(nullable UIEvent *)event;
 - (void)sendActionsForControlEvents:(UIControlEvents)controlEvents;
+
+- (instancetype)initWithFrame:(CGRect)frame primaryAction:(nullable UIAction *)primaryAction API_AVAILABLE(ios(14.0));
+- (void)addAction:(UIAction *)action forControlEvents:(UIControlEvents)controlEvents API_AVAILABLE(ios(14.0));
+- (void)removeAction:(UIAction *)action forControlEvents:(UIControlEvents)controlEvents API_AVAILABLE(ios(14.0));
+- (void)removeActionForIdentifier:(UIActionIdentifier)actionIdentifier
+                 forControlEvents:(UIControlEvents)controlEvents API_AVAILABLE(ios(14.0));
+- (void)sendAction:(UIAction *)action API_AVAILABLE(ios(14.0));
+- (void)enumerateEventHandlers:(void(NS_NOESCAPE ^)(UIAction *_Nullable actionHandler, id _Nullable target,
+                                                    SEL _Nullable action, UIControlEvents controlEvents,
+                                                    BOOL *stop))iterator API_AVAILABLE(ios(14.0));
+@property (nonatomic, readonly) UIControlContentHorizontalAlignment effectiveContentHorizontalAlignment
+    API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly, strong, nullable) UIContextMenuInteraction *contextMenuInteraction
+    API_AVAILABLE(ios(14.0));
+@property (nonatomic, getter=isContextMenuInteractionEnabled) BOOL contextMenuInteractionEnabled
+    API_AVAILABLE(ios(14.0));
+@property (nonatomic) BOOL showsMenuAsPrimaryAction API_AVAILABLE(ios(14.0));
+@property (nonatomic, copy, nullable) NSString *toolTip API_AVAILABLE(ios(15.0));
 
 @end
 

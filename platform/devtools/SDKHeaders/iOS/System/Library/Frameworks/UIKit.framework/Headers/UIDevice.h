@@ -14,6 +14,20 @@ typedef NS_ENUM(NSInteger, UIDeviceOrientation) {
     UIDeviceOrientationFaceDown
 };
 
+static inline BOOL UIDeviceOrientationIsPortrait(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationPortrait || orientation == UIDeviceOrientationPortraitUpsideDown;
+}
+static inline BOOL UIDeviceOrientationIsLandscape(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationLandscapeLeft || orientation == UIDeviceOrientationLandscapeRight;
+}
+static inline BOOL UIDeviceOrientationIsFlat(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationFaceUp || orientation == UIDeviceOrientationFaceDown;
+}
+static inline BOOL UIDeviceOrientationIsValidInterfaceOrientation(UIDeviceOrientation orientation) {
+    return orientation == UIDeviceOrientationPortrait || orientation == UIDeviceOrientationPortraitUpsideDown ||
+           orientation == UIDeviceOrientationLandscapeLeft || orientation == UIDeviceOrientationLandscapeRight;
+}
+
 typedef NS_ENUM(NSInteger, UIUserInterfaceIdiom) {
     UIUserInterfaceIdiomUnspecified = -1,
     UIUserInterfaceIdiomPhone API_AVAILABLE(ios(3.2)),
@@ -47,6 +61,9 @@ typedef NS_ENUM(NSInteger, UIDeviceBatteryState) {
 @property (nonatomic, readonly) UIDeviceBatteryState batteryState API_AVAILABLE(ios(3.0));
 @property (nonatomic, readonly) float batteryLevel API_AVAILABLE(ios(3.0));
 @property (nonatomic, readonly) UIUserInterfaceIdiom userInterfaceIdiom API_AVAILABLE(ios(3.2));
+@property (nonatomic, readonly, getter=isMultitaskingSupported) BOOL multitaskingSupported API_AVAILABLE(ios(4.0));
+@property (nonatomic, getter=isProximityMonitoringEnabled) BOOL proximityMonitoringEnabled API_AVAILABLE(ios(3.0));
+@property (nonatomic, readonly) BOOL proximityState API_AVAILABLE(ios(3.0));
 - (void)playInputClick API_AVAILABLE(ios(4.2));
 @end
 
@@ -55,5 +72,7 @@ typedef NS_ENUM(NSInteger, UIDeviceBatteryState) {
 
 UIKIT_EXTERN NSNotificationName const UIDeviceOrientationDidChangeNotification;
 UIKIT_EXTERN NSNotificationName const UIDeviceBatteryStateDidChangeNotification API_AVAILABLE(ios(3.0));
+UIKIT_EXTERN NSNotificationName const UIDeviceBatteryLevelDidChangeNotification API_AVAILABLE(ios(3.0));
+UIKIT_EXTERN NSNotificationName const UIDeviceProximityStateDidChangeNotification API_AVAILABLE(ios(3.0));
 
 NS_ASSUME_NONNULL_END

@@ -2,6 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIView.h>
+#import <UIKit/UIBackgroundConfiguration.h>
 
 @class UIImage, UIColor, UILabel, UIImageView, UIButton, UITableView;
 
@@ -17,6 +18,8 @@ typedef NS_ENUM(NSInteger, UITableViewCellStyle) {
 typedef NS_ENUM(NSInteger, UITableViewCellSeparatorStyle) {
     UITableViewCellSeparatorStyleNone,
     UITableViewCellSeparatorStyleSingleLine,
+    UITableViewCellSeparatorStyleSingleLineEtched API_DEPRECATED_WITH_REPLACEMENT("UITableViewCellSeparatorStyleSingleLine",
+                                                                                ios(2.0, 11.0))
 };
 
 typedef NS_ENUM(NSInteger, UITableViewCellSelectionStyle) {
@@ -39,6 +42,23 @@ typedef NS_ENUM(NSInteger, UITableViewCellAccessoryType) {
     UITableViewCellAccessoryCheckmark,
     UITableViewCellAccessoryDetailButton API_AVAILABLE(ios(7.0))
 };
+
+typedef NS_OPTIONS(NSUInteger, UITableViewCellStateMask) {
+    UITableViewCellStateDefaultMask = 0,
+    UITableViewCellStateShowingEditControlMask = 1 << 0,
+    UITableViewCellStateShowingDeleteConfirmationMask = 1 << 1
+};
+
+typedef NS_ENUM(NSInteger, UITableViewCellFocusStyle) {
+    UITableViewCellFocusStyleDefault,
+    UITableViewCellFocusStyleCustom
+} API_AVAILABLE(ios(9.0));
+
+typedef NS_ENUM(NSInteger, UITableViewCellDragState) {
+    UITableViewCellDragStateNone,
+    UITableViewCellDragStateLifting,
+    UITableViewCellDragStateDragging
+} API_AVAILABLE(ios(11.0));
 
 @interface UITableViewCell : UIView
 
@@ -74,6 +94,19 @@ typedef NS_ENUM(NSInteger, UITableViewCellAccessoryType) {
 @property (nonatomic) UIEdgeInsets separatorInset API_AVAILABLE(ios(7.0));
 @property (nonatomic, getter=isEditing) BOOL editing;
 - (void)setEditing:(BOOL)editing animated:(BOOL)animated;
+@property (nonatomic) UITableViewCellAccessoryType editingAccessoryType;
+@property (nonatomic, strong, nullable) UIView *editingAccessoryView;
+@property (nonatomic, readonly) BOOL showingDeleteConfirmation;
+- (void)willTransitionToState:(UITableViewCellStateMask)state API_AVAILABLE(ios(3.0));
+- (void)didTransitionToState:(UITableViewCellStateMask)state API_AVAILABLE(ios(3.0));
+@property (nonatomic, strong, nullable) UIView *multipleSelectionBackgroundView API_AVAILABLE(ios(5.0));
+@property (nonatomic) UITableViewCellFocusStyle focusStyle API_AVAILABLE(ios(9.0));
+@property (nonatomic) BOOL userInteractionEnabledWhileDragging API_AVAILABLE(ios(11.0));
+- (void)dragStateDidChange:(UITableViewCellDragState)dragState API_AVAILABLE(ios(11.0));
+- (void)setNeedsUpdateConfiguration API_AVAILABLE(ios(14.0));
+@property (nonatomic, copy, nullable) UIBackgroundConfiguration *backgroundConfiguration API_AVAILABLE(ios(14.0));
+@property (nonatomic) BOOL automaticallyUpdatesBackgroundConfiguration API_AVAILABLE(ios(14.0));
+@property (nonatomic) BOOL automaticallyUpdatesContentConfiguration API_AVAILABLE(ios(14.0));
 
 @end
 

@@ -89,7 +89,30 @@ typedef NS_OPTIONS(NSUInteger, UIViewAnimationOptions) {
     UIViewAnimationOptionTransitionCrossDissolve = 5 << 20,
     UIViewAnimationOptionTransitionFlipFromTop = 6 << 20,
     UIViewAnimationOptionTransitionFlipFromBottom = 7 << 20,
+    UIViewAnimationOptionPreferredFramesPerSecondDefault = 0 << 24,
+    UIViewAnimationOptionPreferredFramesPerSecond60 = 3 << 24,
+    UIViewAnimationOptionPreferredFramesPerSecond30 = 7 << 24,
 } API_AVAILABLE(ios(4.0));
+
+/* The options of keyframe animations: those of view animations, and how the keyframes are interpolated. */
+typedef NS_OPTIONS(NSUInteger, UIViewKeyframeAnimationOptions) {
+    UIViewKeyframeAnimationOptionLayoutSubviews = UIViewAnimationOptionLayoutSubviews,
+    UIViewKeyframeAnimationOptionAllowUserInteraction = UIViewAnimationOptionAllowUserInteraction,
+    UIViewKeyframeAnimationOptionBeginFromCurrentState = UIViewAnimationOptionBeginFromCurrentState,
+    UIViewKeyframeAnimationOptionRepeat = UIViewAnimationOptionRepeat,
+    UIViewKeyframeAnimationOptionAutoreverse = UIViewAnimationOptionAutoreverse,
+    UIViewKeyframeAnimationOptionOverrideInheritedDuration = UIViewAnimationOptionOverrideInheritedDuration,
+    UIViewKeyframeAnimationOptionOverrideInheritedOptions = UIViewAnimationOptionOverrideInheritedOptions,
+    UIViewKeyframeAnimationOptionCalculationModeLinear = 0 << 10,
+    UIViewKeyframeAnimationOptionCalculationModeDiscrete = 1 << 10,
+    UIViewKeyframeAnimationOptionCalculationModePaced = 2 << 10,
+    UIViewKeyframeAnimationOptionCalculationModeCubic = 3 << 10,
+    UIViewKeyframeAnimationOptionCalculationModeCubicPaced = 4 << 10
+} API_AVAILABLE(ios(7.0));
+
+typedef NS_ENUM(NSUInteger, UISystemAnimation) {
+    UISystemAnimationDelete,
+} API_AVAILABLE(ios(7.0));
 
 typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
     UISemanticContentAttributeUnspecified = 0,
@@ -121,6 +144,15 @@ typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
 @property (nonatomic) UISemanticContentAttribute semanticContentAttribute API_AVAILABLE(ios(9.0));
 @property (nonatomic, readonly) UIUserInterfaceLayoutDirection effectiveUserInterfaceLayoutDirection
     API_AVAILABLE(ios(10.0));
++ (UIUserInterfaceLayoutDirection)userInterfaceLayoutDirectionForSemanticContentAttribute:
+    (UISemanticContentAttribute)attribute API_AVAILABLE(ios(9.0));
++ (UIUserInterfaceLayoutDirection)userInterfaceLayoutDirectionForSemanticContentAttribute:
+                                      (UISemanticContentAttribute)semanticContentAttribute
+                                                                 relativeToLayoutDirection:
+                                                                     (UIUserInterfaceLayoutDirection)layoutDirection
+    API_AVAILABLE(ios(10.0));
+@property (nonatomic, readonly) BOOL canBecomeFocused API_AVAILABLE(ios(9.0));
+@property (nonatomic, readonly, getter=isFocused) BOOL focused API_AVAILABLE(ios(9.0));
 
 @end
 
@@ -172,6 +204,7 @@ typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
 @property (nonatomic) NSDirectionalEdgeInsets directionalLayoutMargins API_AVAILABLE(ios(11.0));
 @property (nonatomic) BOOL preservesSuperviewLayoutMargins API_AVAILABLE(ios(8.0));
 - (void)layoutMarginsDidChange API_AVAILABLE(ios(8.0));
+@property (nonatomic) BOOL insetsLayoutMarginsFromSafeArea API_AVAILABLE(ios(11.0));
 @property (nonatomic, readonly) UIEdgeInsets safeAreaInsets API_AVAILABLE(ios(11.0));
 - (void)safeAreaInsetsDidChange API_AVAILABLE(ios(11.0));
 @property (nonatomic, readonly, strong) UILayoutGuide *layoutMarginsGuide API_AVAILABLE(ios(9.0));
@@ -203,6 +236,17 @@ typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
 @end
 
 #if defined(__BLOCKS__)
+@interface UIView (UIViewKeyframeAnimations)
++ (void)animateKeyframesWithDuration:(NSTimeInterval)duration
+                               delay:(NSTimeInterval)delay
+                             options:(UIViewKeyframeAnimationOptions)options
+                          animations:(void (^)(void))animations
+                          completion:(void (^__nullable)(BOOL finished))completion API_AVAILABLE(ios(7.0));
++ (void)addKeyframeWithRelativeStartTime:(double)frameStartTime
+                        relativeDuration:(double)frameDuration
+                              animations:(void (^)(void))animations API_AVAILABLE(ios(7.0));
+@end
+
 @interface UIView (UIViewAnimationWithBlocks)
 + (void)animateWithDuration:(NSTimeInterval)duration
                       delay:(NSTimeInterval)delay
@@ -225,7 +269,27 @@ typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
                    options:(UIViewAnimationOptions)options
                 animations:(void (^__nullable)(void))animations
                 completion:(void (^__nullable)(BOOL finished))completion API_AVAILABLE(ios(4.0));
++ (void)transitionFromView:(UIView *)fromView
+                    toView:(UIView *)toView
+                  duration:(NSTimeInterval)duration
+                   options:(UIViewAnimationOptions)options
+                completion:(void (^__nullable)(BOOL finished))completion API_AVAILABLE(ios(4.0));
++ (void)performSystemAnimation:(UISystemAnimation)animation
+                       onViews:(NSArray<__kindof UIView *> *)views
+                       options:(UIViewAnimationOptions)options
+                    animations:(void (^__nullable)(void))parallelAnimations
+                    completion:(void (^__nullable)(BOOL finished))completion API_AVAILABLE(ios(7.0));
 + (void)performWithoutAnimation:(void(NS_NOESCAPE ^)(void))actionsWithoutAnimation API_AVAILABLE(ios(7.0));
++ (void)modifyAnimationsWithRepeatCount:(CGFloat)count
+                           autoreverses:(BOOL)autoreverses
+                             animations:(void(NS_NOESCAPE ^)(void))animations API_AVAILABLE(ios(13.0));
++ (void)animateWithSpringDuration:(NSTimeInterval)duration
+                           bounce:(CGFloat)bounce
+            initialSpringVelocity:(CGFloat)velocity
+                            delay:(NSTimeInterval)delay
+                          options:(UIViewAnimationOptions)options
+                       animations:(void (^)(void))animations
+                       completion:(void (^__nullable)(BOOL finished))completion API_AVAILABLE(ios(17.0));
 @end
 #endif
 
@@ -297,6 +361,25 @@ typedef NS_ENUM(NSInteger, UISemanticContentAttribute) {
 - (void)setContentCompressionResistancePriority:(UILayoutPriority)priority
                                         forAxis:(UILayoutConstraintAxis)axis API_AVAILABLE(ios(6.0));
 - (CGSize)systemLayoutSizeFittingSize:(CGSize)targetSize API_AVAILABLE(ios(6.0));
+- (CGSize)systemLayoutSizeFittingSize:(CGSize)targetSize
+        withHorizontalFittingPriority:(UILayoutPriority)horizontalFittingPriority
+              verticalFittingPriority:(UILayoutPriority)verticalFittingPriority API_AVAILABLE(ios(8.0));
+@end
+
+@interface UIView (UIConstraintBasedLayoutDebugging)
+- (NSArray<__kindof NSLayoutConstraint *> *)constraintsAffectingLayoutForAxis:(UILayoutConstraintAxis)axis
+    API_AVAILABLE(ios(6.0));
+@property (nonatomic, readonly) BOOL hasAmbiguousLayout API_AVAILABLE(ios(6.0));
+- (void)exerciseAmbiguityInLayout API_AVAILABLE(ios(6.0));
+@end
+
+@interface UIView (UIConstraintBasedLayoutAlignment)
+- (CGRect)alignmentRectForFrame:(CGRect)frame API_AVAILABLE(ios(6.0));
+- (CGRect)frameForAlignmentRect:(CGRect)alignmentRect API_AVAILABLE(ios(6.0));
+@property (nonatomic, readonly) UIEdgeInsets alignmentRectInsets API_AVAILABLE(ios(6.0));
+- (UIView *)viewForBaselineLayout API_DEPRECATED("Use firstBaselineAnchor or lastBaselineAnchor", ios(6.0, 9.0));
+@property (nonatomic, readonly, strong) UIView *viewForFirstBaselineLayout API_AVAILABLE(ios(9.0));
+@property (nonatomic, readonly, strong) UIView *viewForLastBaselineLayout API_AVAILABLE(ios(9.0));
 @end
 
 UIKIT_EXTERN const CGSize UILayoutFittingCompressedSize API_AVAILABLE(ios(6.0));
@@ -326,11 +409,18 @@ UIKIT_EXTERN const CGFloat UIViewNoIntrinsicMetric API_AVAILABLE(ios(6.0));
 
 @interface UIView (UISnapshotting)
 - (nullable UIView *)snapshotViewAfterScreenUpdates:(BOOL)afterUpdates API_AVAILABLE(ios(7.0));
+- (nullable UIView *)resizableSnapshotViewFromRect:(CGRect)rect
+                                afterScreenUpdates:(BOOL)afterUpdates
+                                     withCapInsets:(UIEdgeInsets)capInsets API_AVAILABLE(ios(7.0));
 - (BOOL)drawViewHierarchyInRect:(CGRect)rect afterScreenUpdates:(BOOL)afterUpdates API_AVAILABLE(ios(7.0));
 @end
 
 @interface UIView (UserInterfaceStyle)
 @property (nonatomic) UIUserInterfaceStyle overrideUserInterfaceStyle API_AVAILABLE(ios(13.0));
+@end
+
+API_AVAILABLE(ios(17.0), tvos(17.0))
+@interface UIView (UITraitChangeObservable) <UITraitChangeObservable>
 @end
 
 @interface UIView (UITextField)

@@ -165,6 +165,13 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
     API_AVAILABLE(ios(11.0));
 @property (nonatomic, readonly) BOOL prefersHomeIndicatorAutoHidden API_AVAILABLE(ios(11.0));
 - (void)setNeedsUpdateOfHomeIndicatorAutoHidden API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly, nullable) UIViewController *childViewControllerForScreenEdgesDeferringSystemGestures
+    API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly) UIRectEdge preferredScreenEdgesDeferringSystemGestures API_AVAILABLE(ios(11.0));
+- (void)setNeedsUpdateOfScreenEdgesDeferringSystemGestures API_AVAILABLE(ios(11.0));
+@property (nonatomic, readonly, nullable) UIViewController *childViewControllerForPointerLock API_AVAILABLE(ios(14.0));
+@property (nonatomic, readonly) BOOL prefersPointerLocked API_AVAILABLE(ios(14.0));
+- (void)setNeedsUpdateOfPrefersPointerLocked API_AVAILABLE(ios(14.0));
 @property (nonatomic, readonly, strong) id<UILayoutSupport> topLayoutGuide
     API_DEPRECATED("Use view.safeAreaLayoutGuide.topAnchor instead", ios(7.0, 11.0));
 @property (nonatomic, readonly, strong) id<UILayoutSupport> bottomLayoutGuide
@@ -282,6 +289,10 @@ API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
 + (instancetype)actionGroupWithTitle:(NSString *)title
                                style:(UIPreviewActionStyle)style
                              actions:(NSArray<UIPreviewAction *> *)actions;
+@end
+
+API_AVAILABLE(ios(17.0), tvos(17.0))
+@interface UIViewController (UITraitChangeObservable) <UITraitChangeObservable>
 @end
 
 NS_ASSUME_NONNULL_END

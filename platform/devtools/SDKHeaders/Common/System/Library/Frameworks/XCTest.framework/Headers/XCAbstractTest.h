@@ -1,4 +1,4 @@
-/* XCTestBase.h: XCTest, the abstract base of test cases and suites. */
+/* XCAbstractTest.h: XCTest, the abstract base of test cases and suites. */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
 

@@ -1,0 +1,27 @@
+/* XCUIScreenshot.h: screenshots of a screen or an element, as an image and as PNG data. */
+#import <Foundation/Foundation.h>
+#import <XCTest/XCTestDefines.h>
+#if TARGET_OS_OSX
+#import <AppKit/AppKit.h>
+#else
+#import <UIKit/UIKit.h>
+#endif
+
+NS_ASSUME_NONNULL_BEGIN
+
+@class XCUIScreenshot;
+
+@protocol XCUIScreenshotProviding <NSObject>
+- (XCUIScreenshot *)screenshot;
+@end
+
+@interface XCUIScreenshot : NSObject <NSSecureCoding>
+#if TARGET_OS_OSX
+@property (readonly, copy) NSImage *image;
+#else
+@property (readonly, copy) UIImage *image;
+#endif
+@property (readonly, copy) NSData *PNGRepresentation;
+@end
+
+NS_ASSUME_NONNULL_END
