@@ -1151,6 +1151,188 @@ BOOL TDHasExtendedACL(const char *path, NSData *data, unsigned char digest[CC_MD
     return result == 0 && mode != 0 && older[0] == digest[0];
 }
 )"},
+        {"LockFreeQueuesDiskRequestsDeviceNamesAndPageSize", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <libkern/OSAtomic.h>
+#include <sys/disk.h>
+#include <sys/ioctl.h>
+#include <sys/param.h>
+#include <sys/stat.h>
+#include <stdlib.h>
+
+typedef struct TDBlock {
+    struct TDBlock *next;
+    size_t length;
+} TDBlock;
+static OSQueueHead TDFreeBlocks = OS_ATOMIC_QUEUE_INIT;
+
+unsigned long long TDDeviceLength(int descriptor, struct stat *info, NSCoder *coder, NSInputStream *stream) {
+    TDBlock *block = OSAtomicDequeue(&TDFreeBlocks, offsetof(TDBlock, next));
+    if (block == NULL) block = malloc(sizeof *block);
+    OSAtomicEnqueue(&TDFreeBlocks, block, offsetof(TDBlock, next));
+    OSMemoryBarrier();
+    uint32_t blockSize = 0;
+    uint64_t blockCount = 0;
+    if (ioctl(descriptor, DKIOCGETBLOCKSIZE, &blockSize) < 0 || ioctl(descriptor, DKIOCGETBLOCKCOUNT, &blockCount) < 0)
+        return 0;
+    char name[64];
+    if (devname_r(info->st_rdev, S_IFCHR, name, sizeof name) == NULL) return 0;
+    unsigned long overflow = blockSize % PAGE_SIZE;
+    NSUInteger length = 0;
+    const void *bytes = [coder decodeBytesWithReturnedLength:&length];
+    [coder encodeBytes:bytes length:length];
+    id settings = [NSJSONSerialization JSONObjectWithStream:stream options:0 error:NULL];
+    return blockCount * blockSize + overflow + (settings != nil);
+}
+)"},
+        {"UTF8ValidationAndHTTPMessagesThroughFoundationOnTV", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <unicode/utf8.h>
+
+@interface TDSocket : NSObject
+@property (nullable, nonatomic, assign, readonly) CFHTTPMessageRef receivedHTTPHeaders;
+@end
+
+int32_t TDValidPrefix(NSData *data) {
+    const uint8_t *text = data.bytes;
+    int32_t size = (int32_t)data.length, offset = 0, lastOffset = 0;
+    UChar32 codepoint = 1;
+    while (offset < size && codepoint > 0) {
+        lastOffset = offset;
+        U8_NEXT(text, offset, size, codepoint);
+    }
+    if (codepoint == U_SENTINEL && U8_IS_LEAD(text[lastOffset])) {
+        uint8_t lead = text[lastOffset];
+        U8_MASK_LEAD_BYTE(lead, U8_COUNT_TRAIL_BYTES(lead));
+        for (int32_t index = lastOffset + 1; index < offset; index++) {
+            if (U8_IS_SINGLE(text[index]) || !U8_IS_TRAIL(text[index])) return -1;
+        }
+    }
+    uint8_t encoded[U8_MAX_LENGTH];
+    int32_t written = 0;
+    UBool failed = FALSE;
+    U8_APPEND(encoded, written, U8_MAX_LENGTH, 0x1f600, failed);
+    CFHTTPMessageRef message = CFHTTPMessageCreateEmpty(NULL, NO);
+    CFHTTPMessageAppendBytes(message, data.bytes, (CFIndex)data.length);
+    NSInteger status = CFHTTPMessageIsHeaderComplete(message) ? CFHTTPMessageGetResponseStatusCode(message) : 0;
+    CFRelease(message);
+    return failed ? -1 : lastOffset + written + (int32_t)status;
+}
+)"},
+        {"TaskAndThreadInformationAndInterfaceCounters", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <ifaddrs.h>
+#include <mach/mach.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+float TDUsage(uint64_t *received, uint64_t *sent) {
+    task_info_data_t taskInformation;
+    mach_msg_type_number_t count = TASK_INFO_MAX;
+    if (task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)taskInformation, &count) != KERN_SUCCESS) return -1;
+    thread_array_t threads;
+    mach_msg_type_number_t threadCount;
+    if (task_threads(mach_task_self(), &threads, &threadCount) != KERN_SUCCESS) return -1;
+    float total = 0;
+    for (mach_msg_type_number_t index = 0; index < threadCount; index++) {
+        thread_info_data_t threadInformation;
+        mach_msg_type_number_t threadInformationCount = THREAD_INFO_MAX;
+        thread_info(threads[index], THREAD_BASIC_INFO, (thread_info_t)threadInformation, &threadInformationCount);
+        thread_basic_info_t basic = (thread_basic_info_t)threadInformation;
+        if (!(basic->flags & TH_FLAGS_IDLE)) total += basic->cpu_usage / (float)TH_USAGE_SCALE;
+    }
+    vm_deallocate(mach_task_self(), (vm_offset_t)threads, threadCount * sizeof(thread_t));
+    struct ifaddrs *addresses;
+    if (getifaddrs(&addresses) == 0) {
+        for (const struct ifaddrs *cursor = addresses; cursor != NULL; cursor = cursor->ifa_next) {
+            if (cursor->ifa_addr->sa_family == AF_LINK) {
+                const struct if_data *data = cursor->ifa_data;
+                *received += data->ifi_ibytes;
+                *sent += data->ifi_obytes;
+            }
+        }
+        freeifaddrs(addresses);
+    }
+    return total;
+}
+)"},
+        {"GeometryKeyedCodingAndTheUbiquitousStore", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDFrame : NSObject <NSCoding>
+@property NSRect frame;
+@property NSPoint anchor;
+@property NSSize minimumSize;
+@end
+
+@implementation TDFrame
+- (instancetype)initWithCoder:(NSCoder *)coder {
+    if ((self = [super init])) {
+        _frame = coder.allowsKeyedCoding ? [coder decodeRectForKey:@"frame"] : [coder decodeRect];
+        _anchor = [coder decodePointForKey:@"anchor"];
+        _minimumSize = [coder decodeSizeForKey:@"minimumSize"];
+    }
+    return self;
+}
+- (void)encodeWithCoder:(NSCoder *)coder {
+    [coder encodeRect:_frame forKey:@"frame"];
+    [coder encodePoint:_anchor forKey:@"anchor"];
+    [coder encodeSize:_minimumSize forKey:@"minimumSize"];
+}
+- (void)storeDidChange:(NSNotification *)notification {
+    NSInteger reason = [notification.userInfo[NSUbiquitousKeyValueStoreChangeReasonKey] integerValue];
+    if (reason == NSUbiquitousKeyValueStoreAccountChange || reason == NSUbiquitousKeyValueStoreServerChange) {
+        NSUbiquitousKeyValueStore *store = [NSUbiquitousKeyValueStore defaultStore];
+        [store setString:NSStringFromRect(_frame) forKey:@"frame"];
+        [store synchronize];
+    }
+}
+@end
+)"},
+        {"TclInterpreterWithCommandsAndTimeLimits", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <tcl.h>
+#import <tclTomMath.h>
+
+static int TDLengthCommand(ClientData clientData, Tcl_Interp *interp, int objc, struct Tcl_Obj *CONST *objv) {
+    long length = 0;
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "length");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetLongFromObj(interp, objv[1], &length) != TCL_OK) return TCL_ERROR;
+    Tcl_SetObjResult(interp, length < 0 ? Tcl_ObjPrintf("Length must be >= 0, but was %ld", length)
+                                        : Tcl_NewWideIntObj(length));
+    return length < 0 ? TCL_ERROR : TCL_OK;
+}
+
+NSString *TDRunTemplate(NSString *path, id owner) {
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    if (Tcl_Init(interp) != TCL_OK) return @(Tcl_GetStringResult(interp));
+    Tcl_CmdInfo info;
+    if (Tcl_GetCommandInfo(interp, "length", &info) == 0) {
+        Tcl_CreateObjCommand(interp, "length", TDLengthCommand, (__bridge ClientData)owner, NULL);
+    }
+    Tcl_LimitTypeSet(interp, TCL_LIMIT_TIME);
+    Tcl_Time limit;
+    Tcl_GetTime(&limit);
+    limit.sec += 10;
+    Tcl_LimitSetTime(interp, &limit);
+    NSString *message = nil;
+    const int result = Tcl_EvalFile(interp, path.fileSystemRepresentation);
+    if (result != TCL_OK) {
+        Tcl_Obj *options = Tcl_GetReturnOptions(interp, result);
+        Tcl_Obj *key = Tcl_NewStringObj("-errorinfo", -1);
+        Tcl_Obj *value = NULL;
+        Tcl_IncrRefCount(key);
+        Tcl_DictObjGet(NULL, options, key, &value);
+        Tcl_DecrRefCount(key);
+        if (value != NULL) message = @(Tcl_GetStringFromObj(value, NULL));
+    }
+    Tcl_DeleteInterp(interp);
+    return message;
+}
+)"},
     };
     return cases;
 }

@@ -56,6 +56,9 @@ int system(const char *command) __attribute__((__availability__(ios, unavailable
     __attribute__((__availability__(watchos, unavailable))) __attribute__((__availability__(tvos, unavailable)));
 const char *getprogname(void);
 void setprogname(const char *name);
+/* The name of a device under /dev from its number and kind (S_IFCHR or S_IFBLK). */
+char *devname(dev_t device, mode_t type);
+char *devname_r(dev_t device, mode_t type, char *buffer, int length);
 
 int atoi(const char *string);
 long atol(const char *string);

@@ -32,6 +32,7 @@
 #import <Foundation/NSURLError.h>
 #import <Foundation/NSBundle.h>
 #import <Foundation/NSUserDefaults.h>
+#import <Foundation/NSUbiquitousKeyValueStore.h>
 #import <Foundation/NSFileManager.h>
 #import <Foundation/NSFileHandle.h>
 #import <Foundation/NSTimer.h>
