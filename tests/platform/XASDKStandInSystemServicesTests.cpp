@@ -1345,6 +1345,50 @@ std::string serviceCaseName(const ::testing::TestParamInfo<ServiceCase> &info) {
 
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInSystemServiceTest, ::testing::ValuesIn(serviceCases()), serviceCaseName);
 
+// Objective-C++ with C++ modules: the C library's module and the C++ library's include each other's headers (the C++
+// library wraps the C headers), which must not make a cycle; the SDK's frameworks and the C++ library then import
+// together. Warnings of the system headers are off here as they are for the checker (the older C++ library gives
+// some under this compiler).
+TEST(SDKStandInSystemServiceTest, ObjectiveCPlusPlusImportsFrameworksAndTheCPlusPlusLibraryAsModules) {
+    const std::string code = R"(
+#import <Foundation/Foundation.h>
+#include <dispatch/dispatch.h>
+#include <mach/mach.h>
+#include <objc/runtime.h>
+#include <cfenv>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+std::vector<std::string> TDNames(NSArray<NSString *> *names) {
+    std::vector<std::string> result;
+    std::map<std::string, size_t> lengths;
+    for (NSString *name in names) {
+        result.emplace_back(name.UTF8String);
+        lengths[result.back()] = (size_t)std::ceil(std::sqrt((double)name.length)) + PAGE_SIZE;
+    }
+    std::fenv_t environment;
+    std::fegetenv(&environment);
+    dispatch_async(dispatch_get_main_queue(), ^{ (void)class_getName([NSObject class]); });
+    return result;
+}
+)";
+    const std::vector<std::pair<std::string, std::string>> platforms = {
+        {"MacOSX", "x86_64-apple-macosx10.13"},
+        {"MacOSX", "arm64-apple-macos11.0"},
+        {"iPhoneOS", "arm64-apple-ios12.0"},
+        {"AppleTVOS", "arm64-apple-tvos12.0"},
+    };
+    for (const auto &[platform, triple] : platforms) {
+        SCOPED_TRACE(triple);
+        ParseSettings settings = withModules(on(platform, triple, "objective-c++"));
+        settings.extraArguments.insert(settings.extraArguments.end(), {"-fcxx-modules", "-Wno-system-headers"});
+        ParsedUnit unit(snippetPath("objective-c++"), settings, &code);
+        EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
+    }
+}
+
 // The desktop-only services are macOS's: iOS code that uses them does not find them.
 TEST(SDKStandInSystemServiceTest, DesktopServicesAreNotPartOfTheIOSSDK) {
     const std::string code = R"(
