@@ -1333,6 +1333,28 @@ NSString *TDRunTemplate(NSString *path, id owner) {
     return message;
 }
 )"},
+        {"MeasurementsPersonNamesAndNetworkByteOrderThroughFoundation", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <Foundation/Foundation.h>
+
+double TDRadians(double degrees, NSData *header, NSPersonNameComponents *name) {
+    uint32_t length = ntohl(*(const uint32_t *)header.bytes);
+#if BYTE_ORDER == LITTLE_ENDIAN
+    uint16_t port = htons(8080);
+#endif
+    NSMeasurement<NSUnitAngle *> *angle = [[NSMeasurement alloc] initWithDoubleValue:degrees
+                                                                                unit:[NSUnitAngle degrees]];
+    double radians = [angle measurementByConvertingToUnit:[NSUnitAngle radians]].doubleValue;
+    NSMeasurementFormatter *formatter = [[NSMeasurementFormatter alloc] init];
+    formatter.unitOptions = NSMeasurementFormatterUnitOptionsProvidedUnit;
+    NSString *distance = [formatter
+        stringFromMeasurement:[[NSMeasurement alloc] initWithDoubleValue:3 unit:NSUnitLength.kilometers]];
+    NSString *written =
+        [NSPersonNameComponentsFormatter localizedStringFromPersonNameComponents:name
+                                                                           style:NSPersonNameComponentsFormatterStyleShort
+                                                                         options:0];
+    return radians + length + port + distance.length + written.length + name.givenName.length;
+}
+)"},
     };
     return cases;
 }

@@ -44,10 +44,7 @@ struct sockaddr_in {
 #define IP_ADD_MEMBERSHIP 12
 #define IP_DROP_MEMBERSHIP 13
 
-#define ntohl(x) __builtin_bswap32((uint32_t)(x))
-#define ntohs(x) __builtin_bswap16((uint16_t)(x))
-#define htonl(x) __builtin_bswap32((uint32_t)(x))
-#define htons(x) __builtin_bswap16((uint16_t)(x))
+#include <sys/_endian.h>
 
 #include <netinet6/in6.h>
 

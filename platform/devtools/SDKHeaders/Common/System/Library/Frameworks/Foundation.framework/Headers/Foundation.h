@@ -44,6 +44,11 @@
 #import <Foundation/NSFormatter.h>
 #import <Foundation/NSDateFormatter.h>
 #import <Foundation/NSNumberFormatter.h>
+#import <Foundation/NSUnit.h>
+#import <Foundation/NSMeasurement.h>
+#import <Foundation/NSMeasurementFormatter.h>
+#import <Foundation/NSPersonNameComponents.h>
+#import <Foundation/NSPersonNameComponentsFormatter.h>
 #import <Foundation/NSLocale.h>
 #import <Foundation/NSTimeZone.h>
 #import <Foundation/NSCalendar.h>
