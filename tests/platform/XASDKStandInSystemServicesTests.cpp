@@ -1355,6 +1355,113 @@ double TDRadians(double degrees, NSData *header, NSPersonNameComponents *name) {
     return radians + length + port + distance.length + written.length + name.givenName.length;
 }
 )"},
+        {"NetworkFrameworkListenersAndConnections", on("iPhoneOS", "arm64-apple-ios13.0"), R"(
+#import <Foundation/Foundation.h>
+#import <Network/Network.h>
+
+@interface TDServer : NSObject
+@property (nonatomic, nullable) nw_listener_t listener;
+@property (nonatomic) NSMutableArray<nw_connection_t> *connections;
+@end
+
+@implementation TDServer
+- (void)listenOnPort:(uint16_t)port {
+    nw_parameters_t parameters =
+        nw_parameters_create_secure_tcp(NW_PARAMETERS_DISABLE_PROTOCOL, NW_PARAMETERS_DEFAULT_CONFIGURATION);
+    nw_parameters_set_local_endpoint(parameters, nw_endpoint_create_host("127.0.0.1", @(port).stringValue.UTF8String));
+    self.listener = nw_listener_create(parameters);
+    nw_listener_set_queue(self.listener, dispatch_get_main_queue());
+    nw_listener_set_state_changed_handler(self.listener, ^(nw_listener_state_t state, nw_error_t error) {
+        if (state == nw_listener_state_failed && error != nil) {
+            NSLog(@"%@ on %u", (__bridge_transfer NSError *)nw_error_copy_cf_error(error),
+                  nw_listener_get_port(self.listener));
+        }
+    });
+    nw_listener_set_new_connection_handler(self.listener, ^(nw_connection_t connection) {
+        [self.connections addObject:connection];
+        nw_connection_set_queue(connection, dispatch_get_main_queue());
+        nw_connection_set_state_changed_handler(connection, ^(nw_connection_state_t state, nw_error_t error) {
+            if (state == nw_connection_state_failed || state == nw_connection_state_cancelled) {
+                nw_connection_cancel(connection);
+            }
+        });
+        nw_connection_start(connection);
+        nw_connection_receive(connection, 1, UINT32_MAX,
+                              ^(dispatch_data_t content, nw_content_context_t context, bool complete, nw_error_t error) {
+                                  nw_connection_send(connection, content, NW_CONNECTION_DEFAULT_MESSAGE_CONTEXT, true,
+                                                     ^(nw_error_t sendError) {
+                                                     });
+                              });
+    });
+    nw_listener_start(self.listener);
+}
+@end
+)"},
+        {"LibXMLTreesXPathExtensionsAndWriters",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/HTMLparser.h>
+#import <libxml/encoding.h>
+#import <libxml/parser.h>
+#import <libxml/tree.h>
+#import <libxml/xmlwriter.h>
+#import <libxml/xpath.h>
+#import <libxml/xpathInternals.h>
+
+static void TDEndsWith(xmlXPathParserContextPtr ctxt, int nargs) {
+    if (nargs != 2) {
+        xmlXPatherror(ctxt, __FILE__, __LINE__, XPATH_INVALID_ARITY);
+        return;
+    }
+    xmlChar *suffix = xmlXPathPopString(ctxt);
+    xmlChar *input = xmlXPathPopString(ctxt);
+    if (suffix == NULL || input == NULL || xmlXPathCheckError(ctxt)) {
+        xmlXPathReturnEmptyString(ctxt);
+        return;
+    }
+    xmlXPathReturnBoolean(ctxt, [@((const char *)input) hasSuffix:@((const char *)suffix)]);
+    xmlFree(suffix);
+    xmlFree(input);
+}
+
+NSArray<NSString *> *TDQuery(NSString *expression) {
+    xmlDocPtr document = NULL;
+    xmlTextWriterPtr writer = xmlNewTextWriterDoc(&document, 0);
+    if (xmlTextWriterStartDocument(writer, NULL, "UTF-8", NULL) < 0) return nil;
+    xmlTextWriterStartElement(writer, BAD_CAST "root");
+    xmlTextWriterWriteAttribute(writer, BAD_CAST "name", BAD_CAST "value");
+    xmlTextWriterEndElement(writer);
+    xmlTextWriterEndDocument(writer);
+    xmlFreeTextWriter(writer);
+    xmlXPathContextPtr context = xmlXPathNewContext(document);
+    xmlXPathRegisterFunc(context, BAD_CAST "ends-with", TDEndsWith);
+    xmlXPathObjectPtr result = xmlXPathEvalExpression((const xmlChar *)expression.UTF8String, context);
+    NSMutableArray<NSString *> *values = [NSMutableArray array];
+    if (result != NULL && result->type == XPATH_NODESET && !xmlXPathNodeSetIsEmpty(result->nodesetval)) {
+        for (int index = 0; index < result->nodesetval->nodeNr; index++) {
+            xmlChar *content = xmlNodeGetContent(result->nodesetval->nodeTab[index]);
+            [values addObject:@((const char *)content)];
+            xmlFree(content);
+        }
+    }
+    xmlChar *text = NULL;
+    int size = 0;
+    xmlDocDumpFormatMemory(document, &text, &size, 1);
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+    xmlFreeDoc(xmlReadMemory((const char *)text, size, NULL, NULL, XML_PARSE_NOBLANKS));
+    xmlFreeDoc(htmlReadMemory("<p>x</p>", 8, NULL, "UTF-8", HTML_PARSE_NOERROR | HTML_PARSE_RECOVER));
+    xmlFree(text);
+    return values;
+}
+)"},
     };
     return cases;
 }
