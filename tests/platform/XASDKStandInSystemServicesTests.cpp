@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -1516,6 +1517,47 @@ std::vector<std::string> TDNames(NSArray<NSString *> *names) {
         ParsedUnit unit(snippetPath("objective-c++"), settings, &code);
         EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
     }
+}
+
+// Real code includes single headers of the C library and of the system frameworks as well as the umbrellas: each
+// header brings what its declarations use. Dispatch's parts are the exception: they are reached through
+// <dispatch/dispatch.h> only, as in the SDK.
+TEST(SDKStandInSystemServiceTest, EachSystemHeaderParsesOnItsOwn) {
+    struct HeaderFolder {
+        std::string root;   // below the SDK
+        std::string prefix; // how the code names a header of it
+        std::string language;
+    };
+    const std::vector<HeaderFolder> folders = {
+        {"usr/include", "", "c"},
+        {"System/Library/Frameworks/Foundation.framework/Headers", "Foundation/", "objective-c"},
+        {"System/Library/Frameworks/CoreFoundation.framework/Headers", "CoreFoundation/", "c"},
+        {"System/Library/Frameworks/Security.framework/Headers", "Security/", "c"},
+        {"System/Library/Frameworks/CFNetwork.framework/Headers", "CFNetwork/", "c"},
+        {"System/Library/Frameworks/Network.framework/Headers", "Network/", "objective-c"},
+    };
+    const std::vector<std::pair<std::string, std::string>> platforms = {{"MacOSX", "x86_64-apple-macosx10.15"},
+                                                                        {"iPhoneOS", "arm64-apple-ios13.0"}};
+    std::vector<std::string> failing;
+    for (const auto &[platform, triple] : platforms) {
+        for (const HeaderFolder &folder : folders) {
+            const std::filesystem::path root = sdkPath(platform) + "/" + folder.root;
+            for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+                const std::string header = entry.path().lexically_relative(root).string();
+                const bool skipped = entry.path().extension() != ".h" || startsWith(header, "c++/") ||
+                                     startsWith(header, "libxml2/") || startsWith(header, "dispatch/");
+                if (skipped) {
+                    continue;
+                }
+                const std::string code = "#include <" + folder.prefix + header + ">\n";
+                ParsedUnit unit(snippetPath(folder.language), on(platform, triple, folder.language), &code);
+                for (const std::string &problem : unit.problems()) {
+                    failing.push_back(platform + " " + folder.prefix + header + ": " + problem);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(failing.empty()) << ::testing::PrintToString(failing);
 }
 
 // The desktop-only services are macOS's: iOS code that uses them does not find them.
