@@ -1463,6 +1463,17 @@ NSArray<NSString *> *TDQuery(NSString *expression) {
     return values;
 }
 )"},
+        {"FileControlThroughCocoaAndChildStatusThroughStdlib", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+int TDWriteExclusively(const char *path) {
+    int descriptor = open(path, O_CREAT | O_WRONLY | O_NOFOLLOW, 0600);
+    fcntl(descriptor, F_SETFL, O_NONBLOCK);
+    int status = 0;
+    if (waitpid(-1, &status, WNOHANG) > 0 && WIFEXITED(status)) return WEXITSTATUS(status);
+    return descriptor;
+}
+)"},
     };
     return cases;
 }

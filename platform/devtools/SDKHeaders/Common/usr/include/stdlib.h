@@ -10,6 +10,7 @@
 #include <stddef.h>
 #include <sys/types.h>
 #include <alloca.h>
+#include <sys/wait.h>
 
 __BEGIN_DECLS
 
