@@ -1474,8 +1474,75 @@ int TDWriteExclusively(const char *path) {
     return descriptor;
 }
 )"},
-    };
-    return cases;
+        {"NetworkFiltersSystemExtensionsUnifiedLogAndAuditTokens", withModules(on("MacOSX", "x86_64-apple-macosx10.15")), R"(
+@import Foundation;
+@import OSLog;
+@import NetworkExtension;
+@import SystemExtensions;
+@import Security;
+#import <bsm/libbsm.h>
+#import <libproc.h>
+
+extern os_log_t logHandle;
+os_log_t logHandle = NULL;
+
+@interface TDFilter : NEFilterDataProvider <OSSystemExtensionRequestDelegate>
+@end
+
+@implementation TDFilter
+- (void)startFilterWithCompletionHandler:(void (^)(NSError *error))completionHandler {
+    logHandle = os_log_create("com.example.filter", "filter");
+    NENetworkRule *rule = [[NENetworkRule alloc] initWithRemoteNetwork:nil remotePrefix:0 localNetwork:nil localPrefix:0 protocol:NENetworkRuleProtocolAny direction:NETrafficDirectionOutbound];
+    NEFilterSettings *settings = [[NEFilterSettings alloc] initWithRules:@[[[NEFilterRule alloc] initWithNetworkRule:rule action:NEFilterActionFilterData]] defaultAction:NEFilterActionAllow];
+    [self applySettings:settings completionHandler:^(NSError *error) { completionHandler(error); }];
+}
+- (NEFilterNewFlowVerdict *)handleNewFlow:(NEFilterFlow *)flow {
+    NEFilterSocketFlow *socketFlow = (NEFilterSocketFlow *)flow;
+    NWHostEndpoint *remote = (NWHostEndpoint *)socketFlow.remoteEndpoint;
+    audit_token_t token = *(audit_token_t *)socketFlow.sourceAppAuditToken.bytes;
+    pid_t pid = audit_token_to_pid(token);
+    char path[PROC_PIDPATHINFO_MAXSIZE];
+    proc_pidpath(pid, path, sizeof path);
+    struct proc_vnodepathinfo info;
+    proc_pidinfo(pid, PROC_PIDVNODEPATHINFO, 0, &info, PROC_PIDVNODEPATHINFO_SIZE);
+    SecTaskRef task = SecTaskCreateWithAuditToken(kCFAllocatorDefault, token);
+    if (task) CFRelease(task);
+    os_log_debug(logHandle, "flow to %{public}@:%{public}@ from %s (%s)", remote.hostname, remote.port, path, info.pvi_cdir.vip_path);
+    return [NEFilterNewFlowVerdict allowVerdict];
+}
+- (void)stopFilterWithReason:(NEProviderStopReason)reason completionHandler:(void (^)(void))completionHandler {
+    if (reason == NEProviderStopReasonUserInitiated)
+        os_log_error(logHandle, "stopped");
+    completionHandler();
+}
+- (OSSystemExtensionReplacementAction)request:(OSSystemExtensionRequest *)request
+                  actionForReplacingExtension:(OSSystemExtensionProperties *)existing
+                                withExtension:(OSSystemExtensionProperties *)ext {
+    return [existing.bundleShortVersion isEqualToString:ext.bundleShortVersion]
+               ? OSSystemExtensionReplacementActionCancel
+               : OSSystemExtensionReplacementActionReplace;
+}
+- (void)requestNeedsUserApproval:(OSSystemExtensionRequest *)request {
+}
+- (void)request:(OSSystemExtensionRequest *)request didFinishWithResult:(OSSystemExtensionRequestResult)result {
+    if (result == OSSystemExtensionRequestWillCompleteAfterReboot)
+        return;
+    NEFilterManager.sharedManager.providerConfiguration = [NEFilterProviderConfiguration new];
+    NEFilterManager.sharedManager.providerConfiguration.filterSockets = YES;
+    [NEFilterManager.sharedManager saveToPreferencesWithCompletionHandler:^(NSError *error){
+    }];
+}
+- (void)request:(OSSystemExtensionRequest *)request didFailWithError:(NSError *)error {
+}
+@end void TDActivate(id<OSSystemExtensionRequestDelegate> delegate) {
+    OSSystemExtensionRequest *request =
+        [OSSystemExtensionRequest activationRequestForExtension:@"com.example.filter" queue:dispatch_get_main_queue()];
+    request.delegate = delegate;
+    [OSSystemExtensionManager.sharedManager submitRequest:request];
+}
+)"},
+}; // namespace
+return cases;
 }
 
 class SDKStandInSystemServiceTest : public ::testing::TestWithParam<ServiceCase> {};
@@ -1546,6 +1613,8 @@ TEST(SDKStandInSystemServiceTest, EachSystemHeaderParsesOnItsOwn) {
         {"System/Library/Frameworks/Security.framework/Headers", "Security/", "c"},
         {"System/Library/Frameworks/CFNetwork.framework/Headers", "CFNetwork/", "c"},
         {"System/Library/Frameworks/Network.framework/Headers", "Network/", "objective-c"},
+        {"System/Library/Frameworks/NetworkExtension.framework/Headers", "NetworkExtension/", "objective-c"},
+        {"System/Library/Frameworks/OSLog.framework/Headers", "OSLog/", "objective-c"},
     };
     const std::vector<std::pair<std::string, std::string>> platforms = {{"MacOSX", "x86_64-apple-macosx10.15"},
                                                                         {"iPhoneOS", "arm64-apple-ios13.0"}};
