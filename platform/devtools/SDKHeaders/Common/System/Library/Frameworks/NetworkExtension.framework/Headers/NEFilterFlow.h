@@ -2,6 +2,9 @@
 #import <Foundation/Foundation.h>
 #import <NetworkExtension/NENetworkRule.h>
 #import <NetworkExtension/NWEndpoint.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
 
 NS_ASSUME_NONNULL_BEGIN
 

@@ -28,6 +28,7 @@ API_AVAILABLE(macos(10.11), ios(9.0)) API_UNAVAILABLE(watchos, tvos)
 @interface NEProvider : NSObject
 - (void)sleepWithCompletionHandler:(void (^)(void))completionHandler;
 - (void)wake;
++ (void)startSystemExtensionMode API_AVAILABLE(macos(10.15)) API_UNAVAILABLE(ios, watchos, tvos);
 - (void)displayMessage:(NSString *)message completionHandler:(void (^)(BOOL success))completionHandler;
 @end
 

@@ -3,6 +3,7 @@
  * rules and the manager that configures them), the endpoints of flows, and the VPN configuration manager.
  */
 #import <Foundation/Foundation.h>
+#import <Network/Network.h>
 #import <NetworkExtension/NWEndpoint.h>
 #import <NetworkExtension/NEProvider.h>
 #import <NetworkExtension/NENetworkRule.h>

@@ -22,7 +22,7 @@ CFDictionaryRef _Nullable SecTaskCopyValuesForEntitlements(SecTaskRef task, CFAr
 CFStringRef _Nullable SecTaskCopySigningIdentifier(SecTaskRef task, CFErrorRef *_Nullable error)
     API_AVAILABLE(macos(10.12));
 uint32_t SecTaskGetCodeSignStatus(SecTaskRef task) API_AVAILABLE(macos(10.12));
-Boolean SecTaskValidateForRequirement(SecTaskRef task, CFStringRef requirement) API_AVAILABLE(macos(14.4));
+OSStatus SecTaskValidateForRequirement(SecTaskRef task, CFStringRef requirement) API_AVAILABLE(macos(14.4));
 
 CF_IMPLICIT_BRIDGING_DISABLED
 CF_ASSUME_NONNULL_END
