@@ -1474,7 +1474,8 @@ int TDWriteExclusively(const char *path) {
     return descriptor;
 }
 )"},
-        {"NetworkFiltersSystemExtensionsUnifiedLogAndAuditTokens", withModules(on("MacOSX", "x86_64-apple-macosx10.15")), R"(
+        {"NetworkFiltersSystemExtensionsUnifiedLogAndAuditTokens",
+         withModules(on("MacOSX", "x86_64-apple-macosx10.15")), R"TD(
 @import Foundation;
 @import OSLog;
 @import NetworkExtension;
@@ -1511,38 +1512,51 @@ os_log_t logHandle = NULL;
     return [NEFilterNewFlowVerdict allowVerdict];
 }
 - (void)stopFilterWithReason:(NEProviderStopReason)reason completionHandler:(void (^)(void))completionHandler {
-    if (reason == NEProviderStopReasonUserInitiated)
-        os_log_error(logHandle, "stopped");
+    if (reason == NEProviderStopReasonUserInitiated) os_log_error(logHandle, "stopped");
     completionHandler();
 }
-- (OSSystemExtensionReplacementAction)request:(OSSystemExtensionRequest *)request
-                  actionForReplacingExtension:(OSSystemExtensionProperties *)existing
-                                withExtension:(OSSystemExtensionProperties *)ext {
-    return [existing.bundleShortVersion isEqualToString:ext.bundleShortVersion]
-               ? OSSystemExtensionReplacementActionCancel
-               : OSSystemExtensionReplacementActionReplace;
+- (OSSystemExtensionReplacementAction)request:(OSSystemExtensionRequest *)request actionForReplacingExtension:(OSSystemExtensionProperties *)existing withExtension:(OSSystemExtensionProperties *)ext {
+    return [existing.bundleShortVersion isEqualToString:ext.bundleShortVersion] ? OSSystemExtensionReplacementActionCancel : OSSystemExtensionReplacementActionReplace;
 }
-- (void)requestNeedsUserApproval:(OSSystemExtensionRequest *)request {
-}
+- (void)requestNeedsUserApproval:(OSSystemExtensionRequest *)request {}
 - (void)request:(OSSystemExtensionRequest *)request didFinishWithResult:(OSSystemExtensionRequestResult)result {
-    if (result == OSSystemExtensionRequestWillCompleteAfterReboot)
-        return;
+    if (result == OSSystemExtensionRequestWillCompleteAfterReboot) return;
     NEFilterManager.sharedManager.providerConfiguration = [NEFilterProviderConfiguration new];
     NEFilterManager.sharedManager.providerConfiguration.filterSockets = YES;
-    [NEFilterManager.sharedManager saveToPreferencesWithCompletionHandler:^(NSError *error){
-    }];
+    [NEFilterManager.sharedManager saveToPreferencesWithCompletionHandler:^(NSError *error) {}];
 }
-- (void)request:(OSSystemExtensionRequest *)request didFailWithError:(NSError *)error {
-}
-@end void TDActivate(id<OSSystemExtensionRequestDelegate> delegate) {
-    OSSystemExtensionRequest *request =
-        [OSSystemExtensionRequest activationRequestForExtension:@"com.example.filter" queue:dispatch_get_main_queue()];
+- (void)request:(OSSystemExtensionRequest *)request didFailWithError:(NSError *)error {}
+@end
+void TDActivate(id<OSSystemExtensionRequestDelegate> delegate) {
+    OSSystemExtensionRequest *request = [OSSystemExtensionRequest activationRequestForExtension:@"com.example.filter" queue:dispatch_get_main_queue()];
     request.delegate = delegate;
     [OSSystemExtensionManager.sharedManager submitRequest:request];
 }
-)"},
-}; // namespace
-return cases;
+)TD"},
+        {"SocketFlowAddressesPOSIXErrorsOfCarbonAndMachOSlices",
+         [] {
+             ParseSettings settings = withModules(on("MacOSX", "x86_64-apple-macosx10.15"));
+             settings.extraArguments.push_back("-Wno-unguarded-availability-new");
+             return settings;
+         }(),
+         R"TD(
+@import Foundation;
+@import NetworkExtension;
+@import Carbon;
+#import <mach-o/utils.h>
+OSStatus SecTaskValidateForRequirement(SecTaskRef task, CFStringRef requirement);
+int TDCheck(NEFilterSocketFlow *flow, const char *path, OSStatus status) {
+    [NEProvider startSystemExtensionMode];
+    struct sockaddr_in address; inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    struct in6_addr six = IN6ADDR_LOOPBACK_INIT;
+    __block int slices = 0;
+    macho_for_each_slice(path, ^(const struct mach_header *slice, uint64_t offset, size_t size, bool *stop) { slices++; });
+    if (kPOSIXErrorENOENT == status) return -1;
+    return IN_LOOPBACK(ntohl(address.sin_addr.s_addr)) + IN6_IS_ADDR_LOOPBACK(&six) + (flow.socketProtocol == IPPROTO_UDP) + (flow.socketFamily == AF_INET6) + slices;
+}
+)TD"},
+    };
+    return cases;
 }
 
 class SDKStandInSystemServiceTest : public ::testing::TestWithParam<ServiceCase> {};
