@@ -48,7 +48,7 @@ API_AVAILABLE(macos(10.15), ios(15.0), tvos(15.0), watchos(8.0))
 @end
 
 API_AVAILABLE(macos(10.15), ios(15.0), tvos(15.0), watchos(8.0))
-@interface OSLogEnumerator : NSEnumerator<OSLogEntry *>
+@interface OSLogEnumerator : NSEnumerator
 @end
 
 API_AVAILABLE(macos(10.15), ios(15.0), tvos(15.0), watchos(8.0))
