@@ -1555,6 +1555,13 @@ int TDCheck(NEFilterSocketFlow *flow, const char *path, OSStatus status) {
     return IN_LOOPBACK(ntohl(address.sin_addr.s_addr)) + IN6_IS_ADDR_LOOPBACK(&six) + (flow.socketProtocol == IPPROTO_UDP) + (flow.socketFamily == AF_INET6) + slices;
 }
 )TD"},
+        {"CollectionDescriptionsWithLocalesAndConcurrentKeySearches", on("iPhoneOS", "arm64-apple-ios13.0"), R"TD(
+#import <Foundation/Foundation.h>
+NSString *TDDescribe(NSSet *set, NSDictionary *dictionary, NSMutableDictionary *mutable) {
+    NSSet *keys = [dictionary keysOfEntriesWithOptions:NSEnumerationConcurrent passingTest:^BOOL(id key, id obj, BOOL *stop) { return obj != nil; }];
+    return [[set descriptionWithLocale:nil] stringByAppendingString:[[mutable descriptionWithLocale:nil indent:1] stringByAppendingFormat:@"%lu", (unsigned long)keys.count]];
+}
+)TD"},
     };
     return cases;
 }
