@@ -1562,6 +1562,19 @@ NSString *TDDescribe(NSSet *set, NSDictionary *dictionary, NSMutableDictionary *
     return [[set descriptionWithLocale:nil] stringByAppendingString:[[mutable descriptionWithLocale:nil indent:1] stringByAppendingFormat:@"%lu", (unsigned long)keys.count]];
 }
 )TD"},
+        {"StreamServiceTypesSOCKSProxiesAndUniversalBinaryHeaders", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
+#import <Foundation/Foundation.h>
+#include <mach-o/fat.h>
+#include <mach-o/loader.h>
+BOOL TDConfigure(NSInputStream *stream, NSData *data) {
+    [stream setProperty:NSStreamNetworkServiceTypeVoIP forKey:NSStreamNetworkServiceType];
+    [stream setProperty:@{NSStreamSOCKSProxyHostKey : @"proxy", NSStreamSOCKSProxyPortKey : @1080, NSStreamSOCKSProxyVersionKey : NSStreamSOCKSProxyVersion5} forKey:NSStreamSOCKSProxyConfigurationKey];
+    const struct fat_header *header = data.bytes;
+    const struct fat_arch *arch = (const struct fat_arch *)(header + 1);
+    BOOL fat = header->magic == FAT_MAGIC || header->magic == FAT_CIGAM;
+    return fat && arch->cpusubtype != CPU_SUBTYPE_ARM_V6 && arch->cpusubtype != CPU_SUBTYPE_ARM_V7F && data.base64Encoding.length > 0;
+}
+)TD"},
     };
     return cases;
 }
