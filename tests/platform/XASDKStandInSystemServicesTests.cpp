@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -1151,6 +1152,429 @@ BOOL TDHasExtendedACL(const char *path, NSData *data, unsigned char digest[CC_MD
     return result == 0 && mode != 0 && older[0] == digest[0];
 }
 )"},
+        {"LockFreeQueuesDiskRequestsDeviceNamesAndPageSize", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <libkern/OSAtomic.h>
+#include <sys/disk.h>
+#include <sys/ioctl.h>
+#include <sys/param.h>
+#include <sys/stat.h>
+#include <stdlib.h>
+
+typedef struct TDBlock {
+    struct TDBlock *next;
+    size_t length;
+} TDBlock;
+static OSQueueHead TDFreeBlocks = OS_ATOMIC_QUEUE_INIT;
+
+unsigned long long TDDeviceLength(int descriptor, struct stat *info, NSCoder *coder, NSInputStream *stream) {
+    TDBlock *block = OSAtomicDequeue(&TDFreeBlocks, offsetof(TDBlock, next));
+    if (block == NULL) block = malloc(sizeof *block);
+    OSAtomicEnqueue(&TDFreeBlocks, block, offsetof(TDBlock, next));
+    OSMemoryBarrier();
+    uint32_t blockSize = 0;
+    uint64_t blockCount = 0;
+    if (ioctl(descriptor, DKIOCGETBLOCKSIZE, &blockSize) < 0 || ioctl(descriptor, DKIOCGETBLOCKCOUNT, &blockCount) < 0)
+        return 0;
+    char name[64];
+    if (devname_r(info->st_rdev, S_IFCHR, name, sizeof name) == NULL) return 0;
+    unsigned long overflow = blockSize % PAGE_SIZE;
+    NSUInteger length = 0;
+    const void *bytes = [coder decodeBytesWithReturnedLength:&length];
+    [coder encodeBytes:bytes length:length];
+    id settings = [NSJSONSerialization JSONObjectWithStream:stream options:0 error:NULL];
+    return blockCount * blockSize + overflow + (settings != nil);
+}
+)"},
+        {"UTF8ValidationAndHTTPMessagesThroughFoundationOnTV", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <unicode/utf8.h>
+
+@interface TDSocket : NSObject
+@property (nullable, nonatomic, assign, readonly) CFHTTPMessageRef receivedHTTPHeaders;
+@end
+
+int32_t TDValidPrefix(NSData *data) {
+    const uint8_t *text = data.bytes;
+    int32_t size = (int32_t)data.length, offset = 0, lastOffset = 0;
+    UChar32 codepoint = 1;
+    while (offset < size && codepoint > 0) {
+        lastOffset = offset;
+        U8_NEXT(text, offset, size, codepoint);
+    }
+    if (codepoint == U_SENTINEL && U8_IS_LEAD(text[lastOffset])) {
+        uint8_t lead = text[lastOffset];
+        U8_MASK_LEAD_BYTE(lead, U8_COUNT_TRAIL_BYTES(lead));
+        for (int32_t index = lastOffset + 1; index < offset; index++) {
+            if (U8_IS_SINGLE(text[index]) || !U8_IS_TRAIL(text[index])) return -1;
+        }
+    }
+    uint8_t encoded[U8_MAX_LENGTH];
+    int32_t written = 0;
+    UBool failed = FALSE;
+    U8_APPEND(encoded, written, U8_MAX_LENGTH, 0x1f600, failed);
+    CFHTTPMessageRef message = CFHTTPMessageCreateEmpty(NULL, NO);
+    CFHTTPMessageAppendBytes(message, data.bytes, (CFIndex)data.length);
+    NSInteger status = CFHTTPMessageIsHeaderComplete(message) ? CFHTTPMessageGetResponseStatusCode(message) : 0;
+    CFRelease(message);
+    return failed ? -1 : lastOffset + written + (int32_t)status;
+}
+)"},
+        {"TaskAndThreadInformationAndInterfaceCounters", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <ifaddrs.h>
+#include <mach/mach.h>
+#include <net/if.h>
+#include <sys/socket.h>
+
+float TDUsage(uint64_t *received, uint64_t *sent) {
+    task_info_data_t taskInformation;
+    mach_msg_type_number_t count = TASK_INFO_MAX;
+    if (task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)taskInformation, &count) != KERN_SUCCESS) return -1;
+    thread_array_t threads;
+    mach_msg_type_number_t threadCount;
+    if (task_threads(mach_task_self(), &threads, &threadCount) != KERN_SUCCESS) return -1;
+    float total = 0;
+    for (mach_msg_type_number_t index = 0; index < threadCount; index++) {
+        thread_info_data_t threadInformation;
+        mach_msg_type_number_t threadInformationCount = THREAD_INFO_MAX;
+        thread_info(threads[index], THREAD_BASIC_INFO, (thread_info_t)threadInformation, &threadInformationCount);
+        thread_basic_info_t basic = (thread_basic_info_t)threadInformation;
+        if (!(basic->flags & TH_FLAGS_IDLE)) total += basic->cpu_usage / (float)TH_USAGE_SCALE;
+    }
+    vm_deallocate(mach_task_self(), (vm_offset_t)threads, threadCount * sizeof(thread_t));
+    struct ifaddrs *addresses;
+    if (getifaddrs(&addresses) == 0) {
+        for (const struct ifaddrs *cursor = addresses; cursor != NULL; cursor = cursor->ifa_next) {
+            if (cursor->ifa_addr->sa_family == AF_LINK) {
+                const struct if_data *data = cursor->ifa_data;
+                *received += data->ifi_ibytes;
+                *sent += data->ifi_obytes;
+            }
+        }
+        freeifaddrs(addresses);
+    }
+    return total;
+}
+)"},
+        {"GeometryKeyedCodingAndTheUbiquitousStore", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDFrame : NSObject <NSCoding>
+@property NSRect frame;
+@property NSPoint anchor;
+@property NSSize minimumSize;
+@end
+
+@implementation TDFrame
+- (instancetype)initWithCoder:(NSCoder *)coder {
+    if ((self = [super init])) {
+        _frame = coder.allowsKeyedCoding ? [coder decodeRectForKey:@"frame"] : [coder decodeRect];
+        _anchor = [coder decodePointForKey:@"anchor"];
+        _minimumSize = [coder decodeSizeForKey:@"minimumSize"];
+    }
+    return self;
+}
+- (void)encodeWithCoder:(NSCoder *)coder {
+    [coder encodeRect:_frame forKey:@"frame"];
+    [coder encodePoint:_anchor forKey:@"anchor"];
+    [coder encodeSize:_minimumSize forKey:@"minimumSize"];
+}
+- (void)storeDidChange:(NSNotification *)notification {
+    NSInteger reason = [notification.userInfo[NSUbiquitousKeyValueStoreChangeReasonKey] integerValue];
+    if (reason == NSUbiquitousKeyValueStoreAccountChange || reason == NSUbiquitousKeyValueStoreServerChange) {
+        NSUbiquitousKeyValueStore *store = [NSUbiquitousKeyValueStore defaultStore];
+        [store setString:NSStringFromRect(_frame) forKey:@"frame"];
+        [store synchronize];
+    }
+}
+@end
+)"},
+        {"TclInterpreterWithCommandsAndTimeLimits", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <tcl.h>
+#import <tclTomMath.h>
+
+static int TDLengthCommand(ClientData clientData, Tcl_Interp *interp, int objc, struct Tcl_Obj *CONST *objv) {
+    long length = 0;
+    if (objc != 2) {
+        Tcl_WrongNumArgs(interp, 1, objv, "length");
+        return TCL_ERROR;
+    }
+    if (Tcl_GetLongFromObj(interp, objv[1], &length) != TCL_OK) return TCL_ERROR;
+    Tcl_SetObjResult(interp, length < 0 ? Tcl_ObjPrintf("Length must be >= 0, but was %ld", length)
+                                        : Tcl_NewWideIntObj(length));
+    return length < 0 ? TCL_ERROR : TCL_OK;
+}
+
+NSString *TDRunTemplate(NSString *path, id owner) {
+    Tcl_Interp *interp = Tcl_CreateInterp();
+    if (Tcl_Init(interp) != TCL_OK) return @(Tcl_GetStringResult(interp));
+    Tcl_CmdInfo info;
+    if (Tcl_GetCommandInfo(interp, "length", &info) == 0) {
+        Tcl_CreateObjCommand(interp, "length", TDLengthCommand, (__bridge ClientData)owner, NULL);
+    }
+    Tcl_LimitTypeSet(interp, TCL_LIMIT_TIME);
+    Tcl_Time limit;
+    Tcl_GetTime(&limit);
+    limit.sec += 10;
+    Tcl_LimitSetTime(interp, &limit);
+    NSString *message = nil;
+    const int result = Tcl_EvalFile(interp, path.fileSystemRepresentation);
+    if (result != TCL_OK) {
+        Tcl_Obj *options = Tcl_GetReturnOptions(interp, result);
+        Tcl_Obj *key = Tcl_NewStringObj("-errorinfo", -1);
+        Tcl_Obj *value = NULL;
+        Tcl_IncrRefCount(key);
+        Tcl_DictObjGet(NULL, options, key, &value);
+        Tcl_DecrRefCount(key);
+        if (value != NULL) message = @(Tcl_GetStringFromObj(value, NULL));
+    }
+    Tcl_DeleteInterp(interp);
+    return message;
+}
+)"},
+        {"MeasurementsPersonNamesAndNetworkByteOrderThroughFoundation", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <Foundation/Foundation.h>
+
+double TDRadians(double degrees, NSData *header, NSPersonNameComponents *name) {
+    uint32_t length = ntohl(*(const uint32_t *)header.bytes);
+#if BYTE_ORDER == LITTLE_ENDIAN
+    uint16_t port = htons(8080);
+#endif
+    NSMeasurement<NSUnitAngle *> *angle = [[NSMeasurement alloc] initWithDoubleValue:degrees
+                                                                                unit:[NSUnitAngle degrees]];
+    double radians = [angle measurementByConvertingToUnit:[NSUnitAngle radians]].doubleValue;
+    NSMeasurementFormatter *formatter = [[NSMeasurementFormatter alloc] init];
+    formatter.unitOptions = NSMeasurementFormatterUnitOptionsProvidedUnit;
+    NSString *distance = [formatter
+        stringFromMeasurement:[[NSMeasurement alloc] initWithDoubleValue:3 unit:NSUnitLength.kilometers]];
+    NSString *written =
+        [NSPersonNameComponentsFormatter localizedStringFromPersonNameComponents:name
+                                                                           style:NSPersonNameComponentsFormatterStyleShort
+                                                                         options:0];
+    return radians + length + port + distance.length + written.length + name.givenName.length;
+}
+)"},
+        {"NetworkFrameworkListenersAndConnections", on("iPhoneOS", "arm64-apple-ios13.0"), R"(
+#import <Foundation/Foundation.h>
+#import <Network/Network.h>
+
+@interface TDServer : NSObject
+@property (nonatomic, nullable) nw_listener_t listener;
+@property (nonatomic) NSMutableArray<nw_connection_t> *connections;
+@end
+
+@implementation TDServer
+- (void)listenOnPort:(uint16_t)port {
+    nw_parameters_t parameters =
+        nw_parameters_create_secure_tcp(NW_PARAMETERS_DISABLE_PROTOCOL, NW_PARAMETERS_DEFAULT_CONFIGURATION);
+    nw_parameters_set_local_endpoint(parameters, nw_endpoint_create_host("127.0.0.1", @(port).stringValue.UTF8String));
+    self.listener = nw_listener_create(parameters);
+    nw_listener_set_queue(self.listener, dispatch_get_main_queue());
+    nw_listener_set_state_changed_handler(self.listener, ^(nw_listener_state_t state, nw_error_t error) {
+        if (state == nw_listener_state_failed && error != nil) {
+            NSLog(@"%@ on %u", (__bridge_transfer NSError *)nw_error_copy_cf_error(error),
+                  nw_listener_get_port(self.listener));
+        }
+    });
+    nw_listener_set_new_connection_handler(self.listener, ^(nw_connection_t connection) {
+        [self.connections addObject:connection];
+        nw_connection_set_queue(connection, dispatch_get_main_queue());
+        nw_connection_set_state_changed_handler(connection, ^(nw_connection_state_t state, nw_error_t error) {
+            if (state == nw_connection_state_failed || state == nw_connection_state_cancelled) {
+                nw_connection_cancel(connection);
+            }
+        });
+        nw_connection_start(connection);
+        nw_connection_receive(connection, 1, UINT32_MAX,
+                              ^(dispatch_data_t content, nw_content_context_t context, bool complete, nw_error_t error) {
+                                  nw_connection_send(connection, content, NW_CONNECTION_DEFAULT_MESSAGE_CONTEXT, true,
+                                                     ^(nw_error_t sendError) {
+                                                     });
+                              });
+    });
+    nw_listener_start(self.listener);
+}
+@end
+)"},
+        {"LibXMLTreesXPathExtensionsAndWriters",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/HTMLparser.h>
+#import <libxml/encoding.h>
+#import <libxml/parser.h>
+#import <libxml/tree.h>
+#import <libxml/xmlwriter.h>
+#import <libxml/xpath.h>
+#import <libxml/xpathInternals.h>
+
+static void TDEndsWith(xmlXPathParserContextPtr ctxt, int nargs) {
+    if (nargs != 2) {
+        xmlXPatherror(ctxt, __FILE__, __LINE__, XPATH_INVALID_ARITY);
+        return;
+    }
+    xmlChar *suffix = xmlXPathPopString(ctxt);
+    xmlChar *input = xmlXPathPopString(ctxt);
+    if (suffix == NULL || input == NULL || xmlXPathCheckError(ctxt)) {
+        xmlXPathReturnEmptyString(ctxt);
+        return;
+    }
+    xmlXPathReturnBoolean(ctxt, [@((const char *)input) hasSuffix:@((const char *)suffix)]);
+    xmlFree(suffix);
+    xmlFree(input);
+}
+
+NSArray<NSString *> *TDQuery(NSString *expression) {
+    xmlDocPtr document = NULL;
+    xmlTextWriterPtr writer = xmlNewTextWriterDoc(&document, 0);
+    if (xmlTextWriterStartDocument(writer, NULL, "UTF-8", NULL) < 0) return nil;
+    xmlTextWriterStartElement(writer, BAD_CAST "root");
+    xmlTextWriterWriteAttribute(writer, BAD_CAST "name", BAD_CAST "value");
+    xmlTextWriterEndElement(writer);
+    xmlTextWriterEndDocument(writer);
+    xmlFreeTextWriter(writer);
+    xmlXPathContextPtr context = xmlXPathNewContext(document);
+    xmlXPathRegisterFunc(context, BAD_CAST "ends-with", TDEndsWith);
+    xmlXPathObjectPtr result = xmlXPathEvalExpression((const xmlChar *)expression.UTF8String, context);
+    NSMutableArray<NSString *> *values = [NSMutableArray array];
+    if (result != NULL && result->type == XPATH_NODESET && !xmlXPathNodeSetIsEmpty(result->nodesetval)) {
+        for (int index = 0; index < result->nodesetval->nodeNr; index++) {
+            xmlChar *content = xmlNodeGetContent(result->nodesetval->nodeTab[index]);
+            [values addObject:@((const char *)content)];
+            xmlFree(content);
+        }
+    }
+    xmlChar *text = NULL;
+    int size = 0;
+    xmlDocDumpFormatMemory(document, &text, &size, 1);
+    xmlXPathFreeObject(result);
+    xmlXPathFreeContext(context);
+    xmlFreeDoc(document);
+    xmlFreeDoc(xmlReadMemory((const char *)text, size, NULL, NULL, XML_PARSE_NOBLANKS));
+    xmlFreeDoc(htmlReadMemory("<p>x</p>", 8, NULL, "UTF-8", HTML_PARSE_NOERROR | HTML_PARSE_RECOVER));
+    xmlFree(text);
+    return values;
+}
+)"},
+        {"FileControlThroughCocoaAndChildStatusThroughStdlib", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+int TDWriteExclusively(const char *path) {
+    int descriptor = open(path, O_CREAT | O_WRONLY | O_NOFOLLOW, 0600);
+    fcntl(descriptor, F_SETFL, O_NONBLOCK);
+    int status = 0;
+    if (waitpid(-1, &status, WNOHANG) > 0 && WIFEXITED(status)) return WEXITSTATUS(status);
+    return descriptor;
+}
+)"},
+        {"NetworkFiltersSystemExtensionsUnifiedLogAndAuditTokens",
+         withModules(on("MacOSX", "x86_64-apple-macosx10.15")), R"TD(
+@import Foundation;
+@import OSLog;
+@import NetworkExtension;
+@import SystemExtensions;
+@import Security;
+#import <bsm/libbsm.h>
+#import <libproc.h>
+
+extern os_log_t logHandle;
+os_log_t logHandle = NULL;
+
+@interface TDFilter : NEFilterDataProvider <OSSystemExtensionRequestDelegate>
+@end
+
+@implementation TDFilter
+- (void)startFilterWithCompletionHandler:(void (^)(NSError *error))completionHandler {
+    logHandle = os_log_create("com.example.filter", "filter");
+    NENetworkRule *rule = [[NENetworkRule alloc] initWithRemoteNetwork:nil remotePrefix:0 localNetwork:nil localPrefix:0 protocol:NENetworkRuleProtocolAny direction:NETrafficDirectionOutbound];
+    NEFilterSettings *settings = [[NEFilterSettings alloc] initWithRules:@[[[NEFilterRule alloc] initWithNetworkRule:rule action:NEFilterActionFilterData]] defaultAction:NEFilterActionAllow];
+    [self applySettings:settings completionHandler:^(NSError *error) { completionHandler(error); }];
+}
+- (NEFilterNewFlowVerdict *)handleNewFlow:(NEFilterFlow *)flow {
+    NEFilterSocketFlow *socketFlow = (NEFilterSocketFlow *)flow;
+    NWHostEndpoint *remote = (NWHostEndpoint *)socketFlow.remoteEndpoint;
+    audit_token_t token = *(audit_token_t *)socketFlow.sourceAppAuditToken.bytes;
+    pid_t pid = audit_token_to_pid(token);
+    char path[PROC_PIDPATHINFO_MAXSIZE];
+    proc_pidpath(pid, path, sizeof path);
+    struct proc_vnodepathinfo info;
+    proc_pidinfo(pid, PROC_PIDVNODEPATHINFO, 0, &info, PROC_PIDVNODEPATHINFO_SIZE);
+    SecTaskRef task = SecTaskCreateWithAuditToken(kCFAllocatorDefault, token);
+    if (task) CFRelease(task);
+    os_log_debug(logHandle, "flow to %{public}@:%{public}@ from %s (%s)", remote.hostname, remote.port, path, info.pvi_cdir.vip_path);
+    return [NEFilterNewFlowVerdict allowVerdict];
+}
+- (void)stopFilterWithReason:(NEProviderStopReason)reason completionHandler:(void (^)(void))completionHandler {
+    if (reason == NEProviderStopReasonUserInitiated) os_log_error(logHandle, "stopped");
+    completionHandler();
+}
+- (OSSystemExtensionReplacementAction)request:(OSSystemExtensionRequest *)request actionForReplacingExtension:(OSSystemExtensionProperties *)existing withExtension:(OSSystemExtensionProperties *)ext {
+    return [existing.bundleShortVersion isEqualToString:ext.bundleShortVersion] ? OSSystemExtensionReplacementActionCancel : OSSystemExtensionReplacementActionReplace;
+}
+- (void)requestNeedsUserApproval:(OSSystemExtensionRequest *)request {}
+- (void)request:(OSSystemExtensionRequest *)request didFinishWithResult:(OSSystemExtensionRequestResult)result {
+    if (result == OSSystemExtensionRequestWillCompleteAfterReboot) return;
+    NEFilterManager.sharedManager.providerConfiguration = [NEFilterProviderConfiguration new];
+    NEFilterManager.sharedManager.providerConfiguration.filterSockets = YES;
+    [NEFilterManager.sharedManager saveToPreferencesWithCompletionHandler:^(NSError *error) {}];
+}
+- (void)request:(OSSystemExtensionRequest *)request didFailWithError:(NSError *)error {}
+@end
+void TDActivate(id<OSSystemExtensionRequestDelegate> delegate) {
+    OSSystemExtensionRequest *request = [OSSystemExtensionRequest activationRequestForExtension:@"com.example.filter" queue:dispatch_get_main_queue()];
+    request.delegate = delegate;
+    [OSSystemExtensionManager.sharedManager submitRequest:request];
+}
+)TD"},
+        {"SocketFlowAddressesPOSIXErrorsOfCarbonAndMachOSlices",
+         [] {
+             ParseSettings settings = withModules(on("MacOSX", "x86_64-apple-macosx10.15"));
+             settings.extraArguments.push_back("-Wno-unguarded-availability-new");
+             return settings;
+         }(),
+         R"TD(
+@import Foundation;
+@import NetworkExtension;
+@import Carbon;
+#import <mach-o/utils.h>
+OSStatus SecTaskValidateForRequirement(SecTaskRef task, CFStringRef requirement);
+int TDCheck(NEFilterSocketFlow *flow, const char *path, OSStatus status) {
+    [NEProvider startSystemExtensionMode];
+    struct sockaddr_in address; inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    struct in6_addr six = IN6ADDR_LOOPBACK_INIT;
+    __block int slices = 0;
+    macho_for_each_slice(path, ^(const struct mach_header *slice, uint64_t offset, size_t size, bool *stop) { slices++; });
+    if (kPOSIXErrorENOENT == status) return -1;
+    return IN_LOOPBACK(ntohl(address.sin_addr.s_addr)) + IN6_IS_ADDR_LOOPBACK(&six) + (flow.socketProtocol == IPPROTO_UDP) + (flow.socketFamily == AF_INET6) + slices;
+}
+)TD"},
+        {"CollectionDescriptionsWithLocalesAndConcurrentKeySearches", on("iPhoneOS", "arm64-apple-ios13.0"), R"TD(
+#import <Foundation/Foundation.h>
+NSString *TDDescribe(NSSet *set, NSDictionary *dictionary, NSMutableDictionary *mutable) {
+    NSSet *keys = [dictionary keysOfEntriesWithOptions:NSEnumerationConcurrent passingTest:^BOOL(id key, id obj, BOOL *stop) { return obj != nil; }];
+    return [[set descriptionWithLocale:nil] stringByAppendingString:[[mutable descriptionWithLocale:nil indent:1] stringByAppendingFormat:@"%lu", (unsigned long)keys.count]];
+}
+)TD"},
+        {"StreamServiceTypesSOCKSProxiesAndUniversalBinaryHeaders", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
+#import <Foundation/Foundation.h>
+#include <mach-o/fat.h>
+#include <mach-o/loader.h>
+BOOL TDConfigure(NSInputStream *stream, NSData *data) {
+    [stream setProperty:NSStreamNetworkServiceTypeVoIP forKey:NSStreamNetworkServiceType];
+    [stream setProperty:@{NSStreamSOCKSProxyHostKey : @"proxy", NSStreamSOCKSProxyPortKey : @1080, NSStreamSOCKSProxyVersionKey : NSStreamSOCKSProxyVersion5} forKey:NSStreamSOCKSProxyConfigurationKey];
+    const struct fat_header *header = data.bytes;
+    const struct fat_arch *arch = (const struct fat_arch *)(header + 1);
+    BOOL fat = header->magic == FAT_MAGIC || header->magic == FAT_CIGAM;
+    return fat && arch->cpusubtype != CPU_SUBTYPE_ARM_V6 && arch->cpusubtype != CPU_SUBTYPE_ARM_V7F && data.base64Encoding.length > 0;
+}
+)TD"},
     };
     return cases;
 }
@@ -1162,6 +1586,93 @@ TEST_P(SDKStandInSystemServiceTest, ParsesWithoutErrorsOrWarnings) { expectClean
 std::string serviceCaseName(const ::testing::TestParamInfo<ServiceCase> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInSystemServiceTest, ::testing::ValuesIn(serviceCases()), serviceCaseName);
+
+// Objective-C++ with C++ modules: the C library's module and the C++ library's include each other's headers (the C++
+// library wraps the C headers), which must not make a cycle; the SDK's frameworks and the C++ library then import
+// together. Warnings of the system headers are off here as they are for the checker (the older C++ library gives
+// some under this compiler).
+TEST(SDKStandInSystemServiceTest, ObjectiveCPlusPlusImportsFrameworksAndTheCPlusPlusLibraryAsModules) {
+    const std::string code = R"(
+#import <Foundation/Foundation.h>
+#include <dispatch/dispatch.h>
+#include <mach/mach.h>
+#include <objc/runtime.h>
+#include <cfenv>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+std::vector<std::string> TDNames(NSArray<NSString *> *names) {
+    std::vector<std::string> result;
+    std::map<std::string, size_t> lengths;
+    for (NSString *name in names) {
+        result.emplace_back(name.UTF8String);
+        lengths[result.back()] = (size_t)std::ceil(std::sqrt((double)name.length)) + PAGE_SIZE;
+    }
+    std::fenv_t environment;
+    std::fegetenv(&environment);
+    dispatch_async(dispatch_get_main_queue(), ^{ (void)class_getName([NSObject class]); });
+    return result;
+}
+)";
+    const std::vector<std::pair<std::string, std::string>> platforms = {
+        {"MacOSX", "x86_64-apple-macosx10.13"},
+        {"MacOSX", "arm64-apple-macos11.0"},
+        {"iPhoneOS", "arm64-apple-ios12.0"},
+        {"AppleTVOS", "arm64-apple-tvos12.0"},
+    };
+    for (const auto &[platform, triple] : platforms) {
+        SCOPED_TRACE(triple);
+        ParseSettings settings = withModules(on(platform, triple, "objective-c++"));
+        settings.extraArguments.insert(settings.extraArguments.end(), {"-fcxx-modules", "-Wno-system-headers"});
+        ParsedUnit unit(snippetPath("objective-c++"), settings, &code);
+        EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
+    }
+}
+
+// Real code includes single headers of the C library and of the system frameworks as well as the umbrellas: each
+// header brings what its declarations use. Dispatch's parts are the exception: they are reached through
+// <dispatch/dispatch.h> only, as in the SDK.
+TEST(SDKStandInSystemServiceTest, EachSystemHeaderParsesOnItsOwn) {
+    struct HeaderFolder {
+        std::string root;   // below the SDK
+        std::string prefix; // how the code names a header of it
+        std::string language;
+    };
+    const std::vector<HeaderFolder> folders = {
+        {"usr/include", "", "c"},
+        {"System/Library/Frameworks/Foundation.framework/Headers", "Foundation/", "objective-c"},
+        {"System/Library/Frameworks/CoreFoundation.framework/Headers", "CoreFoundation/", "c"},
+        {"System/Library/Frameworks/Security.framework/Headers", "Security/", "c"},
+        {"System/Library/Frameworks/CFNetwork.framework/Headers", "CFNetwork/", "c"},
+        {"System/Library/Frameworks/Network.framework/Headers", "Network/", "objective-c"},
+        {"System/Library/Frameworks/NetworkExtension.framework/Headers", "NetworkExtension/", "objective-c"},
+        {"System/Library/Frameworks/OSLog.framework/Headers", "OSLog/", "objective-c"},
+    };
+    const std::vector<std::pair<std::string, std::string>> platforms = {{"MacOSX", "x86_64-apple-macosx10.15"},
+                                                                        {"iPhoneOS", "arm64-apple-ios13.0"}};
+    std::vector<std::string> failing;
+    for (const auto &[platform, triple] : platforms) {
+        for (const HeaderFolder &folder : folders) {
+            const std::filesystem::path root = sdkPath(platform) + "/" + folder.root;
+            for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
+                const std::string header = entry.path().lexically_relative(root).string();
+                const bool skipped = entry.path().extension() != ".h" || startsWith(header, "c++/") ||
+                                     startsWith(header, "libxml2/") || startsWith(header, "dispatch/");
+                if (skipped) {
+                    continue;
+                }
+                const std::string code = "#include <" + folder.prefix + header + ">\n";
+                ParsedUnit unit(snippetPath(folder.language), on(platform, triple, folder.language), &code);
+                for (const std::string &problem : unit.problems()) {
+                    failing.push_back(platform + " " + folder.prefix + header + ": " + problem);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(failing.empty()) << ::testing::PrintToString(failing);
+}
 
 // The desktop-only services are macOS's: iOS code that uses them does not find them.
 TEST(SDKStandInSystemServiceTest, DesktopServicesAreNotPartOfTheIOSSDK) {

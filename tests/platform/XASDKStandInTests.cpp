@@ -1088,6 +1088,34 @@ TEST(SDKStandInPlatformMacroTest, BOOLIsABooleanOnARMAndASignedCharOnIntelMacs) 
     }
 }
 
+// Dispatch and os objects are Objective-C objects from macOS 10.8 and iOS 6.0 on; code deployed to older systems
+// (and C code) sees opaque C pointers and may release them itself, under automatic reference counting too.
+TEST(SDKStandInPlatformMacroTest, SystemObjectsAreObjectiveCObjectsFromMacOS108AndIOS6) {
+    const std::vector<std::tuple<std::string, std::string, std::string, int>> cases = {
+        {"MacOSX", "x86_64-apple-macosx10.6", "objective-c", 0},
+        {"MacOSX", "x86_64-apple-macosx10.7", "objective-c", 0},
+        {"MacOSX", "x86_64-apple-macosx10.8", "objective-c", 1},
+        {"MacOSX", "arm64-apple-macos11.0", "objective-c", 1},
+        {"MacOSX", "x86_64-apple-macosx10.13", "c", 0},
+        {"iPhoneOS", "armv7-apple-ios5.0", "objective-c", 0},
+        {"iPhoneOS", "armv7-apple-ios6.0", "objective-c", 1},
+        {"AppleTVOS", "arm64-apple-tvos9.0", "objective-c", 1},
+        {"WatchOS", "armv7k-apple-watchos2.0", "objective-c", 1},
+    };
+    for (const auto &[platform, triple, language, objects] : cases) {
+        SCOPED_TRACE(triple + " " + language);
+        const std::string code = "#include <dispatch/dispatch.h>\n"
+                                 "_Static_assert(OS_OBJECT_USE_OBJC == " +
+                                 std::to_string(objects) +
+                                 ", \"OS_OBJECT_USE_OBJC\");\n"
+                                 "#if !OS_OBJECT_USE_OBJC\n"
+                                 "void TDFinish(dispatch_queue_t queue) { dispatch_release(queue); }\n"
+                                 "#endif\n";
+        ParsedUnit unit(snippetPath(language), {platform, triple, language, true, false, {}}, &code);
+        EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
+    }
+}
+
 // ------------------------------------------------------------------------------------------------------------------
 // SDK declarations are system declarations; Interface Builder markers are attributes
 

@@ -3,6 +3,7 @@
 #define __ASL_H__
 
 #include <sys/cdefs.h>
+#include <stddef.h>
 #include <stdint.h>
 #include <stdarg.h>
 #include <Availability.h>

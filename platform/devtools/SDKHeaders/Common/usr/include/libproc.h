@@ -7,6 +7,7 @@
 #include <stdint.h>
 #include <Availability.h>
 #include <sys/param.h>
+#include <sys/proc_info.h>
 
 #define PROC_ALL_PIDS 1
 #define PROC_PGRP_ONLY 2
@@ -16,10 +17,6 @@
 #define PROC_PPID_ONLY 6
 #define PROC_PIDPATHINFO_SIZE (MAXPATHLEN)
 #define PROC_PIDPATHINFO_MAXSIZE (4 * MAXPATHLEN)
-#define PROC_PIDTASKALLINFO 2
-#define PROC_PIDTBSDINFO 3
-#define PROC_PIDTASKINFO 4
-#define PROC_PIDLISTFDS 1
 
 __BEGIN_DECLS
 int proc_listpids(uint32_t type, uint32_t typeinfo, void *buffer, int size);

@@ -10,6 +10,7 @@
 #include <stddef.h>
 #include <sys/types.h>
 #include <alloca.h>
+#include <sys/wait.h>
 
 __BEGIN_DECLS
 
@@ -56,6 +57,9 @@ int system(const char *command) __attribute__((__availability__(ios, unavailable
     __attribute__((__availability__(watchos, unavailable))) __attribute__((__availability__(tvos, unavailable)));
 const char *getprogname(void);
 void setprogname(const char *name);
+/* The name of a device under /dev from its number and kind (S_IFCHR or S_IFBLK). */
+char *devname(dev_t device, mode_t type);
+char *devname_r(dev_t device, mode_t type, char *buffer, int length);
 
 int atoi(const char *string);
 long atol(const char *string);

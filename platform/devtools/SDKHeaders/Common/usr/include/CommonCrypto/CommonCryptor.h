@@ -3,6 +3,7 @@
 #define _CC_COMMON_CRYPTOR_
 
 #include <Availability.h>
+#include <os/availability.h>
 #include <CommonCrypto/CommonCryptoError.h>
 #include <stddef.h>
 #include <stdint.h>

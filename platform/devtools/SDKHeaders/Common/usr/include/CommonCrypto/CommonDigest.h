@@ -6,6 +6,7 @@
 #define _CC_COMMON_DIGEST_H_
 
 #include <Availability.h>
+#include <os/availability.h>
 #include <stdint.h>
 #include <sys/cdefs.h>
 

@@ -3,6 +3,7 @@
 #define _CC_COMMON_HMAC_H_
 
 #include <Availability.h>
+#include <os/availability.h>
 #include <CommonCrypto/CommonDigest.h>
 #include <stddef.h>
 #include <stdint.h>

@@ -3,6 +3,7 @@
 #define _CC_PBKDF_H_
 
 #include <Availability.h>
+#include <os/availability.h>
 #include <CommonCrypto/CommonDigest.h>
 #include <CommonCrypto/CommonHMAC.h>
 #include <stddef.h>

@@ -3,6 +3,7 @@
 #define __COMMON_RANDOM__
 
 #include <Availability.h>
+#include <os/availability.h>
 #include <CommonCrypto/CommonCryptoError.h>
 #include <stddef.h>
 #include <sys/cdefs.h>

@@ -53,6 +53,25 @@ bool OSAtomicCompareAndSwapPtrBarrier(void *oldValue, void *newValue, void *vola
     OSATOMIC_DEPRECATED(atomic_compare_exchange_strong);
 void OSMemoryBarrier(void) OSATOMIC_DEPRECATED(atomic_thread_fence);
 
+bool OSAtomicCompareAndSwapInt(int oldValue, int newValue, volatile int *value)
+    OSATOMIC_DEPRECATED(atomic_compare_exchange_strong_explicit);
+bool OSAtomicCompareAndSwapIntBarrier(int oldValue, int newValue, volatile int *value)
+    OSATOMIC_DEPRECATED(atomic_compare_exchange_strong);
+bool OSAtomicCompareAndSwapLong(long oldValue, long newValue, volatile long *value)
+    OSATOMIC_DEPRECATED(atomic_compare_exchange_strong_explicit);
+bool OSAtomicCompareAndSwapLongBarrier(long oldValue, long newValue, volatile long *value)
+    OSATOMIC_DEPRECATED(atomic_compare_exchange_strong);
+bool OSAtomicCompareAndSwap64Barrier(int64_t oldValue, int64_t newValue, volatile int64_t *value)
+    OSATOMIC_DEPRECATED(atomic_compare_exchange_strong);
+bool OSAtomicTestAndSet(uint32_t bit, volatile void *address) OSATOMIC_DEPRECATED(atomic_fetch_or);
+bool OSAtomicTestAndSetBarrier(uint32_t bit, volatile void *address) OSATOMIC_DEPRECATED(atomic_fetch_or);
+bool OSAtomicTestAndClear(uint32_t bit, volatile void *address) OSATOMIC_DEPRECATED(atomic_fetch_and);
+bool OSAtomicTestAndClearBarrier(uint32_t bit, volatile void *address) OSATOMIC_DEPRECATED(atomic_fetch_and);
+
+/* The lock-free LIFO queue: elements are linked through a pointer field at a given offset inside them. These calls
+ * are not deprecated; they live in libkern/OSAtomicQueue.h, which this header includes. */
+#include <libkern/OSAtomicQueue.h>
+
 __END_DECLS
 
 #endif /* _OSATOMIC_H_ */

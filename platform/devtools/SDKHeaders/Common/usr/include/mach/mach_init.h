@@ -4,6 +4,7 @@
 
 #include <sys/cdefs.h>
 #include <mach/mach_types.h>
+#include <mach/vm_page_size.h>
 
 __BEGIN_DECLS
 extern mach_port_t mach_task_self_;
@@ -12,9 +13,6 @@ extern mach_port_t mach_task_self_;
 mach_port_t mach_host_self(void);
 mach_port_t mach_thread_self(void);
 extern mach_port_t bootstrap_port;
-extern vm_size_t vm_page_size;
-extern vm_size_t vm_page_mask;
-extern int vm_page_shift;
 __END_DECLS
 
 #endif /* _MACH_INIT_ */

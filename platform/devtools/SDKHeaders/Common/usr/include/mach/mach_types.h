@@ -11,6 +11,7 @@
 #include <mach/memory_object_types.h>
 #include <mach/processor_info.h>
 #include <mach/vm_region.h>
+#include <mach/vm_param.h>
 
 typedef mach_port_t task_t;
 typedef mach_port_t task_port_t;

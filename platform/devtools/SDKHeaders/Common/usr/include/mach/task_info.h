@@ -9,9 +9,17 @@
 typedef natural_t task_flavor_t;
 typedef integer_t *task_info_t;
 
+/* A buffer large enough for any flavor's information. */
+#define TASK_INFO_MAX (1024)
+typedef integer_t task_info_data_t[TASK_INFO_MAX];
+
 #define MACH_TASK_BASIC_INFO 20
 #define TASK_VM_INFO 22
 #define TASK_THREAD_TIMES_INFO 3
+#define TASK_EVENTS_INFO 2
+#define TASK_ABSOLUTETIME_INFO 1
+#define TASK_DYLD_INFO 17
+#define TASK_POWER_INFO 21
 
 typedef int policy_t;
 
@@ -43,6 +51,31 @@ typedef struct task_thread_times_info task_thread_times_info_data_t;
 typedef struct task_thread_times_info *task_thread_times_info_t;
 #define TASK_THREAD_TIMES_INFO_COUNT                                                                                 \
     ((mach_msg_type_number_t)(sizeof(task_thread_times_info_data_t) / sizeof(natural_t)))
+
+struct task_events_info {
+    integer_t faults;
+    integer_t pageins;
+    integer_t cow_faults;
+    integer_t messages_sent;
+    integer_t messages_received;
+    integer_t syscalls_mach;
+    integer_t syscalls_unix;
+    integer_t csw;
+};
+typedef struct task_events_info task_events_info_data_t;
+typedef struct task_events_info *task_events_info_t;
+#define TASK_EVENTS_INFO_COUNT ((mach_msg_type_number_t)(sizeof(task_events_info_data_t) / sizeof(natural_t)))
+
+struct task_dyld_info {
+    mach_vm_address_t all_image_info_addr;
+    mach_vm_size_t all_image_info_size;
+    integer_t all_image_info_format;
+};
+typedef struct task_dyld_info task_dyld_info_data_t;
+typedef struct task_dyld_info *task_dyld_info_t;
+#define TASK_DYLD_INFO_COUNT ((mach_msg_type_number_t)(sizeof(task_dyld_info_data_t) / sizeof(natural_t)))
+#define TASK_DYLD_ALL_IMAGE_INFO_32 0
+#define TASK_DYLD_ALL_IMAGE_INFO_64 1
 
 struct mach_task_basic_info {
     mach_vm_size_t virtual_size;

@@ -9,7 +9,9 @@
 typedef natural_t thread_flavor_t;
 typedef integer_t *thread_info_t;
 
-#define THREAD_INFO_MAX 32
+/* A buffer large enough for any flavor's information. */
+#define THREAD_INFO_MAX (32)
+typedef integer_t thread_info_data_t[THREAD_INFO_MAX];
 #define THREAD_BASIC_INFO 3
 #define THREAD_IDENTIFIER_INFO 4
 #define THREAD_EXTENDED_INFO 5
@@ -37,6 +39,25 @@ typedef struct thread_identifier_info thread_identifier_info_data_t;
 typedef struct thread_identifier_info *thread_identifier_info_t;
 #define THREAD_IDENTIFIER_INFO_COUNT                                                                                 \
     ((mach_msg_type_number_t)(sizeof(thread_identifier_info_data_t) / sizeof(natural_t)))
+
+#define MAXTHREADNAMESIZE 64
+struct thread_extended_info {
+    uint64_t pth_user_time;
+    uint64_t pth_system_time;
+    int32_t pth_cpu_usage;
+    int32_t pth_policy;
+    int32_t pth_run_state;
+    int32_t pth_flags;
+    int32_t pth_sleep_time;
+    int32_t pth_curpri;
+    int32_t pth_priority;
+    int32_t pth_maxpriority;
+    char pth_name[MAXTHREADNAMESIZE];
+};
+typedef struct thread_extended_info thread_extended_info_data_t;
+typedef struct thread_extended_info *thread_extended_info_t;
+#define THREAD_EXTENDED_INFO_COUNT                                                                                   \
+    ((mach_msg_type_number_t)(sizeof(thread_extended_info_data_t) / sizeof(natural_t)))
 
 #define TH_USAGE_SCALE 1000
 #define TH_STATE_RUNNING 1

@@ -2,6 +2,7 @@
 #ifndef _MACH_VM_STATISTICS_H_
 #define _MACH_VM_STATISTICS_H_
 
+#include <stdint.h>
 #include <mach/machine.h>
 
 struct vm_statistics {

@@ -20,6 +20,15 @@ typedef uint32_t in_addr_t;
 #define INADDR_BROADCAST ((in_addr_t)0xffffffff)
 #define INADDR_LOOPBACK ((in_addr_t)0x7f000001)
 #define INADDR_NONE 0xffffffff
+#define IN_CLASSA(i) (((uint32_t)(i) & 0x80000000) == 0)
+#define IN_CLASSB(i) (((uint32_t)(i) & 0xc0000000) == 0x80000000)
+#define IN_CLASSC(i) (((uint32_t)(i) & 0xe0000000) == 0xc0000000)
+#define IN_MULTICAST(i) (((uint32_t)(i) & 0xf0000000) == 0xe0000000)
+#define IN_LOOPBACK(i) (((uint32_t)(i) & 0xff000000) == 0x7f000000)
+#define IN_LINKLOCAL(i) (((uint32_t)(i) & 0xffff0000) == 0xa9fe0000)
+#define IN_PRIVATE(i)                                                                                               \
+    ((((uint32_t)(i) & 0xff000000) == 0x0a000000) || (((uint32_t)(i) & 0xfff00000) == 0xac100000) ||               \
+     (((uint32_t)(i) & 0xffff0000) == 0xc0a80000))
 #define INET_ADDRSTRLEN 16
 
 #define IN_LINKLOCALNETNUM ((in_addr_t)0xa9fe0000)
@@ -44,10 +53,7 @@ struct sockaddr_in {
 #define IP_ADD_MEMBERSHIP 12
 #define IP_DROP_MEMBERSHIP 13
 
-#define ntohl(x) __builtin_bswap32((uint32_t)(x))
-#define ntohs(x) __builtin_bswap16((uint16_t)(x))
-#define htonl(x) __builtin_bswap32((uint32_t)(x))
-#define htons(x) __builtin_bswap16((uint16_t)(x))
+#include <sys/_endian.h>
 
 #include <netinet6/in6.h>
 

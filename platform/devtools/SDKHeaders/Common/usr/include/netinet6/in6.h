@@ -50,6 +50,13 @@ __END_DECLS
      (a)->__u6_addr.__u6_addr32[2] == 0 && (a)->__u6_addr.__u6_addr32[3] == 0)
 #define IN6_IS_ADDR_LINKLOCAL(a) (((a)->s6_addr[0] == 0xfe) && (((a)->s6_addr[1] & 0xc0) == 0x80))
 #define IN6_IS_ADDR_MULTICAST(a) ((a)->s6_addr[0] == 0xff)
+#define IN6_IS_ADDR_LOOPBACK(a)                                                                                     \
+    ((a)->__u6_addr.__u6_addr32[0] == 0 && (a)->__u6_addr.__u6_addr32[1] == 0 &&                                     \
+     (a)->__u6_addr.__u6_addr32[2] == 0 && (a)->__u6_addr.__u6_addr32[3] == __builtin_bswap32(1))
+#define IN6_IS_ADDR_V4MAPPED(a)                                                                                     \
+    ((a)->__u6_addr.__u6_addr32[0] == 0 && (a)->__u6_addr.__u6_addr32[1] == 0 &&                                     \
+     (a)->__u6_addr.__u6_addr32[2] == __builtin_bswap32(0x0000ffff))
+#define IN6_IS_ADDR_SITELOCAL(a) (((a)->s6_addr[0] == 0xfe) && (((a)->s6_addr[1] & 0xc0) == 0xc0))
 
 #define IPV6_UNICAST_HOPS 4
 #define IPV6_MULTICAST_IF 9

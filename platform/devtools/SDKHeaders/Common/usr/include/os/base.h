@@ -3,6 +3,7 @@
 #define __OS_BASE__
 
 #include <sys/cdefs.h>
+#include <os/availability.h>
 
 #if defined(__cplusplus)
 #define OS_EXPORT extern "C" __attribute__((visibility("default")))

@@ -9,11 +9,19 @@
 #include <os/base.h>
 #include <TargetConditionals.h>
 
+#include <Availability.h>
+
+/* The objects became Objective-C objects in macOS 10.8 and iOS 6.0: code deployed to older systems sees the C
+ * declarations, and retains and releases the objects itself, with automatic reference counting as well. */
 #if !defined(OS_OBJECT_HAVE_OBJC_SUPPORT)
-#if defined(__OBJC__) && defined(__OBJC2__)
-#define OS_OBJECT_HAVE_OBJC_SUPPORT 1
-#else
+#if !defined(__OBJC__) || !defined(__OBJC2__)
 #define OS_OBJECT_HAVE_OBJC_SUPPORT 0
+#elif defined(__MAC_OS_X_VERSION_MIN_REQUIRED) && __MAC_OS_X_VERSION_MIN_REQUIRED < __MAC_10_8
+#define OS_OBJECT_HAVE_OBJC_SUPPORT 0
+#elif defined(__IPHONE_OS_VERSION_MIN_REQUIRED) && __IPHONE_OS_VERSION_MIN_REQUIRED < __IPHONE_6_0
+#define OS_OBJECT_HAVE_OBJC_SUPPORT 0
+#else
+#define OS_OBJECT_HAVE_OBJC_SUPPORT 1
 #endif
 #endif
 

@@ -2,6 +2,7 @@
 #ifndef SIMD_MATRIX_HEADER
 #define SIMD_MATRIX_HEADER
 
+#include <stdbool.h>
 #include <simd/matrix_types.h>
 #include <simd/geometry.h>
 

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 #include <sys/syslimits.h>
+#include <mach/vm_param.h>
 
 #define MAXPATHLEN PATH_MAX
 #define MAXHOSTNAMELEN 256
@@ -16,7 +17,6 @@
 #define MAXLOGNAME 255
 #define MAXBSIZE 1048576
 #define DEV_BSIZE 512
-#define PAGE_SIZE 4096
 
 #ifndef MIN
 #define MIN(a, b) (((a) < (b)) ? (a) : (b))

@@ -9,6 +9,7 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <sys/_pthread_types.h>
+#include <machine/endian.h>
 
 typedef unsigned char u_char;
 typedef unsigned short u_short;

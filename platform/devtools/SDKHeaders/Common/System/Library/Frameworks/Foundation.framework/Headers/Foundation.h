@@ -32,6 +32,7 @@
 #import <Foundation/NSURLError.h>
 #import <Foundation/NSBundle.h>
 #import <Foundation/NSUserDefaults.h>
+#import <Foundation/NSUbiquitousKeyValueStore.h>
 #import <Foundation/NSFileManager.h>
 #import <Foundation/NSFileHandle.h>
 #import <Foundation/NSTimer.h>
@@ -43,6 +44,11 @@
 #import <Foundation/NSFormatter.h>
 #import <Foundation/NSDateFormatter.h>
 #import <Foundation/NSNumberFormatter.h>
+#import <Foundation/NSUnit.h>
+#import <Foundation/NSMeasurement.h>
+#import <Foundation/NSMeasurementFormatter.h>
+#import <Foundation/NSPersonNameComponents.h>
+#import <Foundation/NSPersonNameComponentsFormatter.h>
 #import <Foundation/NSLocale.h>
 #import <Foundation/NSTimeZone.h>
 #import <Foundation/NSCalendar.h>

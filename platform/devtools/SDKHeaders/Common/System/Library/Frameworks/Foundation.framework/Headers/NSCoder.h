@@ -1,7 +1,7 @@
 /* NSCoder.h: the abstract coder that archives and unarchives objects and values by key. */
 #import <Foundation/NSObject.h>
 
-@class NSString, NSData, NSSet<ObjectType>, NSError;
+@class NSString, NSData, NSSet<ObjectType>, NSError, NSArray<ObjectType>, NSDictionary<KeyType, ObjectType>;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -19,6 +19,21 @@ typedef NS_ENUM(NSInteger, NSDecodingFailurePolicy) {
     API_AVAILABLE(macos(10.13), ios(11.0));
 - (NSInteger)versionForClassName:(NSString *)className;
 
+@end
+
+@interface NSCoder (NSUnkeyedCoding)
+- (void)encodeBytes:(nullable const void *)byteaddr length:(NSUInteger)length;
+- (nullable void *)decodeBytesWithReturnedLength:(NSUInteger *)lengthp NS_RETURNS_INNER_POINTER;
+- (void)encodeValuesOfObjCTypes:(const char *)types, ...;
+- (void)decodeValuesOfObjCTypes:(const char *)types, ...;
+- (void)encodeArrayOfObjCType:(const char *)type count:(NSUInteger)count at:(const void *)array;
+- (void)decodeArrayOfObjCType:(const char *)itemType count:(NSUInteger)count at:(void *)array;
+- (void)encodeBycopyObject:(nullable id)anObject;
+- (void)encodeByrefObject:(nullable id)anObject;
+- (void)encodePropertyList:(id)aPropertyList;
+- (nullable id)decodePropertyList;
+- (nullable id)decodeObjectAndReturnError:(NSError **)error API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) unsigned int systemVersion;
 @end
 
 @interface NSCoder (NSExtendedCoder)
@@ -53,6 +68,17 @@ typedef NS_ENUM(NSInteger, NSDecodingFailurePolicy) {
 - (nullable id)decodeObjectOfClass:(Class)aClass forKey:(NSString *)key API_AVAILABLE(macos(10.8), ios(6.0));
 - (nullable id)decodeObjectOfClasses:(nullable NSSet<Class> *)classes
                               forKey:(NSString *)key API_AVAILABLE(macos(10.8), ios(6.0));
+- (nullable id)decodeTopLevelObjectOfClass:(Class)aClass
+                                    forKey:(NSString *)key
+                                     error:(NSError **)error API_AVAILABLE(macos(10.11), ios(9.0));
+- (nullable id)decodeTopLevelObjectOfClasses:(nullable NSSet<Class> *)classes
+                                      forKey:(NSString *)key
+                                       error:(NSError **)error API_AVAILABLE(macos(10.11), ios(9.0));
+- (nullable id)decodePropertyListForKey:(NSString *)key API_AVAILABLE(macos(10.8), ios(6.0));
+- (nullable NSArray *)decodeArrayOfObjectsOfClass:(Class)cls forKey:(NSString *)key API_AVAILABLE(macos(11.0), ios(14.0));
+- (nullable NSDictionary *)decodeDictionaryWithKeysOfClass:(Class)keyCls
+                                            objectsOfClass:(Class)objectCls
+                                                    forKey:(NSString *)key API_AVAILABLE(macos(11.0), ios(14.0));
 @property (nullable, readonly, copy) NSSet<Class> *allowedClasses API_AVAILABLE(macos(10.8), ios(6.0));
 - (void)failWithError:(NSError *)error API_AVAILABLE(macos(10.11), ios(9.0));
 @property (readonly) NSDecodingFailurePolicy decodingFailurePolicy API_AVAILABLE(macos(10.11), ios(9.0));

@@ -103,6 +103,10 @@ typedef NS_OPTIONS(NSUInteger, NSDataBase64DecodingOptions) {
                                              options:(NSDataBase64DecodingOptions)options
     API_AVAILABLE(macos(10.9), ios(7.0));
 - (NSString *)base64EncodedStringWithOptions:(NSDataBase64EncodingOptions)options API_AVAILABLE(macos(10.9), ios(7.0));
+- (nullable id)initWithBase64Encoding:(NSString *)base64String
+    API_DEPRECATED("Use initWithBase64EncodedString:options: instead", macos(10.6, 10.9), ios(4.0, 7.0));
+- (NSString *)base64Encoding
+    API_DEPRECATED("Use base64EncodedStringWithOptions: instead", macos(10.6, 10.9), ios(4.0, 7.0));
 - (nullable instancetype)initWithBase64EncodedData:(NSData *)base64Data
                                            options:(NSDataBase64DecodingOptions)options
     API_AVAILABLE(macos(10.9), ios(7.0));

@@ -31,6 +31,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property (readonly, copy) NSString *description;
 @property (readonly, copy) NSString *descriptionInStringsFileFormat;
 - (NSString *)descriptionWithLocale:(nullable id)locale;
+- (NSString *)descriptionWithLocale:(nullable id)locale indent:(NSUInteger)level;
 - (BOOL)isEqualToDictionary:(NSDictionary<KeyType, ObjectType> *)otherDictionary;
 - (NSEnumerator<ObjectType> *)objectEnumerator;
 - (NSArray<ObjectType> *)objectsForKeys:(NSArray<KeyType> *)keys notFoundMarker:(ObjectType)marker;
@@ -54,6 +55,9 @@ NS_ASSUME_NONNULL_BEGIN
 - (NSArray<KeyType> *)keysSortedByValueWithOptions:(NSSortOptions)opts
                                     usingComparator:(NSComparator NS_NOESCAPE)cmptr API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSSet<KeyType> *)keysOfEntriesPassingTest:(BOOL(NS_NOESCAPE ^)(KeyType key, ObjectType obj, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSSet<KeyType> *)keysOfEntriesWithOptions:(NSEnumerationOptions)opts
+                                 passingTest:(BOOL(NS_NOESCAPE ^)(KeyType key, ObjectType obj, BOOL *stop))predicate
     API_AVAILABLE(macos(10.6), ios(4.0));
 #endif
 

@@ -1,6 +1,7 @@
 /* NSFileHandle.h: file descriptors as objects: reading, writing and seeking files, pipes and standard streams. */
 #import <Foundation/NSObject.h>
 #import <Foundation/NSNotification.h>
+#import <Foundation/NSRunLoop.h>
 
 @class NSData, NSError, NSString, NSURL;
 

@@ -4,6 +4,8 @@
 #import <Foundation/NSError.h>
 #import <Foundation/NSPathUtilities.h>
 #import <Foundation/NSURL.h>
+#import <Foundation/NSNotification.h>
+#import <Foundation/NSDictionary.h>
 
 @class NSArray<ObjectType>, NSData, NSDate, NSDictionary<KeyType, ObjectType>, NSNumber, NSString;
 @class NSDirectoryEnumerator<ObjectType>;
@@ -46,6 +48,21 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
                               error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
 - (nullable NSURL *)containerURLForSecurityApplicationGroupIdentifier:(NSString *)groupIdentifier
     API_AVAILABLE(macos(10.8), ios(7.0));
+
+- (BOOL)setUbiquitous:(BOOL)flag
+            itemAtURL:(NSURL *)url
+       destinationURL:(NSURL *)destinationURL
+                error:(NSError **)error API_AVAILABLE(macos(10.7), ios(5.0));
+- (BOOL)isUbiquitousItemAtURL:(NSURL *)url API_AVAILABLE(macos(10.7), ios(5.0));
+- (BOOL)startDownloadingUbiquitousItemAtURL:(NSURL *)url error:(NSError **)error API_AVAILABLE(macos(10.7), ios(5.0));
+- (BOOL)evictUbiquitousItemAtURL:(NSURL *)url error:(NSError **)error API_AVAILABLE(macos(10.7), ios(5.0));
+- (nullable NSURL *)URLForUbiquityContainerIdentifier:(nullable NSString *)containerIdentifier
+    API_AVAILABLE(macos(10.7), ios(5.0));
+- (nullable NSURL *)URLForPublishingUbiquitousItemAtURL:(NSURL *)url
+                                         expirationDate:(NSDate *_Nullable *_Nullable)outDate
+                                                  error:(NSError **)error API_AVAILABLE(macos(10.7), ios(5.0));
+@property (nullable, readonly, copy) id<NSObject, NSCopying, NSCoding> ubiquityIdentityToken
+    API_AVAILABLE(macos(10.8), ios(6.0));
 
 - (BOOL)createDirectoryAtURL:(NSURL *)url
     withIntermediateDirectories:(BOOL)createIntermediates
@@ -145,6 +162,7 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
 - (nullable NSString *)fileOwnerAccountName;
 - (nullable NSDate *)fileCreationDate;
 @end
+FOUNDATION_EXPORT NSNotificationName const NSUbiquityIdentityDidChangeNotification API_AVAILABLE(macos(10.8), ios(6.0));
 
 FOUNDATION_EXPORT NSFileAttributeKey const NSFileType;
 FOUNDATION_EXPORT NSFileAttributeType const NSFileTypeDirectory;

@@ -138,4 +138,24 @@ FOUNDATION_EXPORT NSRect NSRectFromString(NSString *aString);
 @property (readonly) NSEdgeInsets edgeInsetsValue API_AVAILABLE(macos(10.10), ios(8.0));
 @end
 
+#if TARGET_OS_OSX
+@interface NSCoder (NSGeometryCoding)
+- (void)encodePoint:(NSPoint)point;
+- (NSPoint)decodePoint;
+- (void)encodeSize:(NSSize)size;
+- (NSSize)decodeSize;
+- (void)encodeRect:(NSRect)rect;
+- (NSRect)decodeRect;
+@end
+
+@interface NSCoder (NSGeometryKeyedCoding)
+- (void)encodePoint:(NSPoint)point forKey:(NSString *)key;
+- (void)encodeSize:(NSSize)size forKey:(NSString *)key;
+- (void)encodeRect:(NSRect)rect forKey:(NSString *)key;
+- (NSPoint)decodePointForKey:(NSString *)key;
+- (NSSize)decodeSizeForKey:(NSString *)key;
+- (NSRect)decodeRectForKey:(NSString *)key;
+@end
+#endif
+
 NS_ASSUME_NONNULL_END

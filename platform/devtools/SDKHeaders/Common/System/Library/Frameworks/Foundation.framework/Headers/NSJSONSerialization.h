@@ -27,6 +27,11 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 + (BOOL)isValidJSONObject:(id)obj;
 + (nullable NSData *)dataWithJSONObject:(id)obj options:(NSJSONWritingOptions)opt error:(NSError **)error;
 + (nullable id)JSONObjectWithData:(NSData *)data options:(NSJSONReadingOptions)opt error:(NSError **)error;
++ (NSInteger)writeJSONObject:(id)obj
+                     toStream:(NSOutputStream *)stream
+                      options:(NSJSONWritingOptions)opt
+                        error:(NSError **)error;
++ (nullable id)JSONObjectWithStream:(NSInputStream *)stream options:(NSJSONReadingOptions)opt error:(NSError **)error;
 
 @end
 

@@ -24,6 +24,7 @@ NS_ASSUME_NONNULL_BEGIN
 - (nullable ObjectType)anyObject;
 - (BOOL)containsObject:(ObjectType)anObject;
 @property (readonly, copy) NSString *description;
+- (NSString *)descriptionWithLocale:(nullable id)locale;
 - (BOOL)intersectsSet:(NSSet<ObjectType> *)otherSet;
 - (BOOL)isEqualToSet:(NSSet<ObjectType> *)otherSet;
 - (BOOL)isSubsetOfSet:(NSSet<ObjectType> *)otherSet;

@@ -103,4 +103,22 @@ FOUNDATION_EXPORT NSStreamPropertyKey const NSStreamNetworkServiceType;
 FOUNDATION_EXPORT NSErrorDomain const NSStreamSocketSSLErrorDomain;
 FOUNDATION_EXPORT NSErrorDomain const NSStreamSOCKSErrorDomain;
 
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyHostKey;
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyPortKey;
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyVersionKey;
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyUserKey;
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyPasswordKey;
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyVersion4;
+FOUNDATION_EXPORT NSString *const NSStreamSOCKSProxyVersion5;
+
+typedef NSString *NSStreamNetworkServiceTypeValue NS_TYPED_ENUM;
+FOUNDATION_EXPORT NSStreamNetworkServiceTypeValue const NSStreamNetworkServiceTypeVoIP
+    API_DEPRECATED("Use PushKit for VoIP control purposes", macos(10.7, 10.15), ios(4.0, 13.0));
+FOUNDATION_EXPORT NSStreamNetworkServiceTypeValue const NSStreamNetworkServiceTypeVideo API_AVAILABLE(macos(10.7), ios(5.0));
+FOUNDATION_EXPORT NSStreamNetworkServiceTypeValue const NSStreamNetworkServiceTypeBackground
+    API_AVAILABLE(macos(10.7), ios(5.0));
+FOUNDATION_EXPORT NSStreamNetworkServiceTypeValue const NSStreamNetworkServiceTypeVoice API_AVAILABLE(macos(10.7), ios(5.0));
+FOUNDATION_EXPORT NSStreamNetworkServiceTypeValue const NSStreamNetworkServiceTypeCallSignaling
+    API_AVAILABLE(macos(10.12), ios(10.0));
+
 NS_ASSUME_NONNULL_END

@@ -1,6 +1,7 @@
 /* NSTextCheckingResult.h: the results of text checking, such as the matches of a regular expression. */
 #import <Foundation/NSObject.h>
 #import <Foundation/NSRange.h>
+#import <Foundation/NSDate.h>
 
 @class NSString, NSArray<ObjectType>, NSDate, NSDictionary<KeyType, ObjectType>, NSOrthography, NSRegularExpression,
     NSTimeZone, NSURL;

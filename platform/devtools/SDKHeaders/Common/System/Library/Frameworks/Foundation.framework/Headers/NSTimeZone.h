@@ -7,6 +7,15 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+typedef NS_ENUM(NSInteger, NSTimeZoneNameStyle) {
+    NSTimeZoneNameStyleStandard,
+    NSTimeZoneNameStyleShortStandard,
+    NSTimeZoneNameStyleDaylightSaving,
+    NSTimeZoneNameStyleShortDaylightSaving,
+    NSTimeZoneNameStyleGeneric,
+    NSTimeZoneNameStyleShortGeneric
+};
+
 @interface NSTimeZone : NSObject <NSCopying, NSSecureCoding>
 
 @property (readonly, copy) NSString *name;
@@ -18,6 +27,14 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nullable, readonly, copy) NSString *abbreviation;
 @property (readonly, getter=isDaylightSavingTime) BOOL daylightSavingTime;
 - (BOOL)isEqualToTimeZone:(NSTimeZone *)aTimeZone;
+- (NSTimeInterval)daylightSavingTimeOffsetForDate:(NSDate *)aDate API_AVAILABLE(macos(10.5), ios(2.0));
+@property (readonly) NSTimeInterval daylightSavingTimeOffset API_AVAILABLE(macos(10.5), ios(2.0));
+- (nullable NSDate *)nextDaylightSavingTimeTransitionAfterDate:(NSDate *)aDate API_AVAILABLE(macos(10.5), ios(2.0));
+@property (nullable, readonly, copy) NSDate *nextDaylightSavingTimeTransition API_AVAILABLE(macos(10.5), ios(2.0));
+- (nullable NSString *)localizedName:(NSTimeZoneNameStyle)style
+                              locale:(nullable NSLocale *)locale API_AVAILABLE(macos(10.5), ios(2.0));
+@property (class, readonly, copy) NSDictionary<NSString *, NSString *> *abbreviationDictionary;
+@property (class, readonly, copy) NSString *timeZoneDataVersion API_AVAILABLE(macos(10.6), ios(4.0));
 
 @property (class, readonly, copy) NSTimeZone *systemTimeZone;
 + (void)resetSystemTimeZone;

@@ -1,6 +1,7 @@
 /* NSURLError.h: the error domain and codes of URL loading. */
 #import <Foundation/NSObjCRuntime.h>
 #import <Foundation/NSError.h>
+#include <CFNetwork/CFNetwork.h>
 
 NS_ASSUME_NONNULL_BEGIN
 

@@ -1,7 +1,7 @@
 /* NSURLResponse.h: the metadata of a URL load's response; HTTP responses add the status code and headers. */
 #import <Foundation/NSObject.h>
 
-@class NSDictionary, NSString, NSURL, NSURLRequest;
+@class NSDictionary<KeyType, ObjectType>, NSString, NSURL, NSURLRequest;
 
 NS_ASSUME_NONNULL_BEGIN
 

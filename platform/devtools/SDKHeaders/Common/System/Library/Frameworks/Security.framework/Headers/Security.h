@@ -29,6 +29,7 @@
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>
+#include <Security/SecTask.h>
 #include <Security/SecTransform.h>
 #include <Security/SecDigestTransform.h>
 #include <Security/SecSignVerifyTransform.h>

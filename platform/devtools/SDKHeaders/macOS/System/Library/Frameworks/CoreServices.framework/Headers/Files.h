@@ -13,6 +13,7 @@
 #include <CoreServices/UTCUtils.h>
 #include <MacTypes.h>
 #include <sys/types.h>
+#include <sys/fcntl.h>
 
 CF_EXTERN_C_BEGIN
 

@@ -3,7 +3,7 @@
 #define __GESTALT__
 
 #include <MacTypes.h>
-#include <CoreFoundation/CFAvailability.h>
+#include <CoreFoundation/CFBase.h>
 
 enum {
     gestaltSystemVersion = 'sysv',

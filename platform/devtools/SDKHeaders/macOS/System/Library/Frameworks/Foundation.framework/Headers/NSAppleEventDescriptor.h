@@ -3,6 +3,7 @@
  * their parameters and attributes, coercion, and sending an event.
  */
 #import <Foundation/NSObject.h>
+#import <Foundation/NSDate.h>
 #include <CoreServices/CoreServices.h>
 
 @class NSData, NSDate, NSError, NSString, NSURL;

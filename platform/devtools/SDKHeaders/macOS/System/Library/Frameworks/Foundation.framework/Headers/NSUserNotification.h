@@ -3,7 +3,7 @@
 #import <Foundation/NSObject.h>
 #import <Foundation/NSDate.h>
 
-@class NSImage, NSAttributedString, NSDateComponents, NSTimeZone;
+@class NSImage, NSAttributedString, NSDateComponents, NSTimeZone, NSArray<ObjectType>, NSDictionary<KeyType, ObjectType>, NSString;
 @protocol NSUserNotificationCenterDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
