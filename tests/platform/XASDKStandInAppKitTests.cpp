@@ -658,6 +658,36 @@ void TDDrawGlyphs(NSFont *font, const NSGlyph *glyphs, const CGGlyph *cgGlyphs, 
     }
 }
 )"},
+        {"ServicesRequestorsHelpSearchHandlersAndHiddenViews", onMac("x86_64-apple-macosx10.9", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTerminalView : NSView <NSServicesMenuRequestor, NSUserInterfaceItemSearching, NSOutlineViewDataSource>
+@end
+
+@implementation TDTerminalView
+- (BOOL)writeSelectionToPasteboard:(NSPasteboard *)pboard types:(NSArray<NSPasteboardType> *)types {
+    return [pboard setString:@"selection" forType:NSPasteboardTypeString];
+}
+- (void)searchForItemsWithSearchString:(NSString *)searchString
+                           resultLimit:(NSInteger)resultLimit
+                    matchedItemHandler:(void (^)(NSArray *items))handleMatchedItems {
+    handleMatchedItems(@[ searchString ]);
+}
+- (NSArray<NSString *> *)localizedTitlesForItem:(id)item { return @[ [item description] ]; }
+- (void)viewDidHide { [super viewDidHide]; }
+- (void)viewDidUnhide { [super viewDidUnhide]; }
+- (void)outlineView:(NSOutlineView *)outlineView updateDraggingItemsForDrag:(id<NSDraggingInfo>)draggingInfo {}
+@end
+
+void TDRegister(TDTerminalView *view, NSButtonCell *cell, NSMutableAttributedString *text) {
+    [NSApp registerUserInterfaceItemSearchHandler:view];
+    NSCellStateValue state = cell.state;
+    [text addAttribute:NSUnderlineStyleAttributeName
+                 value:@(NSUnderlineStyleSingle | NSUnderlinePatternDot | NSUnderlineByWord)
+                 range:NSMakeRange(0, text.length)];
+    NSLog(@"%ld", (long)state);
+}
+)"},
         {"SymbolImagesAndTheirConfigurations", onMac("arm64-apple-macos11.0"), R"(
 #import <Cocoa/Cocoa.h>
 
