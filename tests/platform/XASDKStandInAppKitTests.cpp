@@ -2,8 +2,9 @@
 // controls: grid views and date pickers, OpenGL views and contexts, touches, swipes and tablet events, the text view
 // with its delegate and input protocols, cells in full, bindings and menus, window restoration, toolbar item groups,
 // segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
-// document formats and symbol images; and WebKit's web view configuration on iOS. Each case is a snippet written as
-// real applications write it; it must parse without errors or warnings, the SDK's own headers included.
+// document formats and symbol images, the drawing functions of rectangle lists and bezels, glyph advances shown through
+// Quartz; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications write it; it
+// must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -586,6 +587,105 @@ void TDFocusSearch(id sender, NSPopover *popover) {
     if (@available(macOS 14.0, *)) {
         popover.hasFullSizeContent = YES;
     }
+}
+)"},
+        {"RectListsFilledWithColorsGraysAndBezels", onMac("x86_64-apple-macosx10.9", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDPiecesView : NSView
+@end
+
+@implementation TDPiecesView
+- (void)drawRect:(NSRect)dirtyRect {
+    NSRect rects[2] = {NSMakeRect(0, 0, 4, 4), NSMakeRect(4, 0, 4, 4)};
+    NSColor *colors[2] = {NSColor.redColor, NSColor.blueColor};
+    NSRectFillListWithColors(rects, colors, 2);
+    NSRectFillListWithColorsUsingOperation(rects, colors, 2, NSCompositingOperationSourceOver);
+    CGFloat grays[2] = {NSWhite, NSDarkGray};
+    NSRectFillListWithGrays(rects, grays, 2);
+    NSRectFillListUsingOperation(rects, 2, NSCompositingOperationCopy);
+    NSRectClipList(rects, 2);
+    NSRectEdge sides[2] = {NSMaxYEdge, NSMinXEdge};
+    NSRect inside = NSDrawTiledRects(self.bounds, dirtyRect, sides, grays, 2);
+    NSDrawColorTiledRects(inside, dirtyRect, sides, colors, 2);
+    NSDrawGrayBezel(inside, dirtyRect);
+    NSDrawGroove(inside, dirtyRect);
+    NSFrameRectWithWidthUsingOperation(inside, 1, NSCompositingOperationSourceOver);
+    NSSetFocusRingStyle(NSFocusRingOnly);
+    NSShowAnimationEffect(NSAnimationEffectPoof, NSZeroPoint, NSZeroSize, nil, NULL, NULL);
+}
+@end
+)"},
+        {"MenuItemViewsFlippedImageFocusAndScrollViewSizes", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <AppKit/AppKit.h>
+
+NSSize TDLineCountingSize(NSView *view, NSImage *image, NSSize content) {
+    NSMenuItem *item = view.enclosingMenuItem;
+    [image lockFocusFlipped:YES];
+    [image unlockFocus];
+    NSColor *caret = NSColor.textColor;
+    if (@available(macOS 14.0, *)) {
+        caret = NSColor.textInsertionPointColor;
+    }
+    NSSize frame = [NSScrollView frameSizeForContentSize:content
+                                   hasHorizontalScroller:NO
+                                     hasVerticalScroller:YES
+                                              borderType:NSNoBorder];
+    NSSize inner = [NSScrollView contentSizeForFrameSize:frame
+                                   hasHorizontalScroller:NO
+                                     hasVerticalScroller:YES
+                                              borderType:NSBezelBorder];
+    NSLog(@"%@ %@", item.title, caret);
+    return inner;
+}
+)"},
+        {"GlyphAdvancesShownThroughQuartzAndAlternatingRowColors", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+
+void TDDrawGlyphs(NSFont *font, const NSGlyph *glyphs, const CGGlyph *cgGlyphs, NSUInteger count, NSScrollView *scroll) {
+    NSSize advances[8];
+    [font getAdvancements:advances forGlyphs:glyphs count:count];
+    CGContextRef context = [[NSGraphicsContext currentContext] graphicsPort];
+    CGContextShowGlyphsWithAdvances(context, cgGlyphs, advances, count);
+    CGContextShowGlyphsAtPoint(context, 0, 0, cgGlyphs, count);
+    NSArray<NSColor *> *rows = [NSColor controlAlternatingRowBackgroundColors];
+    if (@available(macOS 10.14, *)) {
+        rows = NSColor.alternatingContentBackgroundColors;
+    }
+    [rows.firstObject setFill];
+    if (@available(macOS 10.7, *)) {
+        [scroll flashScrollers];
+    }
+}
+)"},
+        {"ServicesRequestorsHelpSearchHandlersAndHiddenViews", onMac("x86_64-apple-macosx10.9", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTerminalView : NSView <NSServicesMenuRequestor, NSUserInterfaceItemSearching, NSOutlineViewDataSource>
+@end
+
+@implementation TDTerminalView
+- (BOOL)writeSelectionToPasteboard:(NSPasteboard *)pboard types:(NSArray<NSPasteboardType> *)types {
+    return [pboard setString:@"selection" forType:NSPasteboardTypeString];
+}
+- (void)searchForItemsWithSearchString:(NSString *)searchString
+                           resultLimit:(NSInteger)resultLimit
+                    matchedItemHandler:(void (^)(NSArray *items))handleMatchedItems {
+    handleMatchedItems(@[ searchString ]);
+}
+- (NSArray<NSString *> *)localizedTitlesForItem:(id)item { return @[ [item description] ]; }
+- (void)viewDidHide { [super viewDidHide]; }
+- (void)viewDidUnhide { [super viewDidUnhide]; }
+- (void)outlineView:(NSOutlineView *)outlineView updateDraggingItemsForDrag:(id<NSDraggingInfo>)draggingInfo {}
+@end
+
+void TDRegister(TDTerminalView *view, NSButtonCell *cell, NSMutableAttributedString *text) {
+    [NSApp registerUserInterfaceItemSearchHandler:view];
+    NSCellStateValue state = cell.state;
+    [text addAttribute:NSUnderlineStyleAttributeName
+                 value:@(NSUnderlineStyleSingle | NSUnderlinePatternDot | NSUnderlineByWord)
+                 range:NSMakeRange(0, text.length)];
+    NSLog(@"%ld", (long)state);
 }
 )"},
         {"SymbolImagesAndTheirConfigurations", onMac("arm64-apple-macos11.0"), R"(

@@ -263,6 +263,39 @@ std::string TDJoin(NSArray<NSString *> *names) {
     return stream.str();
 }
 )"},
+        {"CxxTwentyRangesViewsAndThreeWayComparisonOnMacOS",
+         {"MacOSX", "arm64-apple-macos13.0", "objective-c++", true, false, {"-std=c++20"}}, R"(
+#include <algorithm>
+#include <compare>
+#include <iterator>
+#include <ranges>
+#include <string>
+#include <vector>
+#import <Foundation/Foundation.h>
+
+struct TDPeer {
+    std::string address;
+    int port;
+    auto operator<=>(const TDPeer &) const = default;
+};
+
+std::vector<std::string> TDSortedAddresses(std::vector<TDPeer> peers, NSString *prefix) {
+    std::ranges::sort(peers);
+    const auto found = std::ranges::find_if(peers, [](const TDPeer &peer) { return peer.port == 0; });
+    std::vector<TDPeer> reachable;
+    std::ranges::copy_if(peers, std::back_inserter(reachable), [](int port) { return port > 0; }, &TDPeer::port);
+    std::vector<std::string> addresses(reachable.size());
+    auto ports = peers | std::views::filter([](const TDPeer &peer) { return peer.port > 1024; }) |
+                 std::views::transform(&TDPeer::port);
+    std::vector<int> high(ports.begin(), ports.end());
+    std::ranges::transform(reachable, addresses.begin(), [&](const std::string &address) {
+        return std::string(prefix.UTF8String) + address;
+    }, &TDPeer::address);
+    const bool same = std::ranges::equal(addresses, addresses);
+    const auto order = std::lexicographical_compare_three_way(high.begin(), high.end(), high.begin(), high.end());
+    return (same && order == 0 && found != peers.end()) ? addresses : std::vector<std::string>{};
+}
+)"},
         {"CxxStandardLibraryOnIOS", withCxxLibrary(on("iPhoneOS", "arm64-apple-ios12.0", "objective-c++")), R"(
 #include <functional>
 #include <optional>

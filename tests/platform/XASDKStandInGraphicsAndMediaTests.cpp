@@ -1,8 +1,9 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
-// Animation's layers, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and layers on iOS, IOSurface,
-// Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and Core MIDI, System
-// Configuration's dynamic store and preferences, and the submodules that `@import` names. Each case is a snippet
-// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
+// layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and
+// Core MIDI, System Configuration's dynamic store and preferences, and the submodules that `@import` names. Each case
+// is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -248,6 +249,27 @@ NSString *TDMessageInImage(UIImage *image, NSInteger orientation) {
     return [detector featuresInImage:image];
 }
 @end
+)"},
+        {"FontFeatureTypesAndSelectorsOfCoreText", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+NSFont *TDMonospacedDigits(NSFont *font) {
+    NSArray *features = @[
+        @{NSFontFeatureTypeIdentifierKey : @(kNumberSpacingType),
+          NSFontFeatureSelectorIdentifierKey : @(kMonospacedNumbersSelector)},
+        @{NSFontFeatureTypeIdentifierKey : @(kStylisticAlternativesType),
+          NSFontFeatureSelectorIdentifierKey : @(kStylisticAltSixOnSelector)},
+        @{NSFontFeatureTypeIdentifierKey : @(kLigaturesType),
+          NSFontFeatureSelectorIdentifierKey : @(kCommonLigaturesOffSelector)},
+        @{NSFontFeatureTypeIdentifierKey : @(kContextualAlternatesType),
+          NSFontFeatureSelectorIdentifierKey : @(kContextualAlternatesOffSelector)},
+    ];
+    NSFontDescriptor *descriptor =
+        [font.fontDescriptor fontDescriptorByAddingAttributes:@{NSFontFeatureSettingsAttribute : features}];
+    int upper = kUpperCaseType * 100 + kUpperCaseSmallCapsSelector;
+    NSLog(@"%d", upper);
+    return [NSFont fontWithDescriptor:descriptor size:font.pointSize];
+}
 )"},
         {"LegacyOpenGLHeaderBringsFramebufferObjectsAlong", onMac(false, "10.6"), R"(
 #import <Cocoa/Cocoa.h>

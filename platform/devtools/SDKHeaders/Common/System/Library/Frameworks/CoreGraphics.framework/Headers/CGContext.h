@@ -209,6 +209,16 @@ CG_EXTERN void CGContextSelectFont(CGContextRef _Nullable c, const char *_Nullab
 CG_EXTERN void CGContextShowTextAtPoint(CGContextRef _Nullable c, CGFloat x, CGFloat y, const char *_Nullable string,
                                         size_t length) API_DEPRECATED("Use Core Text", macos(10.0, 10.9),
                                                                       ios(2.0, 7.0));
+CG_EXTERN void CGContextShowText(CGContextRef _Nullable c, const char *_Nullable string, size_t length)
+    API_DEPRECATED("Use Core Text", macos(10.0, 10.9), ios(2.0, 7.0));
+CG_EXTERN void CGContextShowGlyphs(CGContextRef _Nullable c, const CGGlyph *_Nullable g, size_t count)
+    API_DEPRECATED("Use CGContextShowGlyphsAtPositions or Core Text", macos(10.0, 10.9), ios(2.0, 7.0));
+CG_EXTERN void CGContextShowGlyphsAtPoint(CGContextRef _Nullable c, CGFloat x, CGFloat y,
+                                          const CGGlyph *_Nullable glyphs, size_t count)
+    API_DEPRECATED("Use CGContextShowGlyphsAtPositions or Core Text", macos(10.0, 10.9), ios(2.0, 7.0));
+CG_EXTERN void CGContextShowGlyphsWithAdvances(CGContextRef _Nullable c, const CGGlyph *_Nullable glyphs,
+                                               const CGSize *_Nullable advances, size_t count)
+    API_DEPRECATED("Use CGContextShowGlyphsAtPositions or Core Text", macos(10.3, 10.9), ios(2.0, 7.0));
 CG_EXTERN void CGContextSetPatternPhase(CGContextRef _Nullable c, CGSize phase);
 CG_EXTERN void CGContextSetFillPattern(CGContextRef _Nullable c, CGPatternRef _Nullable pattern,
                                        const CGFloat *_Nullable components);

@@ -19,6 +19,7 @@
 #include <CoreText/CTStringAttributes.h>
 #include <CoreText/CTTextTab.h>
 #include <CoreText/CTTypesetter.h>
+#include <CoreText/SFNTLayoutTypes.h>
 
 CF_EXTERN_C_BEGIN
 CT_EXPORT uint32_t CTGetCoreTextVersion(void);

@@ -31,6 +31,7 @@
 #import <AppKit/NSWindow.h>
 #import <AppKit/NSWindowController.h>
 #import <AppKit/NSApplication.h>
+#import <AppKit/NSUserInterfaceItemSearching.h>
 #import <AppKit/NSControl.h>
 #import <AppKit/NSButton.h>
 #import <AppKit/NSImageCell.h>

@@ -7,6 +7,7 @@
 #import <AppKit/NSResponder.h>
 #import <AppKit/NSWindow.h>
 #import <AppKit/NSPrintInfo.h>
+#import <AppKit/NSPasteboard.h>
 #import <AppKit/NSAppearance.h>
 #import <AppKit/NSUserInterfaceLayout.h>
 
@@ -364,6 +365,13 @@ typedef NS_OPTIONS(NSUInteger, NSApplicationPresentationOptions) {
 - (void)miniaturizeAll:(nullable id)sender;
 - (void)preventWindowOrdering;
 - (nullable NSWindow *)makeWindowsPerform:(SEL)selector inOrder:(BOOL)flag;
+@end
+
+/* Responders that the Services menu reads a selection from and writes one to. */
+@protocol NSServicesMenuRequestor <NSObject>
+@optional
+- (BOOL)writeSelectionToPasteboard:(NSPasteboard *)pboard types:(NSArray<NSPasteboardType> *)types;
+- (BOOL)readSelectionFromPasteboard:(NSPasteboard *)pboard;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -9,6 +9,8 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+typedef NSControlStateValue NSCellStateValue API_DEPRECATED_WITH_REPLACEMENT("NSControlStateValue", macos(10.0, 10.14));
+
 typedef NS_ENUM(NSUInteger, NSCellType) {
     NSNullCellType = 0,
     NSTextCellType = 1,

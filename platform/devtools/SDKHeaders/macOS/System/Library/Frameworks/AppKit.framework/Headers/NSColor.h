@@ -109,6 +109,10 @@ typedef NSString *NSColorName NS_TYPED_EXTENSIBLE_ENUM;
 @property (class, strong, readonly) NSColor *selectedControlColor;
 @property (class, strong, readonly) NSColor *selectedControlTextColor;
 @property (class, strong, readonly) NSColor *selectedTextColor;
+@property (class, strong, readonly) NSColor *textInsertionPointColor API_AVAILABLE(macos(14.0));
+@property (class, strong, readonly) NSArray<NSColor *> *alternatingContentBackgroundColors API_AVAILABLE(macos(10.14));
+@property (class, strong, readonly) NSArray<NSColor *> *controlAlternatingRowBackgroundColors
+    API_DEPRECATED_WITH_REPLACEMENT("alternatingContentBackgroundColors", macos(10.0, 10.14));
 @property (class, strong, readonly) NSColor *selectedTextBackgroundColor;
 @property (class, strong, readonly) NSColor *selectedMenuItemTextColor;
 @property (class, strong, readonly) NSColor *alternateSelectedControlColor;

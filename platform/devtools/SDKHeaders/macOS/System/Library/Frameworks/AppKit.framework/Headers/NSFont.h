@@ -89,6 +89,12 @@ NS_AUTOMATED_REFCOUNT_WEAK_UNAVAILABLE
 - (NSGlyph)glyphWithName:(NSString *)name API_DEPRECATED("", macos(10.0, 10.13));
 - (NSRect)boundingRectForGlyph:(NSGlyph)glyph API_DEPRECATED("", macos(10.0, 10.13));
 - (NSSize)advancementForGlyph:(NSGlyph)glyph API_DEPRECATED("", macos(10.0, 10.13));
+- (void)getBoundingRects:(NSRectArray)bounds forGlyphs:(const NSGlyph *)glyphs count:(NSUInteger)glyphCount
+    API_DEPRECATED_WITH_REPLACEMENT("getBoundingRects:forCGGlyphs:count:", macos(10.0, 10.13));
+- (void)getAdvancements:(NSSizeArray)advancements forGlyphs:(const NSGlyph *)glyphs count:(NSUInteger)glyphCount
+    API_DEPRECATED_WITH_REPLACEMENT("getAdvancements:forCGGlyphs:count:", macos(10.0, 10.13));
+- (void)getAdvancements:(NSSizeArray)advancements forPackedGlyphs:(const void *)packedGlyphs length:(NSUInteger)length
+    API_DEPRECATED_WITH_REPLACEMENT("getAdvancements:forCGGlyphs:count:", macos(10.0, 10.13));
 - (void)set;
 - (void)setInContext:(NSGraphicsContext *)graphicsContext;
 @end

@@ -2,7 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 
-@class NSImage;
+@class NSColor, NSImage;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -96,6 +96,48 @@ typedef NS_ENUM(NSUInteger, NSFocusRingType) {
 APPKIT_EXTERN void NSRectFill(NSRect rect);
 APPKIT_EXTERN void NSRectFillUsingOperation(NSRect rect, NSCompositingOperation op);
 APPKIT_EXTERN void NSRectFillList(const NSRect *rects, NSInteger count);
+APPKIT_EXTERN void NSRectFillListWithGrays(const NSRect *rects, const CGFloat *grays, NSInteger num);
+APPKIT_EXTERN void NSRectFillListWithColors(const NSRect *rects, NSColor *const _Nonnull *_Nonnull colors, NSInteger num);
+APPKIT_EXTERN void NSRectFillListUsingOperation(const NSRect *rects, NSInteger num, NSCompositingOperation op);
+APPKIT_EXTERN void NSRectFillListWithColorsUsingOperation(const NSRect *rects, NSColor *const _Nonnull *_Nonnull colors,
+                                                          NSInteger num, NSCompositingOperation op);
+APPKIT_EXTERN void NSFrameRectWithWidthUsingOperation(NSRect rect, CGFloat frameWidth, NSCompositingOperation op);
+APPKIT_EXTERN void NSRectClipList(const NSRect *rects, NSInteger count);
+APPKIT_EXTERN NSRect NSDrawTiledRects(NSRect boundsRect, NSRect clipRect, const NSRectEdge *sides, const CGFloat *grays,
+                                      NSInteger count);
+APPKIT_EXTERN NSRect NSDrawColorTiledRects(NSRect boundsRect, NSRect clipRect, const NSRectEdge *sides,
+                                           NSColor *_Nonnull *_Nonnull colors, NSInteger count);
+APPKIT_EXTERN void NSDrawGrayBezel(NSRect rect, NSRect clipRect);
+APPKIT_EXTERN void NSDrawGroove(NSRect rect, NSRect clipRect);
+APPKIT_EXTERN void NSDrawWhiteBezel(NSRect rect, NSRect clipRect);
+APPKIT_EXTERN void NSDrawButton(NSRect rect, NSRect clipRect);
+APPKIT_EXTERN void NSDrawDarkBezel(NSRect rect, NSRect clipRect);
+APPKIT_EXTERN void NSDrawLightBezel(NSRect rect, NSRect clipRect);
+APPKIT_EXTERN void NSDottedFrameRect(NSRect rect);
+APPKIT_EXTERN void NSDrawWindowBackground(NSRect rect);
+APPKIT_EXTERN void NSHighlightRect(NSRect rect);
+APPKIT_EXTERN NSColor *_Nullable NSReadPixel(NSPoint passedPoint)
+    API_DEPRECATED("Use -[NSBitmapImageRep colorAtX:y:] on a bitmap of the view", macos(10.0, 10.14));
+
+APPKIT_EXTERN const CGFloat NSWhite;
+APPKIT_EXTERN const CGFloat NSLightGray;
+APPKIT_EXTERN const CGFloat NSDarkGray;
+APPKIT_EXTERN const CGFloat NSBlack;
+
+typedef NS_ENUM(NSUInteger, NSFocusRingPlacement) {
+    NSFocusRingOnly = 0,
+    NSFocusRingBelow = 1,
+    NSFocusRingAbove = 2
+};
+APPKIT_EXTERN void NSSetFocusRingStyle(NSFocusRingPlacement placement);
+
+typedef NS_ENUM(NSUInteger, NSAnimationEffect) {
+    NSAnimationEffectDisappearingItemDefault = 0,
+    NSAnimationEffectPoof = 10
+};
+APPKIT_EXTERN void NSShowAnimationEffect(NSAnimationEffect animationEffect, NSPoint centerLocation, NSSize size,
+                                         id _Nullable animationDelegate, SEL _Nullable didEndSelector,
+                                         void *_Nullable contextInfo);
 APPKIT_EXTERN void NSFrameRect(NSRect rect);
 APPKIT_EXTERN void NSFrameRectWithWidth(NSRect rect, CGFloat frameWidth);
 APPKIT_EXTERN void NSRectClip(NSRect rect);

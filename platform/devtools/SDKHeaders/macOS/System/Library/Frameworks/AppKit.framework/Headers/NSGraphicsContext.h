@@ -36,6 +36,10 @@ typedef NS_ENUM(NSUInteger, NSImageInterpolation) {
 - (void)restoreGraphicsState;
 - (void)flushGraphics;
 @property (readonly) CGContextRef CGContext API_AVAILABLE(macos(10.10));
+@property (readonly) void *graphicsPort API_DEPRECATED_WITH_REPLACEMENT("CGContext", macos(10.0, 10.14));
++ (NSGraphicsContext *)graphicsContextWithGraphicsPort:(void *)graphicsPort flipped:(BOOL)initialFlippedState
+    API_DEPRECATED_WITH_REPLACEMENT("graphicsContextWithCGContext:flipped:", macos(10.0, 10.14));
++ (void)setGraphicsState:(NSInteger)gState API_DEPRECATED("", macos(10.0, 10.14));
 @property (readonly, getter=isFlipped) BOOL flipped API_AVAILABLE(macos(10.6));
 @property BOOL shouldAntialias;
 @property NSImageInterpolation imageInterpolation;

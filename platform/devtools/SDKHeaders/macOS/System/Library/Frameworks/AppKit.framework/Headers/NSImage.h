@@ -228,6 +228,7 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
 - (BOOL)setName:(nullable NSImageName)string;
 - (nullable NSImageName)name;
 - (void)lockFocus;
+- (void)lockFocusFlipped:(BOOL)flipped API_AVAILABLE(macos(10.6));
 - (void)unlockFocus;
 - (void)drawAtPoint:(NSPoint)point
            fromRect:(NSRect)fromRect

@@ -53,6 +53,10 @@ NS_ASSUME_NONNULL_BEGIN
 + (NSMenuItem *)sectionHeaderWithTitle:(NSString *)title API_AVAILABLE(macos(14.0));
 @end
 
+@interface NSView (NSViewEnclosingMenuItem)
+@property (nullable, readonly, strong) NSMenuItem *enclosingMenuItem API_AVAILABLE(macos(10.5));
+@end
+
 /* The identifier of the menu item that imports pictures and documents from a nearby iPhone or iPad. */
 APPKIT_EXTERN NSString *const NSMenuItemImportFromDeviceIdentifier API_AVAILABLE(macos(10.14));
 

@@ -20,6 +20,10 @@ typedef NS_ENUM(NSInteger, NSScrollElasticity) {
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 + (NSSize)frameSizeForContentSize:(NSSize)cSize horizontalScrollerClass:(nullable Class)horizontalScrollerClass verticalScrollerClass:(nullable Class)verticalScrollerClass borderType:(NSBorderType)type controlSize:(NSControlSize)controlSize scrollerStyle:(NSScrollerStyle)scrollerStyle API_AVAILABLE(macos(10.7));
 + (NSSize)contentSizeForFrameSize:(NSSize)fSize horizontalScrollerClass:(nullable Class)horizontalScrollerClass verticalScrollerClass:(nullable Class)verticalScrollerClass borderType:(NSBorderType)type controlSize:(NSControlSize)controlSize scrollerStyle:(NSScrollerStyle)scrollerStyle API_AVAILABLE(macos(10.7));
++ (NSSize)frameSizeForContentSize:(NSSize)cSize hasHorizontalScroller:(BOOL)hFlag hasVerticalScroller:(BOOL)vFlag borderType:(NSBorderType)type
+    API_DEPRECATED("Use +frameSizeForContentSize:horizontalScrollerClass:verticalScrollerClass:borderType:controlSize:scrollerStyle:", macos(10.0, 10.7));
++ (NSSize)contentSizeForFrameSize:(NSSize)fSize hasHorizontalScroller:(BOOL)hFlag hasVerticalScroller:(BOOL)vFlag borderType:(NSBorderType)type
+    API_DEPRECATED("Use +contentSizeForFrameSize:horizontalScrollerClass:verticalScrollerClass:borderType:controlSize:scrollerStyle:", macos(10.0, 10.7));
 @property (readonly) NSRect documentVisibleRect;
 @property (readonly) NSSize contentSize;
 @property (nullable, strong) __kindof NSView *documentView;
@@ -40,6 +44,7 @@ typedef NS_ENUM(NSInteger, NSScrollElasticity) {
 @property CGFloat pageScroll;
 @property BOOL scrollsDynamically;
 - (void)tile;
+- (void)flashScrollers API_AVAILABLE(macos(10.7));
 - (void)reflectScrolledClipView:(NSClipView *)cView;
 @property NSScrollerStyle scrollerStyle API_AVAILABLE(macos(10.7));
 @property NSScrollerKnobStyle scrollerKnobStyle API_AVAILABLE(macos(10.7));

@@ -73,6 +73,8 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 - (void)replaceSubview:(NSView *)oldView with:(NSView *)newView;
 - (void)viewWillMoveToWindow:(nullable NSWindow *)newWindow;
 - (void)viewDidMoveToWindow;
+- (void)viewDidHide API_AVAILABLE(macos(10.5));
+- (void)viewDidUnhide API_AVAILABLE(macos(10.5));
 - (void)viewWillMoveToSuperview:(nullable NSView *)newSuperview;
 - (void)viewDidMoveToSuperview;
 - (void)didAddSubview:(NSView *)subview;
