@@ -77,4 +77,20 @@ TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
                                    "(SDK gap not completed 1, missing project file 0, missing dependency 1), "));
 }
 
+// A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
+// scheme builds the other one.
+TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
+    TemporaryFolder folder;
+    const std::string fixture = std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework";
+    std::filesystem::copy(fixture, folder.path() + "/Both/ModuleFramework", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(fixture + "/Kit", folder.path() + "/Both/Other/Kit",
+                          std::filesystem::copy_options::recursive);
+    const XATaskResults results = checkRealProjects(folder.path(), {"Both"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report, testing::HasSubstr("Both: 3 targets, 4 files checked, 0 with compiler errors"));
+    EXPECT_THAT(report, testing::HasSubstr("  target Both/ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with"));
+    EXPECT_THAT(report, testing::HasSubstr("  target Both/Other/Kit/Kit.xcodeproj Kit: 1 files, 0 with"));
+}
+
 } // namespace
