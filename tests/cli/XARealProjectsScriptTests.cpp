@@ -82,6 +82,7 @@ TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
     TemporaryFolder folder;
     const std::string fixture = std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework";
+    std::filesystem::create_directories(folder.path() + "/Both/Other");
     std::filesystem::copy(fixture, folder.path() + "/Both/ModuleFramework", std::filesystem::copy_options::recursive);
     std::filesystem::copy(fixture + "/Kit", folder.path() + "/Both/Other/Kit",
                           std::filesystem::copy_options::recursive);
