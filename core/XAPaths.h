@@ -111,6 +111,10 @@ std::optional<std::string> xa_basenameConflictResolutionTextForPath(std::string_
 bool xa_pathIsDirectory(const std::string &path);
 // True when the item itself (not its target) is a symbolic link.
 bool xa_pathIsSymlink(const std::string &path);
+// The existing item that `path` names on a case-insensitive file system, as the volumes of Xcode projects are: `path`
+// itself when it exists, else the path (standardized) whose components differ from it in letter case only. No value
+// when nothing matches, or when a folder holds more than one item that differs from a component in case only.
+std::optional<std::string> xa_existingPathIgnoringCase(const std::string &path);
 // True when the file reads as text in an encoding recognised from its bytes: UTF-8 (with or without byte-order mark)
 // without NUL characters, or UTF-16 or UTF-32 with a byte-order mark. False for folders, missing and binary files.
 bool xa_fileIsTextFile(const std::string &path);

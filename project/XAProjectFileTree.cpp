@@ -15,6 +15,15 @@ std::optional<std::string> stringOfKey(const XAValue &object, std::string_view k
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
+// The file a reference's path names where Xcode would find it: projects live on file systems that ignore letter case,
+// so a reference to "consts.h" finds "Consts.h" there. Paths under a build setting's folder stay as they are.
+std::optional<std::string> onCaseInsensitiveDisk(const std::optional<std::string> &diskPath) {
+    if (!diskPath || diskPath->starts_with("${")) {
+        return diskPath;
+    }
+    return xa_existingPathIgnoringCase(*diskPath).value_or(*diskPath);
+}
+
 // One walk over the groups of a project file, filling `files` by identifier.
 class FileTreeWalk {
 public:
@@ -100,7 +109,7 @@ void FileTreeWalk::walkChild(const std::string &childID, const std::optional<std
     const std::optional<std::string> diskPath = base ? XAJoinPath(base, path) : path;
     const std::optional<std::string> isa = stringOfKey(*child, "isa");
     if (isa == "PBXFileReference") {
-        addFile(childID, *child, diskPath, groupPath);
+        addFile(childID, *child, onCaseInsensitiveDisk(diskPath), groupPath);
     } else if (isa == "PBXGroup" || isa == "PBXVariantGroup") {
         std::optional<std::string> name = stringOfKey(*child, "name");
         if (!name) {

@@ -13,8 +13,12 @@ using namespace XAStagedPrograms;
 namespace {
 
 // The script run in `folder` on the folders it names relative to it, with caches and temporary files inside it.
-XATaskResults checkRealProjects(const std::string &folder, const std::vector<std::string> &projectFolders) {
+XATaskResults checkRealProjects(const std::string &folder, const std::vector<std::string> &projectFolders,
+                                const Environment &extraEnvironment = {}) {
     Environment environment = cleanEnvironment();
+    for (const auto &[name, value] : extraEnvironment) {
+        environment[name] = value;
+    }
     environment["HOME"] = folder;
     environment["TMPDIR"] = folder;
     environment["TESSARY_OUT"] = stageDir();
@@ -54,6 +58,40 @@ TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependenc
     EXPECT_THAT(standardOutput(results),
                 testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
                                    "(SDK gap not completed 0, missing project file 0, missing dependency 1), "));
+}
+
+// A header of one of the SDK's frameworks that the SDK stand-in lacks is an SDK gap (here the SDK completion is off,
+// so nothing fills it), a header of another framework is a missing dependency.
+TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+        << "\n#import <Security/SecNoSuchPart.h>\n";
+    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import <FancyKit/FancyKit.h>\n";
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results),
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                                   "(SDK gap not completed 1, missing project file 0, missing dependency 1), "));
+}
+
+// A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
+// scheme builds the other one.
+TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
+    TemporaryFolder folder;
+    const std::string fixture = std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework";
+    std::filesystem::create_directories(folder.path() + "/Both/Other");
+    std::filesystem::copy(fixture, folder.path() + "/Both/ModuleFramework", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(fixture + "/Kit", folder.path() + "/Both/Other/Kit",
+                          std::filesystem::copy_options::recursive);
+    const XATaskResults results = checkRealProjects(folder.path(), {"Both"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report, testing::HasSubstr("Both: 3 targets, 4 files checked, 0 with compiler errors"));
+    EXPECT_THAT(report, testing::HasSubstr("  target Both/ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with"));
+    EXPECT_THAT(report, testing::HasSubstr("  target Both/Other/Kit/Kit.xcodeproj Kit: 1 files, 0 with"));
 }
 
 } // namespace

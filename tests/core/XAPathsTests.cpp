@@ -458,4 +458,32 @@ TEST_F(XASymlinkTest, ResolvesEveryComponentOfAnAbsolutePath) {
     EXPECT_EQ(stringByResolvingSymlinksAndAliases("relative/path"), std::nullopt);
 }
 
+TEST(XAPathIgnoringCaseTest, FindsTheItemThatDiffersInLetterCaseOnly) {
+    XAScratchFolder scratch;
+    scratch.write("Shared/Consts.h", "");
+    scratch.write("Shared/Utilities.m", "");
+    scratch.write("Twice/x.h", "");
+    scratch.write("Twice/X.h", "");
+    using Path = std::optional<std::string>;
+    const struct {
+        std::string given;
+        Path found;
+    } cases[] = {
+        {scratch / "Shared/Consts.h", scratch / "Shared/Consts.h"},
+        {scratch / "shared/consts.h", scratch / "Shared/Consts.h"},
+        {scratch / "SHARED/./utilities.M", scratch / "Shared/Utilities.m"},
+        {scratch / "Other/../shared/consts.h", scratch / "Shared/Consts.h"},
+        {scratch / "Shared/Absent.h", std::nullopt},
+        {scratch / "nowhere/consts.h", std::nullopt},
+        // Two items that differ in case only: a case-insensitive volume could not hold them, so neither is meant.
+        {scratch / "twice/X.h", scratch / "Twice/X.h"},
+        {scratch / "Twice/Y.h", std::nullopt},
+        {scratch / "Twice/x.H", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(xa_existingPathIgnoringCase(c.given), c.found) << c.given;
+    }
+}
+
 } // namespace

@@ -75,6 +75,11 @@ TEST(XAProjectFileTree, ComputesDiskAndGroupPathsPerSourceTree) {
         // The products group is walked last: its files' group paths start below it.
         {"C000000000000000APP__APP", "${BUILT_PRODUCTS_DIR}/App.app", "App.app"},
         {"C000000000000000LOOPED_C", kFileTreeFolder + "/Loop/looped.c", "Loop/looped.c"},
+        // Letter case aside, "shared/consts.h" names Shared/Consts.h, as on the file systems Xcode projects live on,
+        // and the file is called by its name on disk; a file that is absent in every case keeps the path the project
+        // gives.
+        {"C000000000000000CONSTS_H", kFileTreeFolder + "/Shared/Consts.h", "shared/Consts.h"},
+        {"C0000000000000000ABSENTH", kFileTreeFolder + "/shared/absent.h", "shared/absent.h"},
     };
     for (const auto &c : cases) {
         auto file = fileWithID(c.id);
@@ -87,7 +92,7 @@ TEST(XAProjectFileTree, ComputesDiskAndGroupPathsPerSourceTree) {
 TEST(XAProjectFileTree, MapsReachableFilesOnlyByIdentifierAndByStandardizedPath) {
     const auto &files = fileTreeRecord()->fileReferenceObjects;
     // Not reached: the unused reference, the dangling child and the reference proxy.
-    EXPECT_EQ(files.size(), 14u);
+    EXPECT_EQ(files.size(), 16u);
     EXPECT_EQ(files.count("C000000000000000UNUSEDXX"), 0u);
     EXPECT_EQ(files.count("E000000000000000REFPROXY"), 0u);
 
