@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <thread>
 #include <vector>
 
 TEST(XAParallelForTest, EveryIndexRunsOnceAndItsResultReachesTheCaller) {
@@ -32,12 +33,12 @@ std::size_t unevenWork(std::size_t index) {
 }
 
 // Runs loops of uneven pieces (the first part of the range is far slower than the rest), so that idle workers steal
-// parts that another worker split off; `Tag` makes each caller's loop a place of call of its own.
+// parts that another worker split off. Each `Tag` is a place of call of its own, with tokens of its own.
 template <int Tag> std::size_t runUnevenLoops(const std::vector<std::size_t> &expected) {
     std::size_t wrongLoops = 0;
     for (int loop = 0; loop < 30; ++loop) {
         std::vector<std::size_t> values(expected.size(), 0);
-        XAParallelFor(values.size(), [&values](std::size_t index) { values[index] = unevenWork(index) + Tag * 0; });
+        XAParallelFor(values.size(), [&values](std::size_t index) { values[index] = unevenWork(index); });
         wrongLoops += values != expected;
     }
     return wrongLoops;
