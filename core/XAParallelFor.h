@@ -10,6 +10,11 @@
 // still found. Both calls do nothing in other builds. XAParallelFor is tbb::parallel_for with these calls. What TBB
 // itself does around the work (its task objects, its counters) stays unseen; the tests' suppressions
 // (tests/tsan.supp) leave it out of the reports.
+//
+// The loop splits its range down to single indices (a simple partitioner): every caller's piece of work is heavy (a
+// file, a rule, a compiler run), so one task per index balances best. It also keeps out the automatic partitioner's
+// bookkeeping of stolen tasks, which writes into a tree node that another worker made, in code inlined here, before
+// any piece of work starts: no token can tell ThreadSanitizer of that hand-over.
 
 #include <tbb/parallel_for.h>
 #include <tbb/task_group.h>
@@ -39,6 +44,6 @@ template <typename Body> void XAParallelFor(std::size_t count, Body &&body) {
     // The loop's context is made before the start token: a worker reads it between its pieces of work.
     tbb::task_group_context context;
     XAHappensBefore(&start);
-    tbb::parallel_for(std::size_t{0}, count, work, context);
+    tbb::parallel_for(std::size_t{0}, count, work, tbb::simple_partitioner(), context);
     XAHappensAfter(&end);
 }

@@ -55,16 +55,10 @@ class XAMultiItemSelectionControlTests : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        delegate_ = XARecordingSelectionDelegate();
-        control_ = std::make_unique<XAMultiItemSelectionControl>();
-        control_->resize(400, 30);
-        control_->setDelegate(&delegate_);
-        control_->show();
-    }
     void cleanup() { control_.reset(); }
 
     void itemsAndSelectionSetBeforeLoadingAppearAfterItWithoutCallback() {
+        showControl();
         control_->setItems({"Alpha", "Beta", "Gamma"});
         control_->selectItems({"Gamma"}, true);
         QVERIFY(!control_->webViewLoaded());
@@ -80,6 +74,7 @@ private slots:
     }
 
     void aClickInThePageReachesTheDelegateAsStrings() {
+        showControl();
         control_->setItems({"Alpha", "Beta", "Gamma"});
         QVERIFY(XAWaitFor([&] { return control_->webViewLoaded(); }, 20000));
         control_->selectItems({"Alpha"});
@@ -92,6 +87,7 @@ private slots:
     // Items that do not fit on one line wrap onto the next, and the control grows to show them; given room again it
     // goes back to one line.
     void theHeightFollowsTheItemsAsTheyWrap() {
+        showControl();
         control_->setItems({"Recommended", "BestPractice", "Resources", "Config", "Localization", "APIUsage"});
         QVERIFY(XAWaitFor([&] { return control_->webViewLoaded(); }, 20000));
         control_->resize(1000, control_->height());
@@ -107,6 +103,7 @@ private slots:
     }
 
     void theMenuSelectsAllOrNoneAndTellsTheDelegate() {
+        showControl();
         control_->setItems({"Alpha", "Beta"});
         QVERIFY(XAWaitFor([&] { return control_->webViewLoaded(); }, 20000));
         triggerMenuItem(control_->menu(), "Select All");
@@ -139,6 +136,16 @@ private slots:
     }
 
 private:
+    // Only the tests that use the page make a control: a control made and dropped at once, while Chromium still
+    // loads its page, leaves Chromium a worker thread to wind down as the program ends.
+    void showControl() {
+        delegate_ = XARecordingSelectionDelegate();
+        control_ = std::make_unique<XAMultiItemSelectionControl>();
+        control_->resize(400, 30);
+        control_->setDelegate(&delegate_);
+        control_->show();
+    }
+
     XARecordingSelectionDelegate delegate_;
     std::unique_ptr<XAMultiItemSelectionControl> control_;
 };

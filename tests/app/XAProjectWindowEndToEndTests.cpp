@@ -11,6 +11,7 @@
 #include "app/shell/XAProjectList.h"
 #include "app/shell/XAWindow.h"
 #include "codemodel/XALibclangLoader.h"
+#include "core/XATask.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleRegistryOptionGroups.h"
 #include "support/XADesktopTestSupport.h"
@@ -21,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 
@@ -32,15 +32,17 @@ namespace {
 
 QString stageFolder() { return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath(); }
 
-// Rule short name -> number of diagnostics, as `tessary check` reports them in JSON.
+// Rule short name -> number of diagnostics, as `tessary check` reports them in JSON. The command line runs through
+// the engine's own process runner (posix_spawn): Qt's process class starts its child with a clone that shares this
+// process's memory, and ThreadSanitizer's bookkeeping of that clone marks this process as a forked child, which
+// may then start no thread.
 std::map<std::string, std::size_t> commandLineRuleCounts(const QString &xcodeprojPath) {
-    QProcess check;
-    check.start(stageFolder() + QStringLiteral("/bin/tessary"),
-                {QStringLiteral("check"), xcodeprojPath, QStringLiteral("-o"), QStringLiteral("json")});
-    check.waitForFinished(240000);
+    const XATaskResults check = XATask::xa_execute((stageFolder() + QStringLiteral("/bin/tessary")).toStdString(),
+                                                   {"check", xcodeprojPath.toStdString(), "-o", "json"});
     std::map<std::string, std::size_t> counts;
-    const QJsonArray diagnostics =
-        QJsonDocument::fromJson(check.readAllStandardOutput()).object()["diagnostics"].toArray();
+    const QJsonArray diagnostics = QJsonDocument::fromJson(QByteArray::fromStdString(check.standardOutput.value_or("")))
+                                       .object()["diagnostics"]
+                                       .toArray();
     for (const QJsonValue &diagnostic : diagnostics) {
         ++counts[diagnostic.toObject()["ruleShortName"].toString().toStdString()];
     }
