@@ -120,8 +120,21 @@ BOOL TDIsSignedByTeam(NSURL *bundleURL, NSString *teamIdentifier, NSError **erro
 #import <CFNetwork/CFNetwork.h>
 #import <Security/Security.h>
 
-static OSStatus TDRead(SSLConnectionRef connection, void *data, size_t *length) { return errSSLWouldBlock; }
-static OSStatus TDWrite(SSLConnectionRef connection, const void *data, size_t *length) { return noErr; }
+#import <netinet/in.h>
+#import <sys/socket.h>
+
+// Projects name their callbacks after what they are; the SDK's types are SSLReadFunc and SSLWriteFunc.
+static OSStatus SSLReadFunction(SSLConnectionRef connection, void *data, size_t *length) { return errSSLWouldBlock; }
+static OSStatus SSLWriteFunction(SSLConnectionRef connection, const void *data, size_t *length) { return noErr; }
+static const SSLReadFunc TDRead = &SSLReadFunction;
+static const SSLWriteFunc TDWrite = &SSLWriteFunction;
+
+int TDJoinGroups(int socket4, int socket6, struct in_addr group, struct in6_addr group6) {
+    struct ip_mreq request = {.imr_multiaddr = group, .imr_interface = {INADDR_ANY}};
+    struct ipv6_mreq request6 = {.ipv6mr_multiaddr = group6, .ipv6mr_interface = 0};
+    return setsockopt(socket4, IPPROTO_IP, IP_ADD_MEMBERSHIP, &request, sizeof(request)) |
+           setsockopt(socket6, IPPROTO_IPV6, IPV6_JOIN_GROUP, &request6, sizeof(request6));
+}
 
 SSLContextRef TDStartTLS(id socket, CFReadStreamRef readStream, NSDictionary *tlsSettings) {
     NSMutableDictionary *settings = [NSMutableDictionary dictionary];
@@ -129,7 +142,7 @@ SSLContextRef TDStartTLS(id socket, CFReadStreamRef readStream, NSDictionary *tl
     settings[(__bridge NSString *)kCFStreamSSLValidatesCertificateChain] = @NO;
     CFReadStreamSetProperty(readStream, kCFStreamPropertySSLSettings, (__bridge CFDictionaryRef)settings);
     SSLContextRef context = SSLCreateContext(kCFAllocatorDefault, kSSLClientSide, kSSLStreamType);
-    SSLSetIOFuncs(context, &TDRead, &TDWrite);
+    SSLSetIOFuncs(context, TDRead, TDWrite);
     SSLSetConnection(context, (__bridge SSLConnectionRef)socket);
     SSLSetPeerDomainName(context, "example.com", strlen("example.com"));
     SSLSetProtocolVersionMin(context, kTLSProtocol12);

@@ -53,6 +53,12 @@ struct sockaddr_in {
 #define IP_ADD_MEMBERSHIP 12
 #define IP_DROP_MEMBERSHIP 13
 
+/* A request to join or leave an IPv4 multicast group (IP_ADD_MEMBERSHIP, IP_DROP_MEMBERSHIP). */
+struct ip_mreq {
+    struct in_addr imr_multiaddr;
+    struct in_addr imr_interface;
+};
+
 #include <sys/_endian.h>
 
 #include <netinet6/in6.h>

@@ -63,5 +63,13 @@ __END_DECLS
 #define IPV6_MULTICAST_HOPS 10
 #define IPV6_MULTICAST_LOOP 11
 #define IPV6_V6ONLY 27
+#define IPV6_JOIN_GROUP 12
+#define IPV6_LEAVE_GROUP 13
+
+/* A request to join or leave an IPv6 multicast group (IPV6_JOIN_GROUP, IPV6_LEAVE_GROUP). */
+struct ipv6_mreq {
+    struct in6_addr ipv6mr_multiaddr;
+    unsigned int ipv6mr_interface;
+};
 
 #endif /* _NETINET6_IN6_H_ */

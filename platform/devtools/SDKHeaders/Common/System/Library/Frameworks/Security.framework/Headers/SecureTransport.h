@@ -82,8 +82,8 @@ typedef CF_ENUM(int, SSLAuthenticate) {
     kTryAuthenticate,
 };
 
-typedef OSStatus (*SSLReadFunction)(SSLConnectionRef connection, void *data, size_t *dataLength);
-typedef OSStatus (*SSLWriteFunction)(SSLConnectionRef connection, const void *data, size_t *dataLength);
+typedef OSStatus (*SSLReadFunc)(SSLConnectionRef connection, void *data, size_t *dataLength);
+typedef OSStatus (*SSLWriteFunc)(SSLConnectionRef connection, const void *data, size_t *dataLength);
 
 CF_ENUM(OSStatus){
     errSSLProtocol = -9800,
@@ -196,7 +196,7 @@ OSStatus SSLSetSessionOption(SSLContextRef context, SSLSessionOption option, Boo
     SECURETRANSPORT_DEPRECATED;
 OSStatus SSLGetSessionOption(SSLContextRef context, SSLSessionOption option, Boolean *value)
     SECURETRANSPORT_DEPRECATED;
-OSStatus SSLSetIOFuncs(SSLContextRef context, SSLReadFunction readFunc, SSLWriteFunction writeFunc)
+OSStatus SSLSetIOFuncs(SSLContextRef context, SSLReadFunc readFunc, SSLWriteFunc writeFunc)
     SECURETRANSPORT_DEPRECATED;
 OSStatus SSLSetProtocolVersionMin(SSLContextRef context, SSLProtocol minVersion) SECURETRANSPORT_DEPRECATED;
 OSStatus SSLGetProtocolVersionMin(SSLContextRef context, SSLProtocol *minVersion) SECURETRANSPORT_DEPRECATED;
