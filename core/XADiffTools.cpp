@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <thread>
 
 namespace {
@@ -26,6 +27,15 @@ std::optional<std::string> temporaryFileWithText(const std::string &text, XAErro
         return std::nullopt;
     }
     return path;
+}
+
+void removeFiles(std::initializer_list<std::optional<std::string>> paths) {
+    for (const std::optional<std::string> &path : paths) {
+        std::error_code ignored;
+        if (path) {
+            std::filesystem::remove(*path, ignored);
+        }
+    }
 }
 
 } // namespace
@@ -82,11 +92,17 @@ std::optional<XAError> XARunDiffTool(const std::string &left, const std::string 
     const std::optional<std::string> leftPath = temporaryFileWithText(left, error);
     const std::optional<std::string> rightPath = leftPath ? temporaryFileWithText(right, error) : std::nullopt;
     if (!rightPath) {
+        removeFiles({leftPath});
         return error;
     }
     std::vector<std::string> arguments = installed->tool.arguments;
     arguments.insert(arguments.end(), {*leftPath, *rightPath});
     const XATaskResults results = XATask::xa_execute(installed->path, arguments);
+    // A graphical tool may still read the files after its command returned (it hands them to a running window);
+    // the terminal diff has read them once it ended.
+    if (installed->tool.printsDifference) {
+        removeFiles({leftPath, rightPath});
+    }
     if (results.error) {
         return results.error;
     }

@@ -50,7 +50,8 @@ std::optional<XAInstalledDiffTool> XAFirstInstalledDiffTool(const std::vector<XA
 // ("TempFileDiff-XXXXXXXXX"), run the tool with its arguments and the two paths (never through a shell) and wait for
 // it. No value on success; the error otherwise, also "<tool> returned status <n>" for a failing exit status and the
 // launch error of a tool that cannot be started. What a printing tool printed goes to `printedDifference` when it is
-// given (no value for a tool that shows the difference itself). The temporary files stay.
+// given (no value for a tool that shows the difference itself). The temporary files of a printing tool are removed
+// once it ended; those of a graphical tool stay, as it may read them after its command returned.
 std::optional<XAError> XARunDiffTool(const std::string &left, const std::string &right,
                                      const std::vector<XADiffTool> &tools, const XAExecutableLocator &locator,
                                      std::optional<std::string> *printedDifference = nullptr);

@@ -73,6 +73,8 @@ TEST(XADiffTools, ThePrintedDifferenceOfTheTerminalDiffGoesToTheCaller) {
     EXPECT_NE(printed->find("-two\n+three\n"), std::string::npos) << *printed;
     EXPECT_EQ(XARunDiffTool("same\n", "same\n", terminal, locator, &printed), std::nullopt);
     EXPECT_EQ(printed, std::optional<std::string>(""));
+    // The texts' files are gone once the terminal diff has printed.
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     // A graphical tool prints nothing for the caller.
     const std::string meld = fakeTool(folder, "meld", 0);
     EXPECT_EQ(XARunDiffTool("a", "b", {{"Meld", {"meld"}}}, locatorFor({{"meld", meld}}), &printed), std::nullopt);
