@@ -176,6 +176,27 @@ bool existsAt(const std::string &path, const std::string &workingDirectory) {
     return std::filesystem::exists(resolvedAgainst(path, workingDirectory), ignored);
 }
 
+// The SDK's C++ standard library headers for a C++ language: Apple's clang takes them from the SDK, while the loaded
+// libclang would first look beside its own installation and take the system's libc++ (with its module map) instead.
+// No value when the arguments choose the library's headers themselves or the SDK has none.
+std::optional<std::string> sdkStandardLibraryHeaders(const std::vector<std::string> &arguments,
+                                                     const std::optional<std::string> &sysroot,
+                                                     const std::string &workingDirectory) {
+    const std::optional<std::string> language = lastValueOf(arguments, "-x");
+    if (!sysroot || !language || language->find("c++") == std::string::npos) {
+        return std::nullopt;
+    }
+    for (const std::string &argument : arguments) {
+        if (argument == "-nostdinc" || argument == "-nostdinc++" || argument == "-nostdlibinc" ||
+            argument.starts_with("-stdlib++-isystem") || argument == "-stdlib=libstdc++") {
+            return std::nullopt;
+        }
+    }
+    const std::string headers = xa_stringByAppendingPathComponent(*sysroot, "usr/include/c++/v1");
+    return existsAt(headers, workingDirectory) ? std::optional(resolvedAgainst(headers, workingDirectory))
+                                               : std::nullopt;
+}
+
 // ---- Options that write files or that the preparation replaces ----
 
 // Flags without value that would make a parse write dependency files.
@@ -583,6 +604,10 @@ std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std:
     }
     if (standIn) {
         adapted.insert(adapted.end(), {"-isysroot", *standIn});
+    }
+    if (const std::optional<std::string> library =
+            sdkStandardLibraryHeaders(arguments, standIn ? standIn : logged, context.workingDirectory)) {
+        adapted.insert(adapted.end(), {"-stdlib++-isystem", *library});
     }
     if (context.resourceDirectory) {
         adapted.insert(adapted.end(), {"-resource-dir", *context.resourceDirectory});

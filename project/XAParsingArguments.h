@@ -77,7 +77,8 @@ std::string XADerivedTargetTriple(const std::vector<std::string> &arguments, con
 std::optional<std::string> XASDKStandInPathForTriple(const std::string &developerDirectory, const std::string &triple);
 
 // The arguments adapted as described above (response files already expanded): dropped options removed, then the
-// additions appended in this order: -target, -isysroot, -resource-dir, -working-directory, each only when needed.
+// additions appended in this order: -target, -isysroot, -stdlib++-isystem (the SDK's C++ standard library, for C++
+// languages), -resource-dir, -working-directory, each only when needed.
 // `rejected`, when given, receives the options left out because libclang does not accept them, each with the
 // arguments that went with it joined by blanks ("-Xclang -analyzer-checker=foo").
 std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std::string> &arguments,

@@ -10,8 +10,9 @@ set(TESSARY_SDK_HEADER_TREES "${CMAKE_CURRENT_SOURCE_DIR}/SDKHeaders")
 
 # The C++ standard library of Objective-C++ files is LLVM's libc++, as in Apple's SDKs, where its headers lie in
 # usr/include/c++/v1. Ours are the system's libc++ headers (Debian's libc++-19-dev, of the LLVM whose libclang parses
-# the files, with C++20's ranges and views), linked there, not copied; they stand on the C library of our trees
-# (xlocale.h, wchar.h, ...). A path cached by an earlier configuration whose package has gone is looked up again.
+# the files, with C++20's ranges and views), linked there one by one, not copied, and without their module map
+# (LinkLibcxxHeaders.cmake says why); they stand on the C library of our trees (xlocale.h, wchar.h, ...). A path
+# cached by an earlier configuration whose package has gone is looked up again.
 if(TESSARY_LIBCXX_HEADERS AND NOT EXISTS "${TESSARY_LIBCXX_HEADERS}/__config")
   unset(TESSARY_LIBCXX_HEADERS CACHE)
 endif()
@@ -32,8 +33,8 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_directory "${TESSARY_SDK_HEADER_TREES}/${part}" "${sdk}")
   endforeach()
   if(TESSARY_LIBCXX_HEADERS)
-    list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E make_directory "${sdk}/usr/include/c++"
-      COMMAND ${CMAKE_COMMAND} -E create_symlink "${TESSARY_LIBCXX_HEADERS}" "${sdk}/usr/include/c++/v1")
+    list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -DSOURCE=${TESSARY_LIBCXX_HEADERS}
+      -DDESTINATION=${sdk}/usr/include/c++/v1 -P "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake")
   endif()
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/sdk-headers-${platform_stem}.stamp")
   # The list of the headers, rewritten only when it changes: a header removed from the trees lays the SDK out again.
@@ -44,7 +45,7 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
     COMMAND ${CMAKE_COMMAND} -E rm -rf "${sdk}/usr/include" "${sdk}/System/Library/Frameworks"
     ${copy_commands}
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
-    DEPENDS ${sources} "${listing}"
+    DEPENDS ${sources} "${listing}" "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake"
     COMMENT "Laying out the headers of ${platform_stem}.sdk"
     VERBATIM)
   set(${stamps_variable} ${${stamps_variable}} "${stamp}" PARENT_SCOPE)

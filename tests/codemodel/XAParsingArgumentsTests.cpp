@@ -447,3 +447,37 @@ TEST(XAParsingArgumentsTest, AdditionsComeLastInAFixedOrder) {
               (Arguments{"-fobjc-arc", "-target", "arm64-apple-ios13.0", "-isysroot", kIPhoneOSStandIn, "-resource-dir",
                          "/usr/lib/llvm-19/lib/clang/19", "-working-directory", "/Users/me/App"}));
 }
+
+TEST(XAParsingArgumentsTest, CPlusPlusTakesTheStandardLibraryOfTheSDK) {
+    XAScratchFolder sdkWithoutLibrary;
+    const std::string library = kIPhoneOSStandIn + "/usr/include/c++/v1";
+    struct Case {
+        const char *name;
+        Arguments arguments;
+        Arguments expected;
+    };
+    const std::vector<Case> cases = {
+        {"Objective-C++ on the stand-in",
+         {"-x", "objective-c++", "-target", "arm64-apple-ios12", "-isysroot", kMissingSDK},
+         {"-x", "objective-c++", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn, "-stdlib++-isystem",
+          library}},
+        {"C++ on an SDK that exists",
+         {"-x", "c++", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn},
+         {"-x", "c++", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn, "-stdlib++-isystem", library}},
+        {"Objective-C has no C++ library",
+         {"-x", "objective-c", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn},
+         {"-x", "objective-c", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn}},
+        {"the arguments leave the library out",
+         {"-x", "objective-c++", "-nostdinc++", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn},
+         {"-x", "objective-c++", "-nostdinc++", "-target", "arm64-apple-ios12", "-isysroot", kIPhoneOSStandIn}},
+        {"an SDK without the library",
+         {"-x", "objective-c++", "-target", "arm64-apple-ios12", "-isysroot", sdkWithoutLibrary.path()},
+         {"-x", "objective-c++", "-target", "arm64-apple-ios12", "-isysroot", sdkWithoutLibrary.path()}},
+    };
+    XAParsingArgumentsContext context;
+    context.developerDirectory = kXAStagedDeveloperDir;
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, context), testCase.expected);
+    }
+}

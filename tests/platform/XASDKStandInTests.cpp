@@ -841,6 +841,67 @@ INSTANTIATE_TEST_SUITE_P(CommonAPIUses, SDKStandInSnippetTest, ::testing::Values
                              return std::string(info.param.name);
                          });
 
+// The checker parses with a detailed preprocessing record, which every module built for the parse serialises too.
+// Were the C++ standard library modular, its several hundred small modules would each grow to hundreds of megabytes
+// and an Objective-C++ file would take minutes and gigabytes to parse; its headers are included textually instead,
+// beside the frameworks' modules.
+TEST(SDKStandInLibcxxTest, ObjectiveCPlusPlusWithModulesIncludesTheStandardLibraryTextually) {
+    const TemporaryFolder moduleCache;
+    ParseSettings settings = iOSDevice(true, false, "objective-c++");
+    // As the checker's arguments have it: the SDK's standard library, not the one beside the loaded libclang.
+    settings.extraArguments = {"-fmodules", "-fcxx-modules", "-fmodules-cache-path=" + moduleCache.path(),
+                               "-stdlib++-isystem", sdkPath(settings.platform) + "/usr/include/c++/v1"};
+    const std::string code = R"(
+#import <Foundation/Foundation.h>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+NSUInteger TDCountDistinct(NSArray<NSString *> *names) {
+    std::unordered_set<std::string> distinct;
+    for (NSString *name in names) { distinct.insert(name.UTF8String); }
+    auto sizes = std::make_unique<std::vector<size_t>>(distinct.size());
+    return sizes->size();
+}
+)";
+    std::vector<std::string> arguments = compilerArguments(settings);
+    // Builtin headers imported inside `extern "C"` in system headers are an error only where system headers warn,
+    // which the checker does not ask for.
+    std::erase(arguments, "-Wsystem-headers");
+    std::vector<const char *> pointers;
+    for (const std::string &argument : arguments) {
+        pointers.push_back(argument.c_str());
+    }
+    const std::string path = moduleCache.path() + "/Count.mm";
+    CXUnsavedFile unsaved{path.c_str(), code.c_str(), static_cast<unsigned long>(code.size())};
+    CXIndex index = clang_createIndex(0, 0);
+    CXTranslationUnit unit = nullptr;
+    clang_parseTranslationUnit2(index, path.c_str(), pointers.data(), static_cast<int>(pointers.size()), &unsaved, 1,
+                                CXTranslationUnit_DetailedPreprocessingRecord, &unit);
+    ASSERT_NE(unit, nullptr);
+    for (unsigned i = 0; i < clang_getNumDiagnostics(unit); ++i) {
+        CXDiagnostic diagnostic = clang_getDiagnostic(unit, i);
+        EXPECT_LT(clang_getDiagnosticSeverity(diagnostic), CXDiagnostic_Error)
+            << textOf(clang_formatDiagnostic(diagnostic, clang_defaultDiagnosticDisplayOptions()));
+        clang_disposeDiagnostic(diagnostic);
+    }
+    clang_disposeTranslationUnit(unit);
+    clang_disposeIndex(index);
+
+    std::vector<std::string> modules;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(moduleCache.path())) {
+        if (entry.path().extension() == ".pcm") {
+            modules.push_back(entry.path().filename().string());
+        }
+    }
+    EXPECT_TRUE(std::any_of(modules.begin(), modules.end(), [](const std::string &name) {
+        return startsWith(name, "Foundation-");
+    })) << "the frameworks stay modules";
+    EXPECT_FALSE(std::any_of(modules.begin(), modules.end(), [](const std::string &name) {
+        return startsWith(name, "std");
+    })) << "a module of the C++ standard library was built";
+}
+
 // ------------------------------------------------------------------------------------------------------------------
 // The attributes of the declarations take effect: each snippet draws the one diagnostic that shows it
 
