@@ -302,6 +302,9 @@ private:
                  parseFailureDetail(arguments));
             return false;
         }
+        if (onlyMissesFiles(translationUnit.get())) {
+            return standInForHeaderMissingFiles(index, info, translationUnit.get());
+        }
         if (!reportDiagnostics(index, translationUnit.get())) {
             XALog(XALogLevelDebug, "Arguments of the failed precompiled header: " + argumentLine(arguments));
             fail("There were errors when parsing the precompiled header #" + number(index) + ".");
@@ -328,6 +331,62 @@ private:
                       "Could not record what the precompiled header was made from: " + writeError.message);
             }
         }
+        return true;
+    }
+
+    // Whether the unit's only errors are files that could not be found (a header a build step would generate, a
+    // file missing from the project or a dependency).
+    static bool onlyMissesFiles(CXTranslationUnit translationUnit) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        bool missesFiles = false;
+        const unsigned count = clang.clang_getNumDiagnostics(translationUnit);
+        for (unsigned diagnosticIndex = 0; diagnosticIndex < count; ++diagnosticIndex) {
+            XADiagnosticOwner diagnostic(clang.clang_getDiagnostic(translationUnit, diagnosticIndex));
+            if (clang.clang_getDiagnosticSeverity(diagnostic.get()) <= CXDiagnostic_Warning) {
+                continue;
+            }
+            const std::string text =
+                XAStringFromCXString(clang.clang_getDiagnosticSpelling(diagnostic.get())).value_or("");
+            if (!text.ends_with("file not found")) {
+                return false;
+            }
+            missesFiles = true;
+        }
+        return missesFiles;
+    }
+
+    // A prefix header that includes a file that is not there cannot be precompiled, but only the compilations that
+    // include it fail, each with the missing file as its own compiler error (as the compiler reports it in a build),
+    // not the whole target: the header's diagnostics are warnings, and in place of the precompiled header (whose
+    // output path is the path the compilations include, with ".pch" or ".gch" added) a header that includes the prefix
+    // header as it is.
+    bool standInForHeaderMissingFiles(std::size_t index, const XAPCHCompilationInfo &info,
+                                      CXTranslationUnit translationUnit) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        const unsigned count = clang.clang_getNumDiagnostics(translationUnit);
+        for (unsigned diagnosticIndex = 0; diagnosticIndex < count; ++diagnosticIndex) {
+            XADiagnosticOwner diagnostic(clang.clang_getDiagnostic(translationUnit, diagnosticIndex));
+            if (std::optional<std::string> text = XAFormattedDiagnosticWithChildren(diagnostic.get())) {
+                send(progress_, XAProgressMessageKindWarning,
+                     "Error when parsing precompiled header #" + number(index) + ": " + *text);
+            }
+        }
+        const std::string &outputPath = info.outputPath();
+        const std::string extension = xa_pathExtension(outputPath);
+        const std::string includedPath =
+            extension == "pch" || extension == "gch" ? xa_stringByDeletingPathExtension(outputPath) : std::string();
+        if (includedPath.empty() || includedPath == info.filePath()) {
+            fail("There were errors when parsing the precompiled header #" + number(index) + ".");
+            return false;
+        }
+        XAError error;
+        if (!XAWriteFileAtomically(includedPath, "#include \"" + info.filePath() + "\"\n", &error)) {
+            fail("Error: Cannot stand in for precompiled header #" + number(index) + ": " + error.message);
+            return false;
+        }
+        send(progress_, XAProgressMessageKindWarning,
+             "The prefix header of precompiled header #" + number(index) +
+                 " includes files that cannot be found; each file that includes it is parsed with it as it is.");
         return true;
     }
 

@@ -8,6 +8,7 @@
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 
+#include <filesystem>
 #include <optional>
 
 #include <sys/stat.h>
@@ -97,7 +98,13 @@ void keepInclusions(const std::string &path, const std::string &identity, const 
 }
 
 // The inclusions of the saved header at the path: those kept beside it, else read from the header (and then kept).
+// A header that was not saved (its prefix header includes a file that cannot be found, so the compilations include
+// the prefix header as it is) has none.
 std::optional<HeaderInclusions> inclusionsOfSavedHeader(const std::string &path) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+        return std::nullopt;
+    }
     const std::optional<std::string> identity = headerFileIdentity(path);
     if (identity) {
         if (std::optional<HeaderInclusions> kept = keptInclusions(path, *identity)) {

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace XAStagedPrograms;
 
@@ -75,6 +77,45 @@ TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
     EXPECT_THAT(standardOutput(results),
                 testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
                                    "(SDK gap not completed 1, missing project file 0, missing dependency 1), "));
+}
+
+// The text of the file with `from` replaced by `to` (which must be there).
+void replaceInFile(const std::string &path, const std::string &from, const std::string &to) {
+    std::ifstream input(path);
+    std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(path, std::ios::trunc) << text;
+}
+
+// A target whose CocoaPods configuration is missing (the pods were never installed) misses the pods' headers however
+// they are spelled: a header the project does not name is a missing dependency, one it names a missing project file.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+    replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
+                  "3F0000000000000000000009; ");
+    replaceInFile(project, "\t};\n\trootObject",
+                  "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
+                  "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
+                  "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+                  "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                  "\t};\n\trootObject");
+    replaceInFile(project, "children = (3F0000000000000000000001, ",
+                  "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
+    replaceInFile(project, "children = (380000000000000000000001, ",
+                  "children = (3F0000000000000000000009, 380000000000000000000001, ");
+    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import \"PodKit.h\"\n";
+    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n#import \"AppShelf.h\"\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results),
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 1, missing dependency 1), "));
 }
 
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's

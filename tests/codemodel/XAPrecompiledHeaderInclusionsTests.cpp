@@ -75,6 +75,15 @@ TEST_F(XAPrecompiledHeaderInclusionsTest, AHeaderThatCannotBeLoadedIsLoggedAndAd
     EXPECT_THAT(log.lines()[0].second, HasSubstr(damaged));
 }
 
+// A header that was never saved (its prefix header is included as it is instead) adds nothing and is no error.
+TEST_F(XAPrecompiledHeaderInclusionsTest, AHeaderThatWasNotSavedAddsNothingQuietly) {
+    XALogCapture log;
+    const XAPCHInclusions inclusions = XAReadPCHInclusions({scratch_ / "App/Prefix.h.pch"});
+    EXPECT_THAT(inclusions.allByFolder, IsEmpty());
+    EXPECT_THAT(inclusions.directByFolder, IsEmpty());
+    EXPECT_THAT(log.lines(), IsEmpty());
+}
+
 // The first read keeps the inclusions beside the header and later reads take them from there (shown by a list edited
 // in between), until the header is made again.
 TEST_F(XAPrecompiledHeaderInclusionsTest, InclusionsAreKeptBesideTheHeaderUntilItIsMadeAgain) {

@@ -226,6 +226,44 @@ TEST_F(XAPrecompiledHeadersTest, AFailedHeaderIsReportedAndTheOthersAreStillMade
                 Contains("Done processing precompiled header #2/2 (Non-ARC, C, x86_64)"));
 }
 
+// A prefix header whose only errors are files it cannot find (one a build step would generate, say) does not fail the
+// target: the path the compilations include gets a header that includes the prefix header as it is, so that each
+// compilation reports the missing file as its own error. Any other error still fails it.
+TEST_F(XAPrecompiledHeadersTest, APrefixHeaderMissingOnlyFilesIsIncludedAsItIsInstead) {
+    struct Case {
+        std::string name;
+        std::string text;
+        bool standsIn;
+    };
+    const std::vector<Case> cases = {
+        {"a missing file", "#include \"Generated.h\"\nint prefix;\n", true},
+        {"a syntax error before a missing file", "int broken = ;\n#include \"Generated.h\"\n", false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        fs::remove_all(scratch_ / "PCH");
+        const std::string prefix = scratch_.write("App/P.pch", testCase.text);
+        XAProgressRecorder recorder;
+
+        EXPECT_EQ(process({header("App", prefix, scratch_ / "PCH/P.pch.pch")}, recorder), testCase.standsIn);
+
+        EXPECT_FALSE(fs::exists(scratch_ / "PCH/P.pch.pch"));
+        std::ifstream standIn(scratch_ / "PCH/P.pch");
+        std::stringstream text;
+        text << standIn.rdbuf();
+        if (testCase.standsIn) {
+            EXPECT_THAT(recorder.texts(XAProgressMessageKindError), IsEmpty());
+            EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning),
+                        Contains(HasSubstr("'Generated.h' file not found")));
+            EXPECT_EQ(text.str(), "#include \"" + prefix + "\"\n");
+        } else {
+            EXPECT_THAT(recorder.texts(XAProgressMessageKindError),
+                        Contains("There were errors when parsing the precompiled header #1."));
+            EXPECT_EQ(text.str(), "");
+        }
+    }
+}
+
 TEST_F(XAPrecompiledHeadersTest, AHeaderWithThousandsOfUnknownNamesFailsQuicklyWithBoundedErrors) {
     // Each unknown name is one letter from a declared one, so typo correction would have something to suggest.
     std::string text;
