@@ -51,8 +51,9 @@ public:
         for (const auto &[name, text] : files) {
             writeText(fs::path(folder_.path()) / name, text);
             if (!name.ends_with(".h")) {
-                job.compilations.push_back(
-                    {folder_.path() + "/" + name, folder_.path(), compilerArguments(settings_), true});
+                const ParseSettings settings = settingsOf(name);
+                job.compilations.push_back({folder_.path() + "/" + name, folder_.path(), compilerArguments(settings),
+                                            settings.language.find("objective-c") != std::string::npos});
             }
         }
         outcome_ = XARunCompletion(job);
@@ -72,7 +73,7 @@ public:
 
     // The compiler errors of a file parsed as its logged compile line has it, completion included.
     std::vector<std::string> errors(const std::string &name, bool withCompletion = true) const {
-        ParseSettings settings = settings_;
+        ParseSettings settings = settingsOf(name);
         const std::string path = folder_.path() + "/" + name;
         if (withCompletion) {
             std::vector<std::string> &arguments = settings.extraArguments;
@@ -93,6 +94,15 @@ public:
     }
 
 private:
+    // A C file is compiled as C, as Xcode compiles it; any other as the target's settings have it.
+    ParseSettings settingsOf(const std::string &name) const {
+        ParseSettings settings = settings_;
+        if (name.ends_with(".c")) {
+            settings.language = "c";
+        }
+        return settings;
+    }
+
     ParseSettings settings_;
     TemporaryFolder folder_;
     XACompletionOutcome outcome_;
@@ -227,6 +237,14 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "typedef struct __CFFancyMessageRef *CFFancyMessageRef;"},
         {"a lower-case value of an SDK family is a value",
          "void f(void) { IMP imp = (IMP)_objc_fancyForward; (void)imp; }", "_objc_fancyForward"},
+        {"a completed method's result read as a struct is the geometry struct its member names",
+         "CGFloat f(NSView *v) { return [v fancyFrame].size.width + [v fancyRange].location; }",
+         "- (CGRect)fancyFrame;"},
+        {"a completed function's result read as a struct is the geometry struct its member names",
+         "CGFloat f(void) { return NSFancyGetRect(1).origin.x; }", "CGRect NSFancyGetRect("},
+        {"a completed function's result read as another struct is a struct of its own with the members read",
+         "long f(void) { return NSFancyGetTime(1).tv_fancy + NSFancyGetTime(2).tv_usec.low; }",
+         "{ long tv_fancy; struct { long low; } tv_usec; } XASDKCompletionResult_NSFancyGetTime;"},
     };
     for (const UseCase &use : cases) {
         SCOPED_TRACE(use.title);
@@ -235,6 +253,33 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         EXPECT_TRUE(target.completes("File.m"));
         EXPECT_NE(target.header().find(use.declared), std::string::npos) << target.header();
         EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    }
+}
+
+// A C file's completion lies outside the header's Objective-C part, and reaches the C headers that declare the types
+// it names before the file includes them.
+TEST(SDKCompletionTest, EachKindOfUseInACFileGivesADeclarationThatMakesItParse) {
+    const std::vector<UseCase> cases = {
+        {"a constant of a Core Foundation type", "CFStringRef f(void) { return kFancyNameKey; }",
+         "extern CFStringRef const kFancyNameKey;"},
+        {"a function returning a Core Foundation type",
+         "CFStringRef f(void) { CFStringRef name = CFFancyCopyName(1); return name; }", "CFStringRef CFFancyCopyName("},
+        {"an enumeration constant", "int f(int s) { switch (s) { case kFancyStyleA: return 1; } return 0; }",
+         "kFancyStyleA = "},
+        {"a function's result read as a struct is a struct of its own",
+         "long f(void) { return CFFancyGetRange(1).fancyLocation + CFFancyGetRange(2).origin.x; }",
+         "{ long fancyLocation; struct { long x; } origin; } XASDKCompletionResult_CFFancyGetRange;"},
+    };
+    for (const UseCase &use : cases) {
+        SCOPED_TRACE(use.title);
+        CompletedTarget target({{"File.c", std::string("#include <CoreFoundation/CoreFoundation.h>\n") + use.code +
+                                               "\n"}});
+        ASSERT_FALSE(target.errors("File.c", false).empty()) << "the snippet parses without completion";
+        EXPECT_TRUE(target.completes("File.c"));
+        const std::string header = target.header();
+        EXPECT_NE(header.find(use.declared), std::string::npos) << header;
+        EXPECT_LT(header.find(use.declared), header.find("#ifdef __OBJC__")) << header;
+        EXPECT_EQ(joined(target.errors("File.c")), "") << header;
     }
 }
 
@@ -792,5 +837,6 @@ TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing)
     EXPECT_EQ(output.standardOutput.find("SDKCompletion"), std::string::npos);
     EXPECT_FALSE(fs::exists(project.path("build")));
 }
+
 
 } // namespace

@@ -545,6 +545,20 @@ private:
             clashAtLine(expansionLine);
             return;
         }
+        // A declaration that the SDK or the project makes after a completed one of the same name (`typedef
+        // redefinition with different types`): the completed one, which its note shows, is dropped.
+        CXDiagnosticSet notes = clang_getChildDiagnostics(diagnostic);
+        for (unsigned index = 0; notes && index < clang_getNumDiagnosticsInSet(notes); ++index) {
+            CXDiagnostic note = clang_getDiagnosticInSet(notes, index);
+            CXFile noteFile = nullptr;
+            unsigned noteLine = 0;
+            clang_getExpansionLocation(clang_getDiagnosticLocation(note), &noteFile, &noteLine, nullptr, nullptr);
+            if (noteFile && startsWith(toString(clang_getDiagnosticSpelling(note)), "previous ") &&
+                toString(clang_getFileName(noteFile)) == context_.completionHeaderPath) {
+                clashAtLine(noteLine);
+            }
+            clang_disposeDiagnostic(note);
+        }
         findings_.prefixHeaderErrors = findings_.prefixHeaderErrors || readThroughCompileLine(file);
         // A completed name that a header of the project declares too, where the first parse could not see it (in a
         // module that failed to build): the project's declaration wins.
@@ -610,7 +624,9 @@ private:
             }
         } else if (startsWith(message, "member reference base type '") &&
                    endsWith(message, " is not a structure or union")) {
-            structure(*quoted(message, 0), tokens);
+            if (!functionResultUsedAsStruct(tokens, *token)) {
+                structure(*quoted(message, 0), tokens);
+            }
         } else if (startsWith(message, "variable has incomplete type 'struct ") ||
                    startsWith(message, "incomplete definition of type 'struct ")) {
             structure(*quoted(message, 0), tokens);
@@ -1160,6 +1176,15 @@ private:
 
     void property(const std::string &name, const std::string &objectType, const XAFileTokens &tokens, std::size_t at) {
         std::string receiverClass = declarableType(objectType);
+        if (receiverClass == "id" && !geometryTypeOfMember(name).empty()) {
+            // `[view fancyFrame].size.width`: the result of a completed method is the struct its member names.
+            const std::string selector = resultSelectorBefore(tokens, at);
+            if (!selector.empty() && tokens.text(at - 2) == "]") {
+                findings_.typeNeeds.push_back(
+                    {XACompletionTypeNeed::Target::MethodReturn, selector, 0, geometryTypeOfMember(name)});
+                return;
+            }
+        }
         if (receiverClass == "id") {
             // The object, the result of a completed method, becomes a `__kindof NSObject *`, on which dot syntax finds
             // what NSObject and its categories declare: the property goes there at once.
@@ -1188,8 +1213,19 @@ private:
     // (`[UIFoo sharedFoo].bar`, `view.fancyLayer.bar`), the method returns an object of a class instead; false when
     // the object is no such result.
     bool objectOfDotSyntax(const XAFileTokens &tokens, std::size_t at) {
-        if (at < 3 || tokens.text(at - 1) != ".") {
+        const std::string selector = resultSelectorBefore(tokens, at);
+        if (selector.empty()) {
             return false;
+        }
+        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, selector, 0, kAnyObjectType});
+        return true;
+    }
+
+    // The selector of the message or getter whose result the member at the token is read from, `[a b].member` or
+    // `a.b.member`; empty when the object is no such result.
+    static std::string resultSelectorBefore(const XAFileTokens &tokens, std::size_t at) {
+        if (at < 3 || tokens.text(at - 1) != ".") {
+            return "";
         }
         std::string selector;
         if (tokens.text(at - 2) == "]") {
@@ -1206,10 +1242,59 @@ private:
         } else if (isIdentifier(tokens.text(at - 2)) && tokens.text(at - 3) == ".") {
             selector = tokens.text(at - 2);
         }
-        if (selector.empty()) {
+        return selector;
+    }
+
+    // The geometry struct of the SDK that a member's name shows a value to be (`.origin` of a CGRect, `.location` of
+    // an NSRange); empty for any other member.
+    static std::string geometryTypeOfMember(const std::string &member) {
+        static const std::map<std::string, std::string> types = {
+            {"origin", "CGRect"}, {"size", "CGRect"},    {"x", "CGPoint"},        {"y", "CGPoint"},
+            {"width", "CGSize"},  {"height", "CGSize"}, {"location", "NSRange"}, {"length", "NSRange"}};
+        const auto known = types.find(member);
+        return known == types.end() ? "" : known->second;
+    }
+
+    // `GetFancyRect(x).origin.y`, where `.` or `->` at the token follows the call of a function declared by its use:
+    // the function returns a struct. In Objective-C that is the geometry struct its first member names, if any; else a
+    // struct of its own (kCompletedResultPrefix and the function's name), with the members the use shows. False when
+    // the member's object is no call.
+    bool functionResultUsedAsStruct(const XAFileTokens &tokens, std::size_t at) {
+        if (at < 3 || (tokens.text(at) != "." && tokens.text(at) != "->") || tokens.text(at - 1) != ")") {
             return false;
         }
-        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, selector, 0, kAnyObjectType});
+        std::size_t open = at - 1;
+        for (int depth = 0;; --open) {
+            const std::string token = tokens.text(open);
+            depth += token == ")" ? 1 : token == "(" ? -1 : 0;
+            if (depth == 0) {
+                break;
+            }
+            if (open == 0 || at - open > 256) {
+                return false;
+            }
+        }
+        const std::string name = open > 0 ? tokens.text(open - 1) : "";
+        if (!isIdentifier(name) || !XAIsSDKFunctionName(name)) {
+            return false;
+        }
+        std::string path;
+        std::size_t member = at;
+        while ((tokens.text(member) == "." || tokens.text(member) == "->") && isIdentifier(tokens.text(member + 1))) {
+            path += (path.empty() ? "" : tokens.text(member)) + tokens.text(member + 1);
+            member += 2;
+        }
+        if (path.empty()) {
+            return false;
+        }
+        std::string type = context_.objectiveC ? geometryTypeOfMember(tokens.text(at + 1)) : "";
+        if (type.empty()) {
+            type = kCompletedResultPrefix + name;
+            XACompletionUse use = newUse(XACompletionUse::Kind::Struct, type, "", context_.objectiveC);
+            use.fields.emplace_back(path, "long");
+            findings_.uses.push_back(std::move(use));
+        }
+        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, name, 0, type});
         return true;
     }
 
