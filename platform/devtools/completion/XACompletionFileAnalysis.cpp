@@ -1196,6 +1196,12 @@ private:
             if (const std::size_t generic = receiverClass.find('<'); generic != std::string::npos) {
                 receiverClass.erase(generic);
             }
+        } else if (isIdentifier(receiverClass) && at >= 2 && tokens.text(at - 1) == "." &&
+                   tokens.text(at - 2) == receiverClass) {
+            // `NSFancySession.defaultSession`: dot syntax on a class finds a class method.
+            const bool chained = tokens.text(at + 1) == "." && isIdentifier(tokens.text(at + 2));
+            addMethod(receiverClass, {name, true, chained ? kAnyObjectType : "id", {}});
+            return;
         } else {
             return;
         }
