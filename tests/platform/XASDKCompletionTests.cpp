@@ -237,6 +237,13 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "typedef struct __CFFancyMessageRef *CFFancyMessageRef;"},
         {"a lower-case value of an SDK family is a value",
          "void f(void) { IMP imp = (IMP)_objc_fancyForward; (void)imp; }", "_objc_fancyForward"},
+        {"subscripts of an object of a completed class give its subscript methods",
+         "void f(NSFancyFetchResult *r, id k) { id x = r[1]; r[2] = x; r[k] = r[k]; }",
+         "- (id)objectAtIndexedSubscript:(NSUInteger)a0;"},
+        {"a completed typedef that a block is given for is the block's type",
+         "void f(NSView *v) { NSFancyProgressHandler handler = ^(double progress, NSError *error) {}; "
+         "[v fancyRequestWithHandler:handler]; [v fancyRequestWithHandler:^(double p, NSError *e) {}]; }",
+         "typedef void (^NSFancyProgressHandler)(double, NSError *);"},
         {"dot syntax on a class finds a class method",
          "id f(void) { NSFancySession *session = NSFancySession.defaultFancySession; return session; }",
          "+ (id)defaultFancySession;"},

@@ -51,6 +51,11 @@ void appendMethods(std::string &text, const std::map<std::string, XACompletedMet
 
 // A declaration of `name` with `type`: "NSString *const name", "long name".
 std::string declarator(const std::string &type, const std::string &name) {
+    for (const char *callable : {"(^)", "(*)"}) { // a block or function pointer: `void (^name)(int)`
+        if (const std::size_t at = type.find(callable); at != std::string::npos) {
+            return type.substr(0, at + 2) + name + type.substr(at + 2);
+        }
+    }
     return type + (type.empty() || type.back() == '*' ? "" : " ") + name;
 }
 
@@ -268,6 +273,11 @@ bool XACompletionDeclarations::refineType(const std::string &name, const std::st
     }
     if (auto function = functions_.find(name); function != functions_.end()) {
         return setIfDifferent(function->second.first, type);
+    }
+    // A typedef becomes a block's or function pointer's type where a use shows one.
+    if (auto completed = typedefs_.find(name);
+        completed != typedefs_.end() && (type.find("(^)") != std::string::npos || type.find("(*)") != std::string::npos)) {
+        return setIfDifferent(completed->second.first, type);
     }
     return false;
 }

@@ -604,6 +604,9 @@ private:
         } else if (startsWith(message, "property '") &&
                    message.find("' not found on object of type '") != std::string::npos) {
             property(*quoted(message, 0), *quoted(message, 1), tokens, *token);
+        } else if (startsWith(message, "expected method to ") && message.find(" element not found on object of type '") !=
+                                                                     std::string::npos) {
+            subscript(message, *quoted(message, 0));
         } else if (startsWith(message, "receiver type '") && endsWith(message, "is a forward declaration")) {
             completedClass(*quoted(message, 0));
         } else if (startsWith(message, "cannot find interface declaration for '")) {
@@ -1215,6 +1218,30 @@ private:
         }
     }
 
+    // `object[index]`, `object[key]` on an object of a class that lacks the subscript's methods: they are completed
+    // in it, as NSArray and NSDictionary declare them.
+    void subscript(const std::string &message, const std::string &objectType) {
+        std::string receiverClass = declarableType(objectType);
+        if (!endsWith(receiverClass, " *")) {
+            return;
+        }
+        receiverClass = receiverClass.substr(0, receiverClass.size() - 2);
+        if (const std::size_t generic = receiverClass.find('<'); generic != std::string::npos) {
+            receiverClass.erase(generic);
+        }
+        const bool write = startsWith(message, "expected method to write ");
+        const bool array = message.find(" array element ") != std::string::npos;
+        if (write) {
+            addMethod(receiverClass, array ? XACompletedMethod{"setObject:atIndexedSubscript:", false, "void",
+                                                               {"id", "NSUInteger"}}
+                                           : XACompletedMethod{"setObject:forKeyedSubscript:", false, "void",
+                                                               {"id", "id"}});
+        } else {
+            addMethod(receiverClass, array ? XACompletedMethod{"objectAtIndexedSubscript:", false, "id", {"NSUInteger"}}
+                                           : XACompletedMethod{"objectForKeyedSubscript:", false, "id", {"id"}});
+        }
+    }
+
     // Dot syntax never finds a property on `id`: where the object is the result of a completed method or getter
     // (`[UIFoo sharedFoo].bar`, `view.fancyLayer.bar`), the method returns an object of a class instead; false when
     // the object is no such result.
@@ -1412,10 +1439,43 @@ private:
         return known == bridged.end() ? "CFTypeRef" : known->second;
     }
 
+    // A block (or function pointer) given where a completed typedef, an integer by default, stands (`sending 'void
+    // (^)(double)' to parameter of incompatible type 'PHProgressHandler' (aka 'long')`): the typedef is that block's
+    // type. False when the message shows no such pair.
+    bool callableTypedef(const std::string &message, const std::string &first, const std::string &second) {
+        for (const auto &[typedefName, callable] : {std::pair(first, second), std::pair(second, first)}) {
+            if (!isIdentifier(typedefName) || message.find("'" + typedefName + "' (aka 'long')") == std::string::npos) {
+                continue;
+            }
+            std::string type = callable;
+            for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
+                                          "_Nonnull", "_Null_unspecified", "__kindof "}) {
+                for (std::size_t found; (found = type.find(qualifier)) != std::string::npos;) {
+                    type.erase(found, std::char_traits<char>::length(qualifier));
+                }
+            }
+            for (std::size_t found; (found = type.find(" ,")) != std::string::npos;) {
+                type.erase(found, 1);
+            }
+            for (std::size_t found; (found = type.find(" )")) != std::string::npos;) {
+                type.erase(found, 1);
+            }
+            if (type.find("(^)") == std::string::npos && type.find("(*)") == std::string::npos) {
+                continue;
+            }
+            findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, typedefName, 0, type});
+            return true;
+        }
+        return false;
+    }
+
     void typeNeed(const std::string &message, const XAFileTokens &tokens, std::size_t at) {
         const std::optional<std::string> first = quoted(message, 0);
         const std::optional<std::string> second = quoted(message, 1);
         if (!first) {
+            return;
+        }
+        if (second && callableTypedef(message, *first, *second)) {
             return;
         }
         const bool sending = message.find("to parameter of") != std::string::npos;
