@@ -470,6 +470,24 @@ TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     }
 }
 
+// A project header that a file reads only where the SDK has a header the stand-in lacks, which the completion
+// provides: the type it declares, which another file uses without it, was completed meanwhile, and the project's
+// declaration of it wins.
+TEST(SDKCompletionTest, ACompletedTypedefThatAProjectHeaderReadLaterDeclaresIsDropped) {
+    CompletedTarget target({
+        {"Types.h", "typedef unsigned int NSFancyMode;\n"},
+        {"Uses.m", "#import <Cocoa/Cocoa.h>\n#import <AppKit/NSFancyPanel.h>\n"
+                   "void f(void) { NSFancyMode mode = 0; (void)mode; }\n"},
+        {"Reads.m", "#import <Cocoa/Cocoa.h>\n#if __has_include(<AppKit/NSFancyPanel.h>)\n#import \"Types.h\"\n#endif\n"
+                    "void g(NSView *v) { [v fancyPoke]; }\n"},
+    });
+    const std::string header = target.header();
+    EXPECT_EQ(header.find("NSFancyMode"), std::string::npos) << header;
+    EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
+    EXPECT_TRUE(target.completes("Reads.m"));
+    EXPECT_EQ(joined(target.errors("Reads.m")), "") << header;
+}
+
 // A class the stand-in lacks derives from the SDK class its name ends with from its first use on, so that what the
 // superclass declares is inherited, never completed again with the types of a use.
 TEST(SDKCompletionTest, ACompletedClassInheritsWhatItsSDKSuperclassDeclares) {
