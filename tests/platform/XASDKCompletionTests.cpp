@@ -244,6 +244,10 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "void f(NSView *v) { NSFancyProgressHandler handler = ^(double progress, NSError *error) {}; "
          "[v fancyRequestWithHandler:handler]; [v fancyRequestWithHandler:^(double p, NSError *e) {}]; }",
          "typedef void (^NSFancyProgressHandler)(double, NSError *);"},
+        {"a completed typedef that a typedef of a block is given for is the block's type",
+         "typedef void (^MyHandler)(double progress);\n"
+         "void f(MyHandler handler) { NSFancyVideoHandler videoHandler = handler; (void)videoHandler; }",
+         "typedef void (^NSFancyVideoHandler)(double);"},
         {"dot syntax on a class finds a class method",
          "id f(void) { NSFancySession *session = NSFancySession.defaultFancySession; return session; }",
          "+ (id)defaultFancySession;"},

@@ -1448,6 +1448,12 @@ private:
                 continue;
             }
             std::string type = callable;
+            // Another typedef of a block (`'PHImageHandler' (aka 'void (^)(double)')`): the block's type.
+            const std::string aka = "'" + callable + "' (aka '";
+            if (const std::size_t at = message.find(aka); at != std::string::npos) {
+                const std::size_t start = at + aka.size();
+                type = message.substr(start, message.find("')", start) - start);
+            }
             for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
                                           "_Nonnull", "_Null_unspecified", "__kindof "}) {
                 for (std::size_t found; (found = type.find(qualifier)) != std::string::npos;) {
