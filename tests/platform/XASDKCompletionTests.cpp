@@ -240,6 +240,9 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         {"subscripts of an object of a completed class give its subscript methods",
          "void f(NSFancyFetchResult *r, id k) { id x = r[1]; r[2] = x; r[k] = r[k]; }",
          "- (id)objectAtIndexedSubscript:(NSUInteger)a0;"},
+        {"a struct sent where another use showed an integer types the parameter with the struct",
+         "void f(NSView *v, CGSize size) { [v fancyResizeTo:NSFancyDefaultSize]; [v fancyResizeTo:size]; }",
+         "fancyResizeTo:(CGSize)a0;"},
         {"a completed typedef that a block is given for is the block's type",
          "void f(NSView *v) { NSFancyProgressHandler handler = ^(double progress, NSError *error) {}; "
          "[v fancyRequestWithHandler:handler]; [v fancyRequestWithHandler:^(double p, NSError *e) {}]; }",

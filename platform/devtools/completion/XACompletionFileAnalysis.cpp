@@ -1524,7 +1524,10 @@ private:
             propertyAssignment(tokens, at, *second);
             return;
         }
-        if (sending && second && declarableType(*second) == "id") {
+        // A struct sent to a completed method's parameter that a use showed an integer for: the struct's type.
+        const bool structToInteger = second && declarableType(*second) == "long" &&
+                                     message.find("'" + *first + "' (aka 'struct ") != std::string::npos;
+        if (sending && second && (declarableType(*second) == "id" || structToInteger)) {
             // A value sent to a completed method's `id` parameter: the parameter takes the value's type.
             if (auto around = messageAroundArgument(tokens, at)) {
                 const std::string type = declarableType(*first);
