@@ -948,6 +948,30 @@ private:
         return at >= 2 && tokens.text(at - 2) == "@" && tokens.text(at - 1) == "(" && tokens.text(at + 1) == ")";
     }
 
+    // Whether the name at the token is a whole element of an array or dictionary literal (`@[Name, ...]`,
+    // `@{Name: value}`, `@{key: Name}`): an object, never an integer.
+    static bool isCollectionLiteralElement(const XAFileTokens &tokens, std::size_t at) {
+        static const std::set<std::string> before = {"[", "{", ",", ":"};
+        static const std::set<std::string> after = {"]", "}", ",", ":"};
+        if (at == 0 || !before.count(tokens.text(at - 1)) || !after.count(tokens.text(at + 1))) {
+            return false;
+        }
+        int depth = 0;
+        for (std::size_t index = at; index-- > 0 && at - index < 512;) {
+            const std::string token = tokens.text(index);
+            if (token == ")" || token == "]" || token == "}") {
+                ++depth;
+            } else if ((token == "(" || token == "[" || token == "{") && depth > 0) {
+                --depth;
+            } else if (token == "[" || token == "{") {
+                return index > 0 && tokens.text(index - 1) == "@";
+            } else if (token == "(" || token == ";") {
+                return false;
+            }
+        }
+        return false;
+    }
+
     void constant(const std::string &name, const XAFileTokens &tokens, std::size_t at) {
         const std::string previous = at > 0 ? tokens.text(at - 1) : "";
         const std::string next = tokens.text(at + 1);
@@ -958,7 +982,9 @@ private:
         }
         const bool integral = previous == "|" || next == "|" || previous == "&" || next == "&" || previous == "==" ||
                               next == "==" || isBoxed(tokens, at);
-        if (!integral && context_.objectiveC && startsWith(name, "kUTType")) {
+        if (context_.objectiveC && isCollectionLiteralElement(tokens, at)) {
+            add(XACompletionUse::Kind::Constant, name, looksLikeStringConstant(name) ? "NSString *" : "id");
+        } else if (!integral && context_.objectiveC && startsWith(name, "kUTType")) {
             add(XACompletionUse::Kind::Constant, name, "CFStringRef");
         } else if (!integral && context_.objectiveC && looksLikeStringConstant(name)) {
             add(XACompletionUse::Kind::Constant, name, "NSString *");
