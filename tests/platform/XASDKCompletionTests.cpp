@@ -465,6 +465,19 @@ TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
     }
 }
 
+// macOS's file systems ignore letter case: Xcode finds <Webkit/WebKit.h> as WebKit's header.
+TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheSDKsHeader) {
+    CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n#import <Webkit/WebKit.h>\n") +
+                                       "#import <Webkit/WebFancyScriptObject.h>\n"
+                                       "void f(WKWebView *view, WebFancyScriptObject *object) { (void)view; }\n"}});
+    ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("File.m"));
+    EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    // The stand-in's WebKit declares the class; a header of a framework the stand-in lacks is completed as any is.
+    EXPECT_EQ(target.header().find("WKWebView"), std::string::npos) << target.header();
+    EXPECT_NE(target.header().find("@interface WebFancyScriptObject"), std::string::npos) << target.header();
+}
+
 TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     // Gadget.h declares the class; Uses.m uses it without importing the header, beside a real SDK gap.
     CompletedTarget target({

@@ -676,6 +676,16 @@ private:
             findings_.uses.push_back(newUse(XACompletionUse::Kind::Header, *path, "", false));
             return;
         }
+        // <Webkit/WebScriptObject.h>: an SDK framework's header spelt with another letter case, which macOS finds.
+        const std::size_t slash = spelling.find('/');
+        if (angled && slash != std::string::npos && spelling.find("..") == std::string::npos &&
+            !XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), context_.sdkRoot).empty()) {
+            findings_.uses.push_back(newUse(XACompletionUse::Kind::Header,
+                                            "System/Library/Frameworks/" + spelling.substr(0, slash) +
+                                                ".framework/Headers/" + spelling.substr(slash + 1),
+                                            "", false));
+            return;
+        }
         if (!findings_.blockingHeader) {
             findings_.blockingHeader = spelling;
             findings_.blockedByDependency = (angled && spelling.find('/') != std::string::npos) ||

@@ -350,16 +350,27 @@ private:
         std::vector<std::pair<std::string, std::string>> files;
         for (const std::string &header : declarations_.headers()) {
             const std::filesystem::path file = folder_ / "Headers" / header;
-            writeFile(file, sdkFileText(header));
+            writeFile(file, sdkFileText(header, sdkRoot));
             files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
         }
         writeFile(overlayPath_, overlayText(files));
     }
 
-    // An SDK file the stand-in lacks: a header is empty; a framework's module map has its umbrella header.
-    static std::string sdkFileText(const std::string &path) {
+    // An SDK file the stand-in lacks: a header is empty, or imports the header it names when its framework is spelt
+    // with another letter case; a framework's module map has its umbrella header.
+    static std::string sdkFileText(const std::string &path, const std::string &sdkRoot) {
         const std::size_t framework = path.find(".framework/Modules/module.modulemap");
         if (framework == std::string::npos) {
+            const std::string spelling = XASDKHeaderSpelling(path);
+            const std::size_t slash = spelling.find('/');
+            const std::string name = slash == std::string::npos
+                                         ? ""
+                                         : XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
+            if (path.starts_with("System/Library/Frameworks/") && !name.empty() &&
+                name != spelling.substr(0, slash)) {
+                return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + name +
+                       spelling.substr(slash) + ">\n";
+            }
             return "// An SDK header the SDK stand-in lacks; what it declares is completed from use.\n";
         }
         const std::string name = std::filesystem::path(path.substr(0, framework)).filename().string();
