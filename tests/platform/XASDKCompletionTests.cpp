@@ -538,6 +538,7 @@ TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     writeText(framework / "Headers/FNUpdater.h",
               "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
               "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
+              "@interface NSView (FNPoking)\n- (void)fn_nudge:(long)times;\n@end\n"
               "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n");
     writeText(framework / "Modules/module.modulemap",
               "framework module Fancy {\n  umbrella header \"FNUpdater.h\"\n  export *\n}\n");
@@ -545,12 +546,13 @@ TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     settings.modules = true;
     settings.extraArguments = {"-F" + frameworks.path()};
     CompletedTarget target({{"Uses.m", std::string("#import <Cocoa/Cocoa.h>\n#import \"Fancy/FNUpdater.h\"\n") +
-                                           "id f(NSView *v) { [v fancyPoke]; return [FNUpdater sharedUpdater]; }\n"
+                                           "id f(NSView *v) { [v fancyPoke]; [v fn_nudge:2];\n"
+                                           "  return [FNUpdater sharedUpdater]; }\n"
                                            "long g(void) { return FNUpdateKindMinor; }\n"}},
                            &settings);
     const std::string header = target.header();
     EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
-    for (const char *name : {"FNUpdater", "FNUpdateKindMinor"}) {
+    for (const char *name : {"FNUpdater", "FNUpdateKindMinor", "fn_nudge"}) {
         EXPECT_EQ(header.find(name), std::string::npos) << name << "\n" << header;
     }
     EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
@@ -567,6 +569,8 @@ TEST(SDKCompletionTest, TheProjectsHeadersDeclareTheNamesTheyDefineNotThoseTheyU
 @end
 API_AVAILABLE(macos(10.12)) @interface FancyView : NSView <NSFancyProtocolUsed>
 @property NSFancyTypeUsed level;
+@property (readonly, getter=isFancy) BOOL fancy API_AVAILABLE(macos(10.12));
++ (instancetype)fancyViewWithFrame:(NSRect)frame style:(long)style NS_SWIFT_NAME(init(frame:style:));
 @end
 @interface NSView (FancyCategory)
 @end
@@ -590,7 +594,9 @@ extern int FancyTable[4];
     const std::set<std::string> expected = {
         "FANCY_LIMIT", "FancyDelegate", "FancyView",    "FancyOptions", "FancyOptionA", "FancyOptionB",
         "FancyPair",   "FancyPairRef",  "FancyHandler", "FancyFuture",  "FancyList",    "FancyCount",
-        "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable"};
+        "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable",
+        // methods by their selectors, a property's getter and setter among them
+        "-fancyThing:", "-level", "-setLevel:", "-isFancy", "+fancyViewWithFrame:style:", "-fancyMapped"};
     EXPECT_EQ(XANamesDeclaredInHeaderText(header), expected);
 }
 

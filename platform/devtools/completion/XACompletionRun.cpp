@@ -185,7 +185,10 @@ private:
     }
 
     bool usable(const XACompletionUse &use) const {
-        if (use.kind == XACompletionUse::Kind::Header || use.kind == XACompletionUse::Kind::Method) {
+        if (use.kind == XACompletionUse::Kind::Method) {
+            return !use.method || !projectNames_.count(use.method->key()); // a method the project's headers declare
+        }
+        if (use.kind == XACompletionUse::Kind::Header) {
             return true;
         }
         return !projectNames_.count(use.name) && !sdkNames_.count(use.name);
