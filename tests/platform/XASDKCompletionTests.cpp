@@ -570,6 +570,7 @@ TEST(SDKCompletionTest, TheProjectsHeadersDeclareTheNamesTheyDefineNotThoseTheyU
 API_AVAILABLE(macos(10.12)) @interface FancyView : NSView <NSFancyProtocolUsed>
 @property NSFancyTypeUsed level;
 @property (readonly, getter=isFancy) BOOL fancy API_AVAILABLE(macos(10.12));
+@property (copy, setter=fancy_setHandler:) void (^fancy_handler)(NSFancyBlockArgumentUsed *argument);
 + (instancetype)fancyViewWithFrame:(NSRect)frame style:(long)style NS_SWIFT_NAME(init(frame:style:));
 @end
 @interface NSView (FancyCategory)
@@ -596,7 +597,8 @@ extern int FancyTable[4];
         "FancyPair",   "FancyPairRef",  "FancyHandler", "FancyFuture",  "FancyList",    "FancyCount",
         "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable",
         // methods by their selectors, a property's getter and setter among them
-        "-fancyThing:", "-level", "-setLevel:", "-isFancy", "+fancyViewWithFrame:style:", "-fancyMapped"};
+        "-fancyThing:", "-level", "-setLevel:", "-fancy", "-setFancy:", "-isFancy", "-fancy_handler",
+        "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped"};
     EXPECT_EQ(XANamesDeclaredInHeaderText(header), expected);
 }
 

@@ -232,15 +232,13 @@ private:
         return text(index) == "@end" ? index - 1 : index;
     }
 
-    // `@property (attributes) T *name;`: its getter and, unless read-only, its setter, as methods' selectors.
+    // `@property (attributes) T *name;`: its getter and setter, as methods' selectors.
     std::size_t property(std::size_t at) {
         std::string getter;
         std::string setter;
-        bool readonly = false;
         std::size_t index = at + 1;
         if (text(index) == "(") {
             for (; index < tokens_.size() && text(index) != ")"; ++index) {
-                readonly = readonly || text(index) == "readonly";
                 if (text(index) == "getter" && text(index + 1) == "=") {
                     getter = text(index + 2);
                 } else if (text(index) == "setter" && text(index + 1) == "=") {
@@ -251,18 +249,30 @@ private:
         }
         std::string name;
         for (; index < tokens_.size() && text(index) != ";" && text(index) != "@end"; ++index) {
+            if (text(index) == "(" && (text(index + 1) == "^" || text(index + 1) == "*") &&
+                isIdentifier(text(index + 2)) && text(index + 3) == ")") {
+                name = text(index + 2); // a block's or function pointer's: `void (^name)(T argument)`
+                break;
+            }
             if (looksLikeMacro(text(index)) && text(index + 1) == "(") {
                 index = afterParentheses(index + 1) - 1; // API_AVAILABLE(...)
             } else if (isIdentifier(text(index)) && !looksLikeMacro(text(index))) {
                 name = text(index);
             }
         }
+        // The accessors' names the attributes give, and the default ones, which dot syntax on the property asks for.
         if (isIdentifier(name)) {
-            names_.insert("-" + (getter.empty() ? name : getter));
-            if (!readonly) {
-                const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-                names_.insert("-" + (setter.empty() ? "set" + std::string(1, first) + name.substr(1) + ":" : setter));
+            const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            names_.insert("-" + name);
+            names_.insert("-set" + std::string(1, first) + name.substr(1) + ":");
+            for (const std::string &accessor : {getter, setter}) {
+                if (!accessor.empty()) {
+                    names_.insert("-" + accessor);
+                }
             }
+        }
+        while (index < tokens_.size() && text(index) != ";" && text(index) != "@end") {
+            ++index;
         }
         return text(index) == "@end" ? index - 1 : index;
     }
