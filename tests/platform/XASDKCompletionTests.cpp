@@ -51,8 +51,9 @@ public:
         for (const auto &[name, text] : files) {
             writeText(fs::path(folder_.path()) / name, text);
             if (!name.ends_with(".h")) {
-                job.compilations.push_back(
-                    {folder_.path() + "/" + name, folder_.path(), compilerArguments(settings_), true});
+                const ParseSettings settings = settingsOf(name);
+                job.compilations.push_back({folder_.path() + "/" + name, folder_.path(), compilerArguments(settings),
+                                            settings.language.find("objective-c") != std::string::npos});
             }
         }
         outcome_ = XARunCompletion(job);
@@ -72,7 +73,7 @@ public:
 
     // The compiler errors of a file parsed as its logged compile line has it, completion included.
     std::vector<std::string> errors(const std::string &name, bool withCompletion = true) const {
-        ParseSettings settings = settings_;
+        ParseSettings settings = settingsOf(name);
         const std::string path = folder_.path() + "/" + name;
         if (withCompletion) {
             std::vector<std::string> &arguments = settings.extraArguments;
@@ -93,6 +94,15 @@ public:
     }
 
 private:
+    // A C file is compiled as C, as Xcode compiles it; any other as the target's settings have it.
+    ParseSettings settingsOf(const std::string &name) const {
+        ParseSettings settings = settings_;
+        if (name.ends_with(".c")) {
+            settings.language = "c";
+        }
+        return settings;
+    }
+
     ParseSettings settings_;
     TemporaryFolder folder_;
     XACompletionOutcome outcome_;
@@ -227,6 +237,37 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "typedef struct __CFFancyMessageRef *CFFancyMessageRef;"},
         {"a lower-case value of an SDK family is a value",
          "void f(void) { IMP imp = (IMP)_objc_fancyForward; (void)imp; }", "_objc_fancyForward"},
+        {"subscripts of an object of a completed class give its subscript methods",
+         "void f(NSFancyFetchResult *r, id k) { id x = r[1]; r[2] = x; r[k] = r[k]; }",
+         "- (id)objectAtIndexedSubscript:(NSUInteger)a0;"},
+        {"a struct sent where another use showed an integer types the parameter with the struct",
+         "void f(NSView *v, CGSize size) { [v fancyResizeTo:NSFancyDefaultSize]; [v fancyResizeTo:size]; }",
+         "fancyResizeTo:(CGSize)a0;"},
+        {"a completed typedef that a block is given for is the block's type",
+         "void f(NSView *v) { NSFancyProgressHandler handler = ^(double progress, NSError *error) {}; "
+         "[v fancyRequestWithHandler:handler]; [v fancyRequestWithHandler:^(double p, NSError *e) {}]; }",
+         "typedef void (^NSFancyProgressHandler)(double, NSError *);"},
+        {"a completed typedef that a typedef of a block is given for is the block's type",
+         "typedef void (^MyHandler)(double progress);\n"
+         "void f(MyHandler handler) { NSFancyVideoHandler videoHandler = handler; (void)videoHandler; }",
+         "typedef void (^NSFancyVideoHandler)(double);"},
+        {"dot syntax on a class finds a class method",
+         "id f(void) { NSFancySession *session = NSFancySession.defaultFancySession; return session; }",
+         "+ (id)defaultFancySession;"},
+        {"a completed method's result read as a struct is the geometry struct its member names",
+         "CGFloat f(NSView *v) { return [v fancyFrame].size.width + [v fancyRange].location; }",
+         "- (CGRect)fancyFrame;"},
+        {"an unknown name as an element of an array literal is an object constant",
+         "NSArray *f(void) { return @[AVFancyDeviceTypeWideCamera, AVFancyDeviceTypeTele]; }",
+         "extern id const AVFancyDeviceTypeWideCamera;"},
+        {"an unknown name as a key or value of a dictionary literal is an object constant",
+         "NSDictionary *f(void) { return @{kFancyPlain: @1, @\"level\": NSFancyLevelHigh}; }",
+         "extern id const kFancyPlain;"},
+        {"a completed function's result read as a struct is the geometry struct its member names",
+         "CGFloat f(void) { return NSFancyGetRect(1).origin.x; }", "CGRect NSFancyGetRect("},
+        {"a completed function's result read as another struct is a struct of its own with the members read",
+         "long f(void) { return NSFancyGetTime(1).tv_fancy + NSFancyGetTime(2).tv_usec.low; }",
+         "{ long tv_fancy; struct { long low; } tv_usec; } XASDKCompletionResult_NSFancyGetTime;"},
     };
     for (const UseCase &use : cases) {
         SCOPED_TRACE(use.title);
@@ -235,6 +276,33 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         EXPECT_TRUE(target.completes("File.m"));
         EXPECT_NE(target.header().find(use.declared), std::string::npos) << target.header();
         EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    }
+}
+
+// A C file's completion lies outside the header's Objective-C part, and reaches the C headers that declare the types
+// it names before the file includes them.
+TEST(SDKCompletionTest, EachKindOfUseInACFileGivesADeclarationThatMakesItParse) {
+    const std::vector<UseCase> cases = {
+        {"a constant of a Core Foundation type", "CFStringRef f(void) { return kFancyNameKey; }",
+         "extern CFStringRef const kFancyNameKey;"},
+        {"a function returning a Core Foundation type",
+         "CFStringRef f(void) { CFStringRef name = CFFancyCopyName(1); return name; }", "CFStringRef CFFancyCopyName("},
+        {"an enumeration constant", "int f(int s) { switch (s) { case kFancyStyleA: return 1; } return 0; }",
+         "kFancyStyleA = "},
+        {"a function's result read as a struct is a struct of its own",
+         "long f(void) { return CFFancyGetRange(1).fancyLocation + CFFancyGetRange(2).origin.x; }",
+         "{ long fancyLocation; struct { long x; } origin; } XASDKCompletionResult_CFFancyGetRange;"},
+    };
+    for (const UseCase &use : cases) {
+        SCOPED_TRACE(use.title);
+        CompletedTarget target({{"File.c", std::string("#include <CoreFoundation/CoreFoundation.h>\n") + use.code +
+                                               "\n"}});
+        ASSERT_FALSE(target.errors("File.c", false).empty()) << "the snippet parses without completion";
+        EXPECT_TRUE(target.completes("File.c"));
+        const std::string header = target.header();
+        EXPECT_NE(header.find(use.declared), std::string::npos) << header;
+        EXPECT_LT(header.find(use.declared), header.find("#ifdef __OBJC__")) << header;
+        EXPECT_EQ(joined(target.errors("File.c")), "") << header;
     }
 }
 
@@ -397,6 +465,19 @@ TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
     }
 }
 
+// macOS's file systems ignore letter case: Xcode finds <Webkit/WebKit.h> as WebKit's header.
+TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheSDKsHeader) {
+    CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n#import <Webkit/WebKit.h>\n") +
+                                       "#import <Webkit/WebFancyScriptObject.h>\n"
+                                       "void f(WKWebView *view, WebFancyScriptObject *object) { (void)view; }\n"}});
+    ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("File.m"));
+    EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    // The stand-in's WebKit declares the class; a header of a framework the stand-in lacks is completed as any is.
+    EXPECT_EQ(target.header().find("WKWebView"), std::string::npos) << target.header();
+    EXPECT_NE(target.header().find("@interface WebFancyScriptObject"), std::string::npos) << target.header();
+}
+
 TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     // Gadget.h declares the class; Uses.m uses it without importing the header, beside a real SDK gap.
     CompletedTarget target({
@@ -413,6 +494,24 @@ TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     for (const char *name : {"NSFancyGadget", "FancyFlags", "FancyKey"}) {
         EXPECT_EQ(header.find(name), std::string::npos) << name << "\n" << header;
     }
+}
+
+// A project header that a file reads only where the SDK has a header the stand-in lacks, which the completion
+// provides: the type it declares, which another file uses without it, was completed meanwhile, and the project's
+// declaration of it wins.
+TEST(SDKCompletionTest, ACompletedTypedefThatAProjectHeaderReadLaterDeclaresIsDropped) {
+    CompletedTarget target({
+        {"Types.h", "typedef unsigned int NSFancyMode;\n"},
+        {"Uses.m", "#import <Cocoa/Cocoa.h>\n#import <AppKit/NSFancyPanel.h>\n"
+                   "void f(void) { NSFancyMode mode = 0; (void)mode; }\n"},
+        {"Reads.m", "#import <Cocoa/Cocoa.h>\n#if __has_include(<AppKit/NSFancyPanel.h>)\n#import \"Types.h\"\n#endif\n"
+                    "void g(NSView *v) { [v fancyPoke]; }\n"},
+    });
+    const std::string header = target.header();
+    EXPECT_EQ(header.find("NSFancyMode"), std::string::npos) << header;
+    EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
+    EXPECT_TRUE(target.completes("Reads.m"));
+    EXPECT_EQ(joined(target.errors("Reads.m")), "") << header;
 }
 
 // A class the stand-in lacks derives from the SDK class its name ends with from its first use on, so that what the
@@ -439,6 +538,7 @@ TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     writeText(framework / "Headers/FNUpdater.h",
               "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
               "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
+              "@interface NSView (FNPoking)\n- (void)fn_nudge:(long)times;\n@end\n"
               "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n");
     writeText(framework / "Modules/module.modulemap",
               "framework module Fancy {\n  umbrella header \"FNUpdater.h\"\n  export *\n}\n");
@@ -446,12 +546,13 @@ TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     settings.modules = true;
     settings.extraArguments = {"-F" + frameworks.path()};
     CompletedTarget target({{"Uses.m", std::string("#import <Cocoa/Cocoa.h>\n#import \"Fancy/FNUpdater.h\"\n") +
-                                           "id f(NSView *v) { [v fancyPoke]; return [FNUpdater sharedUpdater]; }\n"
+                                           "id f(NSView *v) { [v fancyPoke]; [v fn_nudge:2];\n"
+                                           "  return [FNUpdater sharedUpdater]; }\n"
                                            "long g(void) { return FNUpdateKindMinor; }\n"}},
                            &settings);
     const std::string header = target.header();
     EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
-    for (const char *name : {"FNUpdater", "FNUpdateKindMinor"}) {
+    for (const char *name : {"FNUpdater", "FNUpdateKindMinor", "fn_nudge"}) {
         EXPECT_EQ(header.find(name), std::string::npos) << name << "\n" << header;
     }
     EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
@@ -468,6 +569,9 @@ TEST(SDKCompletionTest, TheProjectsHeadersDeclareTheNamesTheyDefineNotThoseTheyU
 @end
 API_AVAILABLE(macos(10.12)) @interface FancyView : NSView <NSFancyProtocolUsed>
 @property NSFancyTypeUsed level;
+@property (readonly, getter=isFancy) BOOL fancy API_AVAILABLE(macos(10.12));
+@property (copy, setter=fancy_setHandler:) void (^fancy_handler)(NSFancyBlockArgumentUsed *argument);
++ (instancetype)fancyViewWithFrame:(NSRect)frame style:(long)style NS_SWIFT_NAME(init(frame:style:));
 @end
 @interface NSView (FancyCategory)
 @end
@@ -491,7 +595,10 @@ extern int FancyTable[4];
     const std::set<std::string> expected = {
         "FANCY_LIMIT", "FancyDelegate", "FancyView",    "FancyOptions", "FancyOptionA", "FancyOptionB",
         "FancyPair",   "FancyPairRef",  "FancyHandler", "FancyFuture",  "FancyList",    "FancyCount",
-        "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable"};
+        "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable",
+        // methods by their selectors, a property's getter and setter among them
+        "-fancyThing:", "-level", "-setLevel:", "-fancy", "-setFancy:", "-isFancy", "-fancy_handler",
+        "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped"};
     EXPECT_EQ(XANamesDeclaredInHeaderText(header), expected);
 }
 
@@ -792,5 +899,6 @@ TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing)
     EXPECT_EQ(output.standardOutput.find("SDKCompletion"), std::string::npos);
     EXPECT_FALSE(fs::exists(project.path("build")));
 }
+
 
 } // namespace

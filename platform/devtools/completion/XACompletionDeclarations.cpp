@@ -51,6 +51,11 @@ void appendMethods(std::string &text, const std::map<std::string, XACompletedMet
 
 // A declaration of `name` with `type`: "NSString *const name", "long name".
 std::string declarator(const std::string &type, const std::string &name) {
+    for (const char *callable : {"(^)", "(*)"}) { // a block or function pointer: `void (^name)(int)`
+        if (const std::size_t at = type.find(callable); at != std::string::npos) {
+            return type.substr(0, at + 2) + name + type.substr(at + 2);
+        }
+    }
     return type + (type.empty() || type.back() == '*' ? "" : " ") + name;
 }
 
@@ -84,6 +89,18 @@ bool mergeMethod(std::map<std::string, XACompletedMethod> &methods, const XAComp
     return changed;
 }
 
+// Adds a declaration of a name with its type, or makes one that only Objective-C files used visible to C files as
+// well once a C file uses it; false when nothing changed.
+bool emplaceOrWiden(std::map<std::string, std::pair<std::string, bool>> &declarations, const std::string &name,
+                    const std::string &type, bool objectiveC) {
+    auto [position, inserted] = declarations.try_emplace(name, type, objectiveC);
+    if (inserted || objectiveC || !position->second.second) {
+        return inserted;
+    }
+    position->second.second = false;
+    return true;
+}
+
 bool setIfDifferent(std::string &target, const std::string &value) {
     if (target == value) {
         return false;
@@ -115,6 +132,9 @@ bool XACompletionDeclarations::add(const XACompletionUse &use) {
     if (isDropped(use.name)) {
         return false;
     }
+    if (!use.objectiveC) {
+        usedFromC_.insert(use.name);
+    }
     switch (use.kind) {
     case Kind::Class:
         return addClass(use);
@@ -128,7 +148,7 @@ bool XACompletionDeclarations::add(const XACompletionUse &use) {
         }
         enumConstants_.erase(use.name); // a name used as a type somewhere is a type
         constants_.erase(use.name);
-        return typedefs_.try_emplace(use.name, use.type, use.objectiveC).second;
+        return emplaceOrWiden(typedefs_, use.name, use.type, use.objectiveC);
     case Kind::EnumConstant:
         if (constants_.count(use.name) || typedefs_.count(use.name) || classes_.count(use.name)) {
             return false;
@@ -139,15 +159,13 @@ bool XACompletionDeclarations::add(const XACompletionUse &use) {
             return false;
         }
         enumConstants_.erase(use.name);
-        auto [position, inserted] = constants_.try_emplace(use.name, use.type, use.objectiveC);
-        position->second.second = position->second.second && use.objectiveC;
-        return inserted;
+        return emplaceOrWiden(constants_, use.name, use.type, use.objectiveC);
     }
     case Kind::Function:
         if (use.type.find('(') != std::string::npos) {
             return libraryFunctions_.try_emplace(use.name, use.type).second;
         }
-        return functions_.try_emplace(use.name, use.type.empty() ? "int" : use.type, use.objectiveC).second;
+        return emplaceOrWiden(functions_, use.name, use.type.empty() ? "int" : use.type, use.objectiveC);
     case Kind::Method:
     case Kind::Header:
         break;
@@ -247,7 +265,7 @@ bool XACompletionDeclarations::refineType(const std::string &name, const std::st
         return false;
     }
     if (enumConstants_.erase(name)) {
-        constants_[name] = {type, true};
+        constants_[name] = {type, !usedFromC_.count(name)}; // C files see it where one of them uses it
         return true;
     }
     if (auto constant = constants_.find(name); constant != constants_.end()) {
@@ -255,6 +273,11 @@ bool XACompletionDeclarations::refineType(const std::string &name, const std::st
     }
     if (auto function = functions_.find(name); function != functions_.end()) {
         return setIfDifferent(function->second.first, type);
+    }
+    // A typedef becomes a block's or function pointer's type where a use shows one.
+    if (auto completed = typedefs_.find(name);
+        completed != typedefs_.end() && (type.find("(^)") != std::string::npos || type.find("(*)") != std::string::npos)) {
+        return setIfDifferent(completed->second.first, type);
     }
     return false;
 }
@@ -316,8 +339,34 @@ bool XACompletionDeclarations::drop(const std::string &name) {
     return true;
 }
 
+bool XACompletionDeclarations::dropDeclared(const std::function<bool(const std::string &)> &declared) {
+    std::set<std::string> names(protocols_.begin(), protocols_.end());
+    names.insert(enumConstants_.begin(), enumConstants_.end());
+    for (const auto *group : {&typedefs_, &constants_, &functions_}) {
+        for (const auto &[name, entry] : *group) {
+            names.insert(name);
+        }
+    }
+    for (const auto &[name, completed] : classes_) {
+        names.insert(name);
+    }
+    for (const auto &[name, completed] : structs_) {
+        names.insert(name);
+    }
+    for (const auto &[name, type] : libraryFunctions_) {
+        names.insert(name);
+    }
+    bool changed = false;
+    for (const std::string &name : names) {
+        if (declared(name)) {
+            changed = drop(name) || changed;
+        }
+    }
+    return changed;
+}
+
 bool XACompletionDeclarations::empty() const {
-    return headers_.empty() && imports_.empty() && classes_.empty() && categories_.empty() &&
+    return headers_.empty() && imports_.empty() && cIncludes_.empty() && classes_.empty() && categories_.empty() &&
            anyReceiverMethods_.empty() && protocols_.empty() && typedefs_.empty() && constants_.empty() &&
            functions_.empty() && libraryFunctions_.empty() && enumConstants_.empty() && structs_.empty();
 }
@@ -399,9 +448,12 @@ std::string XACompletionDeclarations::headerText() const {
     std::string text =
         "// Declarations of the SDK that the SDK stand-in lacks, completed from this target's own uses.\n"
         "#pragma clang system_header\n"
-        "#ifndef XA_SDK_COMPLETION_H\n#define XA_SDK_COMPLETION_H\n"
-        "#ifdef __cplusplus\n#define XA_SDK_COMPLETION_ANY_ARGUMENTS ...\nextern \"C\" {\n"
-        "#else\n#define XA_SDK_COMPLETION_ANY_ARGUMENTS\n#endif\n";
+        "#ifndef XA_SDK_COMPLETION_H\n#define XA_SDK_COMPLETION_H\n";
+    for (const std::string &spelling : cIncludes_) {
+        text += "#include <" + spelling + ">\n";
+    }
+    text += "#ifdef __cplusplus\n#define XA_SDK_COMPLETION_ANY_ARGUMENTS ...\nextern \"C\" {\n"
+            "#else\n#define XA_SDK_COMPLETION_ANY_ARGUMENTS\n#endif\n";
     if (!enumConstants_.empty()) {
         text += "enum {\n";
         long value = kFirstEnumerationValue;
@@ -461,7 +513,7 @@ std::vector<std::string> XACompletionDeclarations::completedNames() const {
         names.push_back(name);
     }
     for (const auto &[name, completed] : structs_) {
-        if (!typedefs_.count(name)) {
+        if (!typedefs_.count(name) && !name.starts_with(kCompletedResultPrefix)) {
             names.push_back(completed.tag ? "struct " + name : name);
         }
     }

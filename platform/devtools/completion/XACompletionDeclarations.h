@@ -13,6 +13,7 @@
 // The header is a system header (as the SDK's are), guards Objective-C declarations with __OBJC__ and C declarations
 // with extern "C" for C++, and imports the SDK headers that declare the classes it extends.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -73,6 +74,9 @@ struct XACompletionUse {
 // The start of the tag of every struct the completion declares with a typedef (`typedef struct XASDKCompletion_Name
 // {...} Name;`): never a name to complete.
 inline constexpr const char *kCompletedStructTagPrefix = "XASDKCompletion_";
+// The start of the name of a struct the completion declares for the result of a function whose use reads members of
+// it (`GetFancyRect(x).origin.y`), the function's name following.
+inline constexpr const char *kCompletedResultPrefix = "XASDKCompletionResult_";
 
 // How code includes an SDK header: "AppKit/NSFoo.h" for "System/Library/Frameworks/AppKit.framework/Headers/NSFoo.h",
 // "sys/event.h" for "usr/include/sys/event.h".
@@ -89,6 +93,9 @@ public:
     // Imports an SDK header of the stand-in ("AppKit/NSView.h") that declares a name a file uses without reaching it;
     // false when it is imported already.
     bool addImport(const std::string &spelling) { return imports_.insert(spelling).second; }
+    // Includes an SDK header that declares a type the C declarations name ("CoreFoundation/CFBase.h"), before them, so
+    // that C files reach it too; false when it is included already.
+    bool addCInclude(const std::string &spelling) { return cIncludes_.insert(spelling).second; }
     // Makes a name that a use shows to be a value one: a completed typedef of it becomes a constant, and it is never
     // made a type again; false when nothing changed.
     bool markValue(const std::string &name);
@@ -98,6 +105,9 @@ public:
     // Removes a declaration that turned out to clash with one of the SDK or the project; it is never added again.
     // False when the name was dropped before.
     bool drop(const std::string &name);
+    // Drops every completed type, constant, function, class and protocol that `declared` says the SDK or the project
+    // declares after all (a header the completion imports declares it); false when none was dropped.
+    bool dropDeclared(const std::function<bool(const std::string &)> &declared);
 
     bool empty() const;
     // The SDK-relative paths of the headers to provide as empty files.
@@ -120,6 +130,7 @@ private:
 
     std::set<std::string> headers_;
     std::set<std::string> imports_;
+    std::set<std::string> cIncludes_;
     std::map<std::string, XACompletedClass> classes_;
     std::map<std::string, XACompletedCategory> categories_;
     std::map<std::string, XACompletedMethod> anyReceiverMethods_;
@@ -131,6 +142,7 @@ private:
     std::set<std::string> enumConstants_;
     std::map<std::string, XACompletedStruct> structs_;
     std::set<std::string> values_;
+    std::set<std::string> usedFromC_; // names that a C file (no Objective-C) uses
     std::set<std::string> constantExpressions_;
     std::set<std::string> bitFieldWidths_;
     std::set<std::string> dropped_;

@@ -545,6 +545,20 @@ private:
             clashAtLine(expansionLine);
             return;
         }
+        // A declaration that the SDK or the project makes after a completed one of the same name (`typedef
+        // redefinition with different types`): the completed one, which its note shows, is dropped.
+        CXDiagnosticSet notes = clang_getChildDiagnostics(diagnostic);
+        for (unsigned index = 0; notes && index < clang_getNumDiagnosticsInSet(notes); ++index) {
+            CXDiagnostic note = clang_getDiagnosticInSet(notes, index);
+            CXFile noteFile = nullptr;
+            unsigned noteLine = 0;
+            clang_getExpansionLocation(clang_getDiagnosticLocation(note), &noteFile, &noteLine, nullptr, nullptr);
+            if (noteFile && startsWith(toString(clang_getDiagnosticSpelling(note)), "previous ") &&
+                toString(clang_getFileName(noteFile)) == context_.completionHeaderPath) {
+                clashAtLine(noteLine);
+            }
+            clang_disposeDiagnostic(note);
+        }
         findings_.prefixHeaderErrors = findings_.prefixHeaderErrors || readThroughCompileLine(file);
         // A completed name that a header of the project declares too, where the first parse could not see it (in a
         // module that failed to build): the project's declaration wins.
@@ -590,6 +604,9 @@ private:
         } else if (startsWith(message, "property '") &&
                    message.find("' not found on object of type '") != std::string::npos) {
             property(*quoted(message, 0), *quoted(message, 1), tokens, *token);
+        } else if (startsWith(message, "expected method to ") && message.find(" element not found on object of type '") !=
+                                                                     std::string::npos) {
+            subscript(message, *quoted(message, 0));
         } else if (startsWith(message, "receiver type '") && endsWith(message, "is a forward declaration")) {
             completedClass(*quoted(message, 0));
         } else if (startsWith(message, "cannot find interface declaration for '")) {
@@ -610,7 +627,9 @@ private:
             }
         } else if (startsWith(message, "member reference base type '") &&
                    endsWith(message, " is not a structure or union")) {
-            structure(*quoted(message, 0), tokens);
+            if (!functionResultUsedAsStruct(tokens, *token)) {
+                structure(*quoted(message, 0), tokens);
+            }
         } else if (startsWith(message, "variable has incomplete type 'struct ") ||
                    startsWith(message, "incomplete definition of type 'struct ")) {
             structure(*quoted(message, 0), tokens);
@@ -655,6 +674,16 @@ private:
         const bool angled = at != std::string::npos && at > 0 && line[at - 1] == '<';
         if (std::optional<std::string> path = XASDKPathOfMissingHeader(spelling, angled)) {
             findings_.uses.push_back(newUse(XACompletionUse::Kind::Header, *path, "", false));
+            return;
+        }
+        // <Webkit/WebScriptObject.h>: an SDK framework's header spelt with another letter case, which macOS finds.
+        const std::size_t slash = spelling.find('/');
+        if (angled && slash != std::string::npos && spelling.find("..") == std::string::npos &&
+            !XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), context_.sdkRoot).empty()) {
+            findings_.uses.push_back(newUse(XACompletionUse::Kind::Header,
+                                            "System/Library/Frameworks/" + spelling.substr(0, slash) +
+                                                ".framework/Headers/" + spelling.substr(slash + 1),
+                                            "", false));
             return;
         }
         if (!findings_.blockingHeader) {
@@ -929,6 +958,30 @@ private:
         return at >= 2 && tokens.text(at - 2) == "@" && tokens.text(at - 1) == "(" && tokens.text(at + 1) == ")";
     }
 
+    // Whether the name at the token is a whole element of an array or dictionary literal (`@[Name, ...]`,
+    // `@{Name: value}`, `@{key: Name}`): an object, never an integer.
+    static bool isCollectionLiteralElement(const XAFileTokens &tokens, std::size_t at) {
+        static const std::set<std::string> before = {"[", "{", ",", ":"};
+        static const std::set<std::string> after = {"]", "}", ",", ":"};
+        if (at == 0 || !before.count(tokens.text(at - 1)) || !after.count(tokens.text(at + 1))) {
+            return false;
+        }
+        int depth = 0;
+        for (std::size_t index = at; index-- > 0 && at - index < 512;) {
+            const std::string token = tokens.text(index);
+            if (token == ")" || token == "]" || token == "}") {
+                ++depth;
+            } else if ((token == "(" || token == "[" || token == "{") && depth > 0) {
+                --depth;
+            } else if (token == "[" || token == "{") {
+                return index > 0 && tokens.text(index - 1) == "@";
+            } else if (token == "(" || token == ";") {
+                return false;
+            }
+        }
+        return false;
+    }
+
     void constant(const std::string &name, const XAFileTokens &tokens, std::size_t at) {
         const std::string previous = at > 0 ? tokens.text(at - 1) : "";
         const std::string next = tokens.text(at + 1);
@@ -939,7 +992,9 @@ private:
         }
         const bool integral = previous == "|" || next == "|" || previous == "&" || next == "&" || previous == "==" ||
                               next == "==" || isBoxed(tokens, at);
-        if (!integral && context_.objectiveC && startsWith(name, "kUTType")) {
+        if (context_.objectiveC && isCollectionLiteralElement(tokens, at)) {
+            add(XACompletionUse::Kind::Constant, name, looksLikeStringConstant(name) ? "NSString *" : "id");
+        } else if (!integral && context_.objectiveC && startsWith(name, "kUTType")) {
             add(XACompletionUse::Kind::Constant, name, "CFStringRef");
         } else if (!integral && context_.objectiveC && looksLikeStringConstant(name)) {
             add(XACompletionUse::Kind::Constant, name, "NSString *");
@@ -1160,6 +1215,15 @@ private:
 
     void property(const std::string &name, const std::string &objectType, const XAFileTokens &tokens, std::size_t at) {
         std::string receiverClass = declarableType(objectType);
+        if (receiverClass == "id" && !geometryTypeOfMember(name).empty()) {
+            // `[view fancyFrame].size.width`: the result of a completed method is the struct its member names.
+            const std::string selector = resultSelectorBefore(tokens, at);
+            if (!selector.empty() && tokens.text(at - 2) == "]") {
+                findings_.typeNeeds.push_back(
+                    {XACompletionTypeNeed::Target::MethodReturn, selector, 0, geometryTypeOfMember(name)});
+                return;
+            }
+        }
         if (receiverClass == "id") {
             // The object, the result of a completed method, becomes a `__kindof NSObject *`, on which dot syntax finds
             // what NSObject and its categories declare: the property goes there at once.
@@ -1171,6 +1235,12 @@ private:
             if (const std::size_t generic = receiverClass.find('<'); generic != std::string::npos) {
                 receiverClass.erase(generic);
             }
+        } else if (isIdentifier(receiverClass) && at >= 2 && tokens.text(at - 1) == "." &&
+                   tokens.text(at - 2) == receiverClass) {
+            // `NSFancySession.defaultSession`: dot syntax on a class finds a class method.
+            const bool chained = tokens.text(at + 1) == "." && isIdentifier(tokens.text(at + 2));
+            addMethod(receiverClass, {name, true, chained ? kAnyObjectType : "id", {}});
+            return;
         } else {
             return;
         }
@@ -1184,12 +1254,47 @@ private:
         }
     }
 
+    // `object[index]`, `object[key]` on an object of a class that lacks the subscript's methods: they are completed
+    // in it, as NSArray and NSDictionary declare them.
+    void subscript(const std::string &message, const std::string &objectType) {
+        std::string receiverClass = declarableType(objectType);
+        if (!endsWith(receiverClass, " *")) {
+            return;
+        }
+        receiverClass = receiverClass.substr(0, receiverClass.size() - 2);
+        if (const std::size_t generic = receiverClass.find('<'); generic != std::string::npos) {
+            receiverClass.erase(generic);
+        }
+        const bool write = startsWith(message, "expected method to write ");
+        const bool array = message.find(" array element ") != std::string::npos;
+        if (write) {
+            addMethod(receiverClass, array ? XACompletedMethod{"setObject:atIndexedSubscript:", false, "void",
+                                                               {"id", "NSUInteger"}}
+                                           : XACompletedMethod{"setObject:forKeyedSubscript:", false, "void",
+                                                               {"id", "id"}});
+        } else {
+            addMethod(receiverClass, array ? XACompletedMethod{"objectAtIndexedSubscript:", false, "id", {"NSUInteger"}}
+                                           : XACompletedMethod{"objectForKeyedSubscript:", false, "id", {"id"}});
+        }
+    }
+
     // Dot syntax never finds a property on `id`: where the object is the result of a completed method or getter
     // (`[UIFoo sharedFoo].bar`, `view.fancyLayer.bar`), the method returns an object of a class instead; false when
     // the object is no such result.
     bool objectOfDotSyntax(const XAFileTokens &tokens, std::size_t at) {
-        if (at < 3 || tokens.text(at - 1) != ".") {
+        const std::string selector = resultSelectorBefore(tokens, at);
+        if (selector.empty()) {
             return false;
+        }
+        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, selector, 0, kAnyObjectType});
+        return true;
+    }
+
+    // The selector of the message or getter whose result the member at the token is read from, `[a b].member` or
+    // `a.b.member`; empty when the object is no such result.
+    static std::string resultSelectorBefore(const XAFileTokens &tokens, std::size_t at) {
+        if (at < 3 || tokens.text(at - 1) != ".") {
+            return "";
         }
         std::string selector;
         if (tokens.text(at - 2) == "]") {
@@ -1206,10 +1311,59 @@ private:
         } else if (isIdentifier(tokens.text(at - 2)) && tokens.text(at - 3) == ".") {
             selector = tokens.text(at - 2);
         }
-        if (selector.empty()) {
+        return selector;
+    }
+
+    // The geometry struct of the SDK that a member's name shows a value to be (`.origin` of a CGRect, `.location` of
+    // an NSRange); empty for any other member.
+    static std::string geometryTypeOfMember(const std::string &member) {
+        static const std::map<std::string, std::string> types = {
+            {"origin", "CGRect"}, {"size", "CGRect"},    {"x", "CGPoint"},        {"y", "CGPoint"},
+            {"width", "CGSize"},  {"height", "CGSize"}, {"location", "NSRange"}, {"length", "NSRange"}};
+        const auto known = types.find(member);
+        return known == types.end() ? "" : known->second;
+    }
+
+    // `GetFancyRect(x).origin.y`, where `.` or `->` at the token follows the call of a function declared by its use:
+    // the function returns a struct. In Objective-C that is the geometry struct its first member names, if any; else a
+    // struct of its own (kCompletedResultPrefix and the function's name), with the members the use shows. False when
+    // the member's object is no call.
+    bool functionResultUsedAsStruct(const XAFileTokens &tokens, std::size_t at) {
+        if (at < 3 || (tokens.text(at) != "." && tokens.text(at) != "->") || tokens.text(at - 1) != ")") {
             return false;
         }
-        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, selector, 0, kAnyObjectType});
+        std::size_t open = at - 1;
+        for (int depth = 0;; --open) {
+            const std::string token = tokens.text(open);
+            depth += token == ")" ? 1 : token == "(" ? -1 : 0;
+            if (depth == 0) {
+                break;
+            }
+            if (open == 0 || at - open > 256) {
+                return false;
+            }
+        }
+        const std::string name = open > 0 ? tokens.text(open - 1) : "";
+        if (!isIdentifier(name) || !XAIsSDKFunctionName(name)) {
+            return false;
+        }
+        std::string path;
+        std::size_t member = at;
+        while ((tokens.text(member) == "." || tokens.text(member) == "->") && isIdentifier(tokens.text(member + 1))) {
+            path += (path.empty() ? "" : tokens.text(member)) + tokens.text(member + 1);
+            member += 2;
+        }
+        if (path.empty()) {
+            return false;
+        }
+        std::string type = context_.objectiveC ? geometryTypeOfMember(tokens.text(at + 1)) : "";
+        if (type.empty()) {
+            type = kCompletedResultPrefix + name;
+            XACompletionUse use = newUse(XACompletionUse::Kind::Struct, type, "", context_.objectiveC);
+            use.fields.emplace_back(path, "long");
+            findings_.uses.push_back(std::move(use));
+        }
+        findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, name, 0, type});
         return true;
     }
 
@@ -1321,10 +1475,49 @@ private:
         return known == bridged.end() ? "CFTypeRef" : known->second;
     }
 
+    // A block (or function pointer) given where a completed typedef, an integer by default, stands (`sending 'void
+    // (^)(double)' to parameter of incompatible type 'PHProgressHandler' (aka 'long')`): the typedef is that block's
+    // type. False when the message shows no such pair.
+    bool callableTypedef(const std::string &message, const std::string &first, const std::string &second) {
+        for (const auto &[typedefName, callable] : {std::pair(first, second), std::pair(second, first)}) {
+            if (!isIdentifier(typedefName) || message.find("'" + typedefName + "' (aka 'long')") == std::string::npos) {
+                continue;
+            }
+            std::string type = callable;
+            // Another typedef of a block (`'PHImageHandler' (aka 'void (^)(double)')`): the block's type.
+            const std::string aka = "'" + callable + "' (aka '";
+            if (const std::size_t at = message.find(aka); at != std::string::npos) {
+                const std::size_t start = at + aka.size();
+                type = message.substr(start, message.find("')", start) - start);
+            }
+            for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
+                                          "_Nonnull", "_Null_unspecified", "__kindof "}) {
+                for (std::size_t found; (found = type.find(qualifier)) != std::string::npos;) {
+                    type.erase(found, std::char_traits<char>::length(qualifier));
+                }
+            }
+            for (std::size_t found; (found = type.find(" ,")) != std::string::npos;) {
+                type.erase(found, 1);
+            }
+            for (std::size_t found; (found = type.find(" )")) != std::string::npos;) {
+                type.erase(found, 1);
+            }
+            if (type.find("(^)") == std::string::npos && type.find("(*)") == std::string::npos) {
+                continue;
+            }
+            findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, typedefName, 0, type});
+            return true;
+        }
+        return false;
+    }
+
     void typeNeed(const std::string &message, const XAFileTokens &tokens, std::size_t at) {
         const std::optional<std::string> first = quoted(message, 0);
         const std::optional<std::string> second = quoted(message, 1);
         if (!first) {
+            return;
+        }
+        if (second && callableTypedef(message, *first, *second)) {
             return;
         }
         const bool sending = message.find("to parameter of") != std::string::npos;
@@ -1367,7 +1560,10 @@ private:
             propertyAssignment(tokens, at, *second);
             return;
         }
-        if (sending && second && declarableType(*second) == "id") {
+        // A struct sent to a completed method's parameter that a use showed an integer for: the struct's type.
+        const bool structToInteger = second && declarableType(*second) == "long" &&
+                                     message.find("'" + *first + "' (aka 'struct ") != std::string::npos;
+        if (sending && second && (declarableType(*second) == "id" || structToInteger)) {
             // A value sent to a completed method's `id` parameter: the parameter takes the value's type.
             if (auto around = messageAroundArgument(tokens, at)) {
                 const std::string type = declarableType(*first);

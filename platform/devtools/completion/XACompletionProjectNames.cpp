@@ -177,12 +177,119 @@ private:
         if (!forward && !(next == "(" && !protocol)) {
             name(text(at + 1));
         }
+        bool statementStart = true;
         for (std::size_t index = at + 1; index < tokens_.size(); ++index) {
-            if (tokens_[index] == "@end" || (forward && tokens_[index] == ";")) {
+            const std::string &token = tokens_[index];
+            if (token == "@end" || (forward && token == ";")) {
                 return index;
             }
+            if (forward) {
+                continue;
+            }
+            if (statementStart && (token == "-" || token == "+")) {
+                index = method(index);
+                statementStart = true;
+                continue;
+            }
+            if (token == "@property") {
+                index = property(index);
+                statementStart = true;
+                continue;
+            }
+            statementStart = token == ";" || token == "}" || token == "{" || token == ">" || token == ")" ||
+                             token == "@optional" || token == "@required" || isIdentifier(token);
         }
         return tokens_.size();
+    }
+
+    // `- (T)piece:(T)argument piece:(T)argument ...;` in a container: its selector, "-piece:piece:" ("+" for a class
+    // method), a name no identifier can clash with. Returns the token the declaration ends at.
+    std::size_t method(std::size_t at) {
+        const std::string kind = text(at);
+        std::size_t index = afterParentheses(at + 1);
+        std::string selector;
+        while (index < tokens_.size()) {
+            const std::string &token = text(index);
+            if (isIdentifier(token) && text(index + 1) == ":") {
+                selector += token + ":";
+                index = afterParentheses(index + 2) + 1; // the argument's type and name
+            } else if (token == ":") {
+                selector += ":";
+                index = afterParentheses(index + 1) + 1;
+            } else {
+                if (selector.empty() && isIdentifier(token)) {
+                    selector = token;
+                }
+                break;
+            }
+        }
+        if (!selector.empty()) {
+            names_.insert(kind + selector);
+        }
+        while (index < tokens_.size() && text(index) != ";" && text(index) != "@end") {
+            ++index;
+        }
+        return text(index) == "@end" ? index - 1 : index;
+    }
+
+    // `@property (attributes) T *name;`: its getter and setter, as methods' selectors.
+    std::size_t property(std::size_t at) {
+        std::string getter;
+        std::string setter;
+        std::size_t index = at + 1;
+        if (text(index) == "(") {
+            for (; index < tokens_.size() && text(index) != ")"; ++index) {
+                if (text(index) == "getter" && text(index + 1) == "=") {
+                    getter = text(index + 2);
+                } else if (text(index) == "setter" && text(index + 1) == "=") {
+                    setter = text(index + 2) + ":";
+                }
+            }
+            ++index;
+        }
+        std::string name;
+        for (; index < tokens_.size() && text(index) != ";" && text(index) != "@end"; ++index) {
+            if (text(index) == "(" && (text(index + 1) == "^" || text(index + 1) == "*") &&
+                isIdentifier(text(index + 2)) && text(index + 3) == ")") {
+                name = text(index + 2); // a block's or function pointer's: `void (^name)(T argument)`
+                break;
+            }
+            if (looksLikeMacro(text(index)) && text(index + 1) == "(") {
+                index = afterParentheses(index + 1) - 1; // API_AVAILABLE(...)
+            } else if (isIdentifier(text(index)) && !looksLikeMacro(text(index))) {
+                name = text(index);
+            }
+        }
+        // The accessors' names the attributes give, and the default ones, which dot syntax on the property asks for.
+        if (isIdentifier(name)) {
+            const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            names_.insert("-" + name);
+            names_.insert("-set" + std::string(1, first) + name.substr(1) + ":");
+            for (const std::string &accessor : {getter, setter}) {
+                if (!accessor.empty()) {
+                    names_.insert("-" + accessor);
+                }
+            }
+        }
+        while (index < tokens_.size() && text(index) != ";" && text(index) != "@end") {
+            ++index;
+        }
+        return text(index) == "@end" ? index - 1 : index;
+    }
+
+    // The token after the `(...)` that starts at `at`, or `at` when none starts there.
+    std::size_t afterParentheses(std::size_t at) const {
+        if (text(at) != "(") {
+            return at;
+        }
+        int depth = 0;
+        for (; at < tokens_.size(); ++at) {
+            depth += text(at) == "(" ? 1 : text(at) == ")" ? -1 : 0;
+            if (depth == 0 || text(at) == ";") {
+                return at + 1;
+            }
+        }
+        return at;
     }
 
     // The token after the `<...>` that starts at `at` (type parameters, type arguments or a protocol list), or `at`

@@ -8,6 +8,8 @@
 // What counts as declared: the classes and protocols defined with @interface and @protocol (not categories and
 // forward declarations), macros, typedefs (NS_ENUM and NS_OPTIONS among them), struct, union and enum tags that are
 // defined, enumeration constants, functions, and extern variables. Names a header only uses are never counted.
+// The methods that @interface (categories among them) and @protocol declare, properties' getters and setters
+// included, count by their selectors: "-reject:" for an instance method, "+new" for a class method.
 
 #include "platform/devtools/XASDKCompletionJob.h"
 

@@ -69,7 +69,7 @@ public:
         parse(all, false);
         std::vector<std::size_t> failing;
         for (std::size_t index : all) {
-            collectNames(states_[index].findings);
+            collectNames(states_[index].findings, job_.compilations[index].objectiveC);
             states_[index].failedAtFirst = states_[index].findings.hasErrors;
             prefixHeaderFails_ = prefixHeaderFails_ || states_[index].findings.prefixHeaderErrors;
             if (needsCompletion(states_[index])) {
@@ -83,7 +83,7 @@ public:
             parse(failing, true);
             std::vector<std::size_t> still;
             for (std::size_t index : failing) {
-                collectNames(states_[index].findings); // SDK headers the completion imports are read now
+                collectNames(states_[index].findings, job_.compilations[index].objectiveC); // SDK headers the completion imports are read now
                 if (needsCompletion(states_[index])) {
                     still.push_back(index);
                 }
@@ -107,9 +107,12 @@ private:
         return state.findings.hasErrors && !state.findings.blockingHeader;
     }
 
-    void collectNames(const XAFileFindings &findings) {
+    void collectNames(const XAFileFindings &findings, bool objectiveC) {
         projectNames_.insert(findings.projectNames.begin(), findings.projectNames.end());
         sdkNames_.insert(findings.sdkNames.begin(), findings.sdkNames.end());
+        if (!objectiveC) {
+            cSDKNames_.insert(findings.sdkNames.begin(), findings.sdkNames.end());
+        }
     }
 
     std::vector<std::string> completionArguments() const {
@@ -176,13 +179,16 @@ private:
         });
         for (const XAPreamble *preamble : std::set<const XAPreamble *>(preambles.begin(), preambles.end())) {
             if (preamble) {
-                collectNames(preamble->findings);
+                collectNames(preamble->findings, true);
             }
         }
     }
 
     bool usable(const XACompletionUse &use) const {
-        if (use.kind == XACompletionUse::Kind::Header || use.kind == XACompletionUse::Kind::Method) {
+        if (use.kind == XACompletionUse::Kind::Method) {
+            return !use.method || !projectNames_.count(use.method->key()); // a method the project's headers declare
+        }
+        if (use.kind == XACompletionUse::Kind::Header) {
             return true;
         }
         return !projectNames_.count(use.name) && !sdkNames_.count(use.name);
@@ -215,7 +221,10 @@ private:
 
     // Adds what the failing files ask for; false when nothing changed.
     bool merge(const std::vector<std::size_t> &failing) {
-        bool changed = false;
+        // A completed name that a parse with the completion shows the SDK or the project to declare (in a header the
+        // completion imports): the real declaration wins.
+        bool changed = declarations_.dropDeclared(
+            [this](const std::string &name) { return projectNames_.count(name) > 0 || sdkNames_.count(name) > 0; });
         for (std::size_t index : failing) {
             const XAFileFindings &findings = states_[index].findings;
             for (const std::string &clash : findings.clashes) {
@@ -230,14 +239,15 @@ private:
             for (const std::string &module : findings.unbuiltModules) {
                 changed = addProjectModule(module, job_.compilations[index].arguments) || changed;
             }
+            const bool objectiveC = job_.compilations[index].objectiveC;
             for (const XACompletionUse &use : findings.uses) {
-                // A name the SDK stand-in declares in a header the file does not reach: that header is imported.
-                auto sdkName = use.kind == XACompletionUse::Kind::Method ? sdkNames_.end() : sdkNames_.find(use.name);
-                if (sdkName != sdkNames_.end() && !sdkName->second.empty() &&
-                    declarations_.addImport(sdkName->second)) {
-                    changed = true;
+                // A name the SDK stand-in declares in a header the file does not reach: that header is imported (for
+                // a C file, included, when a C file's parse showed it to be a C header).
+                if (use.kind != XACompletionUse::Kind::Method) {
+                    changed = importHeaderOf(use.name, objectiveC) || changed;
                 }
                 if (usable(use) && declarations_.add(withoutProjectTypes(use))) {
+                    importHeadersOfTypes(use, objectiveC);
                     changed = true;
                 }
                 if (usable(use)) {
@@ -249,7 +259,7 @@ private:
         for (std::size_t index : failing) {
             for (const XACompletionTypeNeed &need : states_[index].findings.typeNeeds) {
                 if (usableType(need.type) && refine(need)) {
-                    importHeadersOfType(need.type);
+                    importHeadersOfType(need.type, job_.compilations[index].objectiveC);
                     changed = true;
                 }
             }
@@ -257,14 +267,36 @@ private:
         return changed;
     }
 
+    // Imports the SDK header that declares a name, for an Objective-C file; for a C file, includes it where a C file's
+    // parse read it. False when nothing changed.
+    bool importHeaderOf(const std::string &name, bool objectiveC) {
+        const std::map<std::string, std::string> &names = objectiveC ? sdkNames_ : cSDKNames_;
+        auto declared = names.find(name);
+        if (declared == names.end() || declared->second.empty()) {
+            return false;
+        }
+        return objectiveC ? declarations_.addImport(declared->second) : declarations_.addCInclude(declared->second);
+    }
+
     // The generated header comes before the file's own imports: it imports the SDK headers that declare the types
-    // its declarations name (NSBindingName from AppKit).
-    void importHeadersOfType(const std::string &type) {
+    // its declarations name (NSBindingName from AppKit, CFStringRef for a C file).
+    void importHeadersOfType(const std::string &type, bool objectiveC) {
         for (const std::string &name : identifiersIn(type)) {
-            auto declared = sdkNames_.find(name);
-            if (declared != sdkNames_.end() && !declared->second.empty()) {
-                declarations_.addImport(declared->second);
+            importHeaderOf(name, objectiveC);
+        }
+    }
+
+    // The same for the types of a use: a method's, a struct's fields', a typedef's, constant's or function's.
+    void importHeadersOfTypes(const XACompletionUse &use, bool objectiveC) {
+        importHeadersOfType(use.type, objectiveC);
+        if (use.method) {
+            importHeadersOfType(use.method->returnType, objectiveC);
+            for (const std::string &type : use.method->parameterTypes) {
+                importHeadersOfType(type, objectiveC);
             }
+        }
+        for (const auto &[path, type] : use.fields) {
+            importHeadersOfType(type, objectiveC);
         }
     }
 
@@ -321,16 +353,27 @@ private:
         std::vector<std::pair<std::string, std::string>> files;
         for (const std::string &header : declarations_.headers()) {
             const std::filesystem::path file = folder_ / "Headers" / header;
-            writeFile(file, sdkFileText(header));
+            writeFile(file, sdkFileText(header, sdkRoot));
             files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
         }
         writeFile(overlayPath_, overlayText(files));
     }
 
-    // An SDK file the stand-in lacks: a header is empty; a framework's module map has its umbrella header.
-    static std::string sdkFileText(const std::string &path) {
+    // An SDK file the stand-in lacks: a header is empty, or imports the header it names when its framework is spelt
+    // with another letter case; a framework's module map has its umbrella header.
+    static std::string sdkFileText(const std::string &path, const std::string &sdkRoot) {
         const std::size_t framework = path.find(".framework/Modules/module.modulemap");
         if (framework == std::string::npos) {
+            const std::string spelling = XASDKHeaderSpelling(path);
+            const std::size_t slash = spelling.find('/');
+            const std::string name = slash == std::string::npos
+                                         ? ""
+                                         : XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
+            if (path.starts_with("System/Library/Frameworks/") && !name.empty() &&
+                name != spelling.substr(0, slash)) {
+                return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + name +
+                       spelling.substr(slash) + ">\n";
+            }
             return "// An SDK header the SDK stand-in lacks; what it declares is completed from use.\n";
         }
         const std::string name = std::filesystem::path(path.substr(0, framework)).filename().string();
@@ -411,6 +454,7 @@ private:
     std::set<std::string> projectModuleMaps_; // module maps of the project's frameworks, read as empty
     std::set<std::string> projectNames_;
     std::map<std::string, std::string> sdkNames_;
+    std::map<std::string, std::string> cSDKNames_; // those that C files' parses read
     XACompletionDeclarations declarations_;
     std::string headerText_;
     bool prefixHeaderFails_ = false; // a first parse had errors in the prefix header

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -96,6 +97,37 @@ bool isSafeRelativePath(std::string_view path) {
 } // namespace
 
 bool XAIsAppleFrameworkName(std::string_view name) { return contains(kAppleFrameworks, name); }
+
+namespace {
+
+bool equalIgnoringCase(std::string_view left, std::string_view right) {
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+} // namespace
+
+std::string XASDKFrameworkNameIgnoringCase(std::string_view name, const std::string &sdkRoot) {
+    for (std::string_view framework : kAppleFrameworks) {
+        if (equalIgnoringCase(framework, name)) {
+            return std::string(framework);
+        }
+    }
+    if (sdkRoot.empty()) {
+        return "";
+    }
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(sdkRoot + "/System/Library/Frameworks", error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::filesystem::path path = entry->path();
+        if (path.extension() == ".framework" && equalIgnoringCase(path.stem().string(), name)) {
+            return path.stem().string();
+        }
+    }
+    return "";
+}
 
 std::optional<std::string> XASDKPathOfMissingHeader(std::string_view spelling, bool angled) {
     if (!isSafeRelativePath(spelling)) {

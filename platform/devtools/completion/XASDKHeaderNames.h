@@ -20,6 +20,11 @@ std::optional<std::string> XASDKPathOfMissingHeader(std::string_view spelling, b
 // Whether the name is one of Apple's SDK frameworks ("AppKit", "ServiceManagement").
 bool XAIsAppleFrameworkName(std::string_view name);
 
+// The SDK framework that a framework name stands for regardless of letter case, as the case-insensitive file systems
+// of macOS find it ("Webkit" -> "WebKit"): one of Apple's frameworks, else a framework of the SDK at `sdkRoot`. Empty
+// for a name no such framework has.
+std::string XASDKFrameworkNameIgnoringCase(std::string_view name, const std::string &sdkRoot);
+
 // Whether a function or value name not declared anywhere is one the SDK would declare: a name spelled as the SDK's C
 // interfaces are (an upper-case start: CFRelease, SSLHandshake), or a lower-case one of the C library, POSIX, BSD,
 // Mach and the SDK's C families (dispatch_, objc_, os_log, sqlite3_, ...). A lower-case name outside them is the
