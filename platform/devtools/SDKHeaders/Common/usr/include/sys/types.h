@@ -36,6 +36,7 @@ typedef unsigned int __darwin_natural_t;
 typedef __SIZE_TYPE__ __darwin_size_t;
 typedef long __darwin_ssize_t;
 typedef long __darwin_time_t;
+typedef __uint32_t __darwin_sigset_t;
 
 typedef int64_t quad_t;
 typedef uint64_t u_quad_t;
