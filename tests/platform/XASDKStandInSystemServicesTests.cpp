@@ -232,6 +232,71 @@ NSString *TDRead(NSDictionary *dictionary) {
     return value;
 }
 )"},
+        // Darwin's <sys/types.h> and <sys/time.h> declare the descriptor sets and select() themselves; under modules
+        // code that includes only them still sees those.
+        {"DescriptorSetsWithoutSysSelect", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <sys/socket.h>
+#import <sys/time.h>
+BOOL TDWritable(int socket) {
+    fd_set writable;
+    FD_ZERO(&writable);
+    FD_SET(socket, &writable);
+    struct timeval timeout = {1, 0};
+    return select(socket + 1, NULL, &writable, NULL, &timeout) > 0 && FD_ISSET(socket, &writable);
+}
+)"},
+        {"OpenDirectoryUsersThroughModules", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <OpenDirectory/OpenDirectory.h>
+BOOL TDUserExists(NSString *name) {
+    ODSession *session = ODSession.defaultSession;
+    ODNode *node = [ODNode nodeWithSession:session name:@"/Local/Default" error:nil];
+    ODQuery *query = [ODQuery queryWithNode:node forRecordTypes:kODRecordTypeUsers attribute:kODAttributeTypeRecordName
+                                  matchType:kODMatchEqualTo queryValues:name returnAttributes:kODAttributeTypeStandardOnly
+                             maximumResults:0 error:nil];
+    for (ODRecord *record in [query resultsAllowingPartial:NO error:nil]) {
+        NSArray *shells = [record valuesForAttribute:kODAttributeTypeUserShell error:nil];
+        if ([record.recordName isEqualToString:name] && shells.count > 0) return YES;
+    }
+    return NO;
+}
+)"},
+        {"KernelExtensionLoadingThroughModules", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <IOKit/kext/KextManager.h>
+BOOL TDLoad(NSURL *url, NSString *identifier) {
+    OSReturn status = KextManagerLoadKextWithURL((__bridge CFURLRef)url, (__bridge CFArrayRef)@[]);
+    CFURLRef loaded = KextManagerCreateURLForBundleIdentifier(kCFAllocatorDefault, (__bridge CFStringRef)identifier);
+    if (loaded) CFRelease(loaded);
+    return status == kOSReturnSuccess || KextManagerUnloadKextWithIdentifier((__bridge CFStringRef)identifier) == kOSReturnSuccess;
+}
+)"},
+        {"DeviceOwnerAuthentication", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <LocalAuthentication/LocalAuthentication.h>
+void TDAuthenticate(void (^done)(BOOL cancelled)) {
+    LAContext *context = [[LAContext alloc] init];
+    context.localizedFallbackTitle = @"";
+    NSError *error = nil;
+    if (![context canEvaluatePolicy:LAPolicyDeviceOwnerAuthentication error:&error]) {
+        done(error.code == LAErrorPasscodeNotSet || context.biometryType == LABiometryTypeFaceID);
+        return;
+    }
+    [context evaluatePolicy:LAPolicyDeviceOwnerAuthenticationWithBiometrics
+            localizedReason:@"Unlock"
+                      reply:^(BOOL success, NSError *evaluationError) {
+                          switch (evaluationError.code) {
+                          case LAErrorAuthenticationFailed:
+                          case LAErrorUserCancel:
+                              done(!success && [evaluationError.domain isEqualToString:LAErrorDomain]);
+                              break;
+                          default:
+                              done(NO);
+                          }
+                      }];
+}
+)"},
         {"CrashReportingOnIntelMacs", on("MacOSX", "x86_64-apple-macosx10.13", "c"), crashReporterCode()},
         {"CrashReportingOnARMMacsWithModules", withModules(on("MacOSX", "arm64-apple-macos11.0", "c")),
          crashReporterCode()},

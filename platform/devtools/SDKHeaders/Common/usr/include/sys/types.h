@@ -73,4 +73,6 @@ typedef size_t rsize_t;
 #define minor(x) ((int32_t)((x) & 0xffffff))
 #define makedev(x, y) ((dev_t)(((x) << 24) | (y)))
 
+#include <sys/_types/_fd_def.h>
+
 #endif /* _SYS_TYPES_H_ */
