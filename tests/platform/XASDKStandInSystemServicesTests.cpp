@@ -51,11 +51,13 @@ const std::string &crashReporterCode() {
 #include <mach/mach.h>
 #include <mach/exc.h>
 #include <mach/mach_exc.h>
+#include <mach/mach_vm.h>
 #include <mach/machine/thread_state.h>
 #include <mach-o/compact_unwind_encoding.h>
 #include <mach-o/dyld_images.h>
 #include <mach-o/nlist.h>
 #include <mach-o/stab.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ucontext.h>
@@ -151,6 +153,16 @@ const char *TDFirstImage(void) {
     if (task_info(mach_task_self(), TASK_DYLD_INFO, (task_info_t)&info, &count) != KERN_SUCCESS) return NULL;
     const struct dyld_all_image_infos *all = (const struct dyld_all_image_infos *)(uintptr_t)info.all_image_info_addr;
     return all->infoArrayCount > 0 ? all->infoArray[0].imageFilePath : all->dyldPath;
+}
+
+size_t TDMappedStackSize(mach_vm_address_t address, const struct mach_header *image, const struct load_command *command) {
+    char *top = pthread_get_stackaddr_np(pthread_self());
+    size_t size = pthread_get_stacksize_np(pthread_self());
+    bool intel = (image->cputype & ~CPU_ARCH_MASK) == CPU_TYPE_X86 && image->cpusubtype == CPU_SUBTYPE_586;
+    bool umbrella = command->cmd == LC_SUB_UMBRELLA;
+    mach_vm_address_t start = mach_vm_trunc_page(address);
+    mach_vm_allocate(mach_task_self(), &start, mach_vm_round_page(size), VM_FLAGS_FIXED | VM_FLAGS_OVERWRITE);
+    return (intel || umbrella) && top != NULL ? size : 0;
 }
 
 uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const struct nlist_64 *symbol) {

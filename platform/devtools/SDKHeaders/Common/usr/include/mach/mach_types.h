@@ -51,6 +51,7 @@ typedef uintptr_t vm_size_t;
 typedef uintptr_t vm_address_t;
 typedef uint64_t mach_vm_address_t;
 typedef uint64_t mach_vm_size_t;
+typedef uint64_t mach_vm_offset_t;
 
 #define TASK_NULL ((task_t)0)
 
