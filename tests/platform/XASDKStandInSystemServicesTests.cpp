@@ -42,8 +42,279 @@ ParseSettings withModules(ParseSettings settings) {
     return settings;
 }
 
+// A crash reporter's use of Mach and of signals: exception ports and the messages that report exceptions, thread
+// states of the processor compiled for (read through the unified and per-width types and their accessors), the
+// machine context a signal handler receives, dyld's image list, the compact unwind encoding and the stabs of a
+// symbol table. The MIG headers of <mach/mach.h> bring <string.h> with them, as in the SDK, and code relies on it.
+const std::string &crashReporterCode() {
+    static const std::string code = R"(
+#include <mach/mach.h>
+#include <mach/exc.h>
+#include <mach/mach_exc.h>
+#include <mach/mach_vm.h>
+#include <mach/machine/thread_state.h>
+#include <mach-o/compact_unwind_encoding.h>
+#include <mach-o/dyld_images.h>
+#include <mach-o/nlist.h>
+#include <mach-o/stab.h>
+#include <pthread.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ucontext.h>
+#include <stdbool.h>
+#if defined(__x86_64__)
+#include <mach/i386/thread_state.h>
+typedef x86_thread_state_t TDThreadState;
+#define TD_THREAD_STATE x86_THREAD_STATE
+#define TD_THREAD_STATE_COUNT x86_THREAD_STATE_COUNT
+#else
+#include <mach/arm/thread_state.h>
+typedef arm_unified_thread_state_t TDThreadState;
+#define TD_THREAD_STATE ARM_THREAD_STATE64
+#define TD_THREAD_STATE_COUNT ARM_THREAD_STATE64_COUNT
+#endif
+typedef _STRUCT_MCONTEXT td_mcontext_t;
+typedef _STRUCT_UCONTEXT td_ucontext_t;
+
+static struct {
+    exception_mask_t masks[EXC_TYPES_COUNT];
+    exception_handler_t ports[EXC_TYPES_COUNT];
+    exception_behavior_t behaviors[EXC_TYPES_COUNT];
+    thread_state_flavor_t flavors[EXC_TYPES_COUNT];
+    mach_msg_type_number_t count;
+} td_previous;
+
+uint64_t TDProgramCounter(thread_t thread) {
+    TDThreadState state;
+    memset(&state, 0, sizeof(state));
+    mach_msg_type_number_t count = TD_THREAD_STATE_COUNT;
+#if defined(__x86_64__)
+    if (thread_get_state(thread, TD_THREAD_STATE, (thread_state_t)&state, &count) != KERN_SUCCESS) return 0;
+    return state.tsh.flavor == x86_THREAD_STATE64 ? state.uts.ts64.__rip : state.uts.ts32.__eip;
+#else
+    if (thread_get_state(thread, TD_THREAD_STATE, (thread_state_t)&state.ts_64, &count) != KERN_SUCCESS) return 0;
+    return arm_thread_state64_get_pc(state.ts_64) + state.ts_64.__x[28] + state.ash.count;
+#endif
+}
+
+static void TDHandleSignal(int signal, siginfo_t *info, void *context) {
+    td_ucontext_t *user = (td_ucontext_t *)context;
+    mcontext_t machine = user->uc_mcontext;
+#if defined(__x86_64__)
+    uint64_t address = machine->__es.__faultvaddr + machine->__ss.__rsp;
+#else
+    uint64_t address = machine->__es.__far + arm_thread_state64_get_sp(machine->__ss);
+#endif
+    bool mapping = signal == SIGSEGV && info->si_code == SEGV_MAPERR;
+    (void)address;
+    (void)mapping;
+}
+
+kern_return_t TDInstall(mach_port_t port) {
+    stack_t stack = {0};
+    stack.ss_size = SIGSTKSZ;
+    stack.ss_sp = malloc(stack.ss_size);
+    sigaltstack(&stack, NULL);
+    struct sigaction action;
+    action.sa_sigaction = TDHandleSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGBUS, &action, NULL);
+
+    td_previous.count = EXC_TYPES_COUNT;
+    exception_mask_t mask = EXC_MASK_BAD_ACCESS | EXC_MASK_BAD_INSTRUCTION | EXC_MASK_ARITHMETIC | EXC_MASK_BREAKPOINT;
+    task_get_exception_ports(mach_task_self(), mask, td_previous.masks, &td_previous.count, td_previous.ports,
+                             td_previous.behaviors, td_previous.flavors);
+    return task_set_exception_ports(mach_task_self(), mask, port,
+                                    (exception_behavior_t)(EXCEPTION_DEFAULT | MACH_EXCEPTION_CODES),
+                                    THREAD_STATE_NONE);
+}
+
+bool TDReceive(mach_port_t port) {
+    struct {
+        __Request__mach_exception_raise_t request;
+        mach_msg_trailer_t trailer;
+    } message;
+    if (mach_msg(&message.request.Head, MACH_RCV_MSG | MACH_RCV_LARGE, 0, sizeof(message), port,
+                 MACH_MSG_TIMEOUT_NONE, MACH_PORT_NULL) != MACH_MSG_SUCCESS) {
+        return false;
+    }
+    mach_exception_data_t codes = message.request.code;
+    exception_type_t type = message.request.exception;
+    __Reply__exception_raise_t reply;
+    reply.NDR = NDR_record;
+    reply.RetCode = KERN_FAILURE;
+    return type == EXC_BAD_ACCESS && codes[0] != 0 && thread_suspend(message.request.thread.name) == KERN_SUCCESS;
+}
+
+const char *TDFirstImage(void) {
+    struct task_dyld_info info;
+    mach_msg_type_number_t count = TASK_DYLD_INFO_COUNT;
+    if (task_info(mach_task_self(), TASK_DYLD_INFO, (task_info_t)&info, &count) != KERN_SUCCESS) return NULL;
+    const struct dyld_all_image_infos *all = (const struct dyld_all_image_infos *)(uintptr_t)info.all_image_info_addr;
+    return all->infoArrayCount > 0 ? all->infoArray[0].imageFilePath : all->dyldPath;
+}
+
+size_t TDMappedStackSize(mach_vm_address_t address, const struct mach_header *image, const struct load_command *command) {
+    char *top = pthread_get_stackaddr_np(pthread_self());
+    size_t size = pthread_get_stacksize_np(pthread_self());
+    bool intel = (image->cputype & ~CPU_ARCH_MASK) == CPU_TYPE_X86 && image->cpusubtype == CPU_SUBTYPE_586;
+    bool umbrella = command->cmd == LC_SUB_UMBRELLA;
+    mach_vm_address_t start = mach_vm_trunc_page(address);
+    mach_vm_allocate(mach_task_self(), &start, mach_vm_round_page(size), VM_FLAGS_FIXED | VM_FLAGS_OVERWRITE);
+    return (intel || umbrella) && top != NULL ? size : 0;
+}
+
+uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const struct nlist_64 *symbol) {
+    const struct unwind_info_section_header_index_entry *index =
+        (const void *)((const uint8_t *)header + header->indexSectionOffset);
+    compact_unwind_encoding_t encoding = UNWIND_X86_64_MODE_RBP_FRAME | UNWIND_ARM64_FRAME_X19_X20_PAIR;
+    bool debugging = (symbol->n_type & N_STAB) != 0 && symbol->n_type == N_FUN;
+    return debugging ? UNWIND_INFO_COMPRESSED_ENTRY_FUNC_OFFSET(encoding) : index->functionOffset;
+}
+)";
+    return code;
+}
+
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        {"OlderKeychainImportAndIdentitySearch", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+#include <errno.h>
+#include <libunwind.h>
+#include <sys/xattr.h>
+
+NSArray *TDImportIdentity(NSData *data, SecKeychainRef keychain) {
+    SecExternalFormat format = kSecFormatPKCS12;
+    SecExternalItemType itemType = kSecItemTypeAggregate;
+    SecKeyImportExportParameters parameters;
+    parameters.version = SEC_KEY_IMPORT_EXPORT_PARAMS_VERSION;
+    parameters.flags = kSecKeyImportOnlyOne;
+    parameters.passphrase = CFSTR("password");
+    parameters.accessRef = NULL;
+    parameters.keyUsage = CSSM_KEYUSE_ANY;
+    parameters.keyAttributes = CSSM_KEYATTR_SENSITIVE | CSSM_KEYATTR_EXTRACTABLE;
+    CFArrayRef items = NULL;
+    OSStatus status = SecKeychainItemImport((__bridge CFDataRef)data, NULL, &format, &itemType, 0, &parameters,
+                                            keychain, &items);
+    SecKeychainAttribute attribute = {kSecKeyPrintName, 4, "name"};
+    (void)attribute;
+    SecIdentitySearchRef search = NULL;
+    SecIdentityRef identity = NULL;
+    SecIdentitySearchCreate(keychain, CSSM_KEYUSE_ANY, &search);
+    while (search && SecIdentitySearchCopyNext(search, &identity) != errSecItemNotFound) {
+        CFRelease(identity);
+    }
+    return status == errSecSuccess ? CFBridgingRelease(items) : nil;
+}
+
+// Darwin's ENOTSUP and EOPNOTSUPP are different errors.
+BOOL TDAttributeMissing(const char *path) {
+    switch (errno) {
+    case ENOTSUP:
+    case EOPNOTSUPP:
+        return NO;
+    default:
+        return getxattr(path, "name", NULL, 0, 0, 0) < 0 && errno == ENOATTR;
+    }
+}
+
+int TDFrames(void) {
+    unw_context_t context;
+    unw_cursor_t cursor;
+    unw_word_t pc = 0;
+    int frames = 0;
+    unw_getcontext(&context);
+    unw_init_local(&cursor, &context);
+    while (unw_step(&cursor) > 0 && unw_get_reg(&cursor, UNW_REG_IP, &pc) == UNW_ESUCCESS) frames++;
+    return frames;
+}
+)"},
+        {"OlderExceptionHandlingMacros", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+NSString *TDRead(NSDictionary *dictionary) {
+    NSString *value = nil;
+    NS_DURING
+        value = [dictionary[@"key"] description];
+        if (value.length == 0) NS_VALUERETURN(@"", NSString *);
+    NS_HANDLER
+        NSLog(@"%@: %@", localException.name, localException.reason);
+    NS_ENDHANDLER
+    return value;
+}
+)"},
+        // Darwin's <sys/types.h> and <sys/time.h> declare the descriptor sets and select() themselves; under modules
+        // code that includes only them still sees those.
+        {"DescriptorSetsWithoutSysSelect", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <sys/socket.h>
+#import <sys/time.h>
+BOOL TDWritable(int socket) {
+    fd_set writable;
+    FD_ZERO(&writable);
+    FD_SET(socket, &writable);
+    struct timeval timeout = {1, 0};
+    return select(socket + 1, NULL, &writable, NULL, &timeout) > 0 && FD_ISSET(socket, &writable);
+}
+)"},
+        {"OpenDirectoryUsersThroughModules", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <OpenDirectory/OpenDirectory.h>
+BOOL TDUserExists(NSString *name) {
+    ODSession *session = ODSession.defaultSession;
+    ODNode *node = [ODNode nodeWithSession:session name:@"/Local/Default" error:nil];
+    ODQuery *query = [ODQuery queryWithNode:node forRecordTypes:kODRecordTypeUsers attribute:kODAttributeTypeRecordName
+                                  matchType:kODMatchEqualTo queryValues:name returnAttributes:kODAttributeTypeStandardOnly
+                             maximumResults:0 error:nil];
+    for (ODRecord *record in [query resultsAllowingPartial:NO error:nil]) {
+        NSArray *shells = [record valuesForAttribute:kODAttributeTypeUserShell error:nil];
+        if ([record.recordName isEqualToString:name] && shells.count > 0) return YES;
+    }
+    return NO;
+}
+)"},
+        {"KernelExtensionLoadingThroughModules", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <IOKit/kext/KextManager.h>
+BOOL TDLoad(NSURL *url, NSString *identifier) {
+    OSReturn status = KextManagerLoadKextWithURL((__bridge CFURLRef)url, (__bridge CFArrayRef)@[]);
+    CFURLRef loaded = KextManagerCreateURLForBundleIdentifier(kCFAllocatorDefault, (__bridge CFStringRef)identifier);
+    if (loaded) CFRelease(loaded);
+    return status == kOSReturnSuccess || KextManagerUnloadKextWithIdentifier((__bridge CFStringRef)identifier) == kOSReturnSuccess;
+}
+)"},
+        {"DeviceOwnerAuthentication", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <LocalAuthentication/LocalAuthentication.h>
+void TDAuthenticate(void (^done)(BOOL cancelled)) {
+    LAContext *context = [[LAContext alloc] init];
+    context.localizedFallbackTitle = @"";
+    NSError *error = nil;
+    if (![context canEvaluatePolicy:LAPolicyDeviceOwnerAuthentication error:&error]) {
+        done(error.code == LAErrorPasscodeNotSet || context.biometryType == LABiometryTypeFaceID);
+        return;
+    }
+    [context evaluatePolicy:LAPolicyDeviceOwnerAuthenticationWithBiometrics
+            localizedReason:@"Unlock"
+                      reply:^(BOOL success, NSError *evaluationError) {
+                          switch (evaluationError.code) {
+                          case LAErrorAuthenticationFailed:
+                          case LAErrorUserCancel:
+                              done(!success && [evaluationError.domain isEqualToString:LAErrorDomain]);
+                              break;
+                          default:
+                              done(NO);
+                          }
+                      }];
+}
+)"},
+        {"CrashReportingOnIntelMacs", on("MacOSX", "x86_64-apple-macosx10.13", "c"), crashReporterCode()},
+        {"CrashReportingOnARMMacsWithModules", withModules(on("MacOSX", "arm64-apple-macos11.0", "c")),
+         crashReporterCode()},
+        {"CrashReportingOnIOS", on("iPhoneOS", "arm64-apple-ios12.0", "c"), crashReporterCode()},
+        {"CrashReportingOnTheIntelSimulatorWithModules",
+         withModules(on("iPhoneSimulator", "x86_64-apple-ios12.0-simulator", "c")), crashReporterCode()},
         {"AuthorizationAndTheKeychain", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>

@@ -41,6 +41,8 @@ int pthread_create(pthread_t *__restrict thread, const pthread_attr_t *__restric
 int pthread_join(pthread_t thread, void **result);
 int pthread_detach(pthread_t thread);
 pthread_t pthread_self(void);
+void *pthread_get_stackaddr_np(pthread_t thread);
+size_t pthread_get_stacksize_np(pthread_t thread);
 int pthread_equal(pthread_t left, pthread_t right);
 void pthread_exit(void *result) __dead2;
 int pthread_cancel(pthread_t thread);

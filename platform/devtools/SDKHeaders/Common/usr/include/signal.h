@@ -1,14 +1,20 @@
-/* signal.h: signal numbers, handlers and masks, and sending signals. */
+/*
+ * signal.h: signal numbers, handlers and masks, and sending signals; what a handler installed with SA_SIGINFO
+ * learns (the codes of the signal's cause, the user context), and the alternate stack handlers run on.
+ */
 #ifndef _SIGNAL_H_
 #define _SIGNAL_H_
 
 #include <sys/cdefs.h>
 #include <sys/types.h>
+#include <machine/_mcontext.h>
+#include <sys/_types/_sigaltstack.h>
+#include <sys/_types/_ucontext.h>
 
 __BEGIN_DECLS
 
 typedef int sig_atomic_t;
-typedef uint32_t sigset_t;
+typedef __darwin_sigset_t sigset_t;
 typedef void (*sig_t)(int);
 
 #define SIGHUP 1
@@ -62,6 +68,66 @@ typedef void (*sig_t)(int);
 #define SA_NOCLDWAIT 0x0020
 #define SA_SIGINFO 0x0040
 
+/* The causes of a signal, in si_code. */
+#define ILL_NOOP 0
+#define ILL_ILLOPC 1
+#define ILL_ILLTRP 2
+#define ILL_PRVOPC 3
+#define ILL_ILLOPN 4
+#define ILL_ILLADR 5
+#define ILL_PRVREG 6
+#define ILL_COPROC 7
+#define ILL_BADSTK 8
+
+#define FPE_NOOP 0
+#define FPE_FLTDIV 1
+#define FPE_FLTOVF 2
+#define FPE_FLTUND 3
+#define FPE_FLTRES 4
+#define FPE_FLTINV 5
+#define FPE_FLTSUB 6
+#define FPE_INTDIV 7
+#define FPE_INTOVF 8
+
+#define SEGV_NOOP 0
+#define SEGV_MAPERR 1
+#define SEGV_ACCERR 2
+
+#define BUS_NOOP 0
+#define BUS_ADRALN 1
+#define BUS_ADRERR 2
+#define BUS_OBJERR 3
+
+#define TRAP_BRKPT 1
+#define TRAP_TRACE 2
+
+#define CLD_NOOP 0
+#define CLD_EXITED 1
+#define CLD_KILLED 2
+#define CLD_DUMPED 3
+#define CLD_TRAPPED 4
+#define CLD_STOPPED 5
+#define CLD_CONTINUED 6
+
+#define POLL_IN 1
+#define POLL_OUT 2
+#define POLL_MSG 3
+#define POLL_ERR 4
+#define POLL_PRI 5
+#define POLL_HUP 6
+
+#define SI_USER 0x10001
+#define SI_QUEUE 0x10002
+#define SI_TIMER 0x10003
+#define SI_ASYNCIO 0x10004
+#define SI_MESGQ 0x10005
+
+/* The alternate signal stack. */
+#define SS_ONSTACK 0x0001
+#define SS_DISABLE 0x0004
+#define MINSIGSTKSZ 32768
+#define SIGSTKSZ 131072
+
 union sigval {
     int sival_int;
     void *sival_ptr;
@@ -103,6 +169,11 @@ int sigaddset(sigset_t *set, int signal_number);
 int sigdelset(sigset_t *set, int signal_number);
 int sigismember(const sigset_t *set, int signal_number);
 int sigsuspend(const sigset_t *mask);
+int sigpending(sigset_t *set);
+int sigaltstack(const stack_t *__restrict stack, stack_t *__restrict old_stack);
+int siginterrupt(int signal_number, int flag);
+int pthread_kill(pthread_t thread, int signal_number);
+int pthread_sigmask(int how, const sigset_t *__restrict set, sigset_t *__restrict old_set);
 int sigwait(const sigset_t *__restrict set, int *__restrict signal_number);
 void psignal(unsigned int signal_number, const char *message);
 extern const char *const sys_signame[NSIG];

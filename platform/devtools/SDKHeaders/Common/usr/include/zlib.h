@@ -173,6 +173,7 @@ uLong adler32_combine(uLong adler1, uLong adler2, z_off_t length2);
 uLong crc32(uLong crc, const Bytef *buffer, uInt length);
 uLong crc32_z(uLong crc, const Bytef *buffer, z_size_t length);
 uLong crc32_combine(uLong crc1, uLong crc2, z_off_t length2);
+const z_crc_t *get_crc_table(void);
 
 int deflateInit_(z_streamp stream, int level, const char *version, int stream_size);
 int inflateInit_(z_streamp stream, const char *version, int stream_size);

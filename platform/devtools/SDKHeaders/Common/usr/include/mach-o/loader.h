@@ -72,6 +72,9 @@ struct load_command {
 #define LC_PREBOUND_DYLIB 0x10
 #define LC_ROUTINES 0x11
 #define LC_SUB_FRAMEWORK 0x12
+#define LC_SUB_UMBRELLA 0x13
+#define LC_SUB_CLIENT 0x14
+#define LC_SUB_LIBRARY 0x15
 #define LC_TWOLEVEL_HINTS 0x16
 #define LC_LOAD_WEAK_DYLIB (0x18 | LC_REQ_DYLD)
 #define LC_SEGMENT_64 0x19

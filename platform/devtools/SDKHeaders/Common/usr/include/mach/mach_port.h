@@ -2,6 +2,7 @@
 #ifndef _MACH_MACH_PORT_H_
 #define _MACH_MACH_PORT_H_
 
+#include <string.h>
 #include <sys/cdefs.h>
 #include <mach/port.h>
 #include <mach/kern_return.h>

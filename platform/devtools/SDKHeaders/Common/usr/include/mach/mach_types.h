@@ -12,6 +12,8 @@
 #include <mach/processor_info.h>
 #include <mach/vm_region.h>
 #include <mach/vm_param.h>
+#include <mach/thread_status.h>
+#include <mach/exception_types.h>
 
 typedef mach_port_t task_t;
 typedef mach_port_t task_port_t;
@@ -24,6 +26,9 @@ typedef mach_port_t processor_set_t;
 typedef mach_port_t vm_map_t;
 typedef mach_port_t ipc_space_t;
 typedef mach_port_t thread_inspect_t;
+typedef mach_port_t thread_read_t;
+typedef mach_port_t task_inspect_t;
+typedef mach_port_t task_read_t;
 typedef mach_port_t processor_t;
 typedef mach_port_t processor_set_name_t;
 typedef mach_port_t vm_task_entry_t;
@@ -41,10 +46,12 @@ typedef mach_port_t clock_serv_t;
 typedef thread_act_t *thread_act_array_t;
 
 typedef uintptr_t vm_offset_t;
+typedef vm_offset_t pointer_t;
 typedef uintptr_t vm_size_t;
 typedef uintptr_t vm_address_t;
 typedef uint64_t mach_vm_address_t;
 typedef uint64_t mach_vm_size_t;
+typedef uint64_t mach_vm_offset_t;
 
 #define TASK_NULL ((task_t)0)
 

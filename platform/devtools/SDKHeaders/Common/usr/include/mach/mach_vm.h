@@ -2,6 +2,7 @@
 #ifndef _mach_vm_user_
 #define _mach_vm_user_
 
+#include <string.h>
 #include <sys/cdefs.h>
 #include <mach/kern_return.h>
 #include <mach/mach_types.h>

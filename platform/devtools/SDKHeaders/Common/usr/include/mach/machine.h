@@ -15,6 +15,7 @@ typedef integer_t cpu_threadtype_t;
 #define CPU_STATE_IDLE 2
 #define CPU_STATE_NICE 3
 
+#define CPU_ARCH_MASK 0xff000000
 #define CPU_ARCH_ABI64 0x01000000
 #define CPU_ARCH_ABI64_32 0x02000000
 #define CPU_TYPE_ANY ((cpu_type_t)-1)
@@ -33,6 +34,10 @@ typedef integer_t cpu_threadtype_t;
 #define CPU_SUBTYPE_X86_64_ALL ((cpu_subtype_t)3)
 #define CPU_SUBTYPE_X86_64_H ((cpu_subtype_t)8)
 #define CPU_SUBTYPE_I386_ALL ((cpu_subtype_t)3)
+#define CPU_SUBTYPE_INTEL(f, m) ((cpu_subtype_t)(f) + ((m) << 4))
+#define CPU_SUBTYPE_386 CPU_SUBTYPE_INTEL(3, 0)
+#define CPU_SUBTYPE_486 CPU_SUBTYPE_INTEL(4, 0)
+#define CPU_SUBTYPE_586 CPU_SUBTYPE_INTEL(5, 0)
 #define CPU_SUBTYPE_POWERPC_ALL ((cpu_subtype_t)0)
 #define CPU_SUBTYPE_POWERPC_601 ((cpu_subtype_t)1)
 #define CPU_SUBTYPE_POWERPC_602 ((cpu_subtype_t)2)

@@ -25,4 +25,7 @@
 #define PAGE_MAX_SIZE (1 << PAGE_MAX_SHIFT)
 #define PAGE_MAX_MASK (PAGE_MAX_SIZE - 1)
 
+#define mach_vm_round_page(x) (((mach_vm_offset_t)(x) + PAGE_MASK) & ~((signed)PAGE_MASK))
+#define mach_vm_trunc_page(x) ((mach_vm_offset_t)(x) & ~((signed)PAGE_MASK))
+
 #endif /* _MACH_VM_PARAM_H_ */

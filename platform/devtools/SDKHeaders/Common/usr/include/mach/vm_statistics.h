@@ -56,5 +56,8 @@ typedef struct vm_statistics64 vm_statistics64_data_t;
 
 #define VM_FLAGS_FIXED 0x0000
 #define VM_FLAGS_ANYWHERE 0x0001
+#define VM_FLAGS_PURGABLE 0x0002
+#define VM_FLAGS_NO_CACHE 0x0010
+#define VM_FLAGS_OVERWRITE 0x4000
 
 #endif /* _MACH_VM_STATISTICS_H_ */

@@ -43,5 +43,10 @@
 #define __DARWIN_EXTSN(sym)
 #define __DARWIN_C_LEVEL 900000L
 #define __DARWIN_C_FULL 900000L
+#define __DARWIN_C_ANSI 010000L
+/* Every current target follows UNIX 2003: the fields of the kernel's structures carry the "__" prefix. */
+#define __DARWIN_UNIX03 1
+#define __DARWIN_64_BIT_INO_T 1
+#define __DARWIN_NON_CANCELABLE 0
 
 #endif /* _CDEFS_H_ */

@@ -70,4 +70,6 @@ int futimes(int fd, const struct timeval times[2]);
 
 __END_DECLS
 
+#include <sys/_select.h>
+
 #endif /* _SYS_TIME_H_ */

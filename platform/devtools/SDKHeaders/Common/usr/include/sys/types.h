@@ -36,6 +36,7 @@ typedef unsigned int __darwin_natural_t;
 typedef __SIZE_TYPE__ __darwin_size_t;
 typedef long __darwin_ssize_t;
 typedef long __darwin_time_t;
+typedef __uint32_t __darwin_sigset_t;
 
 typedef int64_t quad_t;
 typedef uint64_t u_quad_t;
@@ -71,5 +72,7 @@ typedef size_t rsize_t;
 #define major(x) ((int32_t)(((u_int32_t)(x) >> 24) & 0xff))
 #define minor(x) ((int32_t)((x) & 0xffffff))
 #define makedev(x, y) ((dev_t)(((x) << 24) | (y)))
+
+#include <sys/_types/_fd_def.h>
 
 #endif /* _SYS_TYPES_H_ */

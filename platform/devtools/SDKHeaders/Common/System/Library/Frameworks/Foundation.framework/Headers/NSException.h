@@ -57,6 +57,18 @@ typedef void NSUncaughtExceptionHandler(NSException *exception);
 FOUNDATION_EXPORT NSUncaughtExceptionHandler *_Nullable NSGetUncaughtExceptionHandler(void);
 FOUNDATION_EXPORT void NSSetUncaughtExceptionHandler(NSUncaughtExceptionHandler *_Nullable handler);
 
+/* The older exception-handling macros, written over @try and @catch: the handler sees the exception as
+   localException. */
+#define NS_DURING @try {
+#define NS_HANDLER                                                                                                   \
+    }                                                                                                                \
+    @catch (NSException * localException) {
+#define NS_ENDHANDLER                                                                                                \
+    localException = nil;                                                                                            \
+    }
+#define NS_VALUERETURN(val, type) return (val)
+#define NS_VOIDRETURN return
+
 /* The object that reports failed assertions of its thread. */
 @interface NSAssertionHandler : NSObject
 

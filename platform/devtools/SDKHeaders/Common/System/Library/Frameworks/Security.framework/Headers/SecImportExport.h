@@ -1,11 +1,14 @@
 /*
  * SecImportExport.h: importing identities and certificates from PKCS #12 data; on macOS also exporting and importing
- * keychain items in external formats.
+ * keychain items in external formats, with the older calls and their key parameters.
  */
 #ifndef _SECURITY_SECIMPORTEXPORT_H_
 #define _SECURITY_SECIMPORTEXPORT_H_
 
 #include <Security/SecBase.h>
+#if TARGET_OS_OSX
+#include <Security/cssmtype.h>
+#endif
 
 CF_ASSUME_NONNULL_BEGIN
 
@@ -51,9 +54,28 @@ typedef CF_OPTIONS(uint32_t, SecItemImportExportFlags) {
     kSecItemPemArmour = 0x00000001,
 };
 
+typedef CF_OPTIONS(uint32_t, SecKeyImportExportFlags) {
+    kSecKeyImportOnlyOne = 0x00000001,
+    kSecKeySecurePassphrase = 0x00000002,
+    kSecKeyNoAccessControl = 0x00000004,
+};
+
+/* The parameters of keys of the older import and export calls. */
+#define SEC_KEY_IMPORT_EXPORT_PARAMS_VERSION 0
 typedef struct {
     uint32_t version;
-    uint32_t flags;
+    SecKeyImportExportFlags flags;
+    CFTypeRef _Nullable passphrase;
+    CFStringRef _Nullable alertTitle;
+    CFStringRef _Nullable alertPrompt;
+    SecAccessRef _Nullable accessRef;
+    CSSM_KEYUSE keyUsage;
+    CSSM_KEYATTR_FLAGS keyAttributes;
+} SecKeyImportExportParameters;
+
+typedef struct {
+    uint32_t version;
+    SecKeyImportExportFlags flags;
     CFTypeRef _Nullable passphrase;
     CFStringRef _Nullable alertTitle;
     CFStringRef _Nullable alertPrompt;
@@ -72,6 +94,17 @@ OSStatus SecItemImport(CFDataRef importedData, CFStringRef _Nullable fileNameOrE
                        SecKeychainRef _Nullable importKeychain,
                        CFArrayRef *_Nullable CF_RETURNS_RETAINED outItems) API_AVAILABLE(macos(10.7))
     API_UNAVAILABLE(ios, watchos, tvos);
+
+OSStatus SecKeychainItemExport(CFTypeRef keychainItemOrArray, SecExternalFormat outputFormat,
+                               SecItemImportExportFlags flags, const SecKeyImportExportParameters *_Nullable keyParams,
+                               CFDataRef *_Nonnull CF_RETURNS_RETAINED exportedData)
+    API_DEPRECATED("use SecItemExport", macos(10.0, 10.7)) API_UNAVAILABLE(ios, watchos, tvos);
+OSStatus SecKeychainItemImport(CFDataRef importedData, CFStringRef _Nullable fileNameOrExtension,
+                               SecExternalFormat *_Nullable inputFormat, SecExternalItemType *_Nullable itemType,
+                               SecItemImportExportFlags flags, const SecKeyImportExportParameters *_Nullable keyParams,
+                               SecKeychainRef _Nullable importKeychain,
+                               CFArrayRef *_Nullable CF_RETURNS_RETAINED outItems)
+    API_DEPRECATED("use SecItemImport", macos(10.0, 10.7)) API_UNAVAILABLE(ios, watchos, tvos);
 #endif
 
 CF_ASSUME_NONNULL_END

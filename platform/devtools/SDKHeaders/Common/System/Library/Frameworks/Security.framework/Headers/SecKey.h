@@ -153,6 +153,39 @@ OSStatus SecKeyDecrypt(SecKeyRef key, SecPadding padding, const uint8_t *cipherT
 Boolean SecKeyIsAlgorithmSupported(SecKeyRef key, SecKeyOperationType operation, SecKeyAlgorithm algorithm)
     API_AVAILABLE(macos(10.12), ios(10.0));
 
+#if TARGET_OS_OSX
+/* The attributes of a key as a keychain item (the tags of SecKeychainAttribute). */
+enum {
+    kSecKeyKeyClass = 0,
+    kSecKeyPrintName = 1,
+    kSecKeyAlias = 2,
+    kSecKeyPermanent = 3,
+    kSecKeyPrivate = 4,
+    kSecKeyModifiable = 5,
+    kSecKeyLabel = 6,
+    kSecKeyApplicationTag = 7,
+    kSecKeyKeyCreator = 8,
+    kSecKeyKeyType = 9,
+    kSecKeyKeySizeInBits = 10,
+    kSecKeyEffectiveKeySize = 11,
+    kSecKeyStartDate = 12,
+    kSecKeyEndDate = 13,
+    kSecKeySensitive = 14,
+    kSecKeyAlwaysSensitive = 15,
+    kSecKeyExtractable = 16,
+    kSecKeyNeverExtractable = 17,
+    kSecKeyEncrypt = 18,
+    kSecKeyDecrypt = 19,
+    kSecKeyDerive = 20,
+    kSecKeySign = 21,
+    kSecKeyVerify = 22,
+    kSecKeySignRecover = 23,
+    kSecKeyVerifyRecover = 24,
+    kSecKeyWrap = 25,
+    kSecKeyUnwrap = 26
+};
+#endif
+
 CF_ASSUME_NONNULL_END
 CF_IMPLICIT_BRIDGING_DISABLED
 

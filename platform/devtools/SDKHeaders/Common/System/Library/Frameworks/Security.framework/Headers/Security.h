@@ -26,6 +26,8 @@
 #include <Security/SecKeychain.h>
 #include <Security/SecKeychainItem.h>
 #include <Security/SecKeychainSearch.h>
+#include <Security/SecIdentitySearch.h>
+#include <Security/cssmtype.h>
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>

@@ -1,0 +1,2 @@
+/* memory.h: the historical name of the memory functions of <string.h>. */
+#include <string.h>
