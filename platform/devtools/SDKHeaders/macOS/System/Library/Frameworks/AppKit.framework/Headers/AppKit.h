@@ -17,6 +17,7 @@
 #import <AppKit/NSAppearance.h>
 #import <AppKit/NSAnimationContext.h>
 #import <AppKit/NSBezierPath.h>
+#import <AppKit/NSAffineTransform.h>
 #import <AppKit/NSImageRep.h>
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSPDFImageRep.h>
@@ -153,6 +154,7 @@
 #import <AppKit/NSAccessibilityProtocols.h>
 #import <AppKit/NSAccessibility.h>
 #import <AppKit/NSSpeechSynthesizer.h>
+#import <AppKit/NSSpeechRecognizer.h>
 #import <AppKit/NSPrintInfo.h>
 #import <AppKit/NSPrintOperation.h>
 #import <AppKit/NSTouch.h>

@@ -89,6 +89,13 @@ typedef NSString *NSColorName NS_TYPED_EXTENSIBLE_ENUM;
     saturation:(nullable CGFloat *)saturation
     brightness:(nullable CGFloat *)brightness
          alpha:(nullable CGFloat *)alpha;
+/* The components of catalog colours (named colours of a colour list), and the image of pattern colours. */
+@property (readonly, copy) NSString *catalogNameComponent;
+@property (readonly, copy) NSColorName colorNameComponent;
+@property (readonly, copy) NSString *localizedCatalogNameComponent;
+@property (readonly, copy) NSString *localizedColorNameComponent;
+@property (readonly, strong) NSImage *patternImage;
++ (nullable NSColor *)colorWithCatalogName:(NSString *)listName colorName:(NSColorName)colorName;
 
 @end
 
