@@ -1028,6 +1028,20 @@ NSArray *TDBatteries(io_connect_t *connection) {
     return CFBridgingRelease(info);
 }
 )"},
+        {"ProcessDictionariesOfTheProcessManager", onMac("x86_64-apple-macosx10.8", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <ApplicationServices/ApplicationServices.h>
+
+NSString *TDFrontBundleIdentifier(void) {
+    ProcessSerialNumber process = {0, kNoProcess};
+    if (GetFrontProcess(&process) != noErr) return nil;
+    NSDictionary *info = (NSDictionary *)ProcessInformationCopyDictionary(&process, kProcessDictionaryIncludeAllInformationMask);
+    NSString *identifier = [[info[(NSString *)kCFBundleIdentifierKey] copy] autorelease];
+    [info release];
+    if ([identifier isEqualToString:@"com.example.stuck"]) KillProcess(&process);
+    return identifier;
+}
+)"},
     };
     return cases;
 }
