@@ -1042,6 +1042,44 @@ NSString *TDFrontBundleIdentifier(void) {
     return identifier;
 }
 )"},
+        {"SearchToolbarItemsPageControllersAndComboButtons", onMac("arm64-apple-macos13.0"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDBrowserWindow : NSWindowController <NSToolbarDelegate, NSPageControllerDelegate>
+@property (strong) NSPageController *pages;
+@end
+
+@implementation TDBrowserWindow
+- (NSToolbarItem *)toolbar:(NSToolbar *)toolbar itemForItemIdentifier:(NSToolbarItemIdentifier)identifier
+    willBeInsertedIntoToolbar:(BOOL)flag {
+    NSSearchToolbarItem *search = [[NSSearchToolbarItem alloc] initWithItemIdentifier:identifier];
+    search.searchField.placeholderString = @"Filter";
+    search.preferredWidthForSearchField = 180;
+    search.resignsFirstResponderWithCancel = YES;
+    return search;
+}
+- (void)windowDidLoad {
+    self.pages = [[NSPageController alloc] init];
+    self.pages.transitionStyle = NSPageControllerTransitionStyleHorizontalStrip;
+    self.pages.delegate = self;
+    self.pages.arrangedObjects = @[ @"one", @"two" ];
+    NSComboButton *button = [NSComboButton comboButtonWithTitle:@"Export" menu:[[NSMenu alloc] initWithTitle:@""]
+                                                          target:self action:@selector(export:)];
+    button.style = NSComboButtonStyleUnified;
+    NSColor *color = [NSColor.controlAccentColor colorUsingType:NSColorTypeComponentBased];
+    NSLog(@"%@ %d", button, color.type == NSColorTypeComponentBased);
+}
+- (NSPageControllerObjectIdentifier)pageController:(NSPageController *)pageController identifierForObject:(id)object {
+    return object;
+}
+- (NSViewController *)pageController:(NSPageController *)pageController
+         viewControllerForIdentifier:(NSPageControllerObjectIdentifier)identifier {
+    return [[NSViewController alloc] init];
+}
+- (void)pageControllerDidEndLiveTransition:(NSPageController *)pageController { [pageController completeTransition]; }
+- (void)export:(id)sender {}
+@end
+)"},
     };
     return cases;
 }

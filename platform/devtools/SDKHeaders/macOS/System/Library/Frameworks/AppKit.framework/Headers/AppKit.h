@@ -74,6 +74,9 @@
 #import <AppKit/NSToolbarItem.h>
 #import <AppKit/NSToolbar.h>
 #import <AppKit/NSToolbarItemGroup.h>
+#import <AppKit/NSSearchToolbarItem.h>
+#import <AppKit/NSPageController.h>
+#import <AppKit/NSComboButton.h>
 #import <AppKit/NSStatusBar.h>
 #import <AppKit/NSStatusItem.h>
 #import <AppKit/NSPasteboard.h>
