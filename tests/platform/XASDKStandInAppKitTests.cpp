@@ -1080,6 +1080,59 @@ NSString *TDFrontBundleIdentifier(void) {
 - (void)export:(id)sender {}
 @end
 )"},
+        {"QuickLookPanelsFilePromisesAndMenuToolbarItems", onMac("arm64-apple-macos14.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Quartz/Quartz.h>
+#import <QuickLookUI/QuickLookUI.h>
+
+@interface TDQueueController : NSViewController <QLPreviewPanelDataSource, QLPreviewPanelDelegate,
+                                                 NSFilePromiseProviderDelegate>
+@property (strong) NSArrayController *items;
+@property (strong) NSPopover *popover;
+@end
+
+@implementation TDQueueController
+- (void)togglePreview:(id)sender {
+    if ([QLPreviewPanel sharedPreviewPanelExists] && [QLPreviewPanel sharedPreviewPanel].visible) {
+        [[QLPreviewPanel sharedPreviewPanel] orderOut:nil];
+    } else {
+        [[QLPreviewPanel sharedPreviewPanel] makeKeyAndOrderFront:nil];
+    }
+}
+- (BOOL)acceptsPreviewPanelControl:(QLPreviewPanel *)panel { return YES; }
+- (void)beginPreviewPanelControl:(QLPreviewPanel *)panel {
+    panel.dataSource = self;
+    panel.delegate = self;
+    [panel reloadData];
+}
+- (void)endPreviewPanelControl:(QLPreviewPanel *)panel {}
+- (NSInteger)numberOfPreviewItemsInPreviewPanel:(QLPreviewPanel *)panel { return 1; }
+- (id<QLPreviewItem>)previewPanel:(QLPreviewPanel *)panel previewItemAtIndex:(NSInteger)index {
+    return [NSURL fileURLWithPath:@"/tmp/movie.mp4"];
+}
+- (BOOL)previewPanel:(QLPreviewPanel *)panel handleEvent:(NSEvent *)event { return NO; }
+- (id<NSPasteboardWriting>)writerForItem:(NSString *)name {
+    NSFilePromiseProvider *provider = [[NSFilePromiseProvider alloc] initWithFileType:@"public.mpeg-4" delegate:self];
+    provider.userInfo = name;
+    return provider;
+}
+- (NSString *)filePromiseProvider:(NSFilePromiseProvider *)filePromiseProvider fileNameForType:(NSString *)fileType {
+    return filePromiseProvider.userInfo;
+}
+- (void)filePromiseProvider:(NSFilePromiseProvider *)filePromiseProvider writePromiseToURL:(NSURL *)url
+          completionHandler:(void (^)(NSError *))completionHandler {
+    completionHandler(nil);
+}
+- (void)removeSelected:(NSToolbarItem *)item {
+    [self.items removeObjectsAtArrangedObjectIndexes:self.items.selectionIndexes];
+    [self.view.subviews.lastObject removeFromSuperviewWithoutNeedingDisplay];
+    NSMenuToolbarItem *menuItem = [[NSMenuToolbarItem alloc] initWithItemIdentifier:@"presets"];
+    menuItem.menu = [[NSMenu alloc] initWithTitle:@"Presets"];
+    menuItem.showsIndicator = YES;
+    [self.popover showRelativeToToolbarItem:item];
+}
+@end
+)"},
     };
     return cases;
 }

@@ -75,6 +75,8 @@
 #import <AppKit/NSToolbar.h>
 #import <AppKit/NSToolbarItemGroup.h>
 #import <AppKit/NSSearchToolbarItem.h>
+#import <AppKit/NSMenuToolbarItem.h>
+#import <AppKit/NSFilePromiseProvider.h>
 #import <AppKit/NSPageController.h>
 #import <AppKit/NSComboButton.h>
 #import <AppKit/NSStatusBar.h>
