@@ -3,7 +3,9 @@
 // with its delegate and input protocols, cells in full, bindings and menus, window restoration, toolbar item groups,
 // segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
 // document formats and symbol images, the drawing functions of rectangle lists and bezels, glyph advances shown through
-// Quartz; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications write it; it
+// Quartz; paragraph styles' tab stops and writing direction, speech recognizers, accessibility attributes of tables and
+// text runs; the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation modifiers
+// and script values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications write it; it
 // must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -705,6 +707,431 @@ NSButton *TDSymbolButton(NSString *name) {
     }
     return button;
 }
+)"},
+        {"SymbolicHotKeysWhileRecordingAShortcut", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+static void *TDHotKeyModeToken;
+
+BOOL TDIsTakenBySystem(UInt16 keyCode, UInt32 modifiers) {
+    CFArrayRef shortcuts = NULL;
+    if (CopySymbolicHotKeys(&shortcuts) != noErr) return NO;
+    BOOL taken = NO;
+    for (CFIndex index = 0; index < CFArrayGetCount(shortcuts); index++) {
+        CFDictionaryRef shortcut = (CFDictionaryRef)CFArrayGetValueAtIndex(shortcuts, index);
+        if (kCFBooleanTrue != (CFBooleanRef)CFDictionaryGetValue(shortcut, kHISymbolicHotKeyEnabled)) continue;
+        CFNumberRef code = (CFNumberRef)CFDictionaryGetValue(shortcut, kHISymbolicHotKeyCode);
+        CFNumberRef flags = (CFNumberRef)CFDictionaryGetValue(shortcut, kHISymbolicHotKeyModifiers);
+        long codeValue = 0, flagValue = 0;
+        CFNumberGetValue(code, kCFNumberLongType, &codeValue);
+        CFNumberGetValue(flags, kCFNumberLongType, &flagValue);
+        taken = taken || (codeValue == keyCode && (UInt32)flagValue == modifiers);
+    }
+    CFRelease(shortcuts);
+    return taken;
+}
+
+void TDBeginRecording(void) { TDHotKeyModeToken = PushSymbolicHotKeyMode(kHIHotKeyModeAllDisabled); }
+void TDEndRecording(void) {
+    if (GetSymbolicHotKeyMode() != kHIHotKeyModeAllEnabled) PopSymbolicHotKeyMode(TDHotKeyModeToken);
+    PhysicalKeyboardLayoutType layout = KBGetLayoutType((SInt16)LMGetKbdType());
+    NSLog(@"%d", layout == kKeyboardISO);
+}
+)"},
+        {"WiFiInterfacesNetworksAndTheirEvents", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Foundation/Foundation.h>
+#import <CoreWLAN/CoreWLAN.h>
+
+@interface TDWiFiWatcher : NSObject <CWEventDelegate>
+@end
+
+@implementation TDWiFiWatcher
+- (BOOL)watch:(NSError **)error {
+    CWWiFiClient *client = [CWWiFiClient sharedWiFiClient];
+    client.delegate = self;
+    return [client startMonitoringEventWithType:CWEventTypeSSIDDidChange error:error] &&
+           [client startMonitoringEventWithType:CWEventTypeLinkQualityDidChange error:error];
+}
+- (void)ssidDidChangeForWiFiInterfaceWithName:(NSString *)interfaceName {
+    CWInterface *interface = [[CWWiFiClient sharedWiFiClient] interfaceWithName:interfaceName];
+    CWChannel *channel = interface.wlanChannel;
+    NSLog(@"%@ %@ %ld %ld %d %d", interface.ssid, interface.bssid, (long)interface.rssiValue,
+          (long)channel.channelNumber, channel.channelBand == kCWChannelBand5GHz,
+          interface.activePHYMode == kCWPHYMode11ac);
+    for (CWNetworkProfile *profile in interface.configuration.networkProfiles) {
+        NSLog(@"%@ %d", profile.ssid, profile.security == kCWSecurityWPA2Personal);
+    }
+}
+- (void)linkQualityDidChangeForWiFiInterfaceWithName:(NSString *)name rssi:(NSInteger)rssi transmitRate:(double)rate {}
+- (BOOL)join:(NSString *)name password:(NSString *)password error:(NSError **)error {
+    CWInterface *interface = [CWWiFiClient sharedWiFiClient].interface;
+    NSSet<CWNetwork *> *networks = [interface scanForNetworksWithName:name error:error];
+    CWNetwork *network = networks.anyObject;
+    if (!network || ![network supportsSecurity:kCWSecurityWPA2Personal]) return NO;
+    return [interface associateToNetwork:network password:password error:error];
+}
+@end
+)"},
+        {"USBDeviceRequestsThroughPlugInsAndHIDElements", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOKitLib.h>
+#include <IOKit/IOCFPlugIn.h>
+#include <IOKit/usb/IOUSBLib.h>
+#include <IOKit/hid/IOHIDLib.h>
+
+IOReturn TDSendReport(io_service_t service, UInt8 *report, UInt16 length) {
+    IOCFPlugInInterface **plugIn = NULL;
+    SInt32 score = 0;
+    kern_return_t result = IOCreatePlugInInterfaceForService(service, kIOUSBDeviceUserClientTypeID,
+                                                             kIOCFPlugInInterfaceID, &plugIn, &score);
+    if (result != kIOReturnSuccess || !plugIn) return result;
+    IOUSBDeviceInterface **device = NULL;
+    HRESULT queried = (*plugIn)->QueryInterface(plugIn, CFUUIDGetUUIDBytes(kIOUSBDeviceInterfaceID), (LPVOID *)&device);
+    IODestroyPlugInInterface(plugIn);
+    if (queried != S_OK || !device) return kIOReturnError;
+    UInt16 vendor = 0;
+    (*device)->GetDeviceVendor(device, &vendor);
+    (*device)->USBDeviceOpen(device);
+    IOUSBDevRequest request;
+    request.bmRequestType = kIOUSBDeviceRequestDirectionOut | kIOUSBDeviceRequestTypeClass |
+                            kIOUSBDeviceRequestRecipientValueInterface;
+    request.bRequest = kIOUSBDeviceRequestSetConfiguration;
+    request.wValue = 0x300;
+    request.wIndex = 0;
+    request.wLength = length;
+    request.pData = report;
+    result = (*device)->DeviceRequest(device, &request);
+    (*device)->USBDeviceClose(device);
+    (*device)->Release(device);
+    return result;
+}
+
+io_iterator_t TDUSBDevices(void) {
+    io_iterator_t devices = 0;
+    IOServiceGetMatchingServices(kIOMasterPortDefault, IOServiceMatching(kIOUSBDeviceClassName), &devices);
+    return devices;
+}
+
+void TDInputValue(void *context, IOReturn result, void *sender, IOHIDValueRef value) {
+    IOHIDElementRef element = IOHIDValueGetElement(value);
+    if (IOHIDElementGetUsagePage(element) == kHIDPage_Button && IOHIDElementGetType(element) == kIOHIDElementTypeInput_Button) {
+        CFIndex pressed = IOHIDValueGetIntegerValue(value);
+        IOHIDValueRef copy = IOHIDValueCreateWithIntegerValue(kCFAllocatorDefault, element, IOHIDValueGetTimeStamp(value), pressed);
+        NSLog(@"%u %ld %f", IOHIDElementGetUsage(element), (long)pressed,
+              IOHIDValueGetScaledValue(copy, kIOHIDValueScaleTypePhysical));
+        CFRelease(copy);
+    }
+}
+)"},
+        {"ParagraphStylesTabStopsAndTransformedPaths", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+NSRect TDLayoutTable(NSAttributedString *text, NSBezierPath *path, NSSize size) {
+    NSMutableParagraphStyle *style = [[NSParagraphStyle defaultParagraphStyle] mutableCopy];
+    style.baseWritingDirection = [NSParagraphStyle defaultWritingDirectionForLanguage:nil];
+    style.tighteningFactorForTruncation = 0.05f;
+    style.headerLevel = 2;
+    style.tabStops = @[ [[NSTextTab alloc] initWithType:NSLeftTabStopType location:40],
+                        [[NSTextTab alloc] initWithType:NSDecimalTabStopType location:120] ];
+    for (NSTextTab *tab in style.tabStops) {
+        if (tab.tabStopType == NSRightTabStopType) NSLog(@"%f", tab.location);
+    }
+    NSAffineTransform *transform = [NSAffineTransform transform];
+    [transform rotateByDegrees:90];
+    [transform concat];
+    NSBezierPath *rotated = [transform transformBezierPath:path];
+    rotated.lineCapStyle = NSSquareLineCapStyle;
+    rotated.lineJoinStyle = NSMiterLineJoinStyle;
+    [rotated stroke];
+    [text drawWithRect:NSMakeRect(0, 0, size.width, size.height) options:NSStringDrawingUsesLineFragmentOrigin];
+    NSLog(@"%lu", (unsigned long)(NSUnderlineStyleSingle | NSUnderlineByWordMask));
+    NSWindowStyleMask mask = NSWindowStyleMaskTitled | NSWindowStyleMaskTexturedBackground;
+    NSLog(@"%lu", (unsigned long)mask);
+    return [text boundingRectWithSize:size options:NSStringDrawingUsesLineFragmentOrigin];
+}
+
+@interface TDSearchField : NSTextField
+@end
+
+@implementation TDSearchField
+- (void)textDidChange:(NSNotification *)notification {
+    [super textDidChange:notification];
+}
+- (void)textDidEndEditing:(NSNotification *)notification {
+    if ([super textShouldEndEditing:self.currentEditor]) [super textDidEndEditing:notification];
+}
+@end
+)"},
+        {"AccessibilityAttributesOfTablesRangesAndTextRuns", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <ApplicationServices/ApplicationServices.h>
+
+NSArray *TDAttributeNames(void) {
+    return @[ (__bridge NSString *)kAXRowCountAttribute, (__bridge NSString *)kAXColumnCountAttribute,
+              (__bridge NSString *)kAXSelectedCellsAttribute, (__bridge NSString *)kAXVisibleCellsAttribute,
+              (__bridge NSString *)kAXSortDirectionAttribute, (__bridge NSString *)kAXHorizontalScrollBarAttribute,
+              (__bridge NSString *)kAXTitleUIElementAttribute, (__bridge NSString *)kAXIsEditableAttribute,
+              (__bridge NSString *)kAXAscendingSortDirectionValue, (__bridge NSString *)kAXVerticalOrientationValue,
+              (__bridge NSString *)kAXSelectedCellsChangedNotification, (__bridge NSString *)kAXFontTextAttribute,
+              NSAccessibilityCustomTextAttribute, NSAccessibilityAnnotationTextAttribute,
+              NSAccessibilityTextAlignmentAttribute, NSAccessibilityMarkedMisspelledTextAttribute ];
+}
+
+NSString *TDLineText(AXUIElementRef element, CFIndex line) {
+    CFTypeRef range = NULL;
+    CFTypeRef text = NULL;
+    if (AXUIElementCopyParameterizedAttributeValue(element, kAXRangeForLineParameterizedAttribute,
+                                                   (__bridge CFTypeRef)@(line), &range) != kAXErrorSuccess) {
+        return nil;
+    }
+    AXUIElementCopyParameterizedAttributeValue(element, kAXStringForRangeParameterizedAttribute, range, &text);
+    CFRelease(range);
+    return CFBridgingRelease(text);
+}
+)"},
+        {"SpeechRecognizersAndSynthesizerPhonemes", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDVoiceControl : NSObject <NSSpeechRecognizerDelegate, NSSpeechSynthesizerDelegate>
+@property (strong) NSSpeechRecognizer *recognizer;
+@property (strong) NSSpeechSynthesizer *synthesizer;
+@end
+
+@implementation TDVoiceControl
+- (void)listen {
+    self.recognizer = [[NSSpeechRecognizer alloc] init];
+    self.recognizer.commands = @[ @"open", @"close" ];
+    self.recognizer.listensInForegroundOnly = NO;
+    self.recognizer.blocksOtherRecognizers = YES;
+    self.recognizer.delegate = self;
+    [self.recognizer startListening];
+}
+- (void)speechRecognizer:(NSSpeechRecognizer *)sender didRecognizeCommand:(NSString *)command {
+    NSString *phonemes = [self.synthesizer phonemesFromText:command];
+    NSDictionary *status = [self.synthesizer objectForProperty:NSSpeechStatusProperty error:NULL];
+    BOOL busy = [status[NSSpeechStatusOutputBusy] boolValue];
+    NSLog(@"%@ %d %@", phonemes, busy, [self.synthesizer objectForProperty:NSSpeechRecentSyncProperty error:NULL]);
+}
+- (void)speechSynthesizer:(NSSpeechSynthesizer *)sender didEncounterSyncMessage:(NSString *)message {}
+@end
+)"},
+        {"WebNavigationModifiersAndScriptGeometry", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+#import <JavaScriptCore/JavaScriptCore.h>
+
+@interface TDBrowser : NSObject <WKNavigationDelegate>
+@property (strong) JSContext *context;
+@end
+
+@implementation TDBrowser
+- (void)webView:(WKWebView *)webView
+    decidePolicyForNavigationAction:(WKNavigationAction *)navigationAction
+                    decisionHandler:(void (^)(WKNavigationActionPolicy))decisionHandler {
+    BOOL newWindow = (navigationAction.modifierFlags & NSEventModifierFlagCommand) != 0 ||
+                     navigationAction.buttonNumber == 2;
+    decisionHandler(newWindow ? WKNavigationActionPolicyCancel : WKNavigationActionPolicyAllow);
+}
+- (CGRect)moved:(CGRect)frame by:(CGPoint)offset {
+    JSValue *function = self.context[@"move"];
+    JSValue *result = [function callWithArguments:@[ [JSValue valueWithRect:frame inContext:self.context],
+                                                     [JSValue valueWithPoint:offset inContext:self.context] ]];
+    NSRange range = [[JSValue valueWithRange:NSMakeRange(0, 1) inContext:self.context] toRange];
+    CGSize size = [[JSValue valueWithSize:frame.size inContext:self.context] toSize];
+    NSLog(@"%lu %f", (unsigned long)range.length, size.width);
+    return [result toRect];
+}
+@end
+)"},
+        {"CatalogColorsCursorsRestingTouchesAndIconImages", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDInspector : NSWindowController
+@end
+
+@implementation TDInspector
+- (void)windowDidLoad {
+    self.windowFrameAutosaveName = @"Inspector";
+    NSColor *color = [NSColor colorWithCatalogName:@"System" colorName:@"controlColor"];
+    if ([color.colorSpaceName isEqualToString:NSNamedColorSpace]) {
+        NSLog(@"%@ %@", color.catalogNameComponent, color.colorNameComponent);
+    } else if ([color.colorSpaceName isEqualToString:NSPatternColorSpace]) {
+        NSLog(@"%@", color.patternImage);
+    }
+    [[NSCursor IBeamCursorForVerticalLayout] set];
+    IconRef icon = NULL;
+    if (GetIconRef(kOnSystemDisk, kSystemIconsCreator, kGenericFolderIcon, &icon) == noErr) {
+        NSImage *image = [[NSImage alloc] initWithIconRef:icon];
+        NSLog(@"%@", image);
+        ReleaseIconRef(icon);
+    }
+}
+- (void)touchesMovedWithEvent:(NSEvent *)event {
+    for (NSTouch *touch in [event touchesMatchingPhase:NSTouchPhaseMoved inView:self.window.contentView]) {
+        if (!touch.resting) NSLog(@"%f", touch.normalizedPosition.x);
+    }
+}
+@end
+
+void TDVolumeRenamed(NSNotification *note) {
+    NSLog(@"%@ %@", note.userInfo[NSWorkspaceVolumeOldLocalizedNameKey], note.userInfo[NSWorkspaceVolumeOldURLKey]);
+}
+)"},
+        {"ScriptsOfOpenScriptingLanguages", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Foundation/Foundation.h>
+#import <OSAKit/OSAKit.h>
+
+NSString *TDRunScript(NSString *source, NSString *languageName) {
+    OSALanguage *language = [OSALanguage languageForName:languageName] ?: [OSALanguage defaultLanguage];
+    OSAScript *script = [[OSAScript alloc] initWithSource:source language:language];
+    NSDictionary<NSString *, id> *errorInfo = nil;
+    if (![script compileAndReturnError:&errorInfo]) return errorInfo[OSAScriptErrorMessageKey];
+    NSAppleEventDescriptor *result = [script executeAndReturnError:&errorInfo];
+    if (!result) return [NSString stringWithFormat:@"%@ %@", errorInfo[OSAScriptErrorNumberKey], errorInfo[OSAScriptErrorRangeKey]];
+    return result.stringValue;
+}
+)"},
+        {"ScreenSessionsDisplayImagesRotationAndBatteries", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Foundation/Foundation.h>
+#import <CoreGraphics/CoreGraphics.h>
+#include <IOKit/IOKitLib.h>
+#include <IOKit/graphics/IOGraphicsLib.h>
+#include <IOKit/pwr_mgt/IOPMLib.h>
+#include <IOKit/hidsystem/IOHIDLib.h>
+
+BOOL TDSessionIsOnConsole(void) {
+    CFDictionaryRef session = CGSessionCopyCurrentDictionary();
+    if (!session) return NO;
+    BOOL onConsole = CFBooleanGetValue((CFBooleanRef)CFDictionaryGetValue(session, kCGSessionOnConsoleKey));
+    NSLog(@"%@", CFDictionaryGetValue(session, kCGSessionUserNameKey));
+    CFRelease(session);
+    return onConsole;
+}
+
+CGImageRef TDCapture(CGDirectDisplayID display, CGRect rect) { return CGDisplayCreateImageForRect(display, rect); }
+
+IOOptionBits TDRotation(int degrees) {
+    switch (degrees) {
+    case 90: return kIOFBSetTransform | (kIOScaleRotate90 << 16);
+    case 180: return kIOFBSetTransform | (kIOScaleRotate180 << 16);
+    case 270: return kIOFBSetTransform | (kIOScaleRotate270 << 16);
+    default: return kIOFBSetTransform | (kIOScaleRotate0 << 16);
+    }
+}
+
+NSArray *TDBatteries(io_connect_t *connection) {
+    CFArrayRef info = NULL;
+    if (IOPMCopyBatteryInfo(kIOMasterPortDefault, &info) != kIOReturnSuccess) return nil;
+    io_service_t service = IOServiceGetMatchingService(kIOMasterPortDefault, IOServiceMatching(kIOHIDSystemClass));
+    IOServiceOpen(service, mach_task_self(), kIOHIDParamConnectType, connection);
+    return CFBridgingRelease(info);
+}
+)"},
+        {"ProcessDictionariesOfTheProcessManager", onMac("x86_64-apple-macosx10.8", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <ApplicationServices/ApplicationServices.h>
+
+NSString *TDFrontBundleIdentifier(void) {
+    ProcessSerialNumber process = {0, kNoProcess};
+    if (GetFrontProcess(&process) != noErr) return nil;
+    NSDictionary *info = (NSDictionary *)ProcessInformationCopyDictionary(&process, kProcessDictionaryIncludeAllInformationMask);
+    NSString *identifier = [[info[(NSString *)kCFBundleIdentifierKey] copy] autorelease];
+    [info release];
+    if ([identifier isEqualToString:@"com.example.stuck"]) KillProcess(&process);
+    return identifier;
+}
+)"},
+        {"SearchToolbarItemsPageControllersAndComboButtons", onMac("arm64-apple-macos13.0"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDBrowserWindow : NSWindowController <NSToolbarDelegate, NSPageControllerDelegate>
+@property (strong) NSPageController *pages;
+@end
+
+@implementation TDBrowserWindow
+- (NSToolbarItem *)toolbar:(NSToolbar *)toolbar itemForItemIdentifier:(NSToolbarItemIdentifier)identifier
+    willBeInsertedIntoToolbar:(BOOL)flag {
+    NSSearchToolbarItem *search = [[NSSearchToolbarItem alloc] initWithItemIdentifier:identifier];
+    search.searchField.placeholderString = @"Filter";
+    search.preferredWidthForSearchField = 180;
+    search.resignsFirstResponderWithCancel = YES;
+    return search;
+}
+- (void)windowDidLoad {
+    self.pages = [[NSPageController alloc] init];
+    self.pages.transitionStyle = NSPageControllerTransitionStyleHorizontalStrip;
+    self.pages.delegate = self;
+    self.pages.arrangedObjects = @[ @"one", @"two" ];
+    NSComboButton *button = [NSComboButton comboButtonWithTitle:@"Export" menu:[[NSMenu alloc] initWithTitle:@""]
+                                                          target:self action:@selector(export:)];
+    button.style = NSComboButtonStyleUnified;
+    NSColor *color = [NSColor.controlAccentColor colorUsingType:NSColorTypeComponentBased];
+    NSLog(@"%@ %d", button, color.type == NSColorTypeComponentBased);
+}
+- (NSPageControllerObjectIdentifier)pageController:(NSPageController *)pageController identifierForObject:(id)object {
+    return object;
+}
+- (NSViewController *)pageController:(NSPageController *)pageController
+         viewControllerForIdentifier:(NSPageControllerObjectIdentifier)identifier {
+    return [[NSViewController alloc] init];
+}
+- (void)pageControllerDidEndLiveTransition:(NSPageController *)pageController { [pageController completeTransition]; }
+- (void)export:(id)sender {}
+@end
+)"},
+        {"QuickLookPanelsFilePromisesAndMenuToolbarItems", onMac("arm64-apple-macos14.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Quartz/Quartz.h>
+#import <QuickLookUI/QuickLookUI.h>
+
+@interface TDQueueController : NSViewController <QLPreviewPanelDataSource, QLPreviewPanelDelegate,
+                                                 NSFilePromiseProviderDelegate>
+@property (strong) NSArrayController *items;
+@property (strong) NSPopover *popover;
+@end
+
+@implementation TDQueueController
+- (void)togglePreview:(id)sender {
+    if ([QLPreviewPanel sharedPreviewPanelExists] && [QLPreviewPanel sharedPreviewPanel].visible) {
+        [[QLPreviewPanel sharedPreviewPanel] orderOut:nil];
+    } else {
+        [[QLPreviewPanel sharedPreviewPanel] makeKeyAndOrderFront:nil];
+    }
+}
+- (BOOL)acceptsPreviewPanelControl:(QLPreviewPanel *)panel { return YES; }
+- (void)beginPreviewPanelControl:(QLPreviewPanel *)panel {
+    panel.dataSource = self;
+    panel.delegate = self;
+    [panel reloadData];
+}
+- (void)endPreviewPanelControl:(QLPreviewPanel *)panel {}
+- (NSInteger)numberOfPreviewItemsInPreviewPanel:(QLPreviewPanel *)panel { return 1; }
+- (id<QLPreviewItem>)previewPanel:(QLPreviewPanel *)panel previewItemAtIndex:(NSInteger)index {
+    return [NSURL fileURLWithPath:@"/tmp/movie.mp4"];
+}
+- (BOOL)previewPanel:(QLPreviewPanel *)panel handleEvent:(NSEvent *)event { return NO; }
+- (id<NSPasteboardWriting>)writerForItem:(NSString *)name {
+    NSFilePromiseProvider *provider = [[NSFilePromiseProvider alloc] initWithFileType:@"public.mpeg-4" delegate:self];
+    provider.userInfo = name;
+    return provider;
+}
+- (NSString *)filePromiseProvider:(NSFilePromiseProvider *)filePromiseProvider fileNameForType:(NSString *)fileType {
+    return filePromiseProvider.userInfo;
+}
+- (void)filePromiseProvider:(NSFilePromiseProvider *)filePromiseProvider writePromiseToURL:(NSURL *)url
+          completionHandler:(void (^)(NSError *))completionHandler {
+    completionHandler(nil);
+}
+- (void)removeSelected:(NSToolbarItem *)item {
+    [self.items removeObjectsAtArrangedObjectIndexes:self.items.selectionIndexes];
+    [self.view.subviews.lastObject removeFromSuperviewWithoutNeedingDisplay];
+    NSMenuToolbarItem *menuItem = [[NSMenuToolbarItem alloc] initWithItemIdentifier:@"presets"];
+    menuItem.menu = [[NSMenu alloc] initWithTitle:@"Presets"];
+    menuItem.showsIndicator = YES;
+    [self.popover showRelativeToToolbarItem:item];
+}
+@end
 )"},
     };
     return cases;

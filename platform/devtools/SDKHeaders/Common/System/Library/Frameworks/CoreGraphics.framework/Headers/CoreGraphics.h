@@ -30,6 +30,7 @@
 #include <CoreGraphics/CGEventSource.h>
 #include <CoreGraphics/CGEventTypes.h>
 #include <CoreGraphics/CGRemoteOperation.h>
+#include <CoreGraphics/CGSession.h>
 #include <CoreGraphics/CGWindow.h>
 #include <CoreGraphics/CGWindowLevel.h>
 #endif

@@ -1,5 +1,6 @@
 /* JSContext.h: JavaScript contexts and values as Objective-C objects, and the protocol that exports methods. */
 #import <Foundation/Foundation.h>
+#import <CoreGraphics/CGGeometry.h>
 #include <JavaScriptCore/JSBase.h>
 
 @class JSValue, JSVirtualMachine;
@@ -82,6 +83,28 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 - (JSValue *)objectAtIndexedSubscript:(NSUInteger)index;
 - (void)setObject:(nullable id)object forKeyedSubscript:(id)key;
 - (void)setObject:(nullable id)object atIndexedSubscript:(NSUInteger)index;
+- (void)defineProperty:(id)property descriptor:(nullable id)descriptor;
+@property (readonly) BOOL isSymbol API_AVAILABLE(macos(10.15), ios(13.0));
++ (JSValue *)valueWithNewRegularExpressionFromPattern:(NSString *)pattern flags:(NSString *)flags inContext:(JSContext *)context;
++ (JSValue *)valueWithNewSymbolFromDescription:(NSString *)description inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
++ (nullable JSValue *)valueWithNewPromiseInContext:(JSContext *)context
+                                       fromExecutor:(void (^)(JSValue *resolve, JSValue *reject))callback API_AVAILABLE(macos(10.15), ios(13.0));
++ (nullable JSValue *)valueWithNewPromiseResolvedWithResult:(id)result inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
++ (nullable JSValue *)valueWithNewPromiseRejectedWithReason:(id)reason inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
+- (BOOL)isInstanceOf:(id)value;
+- (BOOL)isEqualWithTypeCoercionToObject:(id)value;
+@end
+
+/* Values that carry Foundation's and Quartz's geometry structures as objects with x, y, width, height, location and length. */
+@interface JSValue (StructSupport)
++ (JSValue *)valueWithPoint:(CGPoint)point inContext:(JSContext *)context;
++ (JSValue *)valueWithRange:(NSRange)range inContext:(JSContext *)context;
++ (JSValue *)valueWithRect:(CGRect)rect inContext:(JSContext *)context;
++ (JSValue *)valueWithSize:(CGSize)size inContext:(JSContext *)context;
+- (CGPoint)toPoint;
+- (NSRange)toRange;
+- (CGRect)toRect;
+- (CGSize)toSize;
 @end
 
 @protocol JSExport

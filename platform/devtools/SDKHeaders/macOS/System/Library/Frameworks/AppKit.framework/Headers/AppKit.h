@@ -17,6 +17,7 @@
 #import <AppKit/NSAppearance.h>
 #import <AppKit/NSAnimationContext.h>
 #import <AppKit/NSBezierPath.h>
+#import <AppKit/NSAffineTransform.h>
 #import <AppKit/NSImageRep.h>
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSPDFImageRep.h>
@@ -73,6 +74,11 @@
 #import <AppKit/NSToolbarItem.h>
 #import <AppKit/NSToolbar.h>
 #import <AppKit/NSToolbarItemGroup.h>
+#import <AppKit/NSSearchToolbarItem.h>
+#import <AppKit/NSMenuToolbarItem.h>
+#import <AppKit/NSFilePromiseProvider.h>
+#import <AppKit/NSPageController.h>
+#import <AppKit/NSComboButton.h>
 #import <AppKit/NSStatusBar.h>
 #import <AppKit/NSStatusItem.h>
 #import <AppKit/NSPasteboard.h>
@@ -153,6 +159,7 @@
 #import <AppKit/NSAccessibilityProtocols.h>
 #import <AppKit/NSAccessibility.h>
 #import <AppKit/NSSpeechSynthesizer.h>
+#import <AppKit/NSSpeechRecognizer.h>
 #import <AppKit/NSPrintInfo.h>
 #import <AppKit/NSPrintOperation.h>
 #import <AppKit/NSTouch.h>

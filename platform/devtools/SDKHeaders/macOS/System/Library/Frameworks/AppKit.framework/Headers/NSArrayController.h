@@ -49,6 +49,8 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)insertObject:(id)object atArrangedObjectIndex:(NSUInteger)index;
 - (void)removeObjects:(NSArray *)objects;
 - (void)removeObjectAtArrangedObjectIndex:(NSUInteger)index;
+- (void)removeObjectsAtArrangedObjectIndexes:(NSIndexSet *)indexes;
+- (void)insertObjects:(NSArray *)objects atArrangedObjectIndexes:(NSIndexSet *)indexes;
 @end
 
 NS_ASSUME_NONNULL_END

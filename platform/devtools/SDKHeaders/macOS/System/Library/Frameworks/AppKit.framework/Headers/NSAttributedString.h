@@ -57,6 +57,7 @@ static const NSUnderlineStyle NSUnderlinePatternDash API_DEPRECATED_WITH_REPLACE
 static const NSUnderlineStyle NSUnderlinePatternDashDot API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStylePatternDashDot", macos(10.0, 10.14)) = NSUnderlineStylePatternDashDot;
 static const NSUnderlineStyle NSUnderlinePatternDashDotDot API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStylePatternDashDotDot", macos(10.0, 10.14)) = NSUnderlineStylePatternDashDotDot;
 static const NSUnderlineStyle NSUnderlineByWord API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStyleByWord", macos(10.0, 10.14)) = NSUnderlineStyleByWord;
+APPKIT_EXTERN NSUInteger NSUnderlineByWordMask API_DEPRECATED("Use NSUnderlineByWord instead", macos(10.0, 10.11));
 
 typedef NSString *NSAttributedStringDocumentType NS_TYPED_ENUM;
 APPKIT_EXTERN NSAttributedStringDocumentType const NSPlainTextDocumentType;

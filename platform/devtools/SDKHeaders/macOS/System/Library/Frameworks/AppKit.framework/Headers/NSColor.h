@@ -11,6 +11,12 @@ NS_ASSUME_NONNULL_BEGIN
 
 typedef NSString *NSColorName NS_TYPED_EXTENSIBLE_ENUM;
 
+typedef NS_ENUM(NSInteger, NSColorType) {
+    NSColorTypeComponentBased,
+    NSColorTypePattern,
+    NSColorTypeCatalog
+} API_AVAILABLE(macos(10.13));
+
 @interface NSColor : NSObject <NSCopying, NSSecureCoding>
 
 + (NSColor *)colorWithRed:(CGFloat)red green:(CGFloat)green blue:(CGFloat)blue alpha:(CGFloat)alpha
@@ -78,6 +84,8 @@ typedef NSString *NSColorName NS_TYPED_EXTENSIBLE_ENUM;
 + (NSColor *)colorWithDisplayP3Red:(CGFloat)red green:(CGFloat)green blue:(CGFloat)blue alpha:(CGFloat)alpha
     API_AVAILABLE(macos(10.12));
 @property (readonly, strong) NSColorSpace *colorSpace API_AVAILABLE(macos(10.4));
+@property (readonly) NSColorType type API_AVAILABLE(macos(10.13));
+- (nullable NSColor *)colorUsingType:(NSColorType)type API_AVAILABLE(macos(10.13));
 @property (readonly) NSInteger numberOfComponents;
 - (void)getComponents:(CGFloat *)components;
 @property (readonly) CGFloat whiteComponent;
@@ -89,6 +97,13 @@ typedef NSString *NSColorName NS_TYPED_EXTENSIBLE_ENUM;
     saturation:(nullable CGFloat *)saturation
     brightness:(nullable CGFloat *)brightness
          alpha:(nullable CGFloat *)alpha;
+/* The components of catalog colours (named colours of a colour list), and the image of pattern colours. */
+@property (readonly, copy) NSString *catalogNameComponent;
+@property (readonly, copy) NSColorName colorNameComponent;
+@property (readonly, copy) NSString *localizedCatalogNameComponent;
+@property (readonly, copy) NSString *localizedColorNameComponent;
+@property (readonly, strong) NSImage *patternImage;
++ (nullable NSColor *)colorWithCatalogName:(NSString *)listName colorName:(NSColorName)colorName;
 
 @end
 

@@ -11,6 +11,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property (class, readonly, strong) NSCursor *currentSystemCursor API_AVAILABLE(macos(10.6));
 @property (class, readonly, strong) NSCursor *arrowCursor;
 @property (class, readonly, strong) NSCursor *IBeamCursor;
+@property (class, readonly, strong) NSCursor *IBeamCursorForVerticalLayout API_AVAILABLE(macos(10.7));
 @property (class, readonly, strong) NSCursor *pointingHandCursor;
 @property (class, readonly, strong) NSCursor *closedHandCursor;
 @property (class, readonly, strong) NSCursor *openHandCursor;

@@ -1,6 +1,7 @@
 /* NSImage.h: images: by name from the bundle or asset catalogue, from files and data; sizes and drawing. */
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
+#import <ApplicationServices/ApplicationServices.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSGraphics.h>
 #import <AppKit/NSImageRep.h>
@@ -245,6 +246,7 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
     CF_RETURNS_NOT_RETAINED;
 
 - (BOOL)drawRepresentation:(NSImageRep *)imageRep inRect:(NSRect)rect;
+- (instancetype)initWithIconRef:(IconRef)iconRef;
 @end
 
 @interface NSImage (NSImageSymbols)

@@ -6,7 +6,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-@class NSView, NSWindow, NSAppearance;
+@class NSView, NSWindow, NSAppearance, NSToolbarItem;
 @protocol NSPopoverDelegate;
 
 typedef NS_ENUM(NSInteger, NSPopoverAppearance) {
@@ -35,6 +35,7 @@ API_AVAILABLE(macos(10.7))
 @property (readonly, getter=isDetached) BOOL detached API_AVAILABLE(macos(10.10));
 @property NSRect positioningRect;
 - (void)showRelativeToRect:(NSRect)positioningRect ofView:(NSView *)positioningView preferredEdge:(NSRectEdge)preferredEdge;
+- (void)showRelativeToToolbarItem:(NSToolbarItem *)toolbarItem API_AVAILABLE(macos(14.0));
 - (IBAction)performClose:(nullable id)sender;
 - (void)close;
 @end

@@ -36,6 +36,11 @@ APPKIT_EXTERN NSPasteboardType const NSSoundPboardType;
 @property (nullable, copy) NSSoundPlaybackDeviceIdentifier playbackDeviceIdentifier API_AVAILABLE(macos(10.5));
 @end
 
+@interface NSSound (NSDeprecated)
++ (NSArray *)soundUnfilteredFileTypes API_DEPRECATED("Use soundUnfilteredTypes instead", macos(10.0, 10.5));
++ (NSArray *)soundUnfilteredPasteboardTypes API_DEPRECATED("Use soundUnfilteredTypes instead", macos(10.0, 10.5));
+@end
+
 @protocol NSSoundDelegate <NSObject>
 @optional
 - (void)sound:(NSSound *)sound didFinishPlaying:(BOOL)flag;

@@ -22,6 +22,31 @@ APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechPitchBaseProperty;
 APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechPitchModProperty;
 APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechVolumeProperty;
 APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechResetProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechErrorsProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechInputModeProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechCharacterModeProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechNumberModeProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechRecentSyncProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechSynthesizerInfoProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechOutputToFileURLProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechPhonemeSymbolsProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechCurrentVoiceProperty;
+APPKIT_EXTERN NSSpeechPropertyKey const NSSpeechCommandDelimiterProperty;
+
+/* The keys of the dictionary the status property holds. */
+typedef NSString *NSSpeechStatusKey NS_TYPED_ENUM;
+APPKIT_EXTERN NSSpeechStatusKey const NSSpeechStatusOutputBusy;
+APPKIT_EXTERN NSSpeechStatusKey const NSSpeechStatusOutputPaused;
+APPKIT_EXTERN NSSpeechStatusKey const NSSpeechStatusNumberOfCharactersLeft;
+APPKIT_EXTERN NSSpeechStatusKey const NSSpeechStatusPhonemeCode;
+
+typedef NSString *NSSpeechDictionaryKey NS_TYPED_ENUM;
+APPKIT_EXTERN NSSpeechDictionaryKey const NSSpeechDictionaryLocaleIdentifier;
+APPKIT_EXTERN NSSpeechDictionaryKey const NSSpeechDictionaryModificationDate;
+APPKIT_EXTERN NSSpeechDictionaryKey const NSSpeechDictionaryPronunciations;
+APPKIT_EXTERN NSSpeechDictionaryKey const NSSpeechDictionaryAbbreviations;
+APPKIT_EXTERN NSSpeechDictionaryKey const NSSpeechDictionaryEntrySpelling;
+APPKIT_EXTERN NSSpeechDictionaryKey const NSSpeechDictionaryEntryPhonemes;
 
 typedef NS_ENUM(NSUInteger, NSSpeechBoundary) {
     NSSpeechImmediateBoundary = 0,
@@ -51,6 +76,8 @@ API_DEPRECATED("Use AVSpeechSynthesizer in AVFoundation instead", macos(10.3, AP
 @property (class, readonly, strong) NSSpeechSynthesizerVoiceName defaultVoice;
 @property (class, readonly, copy) NSArray<NSSpeechSynthesizerVoiceName> *availableVoices;
 + (NSDictionary<NSVoiceAttributeKey, id> *)attributesForVoice:(NSSpeechSynthesizerVoiceName)voice;
+- (void)addSpeechDictionary:(NSDictionary<NSSpeechDictionaryKey, id> *)speechDictionary;
+- (NSString *)phonemesFromText:(NSString *)text;
 @end
 
 @protocol NSSpeechSynthesizerDelegate <NSObject>
@@ -58,6 +85,7 @@ API_DEPRECATED("Use AVSpeechSynthesizer in AVFoundation instead", macos(10.3, AP
 - (void)speechSynthesizer:(NSSpeechSynthesizer *)sender didFinishSpeaking:(BOOL)finishedSpeaking;
 - (void)speechSynthesizer:(NSSpeechSynthesizer *)sender willSpeakWord:(NSRange)characterRange ofString:(NSString *)string;
 - (void)speechSynthesizer:(NSSpeechSynthesizer *)sender willSpeakPhoneme:(short)phonemeOpcode;
+- (void)speechSynthesizer:(NSSpeechSynthesizer *)sender didEncounterSyncMessage:(NSString *)message;
 - (void)speechSynthesizer:(NSSpeechSynthesizer *)sender didEncounterErrorAtIndex:(NSUInteger)characterIndex ofString:(NSString *)string message:(NSString *)message;
 @end
 

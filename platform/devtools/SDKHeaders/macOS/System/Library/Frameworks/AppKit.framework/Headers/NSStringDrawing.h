@@ -30,4 +30,15 @@ typedef NS_OPTIONS(NSInteger, NSStringDrawingOptions) {
 - (NSRect)boundingRectWithSize:(NSSize)size options:(NSStringDrawingOptions)options context:(nullable id)context API_AVAILABLE(macos(10.11));
 @end
 
+/* The forms without a drawing context, of before 10.11. */
+@interface NSString (NSStringDrawingDeprecated)
+- (void)drawWithRect:(NSRect)rect options:(NSStringDrawingOptions)options attributes:(nullable NSDictionary<NSAttributedStringKey, id> *)attributes API_DEPRECATED("Use -drawWithRect:options:attributes:context: instead", macos(10.0, 10.11));
+- (NSRect)boundingRectWithSize:(NSSize)size options:(NSStringDrawingOptions)options attributes:(nullable NSDictionary<NSAttributedStringKey, id> *)attributes API_DEPRECATED("Use -boundingRectWithSize:options:attributes:context: instead", macos(10.0, 10.11));
+@end
+
+@interface NSAttributedString (NSStringDrawingDeprecated)
+- (void)drawWithRect:(NSRect)rect options:(NSStringDrawingOptions)options API_DEPRECATED("Use -drawWithRect:options:context: instead", macos(10.0, 10.11));
+- (NSRect)boundingRectWithSize:(NSSize)size options:(NSStringDrawingOptions)options API_DEPRECATED("Use -boundingRectWithSize:options:context: instead", macos(10.0, 10.11));
+@end
+
 NS_ASSUME_NONNULL_END

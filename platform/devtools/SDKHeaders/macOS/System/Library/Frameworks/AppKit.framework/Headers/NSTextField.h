@@ -3,7 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
 
-@class NSColor;
+@class NSColor, NSText;
 @protocol NSTextFieldDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -28,6 +28,11 @@ typedef NS_ENUM(NSUInteger, NSTextFieldBezelStyle) {
 @property (getter=isEditable) BOOL editable;
 @property (getter=isSelectable) BOOL selectable;
 @property NSTextFieldBezelStyle bezelStyle;
+- (BOOL)textShouldBeginEditing:(NSText *)textObject;
+- (BOOL)textShouldEndEditing:(NSText *)textObject;
+- (void)textDidBeginEditing:(NSNotification *)notification;
+- (void)textDidEndEditing:(NSNotification *)notification;
+- (void)textDidChange:(NSNotification *)notification;
 @property CGFloat preferredMaxLayoutWidth API_AVAILABLE(macos(10.8));
 @property NSInteger maximumNumberOfLines API_AVAILABLE(macos(10.11));
 @property (nullable, weak) id<NSTextFieldDelegate> delegate;

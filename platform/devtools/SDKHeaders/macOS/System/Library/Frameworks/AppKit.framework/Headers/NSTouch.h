@@ -33,7 +33,7 @@ API_AVAILABLE(macos(10.6))
 @property (readonly, strong) id<NSObject, NSCopying> identity;
 @property (readonly) NSTouchPhase phase;
 @property (readonly) NSPoint normalizedPosition;
-@property (readonly) BOOL isResting;
+@property (readonly, getter=isResting) BOOL resting;
 @property (nullable, readonly, strong) id device;
 @property (readonly) NSSize deviceSize;
 @end

@@ -70,6 +70,7 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 - (void)addSubview:(NSView *)view;
 - (void)addSubview:(NSView *)view positioned:(NSWindowOrderingMode)place relativeTo:(nullable NSView *)otherView;
 - (void)removeFromSuperview;
+- (void)removeFromSuperviewWithoutNeedingDisplay;
 - (void)replaceSubview:(NSView *)oldView with:(NSView *)newView;
 - (void)viewWillMoveToWindow:(nullable NSWindow *)newWindow;
 - (void)viewDidMoveToWindow;

@@ -28,7 +28,8 @@ typedef NS_OPTIONS(NSUInteger, NSWindowStyleMask) {
     NSWindowStyleMaskUtilityWindow = 1 << 4,
     NSWindowStyleMaskDocModalWindow = 1 << 6,
     NSWindowStyleMaskNonactivatingPanel = 1 << 7,
-    NSWindowStyleMaskHUDWindow API_AVAILABLE(macos(10.6)) = 1 << 13
+    NSWindowStyleMaskHUDWindow API_AVAILABLE(macos(10.6)) = 1 << 13,
+    NSWindowStyleMaskTexturedBackground API_DEPRECATED("Textured window style should no longer be used", macos(10.0, 11.0)) = 1 << 8
 };
 
 typedef NS_ENUM(NSInteger, NSWindowTitleVisibility) {

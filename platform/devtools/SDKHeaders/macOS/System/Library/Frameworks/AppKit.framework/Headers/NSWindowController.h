@@ -21,6 +21,8 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nullable, strong) NSViewController *contentViewController API_AVAILABLE(macos(10.10));
 @property (nullable, readonly, strong) NSStoryboard *storyboard API_AVAILABLE(macos(10.10));
 @property BOOL shouldCascadeWindows;
+@property (copy) NSWindowFrameAutosaveName windowFrameAutosaveName;
+@property BOOL shouldCloseDocument;
 - (void)windowWillLoad;
 - (void)windowDidLoad;
 - (void)loadWindow;

@@ -46,6 +46,8 @@ APPKIT_EXTERN NSNotificationName const NSWorkspaceDidActivateApplicationNotifica
 APPKIT_EXTERN NSNotificationName const NSWorkspaceDidDeactivateApplicationNotification API_AVAILABLE(macos(10.6));
 APPKIT_EXTERN NSString *const NSWorkspaceVolumeLocalizedNameKey API_AVAILABLE(macos(10.6));
 APPKIT_EXTERN NSString *const NSWorkspaceVolumeURLKey API_AVAILABLE(macos(10.6));
+APPKIT_EXTERN NSString *const NSWorkspaceVolumeOldLocalizedNameKey API_AVAILABLE(macos(10.6));
+APPKIT_EXTERN NSString *const NSWorkspaceVolumeOldURLKey API_AVAILABLE(macos(10.6));
 APPKIT_EXTERN NSNotificationName const NSWorkspaceDidMountNotification;
 APPKIT_EXTERN NSNotificationName const NSWorkspaceDidUnmountNotification;
 APPKIT_EXTERN NSNotificationName const NSWorkspaceWillUnmountNotification;

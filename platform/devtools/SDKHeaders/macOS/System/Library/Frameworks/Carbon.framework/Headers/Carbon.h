@@ -6,4 +6,11 @@
 #include <ApplicationServices/ApplicationServices.h>
 #include <HIToolbox/HIToolbox.h>
 
+/* Objective-C files that include Carbon alone still declare classes with Foundation's declaration macros
+   (NS_DESIGNATED_INITIALIZER, NS_UNAVAILABLE, ...) and NSObject, as they can with the SDK's Carbon. */
+#if defined(__OBJC__)
+#import <Foundation/NSObjCRuntime.h>
+#import <Foundation/NSObject.h>
+#endif
+
 #endif /* __CARBON__ */

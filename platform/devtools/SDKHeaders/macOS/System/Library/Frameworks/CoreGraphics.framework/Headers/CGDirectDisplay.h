@@ -33,6 +33,8 @@ CG_EXTERN size_t CGDisplayPixelsWide(CGDirectDisplayID display) API_UNAVAILABLE(
 CG_EXTERN size_t CGDisplayPixelsHigh(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGImageRef _Nullable CGDisplayCreateImage(CGDirectDisplayID displayID)
     API_DEPRECATED("use ScreenCaptureKit", macos(10.6, 14.0)) API_UNAVAILABLE(ios, tvos, watchos);
+CG_EXTERN CGImageRef _Nullable CGDisplayCreateImageForRect(CGDirectDisplayID display, CGRect rect)
+    API_DEPRECATED("use ScreenCaptureKit", macos(10.6, 14.0)) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGDisplayModeRef _Nullable CGDisplayCopyDisplayMode(CGDirectDisplayID display)
     API_AVAILABLE(macos(10.6)) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CFArrayRef _Nullable CGDisplayCopyAllDisplayModes(CGDirectDisplayID display,

@@ -3,6 +3,7 @@
 #define _IOKIT_IOGRAPHICSLIB_H
 
 #include <IOKit/IOKitLib.h>
+#include <IOKit/graphics/IOGraphicsTypes.h>
 
 #define kIODisplayBrightnessKey "brightness"
 #define kIODisplayContrastKey "contrast"

@@ -36,4 +36,60 @@ enum {
 };
 typedef uint32_t IOHIDOptionsType;
 
+typedef uint32_t IOHIDElementCookie;
+
+enum IOHIDElementType {
+    kIOHIDElementTypeInput_Misc = 1,
+    kIOHIDElementTypeInput_Button = 2,
+    kIOHIDElementTypeInput_Axis = 3,
+    kIOHIDElementTypeInput_ScanCodes = 4,
+    kIOHIDElementTypeInput_NULL = 5,
+    kIOHIDElementTypeOutput = 129,
+    kIOHIDElementTypeFeature = 257,
+    kIOHIDElementTypeCollection = 513
+};
+typedef enum IOHIDElementType IOHIDElementType;
+
+enum IOHIDElementCollectionType {
+    kIOHIDElementCollectionTypePhysical = 0x00,
+    kIOHIDElementCollectionTypeApplication,
+    kIOHIDElementCollectionTypeLogical,
+    kIOHIDElementCollectionTypeReport,
+    kIOHIDElementCollectionTypeNamedArray,
+    kIOHIDElementCollectionTypeUsageSwitch,
+    kIOHIDElementCollectionTypeUsageModifier
+};
+typedef enum IOHIDElementCollectionType IOHIDElementCollectionType;
+
+enum {
+    kIOHIDValueScaleTypeCalibrated,
+    kIOHIDValueScaleTypePhysical,
+    kIOHIDValueScaleTypeExponent
+};
+typedef uint32_t IOHIDValueScaleType;
+
+/* The keys of the dictionaries that match elements. */
+#define kIOHIDElementCookieKey "ElementCookie"
+#define kIOHIDElementTypeKey "Type"
+#define kIOHIDElementCollectionTypeKey "CollectionType"
+#define kIOHIDElementUsageKey "Usage"
+#define kIOHIDElementUsagePageKey "UsagePage"
+#define kIOHIDElementMinKey "Min"
+#define kIOHIDElementMaxKey "Max"
+#define kIOHIDElementScaledMinKey "ScaledMin"
+#define kIOHIDElementScaledMaxKey "ScaledMax"
+#define kIOHIDElementSizeKey "Size"
+#define kIOHIDElementReportSizeKey "ReportSize"
+#define kIOHIDElementReportCountKey "ReportCount"
+#define kIOHIDElementReportIDKey "ReportID"
+#define kIOHIDElementIsArrayKey "IsArray"
+#define kIOHIDElementIsRelativeKey "IsRelative"
+#define kIOHIDElementIsWrappingKey "IsWrapping"
+#define kIOHIDElementIsNonLinearKey "IsNonLinear"
+#define kIOHIDElementHasPreferredStateKey "HasPreferredState"
+#define kIOHIDElementHasNullStateKey "HasNullState"
+#define kIOHIDElementUnitKey "Unit"
+#define kIOHIDElementUnitExponentKey "UnitExponent"
+#define kIOHIDElementNameKey "Name"
+
 #endif /* _IOKIT_HID_IOHIDKEYS_H_ */

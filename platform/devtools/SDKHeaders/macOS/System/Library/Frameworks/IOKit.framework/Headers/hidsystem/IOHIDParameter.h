@@ -20,4 +20,11 @@ enum {
 #define kIOHIDParametersKey "HIDParameters"
 #define kIOHIDFKeyModeKey "HIDFKeyMode"
 
+/* The kinds of connection IOServiceOpen makes to the HID system. */
+enum {
+    kIOHIDServerConnectType = 0,
+    kIOHIDParamConnectType = 1,
+    kIOHIDEventSystemConnectType = 3
+};
+
 #endif /* _IOKIT_IOHIDPARAMETER_H */

@@ -54,6 +54,7 @@ IOReturn IOPMSleepSystem(io_connect_t fb);
 io_connect_t IOPMFindPowerManagement(mach_port_t main_device_port);
 IOReturn IOPMSchedulePowerEvent(CFDateRef time_to_wake, CFStringRef my_id, CFStringRef type);
 CFArrayRef IOPMCopyScheduledPowerEvents(void);
+IOReturn IOPMCopyBatteryInfo(mach_port_t masterPort, CFArrayRef *info);
 __END_DECLS
 
 #endif /* _IOKIT_PWR_MGT_IOPMLIB_H */

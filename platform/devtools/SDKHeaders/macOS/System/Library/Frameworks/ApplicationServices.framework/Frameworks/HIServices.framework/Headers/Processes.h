@@ -24,6 +24,39 @@ enum {
     kProcessTransformToUIElementApplication = 4
 };
 
+/* The information ProcessInformationCopyDictionary returns: all of it. */
+#define kProcessDictionaryIncludeAllInformationMask (long)0xFFFFFFFF
+
+typedef UInt32 LaunchFlags;
+enum {
+    launchContinue = 0x4000,
+    launchNoFileFlags = 0x0800,
+    launchUseMinimum = 0x0400,
+    launchDontSwitch = 0x0200,
+    launchAllow24Bit = 0x0100,
+    launchInhibitDaemon = 0x0080
+};
+
+enum {
+    modeReserved = 0x01000000,
+    modeControlPanel = 0x00080000,
+    modeLaunchDontSwitch = 0x00040000,
+    modeDeskAccessory = 0x00020000,
+    modeMultiLaunch = 0x00010000,
+    modeNeedSuspendResume = 0x00004000,
+    modeCanBackground = 0x00001000,
+    modeDoesActivateOnFGSwitch = 0x00000800,
+    modeOnlyBackground = 0x00000400,
+    modeGetFrontClicks = 0x00000200,
+    modeGetAppDiedMsg = 0x00000100,
+    mode32BitCompatible = 0x00000080,
+    modeHighLevelEventAware = 0x00000040,
+    modeLocalAndRemoteHLEvents = 0x00000020,
+    modeStationeryAware = 0x00000010,
+    modeUseTextEditServices = 0x00000008,
+    modeDisplayManagerAware = 0x00000004
+};
+
 #define PROCESSES_DEPRECATED API_DEPRECATED("Use NSRunningApplication instead", macos(10.0, 10.9))
 
 CF_EXTERN_C_BEGIN
@@ -41,6 +74,9 @@ OSStatus CopyProcessName(const ProcessSerialNumber *psn, CFStringRef *name) PROC
 CFDictionaryRef ProcessInformationCopyDictionary(const ProcessSerialNumber *PSN, UInt32 infoToReturn)
     PROCESSES_DEPRECATED;
 OSStatus TransformProcessType(const ProcessSerialNumber *psn, ProcessApplicationTransformState transformState);
+OSErr KillProcess(const ProcessSerialNumber *inProcess) PROCESSES_DEPRECATED;
+OSErr WakeUpProcess(const ProcessSerialNumber *PSN) PROCESSES_DEPRECATED;
+void ExitToShell(void) PROCESSES_DEPRECATED;
 OSErr ShowHideProcess(const ProcessSerialNumber *psn, Boolean visible) PROCESSES_DEPRECATED;
 Boolean IsProcessVisible(const ProcessSerialNumber *psn) PROCESSES_DEPRECATED;
 CF_EXTERN_C_END

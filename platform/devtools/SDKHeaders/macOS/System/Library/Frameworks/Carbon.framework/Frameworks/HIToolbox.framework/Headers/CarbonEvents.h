@@ -150,11 +150,28 @@ void ReleaseEvent(EventRef inEvent);
 OSStatus RegisterEventHotKey(UInt32 inHotKeyCode, UInt32 inHotKeyModifiers, EventHotKeyID inHotKeyID,
                              EventTargetRef inTarget, OptionBits inOptions, EventHotKeyRef *outRef);
 OSStatus UnregisterEventHotKey(EventHotKeyRef inHotKey);
-OSStatus CopySymbolicHotKeys(CFArrayRef *outHotKeyArray);
-OSStatus PushSymbolicHotKeyMode(OptionBits inOptions);
-void PopSymbolicHotKeyMode(void *inToken);
 UInt32 GetCurrentEventKeyModifiers(void);
 UInt32 GetCurrentButtonState(void);
+
+/* Symbolic hot keys: the system-wide shortcuts of the Keyboard preferences, and turning them off while an application
+   records a shortcut of its own. */
+/* The keys of the dictionaries CopySymbolicHotKeys returns. */
+#define kHISymbolicHotKeyCode CFSTR("kHISymbolicHotKeyCode")
+#define kHISymbolicHotKeyModifiers CFSTR("kHISymbolicHotKeyModifiers")
+#define kHISymbolicHotKeyEnabled CFSTR("kHISymbolicHotKeyEnabled")
+
+OSStatus CopySymbolicHotKeys(CFArrayRef *outHotKeyArray);
+
+enum {
+    kHIHotKeyModeAllEnabled = 0,
+    kHIHotKeyModeAllDisabled = (1 << 0),
+    kHIHotKeyModeAllDisabledExceptUniversalAccess = (1 << 1)
+};
+
+void *PushSymbolicHotKeyMode(OptionBits inOptions);
+void PopSymbolicHotKeyMode(void *inToken);
+OptionBits GetSymbolicHotKeyMode(void);
+
 CF_EXTERN_C_END
 
 #endif /* __CARBONEVENTS__ */

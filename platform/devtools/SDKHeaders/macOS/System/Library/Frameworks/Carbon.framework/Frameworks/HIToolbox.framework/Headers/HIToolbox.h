@@ -6,5 +6,6 @@
 #include <HIToolbox/CarbonEvents.h>
 #include <HIToolbox/TextInputSources.h>
 #include <HIToolbox/Menus.h>
+#include <HIToolbox/Keyboards.h>
 
 #endif /* __HITOOLBOX__ */
