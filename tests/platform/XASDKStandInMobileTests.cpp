@@ -2,8 +2,9 @@
 // (Photos: assets, collections, fetches, image and video requests, change requests, change observers) and its views
 // (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables, bars, segmented
 // controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras found by
-// device type, and the accessibility traits that watchOS shares. Each case is a snippet written as real projects
-// write it; it must parse without errors or warnings, the SDK's own headers included.
+// device type, audio engines (the audio session's modes, routes and notifications, the file player unit, audio
+// converters, vDSP's ramps), and the accessibility traits that watchOS shares. Each case is a snippet written as real
+// projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -316,6 +317,82 @@ NSArray<AVCaptureDevice *> *TDCameras(void) {
     NSLog(@"%@ %@", front.deviceType, front.localizedName);
     return session.devices;
 }
+)"},
+        {"AudioSessionFilePlayerConverterAndRamps", onIOS("13.0"), R"(
+#import <AVFoundation/AVFoundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <Accelerate/Accelerate.h>
+
+@interface TDAudioEngine : NSObject
+@property (nonatomic, assign) AudioUnit playerUnit;
+@end
+
+@implementation TDAudioEngine
+- (void)start {
+    AVAudioSession *session = [AVAudioSession sharedInstance];
+    NSError *error = nil;
+    [session setCategory:AVAudioSessionCategoryPlayAndRecord withOptions:AVAudioSessionCategoryOptionMixWithOthers error:&error];
+    [session setMode:AVAudioSessionModeMeasurement error:&error];
+    [session setPreferredSampleRate:44100.0 error:&error];
+    [session setPreferredIOBufferDuration:0.005 error:&error];
+    [session overrideOutputAudioPort:AVAudioSessionPortOverrideSpeaker error:&error];
+    NSLog(@"%f %f %f %f %d", session.preferredSampleRate, session.IOBufferDuration, session.inputLatency,
+          session.outputLatency, session.inputAvailable);
+    for (AVAudioSessionPortDescription *port in session.currentRoute.outputs) {
+        if ([port.portType isEqualToString:AVAudioSessionPortHeadphones]) {
+            NSLog(@"%@", port.portName);
+        }
+    }
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(interruption:) name:AVAudioSessionInterruptionNotification object:nil];
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(routeChange:) name:AVAudioSessionRouteChangeNotification object:nil];
+}
+- (void)interruption:(NSNotification *)notification {
+    if ([notification.userInfo[AVAudioSessionInterruptionTypeKey] unsignedIntegerValue] == AVAudioSessionInterruptionTypeBegan) {
+        NSLog(@"interrupted");
+    }
+}
+- (void)routeChange:(NSNotification *)notification {
+    AVAudioSessionRouteChangeReason reason = [notification.userInfo[AVAudioSessionRouteChangeReasonKey] unsignedIntegerValue];
+    NSLog(@"%lu", (unsigned long)reason);
+}
+- (void)play:(AudioFileID)file frames:(UInt32)frames {
+    AudioFilePacketTableInfo packetInfo;
+    UInt32 size = sizeof(packetInfo);
+    if (AudioFileGetProperty(file, kAudioFilePropertyPacketTableInfo, &size, &packetInfo) == noErr) {
+        frames = (UInt32)packetInfo.mNumberValidFrames;
+    }
+    AudioUnitSetProperty(_playerUnit, kAudioUnitProperty_ScheduledFileIDs, kAudioUnitScope_Global, 0, &file, sizeof(file));
+    ScheduledAudioFileRegion region = {
+        .mTimeStamp = { .mFlags = kAudioTimeStampSampleTimeValid, .mSampleTime = 0 },
+        .mAudioFile = file,
+        .mStartFrame = 0,
+        .mFramesToPlay = frames,
+    };
+    AudioUnitSetProperty(_playerUnit, kAudioUnitProperty_ScheduledFileRegion, kAudioUnitScope_Global, 0, &region, sizeof(region));
+    UInt32 prime = 0;
+    AudioUnitSetProperty(_playerUnit, kAudioUnitProperty_ScheduledFilePrime, kAudioUnitScope_Global, 0, &prime, sizeof(prime));
+    AudioUnitSetParameter(_playerUnit, kMultiChannelMixerParam_Volume, kAudioUnitScope_Input, 0, 1.0f, 0);
+}
+- (void)convert:(const AudioStreamBasicDescription *)from to:(const AudioStreamBasicDescription *)to {
+    AudioConverterRef converter = NULL;
+    if (AudioConverterNew(from, to, &converter) == noErr) {
+        SInt32 channelMap[2] = {0, 0};
+        AudioConverterSetProperty(converter, kAudioConverterChannelMap, sizeof(channelMap), channelMap);
+        AudioConverterDispose(converter);
+    }
+}
+- (float)ramp:(float *)samples count:(vDSP_Length)count {
+    float start = 0.0f, step = 0.01f, peak = 0.0f, mean = 0.0f;
+    vDSP_Length peakIndex = 0;
+    vDSP_vrampmul(samples, 1, &start, &step, samples, 1, count);
+    vDSP_vrampmul2(samples, samples, 1, &start, &step, samples, samples, 1, count);
+    vDSP_maxmgvi(samples, 1, &peak, &peakIndex, count);
+    vDSP_meamgv(samples, 1, &mean, count);
+    double doubles[4];
+    vDSP_vspdp(samples, 1, doubles, 1, 4);
+    return peak + mean + (float)doubles[0];
+}
+@end
 )"},
         {"AccessibilityTraitsOnWatchOS", on("WatchOS", "arm64-apple-watchos10.0"), R"(
 #import <UIKit/UIKit.h>
