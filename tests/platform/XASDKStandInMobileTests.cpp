@@ -2,9 +2,10 @@
 // (Photos: assets, collections, fetches, image and video requests, change requests, change observers) and its views
 // (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables, bars, segmented
 // controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras found by
-// device type, audio engines (the audio session's modes, routes and notifications, the file player unit, audio
-// converters, vDSP's ramps), and the accessibility traits that watchOS shares. Each case is a snippet written as real
-// projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// device type, audio engines (the audio session's modes, routes and notifications, the file player unit, graph
+// interactions and inter-app audio, audio converters, vDSP's ramps), and the accessibility traits that watchOS
+// shares. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
+// SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -318,7 +319,7 @@ NSArray<AVCaptureDevice *> *TDCameras(void) {
     return session.devices;
 }
 )"},
-        {"AudioSessionFilePlayerConverterAndRamps", onIOS("13.0"), R"(
+        {"AudioSessionFilePlayerConverterAndRamps", onIOS("8.0"), R"(
 #import <AVFoundation/AVFoundation.h>
 #import <AudioToolbox/AudioToolbox.h>
 #import <Accelerate/Accelerate.h>
@@ -380,6 +381,22 @@ NSArray<AVCaptureDevice *> *TDCameras(void) {
         AudioConverterSetProperty(converter, kAudioConverterChannelMap, sizeof(channelMap), channelMap);
         AudioConverterDispose(converter);
     }
+}
+- (BOOL)hasInputOn:(AUGraph)graph node:(AUNode)node unit:(AudioUnit)unit {
+    UInt32 connected = 0;
+    UInt32 size = sizeof(connected);
+    AudioUnitGetProperty(unit, kAudioUnitProperty_IsInterAppConnected, kAudioUnitScope_Global, 0, &connected, &size);
+    UInt32 count = 0;
+    AUGraphCountNodeInteractions(graph, node, &count);
+    AUNodeInteraction interactions[count];
+    AUGraphGetNodeInteractions(graph, node, &count, interactions);
+    for (UInt32 i = 0; i < count; i++) {
+        if (interactions[i].nodeInteractionType == kAUNodeInteraction_Connection &&
+            interactions[i].nodeInteraction.connection.destNode == node) {
+            return YES;
+        }
+    }
+    return connected != 0;
 }
 - (float)ramp:(float *)samples count:(vDSP_Length)count {
     float start = 0.0f, step = 0.01f, peak = 0.0f, mean = 0.0f;

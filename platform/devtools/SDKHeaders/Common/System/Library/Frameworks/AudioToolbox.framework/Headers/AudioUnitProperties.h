@@ -102,6 +102,13 @@ CF_ENUM(AudioUnitPropertyID) {
     kAudioUnitProperty_MeteringMode = 3007
 };
 
+/* Inter-app audio: whether another app is connected to the unit, and the app hosting it. */
+CF_ENUM(AudioUnitPropertyID) {
+    kAudioUnitProperty_RemoteControlEventListener = 100,
+    kAudioUnitProperty_IsInterAppConnected = 101,
+    kAudioUnitProperty_PeerURL = 102
+};
+
 typedef struct ScheduledAudioFileRegion ScheduledAudioFileRegion;
 typedef void (*ScheduledAudioFileRegionCompletionProc)(void *__nullable userData,
                                                         ScheduledAudioFileRegion *fileRegion, OSStatus result);
