@@ -1,4 +1,6 @@
-/* AVAudioSession.h: the application's audio session, its category and the permission to record. */
+/* AVAudioSession.h: the application's audio session: its category, mode and options, its preferred and current
+ * hardware values, its route with the ports it passes, the notifications of interruptions and route changes, and the
+ * permission to record. */
 #import <Foundation/Foundation.h>
 
 NS_ASSUME_NONNULL_BEGIN
@@ -25,6 +27,93 @@ typedef NS_OPTIONS(NSUInteger, AVAudioSessionSetActiveOptions) {
     AVAudioSessionSetActiveOptionNotifyOthersOnDeactivation = 1
 } API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
 
+typedef NSString *AVAudioSessionMode NS_STRING_ENUM;
+extern AVAudioSessionMode const AVAudioSessionModeDefault API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeVoiceChat API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeGameChat API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeVideoRecording API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeMeasurement API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeMoviePlayback API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeVideoChat API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeSpokenAudio API_AVAILABLE(ios(9.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionMode const AVAudioSessionModeVoicePrompt API_AVAILABLE(ios(12.0)) API_UNAVAILABLE(macos);
+
+typedef NSString *AVAudioSessionPort NS_STRING_ENUM;
+extern AVAudioSessionPort const AVAudioSessionPortLineIn API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortBuiltInMic API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortHeadsetMic API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortLineOut API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortHeadphones API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortBluetoothA2DP API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortBuiltInReceiver API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortBuiltInSpeaker API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortHDMI API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortAirPlay API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortBluetoothLE API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortBluetoothHFP API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortUSBAudio API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPort const AVAudioSessionPortCarAudio API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionPortOverride) {
+    AVAudioSessionPortOverrideNone = 0,
+    AVAudioSessionPortOverrideSpeaker = 'spkr'
+} API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionInterruptionType) {
+    AVAudioSessionInterruptionTypeBegan = 1,
+    AVAudioSessionInterruptionTypeEnded = 0,
+} API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+
+typedef NS_OPTIONS(NSUInteger, AVAudioSessionInterruptionOptions) {
+    AVAudioSessionInterruptionOptionShouldResume = 1
+} API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionRouteChangeReason) {
+    AVAudioSessionRouteChangeReasonUnknown = 0,
+    AVAudioSessionRouteChangeReasonNewDeviceAvailable = 1,
+    AVAudioSessionRouteChangeReasonOldDeviceUnavailable = 2,
+    AVAudioSessionRouteChangeReasonCategoryChange = 3,
+    AVAudioSessionRouteChangeReasonOverride = 4,
+    AVAudioSessionRouteChangeReasonWakeFromSleep = 6,
+    AVAudioSessionRouteChangeReasonNoSuitableRouteForCategory = 7,
+    AVAudioSessionRouteChangeReasonRouteConfigurationChange = 8
+} API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionRecordPermission) {
+    AVAudioSessionRecordPermissionUndetermined = 'undt',
+    AVAudioSessionRecordPermissionDenied = 'deny',
+    AVAudioSessionRecordPermissionGranted = 'grnt'
+} API_DEPRECATED("use AVAudioApplicationRecordPermission", ios(8.0, 17.0)) API_UNAVAILABLE(macos);
+
+extern NSNotificationName const AVAudioSessionInterruptionNotification API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern NSNotificationName const AVAudioSessionRouteChangeNotification API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern NSNotificationName const AVAudioSessionMediaServicesWereLostNotification API_AVAILABLE(ios(7.0))
+    API_UNAVAILABLE(macos);
+extern NSNotificationName const AVAudioSessionMediaServicesWereResetNotification API_AVAILABLE(ios(6.0))
+    API_UNAVAILABLE(macos);
+extern NSNotificationName const AVAudioSessionSilenceSecondaryAudioHintNotification API_AVAILABLE(ios(8.0))
+    API_UNAVAILABLE(macos);
+extern NSString *const AVAudioSessionInterruptionTypeKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern NSString *const AVAudioSessionInterruptionOptionKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern NSString *const AVAudioSessionRouteChangeReasonKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern NSString *const AVAudioSessionRouteChangePreviousRouteKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+
+/* One port of the audio route: a microphone, a speaker, headphones, a Bluetooth device. */
+API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos)
+@interface AVAudioSessionPortDescription : NSObject
+@property (readonly) AVAudioSessionPort portType;
+@property (readonly) NSString *portName;
+@property (readonly) NSString *UID;
+@property (readonly) BOOL hasHardwareVoiceCallProcessing API_AVAILABLE(ios(10.0));
+@end
+
+/* The ports that audio currently comes in through and goes out through. */
+API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos)
+@interface AVAudioSessionRouteDescription : NSObject
+@property (readonly) NSArray<AVAudioSessionPortDescription *> *inputs;
+@property (readonly) NSArray<AVAudioSessionPortDescription *> *outputs;
+@end
+
 typedef void (^PermissionBlock)(BOOL granted);
 
 API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos)
@@ -42,6 +131,40 @@ API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos)
 - (void)requestRecordPermission:(PermissionBlock)response
     API_DEPRECATED("use +[AVAudioApplication requestRecordPermissionWithCompletionHandler:]", ios(7.0, 17.0));
 @property (readonly) AVAudioSessionCategory category;
+- (BOOL)setMode:(AVAudioSessionMode)mode error:(NSError **)outError API_AVAILABLE(ios(5.0));
+@property (readonly) AVAudioSessionMode mode API_AVAILABLE(ios(5.0));
+- (BOOL)setCategory:(AVAudioSessionCategory)category
+               mode:(AVAudioSessionMode)mode
+            options:(AVAudioSessionCategoryOptions)options
+              error:(NSError **)outError API_AVAILABLE(ios(10.0));
+- (BOOL)overrideOutputAudioPort:(AVAudioSessionPortOverride)portOverride error:(NSError **)outError
+    API_AVAILABLE(ios(6.0));
+@property (readonly) AVAudioSessionRouteDescription *currentRoute API_AVAILABLE(ios(6.0));
+@property (readonly, nullable) NSArray<AVAudioSessionPortDescription *> *availableInputs API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) AVAudioSessionPortDescription *preferredInput API_AVAILABLE(ios(7.0));
+- (BOOL)setPreferredInput:(nullable AVAudioSessionPortDescription *)inPort error:(NSError **)outError
+    API_AVAILABLE(ios(7.0));
+- (BOOL)setPreferredSampleRate:(double)sampleRate error:(NSError **)outError API_AVAILABLE(ios(6.0));
+@property (readonly) double preferredSampleRate API_AVAILABLE(ios(6.0));
+- (BOOL)setPreferredIOBufferDuration:(NSTimeInterval)duration error:(NSError **)outError;
+@property (readonly) NSTimeInterval preferredIOBufferDuration;
+- (BOOL)setPreferredInputNumberOfChannels:(NSInteger)count error:(NSError **)outError API_AVAILABLE(ios(7.0));
+- (BOOL)setPreferredOutputNumberOfChannels:(NSInteger)count error:(NSError **)outError API_AVAILABLE(ios(7.0));
+- (BOOL)setInputGain:(float)gain error:(NSError **)outError API_AVAILABLE(ios(6.0));
+@property (readonly) float inputGain API_AVAILABLE(ios(6.0));
+@property (readonly, getter=isInputGainSettable) BOOL inputGainSettable API_AVAILABLE(ios(6.0));
+@property (readonly, getter=isInputAvailable) BOOL inputAvailable API_AVAILABLE(ios(6.0));
+@property (readonly) NSInteger inputNumberOfChannels API_AVAILABLE(ios(6.0));
+@property (readonly) NSInteger outputNumberOfChannels API_AVAILABLE(ios(6.0));
+@property (readonly) NSInteger maximumInputNumberOfChannels API_AVAILABLE(ios(7.0));
+@property (readonly) NSInteger maximumOutputNumberOfChannels API_AVAILABLE(ios(7.0));
+@property (readonly) double sampleRate API_AVAILABLE(ios(6.0));
+@property (readonly) NSTimeInterval inputLatency API_AVAILABLE(ios(6.0));
+@property (readonly) NSTimeInterval outputLatency API_AVAILABLE(ios(6.0));
+@property (readonly) NSTimeInterval IOBufferDuration API_AVAILABLE(ios(6.0));
+@property (readonly) BOOL secondaryAudioShouldBeSilencedHint API_AVAILABLE(ios(8.0));
+@property (readonly) AVAudioSessionRecordPermission recordPermission
+    API_DEPRECATED("use AVAudioApplication.recordPermission", ios(8.0, 17.0));
 @end
 
 NS_ASSUME_NONNULL_END

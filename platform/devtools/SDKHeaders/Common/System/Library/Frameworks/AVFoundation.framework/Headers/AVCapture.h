@@ -64,8 +64,28 @@ typedef NS_ENUM(NSInteger, AVAuthorizationStatus) {
     AVAuthorizationStatusAuthorized = 3
 } API_AVAILABLE(macos(10.14), ios(7.0));
 
+typedef NSString *AVCaptureDeviceType NS_TYPED_ENUM API_AVAILABLE(macos(10.15), ios(10.0));
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInWideAngleCamera API_AVAILABLE(macos(10.15), ios(10.0));
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInTelephotoCamera API_AVAILABLE(ios(10.0)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInUltraWideCamera API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInDualCamera API_AVAILABLE(ios(10.2)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInDualWideCamera API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInTripleCamera API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInTrueDepthCamera API_AVAILABLE(ios(11.1)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInLiDARDepthCamera API_AVAILABLE(ios(15.4)) API_UNAVAILABLE(macos);
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeBuiltInMicrophone
+    API_DEPRECATED_WITH_REPLACEMENT("AVCaptureDeviceTypeMicrophone", macos(10.15, 14.0), ios(10.0, 17.0));
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeMicrophone API_AVAILABLE(macos(14.0), ios(17.0));
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeExternal API_AVAILABLE(macos(14.0), ios(17.0));
+FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeContinuityCamera API_AVAILABLE(macos(14.0), ios(17.0));
+
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureDevice : NSObject
++ (nullable AVCaptureDevice *)defaultDeviceWithDeviceType:(AVCaptureDeviceType)deviceType
+                                                mediaType:(nullable AVMediaType)mediaType
+                                                 position:(AVCaptureDevicePosition)position
+    API_AVAILABLE(macos(10.15), ios(10.0));
+@property (nonatomic, readonly) AVCaptureDeviceType deviceType API_AVAILABLE(macos(10.15), ios(10.0));
 + (NSArray<AVCaptureDevice *> *)devices API_DEPRECATED("use AVCaptureDeviceDiscoverySession", macos(10.7, 10.15), ios(4.0, 10.0));
 + (NSArray<AVCaptureDevice *> *)devicesWithMediaType:(AVMediaType)mediaType
     API_DEPRECATED("use AVCaptureDeviceDiscoverySession", macos(10.7, 10.15), ios(4.0, 10.0));
@@ -99,6 +119,17 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic) CGPoint exposurePointOfInterest;
 @property (nonatomic) CMTime activeVideoMinFrameDuration API_AVAILABLE(macos(10.7), ios(7.0));
 @property (nonatomic) CMTime activeVideoMaxFrameDuration API_AVAILABLE(macos(10.9), ios(7.0));
+@end
+
+/* The capture devices of the given types, media type and position, found and kept up to date. */
+API_AVAILABLE(macos(10.15), ios(10.0))
+@interface AVCaptureDeviceDiscoverySession : NSObject
++ (instancetype)discoverySessionWithDeviceTypes:(NSArray<AVCaptureDeviceType> *)deviceTypes
+                                      mediaType:(nullable AVMediaType)mediaType
+                                       position:(AVCaptureDevicePosition)position;
+- (instancetype)init NS_UNAVAILABLE;
++ (instancetype)new NS_UNAVAILABLE;
+@property (nonatomic, readonly) NSArray<AVCaptureDevice *> *devices;
 @end
 
 FOUNDATION_EXTERN NSString *const AVCaptureDeviceWasConnectedNotification API_AVAILABLE(macos(10.7), ios(4.0));

@@ -64,6 +64,9 @@ __VDSP_REDUCE(vDSP_maxvD, double)
 __VDSP_REDUCE(vDSP_minv, float)
 __VDSP_REDUCE(vDSP_minvD, double)
 __VDSP_REDUCE(vDSP_maxmgv, float)
+__VDSP_REDUCE(vDSP_maxmgvD, double)
+__VDSP_REDUCE(vDSP_meamgv, float)
+__VDSP_REDUCE(vDSP_meamgvD, double)
 __VDSP_REDUCE(vDSP_rmsqv, float)
 __VDSP_REDUCE(vDSP_measqv, float)
 __VDSP_UNARY(vDSP_vabs, float)
@@ -79,6 +82,25 @@ __VDSP_UNARY(vDSP_vsq, float)
 void vDSP_vclr(float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vfill(const float *A, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vramp(const float *A, const float *B, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vrampD(const double *A, const double *B, double *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vrampmul(const float *I, vDSP_Stride IS, float *Start, const float *Step, float *O, vDSP_Stride OS,
+                   vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
+void vDSP_vrampmul2(const float *I0, const float *I1, vDSP_Stride IS, float *Start, const float *Step, float *O0,
+                    float *O1, vDSP_Stride OS, vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
+void vDSP_vrampmuladd(const float *I, vDSP_Stride IS, float *Start, const float *Step, float *O, vDSP_Stride OS,
+                      vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
+void vDSP_vrampmuladd2(const float *I0, const float *I1, vDSP_Stride IS, float *Start, const float *Step,
+                       float *O0, float *O1, vDSP_Stride OS, vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
+void vDSP_maxmgvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *I, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_maxvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *I, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_minvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *I, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vspdp(const float *A, vDSP_Stride IA, double *C, vDSP_Stride IC, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vdpsp(const double *A, vDSP_Stride IA, float *C, vDSP_Stride IC, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vclip(const float *A, vDSP_Stride IA, const float *B, const float *C, float *D, vDSP_Stride ID, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_dotpr(const float *A, vDSP_Stride IA, const float *B, vDSP_Stride IB, float *C, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vdbcon(const float *A, vDSP_Stride IA, const float *B, float *C, vDSP_Stride IC, vDSP_Length N, unsigned int F) API_AVAILABLE(macos(10.2), ios(4.0));

@@ -25,6 +25,34 @@ CF_ENUM(OSStatus) {
     kAUGraphErr_InvalidAudioUnit = -10864
 };
 
+/* A connection into a node of the graph: from another node's output, or from a render callback. */
+typedef struct AudioUnitNodeConnection {
+    AUNode sourceNode;
+    UInt32 sourceOutputNumber;
+    AUNode destNode;
+    UInt32 destInputNumber;
+} AudioUnitNodeConnection;
+typedef AudioUnitNodeConnection AUNodeConnection;
+
+typedef struct AUNodeRenderCallback {
+    AUNode destNode;
+    AudioUnitElement destInputNumber;
+    AURenderCallbackStruct cback;
+} AUNodeRenderCallback;
+
+CF_ENUM(UInt32) {
+    kAUNodeInteraction_Connection = 1,
+    kAUNodeInteraction_InputCallback = 2
+};
+
+typedef struct AUNodeInteraction {
+    UInt32 nodeInteractionType;
+    union {
+        AUNodeConnection connection;
+        AUNodeRenderCallback inputCallback;
+    } nodeInteraction;
+} AUNodeInteraction;
+
 extern OSStatus NewAUGraph(AUGraph __nullable *__nonnull outGraph) AUGRAPH_DEPRECATED(10.0, 2.0);
 extern OSStatus DisposeAUGraph(AUGraph inGraph) AUGRAPH_DEPRECATED(10.0, 2.0);
 extern OSStatus AUGraphAddNode(AUGraph inGraph, const AudioComponentDescription *inDescription, AUNode *outNode)
@@ -42,6 +70,14 @@ extern OSStatus AUGraphSetNodeInputCallback(AUGraph inGraph, AUNode inDestNode, 
     AUGRAPH_DEPRECATED(10.5, 2.0);
 extern OSStatus AUGraphDisconnectNodeInput(AUGraph inGraph, AUNode inDestNode, UInt32 inDestInputNumber)
     AUGRAPH_DEPRECATED(10.0, 2.0);
+extern OSStatus AUGraphGetNumberOfInteractions(AUGraph inGraph, UInt32 *outNumInteractions)
+    AUGRAPH_DEPRECATED(10.5, 2.0);
+extern OSStatus AUGraphGetInteractionInfo(AUGraph inGraph, UInt32 inInteractionIndex,
+                                          AUNodeInteraction *outInteraction) AUGRAPH_DEPRECATED(10.5, 2.0);
+extern OSStatus AUGraphCountNodeInteractions(AUGraph inGraph, AUNode inNode, UInt32 *outNumInteractions)
+    AUGRAPH_DEPRECATED(10.5, 2.0);
+extern OSStatus AUGraphGetNodeInteractions(AUGraph inGraph, AUNode inNode, UInt32 *ioNumInteractions,
+                                           AUNodeInteraction *outInteractions) AUGRAPH_DEPRECATED(10.5, 2.0);
 extern OSStatus AUGraphClearConnections(AUGraph inGraph) AUGRAPH_DEPRECATED(10.0, 2.0);
 extern OSStatus AUGraphUpdate(AUGraph inGraph, Boolean *__nullable outIsUpdated) AUGRAPH_DEPRECATED(10.0, 2.0);
 extern OSStatus AUGraphOpen(AUGraph inGraph) AUGRAPH_DEPRECATED(10.0, 2.0);

@@ -80,8 +80,17 @@ CF_ENUM(AudioFilePropertyID) {
     kAudioFilePropertyInfoDictionary = 'info',
     kAudioFilePropertyPacketSizeUpperBound = 'pkub',
     kAudioFilePropertyEstimatedDuration = 'edur',
-    kAudioFilePropertyBitRate = 'brat'
+    kAudioFilePropertyBitRate = 'brat',
+    kAudioFilePropertyPacketTableInfo = 'pnfo',
+    kAudioFilePropertyAudioTrackCount = 'atct'
 };
+
+/* The frames a file's packets prime and pad the audio with, and how many frames are valid. */
+typedef struct AudioFilePacketTableInfo {
+    SInt64 mNumberValidFrames;
+    SInt32 mPrimingFrames;
+    SInt32 mRemainderFrames;
+} AudioFilePacketTableInfo;
 
 extern OSStatus AudioFileCreateWithURL(CFURLRef inFileRef, AudioFileTypeID inFileType,
                                        const AudioStreamBasicDescription *inFormat, AudioFileFlags inFlags,

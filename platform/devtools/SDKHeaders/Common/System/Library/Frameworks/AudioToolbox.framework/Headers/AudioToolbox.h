@@ -8,6 +8,7 @@
 #include <AudioToolbox/AUGraph.h>
 #include <AudioToolbox/AudioQueue.h>
 #include <AudioToolbox/AudioFile.h>
+#include <AudioToolbox/AudioConverter.h>
 #include <AudioToolbox/ExtendedAudioFile.h>
 #include <AudioToolbox/AudioServices.h>
 #include <AudioToolbox/MusicPlayer.h>

@@ -4,6 +4,7 @@
 #define AudioUnit_AudioUnitProperties_h
 
 #include <AudioToolbox/AUComponent.h>
+#include <AudioToolbox/AudioFile.h>
 
 CF_ASSUME_NONNULL_BEGIN
 
@@ -67,6 +68,60 @@ CF_ENUM(AudioUnitPropertyID) {
     kAUMIDISynthProperty_EnablePreload = 4119,
     kAUSamplerProperty_LoadInstrument = 4102,
     kAUSamplerProperty_LoadAudioFiles = 4101
+};
+
+/* The properties of the audio file player unit: the files it plays, the regions it schedules and when it starts. */
+CF_ENUM(AudioUnitPropertyID) {
+    kAudioUnitProperty_ScheduleAudioSlice = 3300,
+    kAudioUnitProperty_ScheduleStartTimeStamp = 3301,
+    kAudioUnitProperty_CurrentPlayTime = 3302,
+    kAudioUnitProperty_ScheduledFileIDs = 3310,
+    kAudioUnitProperty_ScheduledFileRegion = 3311,
+    kAudioUnitProperty_ScheduledFilePrime = 3312,
+    kAudioUnitProperty_ScheduledFileBufferSizeFrames = 3313,
+    kAudioUnitProperty_ScheduledFileNumberBuffers = 3314
+};
+
+/* The parameters of the multichannel mixer and the varispeed units. */
+CF_ENUM(AudioUnitParameterID) {
+    kMultiChannelMixerParam_Volume = 0,
+    kMultiChannelMixerParam_Enable = 1,
+    kMultiChannelMixerParam_Pan = 2,
+    kMultiChannelMixerParam_PreAveragePower = 1000,
+    kMultiChannelMixerParam_PrePeakHoldLevel = 2000,
+    kMultiChannelMixerParam_PostAveragePower = 3000,
+    kMultiChannelMixerParam_PostPeakHoldLevel = 4000
+};
+
+CF_ENUM(AudioUnitParameterID) {
+    kVarispeedParam_PlaybackRate = 0,
+    kVarispeedParam_PlaybackCents = 1
+};
+
+CF_ENUM(AudioUnitPropertyID) {
+    kAudioUnitProperty_MeteringMode = 3007
+};
+
+/* Inter-app audio: whether another app is connected to the unit, and the app hosting it. */
+CF_ENUM(AudioUnitPropertyID) {
+    kAudioUnitProperty_RemoteControlEventListener = 100,
+    kAudioUnitProperty_IsInterAppConnected = 101,
+    kAudioUnitProperty_PeerURL = 102
+};
+
+typedef struct ScheduledAudioFileRegion ScheduledAudioFileRegion;
+typedef void (*ScheduledAudioFileRegionCompletionProc)(void *__nullable userData,
+                                                        ScheduledAudioFileRegion *fileRegion, OSStatus result);
+
+/* A region of a file the audio file player plays: from which file, at which time, which frames. */
+struct ScheduledAudioFileRegion {
+    AudioTimeStamp mTimeStamp;
+    ScheduledAudioFileRegionCompletionProc __nullable mCompletionProc;
+    void *__nullable mCompletionProcUserData;
+    AudioFileID mAudioFile;
+    UInt32 mLoopCount;
+    SInt64 mStartFrame;
+    UInt32 mFramesToPlay;
 };
 
 typedef struct AURenderCallbackStruct {

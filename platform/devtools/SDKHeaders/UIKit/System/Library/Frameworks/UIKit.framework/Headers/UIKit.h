@@ -24,6 +24,7 @@
 #import <UIKit/UIGraphicsRenderer.h>
 #import <UIKit/UIGraphicsImageRenderer.h>
 #import <UIKit/UIBezierPath.h>
+#import <UIKit/UIAccessibilityConstants.h>
 
 #if !TARGET_OS_WATCH
 #import <UIKit/UIEvent.h>

@@ -3,6 +3,7 @@
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
 #import <UIKit/UIKitDefines.h>
+#import <UIKit/UIAccessibilityConstants.h>
 #import <UIKit/UIView.h>
 #import <UIKit/UIBarItem.h>
 #import <UIKit/UIImage.h>
@@ -29,50 +30,6 @@ UIKIT_EXTERN BOOL UIAccessibilityIsVideoAutoplayEnabled(void) API_AVAILABLE(ios(
 UIKIT_EXTERN id _Nullable UIAccessibilityFocusedElement(NSString *_Nullable assistiveTechnologyIdentifier)
     API_AVAILABLE(ios(9.0));
 
-typedef uint64_t UIAccessibilityTraits NS_TYPED_ENUM;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitNone;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitButton;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitLink;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitHeader API_AVAILABLE(ios(6.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitSearchField;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitImage;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitSelected;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitPlaysSound;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitKeyboardKey;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitStaticText;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitSummaryElement;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitNotEnabled;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitUpdatesFrequently;
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitAdjustable API_AVAILABLE(ios(4.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitAllowsDirectInteraction API_AVAILABLE(ios(5.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitCausesPageTurn API_AVAILABLE(ios(5.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitStartsMediaSession API_AVAILABLE(ios(4.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitTabBar API_AVAILABLE(ios(10.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitSupportsZoom API_AVAILABLE(ios(17.0));
-UIKIT_EXTERN UIAccessibilityTraits UIAccessibilityTraitToggleButton API_AVAILABLE(ios(17.0));
-
-typedef uint32_t UIAccessibilityNotifications NS_TYPED_ENUM;
-UIKIT_EXTERN UIAccessibilityNotifications UIAccessibilityScreenChangedNotification;
-UIKIT_EXTERN UIAccessibilityNotifications UIAccessibilityLayoutChangedNotification;
-UIKIT_EXTERN UIAccessibilityNotifications UIAccessibilityAnnouncementNotification API_AVAILABLE(ios(4.0));
-UIKIT_EXTERN UIAccessibilityNotifications UIAccessibilityPageScrolledNotification API_AVAILABLE(ios(4.2));
-UIKIT_EXTERN UIAccessibilityNotifications UIAccessibilityPauseAssistiveTechnologyNotification API_AVAILABLE(ios(8.0));
-UIKIT_EXTERN UIAccessibilityNotifications UIAccessibilityResumeAssistiveTechnologyNotification
-    API_AVAILABLE(ios(8.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityAnnouncementDidFinishNotification API_AVAILABLE(ios(6.0));
-UIKIT_EXTERN NSString *const UIAccessibilityAnnouncementKeyStringValue API_AVAILABLE(ios(6.0));
-UIKIT_EXTERN NSString *const UIAccessibilityAnnouncementKeyWasSuccessful API_AVAILABLE(ios(6.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityVoiceOverStatusDidChangeNotification API_AVAILABLE(ios(11.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityVoiceOverStatusChanged
-    API_DEPRECATED_WITH_REPLACEMENT("UIAccessibilityVoiceOverStatusDidChangeNotification", ios(4.0, 11.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityReduceMotionStatusDidChangeNotification API_AVAILABLE(ios(8.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityReduceTransparencyStatusDidChangeNotification
-    API_AVAILABLE(ios(8.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityBoldTextStatusDidChangeNotification API_AVAILABLE(ios(8.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityInvertColorsStatusDidChangeNotification API_AVAILABLE(ios(6.0));
-UIKIT_EXTERN NSNotificationName const UIAccessibilityElementFocusedNotification API_AVAILABLE(ios(9.0));
-UIKIT_EXTERN NSString *const UIAccessibilityFocusedElementKey API_AVAILABLE(ios(9.0));
-
 typedef NS_ENUM(NSInteger, UIAccessibilityScrollDirection) {
     UIAccessibilityScrollDirectionRight = 1,
     UIAccessibilityScrollDirectionLeft,
@@ -88,7 +45,6 @@ typedef NS_ENUM(NSInteger, UIAccessibilityNavigationStyle) {
     UIAccessibilityNavigationStyleCombined = 2,
 } API_AVAILABLE(ios(8.0));
 
-UIKIT_EXTERN void UIAccessibilityPostNotification(UIAccessibilityNotifications notification, id _Nullable argument);
 UIKIT_EXTERN CGRect UIAccessibilityConvertFrameToScreenCoordinates(CGRect rect, UIView *view) API_AVAILABLE(ios(7.0));
 
 /* The accessibility attributes that every object can give. */

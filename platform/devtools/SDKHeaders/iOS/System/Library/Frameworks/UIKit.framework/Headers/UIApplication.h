@@ -91,6 +91,8 @@ typedef NS_ENUM(NSInteger, UIBackgroundRefreshStatus) {
                                                       ios(2.0, 13.0));
 - (void)endIgnoringInteractionEvents API_DEPRECATED("Use UIView's userInteractionEnabled property instead",
                                                     ios(2.0, 13.0));
+@property (nonatomic, readonly, getter=isIgnoringInteractionEvents) BOOL ignoringInteractionEvents
+    API_DEPRECATED("Use UIView's userInteractionEnabled property instead", ios(2.0, 13.0));
 @property (nullable, nonatomic, readonly) UIWindow *keyWindow
     API_DEPRECATED("Should not be used for applications that support multiple scenes as it returns a key window "
                    "across all connected scenes",

@@ -2,6 +2,9 @@
 #import <Foundation/Foundation.h>
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIBarItem.h>
+#import <UIKit/UIBarCommon.h>
+#import <UIKit/UIControl.h>
+#import <UIKit/UIGeometry.h>
 
 @class UIImage, UIView, UIColor;
 
@@ -66,6 +69,25 @@ typedef NS_ENUM(NSInteger, UIBarButtonSystemItem) {
 @property (nullable, nonatomic, weak) id target;
 @property (nullable, nonatomic, strong) UIColor *tintColor API_AVAILABLE(ios(5.0));
 @property (nonatomic, getter=isHidden) BOOL hidden API_AVAILABLE(ios(16.0));
+- (void)setBackgroundImage:(nullable UIImage *)backgroundImage
+                  forState:(UIControlState)state
+                barMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (nullable UIImage *)backgroundImageForState:(UIControlState)state
+                                   barMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (void)setBackgroundVerticalPositionAdjustment:(CGFloat)adjustment
+                                  forBarMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (void)setTitlePositionAdjustment:(UIOffset)adjustment
+                     forBarMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (UIOffset)titlePositionAdjustmentForBarMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (void)setBackButtonBackgroundImage:(nullable UIImage *)backgroundImage
+                            forState:(UIControlState)state
+                          barMetrics:(UIBarMetrics)barMetrics
+    API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(tvos) UI_APPEARANCE_SELECTOR;
+- (void)setBackButtonTitlePositionAdjustment:(UIOffset)adjustment
+                               forBarMetrics:(UIBarMetrics)barMetrics
+    API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(tvos) UI_APPEARANCE_SELECTOR;
+- (UIOffset)backButtonTitlePositionAdjustmentForBarMetrics:(UIBarMetrics)barMetrics
+    API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(tvos) UI_APPEARANCE_SELECTOR;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -68,6 +68,12 @@ typedef NS_ENUM(NSInteger, UINavigationItemLargeTitleDisplayMode) {
 - (void)navigationBar:(UINavigationBar *)navigationBar didPopItem:(UINavigationItem *)item;
 @end
 
+typedef NS_ENUM(NSInteger, UINavigationItemBackButtonDisplayMode) {
+    UINavigationItemBackButtonDisplayModeDefault = 0,
+    UINavigationItemBackButtonDisplayModeGeneric = 1,
+    UINavigationItemBackButtonDisplayModeMinimal = 2,
+} API_AVAILABLE(ios(14.0));
+
 @interface UINavigationItem : NSObject <NSCoding>
 - (instancetype)initWithTitle:(NSString *)title NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
@@ -76,6 +82,7 @@ typedef NS_ENUM(NSInteger, UINavigationItemLargeTitleDisplayMode) {
 @property (nullable, nonatomic, copy) NSString *prompt;
 @property (nullable, nonatomic, strong) UIBarButtonItem *backBarButtonItem;
 @property (nullable, nonatomic, copy) NSString *backButtonTitle API_AVAILABLE(ios(11.0));
+@property (nonatomic, assign) UINavigationItemBackButtonDisplayMode backButtonDisplayMode API_AVAILABLE(ios(14.0));
 @property (nonatomic, assign) BOOL hidesBackButton;
 - (void)setHidesBackButton:(BOOL)hidesBackButton animated:(BOOL)animated;
 @property (nullable, nonatomic, copy) NSArray<UIBarButtonItem *> *leftBarButtonItems API_AVAILABLE(ios(5.0));

@@ -8,6 +8,7 @@
 #import <UIKit/UIApplication.h>
 
 @class UIWindow, UIScreen, UIStoryboard, UIScene, UISceneSession, UITraitCollection;
+@protocol UICoordinateSpace;
 @protocol UISceneDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -82,8 +83,43 @@ API_AVAILABLE(ios(13.0))
 - (void)scene:(UIScene *)scene openURLContexts:(NSSet *)URLContexts;
 @end
 
+/* The status bar of a window scene, as the app can read it. */
+API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(tvos)
+@interface UIStatusBarManager : NSObject
+@property (nonatomic, readonly) UIStatusBarStyle statusBarStyle;
+@property (nonatomic, readonly, getter=isStatusBarHidden) BOOL statusBarHidden;
+@property (nonatomic, readonly) CGRect statusBarFrame;
+@end
+
+/* A geometry the app asks its window scene to take. */
+API_AVAILABLE(ios(16.0))
+@interface UIWindowSceneGeometryPreferences : NSObject
+- (instancetype)init NS_UNAVAILABLE;
++ (instancetype)new NS_UNAVAILABLE;
+@end
+
+API_AVAILABLE(ios(16.0)) API_UNAVAILABLE(tvos)
+@interface UIWindowSceneGeometryPreferencesIOS : UIWindowSceneGeometryPreferences
+- (instancetype)init NS_DESIGNATED_INITIALIZER;
+- (instancetype)initWithInterfaceOrientations:(UIInterfaceOrientationMask)interfaceOrientations NS_DESIGNATED_INITIALIZER;
+@property (nonatomic, assign) UIInterfaceOrientationMask interfaceOrientations;
+@end
+
+/* The geometry a window scene has. */
+API_AVAILABLE(ios(16.0))
+@interface UIWindowSceneGeometry : NSObject <NSCopying>
+- (instancetype)init NS_UNAVAILABLE;
++ (instancetype)new NS_UNAVAILABLE;
+@property (nonatomic, readonly) UIInterfaceOrientation interfaceOrientation API_UNAVAILABLE(tvos);
+@end
+
 API_AVAILABLE(ios(13.0))
 @interface UIWindowScene : UIScene
+@property (nonatomic, readonly, nullable) UIStatusBarManager *statusBarManager API_UNAVAILABLE(tvos);
+@property (nonatomic, readonly) id<UICoordinateSpace> coordinateSpace;
+@property (nonatomic, readonly) UIWindowSceneGeometry *effectiveGeometry API_AVAILABLE(ios(16.0));
+- (void)requestGeometryUpdateWithPreferences:(UIWindowSceneGeometryPreferences *)geometryPreferences
+                                errorHandler:(void (^_Nullable)(NSError *error))errorHandler API_AVAILABLE(ios(16.0));
 @property (nonatomic, readonly) UIScreen *screen;
 @property (nonatomic, readonly) UIInterfaceOrientation interfaceOrientation;
 @property (nonatomic, readonly) UITraitCollection *traitCollection;

@@ -64,6 +64,14 @@ API_AVAILABLE(ios(2.0))
 @property (nonatomic) UIOffset searchTextPositionAdjustment API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
 - (void)setPositionAdjustment:(UIOffset)adjustment
              forSearchBarIcon:(UISearchBarIcon)icon API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (UIOffset)positionAdjustmentForSearchBarIcon:(UISearchBarIcon)icon API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (nullable UIImage *)searchFieldBackgroundImageForState:(UIControlState)state
+    API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+- (nullable UIImage *)backgroundImageForBarPosition:(UIBarPosition)barPosition
+                                         barMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(7.0)) UI_APPEARANCE_SELECTOR;
+- (void)setScopeBarButtonTitleTextAttributes:(nullable NSDictionary<NSAttributedStringKey, id> *)attributes
+                                    forState:(UIControlState)state API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+@property (nonatomic) UIOffset searchFieldBackgroundPositionAdjustment API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
 @end
 
 @protocol UISearchBarDelegate <UIBarPositioningDelegate>

@@ -16,7 +16,17 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nonatomic, getter=isContinuous) BOOL continuous;
 @property (nullable, nonatomic, strong) UIColor *minimumTrackTintColor API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
 @property (nullable, nonatomic, strong) UIColor *maximumTrackTintColor API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
+@property (nullable, nonatomic, strong) UIColor *thumbTintColor API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;
 - (void)setValue:(float)value animated:(BOOL)animated;
+- (void)setThumbImage:(nullable UIImage *)image forState:(UIControlState)state;
+- (void)setMinimumTrackImage:(nullable UIImage *)image forState:(UIControlState)state;
+- (void)setMaximumTrackImage:(nullable UIImage *)image forState:(UIControlState)state;
+- (nullable UIImage *)thumbImageForState:(UIControlState)state;
+- (nullable UIImage *)minimumTrackImageForState:(UIControlState)state;
+- (nullable UIImage *)maximumTrackImageForState:(UIControlState)state;
+@property (nullable, nonatomic, readonly) UIImage *currentThumbImage;
+@property (nullable, nonatomic, readonly) UIImage *currentMinimumTrackImage;
+@property (nullable, nonatomic, readonly) UIImage *currentMaximumTrackImage;
 - (CGRect)minimumValueImageRectForBounds:(CGRect)bounds;
 - (CGRect)maximumValueImageRectForBounds:(CGRect)bounds;
 - (CGRect)trackRectForBounds:(CGRect)bounds;

@@ -16,8 +16,43 @@ typedef NS_ENUM(NSInteger, UITabBarItemPositioning) {
     UITabBarItemPositioningCentered,
 } API_AVAILABLE(ios(7.0));
 
+typedef NS_ENUM(NSInteger, UITabBarItemAppearanceStyle) {
+    UITabBarItemAppearanceStyleStacked,
+    UITabBarItemAppearanceStyleInline,
+    UITabBarItemAppearanceStyleCompactInline,
+} API_AVAILABLE(ios(13.0));
+
+/* How a tab bar item looks in one state: its title's attributes and offset, its icon's colour, and its badge. */
+API_AVAILABLE(ios(13.0))
+@interface UITabBarItemStateAppearance : NSObject
+@property (nonatomic, readwrite, copy) NSDictionary<NSAttributedStringKey, id> *titleTextAttributes;
+@property (nonatomic, readwrite, assign) UIOffset titlePositionAdjustment;
+@property (nonatomic, readwrite, strong, nullable) UIColor *iconColor;
+@property (nonatomic, readwrite, assign) UIOffset badgePositionAdjustment;
+@property (nonatomic, readwrite, strong, nullable) UIColor *badgeBackgroundColor;
+@property (nonatomic, readwrite, copy) NSDictionary<NSAttributedStringKey, id> *badgeTextAttributes;
+@property (nonatomic, readwrite, assign) UIOffset badgeTitlePositionAdjustment;
+@end
+
+/* How the tab bar's items look in each of their states, for one layout of the bar. */
+API_AVAILABLE(ios(13.0))
+@interface UITabBarItemAppearance : NSObject <NSCopying, NSSecureCoding>
+- (instancetype)init;
+- (instancetype)initWithStyle:(UITabBarItemAppearanceStyle)style NS_DESIGNATED_INITIALIZER;
+- (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
+- (instancetype)copy;
+- (void)configureWithDefaultForStyle:(UITabBarItemAppearanceStyle)style;
+@property (nonatomic, readonly, strong) UITabBarItemStateAppearance *normal;
+@property (nonatomic, readonly, strong) UITabBarItemStateAppearance *selected;
+@property (nonatomic, readonly, strong) UITabBarItemStateAppearance *disabled;
+@property (nonatomic, readonly, strong) UITabBarItemStateAppearance *focused;
+@end
+
 API_AVAILABLE(ios(13.0))
 @interface UITabBarAppearance : UIBarAppearance
+@property (nonatomic, readwrite, copy) UITabBarItemAppearance *stackedLayoutAppearance;
+@property (nonatomic, readwrite, copy) UITabBarItemAppearance *inlineLayoutAppearance;
+@property (nonatomic, readwrite, copy) UITabBarItemAppearance *compactInlineLayoutAppearance;
 @property (nonatomic, readwrite, assign) UITabBarItemPositioning stackedItemPositioning;
 @property (nonatomic, readwrite, assign) CGFloat stackedItemSpacing;
 @property (nonatomic, readwrite, assign) CGFloat stackedItemWidth;

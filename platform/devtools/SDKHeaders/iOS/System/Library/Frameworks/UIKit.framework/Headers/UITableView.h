@@ -169,12 +169,19 @@ UIKIT_EXTERN NSNotificationName const UITableViewSelectionDidChangeNotification;
 @property (nonatomic) CGFloat estimatedSectionFooterHeight API_AVAILABLE(ios(7.0));
 @property (nonatomic) UIEdgeInsets separatorInset API_AVAILABLE(ios(7.0));
 @property (nonatomic, strong, nullable) UIView *backgroundView API_AVAILABLE(ios(3.2));
+@property (nonatomic) CGFloat sectionHeaderTopPadding API_AVAILABLE(ios(15.0), tvos(15.0));
+@property (nonatomic) NSInteger sectionIndexMinimumDisplayRowCount;
+@property (nonatomic, strong, nullable) UIColor *sectionIndexColor API_AVAILABLE(ios(6.0)) UI_APPEARANCE_SELECTOR;
+@property (nonatomic, strong, nullable) UIColor *sectionIndexBackgroundColor API_AVAILABLE(ios(7.0)) UI_APPEARANCE_SELECTOR;
+@property (nonatomic, strong, nullable) UIColor *sectionIndexTrackingBackgroundColor API_AVAILABLE(ios(6.0)) UI_APPEARANCE_SELECTOR;
 
 - (void)reloadData;
 - (void)reloadSectionIndexTitles API_AVAILABLE(ios(3.0));
 @property (nonatomic, readonly) NSInteger numberOfSections;
 - (NSInteger)numberOfRowsInSection:(NSInteger)section;
 - (CGRect)rectForSection:(NSInteger)section;
+- (CGRect)rectForHeaderInSection:(NSInteger)section;
+- (CGRect)rectForFooterInSection:(NSInteger)section;
 - (CGRect)rectForRowAtIndexPath:(NSIndexPath *)indexPath;
 - (nullable NSIndexPath *)indexPathForRowAtPoint:(CGPoint)point;
 - (nullable NSIndexPath *)indexPathForCell:(UITableViewCell *)cell;
@@ -261,6 +268,8 @@ UIKIT_EXTERN NSNotificationName const UITableViewSelectionDidChangeNotification;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 @property (nonatomic, readonly, strong) UIView *contentView;
 @property (nonatomic, readonly, strong, nullable) UILabel *textLabel;
+@property (nonatomic, readonly, strong, nullable) UILabel *detailTextLabel;
+@property (nonatomic, strong, nullable) UIView *backgroundView;
 @property (nonatomic, readonly, copy, nullable) NSString *reuseIdentifier;
 - (void)prepareForReuse NS_REQUIRES_SUPER;
 @end

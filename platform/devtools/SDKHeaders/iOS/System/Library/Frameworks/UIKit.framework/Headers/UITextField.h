@@ -42,6 +42,8 @@ typedef NS_ENUM(NSInteger, UITextFieldViewMode) {
 
 @interface UITextField : UIControl <UITextInput, NSCoding, UIContentSizeCategoryAdjusting>
 @property (nullable, nonatomic, copy) NSString *text;
+@property (null_resettable, nonatomic, copy) NSDictionary<NSAttributedStringKey, id> *defaultTextAttributes
+    API_AVAILABLE(ios(7.0));
 @property (nullable, nonatomic, copy) NSAttributedString *attributedText API_AVAILABLE(ios(6.0));
 @property (nullable, nonatomic, strong) UIColor *textColor;
 @property (nullable, nonatomic, strong) UIFont *font;

@@ -139,6 +139,7 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
 @property (nonatomic, readonly) UIStatusBarStyle preferredStatusBarStyle API_AVAILABLE(ios(7.0));
 @property (nonatomic, readonly) BOOL prefersStatusBarHidden API_AVAILABLE(ios(7.0));
 - (void)setNeedsStatusBarAppearanceUpdate API_AVAILABLE(ios(7.0));
+- (void)setNeedsUpdateOfSupportedInterfaceOrientations API_AVAILABLE(ios(16.0)) API_UNAVAILABLE(tvos);
 
 @property (nonatomic, readonly) BOOL shouldAutorotate API_DEPRECATED("", ios(6.0, 16.0));
 @property (nonatomic, readonly) UIInterfaceOrientationMask supportedInterfaceOrientations API_AVAILABLE(ios(6.0));

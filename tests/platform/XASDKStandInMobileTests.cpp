@@ -1,0 +1,449 @@
+// Checks the SDK stand-in's frameworks of iOS, tvOS and watchOS apps as real projects use them: the photo library
+// (Photos: assets, collections, fetches, image and video requests, change requests, change observers) and its views
+// (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables, bars, segmented
+// controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras found by
+// device type, audio engines (the audio session's modes, routes and notifications, the file player unit, graph
+// interactions and inter-app audio, audio converters, vDSP's ramps), and the accessibility traits that watchOS
+// shares. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
+// SDK's own headers included.
+
+#include "platform/XASDKStandInParsing.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace XASDKStandIn;
+
+namespace {
+
+struct MobileCase {
+    const char *name;
+    ParseSettings settings;
+    std::string code;
+};
+
+std::ostream &operator<<(std::ostream &stream, const MobileCase &mobileCase) { return stream << mobileCase.name; }
+
+ParseSettings on(const std::string &platform, const std::string &triple, bool modules = false) {
+    return {platform, triple, "objective-c", true, modules, {}};
+}
+
+ParseSettings onIOS(const std::string &version = "16.0") { return on("iPhoneOS", "arm64-apple-ios" + version); }
+
+const std::vector<MobileCase> &mobileCases() {
+    static const std::vector<MobileCase> cases = {
+        {"PhotoLibraryAlbumsAssetsAndImageRequests", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <Photos/PHPhotoLibrary.h>
+#import <Photos/PHCollection.h>
+#import <Photos/PHFetchResult.h>
+#import <Photos/PHAsset.h>
+#import <Photos/PHFetchOptions.h>
+#import <Photos/PHImageManager.h>
+
+@interface TDAssetsGroup : NSObject
+@property (nonatomic, strong) PHFetchResult *fetchResult;
+@end
+
+@implementation TDAssetsGroup
++ (NSArray<PHAssetCollection *> *)albumsShowingSmartAlbums:(BOOL)smart {
+    NSMutableArray<PHAssetCollection *> *albums = [NSMutableArray array];
+    PHFetchOptions *options = [[PHFetchOptions alloc] init];
+    options.predicate = [NSPredicate predicateWithFormat:@"mediaType = %i", PHAssetMediaTypeImage];
+    options.sortDescriptors = @[[NSSortDescriptor sortDescriptorWithKey:@"creationDate" ascending:NO]];
+    PHFetchResult *fetchResult = [PHAssetCollection fetchAssetCollectionsWithType:PHAssetCollectionTypeSmartAlbum
+                                                                          subtype:PHAssetCollectionSubtypeAny
+                                                                          options:nil];
+    for (NSInteger i = 0; i < fetchResult.count; i++) {
+        PHCollection *collection = fetchResult[i];
+        if ([collection isKindOfClass:[PHAssetCollection class]]) {
+            PHAssetCollection *album = (PHAssetCollection *)collection;
+            if (album.assetCollectionSubtype == PHAssetCollectionSubtypeSmartAlbumAllHidden) {
+                continue;
+            }
+            if ([PHAsset fetchAssetsInAssetCollection:album options:options].count > 0) {
+                [albums addObject:album];
+            }
+        }
+    }
+    for (PHCollection *collection in [PHCollectionList fetchTopLevelUserCollectionsWithOptions:nil]) {
+        NSLog(@"%@ %@", collection.localizedTitle, collection.localIdentifier);
+    }
+    return albums;
+}
+- (PHImageRequestID)posterOfSize:(CGSize)size completion:(void (^)(UIImage *image))completion {
+    PHAsset *asset = self.fetchResult.lastObject;
+    if (asset.mediaSubtypes & PHAssetMediaSubtypePhotoLive) {
+        NSLog(@"live photo of %lu x %lu", (unsigned long)asset.pixelWidth, (unsigned long)asset.pixelHeight);
+    }
+    PHImageRequestOptions *options = [[PHImageRequestOptions alloc] init];
+    options.resizeMode = PHImageRequestOptionsResizeModeExact;
+    options.networkAccessAllowed = YES;
+    options.progressHandler = ^(double progress, NSError *error, BOOL *stop, NSDictionary *info) {
+        NSLog(@"%f", progress);
+    };
+    PHCachingImageManager *manager = [[PHCachingImageManager alloc] init];
+    [manager startCachingImagesForAssets:@[asset] targetSize:size contentMode:PHImageContentModeAspectFill options:options];
+    return [manager requestImageForAsset:asset
+                              targetSize:PHImageManagerMaximumSize
+                             contentMode:PHImageContentModeAspectFill
+                                 options:options
+                           resultHandler:^(UIImage *result, NSDictionary *info) {
+        BOOL cancelled = [info[PHImageCancelledKey] boolValue] || info[PHImageErrorKey];
+        if (!cancelled && ![info[PHImageResultIsDegradedKey] boolValue]) {
+            completion(result);
+        }
+    }];
+}
+- (void)playerItemOf:(PHAsset *)asset progress:(PHAssetVideoProgressHandler)progress {
+    PHVideoRequestOptions *options = [[PHVideoRequestOptions alloc] init];
+    options.progressHandler = progress;
+    [[PHImageManager defaultManager] requestPlayerItemForVideo:asset options:options resultHandler:^(AVPlayerItem *item, NSDictionary *info) {
+        NSLog(@"%@", item);
+    }];
+    PHLivePhotoRequestOptions *liveOptions = [[PHLivePhotoRequestOptions alloc] init];
+    [[PHImageManager defaultManager] requestLivePhotoForAsset:asset targetSize:CGSizeZero contentMode:PHImageContentModeDefault options:liveOptions resultHandler:^(PHLivePhoto *livePhoto, NSDictionary *info) {
+        NSLog(@"%@ %@", livePhoto, info[PHLivePhotoInfoIsDegradedKey]);
+    }];
+}
+@end
+)"},
+        {"PhotoLibraryChangesAndObservers", onIOS("14.0"), R"(
+#import <UIKit/UIKit.h>
+#import <Photos/Photos.h>
+
+@interface TDLibraryWatcher : NSObject <PHPhotoLibraryChangeObserver>
+@property (nonatomic, strong) PHFetchResult<PHAsset *> *assets;
+@end
+
+@implementation TDLibraryWatcher
+- (void)save:(UIImage *)image into:(PHAssetCollection *)album completion:(void (^)(BOOL success, NSDate *date, NSError *error))completion {
+    if ([PHPhotoLibrary authorizationStatusForAccessLevel:PHAccessLevelReadWrite] == PHAuthorizationStatusDenied) {
+        return;
+    }
+    __block NSDate *creationDate = nil;
+    [[PHPhotoLibrary sharedPhotoLibrary] performChanges:^{
+        PHAssetChangeRequest *request = [PHAssetChangeRequest creationRequestForAssetFromImage:image];
+        request.creationDate = [NSDate date];
+        creationDate = request.creationDate;
+        if (album.assetCollectionType == PHAssetCollectionTypeAlbum) {
+            PHAssetCollectionChangeRequest *albumRequest = [PHAssetCollectionChangeRequest changeRequestForAssetCollection:album];
+            [albumRequest addAssets:@[request.placeholderForCreatedAsset]];
+        }
+        PHAssetCreationRequest *creation = [PHAssetCreationRequest creationRequestForAsset];
+        [creation addResourceWithType:PHAssetResourceTypePhoto data:UIImagePNGRepresentation(image) options:nil];
+    } completionHandler:^(BOOL success, NSError *error) {
+        completion(success, creationDate, error);
+    }];
+    [[PHPhotoLibrary sharedPhotoLibrary] registerChangeObserver:self];
+}
+- (void)photoLibraryDidChange:(PHChange *)changeInstance {
+    PHFetchResultChangeDetails<PHAsset *> *details = [changeInstance changeDetailsForFetchResult:self.assets];
+    if (details.hasIncrementalChanges) {
+        self.assets = details.fetchResultAfterChanges;
+        [details enumerateMovesWithBlock:^(NSUInteger fromIndex, NSUInteger toIndex) {
+            NSLog(@"%lu -> %lu", (unsigned long)fromIndex, (unsigned long)toIndex);
+        }];
+    }
+    for (PHAssetResource *resource in [PHAssetResource assetResourcesForAsset:self.assets.firstObject]) {
+        NSLog(@"%@ %ld", resource.originalFilename, (long)resource.type);
+    }
+}
+@end
+)"},
+        {"LivePhotoViewAndPhotoPicker", onIOS("14.0"), R"(
+#import <PhotosUI/PhotosUI.h>
+
+@interface TDZoomImageView : UIView <PHLivePhotoViewDelegate, PHPickerViewControllerDelegate>
+@property (nonatomic, strong, readonly) PHLivePhotoView *livePhotoView;
+@end
+
+@implementation TDZoomImageView
+@synthesize livePhotoView = _livePhotoView;
+- (PHLivePhotoView *)livePhotoView {
+    if (!_livePhotoView) {
+        _livePhotoView = [[PHLivePhotoView alloc] init];
+        _livePhotoView.delegate = self;
+        _livePhotoView.hidden = YES;
+    }
+    return _livePhotoView;
+}
+- (void)show:(PHLivePhoto *)livePhoto {
+    self.livePhotoView.livePhoto = livePhoto;
+    self.livePhotoView.hidden = NO;
+    [self.livePhotoView startPlaybackWithStyle:PHLivePhotoViewPlaybackStyleHint];
+    UIImage *badge = [PHLivePhotoView livePhotoBadgeImageWithOptions:PHLivePhotoBadgeOptionsOverContent];
+    NSLog(@"%@ %@", badge, NSStringFromCGSize(livePhoto.size));
+}
+- (void)livePhotoView:(PHLivePhotoView *)livePhotoView didEndPlaybackWithStyle:(PHLivePhotoViewPlaybackStyle)playbackStyle {
+}
+- (UIViewController *)picker {
+    PHPickerConfiguration *configuration = [[PHPickerConfiguration alloc] initWithPhotoLibrary:[PHPhotoLibrary sharedPhotoLibrary]];
+    configuration.selectionLimit = 3;
+    configuration.filter = [PHPickerFilter anyFilterMatchingSubfilters:@[PHPickerFilter.imagesFilter, PHPickerFilter.livePhotosFilter]];
+    PHPickerViewController *picker = [[PHPickerViewController alloc] initWithConfiguration:configuration];
+    picker.delegate = self;
+    return picker;
+}
+- (void)picker:(PHPickerViewController *)picker didFinishPicking:(NSArray<PHPickerResult *> *)results {
+    NSLog(@"%@", results.firstObject.assetIdentifier);
+}
+@end
+)"},
+        {"PhotosThroughModules", on("iPhoneOS", "arm64-apple-ios14.0", true), R"(
+@import Photos;
+@import PhotosUI;
+
+NSUInteger TDCountImages(void) {
+    return [PHAsset fetchAssetsWithMediaType:PHAssetMediaTypeImage options:nil].count;
+}
+)"},
+        {"PhotoLibraryOnTheMac", on("MacOSX", "x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Photos/Photos.h>
+
+void TDThumbnail(PHAsset *asset, void (^done)(NSImage *image)) {
+    [[PHImageManager defaultManager] requestImageForAsset:asset targetSize:NSMakeSize(64, 64) contentMode:PHImageContentModeAspectFit options:nil resultHandler:^(NSImage *result, NSDictionary *info) {
+        done(result);
+    }];
+}
+)"},
+        {"ScreenCoordinateSpacesModesAndScenes", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDOrientationHelper : NSObject
+@end
+
+@implementation TDOrientationHelper
++ (CGRect)fixedFrameOf:(UIView *)view {
+    UIScreen *screen = view.window.windowScene.screen;
+    CGRect frame = [view convertRect:view.bounds toCoordinateSpace:screen.coordinateSpace];
+    return [screen.coordinateSpace convertRect:frame toCoordinateSpace:screen.fixedCoordinateSpace];
+}
++ (void)describe:(UIScreen *)screen {
+    for (UIScreenMode *mode in screen.availableModes) {
+        NSLog(@"%@ %f", NSStringFromCGSize(mode.size), mode.pixelAspectRatio);
+    }
+    NSLog(@"%d %@ %@", screen.isCaptured, screen.mirroredScreen, screen.currentMode);
+    CADisplayLink *link = [screen displayLinkWithTarget:self selector:@selector(tick:)];
+    [link addToRunLoop:[NSRunLoop mainRunLoop] forMode:NSRunLoopCommonModes];
+}
++ (void)tick:(CADisplayLink *)link {
+}
++ (void)rotate:(UIViewController *)controller {
+    UIWindowScene *scene = controller.view.window.windowScene;
+    CGFloat statusBarHeight = CGRectGetHeight(scene.statusBarManager.statusBarFrame);
+    NSLog(@"%f %d", statusBarHeight, scene.statusBarManager.isStatusBarHidden);
+    UIWindowSceneGeometryPreferencesIOS *preferences = [[UIWindowSceneGeometryPreferencesIOS alloc] initWithInterfaceOrientations:UIInterfaceOrientationMaskLandscapeRight];
+    [scene requestGeometryUpdateWithPreferences:preferences errorHandler:^(NSError *error) {
+        NSLog(@"%@", error);
+    }];
+    [controller setNeedsUpdateOfSupportedInterfaceOrientations];
+}
+@end
+)"},
+        {"AppearanceOfTablesBarsAndControls", onIOS("15.0"), R"(
+#import <UIKit/UIKit.h>
+
+void TDApplyTheme(UITableView *tableView, UITableViewHeaderFooterView *header, UISegmentedControl *segmented,
+                  UISlider *slider, UISearchBar *searchBar, UINavigationItem *item, UIBarButtonItem *barItem,
+                  UITextField *field, UITabBar *tabBar) {
+    tableView.sectionIndexColor = [UIColor darkGrayColor];
+    tableView.sectionIndexBackgroundColor = [UIColor clearColor];
+    tableView.sectionIndexTrackingBackgroundColor = [UIColor clearColor];
+    tableView.sectionHeaderTopPadding = 0;
+    CGRect headerRect = [tableView rectForHeaderInSection:0];
+    header.backgroundView = [[UIView alloc] initWithFrame:headerRect];
+    header.detailTextLabel.text = @"detail";
+    [segmented setTitleTextAttributes:@{NSForegroundColorAttributeName: [UIColor whiteColor]} forState:UIControlStateSelected];
+    [segmented setBackgroundImage:[UIImage new] forState:UIControlStateNormal barMetrics:UIBarMetricsDefault];
+    [segmented setDividerImage:[UIImage new] forLeftSegmentState:UIControlStateNormal rightSegmentState:UIControlStateSelected barMetrics:UIBarMetricsDefault];
+    [segmented setContentPositionAdjustment:UIOffsetMake(2, 0) forSegmentType:UISegmentedControlSegmentRight barMetrics:UIBarMetricsDefault];
+    segmented.selectedSegmentTintColor = [UIColor blueColor];
+    [slider setThumbImage:[UIImage new] forState:UIControlStateNormal];
+    slider.thumbTintColor = slider.minimumTrackTintColor;
+    UIOffset offset = [searchBar positionAdjustmentForSearchBarIcon:UISearchBarIconSearch];
+    UIImage *fieldImage = [searchBar searchFieldBackgroundImageForState:UIControlStateNormal];
+    NSLog(@"%f %@", offset.horizontal, fieldImage);
+    item.backButtonDisplayMode = UINavigationItemBackButtonDisplayModeMinimal;
+    [barItem setBackButtonTitlePositionAdjustment:UIOffsetMake(0, -60) forBarMetrics:UIBarMetricsDefault];
+    NSMutableDictionary<NSAttributedStringKey, id> *attributes = [field.defaultTextAttributes mutableCopy];
+    attributes[NSKernAttributeName] = @1;
+    field.defaultTextAttributes = attributes;
+    tableView.automaticallyAdjustsScrollIndicatorInsets = NO;
+    UITabBarAppearance *appearance = [[UITabBarAppearance alloc] init];
+    UITabBarItemAppearance *itemAppearance = [[UITabBarItemAppearance alloc] initWithStyle:UITabBarItemAppearanceStyleStacked];
+    itemAppearance.normal.titleTextAttributes = @{NSFontAttributeName: [UIFont systemFontOfSize:10]};
+    itemAppearance.selected.iconColor = [UIColor redColor];
+    itemAppearance.normal.badgeBackgroundColor = [UIColor orangeColor];
+    appearance.stackedLayoutAppearance = itemAppearance;
+    appearance.inlineLayoutAppearance = itemAppearance;
+    tabBar.standardAppearance = appearance;
+}
+)"},
+        {"DocumentPreviewsWithQuickLookOnIOS", onIOS("13.0"), R"(
+#import <QuickLook/QuickLook.h>
+@interface TDPreview : NSObject <QLPreviewControllerDataSource, QLPreviewControllerDelegate>
+@property (nonatomic, copy) NSArray<NSURL *> *files;
+@end
+@implementation TDPreview
+- (UIViewController *)controller {
+    QLPreviewController *preview = [[QLPreviewController alloc] init];
+    preview.dataSource = self;
+    preview.delegate = self;
+    preview.currentPreviewItemIndex = 0;
+    if ([QLPreviewController canPreviewItem:self.files.firstObject]) { [preview reloadData]; }
+    return preview;
+}
+- (NSInteger)numberOfPreviewItemsInPreviewController:(QLPreviewController *)controller { return (NSInteger)self.files.count; }
+- (id<QLPreviewItem>)previewController:(QLPreviewController *)controller previewItemAtIndex:(NSInteger)index { return self.files[(NSUInteger)index]; }
+- (void)previewControllerDidDismiss:(QLPreviewController *)controller { NSLog(@"%@", controller.currentPreviewItem.previewItemURL); }
+@end
+)"},
+        {"CameraDiscoveryByDeviceType", onIOS("13.0"), R"(
+#import <AVFoundation/AVFoundation.h>
+
+NSArray<AVCaptureDevice *> *TDCameras(void) {
+    NSArray<AVCaptureDeviceType> *types = @[AVCaptureDeviceTypeBuiltInWideAngleCamera, AVCaptureDeviceTypeBuiltInDualCamera];
+    AVCaptureDeviceDiscoverySession *session =
+        [AVCaptureDeviceDiscoverySession discoverySessionWithDeviceTypes:types
+                                                               mediaType:AVMediaTypeVideo
+                                                                position:AVCaptureDevicePositionUnspecified];
+    AVCaptureDevice *front = [AVCaptureDevice defaultDeviceWithDeviceType:AVCaptureDeviceTypeBuiltInWideAngleCamera
+                                                                mediaType:AVMediaTypeVideo
+                                                                 position:AVCaptureDevicePositionFront];
+    NSLog(@"%@ %@", front.deviceType, front.localizedName);
+    return session.devices;
+}
+)"},
+        {"AudioSessionFilePlayerConverterAndRamps", onIOS("8.0"), R"(
+#import <AVFoundation/AVFoundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <Accelerate/Accelerate.h>
+
+@interface TDAudioEngine : NSObject
+@property (nonatomic, assign) AudioUnit playerUnit;
+@end
+
+@implementation TDAudioEngine
+- (void)start {
+    AVAudioSession *session = [AVAudioSession sharedInstance];
+    NSError *error = nil;
+    [session setCategory:AVAudioSessionCategoryPlayAndRecord withOptions:AVAudioSessionCategoryOptionMixWithOthers error:&error];
+    [session setMode:AVAudioSessionModeMeasurement error:&error];
+    [session setPreferredSampleRate:44100.0 error:&error];
+    [session setPreferredIOBufferDuration:0.005 error:&error];
+    [session overrideOutputAudioPort:AVAudioSessionPortOverrideSpeaker error:&error];
+    NSLog(@"%f %f %f %f %d", session.preferredSampleRate, session.IOBufferDuration, session.inputLatency,
+          session.outputLatency, session.inputAvailable);
+    for (AVAudioSessionPortDescription *port in session.currentRoute.outputs) {
+        if ([port.portType isEqualToString:AVAudioSessionPortHeadphones]) {
+            NSLog(@"%@", port.portName);
+        }
+    }
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(interruption:) name:AVAudioSessionInterruptionNotification object:nil];
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(routeChange:) name:AVAudioSessionRouteChangeNotification object:nil];
+}
+- (void)interruption:(NSNotification *)notification {
+    if ([notification.userInfo[AVAudioSessionInterruptionTypeKey] unsignedIntegerValue] == AVAudioSessionInterruptionTypeBegan) {
+        NSLog(@"interrupted");
+    }
+}
+- (void)routeChange:(NSNotification *)notification {
+    AVAudioSessionRouteChangeReason reason = [notification.userInfo[AVAudioSessionRouteChangeReasonKey] unsignedIntegerValue];
+    NSLog(@"%lu", (unsigned long)reason);
+}
+- (void)play:(AudioFileID)file frames:(UInt32)frames {
+    AudioFilePacketTableInfo packetInfo;
+    UInt32 size = sizeof(packetInfo);
+    if (AudioFileGetProperty(file, kAudioFilePropertyPacketTableInfo, &size, &packetInfo) == noErr) {
+        frames = (UInt32)packetInfo.mNumberValidFrames;
+    }
+    AudioUnitSetProperty(_playerUnit, kAudioUnitProperty_ScheduledFileIDs, kAudioUnitScope_Global, 0, &file, sizeof(file));
+    ScheduledAudioFileRegion region = {
+        .mTimeStamp = { .mFlags = kAudioTimeStampSampleTimeValid, .mSampleTime = 0 },
+        .mAudioFile = file,
+        .mStartFrame = 0,
+        .mFramesToPlay = frames,
+    };
+    AudioUnitSetProperty(_playerUnit, kAudioUnitProperty_ScheduledFileRegion, kAudioUnitScope_Global, 0, &region, sizeof(region));
+    UInt32 prime = 0;
+    AudioUnitSetProperty(_playerUnit, kAudioUnitProperty_ScheduledFilePrime, kAudioUnitScope_Global, 0, &prime, sizeof(prime));
+    AudioUnitSetParameter(_playerUnit, kMultiChannelMixerParam_Volume, kAudioUnitScope_Input, 0, 1.0f, 0);
+}
+- (void)convert:(const AudioStreamBasicDescription *)from to:(const AudioStreamBasicDescription *)to {
+    AudioConverterRef converter = NULL;
+    if (AudioConverterNew(from, to, &converter) == noErr) {
+        SInt32 channelMap[2] = {0, 0};
+        AudioConverterSetProperty(converter, kAudioConverterChannelMap, sizeof(channelMap), channelMap);
+        AudioConverterDispose(converter);
+    }
+}
+- (BOOL)hasInputOn:(AUGraph)graph node:(AUNode)node unit:(AudioUnit)unit {
+    UInt32 connected = 0;
+    UInt32 size = sizeof(connected);
+    AudioUnitGetProperty(unit, kAudioUnitProperty_IsInterAppConnected, kAudioUnitScope_Global, 0, &connected, &size);
+    UInt32 count = 0;
+    AUGraphCountNodeInteractions(graph, node, &count);
+    AUNodeInteraction interactions[count];
+    AUGraphGetNodeInteractions(graph, node, &count, interactions);
+    for (UInt32 i = 0; i < count; i++) {
+        if (interactions[i].nodeInteractionType == kAUNodeInteraction_Connection &&
+            interactions[i].nodeInteraction.connection.destNode == node) {
+            return YES;
+        }
+    }
+    return connected != 0;
+}
+- (float)ramp:(float *)samples count:(vDSP_Length)count {
+    float start = 0.0f, step = 0.01f, peak = 0.0f, mean = 0.0f;
+    vDSP_Length peakIndex = 0;
+    vDSP_vrampmul(samples, 1, &start, &step, samples, 1, count);
+    vDSP_vrampmul2(samples, samples, 1, &start, &step, samples, samples, 1, count);
+    vDSP_maxmgvi(samples, 1, &peak, &peakIndex, count);
+    vDSP_meamgv(samples, 1, &mean, count);
+    double doubles[4];
+    vDSP_vspdp(samples, 1, doubles, 1, 4);
+    return peak + mean + (float)doubles[0];
+}
+@end
+)"},
+        {"AccessibilityTraitsOnWatchOS", on("WatchOS", "arm64-apple-watchos10.0"), R"(
+#import <UIKit/UIKit.h>
+
+NSString *TDTraitName(UIAccessibilityTraits traits) {
+    NSDictionary<NSNumber *, NSString *> *names = @{
+        @(UIAccessibilityTraitButton): @"Button",
+        @(UIAccessibilityTraitHeader): @"Header",
+        @(UIAccessibilityTraitAdjustable): @"Adjustable",
+        @(UIAccessibilityTraitToggleButton): @"ToggleButton",
+    };
+    UIAccessibilityPostNotification(UIAccessibilityAnnouncementNotification, @"changed");
+    return names[@(traits)] ?: @"None";
+}
+)"},
+    };
+    return cases;
+}
+
+class SDKStandInMobileFrameworkTest : public ::testing::TestWithParam<MobileCase> {};
+
+TEST_P(SDKStandInMobileFrameworkTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
+
+std::string mobileCaseName(const ::testing::TestParamInfo<MobileCase> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Mobile, SDKStandInMobileFrameworkTest, ::testing::ValuesIn(mobileCases()), mobileCaseName);
+
+// PhotosUI's views are UIKit's: a Mac file that imports the iOS framework does not find it.
+TEST(SDKStandInMobileFrameworkTest, PhotosUIIsNotPartOfTheMacSDK) {
+    const std::string code = "#import <PhotosUI/PhotosUI.h>\n";
+    ParsedUnit unit(snippetPath("objective-c"), on("MacOSX", "x86_64-apple-macosx10.15"), &code);
+    const std::vector<std::string> problems = unit.problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find("'PhotosUI/PhotosUI.h' file not found"), std::string::npos) << problems.front();
+}
+
+} // namespace
