@@ -74,7 +74,7 @@ TEST(XAClangASTDump, TheTreeShowsOnlyTheFilesOwnCursors) {
     EXPECT_NE(result.text.find("\033[33m[5:1-32]" + kReset), std::string::npos) << result.text;
     EXPECT_EQ(result.text.find("LocalThing"), std::string::npos) << "cursors of included headers are not printed";
     EXPECT_EQ(result.text.find("UIView"), std::string::npos) << "nor those of the SDK";
-    EXPECT_EQ(result.text.find("Diagnostics:"), std::string::npos);
+    EXPECT_EQ(result.text.find("Diagnostics:"), std::string::npos) << result.text;
 }
 
 TEST(XAClangASTDump, AnUncolouredDumpHasTheSameTextWithoutEscapes) {

@@ -276,7 +276,8 @@ bool XACompletionDeclarations::refineType(const std::string &name, const std::st
     }
     // A typedef becomes a block's or function pointer's type where a use shows one.
     if (auto completed = typedefs_.find(name);
-        completed != typedefs_.end() && (type.find("(^)") != std::string::npos || type.find("(*)") != std::string::npos)) {
+        completed != typedefs_.end() &&
+        (type.find("(^)") != std::string::npos || type.find("(*)") != std::string::npos)) {
         return setIfDifferent(completed->second.first, type);
     }
     return false;

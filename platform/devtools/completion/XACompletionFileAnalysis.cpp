@@ -604,8 +604,8 @@ private:
         } else if (startsWith(message, "property '") &&
                    message.find("' not found on object of type '") != std::string::npos) {
             property(*quoted(message, 0), *quoted(message, 1), tokens, *token);
-        } else if (startsWith(message, "expected method to ") && message.find(" element not found on object of type '") !=
-                                                                     std::string::npos) {
+        } else if (startsWith(message, "expected method to ") &&
+                   message.find(" element not found on object of type '") != std::string::npos) {
             subscript(message, *quoted(message, 0));
         } else if (startsWith(message, "receiver type '") && endsWith(message, "is a forward declaration")) {
             completedClass(*quoted(message, 0));
@@ -1268,10 +1268,9 @@ private:
         const bool write = startsWith(message, "expected method to write ");
         const bool array = message.find(" array element ") != std::string::npos;
         if (write) {
-            addMethod(receiverClass, array ? XACompletedMethod{"setObject:atIndexedSubscript:", false, "void",
-                                                               {"id", "NSUInteger"}}
-                                           : XACompletedMethod{"setObject:forKeyedSubscript:", false, "void",
-                                                               {"id", "id"}});
+            addMethod(receiverClass,
+                      array ? XACompletedMethod{"setObject:atIndexedSubscript:", false, "void", {"id", "NSUInteger"}}
+                            : XACompletedMethod{"setObject:forKeyedSubscript:", false, "void", {"id", "id"}});
         } else {
             addMethod(receiverClass, array ? XACompletedMethod{"objectAtIndexedSubscript:", false, "id", {"NSUInteger"}}
                                            : XACompletedMethod{"objectForKeyedSubscript:", false, "id", {"id"}});
@@ -1318,7 +1317,7 @@ private:
     // an NSRange); empty for any other member.
     static std::string geometryTypeOfMember(const std::string &member) {
         static const std::map<std::string, std::string> types = {
-            {"origin", "CGRect"}, {"size", "CGRect"},    {"x", "CGPoint"},        {"y", "CGPoint"},
+            {"origin", "CGRect"}, {"size", "CGRect"},   {"x", "CGPoint"},        {"y", "CGPoint"},
             {"width", "CGSize"},  {"height", "CGSize"}, {"location", "NSRange"}, {"length", "NSRange"}};
         const auto known = types.find(member);
         return known == types.end() ? "" : known->second;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -278,29 +279,21 @@ private:
     }
 
     // The token after the `(...)` that starts at `at`, or `at` when none starts there.
-    std::size_t afterParentheses(std::size_t at) const {
-        if (text(at) != "(") {
-            return at;
-        }
-        int depth = 0;
-        for (; at < tokens_.size(); ++at) {
-            depth += text(at) == "(" ? 1 : text(at) == ")" ? -1 : 0;
-            if (depth == 0 || text(at) == ";") {
-                return at + 1;
-            }
-        }
-        return at;
-    }
+    std::size_t afterParentheses(std::size_t at) const { return afterBracketed(at, "(", ")"); }
 
     // The token after the `<...>` that starts at `at` (type parameters, type arguments or a protocol list), or `at`
     // when none starts there.
-    std::size_t afterAngleBrackets(std::size_t at) const {
-        if (text(at) != "<") {
+    std::size_t afterAngleBrackets(std::size_t at) const { return afterBracketed(at, "<", ">"); }
+
+    // The token after the nested brackets that start at `at` (or after a `;` that cuts them short), or `at` when no
+    // opening bracket stands there.
+    std::size_t afterBracketed(std::size_t at, std::string_view open, std::string_view close) const {
+        if (text(at) != open) {
             return at;
         }
         int depth = 0;
         for (; at < tokens_.size(); ++at) {
-            depth += text(at) == "<" ? 1 : text(at) == ">" ? -1 : 0;
+            depth += text(at) == open ? 1 : text(at) == close ? -1 : 0;
             if (depth == 0 || text(at) == ";") {
                 return at + 1;
             }

@@ -83,7 +83,8 @@ public:
             parse(failing, true);
             std::vector<std::size_t> still;
             for (std::size_t index : failing) {
-                collectNames(states_[index].findings, job_.compilations[index].objectiveC); // SDK headers the completion imports are read now
+                // The SDK headers that the completion imports are read now.
+                collectNames(states_[index].findings, job_.compilations[index].objectiveC);
                 if (needsCompletion(states_[index])) {
                     still.push_back(index);
                 }
@@ -366,11 +367,9 @@ private:
         if (framework == std::string::npos) {
             const std::string spelling = XASDKHeaderSpelling(path);
             const std::size_t slash = spelling.find('/');
-            const std::string name = slash == std::string::npos
-                                         ? ""
-                                         : XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
-            if (path.starts_with("System/Library/Frameworks/") && !name.empty() &&
-                name != spelling.substr(0, slash)) {
+            const std::string name =
+                slash == std::string::npos ? "" : XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
+            if (path.starts_with("System/Library/Frameworks/") && !name.empty() && name != spelling.substr(0, slash)) {
                 return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + name +
                        spelling.substr(slash) + ">\n";
             }

@@ -1,8 +1,11 @@
-/* sys/_types/_ucontext64.h: the user context whose machine context is always the 64-bit one. */
-#ifndef _STRUCT_UCONTEXT64
+/*
+ * sys/_types/_ucontext64.h: the user context whose machine context is always the 64-bit one; none where the processor
+ * has no 64-bit machine context (32-bit ARM).
+ */
 #include <sys/types.h>
 #include <machine/_mcontext.h>
 #include <sys/_types/_sigaltstack.h>
+#if !defined(_STRUCT_UCONTEXT64) && defined(_STRUCT_MCONTEXT64)
 
 #define _STRUCT_UCONTEXT64 struct __darwin_ucontext64
 _STRUCT_UCONTEXT64 {
