@@ -33,8 +33,12 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +103,44 @@ public:
 
 private:
     std::string xcodeprojPath_;
+};
+
+// Points the temporary folder ($TMPDIR) into a folder of the test's environment for the scope, and back afterwards:
+// the diff runner leaves the two files it gives a tool there (the tool may still read them after it returned), and
+// they go with the environment.
+class ScopedTemporaryFolder {
+public:
+    explicit ScopedTemporaryFolder(const std::string &path) : path_(path) {
+        std::filesystem::create_directories(path_);
+        if (const char *old = std::getenv("TMPDIR")) {
+            saved_ = old;
+        }
+        ::setenv("TMPDIR", path_.c_str(), 1);
+    }
+    ~ScopedTemporaryFolder() {
+        if (saved_) {
+            ::setenv("TMPDIR", saved_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+    ScopedTemporaryFolder(const ScopedTemporaryFolder &) = delete;
+    ScopedTemporaryFolder &operator=(const ScopedTemporaryFolder &) = delete;
+
+    // The names of the diff runner's files in the folder.
+    std::vector<std::string> diffFiles() const {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(path_)) {
+            if (entry.path().filename().string().starts_with("TempFileDiff-")) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+
+private:
+    std::string path_;
+    std::optional<std::string> saved_;
 };
 
 // Holds the handler of every alert until the test answers it, as a person would some time later.
@@ -305,6 +347,7 @@ private slots:
         const std::string loadedPath = environment_->path() + "/Shop/main.tessary.json";
         window_->state.lastLoadedOrSavedConfiguration->setOriginalLoadFilePath(loadedPath);
         window_->state.configuration->setValue(XAOptionValue(true), option("fullBuild"));
+        const ScopedTemporaryFolder temporary(environment_->path() + "/tmp");
         const std::string tool = environment_->path() + "/stubdiff";
         const std::string copies = environment_->path() + "/diffed";
         {
@@ -332,6 +375,7 @@ private slots:
         QVERIFY(right.contains(QStringLiteral("\"fullBuild\": true")));
         QVERIFY(!left.contains(QStringLiteral("\"fullBuild\": true")));
         QCOMPARE(window_->closes, 0);
+        QCOMPARE(temporary.diffFiles().size(), std::size_t(2));
 
         const std::vector<XADiffTool> missing{{"Missing", {"no-such-diff-tool"}}};
         controller_->setDiffRunner([&](const std::string &l, const std::string &r, auto failure) {
@@ -350,6 +394,7 @@ private slots:
     void theTerminalDiffIsShownInAWindow() {
         window_->state.lastLoadedOrSavedConfiguration->setOriginalLoadFilePath(environment_->path() + "/main.json");
         window_->state.configuration->setValue(XAOptionValue(true), option("fullBuild"));
+        const ScopedTemporaryFolder temporary(environment_->path() + "/tmp");
         const std::vector<XADiffTool> terminal{xa_diffTools().back()};
         const XAExecutableLocator locator = [](const std::string &command) -> std::optional<std::string> {
             return command == "diff" ? std::optional<std::string>("/usr/bin/diff") : std::nullopt;
@@ -376,6 +421,7 @@ private slots:
         shown->window()->close();
         QVERIFY(XAWaitFor([] { return XADiffWindowController::openWindows().empty(); }));
         QCOMPARE(alerts_->shown().size(), std::size_t(1)); // only the prompt: no error
+        QCOMPARE(temporary.diffFiles().size(), std::size_t(2));
     }
 
     // Saving writes what the GUI shows and makes it the last saved, without replacing the working configuration;

@@ -4,7 +4,7 @@
 
 #include <clang-c/Index.h>
 
-#include <link.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <map>
@@ -13,20 +13,15 @@
 namespace {
 
 // The builtin headers of the libclang this program is linked to (<lib>/clang/<version> beside the library), which
-// a parse through libclang does not find on its own.
+// a parse through libclang does not find on its own. The library is the one that defines libclang's functions: other
+// loaded libraries may have names that begin with "libclang" too (the extension library, libclang_llvm19_1.so).
 const std::string &resourceDirectory() {
     static const std::string directory = [] {
-        std::string library;
-        dl_iterate_phdr(
-            [](dl_phdr_info *info, std::size_t, void *data) {
-                const std::string name = info->dlpi_name ? info->dlpi_name : "";
-                if (name.find("/libclang") != std::string::npos) {
-                    *static_cast<std::string *>(data) = name;
-                    return 1;
-                }
-                return 0;
-            },
-            &library);
+        Dl_info info{};
+        if (::dladdr(reinterpret_cast<void *>(&clang_getClangVersion), &info) == 0 || !info.dli_fname) {
+            return std::string();
+        }
+        const std::string library = info.dli_fname;
         // The library as it was loaded (LLVM's own lib folder) and where its links lead.
         std::error_code error;
         for (const std::filesystem::path &path :
