@@ -421,7 +421,7 @@ private slots:
         shown->window()->close();
         QVERIFY(XAWaitFor([] { return XADiffWindowController::openWindows().empty(); }));
         QCOMPARE(alerts_->shown().size(), std::size_t(1)); // only the prompt: no error
-        QCOMPARE(temporary.diffFiles().size(), std::size_t(2));
+        QVERIFY(temporary.diffFiles().empty()); // the terminal diff's files go once it has printed
     }
 
     // Saving writes what the GUI shows and makes it the last saved, without replacing the working configuration;
