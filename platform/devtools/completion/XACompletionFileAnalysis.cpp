@@ -71,16 +71,32 @@ bool looksLikeStringConstant(const std::string &name) {
 
 // A type as clang prints it, made into a type for a declaration: without "(aka ...)", ownership and nullability
 // qualifiers and __kindof. Empty for a type a declaration cannot name this way (blocks, function pointers).
-std::string declarableType(std::string type) {
-    if (const std::size_t aka = type.find(" (aka "); aka != std::string::npos) {
-        type.erase(aka);
-    }
+// The type without its ownership, nullability and `__kindof` qualifiers.
+std::string withoutQualifiers(std::string type) {
     for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
                                   "_Nonnull", "_Null_unspecified", "__kindof "}) {
         for (std::size_t at; (at = type.find(qualifier)) != std::string::npos;) {
             type.erase(at, std::char_traits<char>::length(qualifier));
         }
     }
+    return type;
+}
+
+// The class of an object pointer type as declared (`NSArray *` and `NSArray<NSString *> *` give "NSArray"); empty
+// for any other type.
+std::string classOfObjectPointer(const std::string &type) {
+    if (!type.ends_with(" *")) {
+        return "";
+    }
+    const std::string name = type.substr(0, type.size() - 2);
+    return name.substr(0, name.find('<'));
+}
+
+std::string declarableType(std::string type) {
+    if (const std::size_t aka = type.find(" (aka "); aka != std::string::npos) {
+        type.erase(aka);
+    }
+    type = withoutQualifiers(std::move(type));
     while (!type.empty() && type.back() == ' ') {
         type.pop_back();
     }
@@ -1231,10 +1247,7 @@ private:
         } else if (startsWith(receiverClass, "id<")) {
             receiverClass.clear();
         } else if (endsWith(receiverClass, " *")) {
-            receiverClass = receiverClass.substr(0, receiverClass.size() - 2);
-            if (const std::size_t generic = receiverClass.find('<'); generic != std::string::npos) {
-                receiverClass.erase(generic);
-            }
+            receiverClass = classOfObjectPointer(receiverClass);
         } else if (isIdentifier(receiverClass) && at >= 2 && tokens.text(at - 1) == "." &&
                    tokens.text(at - 2) == receiverClass) {
             // `NSFancySession.defaultSession`: dot syntax on a class finds a class method.
@@ -1257,13 +1270,9 @@ private:
     // `object[index]`, `object[key]` on an object of a class that lacks the subscript's methods: they are completed
     // in it, as NSArray and NSDictionary declare them.
     void subscript(const std::string &message, const std::string &objectType) {
-        std::string receiverClass = declarableType(objectType);
-        if (!endsWith(receiverClass, " *")) {
+        const std::string receiverClass = classOfObjectPointer(declarableType(objectType));
+        if (receiverClass.empty()) {
             return;
-        }
-        receiverClass = receiverClass.substr(0, receiverClass.size() - 2);
-        if (const std::size_t generic = receiverClass.find('<'); generic != std::string::npos) {
-            receiverClass.erase(generic);
         }
         const bool write = startsWith(message, "expected method to write ");
         const bool array = message.find(" array element ") != std::string::npos;
@@ -1489,12 +1498,7 @@ private:
                 const std::size_t start = at + aka.size();
                 type = message.substr(start, message.find("')", start) - start);
             }
-            for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
-                                          "_Nonnull", "_Null_unspecified", "__kindof "}) {
-                for (std::size_t found; (found = type.find(qualifier)) != std::string::npos;) {
-                    type.erase(found, std::char_traits<char>::length(qualifier));
-                }
-            }
+            type = withoutQualifiers(std::move(type));
             for (std::size_t found; (found = type.find(" ,")) != std::string::npos;) {
                 type.erase(found, 1);
             }

@@ -227,10 +227,7 @@ private:
         if (!selector.empty()) {
             names_.insert(kind + selector);
         }
-        while (index < tokens_.size() && text(index) != ";" && text(index) != "@end") {
-            ++index;
-        }
-        return text(index) == "@end" ? index - 1 : index;
+        return endOfDeclaration(index);
     }
 
     // `@property (attributes) T *name;`: its getter and setter, as methods' selectors.
@@ -272,6 +269,11 @@ private:
                 }
             }
         }
+        return endOfDeclaration(index);
+    }
+
+    // The `;` that ends the declaration the token is in; the token before `@end` when a declaration lacks its `;`.
+    std::size_t endOfDeclaration(std::size_t index) const {
         while (index < tokens_.size() && text(index) != ";" && text(index) != "@end") {
             ++index;
         }

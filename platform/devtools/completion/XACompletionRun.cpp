@@ -360,18 +360,32 @@ private:
         writeFile(overlayPath_, overlayText(files));
     }
 
+    // The spelling of a framework header whose framework name differs from an SDK framework's in letter case only,
+    // with the SDK's name ("WebKit/WebView.h" for "Webkit/WebView.h"); no value for any other header.
+    static std::optional<std::string> correctlyCasedSpelling(const std::string &path, const std::string &sdkRoot) {
+        if (!path.starts_with("System/Library/Frameworks/")) {
+            return std::nullopt;
+        }
+        const std::string spelling = XASDKHeaderSpelling(path);
+        const std::size_t slash = spelling.find('/');
+        if (slash == std::string::npos) {
+            return std::nullopt;
+        }
+        const std::string name = XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
+        if (name.empty() || name == spelling.substr(0, slash)) {
+            return std::nullopt;
+        }
+        return name + spelling.substr(slash);
+    }
+
     // An SDK file the stand-in lacks: a header is empty, or imports the header it names when its framework is spelt
     // with another letter case; a framework's module map has its umbrella header.
     static std::string sdkFileText(const std::string &path, const std::string &sdkRoot) {
         const std::size_t framework = path.find(".framework/Modules/module.modulemap");
         if (framework == std::string::npos) {
-            const std::string spelling = XASDKHeaderSpelling(path);
-            const std::size_t slash = spelling.find('/');
-            const std::string name =
-                slash == std::string::npos ? "" : XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
-            if (path.starts_with("System/Library/Frameworks/") && !name.empty() && name != spelling.substr(0, slash)) {
-                return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + name +
-                       spelling.substr(slash) + ">\n";
+            if (const std::optional<std::string> spelling = correctlyCasedSpelling(path, sdkRoot)) {
+                return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + *spelling +
+                       ">\n";
             }
             return "// An SDK header the SDK stand-in lacks; what it declares is completed from use.\n";
         }

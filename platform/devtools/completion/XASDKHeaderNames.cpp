@@ -1,9 +1,10 @@
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
+#include "core/XAPaths.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <filesystem>
 
 namespace {
 
@@ -114,18 +115,12 @@ std::string XASDKFrameworkNameIgnoringCase(std::string_view name, const std::str
             return std::string(framework);
         }
     }
-    if (sdkRoot.empty()) {
+    if (sdkRoot.empty() || name.empty()) {
         return "";
     }
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(sdkRoot + "/System/Library/Frameworks", error), end;
-         !error && entry != end; entry.increment(error)) {
-        const std::filesystem::path path = entry->path();
-        if (path.extension() == ".framework" && equalIgnoringCase(path.stem().string(), name)) {
-            return path.stem().string();
-        }
-    }
-    return "";
+    const std::optional<std::string> found =
+        xa_existingPathIgnoringCase(sdkRoot + "/System/Library/Frameworks/" + std::string(name) + ".framework");
+    return found ? xa_stringByDeletingPathExtension(xa_lastPathComponent(*found)) : "";
 }
 
 std::optional<std::string> XASDKPathOfMissingHeader(std::string_view spelling, bool angled) {

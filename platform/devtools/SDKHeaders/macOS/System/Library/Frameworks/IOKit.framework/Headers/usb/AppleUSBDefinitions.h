@@ -1,5 +1,5 @@
 /* usb/AppleUSBDefinitions.h: the fields of USB device requests (direction, type, recipient) and the standard
-   requests, as the USB specification numbers them. */
+   requests, with the numbers USB devices answer to. */
 #ifndef _IOKIT_USB_APPLEUSBDEFINITIONS_H
 #define _IOKIT_USB_APPLEUSBDEFINITIONS_H
 
