@@ -19,6 +19,7 @@
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
 
+#include <algorithm>
 #include <future>
 #include <optional>
 #include <set>
@@ -288,8 +289,21 @@ void XACheckingOperation::updateEnvironmentFromCompilationInfos(const Compilatio
 std::optional<XADiagnostics> XACheckingOperation::applyCursorRules(const Rules &codeRules, XARuleContext &context,
                                                                    std::vector<XADiagnosticSuppression> *suppressions,
                                                                    const XAProgressHandler &progress) {
-    return applyCursorRulesToCompilations(compilationInfosForFilesToCheck(), codeRules, context, suppressions,
-                                          progress);
+    const CompilationInfos infos = compilationInfosForFilesToCheck();
+    // Compiled files that are left out (a group named in the exclusions, such as "Vendor" by default) would otherwise
+    // look like files the build log lost.
+    std::size_t compiled = 0;
+    if (build_) {
+        const auto &all = build_->compilationInfosByFilePath();
+        compiled = static_cast<std::size_t>(
+            std::count_if(all.begin(), all.end(), [](const auto &entry) { return entry.second->file() != nullptr; }));
+    }
+    if (compiled > infos.size()) {
+        send(progress, XAProgressMessageKindDebug,
+             "Leaving out " + std::to_string(compiled - infos.size()) + " of " + std::to_string(compiled) +
+                 " compiled files: excluded by the configuration or outside version control.");
+    }
+    return applyCursorRulesToCompilations(infos, codeRules, context, suppressions, progress);
 }
 
 std::optional<XADiagnostics> XACheckingOperation::applyCursorRulesToCompilations(

@@ -118,6 +118,28 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
                                    "(SDK gap not completed 0, missing project file 1, missing dependency 1), "));
 }
 
+// Compiled files that the default exclusions leave out (those in a group named "Vendor") are counted apart, so that
+// a target whose every file is vendored does not look like one whose files were lost.
+TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                  "/* App */ = {isa = PBXGroup; children = (3F0000000000000000000001, 3F0000000000000000000002, "
+                  "3F0000000000000000000005, ); path = App;",
+                  "/* App */ = {isa = PBXGroup; children = (3F0000000000000000000001, 3F0000000000000000000002, "
+                  "3F0000000000000000000005, ); name = Vendor; path = App;");
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report, testing::HasSubstr("ModuleFramework: 2 targets, 1 files checked, 0 with compiler errors"));
+    EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files (2 more excluded), 0 "
+                                           "with compiler errors (SDK gap not completed 0, missing project file 0, "
+                                           "missing dependency 0); "));
+    EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with compiler "
+                                           "errors"));
+}
+
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
 // scheme builds the other one.
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {

@@ -417,15 +417,19 @@ TEST(XACheckingOperationRunTest, ATargetWithoutFilesToCheckStillRunsTheProjectRu
         std::optional<std::string> fixture;
         XAConfiguration configuration;
         std::vector<std::string> errors;
+        std::vector<std::string> leftOut; // the debug messages naming compiled files left out
     };
     const std::vector<Case> cases = {
         // The bare application target has neither sources nor an Info.plist, which is reported and does not stop
         // the run.
-        {"a target without sources", std::nullopt, {}, {"Initialization: Error: Cannot find an Info.plist file."}},
+        {"a target without sources", std::nullopt, {}, {"Initialization: Error: Cannot find an Info.plist file."}, {}},
+        // Sources in an excluded group are compiled but not checked, which the run says, so that they are not taken
+        // for files the build log lost.
         {"an app whose every source is excluded",
          "iOSApp",
          configurationWith("fileExclusionRegexes", XAOptionValue::Array{"\\.(m|c)$"}),
-         {}},
+         {},
+         {"Leaving out 3 of 3 compiled files: excluded by the configuration or outside version control."}},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.title);
@@ -439,6 +443,13 @@ TEST(XACheckingOperationRunTest, ATargetWithoutFilesToCheckStillRunsTheProjectRu
         EXPECT_THAT(identifiersOf(*operation->diagnostics(), "TestProjectFindings"), SizeIs(4));
         EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindDebug),
                     Contains("No compilation units found — no code to check."));
+        std::vector<std::string> leftOut;
+        for (const std::string &text : XARecordedTexts(*operation, XAProgressMessageKindDebug)) {
+            if (text.starts_with("Leaving out ")) {
+                leftOut.push_back(text);
+            }
+        }
+        EXPECT_EQ(leftOut, testCase.leftOut);
         EXPECT_EQ(XARecordedTexts(*operation, XAProgressMessageKindError), testCase.errors);
         EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindAfterCodePhase),
                     ElementsAre("Applying rules after checking code"));
