@@ -320,6 +320,43 @@ TEST(XcodebuildBuildLogTest, HeaderMapsComeFirstAmongTheSearchPaths) {
     EXPECT_LT(firstMap, firstInclude) << joined(clang);
 }
 
+// Without header maps (USE_HEADERMAP = NO) nothing takes their place: a quoted include then finds only the headers
+// beside the including file and in the search paths the target sets, as in Xcode, where a project whose headers lie
+// in other folders does not build that way either.
+TEST(XcodebuildBuildLogTest, WithoutHeaderMapsNoOtherFolderTakesTheirPlace) {
+    const FixtureTarget &fixture = *std::find_if(fixtureTargets().begin(), fixtureTargets().end(),
+                                                 [](const auto &target) { return target.project == "TessaryDemo"; });
+    const std::string folder = sourceFolder(fixture.folder);
+    ProductsFolder products;
+    const auto compilerLine = [&](std::vector<std::pair<std::string, std::string>> settings) {
+        XABuildSettingsRequest request =
+            projectRequest(folder + "/" + fixture.project + ".xcodeproj", {fixture.target}, "Debug");
+        request.commandLineSettings = std::move(settings);
+        BuildRun run = runBuild(request, products, folder);
+        const XABuildStep *step = stepWithInput(run.stepsOf(fixture.project, fixture.target), "CompileC",
+                                                folder + "/TessaryDemo/ViewController.m");
+        std::vector<std::string> line = step ? toolLine(*step, "clang") : std::vector<std::string>{};
+        // The precompiled prefix header's folder is named after the flags; its name is the same.
+        for (std::size_t index = 1; index < line.size(); ++index) {
+            if (line[index - 1] == "-include") {
+                line[index] = xa_lastPathComponent(line[index]);
+            }
+        }
+        return line;
+    };
+    const std::vector<std::string> withMaps = compilerLine({});
+    std::vector<std::string> expected;
+    for (std::size_t index = 0; index < withMaps.size(); ++index) {
+        if (withMaps[index] == "-iquote" && index + 1 < withMaps.size() && withMaps[index + 1].ends_with(".hmap")) {
+            ++index;
+        } else if (!withMaps[index].ends_with(".hmap")) {
+            expected.push_back(withMaps[index]);
+        }
+    }
+    ASSERT_EQ(expected.size() + 6, withMaps.size()) << joined(withMaps);
+    EXPECT_EQ(compilerLine({{"USE_HEADERMAP", "NO"}}), expected);
+}
+
 TEST(XcodebuildBuildLogTest, PrefixHeaderIsPrecompiledOncePerLanguageBeforeItsFirstUse) {
     ProductsFolder products;
     const FixtureTarget &fixture = fixtureTargets()[1]; // iOSApp: Objective-C and C sources
