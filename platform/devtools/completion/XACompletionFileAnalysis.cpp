@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 
+#include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
 #include <algorithm>
@@ -696,6 +697,16 @@ private:
         const std::size_t slash = spelling.find('/');
         if (angled && slash != std::string::npos && spelling.find("..") == std::string::npos &&
             !XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), context_.sdkRoot).empty()) {
+            findings_.uses.push_back(newUse(XACompletionUse::Kind::Header,
+                                            "System/Library/Frameworks/" + spelling.substr(0, slash) +
+                                                ".framework/Headers/" + spelling.substr(slash + 1),
+                                            "", false));
+            return;
+        }
+        // <CocoaLUmberjack/DDLog.h> of the project's CocoaLumberjack.framework: a header of that spelling, laid into
+        // the SDK's frameworks, imports the framework's header.
+        if (angled && context_.projectFrameworkFolders &&
+            XAProjectFrameworkHeaderIgnoringCase(spelling, *context_.projectFrameworkFolders)) {
             findings_.uses.push_back(newUse(XACompletionUse::Kind::Header,
                                             "System/Library/Frameworks/" + spelling.substr(0, slash) +
                                                 ".framework/Headers/" + spelling.substr(slash + 1),
