@@ -591,6 +591,11 @@ CGFloat TDArea(CGRect rect) {
     XCTAssertLessThanOrEqual(count, 3);
     XCTAssertThrows([NSException raise:NSGenericException format:@"thrown"]);
     XCTAssertThrowsSpecific([NSException raise:NSGenericException format:@"thrown"], NSException);
+    XCTAssertThrowsSpecificNamed([NSException raise:NSGenericException format:@"thrown"], NSException,
+                                 NSGenericException);
+    // What projects' own assertion macros expand to.
+    _XCTPrimitiveAssertThrowsSpecificNamed(self, [name length], @"[name length]", NSException,
+                                           NSInternalInconsistencyException, @"asserts");
     XCTAssertNoThrow([name length]);
     XCTestExpectation *expectation = [self expectationWithDescription:@"callback"];
     dispatch_async(dispatch_get_main_queue(), ^{ [expectation fulfill]; });
