@@ -560,6 +560,16 @@ CGFloat TDArea(CGRect rect) {
 )"},
         {"XCUITestsOnIOS", iOSDevice(), kUITestSnippet},
         {"XCUITestsOnMacOSWithModules", macOS(true, true), kUITestSnippet},
+        // The Siri Remote's home button is a device button on tvOS too.
+        {"XCUIDeviceHomeButtonOnTV", ParseSettings{"AppleTVOS", "arm64-apple-tvos12.0", "objective-c", true, false, {}},
+         R"(
+#import <XCTest/XCTest.h>
+
+void TDGoHome(void) {
+    [[XCUIDevice sharedDevice] pressButton:XCUIDeviceButtonHome];
+    [[XCUIRemote sharedRemote] pressButton:XCUIRemoteButtonMenu];
+}
+)"},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
 
