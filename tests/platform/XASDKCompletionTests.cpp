@@ -36,6 +36,19 @@ void writeText(const fs::path &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// A framework in `folder`, as a build lays it out beside the products or a project bundles it: its headers (name ->
+// text) and a module map of the first as its umbrella header. The framework's folder.
+fs::path writeFramework(const std::string &folder, const std::string &name,
+                        const std::vector<std::pair<std::string, std::string>> &headers) {
+    const fs::path framework = fs::path(folder) / (name + ".framework");
+    for (const auto &[header, text] : headers) {
+        writeText(framework / "Headers" / header, text);
+    }
+    writeText(framework / "Modules/module.modulemap",
+              "framework module " + name + " {\n  umbrella header \"" + headers.front().first + "\"\n  export *\n}\n");
+    return framework;
+}
+
 const ParseSettings &macSettings() {
     static const ParseSettings settings{"MacOSX", "x86_64-apple-macosx10.15", "objective-c", true, false, {}};
     return settings;
@@ -321,10 +334,8 @@ TEST(SDKCompletionTest, ModuleImportsOfSDKFrameworksAndOfTheProjectsOwnFramework
     // The project's own framework, as a build lays it out beside the products, with a module map: its header uses an
     // SDK name the stand-in lacks, which a module's build would never see through -include.
     const TemporaryFolder products;
-    const fs::path framework = fs::path(products.path()) / "Gadgets.framework";
-    writeText(framework / "Headers/Gadgets.h", "#import <Foundation/Foundation.h>\nNSFancyLevel GadgetLevel(void);\n");
-    writeText(framework / "Modules/module.modulemap",
-              "framework module Gadgets {\n  umbrella header \"Gadgets.h\"\n  export *\n}\n");
+    writeFramework(products.path(), "Gadgets",
+                   {{"Gadgets.h", "#import <Foundation/Foundation.h>\nNSFancyLevel GadgetLevel(void);\n"}});
     ParseSettings settings = macSettings();
     settings.modules = true;
     settings.extraArguments = {"-F" + products.path()};
@@ -494,12 +505,11 @@ TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsThe
 // the project; a header the framework lacks stays a missing dependency, whatever its spelling.
 TEST(SDKCompletionTest, AProjectFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheFrameworksHeader) {
     const TemporaryFolder frameworks;
-    const fs::path framework = fs::path(frameworks.path()) / "FancyLog.framework";
-    writeText(framework / "Headers/FancyLog.h", "#import <Foundation/Foundation.h>\n#import <FancyLOG/FLLogger.h>\n");
-    writeText(framework / "Headers/FLLogger.h",
-              "#import <Foundation/Foundation.h>\n@interface FLLogger : NSObject\n+ (void)log;\n@end\n");
-    writeText(framework / "Modules/module.modulemap",
-              "framework module FancyLog {\n  umbrella header \"FancyLog.h\"\n  export *\n}\n");
+    const fs::path framework =
+        writeFramework(frameworks.path(), "FancyLog",
+                       {{"FancyLog.h", "#import <Foundation/Foundation.h>\n#import <FancyLOG/FLLogger.h>\n"},
+                        {"FLLogger.h", "#import <Foundation/Foundation.h>\n@interface FLLogger : NSObject\n"
+                                       "+ (void)log;\n@end\n"}});
     for (bool modules : {false, true}) {
         SCOPED_TRACE(modules ? "with modules" : "without modules");
         ParseSettings settings = macSettings();
@@ -579,14 +589,12 @@ TEST(SDKCompletionTest, ACompletedClassInheritsWhatItsSDKSuperclassDeclares) {
 // an SDK name the stand-in lacks: no parse sees its class, which is the project's all the same, never an SDK gap.
 TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     const TemporaryFolder frameworks;
-    const fs::path framework = fs::path(frameworks.path()) / "Fancy.framework";
-    writeText(framework / "Headers/FNUpdater.h",
-              "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
-              "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
-              "@interface NSView (FNPoking)\n- (void)fn_nudge:(long)times;\n@end\n"
-              "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n");
-    writeText(framework / "Modules/module.modulemap",
-              "framework module Fancy {\n  umbrella header \"FNUpdater.h\"\n  export *\n}\n");
+    writeFramework(
+        frameworks.path(), "Fancy",
+        {{"FNUpdater.h", "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
+                         "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
+                         "@interface NSView (FNPoking)\n- (void)fn_nudge:(long)times;\n@end\n"
+                         "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n"}});
     ParseSettings settings = macSettings();
     settings.modules = true;
     settings.extraArguments = {"-F" + frameworks.path()};
