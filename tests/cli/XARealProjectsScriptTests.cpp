@@ -158,6 +158,33 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
     }
 }
 
+// A module of a framework bundled with the project (through a -F folder) that could not be built, for a header of it
+// is missing, is a missing dependency, not an SDK gap.
+TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissingDependency) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    const std::string framework = folder.path() + "/ModuleFramework/Vendor/Broken.framework";
+    std::filesystem::create_directories(framework + "/Headers");
+    std::filesystem::create_directories(framework + "/Modules");
+    std::ofstream(framework + "/Headers/Broken.h")
+        << "#import <Foundation/Foundation.h>\n#import \"BrokenMissingPart.h\"\n";
+    std::ofstream(framework + "/Modules/module.modulemap")
+        << "framework module Broken {\n  umbrella header \"Broken.h\"\n  export *\n}\n";
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
+                  "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
+    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import Broken;\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report,
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1), "));
+    EXPECT_THAT(report, testing::HasSubstr("1 files: could not build module 'Broken'"));
+}
+
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
 // scheme builds the other one.
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
