@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,6 +26,17 @@ std::uint32_t keyHash(std::string_view key) {
         hash += static_cast<std::uint32_t>(static_cast<unsigned char>(lowercased(c))) * 13;
     }
     return hash;
+}
+
+template <typename Number> Number get(std::string_view data, std::size_t offset, bool swapped) {
+    unsigned char bytes[sizeof(Number)];
+    std::memcpy(bytes, data.data() + offset, sizeof bytes);
+    if (swapped) {
+        std::reverse(std::begin(bytes), std::end(bytes));
+    }
+    Number value{};
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
 }
 
 template <typename Number> void put(std::string &data, std::size_t offset, Number value) {
@@ -95,6 +107,40 @@ std::string XAHeaderMapFileContents(const XAHeaderMapEntries &entries) {
         put(data, offset + 8, buckets[index].suffix);
     }
     return data + strings.text();
+}
+
+XAHeaderMapEntries XAHeaderMapEntriesOfFileContents(std::string_view data) {
+    XAHeaderMapEntries entries;
+    if (data.size() < kHeaderSize) {
+        return entries;
+    }
+    const bool swapped = get<std::uint32_t>(data, 0, false) != kMagic;
+    if (get<std::uint32_t>(data, 0, swapped) != kMagic || get<std::uint16_t>(data, 4, swapped) != kVersion) {
+        return entries;
+    }
+    const std::size_t stringsOffset = get<std::uint32_t>(data, 8, swapped);
+    const std::size_t bucketCount = get<std::uint32_t>(data, 16, swapped);
+    if (stringsOffset > data.size() || bucketCount > (data.size() - kHeaderSize) / kBucketSize) {
+        return entries;
+    }
+    const std::string_view strings = data.substr(stringsOffset);
+    auto string = [&strings](std::uint32_t offset) -> std::optional<std::string_view> {
+        if (offset == 0 || offset >= strings.size()) {
+            return std::nullopt;
+        }
+        const std::string_view rest = strings.substr(offset);
+        return rest.substr(0, rest.find('\0'));
+    };
+    for (std::size_t index = 0; index < bucketCount; ++index) {
+        const std::size_t offset = kHeaderSize + kBucketSize * index;
+        const auto key = string(get<std::uint32_t>(data, offset, swapped));
+        const auto prefix = string(get<std::uint32_t>(data, offset + 4, swapped));
+        const auto suffix = string(get<std::uint32_t>(data, offset + 8, swapped));
+        if (key && prefix && suffix) {
+            entries.emplace(std::string(*key), std::string(*prefix) + std::string(*suffix));
+        }
+    }
+    return entries;
 }
 
 bool XAWriteHeaderMapFile(const std::string &path, const XAHeaderMapEntries &entries, XAError *error) {

@@ -36,6 +36,10 @@ using XAHeaderMapEntries = std::map<std::string, std::string, XAHeaderMapKeyLess
 // The bytes of a header-map file with these entries.
 std::string XAHeaderMapFileContents(const XAHeaderMapEntries &entries);
 
+// The entries of a header-map file's bytes, in either byte order; empty for anything that is no header map (a
+// string offset outside the table leaves that entry out).
+XAHeaderMapEntries XAHeaderMapEntriesOfFileContents(std::string_view data);
+
 // Writes the file atomically (readers see the old or the new map, never a part); creates its folder when missing.
 // A file that already holds exactly these bytes is left as it is.
 bool XAWriteHeaderMapFile(const std::string &path, const XAHeaderMapEntries &entries, XAError *error);

@@ -197,6 +197,21 @@ std::vector<std::string> foldersBelow(const std::string &root) {
     return folders;
 }
 
+// A search path into the system's own folders (HEADER_SEARCH_PATHS = /usr/include/libxml2) names the SDK's folder:
+// Xcode resolves it against the SDK, since a target builds against its SDK and never against the headers of the
+// machine it builds on (which, here, are the Linux host's).
+std::string pathInSDK(const std::string &path, const std::string &sdkRoot) {
+    if (sdkRoot.empty() || path.starts_with(sdkRoot + "/")) {
+        return path;
+    }
+    for (std::string_view system : {"/usr/include", "/usr/lib", "/System/Library"}) {
+        if (path == system || (path.starts_with(system) && path[system.size()] == '/')) {
+            return sdkRoot + path;
+        }
+    }
+    return path;
+}
+
 bool isNonDefault(const std::string &value) { return !value.empty() && value != "compiler-default"; }
 
 } // namespace
@@ -336,6 +351,7 @@ std::vector<std::string> XAClangArguments::searchPaths(const std::string &key) {
     }
     std::vector<std::string> paths;
     for (std::string path : words(key)) {
+        path = pathInSDK(path, value("SDKROOT"));
         if (path == "**" || path.ends_with("/**")) {
             path.resize(path.size() >= 3 ? path.size() - 3 : 0);
             if (!xa_isAbsolutePath(path)) {

@@ -99,12 +99,13 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
     replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
                   "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
                   "3F0000000000000000000009; ");
-    replaceInFile(project, "\t};\n\trootObject",
-                  "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
-                  "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
-                  "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
-                  "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
-                  "\t};\n\trootObject");
+    replaceInFile(
+        project, "\t};\n\trootObject",
+        "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
+        "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
+        "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+        "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+        "\t};\n\trootObject");
     replaceInFile(project, "children = (3F0000000000000000000001, ",
                   "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
     replaceInFile(project, "children = (380000000000000000000001, ",
@@ -138,6 +139,72 @@ TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {
                                            "missing dependency 0); "));
     EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with compiler "
                                            "errors"));
+}
+
+// A header that the project names inside a git submodule that was never cloned (its folder is empty), or spells inside
+// that folder, is a missing dependency; another header the project names but lacks is a missing project file.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDependency) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/HotKeys");
+    std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
+        << "[submodule \"HotKeys\"]\n\tpath = App/Vendor/HotKeys\n\turl = https://example.com/HotKeys.git\n";
+    const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+    replaceInFile(
+        project, "\t};\n\trootObject",
+        "\t\t3F000000000000000000000B /* HotKeys */ = {isa = PBXGroup; children = (3F000000000000000000000C, ); "
+        "path = Vendor/HotKeys; sourceTree = \"<group>\"; };\n"
+        "\t\t3F000000000000000000000C /* HotKeyCenter.h */ = {isa = PBXFileReference; "
+        "lastKnownFileType = sourcecode.c.h; path = HotKeyCenter.h; sourceTree = \"<group>\"; };\n"
+        "\t\t3F000000000000000000000D /* AppShelf.h */ = {isa = PBXFileReference; "
+        "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+        "\t};\n\trootObject");
+    replaceInFile(project, "children = (3F0000000000000000000001, ",
+                  "children = (3F000000000000000000000B, 3F000000000000000000000D, 3F0000000000000000000001, ");
+    const std::string source = folder.path() + "/ModuleFramework/App/main.m";
+    std::ifstream input(source);
+    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    for (const char *import :
+         {"#import \"HotKeyCenter.h\"", "#import \"HotKeys/Sources/HotKeyMonitor.h\"", "#import \"AppShelf.h\""}) {
+        SCOPED_TRACE(import);
+        std::ofstream(source, std::ios::trunc) << text << "\n" << import << "\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        const bool dependency = std::string(import).find("HotKey") != std::string::npos;
+        EXPECT_THAT(
+            standardOutput(results),
+            testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler "
+                                           "errors (SDK gap not completed 0, missing project file ") +
+                               (dependency ? "0, missing dependency 1), " : "1, missing dependency 0), ")));
+    }
+}
+
+// A module of a framework bundled with the project (through a -F folder) that could not be built, for a header of it
+// is missing, is a missing dependency, not an SDK gap.
+TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissingDependency) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    const std::string framework = folder.path() + "/ModuleFramework/Vendor/Broken.framework";
+    std::filesystem::create_directories(framework + "/Headers");
+    std::filesystem::create_directories(framework + "/Modules");
+    std::ofstream(framework + "/Headers/Broken.h")
+        << "#import <Foundation/Foundation.h>\n#import \"BrokenMissingPart.h\"\n";
+    std::ofstream(framework + "/Modules/module.modulemap")
+        << "framework module Broken {\n  umbrella header \"Broken.h\"\n  export *\n}\n";
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
+                  "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
+    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import Broken;\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report,
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1), "));
+    EXPECT_THAT(report, testing::HasSubstr("1 files: could not build module 'Broken'"));
 }
 
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's

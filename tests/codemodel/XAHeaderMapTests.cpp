@@ -1,5 +1,5 @@
-#include "core/XAHeaderMap.h"
 #include "codemodel/XAHeaderMapStandIns.h"
+#include "core/XAHeaderMap.h"
 
 #include "codemodel/XABuildTestSupport.h"
 #include "codemodel/XATranslationUnit.h"
@@ -134,6 +134,32 @@ TEST(XAHeaderMapTest, OfKeysThatDifferOnlyInCaseTheFirstStays) {
     entries.emplace("kit/header.h", "/second/header.h");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries.begin()->second, "/first/Header.h");
+}
+
+TEST(XAHeaderMapTest, AMapReadsBackAsItsEntriesInEitherByteOrder) {
+    XAHeaderMapEntries entries{{"Header.h", "/first/Header.h"}, {"Kit/Header.h", "/first/Header.h"}};
+    for (int index = 0; index < 20; ++index) { // more entries than the smallest table has buckets
+        entries.emplace("Kit/H" + std::to_string(index) + ".h", "/kit/H" + std::to_string(index) + ".h");
+    }
+    const std::string contents = XAHeaderMapFileContents(entries);
+    EXPECT_EQ(XAHeaderMapEntriesOfFileContents(contents), entries);
+    // The same map written on a machine of the other byte order: each number of the header and buckets swapped.
+    const std::size_t stringsOffset = 24 + 12 * 64;
+    std::string swapped = contents;
+    for (std::size_t offset = 0; offset < stringsOffset; offset += 4) {
+        if (offset == 4) { // version and reserved: two 16-bit numbers
+            std::swap(swapped[4], swapped[5]);
+            std::swap(swapped[6], swapped[7]);
+            continue;
+        }
+        std::reverse(swapped.begin() + static_cast<std::ptrdiff_t>(offset),
+                     swapped.begin() + static_cast<std::ptrdiff_t>(offset + 4));
+    }
+    EXPECT_EQ(XAHeaderMapEntriesOfFileContents(swapped), entries);
+    for (const std::string &notAMap :
+         {std::string(), std::string("hmap"), std::string("#import <Kit/Kit.h>\n"), contents.substr(0, 40)}) {
+        EXPECT_THAT(XAHeaderMapEntriesOfFileContents(notAMap), IsEmpty()) << notAMap.size();
+    }
 }
 
 // ---- The stand-ins of a project's maps ----

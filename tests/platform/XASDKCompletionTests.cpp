@@ -1,6 +1,7 @@
 // The SDK completion: declarations derived from a target's own uses make files parse that lack them in the SDK
 // stand-in, and nothing else is declared.
 
+#include "core/XAHeaderMap.h"
 #include "platform/XASDKStandInParsing.h"
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
@@ -33,6 +34,19 @@ std::string readText(const fs::path &path) {
 void writeText(const fs::path &path, const std::string &text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// A framework in `folder`, as a build lays it out beside the products or a project bundles it: its headers (name ->
+// text) and a module map of the first as its umbrella header. The framework's folder.
+fs::path writeFramework(const std::string &folder, const std::string &name,
+                        const std::vector<std::pair<std::string, std::string>> &headers) {
+    const fs::path framework = fs::path(folder) / (name + ".framework");
+    for (const auto &[header, text] : headers) {
+        writeText(framework / "Headers" / header, text);
+    }
+    writeText(framework / "Modules/module.modulemap",
+              "framework module " + name + " {\n  umbrella header \"" + headers.front().first + "\"\n  export *\n}\n");
+    return framework;
 }
 
 const ParseSettings &macSettings() {
@@ -229,6 +243,16 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "kFancySpacingType = "},
         {"a boxed completed result is a number", "NSNumber *f(NSView *v) { return @([v fancyCount]); }",
          "- (long)fancyCount;"},
+        {"a completed result a switch selects by is an integer",
+         "int f(NSView *v) { switch ([v fancyKind]) { case 1: return 1; } return 0; }", "- (long)fancyKind;"},
+        {"a completed result multiplied by an integer is an integer",
+         "long f(NSView *v) { return [v fancyLevel] * 2; }", "- (long)fancyLevel;"},
+        {"a completed result beside a floating-point operand is a double",
+         "double f(NSView *v) { return 2.0 / [v fancyRatio]; }", "- (double)fancyRatio;"},
+        {"a completed property beside a floating-point operand is a double",
+         "CGFloat f(NSView *v, CGFloat scale) { return v.fancyScale * scale; }", "- (double)fancyScale;"},
+        {"a completed result an integer is subtracted from is an integer",
+         "long f(NSView *v) { long last = [v fancyCount] - 1; return last; }", "- (long)fancyCount;"},
         {"a completed enumeration constant given to a method of a completed class types its parameter",
          "id f(void) { return [[NSFancyPicker alloc] initWithFancyTypes:nil inMode:NSFancyPickerModeOpen]; }",
          "inMode:(long)a1;"},
@@ -295,8 +319,8 @@ TEST(SDKCompletionTest, EachKindOfUseInACFileGivesADeclarationThatMakesItParse) 
     };
     for (const UseCase &use : cases) {
         SCOPED_TRACE(use.title);
-        CompletedTarget target({{"File.c", std::string("#include <CoreFoundation/CoreFoundation.h>\n") + use.code +
-                                               "\n"}});
+        CompletedTarget target(
+            {{"File.c", std::string("#include <CoreFoundation/CoreFoundation.h>\n") + use.code + "\n"}});
         ASSERT_FALSE(target.errors("File.c", false).empty()) << "the snippet parses without completion";
         EXPECT_TRUE(target.completes("File.c"));
         const std::string header = target.header();
@@ -310,10 +334,8 @@ TEST(SDKCompletionTest, ModuleImportsOfSDKFrameworksAndOfTheProjectsOwnFramework
     // The project's own framework, as a build lays it out beside the products, with a module map: its header uses an
     // SDK name the stand-in lacks, which a module's build would never see through -include.
     const TemporaryFolder products;
-    const fs::path framework = fs::path(products.path()) / "Gadgets.framework";
-    writeText(framework / "Headers/Gadgets.h", "#import <Foundation/Foundation.h>\nNSFancyLevel GadgetLevel(void);\n");
-    writeText(framework / "Modules/module.modulemap",
-              "framework module Gadgets {\n  umbrella header \"Gadgets.h\"\n  export *\n}\n");
+    writeFramework(products.path(), "Gadgets",
+                   {{"Gadgets.h", "#import <Foundation/Foundation.h>\nNSFancyLevel GadgetLevel(void);\n"}});
     ParseSettings settings = macSettings();
     settings.modules = true;
     settings.extraArguments = {"-F" + products.path()};
@@ -468,14 +490,47 @@ TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
 // macOS's file systems ignore letter case: Xcode finds <Webkit/WebKit.h> as WebKit's header.
 TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheSDKsHeader) {
     CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n#import <Webkit/WebKit.h>\n") +
-                                       "#import <Webkit/WebFancyScriptObject.h>\n"
-                                       "void f(WKWebView *view, WebFancyScriptObject *object) { (void)view; }\n"}});
+                                           "#import <Webkit/WebFancyScriptObject.h>\n"
+                                           "void f(WKWebView *view, WebFancyScriptObject *object) { (void)view; }\n"}});
     ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
     EXPECT_TRUE(target.completes("File.m"));
     EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
     // The stand-in's WebKit declares the class; a header of a framework the stand-in lacks is completed as any is.
     EXPECT_EQ(target.header().find("WKWebView"), std::string::npos) << target.header();
     EXPECT_NE(target.header().find("@interface WebFancyScriptObject"), std::string::npos) << target.header();
+}
+
+// The same for a framework bundled with the project (found through a -F folder): its umbrella header spells its own
+// name in another letter case (in a module's build, which shows the parse no error of its own), and so may a file of
+// the project; a header the framework lacks stays a missing dependency, whatever its spelling.
+TEST(SDKCompletionTest, AProjectFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheFrameworksHeader) {
+    const TemporaryFolder frameworks;
+    const fs::path framework =
+        writeFramework(frameworks.path(), "FancyLog",
+                       {{"FancyLog.h", "#import <Foundation/Foundation.h>\n#import <FancyLOG/FLLogger.h>\n"},
+                        {"FLLogger.h", "#import <Foundation/Foundation.h>\n@interface FLLogger : NSObject\n"
+                                       "+ (void)log;\n@end\n"}});
+    for (bool modules : {false, true}) {
+        SCOPED_TRACE(modules ? "with modules" : "without modules");
+        ParseSettings settings = macSettings();
+        settings.modules = modules;
+        settings.extraArguments = {"-F" + frameworks.path()};
+        CompletedTarget target({{"Uses.m", "#import <FancyLog/FancyLog.h>\nvoid f(void) { [FLLogger log]; }\n"},
+                                {"Spells.m", "#import <Foundation/Foundation.h>\n#import <FANCYLOG/FLLogger.h>\n"
+                                             "void f(void) { [FLLogger log]; }\n"},
+                                {"Lacks.m", "#import <FancyLog/FancyLog.h>\n#import <FancyLOG/FLMissing.h>\n"},
+                                {"LacksToo.m", "#import <FancyLog/FancyLog.h>\n#import <FancyLog/FLMissing.h>\n"}},
+                               &settings);
+        for (const char *file : {"Uses.m", "Spells.m"}) {
+            SCOPED_TRACE(file);
+            ASSERT_FALSE(target.errors(file, false).empty()) << "the file parses without completion";
+            EXPECT_EQ(joined(target.errors(file)), "") << target.header();
+        }
+        EXPECT_EQ(target.header().find("FLLogger"), std::string::npos) << target.header();
+        EXPECT_EQ(target.record()["filesBlocked"], 2);
+        EXPECT_FALSE(
+            fs::exists(framework.parent_path() / "FancyLOG.framework")); // the project's folders stay as they are
+    }
 }
 
 TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
@@ -534,14 +589,12 @@ TEST(SDKCompletionTest, ACompletedClassInheritsWhatItsSDKSuperclassDeclares) {
 // an SDK name the stand-in lacks: no parse sees its class, which is the project's all the same, never an SDK gap.
 TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     const TemporaryFolder frameworks;
-    const fs::path framework = fs::path(frameworks.path()) / "Fancy.framework";
-    writeText(framework / "Headers/FNUpdater.h",
-              "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
-              "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
-              "@interface NSView (FNPoking)\n- (void)fn_nudge:(long)times;\n@end\n"
-              "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n");
-    writeText(framework / "Modules/module.modulemap",
-              "framework module Fancy {\n  umbrella header \"FNUpdater.h\"\n  export *\n}\n");
+    writeFramework(
+        frameworks.path(), "Fancy",
+        {{"FNUpdater.h", "#import <Cocoa/Cocoa.h>\nFOUNDATION_EXPORT @interface FNUpdater : NSObject\n"
+                         "+ (FNUpdater *)sharedUpdater;\n- (NSFancyChannel)channel;\n@end\n"
+                         "@interface NSView (FNPoking)\n- (void)fn_nudge:(long)times;\n@end\n"
+                         "typedef NS_ENUM(NSInteger, FNUpdateKind) { FNUpdateKindMajor, FNUpdateKindMinor };\n"}});
     ParseSettings settings = macSettings();
     settings.modules = true;
     settings.extraArguments = {"-F" + frameworks.path()};
@@ -556,6 +609,30 @@ TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
         EXPECT_EQ(header.find(name), std::string::npos) << name << "\n" << header;
     }
     EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
+}
+
+// A header that only the target's header map finds (in a folder no -I option names) is the project's as well.
+TEST(SDKCompletionTest, TheProjectsHeadersAreThoseOfItsFoldersFrameworksAndHeaderMaps) {
+    const TemporaryFolder folder;
+    const fs::path root(folder.path());
+    writeText(
+        root / "Categories/NSArray+FancyEach.h",
+        "#import <Foundation/Foundation.h>\n@interface NSArray (FancyEach)\n- (void)fancy_each:(id)block;\n@end\n");
+    writeText(root / "Include/FancyTypes.h", "typedef long FancyCount;\n");
+    writeText(root / "Frameworks/Fancy.framework/Headers/FancyKit.h", "extern int FancyKitVersion;\n");
+    writeText(root / "Prefix.pch", "#define FANCY_PREFIXED 1\n");
+    ASSERT_TRUE(XAWriteHeaderMapFile((root / "Target.hmap").string(),
+                                     {{"NSArray+FancyEach.h", (root / "Categories/NSArray+FancyEach.h").string()}},
+                                     nullptr));
+    const XACompletionCompilation compilation{
+        (root / "File.m").string(),
+        root.string(),
+        {"-I" + (root / "Target.hmap").string(), "-iquote", "Include", "-F", "Frameworks", "-include", "Prefix.pch"},
+        true};
+    const std::set<std::string> names = XAProjectHeaderNames({compilation}, "");
+    for (const char *name : {"-fancy_each:", "FancyCount", "FancyKitVersion", "FANCY_PREFIXED"}) {
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
 }
 
 TEST(SDKCompletionTest, TheProjectsHeadersDeclareTheNamesTheyDefineNotThoseTheyUse) {
@@ -593,9 +670,9 @@ extern int FancyTable[4];
 /* @interface FancyInComment : NSObject */
 )";
     const std::set<std::string> expected = {
-        "FANCY_LIMIT", "FancyDelegate", "FancyView",    "FancyOptions", "FancyOptionA", "FancyOptionB",
-        "FancyPair",   "FancyPairRef",  "FancyHandler", "FancyFuture",  "FancyList",    "FancyCount",
-        "FancyLoose",  "FancyTag",      "FancyKey",     "FancyMake",    "FancyTwice",   "FancyTable",
+        "FANCY_LIMIT", "FancyDelegate", "FancyView", "FancyOptions", "FancyOptionA", "FancyOptionB", "FancyPair",
+        "FancyPairRef", "FancyHandler", "FancyFuture", "FancyList", "FancyCount", "FancyLoose", "FancyTag", "FancyKey",
+        "FancyMake", "FancyTwice", "FancyTable",
         // methods by their selectors, a property's getter and setter among them
         "-fancyThing:", "-level", "-setLevel:", "-fancy", "-setFancy:", "-isFancy", "-fancy_handler",
         "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped"};
@@ -899,6 +976,5 @@ TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing)
     EXPECT_EQ(output.standardOutput.find("SDKCompletion"), std::string::npos);
     EXPECT_FALSE(fs::exists(project.path("build")));
 }
-
 
 } // namespace

@@ -455,6 +455,63 @@ NSUInteger TDFreeMemory(void) {
     return statistics.free_count * pageSize + length;
 }
 )"},
+        // A time value declared after Foundation alone, a path's elements walked, AppKit's assertion macros, and SQLite's
+        // UTF-16 text calls.
+        {"TimeValuesPathElementsAndSQLiteUTF16", on("MacOSX", "x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#include <sqlite3.h>
+
+NSTimeInterval TDSeconds(struct timeval time) { return time.tv_sec + time.tv_usec / (double)USEC_PER_SEC; }
+
+NSInteger TDCurves(NSBezierPath *path) {
+    NSPoint points[3];
+    NSInteger curves = 0;
+    for (NSInteger index = 0; index < path.elementCount; index++) {
+        switch ([path elementAtIndex:index associatedPoints:points]) {
+        case NSMoveToBezierPathElement:
+        case NSLineToBezierPathElement:
+        case NSClosePathBezierPathElement:
+            break;
+        case NSCurveToBezierPathElement:
+            curves++;
+            [path setAssociatedPoints:points atIndex:index];
+            break;
+        default:
+            break;
+        }
+    }
+    return curves + ([path elementAtIndex:0] == NSBezierPathElementMoveTo);
+}
+
+static void TDNeeded(void *context, sqlite3 *db, int encoding, const char *name) {
+    (void)context, (void)db, (void)encoding, (void)name;
+}
+
+static void TDUpper(sqlite3_context *context, int count, sqlite3_value **values) {
+    (void)count;
+    const void *text = sqlite3_value_text16(values[0]);
+    int bytes = sqlite3_value_bytes16(values[0]);
+    if (NSHostByteOrder() == NS_BigEndian) {
+        sqlite3_result_text16be(context, text, bytes, SQLITE_TRANSIENT);
+    } else {
+        sqlite3_result_text16le(context, text, bytes, SQLITE_TRANSIENT);
+    }
+}
+
+// AppKit brings the Carbon core's assertion macros.
+OSStatus TDPost(CGEventRef event) {
+    __Require(event != NULL, CantPost);
+    __Verify(CGEventGetType(event) != kCGEventNull);
+    return noErr;
+CantPost:
+    return -1;
+}
+
+int TDOpen(sqlite3 *db) {
+    sqlite3_create_function(db, "upper16", 1, SQLITE_UTF16, NULL, TDUpper, NULL, NULL);
+    return sqlite3_collation_needed(db, NULL, TDNeeded);
+}
+)"},
     };
     return cases;
 }

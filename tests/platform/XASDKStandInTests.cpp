@@ -560,6 +560,16 @@ CGFloat TDArea(CGRect rect) {
 )"},
         {"XCUITestsOnIOS", iOSDevice(), kUITestSnippet},
         {"XCUITestsOnMacOSWithModules", macOS(true, true), kUITestSnippet},
+        // The Siri Remote's home button is a device button on tvOS too.
+        {"XCUIDeviceHomeButtonOnTV", ParseSettings{"AppleTVOS", "arm64-apple-tvos12.0", "objective-c", true, false, {}},
+         R"(
+#import <XCTest/XCTest.h>
+
+void TDGoHome(void) {
+    [[XCUIDevice sharedDevice] pressButton:XCUIDeviceButtonHome];
+    [[XCUIRemote sharedRemote] pressButton:XCUIRemoteButtonMenu];
+}
+)"},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
 
@@ -591,6 +601,11 @@ CGFloat TDArea(CGRect rect) {
     XCTAssertLessThanOrEqual(count, 3);
     XCTAssertThrows([NSException raise:NSGenericException format:@"thrown"]);
     XCTAssertThrowsSpecific([NSException raise:NSGenericException format:@"thrown"], NSException);
+    XCTAssertThrowsSpecificNamed([NSException raise:NSGenericException format:@"thrown"], NSException,
+                                 NSGenericException);
+    // What projects' own assertion macros expand to.
+    _XCTPrimitiveAssertThrowsSpecificNamed(self, [name length], @"[name length]", NSException,
+                                           NSInternalInconsistencyException, @"asserts");
     XCTAssertNoThrow([name length]);
     XCTestExpectation *expectation = [self expectationWithDescription:@"callback"];
     dispatch_async(dispatch_get_main_queue(), ^{ [expectation fulfill]; });

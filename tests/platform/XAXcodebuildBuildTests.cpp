@@ -1138,6 +1138,27 @@ TEST(XcodebuildBuildCompilerTest, AnEmptyDeploymentTargetBuildsForTheSDKsVersion
     }
 }
 
+TEST(XcodebuildBuildCompilerTest, SearchPathsIntoTheSystemsFoldersNameTheSDKs) {
+    const std::string sdk = "/Dev/Platforms/MacOSX.platform/Developer/SDKs/MacOSX.sdk";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/usr/include/libxml2", "-I" + sdk + "/usr/include/libxml2"},
+        {"/usr/include", "-I" + sdk + "/usr/include"},
+        {"/usr/lib/swift", "-I" + sdk + "/usr/lib/swift"},
+        {"/System/Library/Frameworks", "-I" + sdk + "/System/Library/Frameworks"},
+        {sdk + "/usr/include/libxml2", "-I" + sdk + "/usr/include/libxml2"}, // $(SDKROOT)/usr/include/libxml2
+        {"/usr/local/include", "-I/usr/local/include"},                      // not the SDK's
+        {"/usr/includes", "-I/usr/includes"},
+        {"/Users/me/Project/include", "-I/Users/me/Project/include"},
+        {"vendor/usr/include", "-Ivendor/usr/include"},
+    };
+    for (const auto &[path, option] : cases) {
+        const std::map<std::string, std::string> settings = {{"SDKROOT", sdk}, {"HEADER_SEARCH_PATHS", path}};
+        XAClangArguments arguments(settings);
+        const std::vector<std::string> &line = arguments.languageArguments(XASourceLanguage::ObjectiveC, false);
+        EXPECT_EQ(std::count(line.begin(), line.end(), option), 1) << path << ": " << joined(line);
+    }
+}
+
 TEST(XcodebuildBuildCompilerTest, WeakReferencesWithoutARCAreForObjectiveCFilesOnly) {
     const std::map<std::string, std::string> settings = {{"CLANG_ENABLE_OBJC_WEAK", "YES"}};
     XAClangArguments arguments(settings);

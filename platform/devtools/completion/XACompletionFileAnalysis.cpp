@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 
+#include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
 #include <algorithm>
@@ -702,6 +703,16 @@ private:
                                             "", false));
             return;
         }
+        // <CocoaLUmberjack/DDLog.h> of the project's CocoaLumberjack.framework: a header of that spelling, laid into
+        // the SDK's frameworks, imports the framework's header.
+        if (angled && context_.projectFrameworkFolders &&
+            XAProjectFrameworkHeaderIgnoringCase(spelling, *context_.projectFrameworkFolders)) {
+            findings_.uses.push_back(newUse(XACompletionUse::Kind::Header,
+                                            "System/Library/Frameworks/" + spelling.substr(0, slash) +
+                                                ".framework/Headers/" + spelling.substr(slash + 1),
+                                            "", false));
+            return;
+        }
         if (!findings_.blockingHeader) {
             findings_.blockingHeader = spelling;
             findings_.blockedByDependency = (angled && spelling.find('/') != std::string::npos) ||
@@ -1298,6 +1309,44 @@ private:
         return true;
     }
 
+    // The message whose closing bracket is the token at `close`.
+    static std::optional<XAMessageTokens> messageEndingAt(const XAFileTokens &tokens, std::size_t close) {
+        int depth = 0;
+        for (std::size_t index = close; index-- > 0 && close - index < 256;) {
+            const std::string token = tokens.text(index);
+            depth += token == "]" ? 1 : token == "[" ? -1 : 0;
+            if (depth < 0) {
+                std::optional<XAMessageTokens> message = messageStartingAt(tokens, index);
+                return message && message->close == close ? message : std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // An operand of an arithmetic operator (the token at `at`) that is a completed `id` result: a number, a double
+    // beside a floating-point operand, else an integer. The operand is the message or name before the operator
+    // (`left`), or the one after it.
+    void numericOperand(const XAFileTokens &tokens, std::size_t at, bool left, bool floating) {
+        const std::string type = floating ? "double" : "long";
+        if (!left) {
+            needAt(tokens, at + 1, type);
+            return;
+        }
+        if (at < 2) {
+            return;
+        }
+        const std::string before = tokens.text(at - 1);
+        if (before == "]") {
+            if (const std::optional<XAMessageTokens> message = messageEndingAt(tokens, at - 1)) {
+                findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, message->selector, 0, type});
+            }
+        } else if (isIdentifier(before) && tokens.text(at - 2) == ".") {
+            findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::MethodReturn, before, 0, type}); // a getter
+        } else if (isIdentifier(before) && tokens.text(at - 2) != "->") {
+            findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, before, 0, type});
+        }
+    }
+
     // The selector of the message or getter whose result the member at the token is read from, `[a b].member` or
     // `a.b.member`; empty when the object is no such result.
     static std::string resultSelectorBefore(const XAFileTokens &tokens, std::size_t at) {
@@ -1306,15 +1355,8 @@ private:
         }
         std::string selector;
         if (tokens.text(at - 2) == "]") {
-            int depth = 0;
-            for (std::size_t index = at - 2; index-- > 0 && at - index < 256;) {
-                const std::string token = tokens.text(index);
-                depth += token == "]" ? 1 : token == "[" ? -1 : 0;
-                if (depth < 0) {
-                    std::optional<XAMessageTokens> message = messageStartingAt(tokens, index);
-                    selector = message && message->close == at - 2 ? message->selector : "";
-                    break;
-                }
+            if (const std::optional<XAMessageTokens> message = messageEndingAt(tokens, at - 2)) {
+                selector = message->selector;
             }
         } else if (isIdentifier(tokens.text(at - 2)) && tokens.text(at - 3) == ".") {
             selector = tokens.text(at - 2);
@@ -1546,6 +1588,21 @@ private:
                 ++value;
             }
             needAt(tokens, value, "long");
+            return;
+        }
+        if (startsWith(message, "invalid operands to binary expression (") && second &&
+            (*first == "id") != (*second == "id")) {
+            // `[view level] * 2`, `2.0 / object.ratio`: the completed `id` operand is a number.
+            const std::string other = message.substr(message.find(*first == "id" ? *second : *first));
+            numericOperand(tokens, at, *first == "id",
+                           other.find("double") != std::string::npos || other.find("float") != std::string::npos ||
+                               other.find("Float") != std::string::npos);
+            return;
+        }
+        if (startsWith(message, "arithmetic on pointer to interface 'id'")) {
+            // `[view count] - 1`, `1 + [view count]`
+            numericOperand(tokens, at, at > 0 && (tokens.text(at - 1) == "]" || isIdentifier(tokens.text(at - 1))),
+                           false);
             return;
         }
         if (message.find("with a __bridge") != std::string::npos && second) {

@@ -121,6 +121,9 @@ struct XAFileAnalysisContext {
     // The enumeration constants the generated header declares: a message's argument that names one is an integer
     // (clang drops a message whose argument is undeclared, so its method is completed only after the constant).
     const std::set<std::string> *completedEnumerationConstants = nullptr;
+    // The project's framework folders (-F), where a framework header spelt with another letter case is found as
+    // macOS finds it; null: none.
+    const std::vector<std::string> *projectFrameworkFolders = nullptr;
 };
 
 // Reads the parse: the names it declares (but those of SDK headers an earlier parse read), and (for a parse with

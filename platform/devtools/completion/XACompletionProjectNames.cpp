@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionProjectNames.h"
 
+#include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 
 #include <algorithm>
@@ -415,13 +416,27 @@ private:
     std::set<std::string> &names_;
 };
 
+// The headers of a search path: of a folder, or those a header map (a ".hmap" file) finds.
 void addHeadersOfFolder(const std::filesystem::path &folder, std::set<std::string> &headers) {
     std::error_code error;
+    if (folder.extension() == ".hmap" && std::filesystem::is_regular_file(folder, error)) {
+        for (const auto &[key, path] :
+             XAHeaderMapEntriesOfFileContents(XAContentsOfFile(folder.string(), nullptr).value_or(""))) {
+            if (std::filesystem::path(path).extension() == ".h") {
+                headers.insert(path);
+            }
+        }
+        return;
+    }
     for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() == ".h") {
             headers.insert(entry.path().string());
         }
     }
+}
+
+bool outsideDeveloperRoot(const std::string &path, const std::string &developerRoot) {
+    return !path.empty() && (developerRoot.empty() || !path.starts_with(developerRoot));
 }
 
 // The folder an option names, for -I, -iquote and -F in either spelling.
@@ -441,27 +456,62 @@ std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text) {
     return names;
 }
 
+std::vector<std::string> XAProjectFrameworkFolders(const std::vector<XACompletionCompilation> &compilations,
+                                                   const std::string &developerRoot) {
+    std::set<std::string> folders;
+    for (const XACompletionCompilation &compilation : compilations) {
+        for (std::size_t index = 0; index < compilation.arguments.size(); ++index) {
+            if (const std::string folder = folderOfOption(compilation.arguments, index, "-F");
+                outsideDeveloperRoot(folder, developerRoot)) {
+                folders.insert(std::filesystem::path(compilation.workingDirectory) / folder);
+            }
+        }
+    }
+    return {folders.begin(), folders.end()};
+}
+
+std::optional<std::string> XAProjectFrameworkHeaderIgnoringCase(const std::string &spelling,
+                                                                const std::vector<std::string> &frameworkFolders) {
+    const std::size_t slash = spelling.find('/');
+    if (slash == std::string::npos || slash == 0 || spelling.find("..") != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string name = spelling.substr(0, slash);
+    for (const std::string &folder : frameworkFolders) {
+        const std::optional<std::string> header = xa_existingPathIgnoringCase(
+            (std::filesystem::path(folder) / (name + ".framework") / "Headers" / spelling.substr(slash + 1)).string());
+        if (!header) {
+            continue;
+        }
+        // .../Found.framework/Headers/Header.h: the framework's name as its folder spells it
+        const std::filesystem::path found(*header);
+        std::string framework;
+        for (const std::filesystem::path &component : found) {
+            framework = component.extension() == ".framework" ? component.stem().string() : framework;
+        }
+        if (framework.empty() || framework == name) {
+            return std::nullopt;
+        }
+        return framework + "/" + found.filename().string();
+    }
+    return std::nullopt;
+}
+
 std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompilation> &compilations,
                                            const std::string &developerRoot) {
     std::set<std::string> folders;
-    std::set<std::string> frameworkFolders;
     std::set<std::string> headers;
-    auto outsideDeveloperRoot = [&developerRoot](const std::string &path) {
-        return !path.empty() && (developerRoot.empty() || !path.starts_with(developerRoot));
-    };
     for (const XACompletionCompilation &compilation : compilations) {
         const std::vector<std::string> &arguments = compilation.arguments;
         for (std::size_t index = 0; index < arguments.size(); ++index) {
             for (const char *option : {"-I", "-iquote"}) {
                 const std::string folder = folderOfOption(arguments, index, option);
-                if (outsideDeveloperRoot(folder)) {
+                if (outsideDeveloperRoot(folder, developerRoot)) {
                     folders.insert(std::filesystem::path(compilation.workingDirectory) / folder);
                 }
             }
-            if (const std::string folder = folderOfOption(arguments, index, "-F"); outsideDeveloperRoot(folder)) {
-                frameworkFolders.insert(std::filesystem::path(compilation.workingDirectory) / folder);
-            }
-            if (const std::string prefix = folderOfOption(arguments, index, "-include"); outsideDeveloperRoot(prefix)) {
+            if (const std::string prefix = folderOfOption(arguments, index, "-include");
+                outsideDeveloperRoot(prefix, developerRoot)) {
                 headers.insert(std::filesystem::path(compilation.workingDirectory) / prefix);
             }
         }
@@ -469,7 +519,7 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     for (const std::string &folder : folders) {
         addHeadersOfFolder(folder, headers);
     }
-    for (const std::string &folder : frameworkFolders) {
+    for (const std::string &folder : XAProjectFrameworkFolders(compilations, developerRoot)) {
         std::error_code error;
         for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
             if (entry.path().extension() == ".framework") {
@@ -486,4 +536,54 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
         }
     }
     return names;
+}
+
+std::map<std::string, std::string>
+XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
+    std::set<std::string> headers;
+    for (const std::string &folder : frameworkFolders) {
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".framework") {
+                addHeadersOfFolder(entry.path() / "Headers", headers);
+                addHeadersOfFolder(entry.path() / "PrivateHeaders", headers);
+            }
+        }
+    }
+    std::map<std::string, std::string> spellings;
+    for (const std::string &header : headers) {
+        const std::string text = XAContentsOfFile(header, nullptr).value_or("");
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line(text.data() + start, end - start);
+            start = end + 1;
+            auto skipBlanks = [&line] {
+                while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+                    line.remove_prefix(1);
+                }
+            };
+            skipBlanks();
+            if (!line.starts_with("#")) {
+                continue;
+            }
+            line.remove_prefix(1);
+            skipBlanks();
+            if (!line.starts_with("import") && !line.starts_with("include")) {
+                continue;
+            }
+            line.remove_prefix(line.starts_with("import") ? 6 : 7);
+            skipBlanks();
+            const std::size_t close = line.find('>');
+            if (!line.starts_with("<") || close == std::string_view::npos) {
+                continue;
+            }
+            const std::string spelling(line.substr(1, close - 1));
+            if (const std::optional<std::string> correct =
+                    XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
+                spellings.emplace(spelling, *correct);
+            }
+        }
+    }
+    return spellings;
 }

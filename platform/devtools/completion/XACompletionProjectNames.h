@@ -13,6 +13,8 @@
 
 #include "platform/devtools/XASDKCompletionJob.h"
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,3 +27,21 @@ std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text);
 // and the developer directory) are left out.
 std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompilation> &compilations,
                                            const std::string &developerRoot);
+
+// The framework folders the compilations search (-F), absolute; folders inside `developerRoot` are left out.
+std::vector<std::string> XAProjectFrameworkFolders(const std::vector<XACompletionCompilation> &compilations,
+                                                   const std::string &developerRoot);
+
+// A framework header spelt with another letter case than a framework of the project's framework folders has it
+// (<CocoaLUmberjack/DDLog.h> for CocoaLumberjack.framework), which the case-insensitive file systems of macOS find:
+// its correct spelling ("CocoaLumberjack/DDLog.h"). No value when the framework's name is spelt as it is, or no
+// framework of the folders holds the header.
+std::optional<std::string> XAProjectFrameworkHeaderIgnoringCase(const std::string &spelling,
+                                                                const std::vector<std::string> &frameworkFolders);
+
+// The framework headers that the headers of the frameworks in those folders import (or include) with another letter
+// case than a framework of the folders has them, each with its correct spelling ("CocoaLUmberjack/DDLog.h" ->
+// "CocoaLumberjack/DDLog.h"). A module's build shows no error of its headers to the parse that fails by it: these
+// are found before any parse.
+std::map<std::string, std::string>
+XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders);

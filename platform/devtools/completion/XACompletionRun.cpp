@@ -66,6 +66,8 @@ public:
             all[index] = index;
         }
         projectNames_ = XAProjectHeaderNames(job_.compilations, developerRoot());
+        projectFrameworkFolders_ = XAProjectFrameworkFolders(job_.compilations, developerRoot());
+        writeFrameworkAliases();
         parse(all, false);
         std::vector<std::size_t> failing;
         for (std::size_t index : all) {
@@ -132,6 +134,7 @@ private:
                              const std::string &headerText) {
         std::vector<std::string> arguments = XACompletionParseArguments(compilation);
         arguments.insert(arguments.end(), {"-fno-spell-checking", "-ferror-limit=0", "-w"});
+        arguments.insert(arguments.end(), aliasArguments_.begin(), aliasArguments_.end());
         // Before the prefix header, which may use what the completion declares.
         arguments.insert(std::find(arguments.begin(), arguments.end(), "-include"), extra.begin(), extra.end());
         XAParseRequest request{compilation.source,
@@ -139,6 +142,7 @@ private:
                                {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
         request.context.sdkHeaders = &sdkHeaders_;
         request.context.completedEnumerationConstants = &declarations_.enumerationConstants();
+        request.context.projectFrameworkFolders = &projectFrameworkFolders_;
         return request;
     }
 
@@ -360,9 +364,10 @@ private:
         writeFile(overlayPath_, overlayText(files));
     }
 
-    // The spelling of a framework header whose framework name differs from an SDK framework's in letter case only,
-    // with the SDK's name ("WebKit/WebView.h" for "Webkit/WebView.h"); no value for any other header.
-    static std::optional<std::string> correctlyCasedSpelling(const std::string &path, const std::string &sdkRoot) {
+    // The spelling of a framework header whose framework name differs from an SDK framework's or a framework of the
+    // project's in letter case only, with the framework's own name ("WebKit/WebView.h" for "Webkit/WebView.h"); no
+    // value for any other header.
+    std::optional<std::string> correctlyCasedSpelling(const std::string &path, const std::string &sdkRoot) const {
         if (!path.starts_with("System/Library/Frameworks/")) {
             return std::nullopt;
         }
@@ -372,7 +377,10 @@ private:
             return std::nullopt;
         }
         const std::string name = XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
-        if (name.empty() || name == spelling.substr(0, slash)) {
+        if (name.empty()) {
+            return XAProjectFrameworkHeaderIgnoringCase(spelling, projectFrameworkFolders_);
+        }
+        if (name == spelling.substr(0, slash)) {
             return std::nullopt;
         }
         return name + spelling.substr(slash);
@@ -380,18 +388,48 @@ private:
 
     // An SDK file the stand-in lacks: a header is empty, or imports the header it names when its framework is spelt
     // with another letter case; a framework's module map has its umbrella header.
-    static std::string sdkFileText(const std::string &path, const std::string &sdkRoot) {
+    std::string sdkFileText(const std::string &path, const std::string &sdkRoot) const {
         const std::size_t framework = path.find(".framework/Modules/module.modulemap");
         if (framework == std::string::npos) {
             if (const std::optional<std::string> spelling = correctlyCasedSpelling(path, sdkRoot)) {
-                return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + *spelling +
-                       ">\n";
+                return frameworkAliasText(*spelling);
             }
             return "// An SDK header the SDK stand-in lacks; what it declares is completed from use.\n";
         }
         const std::string name = std::filesystem::path(path.substr(0, framework)).filename().string();
         return "// A module the SDK stand-in lacks; what it declares is completed from use.\nframework module " + name +
                " {\n  umbrella header \"" + name + ".h\"\n  export *\n  module * { export * }\n}\n";
+    }
+
+    // The headers that the project's frameworks import with another letter case than the framework has
+    // (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework), which macOS finds: each is laid into the SDK's
+    // frameworks as a header that imports the correct spelling, by an overlay that every parse and compile line of the
+    // target reads (a module's build, where these are imported, shows no error to react to).
+    void writeFrameworkAliases() {
+        const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
+        const std::map<std::string, std::string> spellings =
+            XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_);
+        if (sdkRoot.empty() || spellings.empty()) {
+            return;
+        }
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto &[spelling, correct] : spellings) {
+            const std::size_t slash = spelling.find('/');
+            const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) +
+                                       ".framework/Headers/" + spelling.substr(slash + 1);
+            const std::filesystem::path file = folder_ / "FrameworkAliases" / header;
+            writeFile(file, frameworkAliasText(correct));
+            files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
+        }
+        const std::string overlay = (folder_ / "framework-aliases-overlay.yaml").string();
+        if (writeFile(overlay, overlayText(files))) {
+            aliasArguments_ = {"-ivfsoverlay", overlay};
+        }
+    }
+
+    static std::string frameworkAliasText(const std::string &correctSpelling) {
+        return "// A framework header spelt with another letter case, which macOS finds.\n#import <" + correctSpelling +
+               ">\n";
     }
 
     // A virtual file-system overlay that lays files (virtual path, file on disk) into their folders.
@@ -434,6 +472,7 @@ private:
                 outcome.arguments.erase(outcome.arguments.begin(), outcome.arguments.begin() + 2);
             }
         }
+        outcome.targetArguments.insert(outcome.targetArguments.end(), aliasArguments_.begin(), aliasArguments_.end());
         nlohmann::json names = nlohmann::json::object();
         for (const std::string &name : declarations_.completedNames()) {
             std::string key = name.front() == '<' ? name.substr(1, name.size() - 2) : name;
@@ -466,6 +505,8 @@ private:
     XASDKHeaderDeclarations sdkHeaders_;      // what the SDK headers declare, read once for all parses
     std::set<std::string> projectModuleMaps_; // module maps of the project's frameworks, read as empty
     std::set<std::string> projectNames_;
+    std::vector<std::string> projectFrameworkFolders_;
+    std::vector<std::string> aliasArguments_; // the overlay of the project's frameworks' miscased headers, or none
     std::map<std::string, std::string> sdkNames_;
     std::map<std::string, std::string> cSDKNames_; // those that C files' parses read
     XACompletionDeclarations declarations_;

@@ -362,6 +362,13 @@ SQLITE_API int sqlite3_create_function_v2(sqlite3 *db, const char *zFunctionName
                                           void (*xFinal)(sqlite3_context *), void (*xDestroy)(void *));
 SQLITE_API int sqlite3_create_collation(sqlite3 *, const char *zName, int eTextRep, void *pArg,
                                         int (*xCompare)(void *, int, const void *, int, const void *));
+SQLITE_API int sqlite3_create_collation_v2(sqlite3 *, const char *zName, int eTextRep, void *pArg,
+                                           int (*xCompare)(void *, int, const void *, int, const void *),
+                                           void (*xDestroy)(void *));
+SQLITE_API int sqlite3_create_collation16(sqlite3 *, const void *zName, int eTextRep, void *pArg,
+                                          int (*xCompare)(void *, int, const void *, int, const void *));
+SQLITE_API int sqlite3_collation_needed(sqlite3 *, void *, void (*)(void *, sqlite3 *, int eTextRep, const char *));
+SQLITE_API int sqlite3_collation_needed16(sqlite3 *, void *, void (*)(void *, sqlite3 *, int eTextRep, const void *));
 
 SQLITE_API const void *sqlite3_value_blob(sqlite3_value *);
 SQLITE_API double sqlite3_value_double(sqlite3_value *);
@@ -396,6 +403,8 @@ SQLITE_API void sqlite3_result_text(sqlite3_context *, const char *, int, void (
 SQLITE_API void sqlite3_result_text64(sqlite3_context *, const char *, sqlite3_uint64, void (*)(void *),
                                       unsigned char encoding);
 SQLITE_API void sqlite3_result_text16(sqlite3_context *, const void *, int, void (*)(void *));
+SQLITE_API void sqlite3_result_text16le(sqlite3_context *, const void *, int, void (*)(void *));
+SQLITE_API void sqlite3_result_text16be(sqlite3_context *, const void *, int, void (*)(void *));
 SQLITE_API void sqlite3_result_value(sqlite3_context *, sqlite3_value *);
 SQLITE_API void sqlite3_result_pointer(sqlite3_context *, void *, const char *, void (*)(void *));
 SQLITE_API void sqlite3_result_zeroblob(sqlite3_context *, int n);

@@ -5,6 +5,7 @@
 #include <sys/cdefs.h>
 #include <Availability.h>
 #include <sys/types.h>
+#include <sys/select.h> /* Darwin's unistd.h declares select() and so defines struct timeval */
 
 __BEGIN_DECLS
 

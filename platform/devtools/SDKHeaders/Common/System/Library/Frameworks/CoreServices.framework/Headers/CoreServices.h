@@ -12,6 +12,7 @@
 #include <CFNetwork/CFNetwork.h>
 #include <TargetConditionals.h>
 #if TARGET_OS_OSX
+#include <AssertMacros.h> /* the Carbon core's debugging macros */
 #include <CoreServices/MacErrors.h>
 #include <CoreServices/Finder.h>
 #include <CoreServices/TextCommon.h>

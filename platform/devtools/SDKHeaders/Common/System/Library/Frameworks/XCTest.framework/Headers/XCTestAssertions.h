@@ -196,7 +196,8 @@ NS_ASSUME_NONNULL_END
         }                                                                                                            \
     } while (0)
 
-#define XCTAssertThrowsSpecificNamed(expression, exception_class, exception_name, ...)                               \
+// The primitive form, for a test object other than self and a description of the expression of one's own.
+#define _XCTPrimitiveAssertThrowsSpecificNamed(test, expression, expressionStr, exception_class, exception_name, ...)    \
     do {                                                                                                             \
         BOOL _xct_caught = NO;                                                                                       \
         @try {                                                                                                       \
@@ -206,10 +207,13 @@ NS_ASSUME_NONNULL_END
         } @catch (...) {                                                                                             \
         }                                                                                                            \
         if (!_xct_caught) {                                                                                          \
-            _XCTRegisterFailure(self, _XCTDescribeFailure(@"XCTAssertThrowsSpecificNamed", @ #expression, nil),      \
+            _XCTRegisterFailure(test, _XCTDescribeFailure(@"XCTAssertThrowsSpecificNamed", expressionStr, nil),      \
                                 __VA_ARGS__);                                                                        \
         }                                                                                                            \
     } while (0)
+
+#define XCTAssertThrowsSpecificNamed(expression, exception_class, exception_name, ...)                               \
+    _XCTPrimitiveAssertThrowsSpecificNamed(self, expression, @ #expression, exception_class, exception_name, __VA_ARGS__)
 
 #define XCTAssertNoThrow(expression, ...)                                                                            \
     do {                                                                                                             \

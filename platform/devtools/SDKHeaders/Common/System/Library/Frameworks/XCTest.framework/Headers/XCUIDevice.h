@@ -10,13 +10,13 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-#if TARGET_OS_IOS || TARGET_OS_WATCH
+#if TARGET_OS_IOS || TARGET_OS_WATCH || TARGET_OS_TV
 typedef NS_ENUM(NSInteger, XCUIDeviceButton) {
     XCUIDeviceButtonHome = 1,
-    XCUIDeviceButtonVolumeUp API_AVAILABLE(ios(10.0)) = 2,
-    XCUIDeviceButtonVolumeDown API_AVAILABLE(ios(10.0)) = 3,
-    XCUIDeviceButtonAction API_AVAILABLE(ios(16.0)) = 4,
-    XCUIDeviceButtonCamera API_AVAILABLE(ios(16.0)) = 5,
+    XCUIDeviceButtonVolumeUp API_AVAILABLE(ios(10.0)) API_UNAVAILABLE(tvos) = 2,
+    XCUIDeviceButtonVolumeDown API_AVAILABLE(ios(10.0)) API_UNAVAILABLE(tvos) = 3,
+    XCUIDeviceButtonAction API_AVAILABLE(ios(16.0)) API_UNAVAILABLE(tvos) = 4,
+    XCUIDeviceButtonCamera API_AVAILABLE(ios(16.0)) API_UNAVAILABLE(tvos) = 5,
 };
 #endif
 
@@ -32,8 +32,10 @@ typedef NS_ENUM(NSInteger, XCUIDeviceAppearance) {
 + (instancetype)new NS_UNAVAILABLE;
 @property (readonly) XCUISystem *system API_AVAILABLE(macos(13.3), ios(16.4), tvos(16.4), watchos(9.4));
 @property (nonatomic) XCUIDeviceAppearance appearance API_AVAILABLE(macos(14.0), ios(17.0), tvos(17.0));
-#if TARGET_OS_IOS || TARGET_OS_WATCH
+#if TARGET_OS_IOS || TARGET_OS_WATCH || TARGET_OS_TV
 - (void)pressButton:(XCUIDeviceButton)button;
+#endif
+#if TARGET_OS_IOS || TARGET_OS_WATCH
 - (BOOL)hasHardwareButton:(XCUIDeviceButton)button API_AVAILABLE(ios(16.0), watchos(9.0));
 #endif
 #if TARGET_OS_IOS

@@ -32,6 +32,18 @@ typedef NS_ENUM(NSUInteger, NSBezierPathElement) {
     NSBezierPathElementQuadraticCurveTo API_AVAILABLE(macos(14.0)),
     NSBezierPathElementCurveTo API_DEPRECATED_WITH_REPLACEMENT("NSBezierPathElementCubicCurveTo", macos(10.0, 14.0)) = 2,
 };
+static const NSBezierPathElement NSMoveToBezierPathElement
+    API_DEPRECATED_WITH_REPLACEMENT("NSBezierPathElementMoveTo", macos(10.0, API_TO_BE_DEPRECATED)) =
+        NSBezierPathElementMoveTo;
+static const NSBezierPathElement NSLineToBezierPathElement
+    API_DEPRECATED_WITH_REPLACEMENT("NSBezierPathElementLineTo", macos(10.0, API_TO_BE_DEPRECATED)) =
+        NSBezierPathElementLineTo;
+static const NSBezierPathElement NSCurveToBezierPathElement
+    API_DEPRECATED_WITH_REPLACEMENT("NSBezierPathElementCubicCurveTo", macos(10.0, API_TO_BE_DEPRECATED)) =
+        NSBezierPathElementCurveTo;
+static const NSBezierPathElement NSClosePathBezierPathElement
+    API_DEPRECATED_WITH_REPLACEMENT("NSBezierPathElementClosePath", macos(10.0, API_TO_BE_DEPRECATED)) =
+        NSBezierPathElementClosePath;
 
 @interface NSBezierPath : NSObject <NSCopying, NSSecureCoding>
 + (NSBezierPath *)bezierPath;
@@ -82,6 +94,9 @@ typedef NS_ENUM(NSUInteger, NSBezierPathElement) {
 @property (readonly) NSRect controlPointBounds;
 @property (readonly) NSRect bounds;
 @property (readonly) NSInteger elementCount;
+- (NSBezierPathElement)elementAtIndex:(NSInteger)index associatedPoints:(nullable NSPointArray)points;
+- (NSBezierPathElement)elementAtIndex:(NSInteger)index;
+- (void)setAssociatedPoints:(nullable NSPointArray)points atIndex:(NSInteger)index;
 - (BOOL)containsPoint:(NSPoint)point;
 - (void)appendBezierPath:(NSBezierPath *)path;
 - (void)appendBezierPathWithRect:(NSRect)rect;
