@@ -3,9 +3,9 @@
 // (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables, bars, segmented
 // controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras found by
 // device type, audio engines (the audio session's modes, routes and notifications, the file player unit, graph
-// interactions and inter-app audio, audio converters, vDSP's ramps), and the accessibility traits that watchOS
-// shares. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
-// SDK's own headers included.
+// interactions and inter-app audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, and
+// the contexts of app extensions (Today widgets' display modes, share extensions' items). Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -424,6 +424,37 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
     UIAccessibilityPostNotification(UIAccessibilityAnnouncementNotification, @"changed");
     return names[@(traits)] ?: @"None";
 }
+)"},
+        {"TodayWidgetAndShareExtensionContexts", onIOS("10.0"), R"(
+#import <UIKit/UIKit.h>
+#import <NotificationCenter/NotificationCenter.h>
+
+@interface TDTodayViewController : UIViewController <NCWidgetProviding>
+@end
+
+@implementation TDTodayViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    if ([self.extensionContext respondsToSelector:@selector(setWidgetLargestAvailableDisplayMode:)]) {
+        self.extensionContext.widgetLargestAvailableDisplayMode = NCWidgetDisplayModeExpanded;
+    }
+    CGSize compact = [self.extensionContext widgetMaximumSizeForDisplayMode:NCWidgetDisplayModeCompact];
+    self.preferredContentSize = CGSizeMake(compact.width, 110);
+}
+- (void)widgetActiveDisplayModeDidChange:(NCWidgetDisplayMode)activeDisplayMode withMaximumSize:(CGSize)maxSize {
+    self.preferredContentSize = activeDisplayMode == NCWidgetDisplayModeCompact ? maxSize : CGSizeMake(0, 300);
+}
+- (void)share {
+    NSExtensionItem *item = self.extensionContext.inputItems.firstObject;
+    NSLog(@"%@ %lu", item.attributedContentText.string, (unsigned long)item.attachments.count);
+    NSExtensionItem *reply = [[NSExtensionItem alloc] init];
+    reply.attributedTitle = [[NSAttributedString alloc] initWithString:@"done"];
+    [self.extensionContext completeRequestReturningItems:@[reply] completionHandler:^(BOOL expired) {
+        NSLog(@"expired %d", expired);
+    }];
+    [self.extensionContext openURL:[NSURL URLWithString:@"app://open"] completionHandler:nil];
+}
+@end
 )"},
     };
     return cases;

@@ -1071,6 +1071,14 @@ void TDSwizzle(Class cls, SEL original, SEL replacement) {
     objc_setAssociatedObject(cls, "swizzled", @YES, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 )"},
+        {"RetiredGarbageCollectorHeaderStillImported", on("iPhoneOS", "arm64-apple-ios12.0", "objective-c++"), R"(
+#import <Foundation/Foundation.h>
+#import <objc/objc-auto.h>
+
+static const unsigned long TDCollectionOptions = OBJC_COLLECT_IF_NEEDED | OBJC_GENERATIONAL_COLLECTION;
+
+unsigned long TDOptions(void) { return TDCollectionOptions | OBJC_CLEAR_RESIDENT_STACK; }
+)"},
         {"PreferencesGeometryConversionsAndRuntimeProtocols", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>

@@ -296,4 +296,8 @@ API_AVAILABLE(ios(17.0), tvos(17.0))
 @interface UIViewController (UITraitChangeObservable) <UITraitChangeObservable>
 @end
 
+@interface UIViewController (NSExtensionAdditions) <NSExtensionRequestHandling>
+@property (nullable, nonatomic, readonly, strong) NSExtensionContext *extensionContext API_AVAILABLE(ios(8.0));
+@end
+
 NS_ASSUME_NONNULL_END
