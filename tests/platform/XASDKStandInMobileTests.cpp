@@ -3,9 +3,10 @@
 // (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables, bars, segmented
 // controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras found by
 // device type, audio engines (the audio session's modes, routes and notifications, the file player unit, graph
-// interactions and inter-app audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, and
-// the contexts of app extensions (Today widgets' display modes, share extensions' items). Each case is a snippet
-// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// interactions and inter-app audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the
+// search display controller of older apps, and the contexts of app extensions (Today widgets' display modes, share
+// extensions' items). Each case is a snippet written as real projects write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -453,6 +454,32 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
         NSLog(@"expired %d", expired);
     }];
     [self.extensionContext openURL:[NSURL URLWithString:@"app://open"] completionHandler:nil];
+}
+@end
+)"},
+        {"SearchDisplayControllerOfOlderApps", onIOS("7.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface UIScrollView (TDEmptyState)
+@property (nonatomic, weak) id emptyStateSource;
+@end
+
+@interface TDSearchViewController : UITableViewController <UISearchDisplayDelegate, UISearchBarDelegate>
+@end
+
+@implementation TDSearchViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    self.searchDisplayController.searchResultsTableView.emptyStateSource = self;
+    self.searchDisplayController.searchResultsTableView.tableFooterView = [UIView new];
+    self.searchDisplayController.displaysSearchBarInNavigationBar = YES;
+    UISearchBar *searchBar = self.searchDisplayController.searchBar;
+    searchBar.placeholder = @"Search";
+    [self.searchDisplayController setActive:NO animated:YES];
+}
+- (BOOL)searchDisplayController:(UISearchDisplayController *)controller
+    shouldReloadTableForSearchString:(NSString *)searchString {
+    return searchString.length > 0 && controller.isActive;
 }
 @end
 )"},
