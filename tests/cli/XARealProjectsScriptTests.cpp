@@ -99,12 +99,13 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
     replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
                   "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
                   "3F0000000000000000000009; ");
-    replaceInFile(project, "\t};\n\trootObject",
-                  "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
-                  "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
-                  "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
-                  "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
-                  "\t};\n\trootObject");
+    replaceInFile(
+        project, "\t};\n\trootObject",
+        "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
+        "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
+        "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+        "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+        "\t};\n\trootObject");
     replaceInFile(project, "children = (3F0000000000000000000001, ",
                   "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
     replaceInFile(project, "children = (380000000000000000000001, ",
@@ -116,6 +117,53 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
     EXPECT_THAT(standardOutput(results),
                 testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
                                    "(SDK gap not completed 0, missing project file 1, missing dependency 1), "));
+}
+
+// A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
+// checkout) lacks the settings it would give (its SDK, ARC): an error that would otherwise be an SDK gap is the
+// missing dependency's. A missing configuration of the project's own stays what it is.
+TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigurationAsAMissingDependency) {
+    struct Case {
+        const char *configuration;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Vendor/xcconfigs/Base.xcconfig", "(SDK gap not completed 0, missing project file 0, missing dependency 1)"},
+        {"Carthage/Checkouts/xcconfigs/Base.xcconfig",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1)"},
+        {"Configurations/Base.xcconfig", "(SDK gap not completed 1, missing project file 0, missing dependency 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.configuration);
+        TemporaryFolder folder;
+        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/.git");
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/Vendor/xcconfigs");
+        std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
+            << "[submodule \"Vendor/xcconfigs\"]\n\tpath = Vendor/xcconfigs\n\turl = "
+               "https://example.com/xcconfigs.git\n";
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(
+            project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
+            "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
+            "3F0000000000000000000009; ");
+        replaceInFile(
+            project, "\t};\n\trootObject",
+            std::string("\t\t3F0000000000000000000009 /* Base.xcconfig */ = {isa = PBXFileReference; path = ") +
+                testCase.configuration + "; sourceTree = SOURCE_ROOT; };\n\t};\n\trootObject");
+        replaceInFile(project, "children = (380000000000000000000001, ",
+                      "children = (3F0000000000000000000009, 380000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\nstatic TDSettingsOnlyType *settingsOnly;\n";
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
+                                                   "compiler errors ") +
+                                       testCase.expected));
+    }
 }
 
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
