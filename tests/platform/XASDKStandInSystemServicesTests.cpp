@@ -1079,6 +1079,50 @@ static const unsigned long TDCollectionOptions = OBJC_COLLECT_IF_NEEDED | OBJC_G
 
 unsigned long TDOptions(void) { return TDCollectionOptions | OBJC_CLEAR_RESIDENT_STACK; }
 )"},
+        {"FileLoggingWithErrorsVnodeSourcesAndGatheredWrites", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <notify.h>
+#import <notify_keys.h>
+#import <sys/uio.h>
+#import <unistd.h>
+
+@interface TDFileLogger : NSObject
+@property (nonatomic, strong) NSFileHandle *handle;
+@property (nonatomic, strong) dispatch_source_t watcher;
+@end
+
+@implementation TDFileLogger
+- (void)roll {
+    if (@available(macOS 10.15, iOS 13.0, tvOS 13.0, watchOS 6.0, *)) {
+        __autoreleasing NSError *error = nil;
+        unsigned long long offset = 0;
+        if (![self.handle seekToEndReturningOffset:&offset error:&error] ||
+            ![self.handle getOffset:&offset error:&error]) {
+            NSLog(@"%@", error);
+        }
+        __auto_type success = [self.handle synchronizeAndReturnError:&error];
+        success = success && [self.handle truncateAtOffset:offset error:&error];
+        success = success && [self.handle closeAndReturnError:&error];
+        NSLog(@"%d", success);
+    }
+}
+- (void)watch:(int)fd {
+    dispatch_source_vnode_flags_t mask = DISPATCH_VNODE_DELETE | DISPATCH_VNODE_RENAME | DISPATCH_VNODE_REVOKE;
+    self.watcher = dispatch_source_create(DISPATCH_SOURCE_TYPE_VNODE, (uintptr_t)fd, mask, dispatch_get_main_queue());
+    int token = 0;
+    notify_register_dispatch(kNotifyASLDBUpdate, &token, dispatch_get_main_queue(), ^(int t) { NSLog(@"%d", t); });
+}
+- (void)write:(const char *)message length:(size_t)length {
+    struct iovec v[2] = {{0}};
+    v[0].iov_base = (void *)message;
+    v[0].iov_len = length;
+    static char newline[] = "\n";
+    v[1].iov_base = newline;
+    v[1].iov_len = 1;
+    writev(STDERR_FILENO, v, 2);
+}
+@end
+)"},
         {"PreferencesGeometryConversionsAndRuntimeProtocols", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>
