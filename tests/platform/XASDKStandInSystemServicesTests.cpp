@@ -1123,6 +1123,29 @@ unsigned long TDOptions(void) { return TDCollectionOptions | OBJC_CLEAR_RESIDENT
 }
 @end
 )"},
+        {"GregorianDatesOfOlderCoreFoundation", on("iPhoneOS", "arm64-apple-ios7.0"), R"(
+#import <Foundation/Foundation.h>
+#include <string.h>
+
+NSDate *TDDateFromFields(int year, int month, int day, double seconds) {
+    CFTimeZoneRef gmt = CFTimeZoneCreateWithTimeIntervalFromGMT(NULL, 0);
+    CFGregorianDate gdate;
+    memset(&gdate, 0, sizeof(CFGregorianDate));
+    gdate.year = year;
+    gdate.month = (SInt8)month;
+    gdate.day = (SInt8)day;
+    gdate.second = seconds;
+    NSDate *date = nil;
+    if (CFGregorianDateIsValid(gdate, kCFGregorianUnitsYears | kCFGregorianUnitsMonths | kCFGregorianUnitsDays)) {
+        date = [NSDate dateWithTimeIntervalSinceReferenceDate:CFGregorianDateGetAbsoluteTime(gdate, gmt)];
+    }
+    CFGregorianUnits week = {0, 0, 7, 0, 0, 0};
+    CFAbsoluteTime later = CFAbsoluteTimeAddGregorianUnits(CFAbsoluteTimeGetCurrent(), gmt, week);
+    NSLog(@"%d %d", (int)CFAbsoluteTimeGetGregorianDate(later, NULL).month, (int)CFAbsoluteTimeGetDayOfWeek(later, gmt));
+    CFRelease(gmt);
+    return date;
+}
+)"},
         {"PreferencesGeometryConversionsAndRuntimeProtocols", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>
