@@ -1146,6 +1146,14 @@ NSDate *TDDateFromFields(int year, int month, int day, double seconds) {
     return date;
 }
 )"},
+        {"MutableArrayRangesOfIdenticalObjectsAndOtherArrays", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+
+void TDSplice(NSMutableArray<NSString *> *items, NSArray<NSString *> *others, NSString *marker) {
+    [items replaceObjectsInRange:NSMakeRange(0, 2) withObjectsFromArray:others range:NSMakeRange(1, 1)];
+    [items removeObjectIdenticalTo:marker inRange:NSMakeRange(0, items.count)];
+}
+)"},
         {"PreferencesGeometryConversionsAndRuntimeProtocols", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>
