@@ -166,6 +166,27 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
     }
 }
 
+// A check that fails (its precompiled header imports a module that is not there) names its first error beside the
+// status, so that the report tells why the target's files were not checked.
+TEST(XARealProjectsScriptTest, NamesTheErrorOfACheckThatFailed) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                  "GCC_PREFIX_HEADER = /System/Library/Frameworks/AppKit.framework/Headers/AppKit.h;",
+                  "GCC_PREFIX_HEADER = App/App-Prefix.pch;");
+    std::ofstream(folder.path() + "/ModuleFramework/App/App-Prefix.pch") << "@import FancyTestingPod;\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report,
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files, 0 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 0); "
+                                   "SDK gaps completed in 0 files; status 2; failed: Error when parsing "
+                                   "precompiled header #1: "));
+    EXPECT_THAT(report, testing::HasSubstr("App-Prefix.pch:1:9: fatal error: module 'FancyTestingPod' not found\n"));
+}
+
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
 // scheme builds the other one.
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
