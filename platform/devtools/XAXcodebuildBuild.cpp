@@ -51,8 +51,12 @@ public:
         std::vector<XABuildOrderTarget> order = buildOrder(choice->targets, *configuration);
         output.standardOutput = XACommandLineSettingsLogText(request_.commandLineSettings);
         std::vector<std::string> errors;
+        const std::optional<std::string> platform = requestedPlatform(choice->targets, *configuration);
         for (const XABuildOrderTarget &entry : order) {
-            const XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
+            XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
+            if (platform && buildsForOtherPlatform(entry, choice->targets, *platform, *configuration)) {
+                input.sdk = *platform;
+            }
             XAStandInTargetBuild build = XAPlanTargetBuild(*entry.project, *entry.target, input);
             XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
             if (completesSDK()) {
@@ -106,6 +110,34 @@ private:
             found.push_back(platform);
         }
         return platformsByTarget_.emplace(key, std::move(found)).first->second;
+    }
+
+    // The one platform all the requested targets build for, unless the command line names an SDK.
+    std::optional<std::string> requestedPlatform(const std::vector<XABuildOrderTarget> &requested,
+                                                 const std::string &configuration) {
+        std::optional<std::string> common;
+        for (const XABuildOrderTarget &entry : requested) {
+            const std::vector<std::string> found = platforms(entry, configuration);
+            if (request_.sdk || found.empty() || found.front().empty() || (common && *common != found.front())) {
+                return std::nullopt;
+            }
+            common = found.front();
+        }
+        return common;
+    }
+
+    // Whether a target the requested ones depend on builds for their platform rather than its own: as Xcode builds a
+    // dependency that supports several platforms (a framework for macOS and iOS, say) for the platform of the app that
+    // needs it, so that its product lies in the products folder the app searches.
+    bool buildsForOtherPlatform(const XABuildOrderTarget &entry, const std::vector<XABuildOrderTarget> &requested,
+                                const std::string &platform, const std::string &configuration) {
+        const bool isRequested = std::any_of(requested.begin(), requested.end(), [&](const XABuildOrderTarget &other) {
+            return other.project->xcodeprojPath() == entry.project->xcodeprojPath() &&
+                   other.target->name() == entry.target->name();
+        });
+        const std::vector<std::string> found = platforms(entry, configuration);
+        return !isRequested && !found.empty() && found.front() != platform &&
+               std::find(found.begin() + 1, found.end(), platform) != found.end();
     }
 
     // A build completes the SDK stand-in in its intermediates folder; a dry run only where the command line names that

@@ -207,6 +207,74 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
     EXPECT_THAT(report, testing::HasSubstr("1 files: could not build module 'Broken'"));
 }
 
+// A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
+// checkout) lacks the settings it would give (its SDK, ARC): an error that would otherwise be an SDK gap is the
+// missing dependency's. A missing configuration of the project's own stays what it is.
+TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigurationAsAMissingDependency) {
+    struct Case {
+        const char *configuration;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Vendor/xcconfigs/Base.xcconfig", "(SDK gap not completed 0, missing project file 0, missing dependency 1)"},
+        {"Carthage/Checkouts/xcconfigs/Base.xcconfig",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1)"},
+        {"Configurations/Base.xcconfig", "(SDK gap not completed 1, missing project file 0, missing dependency 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.configuration);
+        TemporaryFolder folder;
+        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/.git");
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/Vendor/xcconfigs");
+        std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
+            << "[submodule \"Vendor/xcconfigs\"]\n\tpath = Vendor/xcconfigs\n\turl = "
+               "https://example.com/xcconfigs.git\n";
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(
+            project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
+            "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
+            "3F0000000000000000000009; ");
+        replaceInFile(
+            project, "\t};\n\trootObject",
+            std::string("\t\t3F0000000000000000000009 /* Base.xcconfig */ = {isa = PBXFileReference; path = ") +
+                testCase.configuration + "; sourceTree = SOURCE_ROOT; };\n\t};\n\trootObject");
+        replaceInFile(project, "children = (380000000000000000000001, ",
+                      "children = (3F0000000000000000000009, 380000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\nstatic TDSettingsOnlyType *settingsOnly;\n";
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
+                                                   "compiler errors ") +
+                                       testCase.expected));
+    }
+}
+
+// A check that fails (its precompiled header imports a module that is not there) names its first error beside the
+// status, so that the report tells why the target's files were not checked.
+TEST(XARealProjectsScriptTest, NamesTheErrorOfACheckThatFailed) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                  "GCC_PREFIX_HEADER = /System/Library/Frameworks/AppKit.framework/Headers/AppKit.h;",
+                  "GCC_PREFIX_HEADER = App/App-Prefix.pch;");
+    std::ofstream(folder.path() + "/ModuleFramework/App/App-Prefix.pch") << "@import FancyTestingPod;\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report,
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files, 0 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 0); "
+                                   "SDK gaps completed in 0 files; status 2; failed: Error when parsing "
+                                   "precompiled header #1: "));
+    EXPECT_THAT(report, testing::HasSubstr("App-Prefix.pch:1:9: fatal error: module 'FancyTestingPod' not found\n"));
+}
+
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
 // scheme builds the other one.
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {

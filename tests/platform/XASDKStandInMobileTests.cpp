@@ -1,11 +1,12 @@
 // Checks the SDK stand-in's frameworks of iOS, tvOS and watchOS apps as real projects use them: the photo library
-// (Photos: assets, collections, fetches, image and video requests, change requests, change observers) and its views
-// (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables, bars, segmented
-// controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras found by
-// device type, audio engines (the audio session's modes, routes and notifications, the file player unit, graph
-// interactions and inter-app audio, audio converters, vDSP's ramps), and the accessibility traits that watchOS
-// shares. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
-// SDK's own headers included.
+// (Photos: assets, collections, fetches, image and video requests, change requests, change observers; the older assets
+// library) and its views (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables,
+// bars, segmented controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras
+// found by device type, audio engines (the audio session's modes, routes and notifications, the file player unit,
+// graph interactions and inter-app audio, audio converters, vDSP's ramps), the accessibility traits that watchOS
+// shares, the search display controller of older apps, and the contexts of app extensions (Today widgets' display
+// modes, share extensions' items). Each case is a snippet written as real projects write it; it must parse without
+// errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -424,6 +425,112 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
     UIAccessibilityPostNotification(UIAccessibilityAnnouncementNotification, @"changed");
     return names[@(traits)] ?: @"None";
 }
+)"},
+        {"TodayWidgetAndShareExtensionContexts", onIOS("10.0"), R"(
+#import <UIKit/UIKit.h>
+#import <NotificationCenter/NotificationCenter.h>
+
+@interface TDTodayViewController : UIViewController <NCWidgetProviding>
+@end
+
+@implementation TDTodayViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    if ([self.extensionContext respondsToSelector:@selector(setWidgetLargestAvailableDisplayMode:)]) {
+        self.extensionContext.widgetLargestAvailableDisplayMode = NCWidgetDisplayModeExpanded;
+    }
+    CGSize compact = [self.extensionContext widgetMaximumSizeForDisplayMode:NCWidgetDisplayModeCompact];
+    self.preferredContentSize = CGSizeMake(compact.width, 110);
+}
+- (void)widgetActiveDisplayModeDidChange:(NCWidgetDisplayMode)activeDisplayMode withMaximumSize:(CGSize)maxSize {
+    self.preferredContentSize = activeDisplayMode == NCWidgetDisplayModeCompact ? maxSize : CGSizeMake(0, 300);
+}
+- (void)share {
+    NSExtensionItem *item = self.extensionContext.inputItems.firstObject;
+    NSLog(@"%@ %lu", item.attributedContentText.string, (unsigned long)item.attachments.count);
+    NSExtensionItem *reply = [[NSExtensionItem alloc] init];
+    reply.attributedTitle = [[NSAttributedString alloc] initWithString:@"done"];
+    [self.extensionContext completeRequestReturningItems:@[reply] completionHandler:^(BOOL expired) {
+        NSLog(@"expired %d", expired);
+    }];
+    [self.extensionContext openURL:[NSURL URLWithString:@"app://open"] completionHandler:nil];
+}
+@end
+)"},
+        {"SearchDisplayControllerOfOlderApps", onIOS("7.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface UIScrollView (TDEmptyState)
+@property (nonatomic, weak) id emptyStateSource;
+@end
+
+@interface TDSearchViewController : UITableViewController <UISearchDisplayDelegate, UISearchBarDelegate>
+@end
+
+@implementation TDSearchViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    self.searchDisplayController.searchResultsTableView.emptyStateSource = self;
+    self.searchDisplayController.searchResultsTableView.tableFooterView = [UIView new];
+    self.searchDisplayController.displaysSearchBarInNavigationBar = YES;
+    UISearchBar *searchBar = self.searchDisplayController.searchBar;
+    searchBar.placeholder = @"Search";
+    [self.searchDisplayController setActive:NO animated:YES];
+}
+- (BOOL)searchDisplayController:(UISearchDisplayController *)controller
+    shouldReloadTableForSearchString:(NSString *)searchString {
+    return searchString.length > 0 && controller.isActive;
+}
+@end
+)"},
+        {"AssetsLibraryGroupsAssetsAndRepresentations", onIOS("8.0"), R"(
+#import <UIKit/UIKit.h>
+#import <AssetsLibrary/AssetsLibrary.h>
+
+@interface TDAssetLoader : NSObject
+@property (nonatomic, strong) ALAssetsLibrary *library;
+@property (nonatomic, strong) NSMutableArray<UIImage *> *thumbnails;
+@end
+
+@implementation TDAssetLoader
+- (void)load {
+    self.library = [[ALAssetsLibrary alloc] init];
+    self.thumbnails = [NSMutableArray array];
+    NSMutableArray *urls = [NSMutableArray array];
+    void (^assetEnumerator)(ALAsset *, NSUInteger, BOOL *) = ^(ALAsset *result, NSUInteger index, BOOL *stop) {
+        NSString *assetType = [result valueForProperty:ALAssetPropertyType];
+        if ([assetType isEqualToString:ALAssetTypePhoto] || [assetType isEqualToString:ALAssetTypeVideo]) {
+            [urls addObject:[result valueForProperty:ALAssetPropertyURLs]];
+            [self.thumbnails addObject:[UIImage imageWithCGImage:result.thumbnail]];
+        }
+    };
+    [self.library enumerateGroupsWithTypes:ALAssetsGroupAll
+        usingBlock:^(ALAssetsGroup *group, BOOL *stop) {
+            [group setAssetsFilter:[ALAssetsFilter allPhotos]];
+            NSLog(@"%@ has %ld", [group valueForProperty:ALAssetsGroupPropertyName], (long)group.numberOfAssets);
+            [group enumerateAssetsWithOptions:NSEnumerationReverse usingBlock:assetEnumerator];
+        }
+        failureBlock:^(NSError *error) {
+            NSLog(@"denied %d", error.code == ALAssetsLibraryAccessUserDeniedError);
+        }];
+}
+- (void)representationOf:(NSURL *)url {
+    [self.library assetForURL:url
+        resultBlock:^(ALAsset *asset) {
+            ALAssetRepresentation *representation = asset.defaultRepresentation;
+            UIImage *image = [UIImage imageWithCGImage:representation.fullScreenImage
+                                                 scale:representation.scale
+                                           orientation:(UIImageOrientation)representation.orientation];
+            NSLog(@"%@ %@ %lld", image, representation.url, representation.size);
+        }
+        failureBlock:nil];
+    [self.library writeImageDataToSavedPhotosAlbum:[NSData data]
+                                          metadata:nil
+                                   completionBlock:^(NSURL *assetURL, NSError *error) {
+                                       NSLog(@"%@", assetURL);
+                                   }];
+}
+@end
 )"},
     };
     return cases;

@@ -1071,6 +1071,89 @@ void TDSwizzle(Class cls, SEL original, SEL replacement) {
     objc_setAssociatedObject(cls, "swizzled", @YES, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 )"},
+        {"RetiredGarbageCollectorHeaderStillImported", on("iPhoneOS", "arm64-apple-ios12.0", "objective-c++"), R"(
+#import <Foundation/Foundation.h>
+#import <objc/objc-auto.h>
+
+static const unsigned long TDCollectionOptions = OBJC_COLLECT_IF_NEEDED | OBJC_GENERATIONAL_COLLECTION;
+
+unsigned long TDOptions(void) { return TDCollectionOptions | OBJC_CLEAR_RESIDENT_STACK; }
+)"},
+        {"FileLoggingWithErrorsVnodeSourcesAndGatheredWrites", withModules(onMac()), R"(
+#import <Foundation/Foundation.h>
+#import <notify.h>
+#import <notify_keys.h>
+#import <sys/uio.h>
+#import <unistd.h>
+
+@interface TDFileLogger : NSObject
+@property (nonatomic, strong) NSFileHandle *handle;
+@property (nonatomic, strong) dispatch_source_t watcher;
+@end
+
+@implementation TDFileLogger
+- (void)roll {
+    if (@available(macOS 10.15, iOS 13.0, tvOS 13.0, watchOS 6.0, *)) {
+        __autoreleasing NSError *error = nil;
+        unsigned long long offset = 0;
+        if (![self.handle seekToEndReturningOffset:&offset error:&error] ||
+            ![self.handle getOffset:&offset error:&error]) {
+            NSLog(@"%@", error);
+        }
+        __auto_type success = [self.handle synchronizeAndReturnError:&error];
+        success = success && [self.handle truncateAtOffset:offset error:&error];
+        success = success && [self.handle closeAndReturnError:&error];
+        NSLog(@"%d", success);
+    }
+}
+- (void)watch:(int)fd {
+    dispatch_source_vnode_flags_t mask = DISPATCH_VNODE_DELETE | DISPATCH_VNODE_RENAME | DISPATCH_VNODE_REVOKE;
+    self.watcher = dispatch_source_create(DISPATCH_SOURCE_TYPE_VNODE, (uintptr_t)fd, mask, dispatch_get_main_queue());
+    int token = 0;
+    notify_register_dispatch(kNotifyASLDBUpdate, &token, dispatch_get_main_queue(), ^(int t) { NSLog(@"%d", t); });
+}
+- (void)write:(const char *)message length:(size_t)length {
+    struct iovec v[2] = {{0}};
+    v[0].iov_base = (void *)message;
+    v[0].iov_len = length;
+    static char newline[] = "\n";
+    v[1].iov_base = newline;
+    v[1].iov_len = 1;
+    writev(STDERR_FILENO, v, 2);
+}
+@end
+)"},
+        {"GregorianDatesOfOlderCoreFoundation", on("iPhoneOS", "arm64-apple-ios7.0"), R"(
+#import <Foundation/Foundation.h>
+#include <string.h>
+
+NSDate *TDDateFromFields(int year, int month, int day, double seconds) {
+    CFTimeZoneRef gmt = CFTimeZoneCreateWithTimeIntervalFromGMT(NULL, 0);
+    CFGregorianDate gdate;
+    memset(&gdate, 0, sizeof(CFGregorianDate));
+    gdate.year = year;
+    gdate.month = (SInt8)month;
+    gdate.day = (SInt8)day;
+    gdate.second = seconds;
+    NSDate *date = nil;
+    if (CFGregorianDateIsValid(gdate, kCFGregorianUnitsYears | kCFGregorianUnitsMonths | kCFGregorianUnitsDays)) {
+        date = [NSDate dateWithTimeIntervalSinceReferenceDate:CFGregorianDateGetAbsoluteTime(gdate, gmt)];
+    }
+    CFGregorianUnits week = {0, 0, 7, 0, 0, 0};
+    CFAbsoluteTime later = CFAbsoluteTimeAddGregorianUnits(CFAbsoluteTimeGetCurrent(), gmt, week);
+    NSLog(@"%d %d", (int)CFAbsoluteTimeGetGregorianDate(later, NULL).month, (int)CFAbsoluteTimeGetDayOfWeek(later, gmt));
+    CFRelease(gmt);
+    return date;
+}
+)"},
+        {"MutableArrayRangesOfIdenticalObjectsAndOtherArrays", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+
+void TDSplice(NSMutableArray<NSString *> *items, NSArray<NSString *> *others, NSString *marker) {
+    [items replaceObjectsInRange:NSMakeRange(0, 2) withObjectsFromArray:others range:NSMakeRange(1, 1)];
+    [items removeObjectIdenticalTo:marker inRange:NSMakeRange(0, items.count)];
+}
+)"},
         {"PreferencesGeometryConversionsAndRuntimeProtocols", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>

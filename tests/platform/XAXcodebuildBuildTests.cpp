@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -765,6 +766,50 @@ TEST(XcodebuildSchemeBuildTest, ImplicitFrameworkDependencyIsTheTargetOfTheLinki
                       "=== BUILD TARGET " + testCase.scheme + " OF PROJECT App WITH CONFIGURATION Debug ==="}));
         EXPECT_TRUE(fs::exists(products.symroot() + "/" + testCase.productsFolder + "/Kit.framework/Headers/Kit.h"))
             << testCase.scheme;
+    }
+}
+
+// The workspace's one Kit.framework builds for macOS by default; an iOS app links it. Where Kit supports iOS too, it is
+// built for the app's platform, into the products folder the app's compile lines search; where it does not, it stays
+// a Mac framework.
+TEST(XcodebuildSchemeBuildTest, DependencyThatSupportsTheAppsPlatformIsBuiltForIt) {
+    struct Case {
+        std::string kitSettings;
+        std::string productsFolder;
+        std::string sdk;
+    };
+    const std::vector<Case> cases = {
+        {"SUPPORTED_PLATFORMS = \"macosx iphoneos iphonesimulator\"; ", "Debug-iphoneos", "iPhoneOS"},
+        {"", "Debug", "MacOSX"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.productsFolder);
+        TemporaryFolder copy;
+        const std::string folder = copy.path() + "/ModuleFramework";
+        fs::copy(sourceFolder("tests/fixtures/projects/ModuleFramework"), folder, fs::copy_options::recursive);
+        const auto replace = [](const std::string &path, const std::string &from, const std::string &to) {
+            std::ifstream input(path);
+            std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            std::ofstream(path, std::ios::trunc) << text.replace(at, from.size(), to);
+        };
+        replace(folder + "/App.xcodeproj/project.pbxproj", "SDKROOT = macosx; MACOSX_DEPLOYMENT_TARGET = 10.15;",
+                "SDKROOT = iphoneos; IPHONEOS_DEPLOYMENT_TARGET = 13.0;");
+        replace(folder + "/Kit/Kit.xcodeproj/project.pbxproj", "SDKROOT = macosx; ",
+                "SDKROOT = macosx; " + testCase.kitSettings);
+        XABuildSettingsRequest request;
+        request.workspacePath = folder + "/ModuleFramework.xcworkspace";
+        request.schemeName = "App";
+        request.dryRun = true;
+        ProductsFolder products;
+        BuildRun run = runBuild(request, products, folder);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_TRUE(fs::exists(products.symroot() + "/" + testCase.productsFolder + "/Kit.framework/Headers/Kit.h"));
+        const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("Kit", "Kit"), "CompileC");
+        ASSERT_FALSE(compiles.empty());
+        EXPECT_TRUE(containsSequence(toolLine(*compiles.front(), "clang"), {"-isysroot", sdkPath(testCase.sdk)}))
+            << joined(toolLine(*compiles.front(), "clang"));
     }
 }
 

@@ -11,5 +11,6 @@
 #define kNotifyVFSUnmount "com.apple.system.kernel.unmount"
 #define kNotifyVFSUpdate "com.apple.system.kernel.mountupdate"
 #define kNotifyVFSLowDiskSpace "com.apple.system.lowdiskspace"
+#define kNotifyASLDBUpdate "com.apple.system.logger.message"
 
 #endif /* _NOTIFY_KEYS_H_ */

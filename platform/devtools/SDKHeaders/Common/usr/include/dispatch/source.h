@@ -39,6 +39,17 @@ DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_write;
 typedef unsigned long dispatch_source_timer_flags_t;
 #define DISPATCH_TIMER_STRICT 0x1
 
+/* The events a vnode source watches a file for. */
+typedef unsigned long dispatch_source_vnode_flags_t;
+#define DISPATCH_VNODE_DELETE 0x1
+#define DISPATCH_VNODE_WRITE 0x2
+#define DISPATCH_VNODE_EXTEND 0x4
+#define DISPATCH_VNODE_ATTRIB 0x8
+#define DISPATCH_VNODE_LINK 0x10
+#define DISPATCH_VNODE_RENAME 0x20
+#define DISPATCH_VNODE_REVOKE 0x40
+#define DISPATCH_VNODE_FUNLOCK 0x100
+
 API_AVAILABLE(macos(10.6), ios(4.0))
 DISPATCH_EXPORT DISPATCH_MALLOC DISPATCH_RETURNS_RETAINED DISPATCH_WARN_RESULT DISPATCH_NOTHROW dispatch_source_t
 dispatch_source_create(dispatch_source_type_t type, uintptr_t handle, uintptr_t mask,

@@ -104,6 +104,9 @@
 #import <Foundation/NSFilePresenter.h>
 #import <Foundation/NSFileCoordinator.h>
 #import <Foundation/NSFileWrapper.h>
+#import <Foundation/NSExtensionContext.h>
+#import <Foundation/NSExtensionItem.h>
+#import <Foundation/NSExtensionRequestHandling.h>
 
 #import <Foundation/NSValueTransformer.h>
 #if TARGET_OS_OSX

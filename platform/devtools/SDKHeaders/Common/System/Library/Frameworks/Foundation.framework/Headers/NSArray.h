@@ -153,9 +153,15 @@ typedef NS_OPTIONS(NSUInteger, NSBinarySearchingOptions) {
 - (void)removeAllObjects;
 - (void)removeObject:(ObjectType)anObject inRange:(NSRange)range;
 - (void)removeObject:(ObjectType)anObject;
+- (void)removeObjectIdenticalTo:(ObjectType)anObject inRange:(NSRange)range;
 - (void)removeObjectIdenticalTo:(ObjectType)anObject;
+- (void)removeObjectsFromIndices:(NSUInteger *)indices
+                      numIndices:(NSUInteger)cnt API_DEPRECATED("Not supported", macos(10.0, 10.6), ios(2.0, 4.0));
 - (void)removeObjectsInArray:(NSArray<ObjectType> *)otherArray;
 - (void)removeObjectsInRange:(NSRange)range;
+- (void)replaceObjectsInRange:(NSRange)range
+          withObjectsFromArray:(NSArray<ObjectType> *)otherArray
+                         range:(NSRange)otherRange;
 - (void)replaceObjectsInRange:(NSRange)range withObjectsFromArray:(NSArray<ObjectType> *)otherArray;
 - (void)setArray:(NSArray<ObjectType> *)otherArray;
 - (void)sortUsingFunction:(NSInteger (*)(ObjectType, ObjectType, void *_Nullable))compare

@@ -16,6 +16,14 @@ NS_ASSUME_NONNULL_BEGIN
 - (nullable NSData *)readDataUpToLength:(NSUInteger)length
                                   error:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
 - (BOOL)writeData:(NSData *)data error:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
+- (BOOL)getOffset:(out unsigned long long *)offsetInFile
+            error:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0)) NS_REFINED_FOR_SWIFT;
+- (BOOL)seekToEndReturningOffset:(out unsigned long long *_Nullable)offsetInFile
+                           error:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0)) NS_REFINED_FOR_SWIFT;
+- (BOOL)seekToOffset:(unsigned long long)offset error:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
+- (BOOL)truncateAtOffset:(unsigned long long)offset
+                   error:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
+- (BOOL)synchronizeAndReturnError:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
 - (BOOL)closeAndReturnError:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
 - (NSData *)readDataToEndOfFile;
 - (NSData *)readDataOfLength:(NSUInteger)length;

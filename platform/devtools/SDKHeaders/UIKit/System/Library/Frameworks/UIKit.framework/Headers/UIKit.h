@@ -107,6 +107,7 @@
 #import <UIKit/UIPopoverPresentationController.h>
 #import <UIKit/UIPopoverController.h>
 #import <UIKit/UISearchController.h>
+#import <UIKit/UISearchDisplayController.h>
 #import <UIKit/UIActivity.h>
 #import <UIKit/UIActivityViewController.h>
 #import <UIKit/UIDocumentInteractionController.h>

@@ -26,4 +26,11 @@ API_DEPRECATED("Use WidgetKit instead. Today View extensions have been deprecate
                    ios(8.0, 10.0));
 @end
 
+API_DEPRECATED("Use WidgetKit instead. Today View extensions have been deprecated.", ios(10.0, 14.0))
+@interface NSExtensionContext (NCWidgetAdditions)
+@property (nonatomic, assign) NCWidgetDisplayMode widgetLargestAvailableDisplayMode;
+@property (nonatomic, assign, readonly) NCWidgetDisplayMode widgetActiveDisplayMode;
+- (CGSize)widgetMaximumSizeForDisplayMode:(NCWidgetDisplayMode)displayMode;
+@end
+
 NS_ASSUME_NONNULL_END

@@ -13,7 +13,8 @@
 #import <UIKit/NSLayoutAnchor.h>
 
 @class UIView, UINavigationItem, UIBarButtonItem, UITabBarItem, UIStoryboard, UIStoryboardSegue, UINavigationController,
-    UITabBarController, UISplitViewController, UIPresentationController, UIPopoverPresentationController;
+    UITabBarController, UISplitViewController, UIPresentationController, UIPopoverPresentationController,
+    UISearchDisplayController;
 @protocol UIViewControllerTransitioningDelegate, UIViewControllerTransitionCoordinator;
 
 
@@ -201,6 +202,8 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
 - (nullable UITraitCollection *)overrideTraitCollectionForChildViewController:(UIViewController *)childViewController
     API_AVAILABLE(ios(8.0));
 @property (nullable, nonatomic, readonly, strong) UISplitViewController *splitViewController API_AVAILABLE(ios(8.0));
+@property (nullable, nonatomic, readonly, strong) UISearchDisplayController *searchDisplayController
+    API_DEPRECATED("", ios(3.0, 8.0)) API_UNAVAILABLE(tvos);
 @property (nullable, nonatomic, readonly) UIPopoverPresentationController *popoverPresentationController
     API_AVAILABLE(ios(8.0));
 - (void)addKeyCommand:(UIKeyCommand *)keyCommand API_AVAILABLE(ios(9.0));
@@ -294,6 +297,10 @@ API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
 
 API_AVAILABLE(ios(17.0), tvos(17.0))
 @interface UIViewController (UITraitChangeObservable) <UITraitChangeObservable>
+@end
+
+@interface UIViewController (NSExtensionAdditions) <NSExtensionRequestHandling>
+@property (nullable, nonatomic, readonly, strong) NSExtensionContext *extensionContext API_AVAILABLE(ios(8.0));
 @end
 
 NS_ASSUME_NONNULL_END
