@@ -1,8 +1,8 @@
 // Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their
 // data sources, cells and drop operations; Core Data's model migration with mapping models and custom entity
-// policies; documents run with the sheet-style delegate callbacks; rule editors' rows; aggregate audio devices. Each
-// case is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles of earlier
+// releases; aggregate audio devices. Each case is a snippet written as such applications write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -175,6 +175,70 @@ NSRange TDVisibleGlyphs(NSTextView *textView) {
     return [textView.layoutManager glyphRangeForBoundingRectWithoutAdditionalLayout:visible
                                                                     inTextContainer:textView.textContainer];
 }
+)"},
+        {"ControlStylesOfEarlierReleasesAndFlippedRectAlignment", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+
+void TDStyle(NSButton *button, NSProgressIndicator *progress, NSView *view) {
+    [button setBezelStyle:NSThickerSquareBezelStyle];
+    if ([button bezelStyle] == NSThickSquareBezelStyle) [progress setStyle:NSProgressIndicatorSpinningStyle];
+    else [progress setStyle:NSProgressIndicatorBarStyle];
+    NSAlignmentOptions options = NSAlignAllEdgesNearest | NSAlignWidthOutward;
+    if ([view isFlipped]) options |= NSAlignRectFlipped;
+    [view setFrame:[view backingAlignedRect:[view frame] options:options]];
+}
+)"},
+        {"AddressBookPeopleTheirMultiValuesAndThePeoplePicker", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <AddressBook/AddressBook.h>
+#import <AddressBook/ABPerson.h>
+#import <AddressBook/ABPeoplePickerView.h>
+
+@interface TDContactImporter : NSObject <ABImageClient>
+@end
+
+@implementation TDContactImporter
+- (void)consumeImageData:(NSData *)data forTag:(NSInteger)tag {
+}
+- (NSString *)summaryOf:(ABPerson *)person {
+    NSMutableString *summary = [NSMutableString string];
+    for (NSString *property in @[kABFirstNameProperty, kABEmailProperty, kABURLsProperty, kABJabberInstantProperty]) {
+        id value = [person valueForProperty:property];
+        ABPropertyType type = [ABPerson typeOfProperty:property];
+        if (type == kABMultiStringProperty) {
+            ABMultiValue *values = value;
+            for (NSUInteger i = 0; i < [values count]; i++) {
+                [summary appendFormat:@"%@: %@\n", ABLocalizedPropertyOrLabel([values labelAtIndex:i]),
+                                      [values valueAtIndex:i]];
+            }
+        } else if (type == kABStringProperty) {
+            [summary appendString:value];
+        }
+    }
+    NSInteger flags = [[person valueForProperty:kABPersonFlags] integerValue];
+    if ((flags & kABShowAsMask) == kABShowAsCompany) [summary appendString:[person valueForProperty:kABOrganizationProperty]];
+    [person beginLoadingImageDataForClient:self];
+    return summary;
+}
+- (void)addJabber:(NSString *)address to:(ABPerson *)person {
+    ABMutableMultiValue *values = [[[person valueForProperty:kABJabberInstantProperty] mutableCopy] autorelease];
+    if (!values) values = [[[ABMutableMultiValue alloc] init] autorelease];
+    NSUInteger index = [values indexForIdentifier:@"primary"];
+    if (index != NSNotFound) [values removeValueAndLabelAtIndex:index];
+    [values addValue:address withLabel:kABJabberHomeLabel];
+    [person setValue:values forProperty:kABJabberInstantProperty];
+    ABAddressBook *book = [ABAddressBook sharedAddressBook];
+    if (![book recordForUniqueId:[person uniqueId]]) [book addRecord:person];
+    [book save];
+}
+- (void)configure:(ABPeoplePickerView *)picker {
+    [picker setAllowsGroupSelection:NO];
+    [picker setAllowsMultipleSelection:NO];
+    [picker addProperty:kABEmailProperty];
+    [picker setDisplayedProperty:kABEmailProperty];
+    [picker setValueSelectionBehavior:ABSingleValueSelection];
+    NSLog(@"%@ %@ %@", [picker properties], [picker selectedRecords], [picker selectedValues]);
+}
+@end
 )"},
         {"AggregateAudioDevicesAndTheirComposition", onMac("x86_64-apple-macosx12.0"), R"(
 #import <Foundation/Foundation.h>
