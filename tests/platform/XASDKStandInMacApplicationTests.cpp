@@ -240,6 +240,28 @@ void TDStyle(NSButton *button, NSProgressIndicator *progress, NSView *view) {
 }
 @end
 )"},
+        {"URLDownloadsAndTheirDelegate", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDXtraInstaller : NSObject <NSURLDownloadDelegate>
+@property (nonatomic) NSURLDownload *download;
+@property (nonatomic) long long received;
+@end
+
+@implementation TDXtraInstaller
+- (void)installFrom:(NSURL *)url {
+    self.download = [[NSURLDownload alloc] initWithRequest:[NSURLRequest requestWithURL:url] delegate:self];
+    self.download.deletesFileUponFailure = YES;
+}
+- (void)download:(NSURLDownload *)download decideDestinationWithSuggestedFilename:(NSString *)filename {
+    [download setDestination:[NSTemporaryDirectory() stringByAppendingPathComponent:filename] allowOverwrite:YES];
+}
+- (void)download:(NSURLDownload *)download didReceiveDataOfLength:(NSUInteger)length { self.received += length; }
+- (BOOL)download:(NSURLDownload *)download shouldDecodeSourceDataOfMIMEType:(NSString *)encodingType { return NO; }
+- (void)download:(NSURLDownload *)download didFailWithError:(NSError *)error { [download cancel]; }
+- (void)downloadDidFinish:(NSURLDownload *)download { self.download = nil; }
+@end
+)"},
         {"AggregateAudioDevicesAndTheirComposition", onMac("x86_64-apple-macosx12.0"), R"(
 #import <Foundation/Foundation.h>
 #import <CoreAudio/CoreAudio.h>
