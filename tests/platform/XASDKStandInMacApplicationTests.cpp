@@ -1,8 +1,8 @@
 // Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their
-// data sources, cells and drop operations; Core Data's model migration with mapping models and custom entity
-// policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles of earlier
-// releases; aggregate audio devices. Each case is a snippet written as such applications write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
+// models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
+// styles of earlier releases; aggregate audio devices. Each case is a snippet written as such applications write it; it
+// must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -83,6 +83,27 @@ typedef enum { IKImageBrowserDropNone = 2 } TDDropOperation;
     NSDictionary *group = @{IKImageBrowserGroupTitleKey : @"All", IKImageBrowserGroupStyleKey : @(IKGroupDisclosureStyle)};
     (void)group;
 }
+@end
+)"},
+        {"QuartzImportedAsAModule", {"MacOSX", "x86_64-apple-macosx10.14", "objective-c", true, true, {}}, R"(
+@import Cocoa;
+@import Quartz;
+
+@interface TDGridCell : IKImageBrowserCell
+@end
+
+@implementation TDGridCell
+- (CALayer *)layerForType:(NSString *)type {
+    return [type isEqualToString:IKImageBrowserCellSelectionLayer] ? [CALayer layer] : nil;
+}
+@end
+
+@interface TDPreview : NSObject <QLPreviewPanelDataSource>
+@end
+
+@implementation TDPreview
+- (NSInteger)numberOfPreviewItemsInPreviewPanel:(QLPreviewPanel *)panel { return 0; }
+- (id<QLPreviewItem>)previewPanel:(QLPreviewPanel *)panel previewItemAtIndex:(NSInteger)index { return nil; }
 @end
 )"},
         {"ModelMigrationWithMappingModelsAndEntityPolicies", onMac(), R"(
