@@ -1,8 +1,9 @@
 // Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their
 // data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
 // models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
-// styles of earlier releases; aggregate audio devices. Each case is a snippet written as such applications write it; it
-// must parse without errors or warnings, the SDK's own headers included.
+// styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
+// aggregate audio devices. Each case is a snippet written as such applications write it; it must parse without errors
+// or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
