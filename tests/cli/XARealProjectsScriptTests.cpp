@@ -118,6 +118,36 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
                                    "(SDK gap not completed 0, missing project file 1, missing dependency 1), "));
 }
 
+// A header that the project names at a path inside a Git submodule that was never checked out (its folder is empty)
+// is a missing dependency; another header the project names is a missing project file.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfAnAbsentSubmoduleAsAMissingDependency) {
+    TemporaryFolder folder;
+    const std::string root = folder.path() + "/ModuleFramework";
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework", root,
+                          std::filesystem::copy_options::recursive);
+    ASSERT_EQ(XATask::xa_execute("/usr/bin/git", {"-C", root, "init", "-q"}).exitStatus, 0);
+    std::filesystem::create_directories(root + "/Vendor/HotKeys");
+    std::ofstream(root + "/.gitmodules") << "[submodule \"HotKeys\"]\n\tpath = Vendor/HotKeys\n"
+                                            "\turl = https://example.com/HotKeys.git\n";
+    const std::string project = root + "/App.xcodeproj/project.pbxproj";
+    replaceInFile(project, "\t};\n\trootObject",
+                  "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+                  "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                  "\t\t3F000000000000000000000B /* HotKeyCenter.h */ = {isa = PBXFileReference; "
+                  "lastKnownFileType = sourcecode.c.h; name = HotKeyCenter.h; path = Vendor/HotKeys/HotKeyCenter.h; "
+                  "sourceTree = \"<group>\"; };\n"
+                  "\t};\n\trootObject");
+    replaceInFile(project, "children = (3F0000000000000000000001, ",
+                  "children = (3F000000000000000000000A, 3F000000000000000000000B, 3F0000000000000000000001, ");
+    std::ofstream(root + "/App/main.m", std::ios::app) << "\n#import \"HotKeyCenter.h\"\n";
+    std::ofstream(root + "/App/AppDelegate.m", std::ios::app) << "\n#import \"AppShelf.h\"\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results),
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 1, missing dependency 1), "));
+}
+
 // A second project of the same name in another folder, outside the workspace, is checked on its own: the workspace's
 // scheme builds the other one.
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
