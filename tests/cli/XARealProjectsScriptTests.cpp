@@ -119,7 +119,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
 }
 
 // A header that the project names at a path inside a Git submodule that was never checked out (its folder is empty)
-// is a missing dependency; another header the project names is a missing project file.
+// is a missing dependency; another header the project names is a missing project file, whichever comes last.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfAnAbsentSubmoduleAsAMissingDependency) {
     TemporaryFolder folder;
     const std::string root = folder.path() + "/ModuleFramework";
@@ -131,8 +131,8 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnAbsentSubmoduleAsAMissingDepende
                                             "\turl = https://example.com/HotKeys.git\n";
     const std::string project = root + "/App.xcodeproj/project.pbxproj";
     replaceInFile(project, "\t};\n\trootObject",
-                  "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
-                  "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                  "\t\t3F000000000000000000000A /* ShelfStore.h */ = {isa = PBXFileReference; "
+                  "lastKnownFileType = sourcecode.c.h; path = ShelfStore.h; sourceTree = \"<group>\"; };\n"
                   "\t\t3F000000000000000000000B /* HotKeyCenter.h */ = {isa = PBXFileReference; "
                   "lastKnownFileType = sourcecode.c.h; name = HotKeyCenter.h; path = Vendor/HotKeys/HotKeyCenter.h; "
                   "sourceTree = \"<group>\"; };\n"
@@ -140,7 +140,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnAbsentSubmoduleAsAMissingDepende
     replaceInFile(project, "children = (3F0000000000000000000001, ",
                   "children = (3F000000000000000000000A, 3F000000000000000000000B, 3F0000000000000000000001, ");
     std::ofstream(root + "/App/main.m", std::ios::app) << "\n#import \"HotKeyCenter.h\"\n";
-    std::ofstream(root + "/App/AppDelegate.m", std::ios::app) << "\n#import \"AppShelf.h\"\n";
+    std::ofstream(root + "/App/AppDelegate.m", std::ios::app) << "\n#import \"ShelfStore.h\"\n";
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_THAT(standardOutput(results),
