@@ -58,8 +58,8 @@ public:
                 input.sdk = *platform;
             }
             XAStandInTargetBuild build = XAPlanTargetBuild(*entry.project, *entry.target, input);
-            XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
-            if (completesSDK()) {
+            if (writesBuildFolders()) {
+                XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
                 XACompleteTargetBuild(build, developerDirectory_,
                                       [&] { return XAProjectHeaderMapEntries(*entry.project, *entry.target, input); });
             }
@@ -140,10 +140,11 @@ private:
                std::find(found.begin() + 1, found.end(), platform) != found.end();
     }
 
-    // A build completes the SDK stand-in in its intermediates folder; a dry run only where the command line names that
-    // folder: without one it writes nothing, as a dry run should. (A full build is what the checker asks for when a
-    // project holds Swift code; its compile lines need the completion as much as a dry run's.)
-    bool completesSDK() const {
+    // A build lays out its products' links and completes the SDK stand-in in its intermediates folder; a dry run only
+    // where the command line names that folder: without one it writes nothing (not even the links of a library's
+    // public headers into the project's own build folder), as a dry run should. (A full build is what the checker asks
+    // for when a project holds Swift code; its compile lines need the completion as much as a dry run's.)
+    bool writesBuildFolders() const {
         return !request_.dryRun || std::any_of(request_.commandLineSettings.begin(), request_.commandLineSettings.end(),
                                                [](const auto &setting) { return setting.first == "OBJROOT"; });
     }

@@ -975,6 +975,17 @@ TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing)
     ASSERT_EQ(output.status, 0) << output.standardError;
     EXPECT_EQ(output.standardOutput.find("SDKCompletion"), std::string::npos);
     EXPECT_FALSE(fs::exists(project.path("build")));
+    // Nor does it link a static library's public headers into the project's own build folder.
+    TemporaryFolder library;
+    fs::copy(std::string(TESSARY_SOURCE_DIR) + "/tests/fixtures/projects/StaticLibraryApp/Store", library.path(),
+             fs::copy_options::recursive);
+    XABuildSettingsRequest libraryRequest;
+    libraryRequest.projectPath = library.path() + "/Store.xcodeproj";
+    libraryRequest.dryRun = true;
+    const XAToolOutput libraryOutput = XARunXcodebuildBuild(libraryRequest, developerDir(), library.path());
+    ASSERT_EQ(libraryOutput.status, 0) << libraryOutput.standardError;
+    EXPECT_NE(libraryOutput.standardOutput.find("CompileC"), std::string::npos) << libraryOutput.standardOutput;
+    EXPECT_FALSE(fs::exists(library.path() + "/build"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 /* CoreData.h: the whole Core Data framework: models and their entities and properties, managed objects, their
-   contexts, fetch requests and controllers, stores, their coordinator and containers, and errors. */
+   contexts, fetch requests and controllers, stores, their coordinator and containers, migration, and errors. */
 #import <Foundation/Foundation.h>
 
 #import <CoreData/CoreDataDefines.h>
@@ -23,3 +23,8 @@
 #import <CoreData/NSPersistentContainer.h>
 #import <CoreData/NSIncrementalStore.h>
 #import <CoreData/NSAtomicStore.h>
+#import <CoreData/NSMappingModel.h>
+#import <CoreData/NSEntityMapping.h>
+#import <CoreData/NSPropertyMapping.h>
+#import <CoreData/NSMigrationManager.h>
+#import <CoreData/NSEntityMigrationPolicy.h>

@@ -135,6 +135,7 @@
 #import <Foundation/NSScriptSuiteRegistry.h>
 #import <Foundation/NSScriptWhoseTests.h>
 #import <Foundation/NSUserScriptTask.h>
+#import <Foundation/NSURLDownload.h>
 #import <Foundation/NSConnection.h>
 #import <Foundation/NSDistantObject.h>
 #import <Foundation/NSPortCoder.h>

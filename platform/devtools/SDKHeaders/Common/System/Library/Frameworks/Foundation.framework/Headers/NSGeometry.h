@@ -41,8 +41,22 @@ typedef NS_OPTIONS(unsigned long long, NSAlignmentOptions) {
     NSAlignMaxYInward = 1ULL << 3,
     NSAlignWidthInward = 1ULL << 4,
     NSAlignHeightInward = 1ULL << 5,
+    NSAlignMinXOutward = 1ULL << 8,
+    NSAlignMinYOutward = 1ULL << 9,
+    NSAlignMaxXOutward = 1ULL << 10,
+    NSAlignMaxYOutward = 1ULL << 11,
+    NSAlignWidthOutward = 1ULL << 12,
+    NSAlignHeightOutward = 1ULL << 13,
+    NSAlignMinXNearest = 1ULL << 16,
+    NSAlignMinYNearest = 1ULL << 17,
+    NSAlignMaxXNearest = 1ULL << 18,
+    NSAlignMaxYNearest = 1ULL << 19,
+    NSAlignWidthNearest = 1ULL << 20,
+    NSAlignHeightNearest = 1ULL << 21,
+    NSAlignRectFlipped = 1ULL << 63,
     NSAlignAllEdgesInward = NSAlignMinXInward | NSAlignMaxXInward | NSAlignMinYInward | NSAlignMaxYInward,
-    NSAlignAllEdgesNearest = (1ULL << 16) | (1ULL << 17) | (1ULL << 18) | (1ULL << 19),
+    NSAlignAllEdgesOutward = NSAlignMinXOutward | NSAlignMaxXOutward | NSAlignMinYOutward | NSAlignMaxYOutward,
+    NSAlignAllEdgesNearest = NSAlignMinXNearest | NSAlignMaxXNearest | NSAlignMinYNearest | NSAlignMaxYNearest,
 };
 
 FOUNDATION_EXPORT const NSPoint NSZeroPoint;

@@ -53,7 +53,9 @@ enum {
     NSRoundRectBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRoundRect", macos(10.0, 10.14)) = NSBezelStyleRoundRect,
     NSRecessedBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRecessed", macos(10.0, 10.14)) = NSBezelStyleRecessed,
     NSRoundedDisclosureBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleRoundedDisclosure", macos(10.0, 10.14)) = NSBezelStyleRoundedDisclosure,
-    NSInlineBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleInline", macos(10.7, 10.14)) = NSBezelStyleInline
+    NSInlineBezelStyle API_DEPRECATED_WITH_REPLACEMENT("NSBezelStyleInline", macos(10.7, 10.14)) = NSBezelStyleInline,
+    NSThickSquareBezelStyle API_DEPRECATED("Use a bezel style that is not deprecated", macos(10.0, 10.12)) = 3,
+    NSThickerSquareBezelStyle API_DEPRECATED("Use a bezel style that is not deprecated", macos(10.0, 10.12)) = 4
 };
 enum {
     NSMomentaryLightButton API_DEPRECATED_WITH_REPLACEMENT("NSButtonTypeMomentaryLight", macos(10.0, 10.14)) = 0,

@@ -38,6 +38,7 @@ typedef unsigned int NSGlyph;
 - (NSRect)usedRectForTextContainer:(NSTextContainer *)container;
 - (NSRect)boundingRectForGlyphRange:(NSRange)glyphRange inTextContainer:(NSTextContainer *)container;
 - (NSRange)glyphRangeForBoundingRect:(NSRect)bounds inTextContainer:(NSTextContainer *)container;
+- (NSRange)glyphRangeForBoundingRectWithoutAdditionalLayout:(NSRect)bounds inTextContainer:(NSTextContainer *)container;
 - (NSUInteger)glyphIndexForPoint:(NSPoint)point inTextContainer:(NSTextContainer *)container;
 - (NSUInteger)glyphIndexForPoint:(NSPoint)point
                  inTextContainer:(NSTextContainer *)container

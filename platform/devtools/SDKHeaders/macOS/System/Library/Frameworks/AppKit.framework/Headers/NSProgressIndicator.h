@@ -11,6 +11,11 @@ typedef NS_ENUM(NSUInteger, NSProgressIndicatorStyle) {
     NSProgressIndicatorStyleSpinning = 1
 };
 
+static const NSProgressIndicatorStyle NSProgressIndicatorBarStyle API_DEPRECATED_WITH_REPLACEMENT(
+    "NSProgressIndicatorStyleBar", macos(10.2, 10.14)) = NSProgressIndicatorStyleBar;
+static const NSProgressIndicatorStyle NSProgressIndicatorSpinningStyle API_DEPRECATED_WITH_REPLACEMENT(
+    "NSProgressIndicatorStyleSpinning", macos(10.2, 10.14)) = NSProgressIndicatorStyleSpinning;
+
 @interface NSProgressIndicator : NSView
 @property (getter=isIndeterminate) BOOL indeterminate;
 @property (getter=isBezeled) BOOL bezeled;

@@ -1,9 +1,10 @@
 /* AudioHardware.h: the audio hardware of macOS: the system object, devices and streams, reading, writing and
-   observing their properties, and the I/O procedures of devices. */
+   observing their properties, the I/O procedures of devices, and aggregate devices. */
 #ifndef CoreAudio_AudioHardware_h
 #define CoreAudio_AudioHardware_h
 
 #include <CoreAudio/AudioHardwareBase.h>
+#include <CoreFoundation/CFDictionary.h>
 #include <CoreFoundation/CFRunLoop.h>
 #include <dispatch/dispatch.h>
 
@@ -142,6 +143,43 @@ extern OSStatus AudioDeviceStop(AudioObjectID inDevice, AudioDeviceIOProcID __nu
     API_AVAILABLE(macos(10.0));
 extern OSStatus AudioDeviceGetCurrentTime(AudioObjectID inDevice, AudioTimeStamp *outTime)
     API_AVAILABLE(macos(10.0));
+
+/* Aggregate devices: the keys of the composition dictionary (CFString keys spelt as C strings) and their properties. */
+CF_ENUM(AudioClassID) {
+    kAudioAggregateDeviceClassID = 'aagg',
+    kAudioSubDeviceClassID = 'asub'
+};
+
+#define kAudioAggregateDeviceUIDKey "uid"
+#define kAudioAggregateDeviceNameKey "name"
+#define kAudioAggregateDeviceSubDeviceListKey "subdevices"
+#define kAudioAggregateDeviceMasterSubDeviceKey "master"
+#define kAudioAggregateDeviceMainSubDeviceKey "master"
+#define kAudioAggregateDeviceClockDeviceKey "clock"
+#define kAudioAggregateDeviceIsPrivateKey "private"
+#define kAudioAggregateDeviceIsStackedKey "stacked"
+
+#define kAudioSubDeviceUIDKey "uid"
+#define kAudioSubDeviceNameKey "name"
+#define kAudioSubDeviceInputChannelsKey "channels-in"
+#define kAudioSubDeviceOutputChannelsKey "channels-out"
+#define kAudioSubDeviceExtraInputLatencyKey "latency-in"
+#define kAudioSubDeviceExtraOutputLatencyKey "latency-out"
+#define kAudioSubDeviceDriftCompensationKey "drift"
+#define kAudioSubDeviceDriftCompensationQualityKey "drift quality"
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioAggregateDevicePropertyFullSubDeviceList = 'grup',
+    kAudioAggregateDevicePropertyActiveSubDeviceList = 'agrp',
+    kAudioAggregateDevicePropertyComposition = 'acom',
+    kAudioAggregateDevicePropertyMasterSubDevice = 'amst',
+    kAudioAggregateDevicePropertyMainSubDevice = 'amst',
+    kAudioAggregateDevicePropertyClockDevice = 'apcd'
+};
+
+extern OSStatus AudioHardwareCreateAggregateDevice(CFDictionaryRef inDescription, AudioObjectID *outDeviceID)
+    API_AVAILABLE(macos(10.9));
+extern OSStatus AudioHardwareDestroyAggregateDevice(AudioObjectID inDeviceID) API_AVAILABLE(macos(10.9));
 
 CF_ASSUME_NONNULL_END
 

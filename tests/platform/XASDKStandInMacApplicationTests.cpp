@@ -1,0 +1,325 @@
+// Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their
+// data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
+// models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
+// styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
+// aggregate audio devices. Each case is a snippet written as such applications write it; it must parse without errors
+// or warnings, the SDK's own headers included.
+
+#include "platform/XASDKStandInParsing.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace XASDKStandIn;
+
+namespace {
+
+struct MacApplicationCase {
+    const char *name;
+    ParseSettings settings;
+    std::string code;
+};
+
+std::ostream &operator<<(std::ostream &stream, const MacApplicationCase &macCase) { return stream << macCase.name; }
+
+ParseSettings onMac(const std::string &triple = "x86_64-apple-macosx10.14", bool arc = true) {
+    return {"MacOSX", triple, "objective-c", arc, false, {}};
+}
+
+const std::vector<MacApplicationCase> &macApplicationCases() {
+    static const std::vector<MacApplicationCase> cases = {
+        {"ImageBrowsersTheirCellsAndDropOperations", onMac(), R"(
+#import <Quartz/Quartz.h>
+
+// Applications add a drop operation of their own next to the browser's two.
+typedef enum { IKImageBrowserDropNone = 2 } TDDropOperation;
+
+@interface TDGridView : IKImageBrowserView
+@property (assign) IKImageBrowserDropOperation draggingOperation;
+@end
+
+@implementation TDGridView
+- (void)setUp {
+    [self setCellsStyleMask:IKCellsStyleTitled | IKCellsStyleSubtitled];
+    [self setIntercellSpacing:NSMakeSize(22, 29)];
+    [self setValue:[NSColor clearColor] forKey:IKImageBrowserBackgroundColorKey];
+    [self setAllowsReordering:YES];
+    [self setAllowsDroppingOnItems:YES];
+    [self setDropIndex:-1 dropOperation:IKImageBrowserDropOn];
+    if ([self dropOperation] == IKImageBrowserDropBefore && [self indexAtLocationOfDroppedItem] != NSNotFound) {
+        self.draggingOperation = (IKImageBrowserDropOperation)IKImageBrowserDropNone;
+    }
+    self.backgroundLayer = [CALayer layer];
+    NSRect frame = [self itemFrameAtIndex:0];
+    [self setZoomValue:[self zoomValue] * (float)NSWidth(frame)];
+}
+@end
+
+@interface TDGridCell : IKImageBrowserCell
+@end
+
+@implementation TDGridCell
+- (CALayer *)layerForType:(NSString *)type {
+    if ([type isEqualToString:IKImageBrowserCellPlaceHolderLayer] && [self cellState] != IKImageStateReady) {
+        return [CALayer layer];
+    }
+    NSRect container = [self imageContainerFrame];
+    return NSIsEmptyRect(container) || [self opacity] < 0.5 ? nil : [super layerForType:type];
+}
+@end
+
+@interface TDLibrary : NSObject <IKImageBrowserDataSource, IKImageBrowserDelegate>
+@end
+
+@implementation TDLibrary
+- (NSUInteger)numberOfItemsInImageBrowser:(IKImageBrowserView *)aBrowser { return 1; }
+- (id)imageBrowser:(IKImageBrowserView *)aBrowser itemAtIndex:(NSUInteger)index { return self; }
+- (NSString *)imageUID { return @"game"; }
+- (NSString *)imageRepresentationType { return IKImageBrowserNSURLRepresentationType; }
+- (void)imageBrowserSelectionDidChange:(IKImageBrowserView *)aBrowser {
+    [aBrowser setSelectionIndexes:[NSIndexSet indexSet] byExtendingSelection:NO];
+    NSDictionary *group = @{IKImageBrowserGroupTitleKey : @"All", IKImageBrowserGroupStyleKey : @(IKGroupDisclosureStyle)};
+    (void)group;
+}
+@end
+)"},
+        {"QuartzImportedAsAModule", {"MacOSX", "x86_64-apple-macosx10.14", "objective-c", true, true, {}}, R"(
+@import Cocoa;
+@import Quartz;
+
+@interface TDGridCell : IKImageBrowserCell
+@end
+
+@implementation TDGridCell
+- (CALayer *)layerForType:(NSString *)type {
+    return [type isEqualToString:IKImageBrowserCellSelectionLayer] ? [CALayer layer] : nil;
+}
+@end
+
+@interface TDPreview : NSObject <QLPreviewPanelDataSource>
+@end
+
+@implementation TDPreview
+- (NSInteger)numberOfPreviewItemsInPreviewPanel:(QLPreviewPanel *)panel { return 0; }
+- (id<QLPreviewItem>)previewPanel:(QLPreviewPanel *)panel previewItemAtIndex:(NSInteger)index { return nil; }
+@end
+)"},
+        {"ModelMigrationWithMappingModelsAndEntityPolicies", onMac(), R"(
+#import <CoreData/CoreData.h>
+
+@interface TDRomMigrationPolicy : NSEntityMigrationPolicy
+@end
+
+@implementation TDRomMigrationPolicy
+- (BOOL)createDestinationInstancesForSourceInstance:(NSManagedObject *)oldObject
+                                      entityMapping:(NSEntityMapping *)mapping
+                                            manager:(NSMigrationManager *)manager
+                                              error:(NSError **)error {
+    NSString *version = manager.sourceModel.versionIdentifiers.anyObject;
+    for (NSPropertyMapping *property in mapping.attributeMappings) {
+        if ([property.name isEqualToString:version]) property.valueExpression = [NSExpression expressionForConstantValue:@1];
+    }
+    NSManagedObject *newObject = [NSEntityDescription insertNewObjectForEntityForName:mapping.destinationEntityName
+                                                               inManagedObjectContext:manager.destinationContext];
+    [manager associateSourceInstance:oldObject withDestinationInstance:newObject forEntityMapping:mapping];
+    return [super createDestinationInstancesForSourceInstance:oldObject entityMapping:mapping manager:manager error:error];
+}
+@end
+
+BOOL TDMigrate(NSURL *source, NSURL *destination, NSManagedObjectModel *from, NSManagedObjectModel *to, NSError **error) {
+    NSMappingModel *mapping = [NSMappingModel mappingModelFromBundles:nil forSourceModel:from destinationModel:to];
+    if (mapping == nil) mapping = [NSMappingModel inferredMappingModelForSourceModel:from destinationModel:to error:error];
+    if (mapping == nil) return NO;
+    NSMigrationManager *manager = [[NSMigrationManager alloc] initWithSourceModel:from destinationModel:to];
+    return [manager migrateStoreFromURL:source type:NSSQLiteStoreType options:nil withMappingModel:mapping
+                       toDestinationURL:destination destinationType:NSSQLiteStoreType destinationOptions:nil error:error];
+}
+)"},
+        {"DocumentsRunWithDelegateCallbacks", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@implementation NSDocument (TDCompletionHandlers)
+- (void)td_duplicateWithHandler:(void (^)(NSDocument *document, BOOL didDuplicate))handler {
+    [self duplicateDocumentWithDelegate:[self class] didDuplicateSelector:@selector(td_document:didRun:contextInfo:)
+                            contextInfo:(__bridge_retained void *)[handler copy]];
+}
+- (void)td_pageLayoutWithHandler:(void (^)(NSDocument *document, BOOL accepted))handler {
+    [self runModalPageLayoutWithPrintInfo:self.printInfo delegate:[self class]
+                           didRunSelector:@selector(td_document:didRun:contextInfo:)
+                              contextInfo:(__bridge_retained void *)[handler copy]];
+}
+- (void)td_print:(NSPrintOperation *)operation handler:(void (^)(NSDocument *document, BOOL printed))handler {
+    [self runModalPrintOperation:operation delegate:[self class] didRunSelector:@selector(td_document:didRun:contextInfo:)
+                     contextInfo:(__bridge_retained void *)[handler copy]];
+}
++ (void)td_document:(NSDocument *)document didRun:(BOOL)flag contextInfo:(void *)contextInfo {
+    void (^handler)(NSDocument *, BOOL) = (__bridge_transfer void (^)(NSDocument *, BOOL))contextInfo;
+    handler(document, flag);
+}
+@end
+)"},
+        {"RuleEditorRowsAndTheirDelegate", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDFilterController : NSObject <NSRuleEditorDelegate>
+@property (nonatomic) IBOutlet NSRuleEditor *editor;
+@end
+
+@implementation TDFilterController
+- (NSInteger)ruleEditor:(NSRuleEditor *)editor
+    numberOfChildrenForCriterion:(id)criterion
+                     withRowType:(NSRuleEditorRowType)rowType {
+    return criterion ? 0 : 1;
+}
+- (id)ruleEditor:(NSRuleEditor *)editor child:(NSInteger)index forCriterion:(id)criterion
+     withRowType:(NSRuleEditorRowType)rowType {
+    return @"name";
+}
+- (id)ruleEditor:(NSRuleEditor *)editor displayValueForCriterion:(id)criterion inRow:(NSInteger)row {
+    return criterion;
+}
+- (void)toggle:(NSButton *)sender {
+    NSInteger row = [self.editor rowForDisplayValue:sender];
+    NSInteger parent = [self.editor parentRowForRow:row];
+    if ([self.editor rowTypeForRow:parent] == NSRuleEditorRowTypeCompound) {
+        [self.editor insertRowAtIndex:row + 1 withType:NSRuleEditorRowTypeSimple asSubrowOfRow:parent animate:YES];
+    }
+    NSIndexSet *subrows = [self.editor subrowIndexesForRow:parent];
+    [self.editor removeRowsAtIndexes:subrows includeSubrows:YES];
+}
+@end
+
+NSRange TDVisibleGlyphs(NSTextView *textView) {
+    NSRect visible = textView.enclosingScrollView.contentView.documentVisibleRect;
+    return [textView.layoutManager glyphRangeForBoundingRectWithoutAdditionalLayout:visible
+                                                                    inTextContainer:textView.textContainer];
+}
+)"},
+        {"ControlStylesOfEarlierReleasesAndFlippedRectAlignment", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+
+void TDStyle(NSButton *button, NSProgressIndicator *progress, NSView *view) {
+    [button setBezelStyle:NSThickerSquareBezelStyle];
+    if ([button bezelStyle] == NSThickSquareBezelStyle) [progress setStyle:NSProgressIndicatorSpinningStyle];
+    else [progress setStyle:NSProgressIndicatorBarStyle];
+    NSAlignmentOptions options = NSAlignAllEdgesNearest | NSAlignWidthOutward;
+    if ([view isFlipped]) options |= NSAlignRectFlipped;
+    [view setFrame:[view backingAlignedRect:[view frame] options:options]];
+}
+)"},
+        {"AddressBookPeopleTheirMultiValuesAndThePeoplePicker", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <AddressBook/AddressBook.h>
+#import <AddressBook/ABPerson.h>
+#import <AddressBook/ABPeoplePickerView.h>
+
+@interface TDContactImporter : NSObject <ABImageClient>
+@end
+
+@implementation TDContactImporter
+- (void)consumeImageData:(NSData *)data forTag:(NSInteger)tag {
+}
+- (NSString *)summaryOf:(ABPerson *)person {
+    NSMutableString *summary = [NSMutableString string];
+    for (NSString *property in @[kABFirstNameProperty, kABEmailProperty, kABURLsProperty, kABJabberInstantProperty]) {
+        id value = [person valueForProperty:property];
+        ABPropertyType type = [ABPerson typeOfProperty:property];
+        if (type == kABMultiStringProperty) {
+            ABMultiValue *values = value;
+            for (NSUInteger i = 0; i < [values count]; i++) {
+                [summary appendFormat:@"%@: %@\n", ABLocalizedPropertyOrLabel([values labelAtIndex:i]),
+                                      [values valueAtIndex:i]];
+            }
+        } else if (type == kABStringProperty) {
+            [summary appendString:value];
+        }
+    }
+    NSInteger flags = [[person valueForProperty:kABPersonFlags] integerValue];
+    if ((flags & kABShowAsMask) == kABShowAsCompany) [summary appendString:[person valueForProperty:kABOrganizationProperty]];
+    [person beginLoadingImageDataForClient:self];
+    return summary;
+}
+- (void)addJabber:(NSString *)address to:(ABPerson *)person {
+    ABMutableMultiValue *values = [[[person valueForProperty:kABJabberInstantProperty] mutableCopy] autorelease];
+    if (!values) values = [[[ABMutableMultiValue alloc] init] autorelease];
+    NSUInteger index = [values indexForIdentifier:@"primary"];
+    if (index != NSNotFound) [values removeValueAndLabelAtIndex:index];
+    [values addValue:address withLabel:kABJabberHomeLabel];
+    [person setValue:values forProperty:kABJabberInstantProperty];
+    ABAddressBook *book = [ABAddressBook sharedAddressBook];
+    if (![book recordForUniqueId:[person uniqueId]]) [book addRecord:person];
+    [book save];
+}
+- (void)configure:(ABPeoplePickerView *)picker {
+    [picker setAllowsGroupSelection:NO];
+    [picker setAllowsMultipleSelection:NO];
+    [picker addProperty:kABEmailProperty];
+    [picker setDisplayedProperty:kABEmailProperty];
+    [picker setValueSelectionBehavior:ABSingleValueSelection];
+    NSLog(@"%@ %@ %@", [picker properties], [picker selectedRecords], [picker selectedValues]);
+}
+@end
+)"},
+        {"URLDownloadsAndTheirDelegate", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDXtraInstaller : NSObject <NSURLDownloadDelegate>
+@property (nonatomic) NSURLDownload *download;
+@property (nonatomic) long long received;
+@end
+
+@implementation TDXtraInstaller
+- (void)installFrom:(NSURL *)url {
+    self.download = [[NSURLDownload alloc] initWithRequest:[NSURLRequest requestWithURL:url] delegate:self];
+    self.download.deletesFileUponFailure = YES;
+}
+- (void)download:(NSURLDownload *)download decideDestinationWithSuggestedFilename:(NSString *)filename {
+    [download setDestination:[NSTemporaryDirectory() stringByAppendingPathComponent:filename] allowOverwrite:YES];
+}
+- (void)download:(NSURLDownload *)download didReceiveDataOfLength:(NSUInteger)length { self.received += length; }
+- (BOOL)download:(NSURLDownload *)download shouldDecodeSourceDataOfMIMEType:(NSString *)encodingType { return NO; }
+- (void)download:(NSURLDownload *)download didFailWithError:(NSError *)error { [download cancel]; }
+- (void)downloadDidFinish:(NSURLDownload *)download { self.download = nil; }
+@end
+)"},
+        {"AggregateAudioDevicesAndTheirComposition", onMac("x86_64-apple-macosx12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <CoreAudio/CoreAudio.h>
+
+BOOL TDIsPrivateAggregate(AudioObjectID deviceID) {
+    AudioObjectPropertyAddress address = {kAudioAggregateDevicePropertyComposition, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMain};
+    CFDictionaryRef composition = NULL;
+    UInt32 size = sizeof(CFDictionaryRef);
+    if (AudioObjectGetPropertyData(deviceID, &address, 0, NULL, &size, &composition) != noErr || !composition) {
+        return NO;
+    }
+    NSNumber *isPrivate = [(__bridge NSDictionary *)composition objectForKey:@kAudioAggregateDeviceIsPrivateKey];
+    CFRelease(composition);
+    return [isPrivate boolValue];
+}
+
+AudioObjectID TDCreateAggregate(NSString *uid) {
+    NSDictionary *description = @{@kAudioAggregateDeviceUIDKey : uid, @kAudioAggregateDeviceNameKey : @"Mix",
+                                  @kAudioAggregateDeviceIsPrivateKey : @YES};
+    AudioObjectID device = kAudioObjectUnknown;
+    AudioHardwareCreateAggregateDevice((__bridge CFDictionaryRef)description, &device);
+    return device;
+}
+)"},
+    };
+    return cases;
+}
+
+class SDKStandInMacApplicationTest : public ::testing::TestWithParam<MacApplicationCase> {};
+
+TEST_P(SDKStandInMacApplicationTest, ParsesWithoutErrorsOrWarnings) { expectCleanParse(GetParam()); }
+
+std::string macApplicationCaseName(const ::testing::TestParamInfo<MacApplicationCase> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(MacApplications, SDKStandInMacApplicationTest, ::testing::ValuesIn(macApplicationCases()),
+                         macApplicationCaseName);
+
+} // namespace
