@@ -37,6 +37,29 @@ ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c"
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        {"TreeControllersArrangeTreeNodes", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+NSUInteger TDCountGroups(NSTreeController *presets) {
+    NSUInteger groups = 0;
+    for (NSTreeNode *node in presets.arrangedObjects.childNodes) {
+        if (!node.isLeaf) groups++;
+    }
+    return groups + [presets.arrangedObjects descendantNodeAtIndexPath:[NSIndexPath indexPathWithIndex:0]].childNodes.count;
+}
+)"},
+        {"SearchFieldMenusAndDeclaredDocumentTypes", onMac("arm64-apple-macosx11.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <UniformTypeIdentifiers/UniformTypeIdentifiers.h>
+
+NSArray<UTType *> *TDPrepareFilter(NSSearchField *field, NSMenu *recents) {
+    field.searchMenuTemplate = recents;
+    field.recentsAutosaveName = @"TDRecentFilters";
+    UTType *torrent = [UTType exportedTypeWithIdentifier:@"org.example.torrent" conformingToType:UTTypeData];
+    UTType *magnet = [UTType importedTypeWithIdentifier:@"org.example.magnet" conformingToType:UTTypeURL];
+    return field.searchMenuTemplate.numberOfItems > 0 ? @[ torrent, magnet ] : @[ torrent ];
+}
+)"},
         {"ViewControllersAndObjectControllersAreEditors", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

@@ -613,6 +613,20 @@ void TDDraw(void) {
 
 const std::vector<MediaCase> &audioAndDeviceCases() {
     static const std::vector<MediaCase> cases = {
+        {"PlayerItemTracksSwitchedOnAndOff", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+NSUInteger TDEnableTracks(AVPlayer *player, NSString *mediaType, BOOL enabled) {
+    NSUInteger changed = 0;
+    for (AVPlayerItemTrack *track in player.currentItem.tracks) {
+        if ([track.assetTrack.mediaType isEqualToString:mediaType] && track.isEnabled != enabled) {
+            track.enabled = enabled;
+            changed++;
+        }
+    }
+    return changed;
+}
+)"},
         {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <CoreAudio/CoreAudio.h>

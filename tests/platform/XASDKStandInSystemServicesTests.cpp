@@ -178,6 +178,72 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <stdio.h>
+
+static int (*TDOriginalWrite)(void *, const char *, int);
+
+static int TDCapture(void *cookie, const char *buffer, int size) {
+    return TDOriginalWrite != NULL ? TDOriginalWrite(cookie, buffer, size) : size;
+}
+
+void TDRedirect(FILE *stream) {
+    TDOriginalWrite = stream->_write;
+    stream->_write = TDCapture;
+    stdout->_cookie = stream->_cookie;
+    if (stream->_file < 0 || stream->_bf._size == 0) setvbuf(stream, NULL, _IONBF, 0);
+}
+)"},
+        {"ProvidingPowerSourceComparedWithPowerManagementKeys", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <IOKit/pwr_mgt/IOPMLib.h>
+#include <IOKit/ps/IOPowerSources.h>
+
+bool TDOnBatteryPower(void) {
+    CFTypeRef info = IOPSCopyPowerSourcesInfo();
+    CFStringRef type = IOPSGetProvidingPowerSourceType(info);
+    bool battery = CFStringCompare(type, CFSTR(kIOPMBatteryPowerKey), 0) == kCFCompareEqualTo ||
+                   CFStringCompare(type, CFSTR(kIOPMUPSPowerKey), 0) == kCFCompareEqualTo;
+    bool mains = CFStringCompare(type, CFSTR(kIOPMACPowerKey), 0) == kCFCompareEqualTo;
+    CFRelease(info);
+    return battery && !mains && CFStringGetLength(CFSTR(kIOPMSystemSleepKey)) > 0;
+}
+)"},
+        {"SecurityScopedBookmarksAndCachedResourceValues", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+NSURL *TDRestoreFolder(NSData *bookmark, NSData **refreshed) {
+    BOOL stale = NO;
+    NSError *error = nil;
+    NSURL *url = [NSURL URLByResolvingBookmarkData:bookmark
+                                           options:NSURLBookmarkResolutionWithSecurityScope |
+                                                   NSURLBookmarkResolutionWithoutUI
+                                     relativeToURL:nil
+                               bookmarkDataIsStale:&stale
+                                             error:&error];
+    if (url == nil || ![url startAccessingSecurityScopedResource]) return nil;
+    if (stale) {
+        *refreshed = [url bookmarkDataWithOptions:NSURLBookmarkCreationWithSecurityScope |
+                                                  NSURLBookmarkCreationSecurityScopeAllowOnlyReadAccess
+                   includingResourceValuesForKeys:@[ NSURLNameKey ]
+                                    relativeToURL:nil
+                                            error:&error];
+    }
+    [url removeCachedResourceValueForKey:NSURLFileSizeKey];
+    [url removeAllCachedResourceValues];
+    [url setTemporaryResourceValue:@YES forKey:@"TDScanned"];
+    [url setResourceValues:@{NSURLIsExcludedFromBackupKey : @YES} error:&error];
+    NSDictionary *values = [NSURL resourceValuesForKeys:@[ NSURLPathKey ] fromBookmarkData:bookmark];
+    NSURL *target = [[NSURL alloc] initByResolvingBookmarkData:bookmark
+                                                       options:NSURLBookmarkResolutionWithoutMounting
+                                                 relativeToURL:nil
+                                           bookmarkDataIsStale:NULL
+                                                         error:NULL];
+    NSURL *alias = [NSURL URLByResolvingAliasFileAtURL:url options:NSURLBookmarkResolutionWithoutUI error:NULL];
+    NSURL *file = [url URLByAppendingPathComponent:@"Saved"];
+    [NSURL writeBookmarkData:bookmark toURL:file options:NSURLBookmarkCreationSuitableForBookmarkFile error:&error];
+    return values.count > 0 ? target : [NSURL bookmarkDataWithContentsOfURL:file error:NULL] ? alias : url;
+}
+)"},
         {"OlderKeychainImportAndIdentitySearch", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>

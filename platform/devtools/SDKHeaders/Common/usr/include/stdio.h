@@ -13,8 +13,45 @@ __BEGIN_DECLS
 
 typedef int64_t fpos_t;
 
-/* A stream; its layout is private to the C library. */
-typedef struct __sFILE FILE;
+/* A buffer of a stream: its start and size. */
+struct __sbuf {
+    unsigned char *_base;
+    int _size;
+};
+
+struct __sFILEX;
+
+/*
+ * A stream. Its layout is public: programs that redirect a standard stream replace its cookie and its read, write,
+ * seek and close functions (funopen() makes streams of such functions).
+ */
+typedef struct __sFILE {
+    unsigned char *_p; /* the position in the buffer */
+    int _r;            /* bytes left to read from the buffer */
+    int _w;            /* room left to write in the buffer */
+    short _flags;
+    short _file; /* the file descriptor, or -1 */
+    struct __sbuf _bf;
+    int _lbfsize;
+
+    void *_cookie; /* passed to the functions below */
+    int (*_close)(void *);
+    int (*_read)(void *, char *, int);
+    fpos_t (*_seek)(void *, fpos_t, int);
+    int (*_write)(void *, const char *, int);
+
+    struct __sbuf _ub; /* the buffer of pushed-back characters */
+    struct __sFILEX *_extra;
+    int _ur;
+
+    unsigned char _ubuf[3];
+    unsigned char _nbuf[1];
+
+    struct __sbuf _lb; /* the buffer of fgetln() */
+
+    int _blksize;
+    fpos_t _offset;
+} FILE;
 
 extern FILE *__stdinp;
 extern FILE *__stdoutp;

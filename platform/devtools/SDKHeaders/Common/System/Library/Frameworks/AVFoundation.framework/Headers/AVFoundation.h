@@ -3,6 +3,7 @@
 #import <AVFoundation/AVMediaFormat.h>
 #import <AVFoundation/AVSettings.h>
 #import <AVFoundation/AVAsset.h>
+#import <AVFoundation/AVPlayerItemTrack.h>
 #import <AVFoundation/AVPlayer.h>
 #import <AVFoundation/AVCapture.h>
 #import <AVFoundation/AVAssetWriterReader.h>

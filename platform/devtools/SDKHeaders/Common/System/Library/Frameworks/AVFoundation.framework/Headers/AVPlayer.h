@@ -4,6 +4,7 @@
 #import <CoreMedia/CoreMedia.h>
 #import <CoreVideo/CoreVideo.h>
 #import <AVFoundation/AVAsset.h>
+#import <AVFoundation/AVPlayerItemTrack.h>
 
 @class AVPlayerItemOutput;
 
@@ -41,6 +42,7 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, readonly) AVPlayerItemStatus status;
 @property (nonatomic, readonly, nullable) NSError *error;
 @property (nonatomic, readonly) AVAsset *asset;
+@property (nonatomic, readonly) NSArray<AVPlayerItemTrack *> *tracks;
 @property (nonatomic, readonly) CMTime duration;
 @property (nonatomic, readonly) CGSize presentationSize;
 @property (nonatomic, copy, nullable) AVVideoComposition *videoComposition;

@@ -111,9 +111,26 @@ FOUNDATION_EXPORT NSURLFileResourceType const NSURLFileResourceTypeSocket API_AV
 FOUNDATION_EXPORT NSURLFileResourceType const NSURLFileResourceTypeUnknown API_AVAILABLE(macos(10.7), ios(5.0));
 
 typedef NS_OPTIONS(NSUInteger, NSURLBookmarkCreationOptions) {
+    NSURLBookmarkCreationPreferFileIDResolution API_DEPRECATED("Not supported", macos(10.6, 10.9), ios(4.0, 7.0)) =
+        (1UL << 8),
     NSURLBookmarkCreationMinimalBookmark = (1UL << 9),
     NSURLBookmarkCreationSuitableForBookmarkFile = (1UL << 10),
+    NSURLBookmarkCreationWithSecurityScope API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos) = (1 << 11),
+    NSURLBookmarkCreationSecurityScopeAllowOnlyReadAccess API_AVAILABLE(macos(10.7))
+        API_UNAVAILABLE(ios, watchos, tvos) = (1 << 12),
+    NSURLBookmarkCreationWithoutImplicitSecurityScope API_AVAILABLE(macos(11.2), ios(14.5), watchos(7.3), tvos(14.5)) =
+        (1 << 29),
 };
+
+typedef NS_OPTIONS(NSUInteger, NSURLBookmarkResolutionOptions) {
+    NSURLBookmarkResolutionWithoutUI = (1UL << 8),
+    NSURLBookmarkResolutionWithoutMounting = (1UL << 9),
+    NSURLBookmarkResolutionWithSecurityScope API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos) = (1 << 10),
+    NSURLBookmarkResolutionWithoutImplicitStartAccessing API_AVAILABLE(macos(11.2), ios(14.5), watchos(7.3),
+                                                                        tvos(14.5)) = (1 << 15),
+};
+
+typedef NSUInteger NSURLBookmarkFileCreationOptions;
 
 @interface NSURL : NSObject <NSSecureCoding, NSCopying>
 
@@ -178,6 +195,37 @@ typedef NS_OPTIONS(NSUInteger, NSURLBookmarkCreationOptions) {
 - (nullable NSDictionary<NSURLResourceKey, id> *)resourceValuesForKeys:(NSArray<NSURLResourceKey> *)keys
                                                                  error:(NSError **)error;
 - (BOOL)setResourceValue:(nullable id)value forKey:(NSURLResourceKey)key error:(NSError **)error;
+- (BOOL)setResourceValues:(NSDictionary<NSURLResourceKey, id> *)keyedValues error:(NSError **)error;
+- (void)removeCachedResourceValueForKey:(NSURLResourceKey)key API_AVAILABLE(macos(10.9), ios(7.0));
+- (void)removeAllCachedResourceValues API_AVAILABLE(macos(10.9), ios(7.0));
+- (void)setTemporaryResourceValue:(nullable id)value forKey:(NSURLResourceKey)key API_AVAILABLE(macos(10.9), ios(7.0));
+
+- (nullable NSData *)bookmarkDataWithOptions:(NSURLBookmarkCreationOptions)options
+              includingResourceValuesForKeys:(nullable NSArray<NSURLResourceKey> *)keys
+                               relativeToURL:(nullable NSURL *)relativeURL
+                                       error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
+- (nullable instancetype)initByResolvingBookmarkData:(NSData *)bookmarkData
+                                             options:(NSURLBookmarkResolutionOptions)options
+                                       relativeToURL:(nullable NSURL *)relativeURL
+                                 bookmarkDataIsStale:(BOOL *_Nullable)isStale
+                                               error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
++ (nullable instancetype)URLByResolvingBookmarkData:(NSData *)bookmarkData
+                                            options:(NSURLBookmarkResolutionOptions)options
+                                      relativeToURL:(nullable NSURL *)relativeURL
+                                bookmarkDataIsStale:(BOOL *_Nullable)isStale
+                                              error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
++ (nullable NSDictionary<NSURLResourceKey, id> *)resourceValuesForKeys:(NSArray<NSURLResourceKey> *)keys
+                                                      fromBookmarkData:(NSData *)bookmarkData
+    API_AVAILABLE(macos(10.6), ios(4.0));
++ (BOOL)writeBookmarkData:(NSData *)bookmarkData
+                    toURL:(NSURL *)bookmarkFileURL
+                  options:(NSURLBookmarkFileCreationOptions)options
+                    error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
++ (nullable NSData *)bookmarkDataWithContentsOfURL:(NSURL *)bookmarkFileURL
+                                             error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
++ (nullable instancetype)URLByResolvingAliasFileAtURL:(NSURL *)url
+                                              options:(NSURLBookmarkResolutionOptions)options
+                                                error:(NSError **)error API_AVAILABLE(macos(10.10), ios(8.0));
 - (BOOL)startAccessingSecurityScopedResource API_AVAILABLE(macos(10.7), ios(8.0));
 - (void)stopAccessingSecurityScopedResource API_AVAILABLE(macos(10.7), ios(8.0));
 

@@ -19,6 +19,8 @@ API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0))
                    conformingToType:(nullable UTType *)supertype;
 + (instancetype)exportedTypeWithIdentifier:(NSString *)identifier;
 + (instancetype)importedTypeWithIdentifier:(NSString *)identifier;
++ (instancetype)exportedTypeWithIdentifier:(NSString *)identifier conformingToType:(UTType *)parentType;
++ (instancetype)importedTypeWithIdentifier:(NSString *)identifier conformingToType:(UTType *)parentType;
 
 - (instancetype)init NS_UNAVAILABLE;
 + (instancetype)new NS_UNAVAILABLE;

@@ -10,6 +10,7 @@ NS_ASSUME_NONNULL_BEGIN
 @interface NSSearchField : NSTextField
 @property (copy) NSArray<NSString *> *recentSearches;
 @property (nullable, copy) NSString *recentsAutosaveName;
+@property (nullable, strong) NSMenu *searchMenuTemplate API_AVAILABLE(macos(10.10));
 @property BOOL sendsWholeSearchString API_AVAILABLE(macos(10.10));
 @property NSInteger maximumRecents API_AVAILABLE(macos(10.10));
 @property BOOL sendsSearchStringImmediately API_AVAILABLE(macos(10.10));

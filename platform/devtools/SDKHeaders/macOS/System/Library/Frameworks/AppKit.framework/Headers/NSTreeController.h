@@ -9,7 +9,7 @@ NS_ASSUME_NONNULL_BEGIN
 API_AVAILABLE(macos(10.4))
 @interface NSTreeController : NSObjectController
 - (void)rearrangeObjects;
-@property (readonly, strong) id arrangedObjects;
+@property (readonly, strong) NSTreeNode *arrangedObjects;
 @property (readonly, copy) NSArray<NSTreeNode *> *selectedNodes API_AVAILABLE(macos(10.5));
 - (void)moveNode:(NSTreeNode *)node toIndexPath:(NSIndexPath *)indexPath API_AVAILABLE(macos(10.5));
 - (void)moveNodes:(NSArray<NSTreeNode *> *)nodes toIndexPath:(NSIndexPath *)startingIndexPath API_AVAILABLE(macos(10.5));
