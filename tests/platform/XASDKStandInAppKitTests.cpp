@@ -76,6 +76,30 @@ BOOL TDCommitPanes(NSArray<NSViewController<TDPreferencesPane> *> *panes, NSObje
     return [objects commitEditingAndReturnError:&error];
 }
 )"},
+        {"ControlTintFollowsTheSystemAndOrderedActionsMove", onMac("x86_64-apple-macosx10.11"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDActionList : NSObject
+@property (strong) NSMutableOrderedSet<NSString *> *actions;
+@end
+@implementation TDActionList
+- (NSColor *)tint {
+    NSControlTint tint = NSColor.currentControlTint;
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(tintChanged:)
+                                                 name:NSControlTintDidChangeNotification object:nil];
+    return tint == NSGraphiteControlTint ? [NSColor colorForControlTint:NSDefaultControlTint] : NSColor.blueColor;
+}
+- (void)tintChanged:(NSNotification *)note {}
+- (void)moveEmptyActionsToFront {
+    NSIndexSet *empty = [self.actions indexesOfObjectsPassingTest:^BOOL(NSString *action, NSUInteger idx, BOOL *stop) {
+        return action.length == 0;
+    }];
+    [self.actions moveObjectsAtIndexes:empty toIndex:0];
+    [self.actions removeObjectsAtIndexes:[NSIndexSet indexSetWithIndex:0]];
+    [self.actions exchangeObjectAtIndex:0 withObjectAtIndex:self.actions.count - 1];
+}
+@end
+)"},
         {"ClipViewsConstrainTheirScrollPoint", onMac("x86_64-apple-macosx10.8"), R"(
 #import <AppKit/NSClipView.h>
 

@@ -36,6 +36,15 @@ ParseSettings onIOS(const std::string &version = "16.0") { return on("iPhoneOS",
 
 const std::vector<MobileCase> &mobileCases() {
     static const std::vector<MobileCase> cases = {
+        {"DefaultRegionFromTheContactsPreferences", onIOS("12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <Contacts/Contacts.h>
+
+NSString *TDDefaultRegionCode(void) {
+    NSString *region = [[CNContactsUserDefaults sharedDefaults].countryCode uppercaseString];
+    return region.length > 0 ? region : [[NSLocale currentLocale] objectForKey:NSLocaleCountryCode];
+}
+)"},
         {"PhotoLibraryAlbumsAssetsAndImageRequests", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 #import <Photos/PHPhotoLibrary.h>

@@ -1585,6 +1585,33 @@ BOOL TDHasExtendedACL(const char *path, NSData *data, unsigned char digest[CC_MD
     return result == 0 && mode != 0 && older[0] == digest[0];
 }
 )"},
+        {"RandomNumberSeedsFromTheKernel", onMac("c"), R"(
+#include <stdlib.h>
+
+long TDShuffleSeed(int fromDevice) {
+    if (fromDevice) {
+        srandomdev();
+        sranddev();
+    } else {
+        srandom(42);
+    }
+    return random() + rand();
+}
+)"},
+        {"CalendarTimeFromTheMachClockService", onMac("c"), R"(
+#include <mach/clock.h>
+#include <mach/mach.h>
+#include <time.h>
+
+unsigned long long TDCalendarNanoseconds(void) {
+    clock_serv_t calendar;
+    mach_timespec_t now;
+    host_get_clock_service(mach_host_self(), CALENDAR_CLOCK, &calendar);
+    clock_get_time(calendar, &now);
+    mach_port_deallocate(mach_task_self(), calendar);
+    return now.tv_sec * NSEC_PER_SEC + now.tv_nsec;
+}
+)"},
         {"LockFreeQueuesDiskRequestsDeviceNamesAndPageSize", onMac(), R"(
 #import <Foundation/Foundation.h>
 #include <libkern/OSAtomic.h>

@@ -84,6 +84,8 @@ int rand(void);
 void srand(unsigned seed);
 long random(void);
 void srandom(unsigned seed);
+void srandomdev(void);
+void sranddev(void);
 double drand48(void);
 void srand48(long seed);
 uint32_t arc4random(void);

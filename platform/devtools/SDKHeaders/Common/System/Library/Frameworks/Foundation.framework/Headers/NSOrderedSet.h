@@ -31,6 +31,11 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 - (NSEnumerator<ObjectType> *)reverseObjectEnumerator;
 @property (readonly, strong) NSArray<ObjectType> *array;
 @property (readonly, strong) NSSet<ObjectType> *set;
+- (NSArray<ObjectType> *)objectsAtIndexes:(NSIndexSet *)indexes;
+- (void)enumerateObjectsUsingBlock:(void(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))block;
+- (NSUInteger)indexOfObjectPassingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))predicate;
+- (NSIndexSet *)indexesOfObjectsPassingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
+                                                                  BOOL *stop))predicate;
 @end
 
 @interface NSOrderedSet<ObjectType> (NSOrderedSetCreation)
@@ -59,6 +64,11 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 - (void)removeObject:(ObjectType)object;
 - (void)removeAllObjects;
 - (void)setObject:(ObjectType)obj atIndexedSubscript:(NSUInteger)idx API_AVAILABLE(macos(10.8), ios(6.0));
+- (void)insertObjects:(NSArray<ObjectType> *)objects atIndexes:(NSIndexSet *)indexes;
+- (void)removeObjectsAtIndexes:(NSIndexSet *)indexes;
+- (void)removeObjectsInArray:(NSArray<ObjectType> *)array;
+- (void)moveObjectsAtIndexes:(NSIndexSet *)indexes toIndex:(NSUInteger)idx;
+- (void)exchangeObjectAtIndex:(NSUInteger)idx1 withObjectAtIndex:(NSUInteger)idx2;
 @end
 
 @interface NSMutableOrderedSet<ObjectType> (NSMutableOrderedSetCreation)

@@ -171,6 +171,13 @@ typedef NS_OPTIONS(NSUInteger, NSCellHitResult) {
 - (void)drawWithExpansionFrame:(NSRect)cellFrame inView:(NSView *)view API_AVAILABLE(macos(10.5));
 @end
 
+typedef NS_ENUM(NSUInteger, NSControlTint) {
+    NSDefaultControlTint = 0,
+    NSBlueControlTint = 1,
+    NSGraphiteControlTint = 6,
+    NSClearControlTint = 7
+};
+
 typedef NS_ENUM(NSInteger, NSBackgroundStyle) {
     NSBackgroundStyleNormal = 0,
     NSBackgroundStyleEmphasized,

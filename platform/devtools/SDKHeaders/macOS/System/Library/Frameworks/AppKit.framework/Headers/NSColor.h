@@ -3,6 +3,7 @@
 #import <CoreGraphics/CoreGraphics.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSGraphics.h>
+#import <AppKit/NSCell.h>
 #import <CoreImage/CIColor.h>
 
 @class NSImage, NSColorSpace;
@@ -110,6 +111,13 @@ typedef NS_ENUM(NSInteger, NSColorType) {
 @interface NSColor (NSAppKitColorExtensions)
 + (NSColor *)colorWithCIColor:(CIColor *)color;
 @end
+
+@interface NSColor (NSControlTint)
+@property (class, readonly) NSControlTint currentControlTint;
++ (NSColor *)colorForControlTint:(NSControlTint)controlTint;
+@end
+
+APPKIT_EXTERN NSNotificationName NSControlTintDidChangeNotification;
 
 @interface CIColor (NSAppKitAdditions)
 - (nullable instancetype)initWithColor:(NSColor *)color;
