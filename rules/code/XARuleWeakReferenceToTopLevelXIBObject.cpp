@@ -1,14 +1,20 @@
 // Outlet properties of a XIB's File's Owner that hold a top-level object of the XIB without owning it. Nothing else
 // keeps a top-level object alive once the XIB is loaded, so a weak, assign or unsafe-unretained outlet lets it be
-// deallocated too early. Before the code the outlets from each File's Owner to top-level objects are kept per owner
-// class; every interface, category and class extension of such a class then has its outlet properties looked at.
+// deallocated too early; except for AppKit's window and view controllers and documents, which keep the top-level
+// objects of the XIBs they load for as long as they live. Before the code the outlets from each File's Owner to
+// top-level objects are kept per owner class; every interface, category and class extension of such a class then has
+// its outlet properties looked at.
 
+#include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPropertyDeclarations.h"
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAXIB.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -20,6 +26,15 @@ std::string topLevelOutletsKey(const std::string &className) { return "TopLevelO
 bool isNonOwning(unsigned ownership) {
     return ownership == CXObjCPropertyAttr_assign || ownership == CXObjCPropertyAttr_weak ||
            ownership == CXObjCPropertyAttr_unsafe_unretained;
+}
+
+// Whether the class is one of AppKit's owners that keep the top-level objects of the XIBs they load, or a subclass of
+// one.
+bool keepsTopLevelObjects(CXCursor interface) {
+    static const std::set<std::string> owners = {"NSWindowController", "NSViewController", "NSDocument"};
+    const std::vector<std::string> superclasses = XASuperclassNames(interface);
+    return std::any_of(superclasses.begin(), superclasses.end(),
+                       [](const std::string &name) { return owners.count(name) != 0; });
 }
 
 } // namespace
@@ -65,7 +80,7 @@ struct XARuleWeakReferenceToTopLevelXIBObject : XACursorRule<XARuleWeakReference
         }
         const std::optional<XAOutlets> outlets =
             context.stateStore().copyOfStateList<std::shared_ptr<const XAXIBOutlet>>(topLevelOutletsKey(className));
-        if (!outlets || outlets->empty()) {
+        if (!outlets || outlets->empty() || keepsTopLevelObjects(XAClassOfObjCContainer(cursor))) {
             return {};
         }
         XADiagnostics found;

@@ -1,7 +1,8 @@
 // The rules that hold XIB and storyboard files against the bundle and the code, through whole checking runs of small
 // fixture apps: xib-resources (images named by a storyboard and two XIBs, and a framework target with a XIB),
 // xib-resources-mac, xib-layout (views Xcode marked, with and without auto layout), xib-outlets (a File's Owner of two
-// XIBs, one source file compiled without ARC) and xib-attributes (runtime attributes on custom classes).
+// XIBs, one source file compiled without ARC), xib-outlets-mac (a window controller's and a plain object's XIBs) and
+// xib-attributes (runtime attributes on custom classes).
 
 #include "XAFixtureCheckSupport.h"
 
@@ -133,6 +134,17 @@ TEST(XAXIBRulesFixtureTest, NonOwningOutletsOfTheFilesOwnerToTopLevelObjectsAreR
         EXPECT_EQ(diagnostic.confidence(), XADiagnosticConfidenceHigh);
         EXPECT_FALSE(diagnostic.instanceIdentifier().has_value());
     }
+}
+
+// On macOS a window controller (a view controller, a document) keeps the top-level objects of the XIB it loads, so its
+// weak outlets to them are sound; another owner's are not.
+TEST(XAXIBRulesFixtureTest, OwnersThatKeepTheirXIBsTopLevelObjectsMayHoldThemWeakly) {
+    XAScratchFolder scratch;
+    const XAFixtureCheck check = XACheckFixture(scratch, "xib-outlets-mac", {"WeakReferenceToTopLevelXIBObject"});
+    ASSERT_EQ(check.findings.size(), 1u) << "not the outlet of the window controller's subclass";
+    EXPECT_EQ(check.findings[0].file, "App/main.m");
+    EXPECT_EQ(check.findings[0].line, 13u);
+    EXPECT_THAT(check.findings[0].info, HasSubstr("/App/Inspector.xib. Use the strong attribute (instead of weak)"));
 }
 
 TEST(XAXIBRulesFixtureTest, RuntimeAttributesAreHeldAgainstTheClassInEachXIB) {

@@ -43,7 +43,7 @@
 @end
 
 //--- the derived setters of an annotation view are restricted, as messages
-void select(MKAnnotationView *annotationView) {
+void selectAnnotation(MKAnnotationView *annotationView) {
     ↓[annotationView setSelected:YES];
     ↓[annotationView setSelected:NO animated:YES];
     ↓[annotationView setHighlighted:YES];
