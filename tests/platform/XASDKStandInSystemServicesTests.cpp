@@ -194,6 +194,28 @@ void TDRedirect(FILE *stream) {
     if (stream->_file < 0 || stream->_bf._size == 0) setvbuf(stream, NULL, _IONBF, 0);
 }
 )"},
+        {"TerminalWindowSizeFromTheTerminalInterface", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <limits.h>
+#include <termios.h>
+
+typedef struct {
+    struct termios term;
+    struct winsize win;
+    char tty[PATH_MAX];
+} TDTTYState;
+
+unsigned short TDColumns(const TDTTYState *state) { return state->win.ws_col; }
+unsigned long TDSizeRequest(void) { return TIOCGWINSZ; }
+int TDLargestCount(void) { return CHAR_BIT > 8 ? INT_MAX : SHRT_MAX; }
+)"},
+        {"QuickDrawTypesOfWindowServerCalls", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <Carbon/Carbon.h>
+#include <ApplicationServices/ApplicationServices.h>
+
+typedef int TDWindowID;
+CG_EXTERN TDWindowID TDWindowFromWindowRef(WindowRef ref);
+CG_EXTERN CGError TDRegionFromQuickDrawRegion(RgnHandle region, void **outRegion);
+)"},
         {"ProvidingPowerSourceComparedWithPowerManagementKeys", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <IOKit/pwr_mgt/IOPMLib.h>
 #include <IOKit/ps/IOPowerSources.h>

@@ -87,8 +87,9 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
         for (const std::string &relative : layout.absent) {
             EXPECT_FALSE(std::filesystem::exists(sdkPath(layout.platform) + "/" + relative)) << relative;
         }
-        // The compiler's own headers are used, never copies of them.
-        for (const char *builtin : {"stdint.h", "stddef.h", "stdarg.h", "stdbool.h", "float.h", "limits.h"}) {
+        // The compiler's own headers are used, never copies of them. (The SDK's limits.h holds only the system's
+        // limits on paths and names, which the compiler's limits.h includes.)
+        for (const char *builtin : {"stdint.h", "stddef.h", "stdarg.h", "stdbool.h", "float.h"}) {
             EXPECT_FALSE(std::filesystem::exists(sdkPath(layout.platform) + "/usr/include/" + builtin)) << builtin;
         }
     }

@@ -156,4 +156,7 @@ int cfsetspeed(struct termios *attributes, speed_t speed);
 pid_t tcgetsid(int fd);
 __END_DECLS
 
+/* The terminal control requests and the window size come with the terminal interface, as on Darwin. */
+#include <sys/ttycom.h>
+
 #endif /* _SYS_TERMIOS_H_ */

@@ -1,5 +1,5 @@
 /* ApplicationServices.h: the services applications stand on: Core Graphics, Core Text, Image I/O, accessibility,
- * processes. */
+ * processes, QuickDraw's remaining types. */
 #ifndef __APPLICATIONSERVICES__
 #define __APPLICATIONSERVICES__
 
@@ -8,5 +8,6 @@
 #include <CoreText/CoreText.h>
 #include <ImageIO/ImageIO.h>
 #include <HIServices/HIServices.h>
+#include <QD/QD.h>
 
 #endif /* __APPLICATIONSERVICES__ */
