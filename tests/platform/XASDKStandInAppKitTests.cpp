@@ -37,6 +37,25 @@ ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c"
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        {"AccessibilityElementsForTheTabsOfATabBar", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTab : NSObject
+@property(nonatomic, readonly) NSAccessibilityElement *element;
+@end
+
+@implementation TDTab
+- (NSAccessibilityElement *)elementInView:(NSView *)view frame:(NSRect)frame {
+    NSAccessibilityElement *element = [NSAccessibilityElement accessibilityElementWithRole:NSAccessibilityRadioButtonRole
+                                                                                     frame:frame
+                                                                                     label:@"Tab"
+                                                                                    parent:view];
+    element.accessibilityFrameInParentSpace = frame;
+    [element accessibilityAddChildElement:[[NSAccessibilityElement alloc] init]];
+    return element;
+}
+@end
+)"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

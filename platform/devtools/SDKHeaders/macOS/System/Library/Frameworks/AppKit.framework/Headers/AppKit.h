@@ -158,6 +158,7 @@
 #import <AppKit/NSAccessibilityConstants.h>
 #import <AppKit/NSAccessibilityProtocols.h>
 #import <AppKit/NSAccessibility.h>
+#import <AppKit/NSAccessibilityElement.h>
 #import <AppKit/NSSpeechSynthesizer.h>
 #import <AppKit/NSSpeechRecognizer.h>
 #import <AppKit/NSPrintInfo.h>
