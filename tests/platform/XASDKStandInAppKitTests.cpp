@@ -4,9 +4,10 @@
 // segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
 // document formats and symbol images, the drawing functions of rectangle lists and bezels, glyph advances shown through
 // Quartz; paragraph styles' tab stops and writing direction, speech recognizers, accessibility attributes of tables and
-// text runs; the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation modifiers
-// and script values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications write it; it
-// must parse without errors or warnings, the SDK's own headers included.
+// text runs and elements of tab bars; tree controllers' nodes and search fields' menus; the Carbon symbolic hot keys,
+// CoreWLAN, USB device requests and HID elements, web navigation modifiers and script values of geometry; and WebKit's
+// web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
+// errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
