@@ -144,7 +144,7 @@ TEST(XAXIBRulesFixtureTest, OwnersThatKeepTheirXIBsTopLevelObjectsMayHoldThemWea
     ASSERT_EQ(check.findings.size(), 1u) << "not the outlet of the window controller's subclass";
     EXPECT_EQ(check.findings[0].file, "App/main.m");
     EXPECT_EQ(check.findings[0].line, 13u);
-    EXPECT_THAT(check.findings[0].info, HasSubstr("/App/Inspector.xib. Use the strong attribute (instead of weak)"));
+    EXPECT_THAT(check.findings[0].info, HasSubstr("/App/Sidebar.xib. Use the strong attribute (instead of weak)"));
 }
 
 TEST(XAXIBRulesFixtureTest, RuntimeAttributesAreHeldAgainstTheClassInEachXIB) {
