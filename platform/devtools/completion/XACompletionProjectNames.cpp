@@ -435,6 +435,46 @@ void addHeadersOfFolder(const std::filesystem::path &folder, std::set<std::strin
     }
 }
 
+// The header an `#import <...>` or `#include <...>` line names; no value for any other line.
+std::optional<std::string> angledIncludeSpelling(std::string_view line) {
+    auto skipBlanks = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+            line.remove_prefix(1);
+        }
+    };
+    skipBlanks();
+    if (!line.starts_with("#")) {
+        return std::nullopt;
+    }
+    line.remove_prefix(1);
+    skipBlanks();
+    for (std::string_view directive : {"import", "include"}) {
+        if (line.starts_with(directive)) {
+            line.remove_prefix(directive.size());
+            skipBlanks();
+            const std::size_t close = line.find('>');
+            if (!line.starts_with("<") || close == std::string_view::npos) {
+                return std::nullopt;
+            }
+            return std::string(line.substr(1, close - 1));
+        }
+    }
+    return std::nullopt;
+}
+
+// The public and private headers of the frameworks in the folders.
+void addHeadersOfFrameworks(const std::vector<std::string> &frameworkFolders, std::set<std::string> &headers) {
+    for (const std::string &folder : frameworkFolders) {
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".framework") {
+                addHeadersOfFolder(entry.path() / "Headers", headers);
+                addHeadersOfFolder(entry.path() / "PrivateHeaders", headers);
+            }
+        }
+    }
+}
+
 bool outsideDeveloperRoot(const std::string &path, const std::string &developerRoot) {
     return !path.empty() && (developerRoot.empty() || !path.starts_with(developerRoot));
 }
@@ -519,15 +559,7 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     for (const std::string &folder : folders) {
         addHeadersOfFolder(folder, headers);
     }
-    for (const std::string &folder : XAProjectFrameworkFolders(compilations, developerRoot)) {
-        std::error_code error;
-        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-            if (entry.path().extension() == ".framework") {
-                addHeadersOfFolder(entry.path() / "Headers", headers);
-                addHeadersOfFolder(entry.path() / "PrivateHeaders", headers);
-            }
-        }
-    }
+    addHeadersOfFrameworks(XAProjectFrameworkFolders(compilations, developerRoot), headers);
     std::set<std::string> names;
     for (const std::string &header : headers) {
         if (std::optional<std::string> text = XAContentsOfFile(header, nullptr)) {
@@ -541,47 +573,21 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
 std::map<std::string, std::string>
 XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
     std::set<std::string> headers;
-    for (const std::string &folder : frameworkFolders) {
-        std::error_code error;
-        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-            if (entry.path().extension() == ".framework") {
-                addHeadersOfFolder(entry.path() / "Headers", headers);
-                addHeadersOfFolder(entry.path() / "PrivateHeaders", headers);
-            }
-        }
-    }
+    addHeadersOfFrameworks(frameworkFolders, headers);
     std::map<std::string, std::string> spellings;
     for (const std::string &header : headers) {
         const std::string text = XAContentsOfFile(header, nullptr).value_or("");
-        std::size_t start = 0;
-        while (start < text.size()) {
+        for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            std::string_view line(text.data() + start, end - start);
+            const std::optional<std::string> spelling =
+                angledIncludeSpelling(std::string_view(text).substr(start, end - start));
             start = end + 1;
-            auto skipBlanks = [&line] {
-                while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-                    line.remove_prefix(1);
-                }
-            };
-            skipBlanks();
-            if (!line.starts_with("#")) {
+            if (!spelling) {
                 continue;
             }
-            line.remove_prefix(1);
-            skipBlanks();
-            if (!line.starts_with("import") && !line.starts_with("include")) {
-                continue;
-            }
-            line.remove_prefix(line.starts_with("import") ? 6 : 7);
-            skipBlanks();
-            const std::size_t close = line.find('>');
-            if (!line.starts_with("<") || close == std::string_view::npos) {
-                continue;
-            }
-            const std::string spelling(line.substr(1, close - 1));
             if (const std::optional<std::string> correct =
-                    XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
-                spellings.emplace(spelling, *correct);
+                    XAProjectFrameworkHeaderIgnoringCase(*spelling, frameworkFolders)) {
+                spellings.emplace(*spelling, *correct);
             }
         }
     }
