@@ -667,12 +667,14 @@ extern NSString *const FancyKey API_AVAILABLE(macos(10.12));
 FOUNDATION_EXPORT NSFancyResultUsed *FancyMake(NSFancyParameterUsed *p);
 static inline int FancyTwice(int x) { return x * 2; }
 extern int FancyTable[4];
+EXTERN int (*fancy_char2len)(int c) INIT(= fancy_latin_char2len);
+extern void FANCYFREE(char *);
 /* @interface FancyInComment : NSObject */
 )";
     const std::set<std::string> expected = {
         "FANCY_LIMIT", "FancyDelegate", "FancyView", "FancyOptions", "FancyOptionA", "FancyOptionB", "FancyPair",
         "FancyPairRef", "FancyHandler", "FancyFuture", "FancyList", "FancyCount", "FancyLoose", "FancyTag", "FancyKey",
-        "FancyMake", "FancyTwice", "FancyTable",
+        "FancyMake", "FancyTwice", "FancyTable", "fancy_char2len",
         // methods by their selectors, a property's getter and setter among them
         "-fancyThing:", "-level", "-setLevel:", "-fancy", "-setFancy:", "-isFancy", "-fancy_handler",
         "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped"};

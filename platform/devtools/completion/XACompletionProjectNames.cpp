@@ -163,8 +163,14 @@ private:
         return at < tokens_.size() ? tokens_[at] : none;
     }
 
+    // A declared name; never a keyword, which a declaration the reader takes for another kind can put in its place
+    // (`extern void FREE(char *);` read as a variable with an attribute macro).
     void name(const std::string &token) {
-        if (isIdentifier(token)) {
+        static const std::set<std::string> keywords = {
+            "auto",    "char",  "const",    "double",   "enum",     "extern", "float",  "inline",
+            "int",     "long",  "register", "restrict", "short",    "signed", "static", "struct",
+            "typedef", "union", "unsigned", "void",     "volatile", "_Bool"};
+        if (isIdentifier(token) && !keywords.contains(token)) {
             names_.insert(token);
         }
     }
@@ -351,6 +357,10 @@ private:
             const std::string &token = tokens_[index];
             depth += token == "(" ? 1 : token == ")" ? -1 : 0;
             if (token == "(" && depth == 1) {
+                if ((text(index + 1) == "*" || text(index + 1) == "^") && text(index + 3) == ")") {
+                    name(text(index + 2)); // `extern int (*Name)(T argument);`: a variable of a function pointer
+                    return;
+                }
                 // `T *Name(...)`: a function; macros called around declarations are no functions.
                 const std::string &before = text(index - 1);
                 if (index >= start + 2 && isIdentifier(before) && !looksLikeMacro(before) &&
