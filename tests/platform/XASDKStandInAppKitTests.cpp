@@ -57,6 +57,41 @@ const std::vector<AppKitCase> &appKitCases() {
 }
 @end
 )"},
+        {"TextStorageFontDisplayFadesAndFunctionsLookedUpInBundles", onMac("arm64-apple-macosx13.0", false), R"(
+#import <Cocoa/Cocoa.h>
+
+typedef CGError TDSetBlurRadius(int connection, int window, NSUInteger radius);
+
+static void *TDFunctionNamed(CFBundleRef bundle, NSString *name) {
+    void *function = NULL;
+    if (CFBundleLoadExecutable(bundle)) {
+        function = CFBundleGetFunctionPointerForName(bundle, (CFStringRef)name);
+    }
+    return function;
+}
+
+void TDShowOutput(NSTextView *view, NSFont *font, NSWindow *window, CFBundleRef skyLight) {
+    [[view textStorage] setFont:font];
+    view.textStorage.foregroundColor = [NSColor textColor];
+    window.collectionBehavior |= NSWindowCollectionBehaviorPrimary | NSWindowCollectionBehaviorCanJoinAllApplications;
+    TDSetBlurRadius *setBlurRadius = (TDSetBlurRadius *)TDFunctionNamed(skyLight, @"CGSSetWindowBackgroundBlurRadius");
+    if (setBlurRadius) setBlurRadius(0, (int)window.windowNumber, 20);
+    CGDisplayFadeReservationToken token;
+    if (CGAcquireDisplayFadeReservation(kCGMaxDisplayReservationInterval, &token) == kCGErrorSuccess) {
+        CGDisplayFade(token, 0.25, kCGDisplayBlendNormal, kCGDisplayBlendSolidColor, 0, 0, 0, true);
+        CGReleaseDisplayFadeReservation(token);
+    }
+    NSUserDefaults *defaults = [NSUserDefaults standardUserDefaults];
+    NSMutableDictionary *arguments = [[defaults volatileDomainForName:NSArgumentDomain] mutableCopy];
+    [arguments removeObjectForKey:@"NSQuitAlwaysKeepsWindows"];
+    [defaults setVolatileDomain:arguments forName:NSArgumentDomain];
+    const CGFloat white[3] = {0.9642, 1.0, 0.8249};
+    const CGFloat range[4] = {-128, 128, -128, 128};
+    CGColorSpaceRelease(CGColorSpaceCreateLab(white, NULL, range));
+    NSTouchBar *bar = [[NSTouchBar alloc] init];
+    bar.defaultItemIdentifiers = @[ NSTouchBarItemIdentifierCharacterPicker, NSTouchBarItemIdentifierOtherItemsProxy ];
+}
+)"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

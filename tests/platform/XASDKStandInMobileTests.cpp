@@ -36,6 +36,36 @@ ParseSettings onIOS(const std::string &version = "16.0") { return on("iPhoneOS",
 
 const std::vector<MobileCase> &mobileCases() {
     static const std::vector<MobileCase> cases = {
+        {"SheetDetentsAndWebSocketMessages", onIOS("15.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDSocketViewController : UIViewController <NSURLSessionWebSocketDelegate>
+@property(nonatomic) NSURLSessionWebSocketTask *socket;
+@end
+
+@implementation TDSocketViewController
+- (void)viewWillAppear:(BOOL)animated {
+    [super viewWillAppear:animated];
+    UISheetPresentationController *sheet = self.sheetPresentationController;
+    sheet.detents = @[ UISheetPresentationControllerDetent.mediumDetent, UISheetPresentationControllerDetent.largeDetent ];
+    sheet.prefersScrollingExpandsWhenScrolledToEdge = NO;
+    sheet.selectedDetentIdentifier = UISheetPresentationControllerDetentIdentifierLarge;
+    sheet.largestUndimmedDetentIdentifier = UISheetPresentationControllerDetentIdentifierMedium;
+    self.socket = [NSURLSession.sharedSession webSocketTaskWithURL:[NSURL URLWithString:@"wss://example.org/feed"]];
+    [self.socket sendMessage:[[NSURLSessionWebSocketMessage alloc] initWithString:@"hello"]
+           completionHandler:^(NSError *error) { (void)error; }];
+    [self.socket receiveMessageWithCompletionHandler:^(NSURLSessionWebSocketMessage *message, NSError *error) {
+        if (message.type == NSURLSessionWebSocketMessageTypeString) NSLog(@"%@", message.string);
+        else NSLog(@"%lu bytes", (unsigned long)message.data.length);
+    }];
+    [self.socket resume];
+}
+- (void)URLSession:(NSURLSession *)session webSocketTask:(NSURLSessionWebSocketTask *)task
+    didCloseWithCode:(NSURLSessionWebSocketCloseCode)code reason:(NSData *)reason {
+    if (code != NSURLSessionWebSocketCloseCodeNormalClosure) [task cancelWithCloseCode:code reason:reason];
+}
+@end
+)"},
         {"DefaultRegionFromTheContactsPreferences", onIOS("12.0"), R"(
 #import <Foundation/Foundation.h>
 #import <Contacts/Contacts.h>

@@ -48,6 +48,14 @@ CF_EXPORT CFDictionaryRef _Nullable CFBundleCopyInfoDictionaryForURL(CFURLRef ur
 CF_EXPORT Boolean CFBundleGetPackageInfoInDirectory(CFURLRef url, UInt32 *packageType, UInt32 *packageCreator);
 CF_EXPORT CFArrayRef CFBundleCopyPreferredLocalizationsFromArray(CFArrayRef locArray);
 
+/* Loading a bundle's executable code and looking up its symbols by name. */
+CF_EXPORT Boolean CFBundleLoadExecutable(CFBundleRef bundle);
+CF_EXPORT Boolean CFBundleIsExecutableLoaded(CFBundleRef bundle);
+CF_EXPORT void CFBundleUnloadExecutable(CFBundleRef bundle);
+CF_EXPORT void *_Nullable CFBundleGetFunctionPointerForName(CFBundleRef bundle, CFStringRef functionName);
+CF_EXPORT void CFBundleGetFunctionPointersForNames(CFBundleRef bundle, CFArrayRef functionNames, void *_Nullable ftbl[_Nonnull]);
+CF_EXPORT void *_Nullable CFBundleGetDataPointerForName(CFBundleRef bundle, CFStringRef symbolName);
+
 /* The localised-string macros, read by the tools that extract strings files. */
 #define CFCopyLocalizedString(key, comment) CFBundleCopyLocalizedString(CFBundleGetMainBundle(), (key), (key), NULL)
 #define CFCopyLocalizedStringFromTable(key, tbl, comment)                                                            \

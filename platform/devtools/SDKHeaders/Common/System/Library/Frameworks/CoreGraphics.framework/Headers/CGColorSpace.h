@@ -65,6 +65,16 @@ CG_EXTERN void CGColorSpaceRelease(CGColorSpaceRef _Nullable space);
 CG_EXTERN size_t CGColorSpaceGetNumberOfComponents(CGColorSpaceRef _Nullable space);
 CG_EXTERN CGColorSpaceModel CGColorSpaceGetModel(CGColorSpaceRef _Nullable space);
 CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateDeviceCMYK(void);
+CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateCalibratedGray(const CGFloat whitePoint[_Nonnull 3],
+                                                                     const CGFloat blackPoint[_Nullable 3],
+                                                                     CGFloat gamma);
+CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateCalibratedRGB(const CGFloat whitePoint[_Nonnull 3],
+                                                                    const CGFloat blackPoint[_Nullable 3],
+                                                                    const CGFloat gamma[_Nullable 3],
+                                                                    const CGFloat matrix[_Nullable 9]);
+CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateLab(const CGFloat whitePoint[_Nonnull 3],
+                                                          const CGFloat blackPoint[_Nullable 3],
+                                                          const CGFloat range[_Nullable 4]);
 CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreatePattern(CGColorSpaceRef _Nullable baseSpace);
 CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateIndexed(CGColorSpaceRef _Nullable baseSpace, size_t lastIndex,
                                                               const unsigned char *_Nullable colorTable);

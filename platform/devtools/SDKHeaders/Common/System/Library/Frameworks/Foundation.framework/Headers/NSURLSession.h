@@ -14,7 +14,8 @@
 @class NSArray<ObjectType>, NSCachedURLResponse, NSData, NSDateInterval, NSDictionary<KeyType, ObjectType>, NSError,
     NSHTTPURLResponse, NSInputStream, NSNumber, NSOutputStream, NSString, NSURL, NSURLAuthenticationChallenge,
     NSURLCache, NSURLCredential, NSURLCredentialStorage, NSURLSessionDataTask, NSURLSessionDownloadTask,
-    NSURLSessionUploadTask, NSURLSessionStreamTask, NSURLSessionConfiguration, NSURLSessionTaskMetrics;
+    NSURLSessionUploadTask, NSURLSessionStreamTask, NSURLSessionWebSocketTask, NSURLSessionConfiguration,
+    NSURLSessionTaskMetrics;
 @protocol NSURLSessionDelegate, NSURLSessionTaskDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -91,6 +92,12 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 - (NSURLSessionDownloadTask *)downloadTaskWithResumeData:(NSData *)resumeData;
 - (NSURLSessionStreamTask *)streamTaskWithHostName:(NSString *)hostname
                                               port:(NSInteger)port API_AVAILABLE(macos(10.11), ios(9.0));
+- (NSURLSessionWebSocketTask *)webSocketTaskWithURL:(NSURL *)url API_AVAILABLE(macos(10.15), ios(13.0));
+- (NSURLSessionWebSocketTask *)webSocketTaskWithURL:(NSURL *)url
+                                          protocols:(NSArray<NSString *> *)protocols
+    API_AVAILABLE(macos(10.15), ios(13.0));
+- (NSURLSessionWebSocketTask *)webSocketTaskWithRequest:(NSURLRequest *)request
+    API_AVAILABLE(macos(10.15), ios(13.0));
 
 - (instancetype)init API_DEPRECATED("Please use +[NSURLSession sessionWithConfiguration:] or other class methods to "
                                     "create instances",
@@ -193,6 +200,55 @@ API_AVAILABLE(macos(10.11), ios(9.0))
 - (void)closeWrite;
 - (void)closeRead;
 - (void)startSecureConnection;
+@end
+
+typedef NS_ENUM(NSInteger, NSURLSessionWebSocketMessageType) {
+    NSURLSessionWebSocketMessageTypeData = 0,
+    NSURLSessionWebSocketMessageTypeString = 1,
+} API_AVAILABLE(macos(10.15), ios(13.0));
+
+/* One message of a web socket: data or text. */
+API_AVAILABLE(macos(10.15), ios(13.0))
+@interface NSURLSessionWebSocketMessage : NSObject
+- (instancetype)initWithData:(NSData *)data NS_DESIGNATED_INITIALIZER;
+- (instancetype)initWithString:(NSString *)string NS_DESIGNATED_INITIALIZER;
+@property (readonly) NSURLSessionWebSocketMessageType type;
+@property (nullable, readonly, copy) NSData *data;
+@property (nullable, readonly, copy) NSString *string;
+- (instancetype)init NS_UNAVAILABLE;
++ (instancetype)new NS_UNAVAILABLE;
+@end
+
+typedef NS_ENUM(NSInteger, NSURLSessionWebSocketCloseCode) {
+    NSURLSessionWebSocketCloseCodeInvalid = 0,
+    NSURLSessionWebSocketCloseCodeNormalClosure = 1000,
+    NSURLSessionWebSocketCloseCodeGoingAway = 1001,
+    NSURLSessionWebSocketCloseCodeProtocolError = 1002,
+    NSURLSessionWebSocketCloseCodeUnsupportedData = 1003,
+    NSURLSessionWebSocketCloseCodeNoStatusReceived = 1005,
+    NSURLSessionWebSocketCloseCodeAbnormalClosure = 1006,
+    NSURLSessionWebSocketCloseCodeInvalidFramePayloadData = 1007,
+    NSURLSessionWebSocketCloseCodePolicyViolation = 1008,
+    NSURLSessionWebSocketCloseCodeMessageTooBig = 1009,
+    NSURLSessionWebSocketCloseCodeMandatoryExtensionMissing = 1010,
+    NSURLSessionWebSocketCloseCodeInternalServerError = 1011,
+    NSURLSessionWebSocketCloseCodeTLSHandshakeFailure = 1015,
+} API_AVAILABLE(macos(10.15), ios(13.0));
+
+/* A task that sends and receives the messages of a web socket connection. */
+API_AVAILABLE(macos(10.15), ios(13.0))
+@interface NSURLSessionWebSocketTask : NSURLSessionTask
+#if defined(__BLOCKS__)
+- (void)sendMessage:(NSURLSessionWebSocketMessage *)message
+    completionHandler:(void (^)(NSError *_Nullable error))completionHandler;
+- (void)receiveMessageWithCompletionHandler:
+    (void (^)(NSURLSessionWebSocketMessage *_Nullable message, NSError *_Nullable error))completionHandler;
+- (void)sendPingWithPongReceiveHandler:(void (^)(NSError *_Nullable error))pongReceiveHandler;
+#endif
+- (void)cancelWithCloseCode:(NSURLSessionWebSocketCloseCode)closeCode reason:(nullable NSData *)reason;
+@property NSInteger maximumMessageSize;
+@property (readonly) NSURLSessionWebSocketCloseCode closeCode;
+@property (nullable, readonly, copy) NSData *closeReason;
 @end
 
 API_AVAILABLE(macos(10.9), ios(7.0))
@@ -353,6 +409,18 @@ API_AVAILABLE(macos(10.11), ios(9.0))
               streamTask:(NSURLSessionStreamTask *)streamTask
     didBecomeInputStream:(NSInputStream *)inputStream
             outputStream:(NSOutputStream *)outputStream;
+@end
+
+API_AVAILABLE(macos(10.15), ios(13.0))
+@protocol NSURLSessionWebSocketDelegate <NSURLSessionTaskDelegate>
+@optional
+- (void)URLSession:(NSURLSession *)session
+          webSocketTask:(NSURLSessionWebSocketTask *)webSocketTask
+    didOpenWithProtocol:(nullable NSString *)protocol;
+- (void)URLSession:(NSURLSession *)session
+       webSocketTask:(NSURLSessionWebSocketTask *)webSocketTask
+    didCloseWithCode:(NSURLSessionWebSocketCloseCode)closeCode
+              reason:(nullable NSData *)reason;
 @end
 
 FOUNDATION_EXPORT NSString *const NSURLSessionDownloadTaskResumeData API_AVAILABLE(macos(10.9), ios(7.0));

@@ -105,6 +105,7 @@
 #import <UIKit/UIViewControllerTransitionCoordinator.h>
 #import <UIKit/UIStateRestoration.h>
 #import <UIKit/UIPopoverPresentationController.h>
+#import <UIKit/UISheetPresentationController.h>
 #import <UIKit/UIPopoverController.h>
 #import <UIKit/UISearchController.h>
 #import <UIKit/UISearchDisplayController.h>

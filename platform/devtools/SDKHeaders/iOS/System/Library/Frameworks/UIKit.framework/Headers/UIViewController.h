@@ -14,7 +14,7 @@
 
 @class UIView, UINavigationItem, UIBarButtonItem, UITabBarItem, UIStoryboard, UIStoryboardSegue, UINavigationController,
     UITabBarController, UISplitViewController, UIPresentationController, UIPopoverPresentationController,
-    UISearchDisplayController;
+    UISheetPresentationController, UISearchDisplayController;
 @protocol UIViewControllerTransitioningDelegate, UIViewControllerTransitionCoordinator;
 
 
@@ -206,6 +206,8 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
     API_DEPRECATED("", ios(3.0, 8.0)) API_UNAVAILABLE(tvos);
 @property (nullable, nonatomic, readonly) UIPopoverPresentationController *popoverPresentationController
     API_AVAILABLE(ios(8.0));
+@property (nullable, nonatomic, readonly) UISheetPresentationController *sheetPresentationController
+    API_AVAILABLE(ios(15.0)) API_UNAVAILABLE(tvos, watchos);
 - (void)addKeyCommand:(UIKeyCommand *)keyCommand API_AVAILABLE(ios(9.0));
 - (void)removeKeyCommand:(UIKeyCommand *)keyCommand API_AVAILABLE(ios(9.0));
 

@@ -2,7 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 
-@class NSLayoutManager;
+@class NSLayoutManager, NSFont, NSColor;
 @protocol NSTextStorageDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -36,6 +36,16 @@ typedef NS_OPTIONS(NSUInteger, NSTextStorageEditActions) {
     didProcessEditing:(NSTextStorageEditActions)editedMask
                 range:(NSRange)editedRange
        changeInLength:(NSInteger)delta API_AVAILABLE(macos(10.11));
+@end
+
+/* The text storage as AppleScript sees it: its runs, paragraphs, words and characters, and one font and colour. */
+@interface NSTextStorage (NSTextStorageScripting)
+@property (copy) NSArray<NSTextStorage *> *attributeRuns;
+@property (copy) NSArray<NSTextStorage *> *paragraphs;
+@property (copy) NSArray<NSTextStorage *> *words;
+@property (copy) NSArray<NSTextStorage *> *characters;
+@property (nullable, copy) NSFont *font;
+@property (nullable, copy) NSColor *foregroundColor;
 @end
 
 APPKIT_EXTERN NSNotificationName NSTextStorageWillProcessEditingNotification;

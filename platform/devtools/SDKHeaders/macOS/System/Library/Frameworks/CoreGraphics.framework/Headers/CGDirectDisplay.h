@@ -113,6 +113,26 @@ CG_EXTERN CGError CGDisplayRelease(CGDirectDisplayID display) API_UNAVAILABLE(io
 CG_EXTERN CGError CGCaptureAllDisplays(void) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGError CGReleaseAllDisplays(void) API_UNAVAILABLE(ios, tvos, watchos);
 
+/* Fading the displays to a colour and back, under a reservation that lasts at most a given time. */
+typedef uint32_t CGDisplayFadeReservationToken;
+typedef float CGDisplayBlendFraction;
+typedef float CGDisplayFadeInterval;
+typedef float CGDisplayReservationInterval;
+#define kCGDisplayFadeReservationInvalidToken (0)
+#define kCGDisplayBlendNormal (0.0)
+#define kCGDisplayBlendSolidColor (1.0)
+#define kCGMaxDisplayReservationInterval (15.0)
+CG_EXTERN CGError CGAcquireDisplayFadeReservation(CGDisplayReservationInterval seconds,
+                                                  CGDisplayFadeReservationToken *token)
+    API_UNAVAILABLE(ios, tvos, watchos);
+CG_EXTERN CGError CGReleaseDisplayFadeReservation(CGDisplayFadeReservationToken token)
+    API_UNAVAILABLE(ios, tvos, watchos);
+CG_EXTERN CGError CGDisplayFade(CGDisplayFadeReservationToken token, CGDisplayFadeInterval duration,
+                                CGDisplayBlendFraction startBlend, CGDisplayBlendFraction endBlend, float redBlend,
+                                float greenBlend, float blueBlend, boolean_t synchronous)
+    API_UNAVAILABLE(ios, tvos, watchos);
+CG_EXTERN boolean_t CGDisplayFadeOperationInProgress(void) API_UNAVAILABLE(ios, tvos, watchos);
+
 CF_ASSUME_NONNULL_END
 CF_IMPLICIT_BRIDGING_DISABLED
 
