@@ -92,6 +92,18 @@ void TDShowOutput(NSTextView *view, NSFont *font, NSWindow *window, CFBundleRef 
     bar.defaultItemIdentifiers = @[ NSTouchBarItemIdentifierCharacterPicker, NSTouchBarItemIdentifierOtherItemsProxy ];
 }
 )"},
+        {"RadioButtonMatricesSelectByRowAndTag", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+void TDChooseList(NSMatrix *sender, NSUserDefaults *defaults) {
+    switch (sender.selectedRow) {
+        case 0: [defaults setBool:NO forKey:@"BlockAsAllowlist"]; break;
+        default: [defaults setBool:YES forKey:@"BlockAsAllowlist"]; break;
+    }
+    if (![sender selectCellWithTag:[defaults integerForKey:@"Mode"]]) [sender selectCellAtRow:0 column:sender.selectedColumn];
+    [sender.selectedCell setEnabled:sender.cells.count > 1];
+}
+)"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
