@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <variant>
 
 namespace {
@@ -104,10 +105,19 @@ private:
         return nullptr;
     }
 
-    // Every `self` directly in the block, not in blocks nested in it.
+    // Every `self` directly in the block, not in blocks nested in it. A variable's declaration captures only what its
+    // initialiser uses: the `self` of `typeof(self)` in its type is never evaluated, whether written out or brought
+    // by a macro (`strongify(self)`), where the text around it does not show the typeof.
     static void reportSelfUses(CXCursor block, const std::string &info, XADiagnostics &diagnostics) {
-        XAVisitChildren(block, [&](CXCursor descendant) {
+        std::function<CXChildVisitResult(CXCursor)> visit = [&](CXCursor descendant) {
             if (descendant.kind == CXCursor_BlockExpr || descendant.kind == CXCursor_LambdaExpr) {
+                return CXChildVisit_Continue;
+            }
+            if (descendant.kind == CXCursor_VarDecl) {
+                const CXCursor initializer = XALibclang::fn().clang_Cursor_getVarDeclInitializer(descendant);
+                if (!XALibclang::fn().clang_Cursor_isNull(initializer) && visit(initializer) == CXChildVisit_Recurse) {
+                    XAVisitChildren(initializer, visit);
+                }
                 return CXChildVisit_Continue;
             }
             if (descendant.kind != CXCursor_ObjCSelfExpr) {
@@ -120,7 +130,8 @@ private:
                                                        XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning,
                                                        XADiagnosticConfidenceMedium));
             return CXChildVisit_Recurse;
-        });
+        };
+        XAVisitChildren(block, visit);
     }
 
     // Whether the text around the `self` holds "typeof(self)" in any spelling of typeof (typeof, __typeof,

@@ -102,3 +102,20 @@ self) w = self;
 - (void)refresh {
 }
 @end
+
+//--- a strong copy of a weak self that a macro declares, typeof(self) as its type, is not reported
+#define weakify(var) __weak __typeof(var) __weak__##var = var;
+#define strongify(var) __strong typeof(var) var = __weak__##var;
+@implementation Watcher
+- (void)start {
+    weakify(self);
+    self.observer = [[NSNotificationCenter defaultCenter] addObserverForName:@"Changed"
+                                                                      object:nil
+                                                                       queue:nil
+                                                                  usingBlock:^(NSNotification *note) { strongify(self)
+                                                                      [self refresh];
+                                                                  }];
+}
+- (void)refresh {
+}
+@end
