@@ -2,8 +2,9 @@
 // data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
 // models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
-// aggregate audio devices; Quartz Composer's plug-ins. Each case is a snippet written as such applications write it; it
-// must parse without errors or warnings, the SDK's own headers included.
+// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture. Each case
+// is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -391,6 +392,65 @@ NSRange TDParagraph(NSString *text, NSUInteger location) {
     [text getParagraphStart:&start end:&end contentsEnd:&contentsEnd forRange:NSMakeRange(location, 0)];
     return NSMakeRange(start, contentsEnd - start);
 }
+)"},
+        // An AppleScript runner on the Open Scripting Architecture: a scripting component found and opened through the
+        // Component Manager, its send and active procedures replaced, a script compiled, run and shown, and the
+        // errors of scripts by their names.
+        {"OpenScriptingComponentsCompilingAndRunningScripts", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+static OSErr TDSend(const AppleEvent *event, AppleEvent *reply, AESendMode mode, AESendPriority priority,
+                    SInt32 timeout, AEIdleUPP idle, AEFilterUPP filter, SRefCon refCon) {
+    return AESend(event, reply, mode, priority, timeout, idle, filter);
+}
+static OSErr TDActive(SRefCon refCon) { return noErr; }
+
+@interface TDScriptRunner : NSObject {
+    ComponentInstance instanceRecord;
+    OSASendUPP defaultSendProcPtr;
+    SRefCon defaultSendProcRefCon;
+    OSAActiveProcPtr defaultActiveProcPtr;
+    AEEventHandlerUPP defaultResumeProcPtr;
+}
++ (Component)findNextComponent;
+@end
+
+@implementation TDScriptRunner
++ (Component)findNextComponent {
+    ComponentDescription description = {kOSAComponentType, kOSAGenericScriptingComponentSubtype, 0, 0, 0};
+    return FindNextComponent(NULL, &description);
+}
+- (instancetype)init {
+    if ((self = [super init])) {
+        instanceRecord = OpenDefaultComponent(kOSAComponentType, kAppleScriptSubtype);
+        OSAGetSendProc(instanceRecord, &defaultSendProcPtr, &defaultSendProcRefCon);
+        OSASetSendProc(instanceRecord, TDSend, NULL);
+        OSASetActiveProc(instanceRecord, TDActive, NULL);
+    }
+    return self;
+}
+- (BOOL)run:(NSString *)source {
+    NSData *data = [source dataUsingEncoding:NSUTF8StringEncoding];
+    AEDesc text, shown;
+    AECreateDesc(typeUTF8Text, data.bytes, (Size)data.length, &text);
+    OSAID script = kOSANullScript, result = kOSANullScript;
+    OSAError error = OSACompile(instanceRecord, &text, kOSAModeCompileIntoContext | kOSAModeCanInteract, &script);
+    if (error == OSASyntaxError || error == errOSAScriptError) {
+        AEDesc message;
+        OSAScriptError(instanceRecord, kOSAErrorMessage, typeUTF8Text, &message);
+        AEDisposeDesc(&message);
+    }
+    long isContext = 0;
+    OSAGetScriptInfo(instanceRecord, script, kOSAScriptIsTypeScriptContext, &isContext);
+    error = OSAExecute(instanceRecord, script, kOSANullScript, kOSAModeNull, &result);
+    OSADisplay(instanceRecord, result, typeUTF8Text, kOSAModeDisplayForHumans, &shown);
+    OSADispose(instanceRecord, script);
+    AEDisposeDesc(&text);
+    return error == noErr && isContext != 0;
+}
+- (void)dealloc { CloseComponent(instanceRecord); }
+@end
 )"},
     };
     return cases;
