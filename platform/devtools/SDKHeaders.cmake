@@ -11,8 +11,10 @@ set(TESSARY_SDK_HEADER_TREES "${CMAKE_CURRENT_SOURCE_DIR}/SDKHeaders")
 # The C++ standard library of Objective-C++ files is LLVM's libc++, as in Apple's SDKs, where its headers lie in
 # usr/include/c++/v1. Ours are the system's libc++ headers (Debian's libc++-19-dev, of the LLVM whose libclang parses
 # the files, with C++20's ranges and views), linked there one by one, not copied, and without their module map
-# (LinkLibcxxHeaders.cmake says why); they stand on the C library of our trees (xlocale.h, wchar.h, ...). A path
-# cached by an earlier configuration whose package has gone is looked up again.
+# (LinkLibcxxHeaders.cmake says why); they stand on the C library of our trees (xlocale.h, wchar.h, ...). The few
+# headers of LibcxxReplacements take the place of the system's (each says why). A path cached by an earlier
+# configuration whose package has gone is looked up again.
+set(TESSARY_LIBCXX_REPLACEMENTS "${CMAKE_CURRENT_SOURCE_DIR}/LibcxxReplacements")
 if(TESSARY_LIBCXX_HEADERS AND NOT EXISTS "${TESSARY_LIBCXX_HEADERS}/__config")
   unset(TESSARY_LIBCXX_HEADERS CACHE)
 endif()
@@ -33,8 +35,11 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_directory "${TESSARY_SDK_HEADER_TREES}/${part}" "${sdk}")
   endforeach()
   if(TESSARY_LIBCXX_HEADERS)
+    file(GLOB_RECURSE replacements CONFIGURE_DEPENDS LIST_DIRECTORIES false "${TESSARY_LIBCXX_REPLACEMENTS}/*")
+    list(APPEND sources ${replacements})
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -DSOURCE=${TESSARY_LIBCXX_HEADERS}
-      -DDESTINATION=${sdk}/usr/include/c++/v1 -P "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake")
+      -DDESTINATION=${sdk}/usr/include/c++/v1 -DREPLACEMENTS=${TESSARY_LIBCXX_REPLACEMENTS}
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake")
   endif()
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/sdk-headers-${platform_stem}.stamp")
   # The list of the headers, rewritten only when it changes: a header removed from the trees lays the SDK out again.

@@ -2,8 +2,9 @@
 // data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
 // models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
-// aggregate audio devices. Each case is a snippet written as such applications write it; it must parse without errors
-// or warnings, the SDK's own headers included.
+// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture. Each case
+// is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -28,6 +29,72 @@ std::ostream &operator<<(std::ostream &stream, const MacApplicationCase &macCase
 ParseSettings onMac(const std::string &triple = "x86_64-apple-macosx10.14", bool arc = true) {
     return {"MacOSX", triple, "objective-c", arc, false, {}};
 }
+
+// A Quartz Composer patch: ports as @dynamic input and output properties described by their attributes, ports added
+// and removed at run time, image input read as a buffer and image output from one, and the settings pane's
+// controller. Quartz Composer's headers carry no nullability annotations, so a plug-in passes NULL where it pleases.
+const char *const kQuartzComposerPlugIn = R"(
+#define GL_SILENCE_DEPRECATION 1
+#import <Quartz/Quartz.h>
+#import <OpenGL/CGLMacro.h>
+
+@interface TDBlurPlugIn : QCPlugIn
+@property (assign) double inputRadius;
+@property (assign) CGColorRef inputTint;
+@property (assign) id<QCPlugInInputImageSource> inputImage;
+@property (strong) id<QCPlugInOutputImageProvider> outputImage;
+@end
+
+static void TDReleaseBuffer(const void *address, void *context) {}
+
+@implementation TDBlurPlugIn
+@dynamic inputRadius, inputTint, inputImage, outputImage;
++ (NSDictionary *)attributes {
+    return @{QCPlugInAttributeNameKey : @"Blur", QCPlugInAttributeDescriptionKey : @"Blurs an image"};
+}
++ (NSDictionary *)attributesForPropertyPortWithKey:(NSString *)key {
+    if ([key isEqualToString:@"inputRadius"]) {
+        return @{QCPortAttributeNameKey : @"Radius", QCPortAttributeDefaultValueKey : @1.0,
+                 QCPortAttributeMinimumValueKey : @0.0, QCPortAttributeMaximumValueKey : @10.0};
+    }
+    return @{QCPortAttributeNameKey : @"Mode", QCPortAttributeMenuItemsKey : @[ @"Box", @"Gaussian" ]};
+}
++ (NSArray *)sortedPropertyPortKeys { return @[ @"inputImage", @"inputRadius" ]; }
++ (QCPlugInExecutionMode)executionMode { return kQCPlugInExecutionModeProcessor; }
++ (QCPlugInTimeMode)timeMode { return kQCPlugInTimeModeNone; }
++ (NSArray *)plugInKeys { return @[ @"passes" ]; }
+- (id)serializedValueForKey:(NSString *)key { return [super serializedValueForKey:key]; }
+- (QCPlugInViewController *)createViewController {
+    return [[QCPlugInViewController alloc] initWithPlugIn:self viewNibName:@"Settings"];
+}
+- (BOOL)execute:(id<QCPlugInContext>)context atTime:(NSTimeInterval)time withArguments:(NSDictionary *)arguments {
+    if ([self didValueForInputKeyChange:@"inputRadius"] && self.inputRadius > 5) {
+        [self addInputPortWithType:QCPortTypeStructure forKey:@"values0"
+                    withAttributes:@{QCPortAttributeNameKey : @"Values", QCPortAttributeTypeKey : QCPortTypeNumber}];
+        [self removeInputPortForKey:@"values0"];
+    }
+    id<QCPlugInInputImageSource> image = [self valueForInputKey:@"inputImage"];
+    if (![image lockBufferRepresentationWithPixelFormat:QCPlugInPixelFormatARGB8 colorSpace:[context colorSpace]
+                                              forBounds:[image imageBounds]]) {
+        return NO;
+    }
+    CGColorSpaceRef space = [image bufferColorSpace];
+    self.outputImage = [context outputImageProviderFromBufferWithPixelFormat:QCPlugInPixelFormatBGRA8
+                                                                  pixelsWide:[image bufferPixelsWide]
+                                                                  pixelsHigh:[image bufferPixelsHigh]
+                                                                 baseAddress:[image bufferBaseAddress]
+                                                                 bytesPerRow:[image bufferBytesPerRow]
+                                                             releaseCallback:TDReleaseBuffer
+                                                              releaseContext:NULL
+                                                                  colorSpace:space
+                                                            shouldColorMatch:YES];
+    [image unlockBufferRepresentation];
+    CGLContextObj cgl_ctx = [context CGLContextObj];
+    glFlush();
+    return cgl_ctx != NULL;
+}
+@end
+)";
 
 const std::vector<MacApplicationCase> &macApplicationCases() {
     static const std::vector<MacApplicationCase> cases = {
@@ -308,6 +375,82 @@ AudioObjectID TDCreateAggregate(NSString *uid) {
     AudioHardwareCreateAggregateDevice((__bridge CFDictionaryRef)description, &device);
     return device;
 }
+)"},
+        {"QuartzComposerPlugInWithItsPortsAndImages", onMac(), kQuartzComposerPlugIn},
+        // A module is built apart from the file's own definitions: the deprecation of OpenGL is silenced on the
+        // command line.
+        {"QuartzComposerPlugInThroughModules",
+         {"MacOSX", "arm64-apple-macos11.0", "objective-c", true, true, {"-DGL_SILENCE_DEPRECATION"}},
+         kQuartzComposerPlugIn},
+        // What the completion of the SDK supplied for a plotting framework: the colour space's ICC profile of before
+        // 10.13 and a string's paragraph bounds.
+        {"ColorSpaceProfilesAndParagraphBounds", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+NSData *TDProfile(CGColorSpaceRef space) { return CFBridgingRelease(CGColorSpaceCopyICCProfile(space)); }
+NSRange TDParagraph(NSString *text, NSUInteger location) {
+    NSUInteger start = 0, end = 0, contentsEnd = 0;
+    [text getParagraphStart:&start end:&end contentsEnd:&contentsEnd forRange:NSMakeRange(location, 0)];
+    return NSMakeRange(start, contentsEnd - start);
+}
+)"},
+        // An AppleScript runner on the Open Scripting Architecture: a scripting component found and opened through the
+        // Component Manager, its send and active procedures replaced, a script compiled, run and shown, and the
+        // errors of scripts by their names.
+        {"OpenScriptingComponentsCompilingAndRunningScripts", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+static OSErr TDSend(const AppleEvent *event, AppleEvent *reply, AESendMode mode, AESendPriority priority,
+                    SInt32 timeout, AEIdleUPP idle, AEFilterUPP filter, SRefCon refCon) {
+    return AESend(event, reply, mode, priority, timeout, idle, filter);
+}
+static OSErr TDActive(SRefCon refCon) { return noErr; }
+
+@interface TDScriptRunner : NSObject {
+    ComponentInstance instanceRecord;
+    OSASendUPP defaultSendProcPtr;
+    SRefCon defaultSendProcRefCon;
+    OSAActiveProcPtr defaultActiveProcPtr;
+    AEEventHandlerUPP defaultResumeProcPtr;
+}
++ (Component)findNextComponent;
+@end
+
+@implementation TDScriptRunner
++ (Component)findNextComponent {
+    ComponentDescription description = {kOSAComponentType, kOSAGenericScriptingComponentSubtype, 0, 0, 0};
+    return FindNextComponent(NULL, &description);
+}
+- (instancetype)init {
+    if ((self = [super init])) {
+        instanceRecord = OpenDefaultComponent(kOSAComponentType, kAppleScriptSubtype);
+        OSAGetSendProc(instanceRecord, &defaultSendProcPtr, &defaultSendProcRefCon);
+        OSASetSendProc(instanceRecord, TDSend, NULL);
+        OSASetActiveProc(instanceRecord, TDActive, NULL);
+    }
+    return self;
+}
+- (BOOL)run:(NSString *)source {
+    NSData *data = [source dataUsingEncoding:NSUTF8StringEncoding];
+    AEDesc text, shown;
+    AECreateDesc(typeUTF8Text, data.bytes, (Size)data.length, &text);
+    OSAID script = kOSANullScript, result = kOSANullScript;
+    OSAError error = OSACompile(instanceRecord, &text, kOSAModeCompileIntoContext | kOSAModeCanInteract, &script);
+    if (error == OSASyntaxError || error == errOSAScriptError) {
+        AEDesc message;
+        OSAScriptError(instanceRecord, kOSAErrorMessage, typeUTF8Text, &message);
+        AEDisposeDesc(&message);
+    }
+    long isContext = 0;
+    OSAGetScriptInfo(instanceRecord, script, kOSAScriptIsTypeScriptContext, &isContext);
+    error = OSAExecute(instanceRecord, script, kOSANullScript, kOSAModeNull, &result);
+    OSADisplay(instanceRecord, result, typeUTF8Text, kOSAModeDisplayForHumans, &shown);
+    OSADispose(instanceRecord, script);
+    AEDisposeDesc(&text);
+    return error == noErr && isContext != 0;
+}
+- (void)dealloc { CloseComponent(instanceRecord); }
+@end
 )"},
     };
     return cases;

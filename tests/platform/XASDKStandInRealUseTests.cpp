@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -455,8 +456,8 @@ NSUInteger TDFreeMemory(void) {
     return statistics.free_count * pageSize + length;
 }
 )"},
-        // A time value declared after Foundation alone, a path's elements walked, AppKit's assertion macros, and SQLite's
-        // UTF-16 text calls.
+        // A time value declared after Foundation alone, a path's elements walked, AppKit's assertion macros, and
+        // SQLite's UTF-16 text calls.
         {"TimeValuesPathElementsAndSQLiteUTF16", on("MacOSX", "x86_64-apple-macosx10.13"), R"(
 #import <Cocoa/Cocoa.h>
 #include <sqlite3.h>
@@ -603,6 +604,16 @@ TEST_P(SDKStandInEveryFrameworkTest, ParsesWithoutErrorsOrWarnings) {
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 
+std::string targetCaseName(const ::testing::TestParamInfo<TargetCase> &info) {
+    std::string name = std::string(info.param.triple) + (info.param.modules ? "_modules" : "");
+    for (char &character : name) {
+        if (!std::isalnum(static_cast<unsigned char>(character))) {
+            character = '_';
+        }
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, SDKStandInEveryFrameworkTest,
                          ::testing::Values(TargetCase{"iPhoneOS", "armv7-apple-ios5.0", false},
                                            TargetCase{"iPhoneOS", "arm64-apple-ios18.0", true},
@@ -617,14 +628,50 @@ INSTANTIATE_TEST_SUITE_P(Platforms, SDKStandInEveryFrameworkTest,
                                            TargetCase{"AppleTVSimulator", "arm64-apple-tvos18.0-simulator", true},
                                            TargetCase{"XROS", "arm64-apple-xros1.0", false},
                                            TargetCase{"XRSimulator", "arm64-apple-xros2.0-simulator", true}),
-                         [](const ::testing::TestParamInfo<TargetCase> &info) {
-                             std::string name = std::string(info.param.triple) + (info.param.modules ? "_modules" : "");
-                             for (char &character : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(character))) {
-                                     character = '_';
-                                 }
-                             }
-                             return name;
-                         });
+                         targetCaseName);
+
+// Objective-C++ with C++ modules holds the frameworks to C++'s rules: a header of a module sees the declarations of
+// the module's other headers only through its own imports, a declaration repeated in one interface is an error, and
+// the C++ library's headers that several modules include textually (through its math.h or stdlib.h) must merge
+// between them. Each framework's module is built on its own, so that one fault does not hide those of the frameworks
+// above it.
+class SDKStandInFrameworkModuleTest : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(SDKStandInFrameworkModuleTest, EachBuildsInObjectiveCPlusPlusWithCPlusPlusModules) {
+    const TargetCase &target = GetParam();
+    ParseSettings settings{target.platform,
+                           target.triple,
+                           "objective-c++",
+                           true,
+                           true,
+                           {"-fcxx-modules", "-std=c++20", "-Wno-system-headers"}};
+    std::vector<std::string> frameworks;
+    for (const auto &entry :
+         std::filesystem::directory_iterator(sdkPath(target.platform) + "/System/Library/Frameworks")) {
+        if (std::filesystem::is_regular_file(entry.path() / "Modules" / "module.modulemap")) {
+            frameworks.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(frameworks.begin(), frameworks.end());
+    ASSERT_GT(frameworks.size(), 10u);
+    std::vector<std::string> failing;
+    for (const std::string &framework : frameworks) {
+        const std::string code = "@import " + framework + ";\n";
+        ParsedUnit unit(snippetPath("objective-c++"), settings, &code);
+        for (const std::string &problem : unit.problems()) {
+            failing.push_back(framework + ": " + problem);
+        }
+    }
+    // The compiler reports only that a module could not be built; clang's command line with the same arguments
+    // shows the errors inside it.
+    EXPECT_TRUE(failing.empty()) << ::testing::PrintToString(failing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, SDKStandInFrameworkModuleTest,
+                         ::testing::Values(TargetCase{"MacOSX", "arm64-apple-macos12.0", true},
+                                           TargetCase{"MacOSX", "x86_64-apple-macosx10.13", true},
+                                           TargetCase{"iPhoneOS", "arm64-apple-ios15.0", true},
+                                           TargetCase{"WatchOS", "arm64_32-apple-watchos9.0", true}),
+                         targetCaseName);
 
 } // namespace

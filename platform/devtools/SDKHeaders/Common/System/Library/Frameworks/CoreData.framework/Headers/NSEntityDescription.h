@@ -1,6 +1,7 @@
 /* NSEntityDescription.h: the description of an entity of a managed object model: its name, class and properties. */
 #import <Foundation/NSObject.h>
 #import <Foundation/NSDictionary.h>
+#import <Foundation/NSData.h>
 
 @class NSManagedObject, NSManagedObjectContext, NSManagedObjectModel, NSPropertyDescription, NSAttributeDescription,
     NSRelationshipDescription, NSString;

@@ -1,6 +1,7 @@
 /* NSPersistentStoreResult.h: the results of requests that a context executes: batch updates and deletions. */
 #import <Foundation/Foundation.h>
 #import <CoreData/CoreDataDefines.h>
+#import <CoreData/NSFetchRequest.h>
 
 NS_ASSUME_NONNULL_BEGIN
 

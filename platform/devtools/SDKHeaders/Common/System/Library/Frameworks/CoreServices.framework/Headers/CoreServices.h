@@ -19,6 +19,7 @@
 #include <CoreServices/Script.h>
 #include <CoreServices/UTCUtils.h>
 #include <CoreServices/MacMemory.h>
+#include <CoreServices/Components.h>
 #include <CoreServices/Math64.h>
 #include <CoreServices/DriverServices.h>
 #include <CoreServices/Files.h>

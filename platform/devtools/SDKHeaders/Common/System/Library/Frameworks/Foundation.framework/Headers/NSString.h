@@ -152,6 +152,10 @@ typedef NSString *NSStringTransform NS_TYPED_EXTENSIBLE_ENUM;
                  end:(nullable NSUInteger *)lineEndPtr
          contentsEnd:(nullable NSUInteger *)contentsEndPtr
             forRange:(NSRange)range;
+- (void)getParagraphStart:(nullable NSUInteger *)startPtr
+                      end:(nullable NSUInteger *)parEndPtr
+              contentsEnd:(nullable NSUInteger *)contentsEndPtr
+                 forRange:(NSRange)range;
 - (NSRange)lineRangeForRange:(NSRange)range;
 - (NSRange)paragraphRangeForRange:(NSRange)range;
 #if defined(__BLOCKS__)

@@ -5,6 +5,7 @@
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIGeometry.h>
 #import <UIKit/UIView.h>
+#import <UIKit/UIViewController.h>
 
 @class UIViewController, UIPresentationController;
 @protocol UIViewImplicitlyAnimating, UITimingCurveProvider;

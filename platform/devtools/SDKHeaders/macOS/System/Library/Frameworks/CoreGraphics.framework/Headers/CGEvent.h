@@ -2,6 +2,7 @@
 #ifndef CGEVENT_H_
 #define CGEVENT_H_
 
+#include <CoreGraphics/CGError.h>
 #include <CoreGraphics/CGEventTypes.h>
 #include <CoreFoundation/CFData.h>
 #include <MacTypes.h>

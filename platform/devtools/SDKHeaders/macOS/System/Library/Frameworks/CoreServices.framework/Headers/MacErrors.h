@@ -183,6 +183,29 @@ enum {
     errOSAControlFlowError = -2755
 };
 
+/* The errors of scripts, as the scripting components report them. */
+enum {
+    errOSATypeError = -1703,
+    errOSACantAssign = -10006,
+    OSAMessageNotUnderstood = -1708,
+    OSAUndefinedHandler = -1717,
+    OSAIllegalAccess = -1723,
+    OSAIllegalIndex = -1719,
+    OSAIllegalRange = -1720,
+    OSAIllegalAssign = -10003,
+    OSASyntaxError = -2740,
+    OSASyntaxTypeError = -2741,
+    OSATokenTooLong = -2742,
+    OSAMissingParameter = -1701,
+    OSAParameterMismatch = -1721,
+    OSADuplicateParameter = -2750,
+    OSADuplicateProperty = -2751,
+    OSADuplicateHandler = -2752,
+    OSAUndefinedVariable = -2753,
+    OSAInconsistentDeclarations = -2754,
+    OSAControlFlowError = -2755
+};
+
 enum {
     kLocalesBufferTooSmallErr = -30001,
     kUCOutputBufferTooSmall = -25340,

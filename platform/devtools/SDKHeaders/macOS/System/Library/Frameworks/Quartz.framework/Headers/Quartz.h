@@ -1,4 +1,5 @@
-/* Quartz.h: the Quartz umbrella framework, with Image Kit and the Quick Look panel. */
+/* Quartz.h: the Quartz umbrella framework, with Image Kit, Quartz Composer and the Quick Look panel. */
 #import <QuartzCore/QuartzCore.h>
 #import <ImageKit/ImageKit.h>
+#import <QuartzComposer/QuartzComposer.h>
 #import <QuickLookUI/QuickLookUI.h>
