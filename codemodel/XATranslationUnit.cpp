@@ -1,6 +1,7 @@
 #include "codemodel/XATranslationUnit.h"
 
 #include "codemodel/XACompilerArgumentTrial.h"
+#include "codemodel/XAParseOutputRoom.h"
 #include "project/XAParsingArguments.h"
 
 #include <cstdio>
@@ -114,6 +115,14 @@ std::optional<XAError> XAParseError(int code) {
 
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error) {
+    for (const std::string &folder : XAModulesCacheFolders(arguments)) {
+        if (std::optional<std::string> problem = XAFolderWriteProblem(folder)) {
+            if (error) {
+                *error = XAError("Cannot build the modules: " + *problem, CXError_Failure);
+            }
+            return nullptr;
+        }
+    }
     std::vector<const char *> argumentPointers;
     argumentPointers.reserve(arguments.size());
     for (const std::string &argument : arguments) {

@@ -29,8 +29,9 @@ std::optional<XAError> XAParseError(int code);
 // translation-unit options, without unsaved files. Null when parsing failed; the error then receives XAParseError of
 // libclang's code, whose message names the cause when there is one: a source file that does not exist ("The source
 // file 'gen.c' does not exist"; a relative path lies in the arguments' -working-directory), else the first argument
-// the loaded libclang does not accept ("The compiler argument '-Xclang -foo' is not accepted by libclang"). The caller
-// disposes of the unit.
+// the loaded libclang does not accept ("The compiler argument '-Xclang -foo' is not accepted by libclang"). Nothing is
+// parsed when a modules cache of the arguments has no room ("Cannot build the modules: the disk holding … is nearly
+// full …"), since libclang would end the process. The caller disposes of the unit.
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error);
 

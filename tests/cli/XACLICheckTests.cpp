@@ -322,6 +322,25 @@ TEST(XACLIFullDiskTest, AFullDiskWhilePreparingThePrefixHeaderFailsThePreparatio
     EXPECT_THAT(standardError(*results), testing::Not(testing::HasSubstr("FATAL")));
 }
 
+TEST(XACLIFullDiskTest, AFullDiskUnderTheModulesCacheFailsEachFileWithItsCauseInsteadOfEndingTheCheck) {
+    // The framework project without its precompiled prefix header, whose preparation would meet the full disk first.
+    const XACLICheckedFixture fixture("ModuleFramework", "App");
+    const std::string projectFile = fixture.projectFolder() + "/App.xcodeproj/project.pbxproj";
+    std::string project = XAContentsOfFile(projectFile, nullptr).value_or("");
+    project =
+        std::regex_replace(project, std::regex("GCC_PREFIX_HEADER = [^;]*; GCC_PRECOMPILE_PREFIX_HEADER = YES; "), "");
+    writeFile(projectFile, project);
+    const std::optional<XATaskResults> results = fixture.checkWithCachesOnASmallDisk("1m");
+    if (!results) {
+        GTEST_SKIP() << "this system does not let a test mount a small file system of its own";
+    }
+    // Not ended by libclang (status 134): each file's error is reported, and errors leave the status as it is.
+    EXPECT_EQ(results->exitStatus, 0) << standardError(*results);
+    EXPECT_THAT(standardError(*results), testing::HasSubstr("Cannot build the modules: the disk holding "));
+    EXPECT_THAT(standardError(*results), testing::HasSubstr("is nearly full"));
+    EXPECT_THAT(standardError(*results), testing::Not(testing::HasSubstr("LIBCLANG FATAL")));
+}
+
 TEST_F(XACLICheckTest, CheckXcodeOutsideABuildPhaseWarnsAndPrintsXcodeLines) {
     const XATaskResults results = check({}, "check-xcode");
     EXPECT_THAT(standardError(results),
@@ -363,7 +382,7 @@ TEST(XACLIUnbuiltInputsTest, SelfReferencingXcconfigAndHeaderNamesOfAnotherCaseP
 // `#import <Kit/Kit.h>`, the framework's private header and `@import Kit;` resolve in the products the dry run lays
 // out, and the prefix header named by its absolute system path is the SDK's, so both files parse.
 TEST(XACLIFrameworkProductsTest, AnAppParsesAgainstTheFrameworkOfItsWorkspace) {
-    XACLICheckedFixture fixture("ModuleFramework", "App");
+    XACLICheckedFixture fixture("usage-descriptions", "UsageDescriptions");
     const XATaskResults results =
         fixture.check({"--workspace", fixture.projectFolder() + "/ModuleFramework.xcworkspace", "--scheme", "App",
                        "--target", "App", "-o", "json"});
