@@ -1237,6 +1237,21 @@ unsigned long TDOptions(void) { return TDCollectionOptions | OBJC_CLEAR_RESIDENT
 }
 @end
 )"},
+        {"SchedulingPriorityThroughTheStandardLibrarysHeaders", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <syslog.h>
+
+void TDLowerPriority(void) {
+    const int newPriority = 20;
+    int rc = setpriority(PRIO_PROCESS, 0, newPriority);
+    if (rc) {
+        syslog(LOG_ERR, "setpriority(%d): %s", newPriority, strerror(errno));
+    }
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    NSLog(@"%ld %d", (long)usage.ru_maxrss, getpriority(PRIO_PROCESS, 0));
+}
+)"},
         {"GregorianDatesOfOlderCoreFoundation", on("iPhoneOS", "arm64-apple-ios7.0"), R"(
 #import <Foundation/Foundation.h>
 #include <string.h>
