@@ -205,6 +205,30 @@ static vector_float4 TDBlend(vector_float4 fg, vector_float4 bg) {
 }
 @end
 )"},
+        {"PrivateWindowServerHeadersDefineTheirOwnExternCBlocks",
+         {"MacOSX", "x86_64-apple-macosx10.14", "objective-c++", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#include <Carbon/Carbon.h>
+
+#ifndef CG_EXTERN_C_BEGIN
+#define CG_EXTERN_C_BEGIN
+#define CG_EXTERN_C_END
+#endif
+
+CG_EXTERN_C_BEGIN
+typedef int TDConnectionID;
+CG_EXTERN TDConnectionID TDMainConnectionID(void);
+CG_EXTERN_C_END
+
+typedef int TDFilterID;
+CG_EXTERN CGError TDReleaseFilter(TDConnectionID cid, TDFilterID filter);
+CG_EXTERN_C_END
+
+extern "C" {
+void TDBlur(NSWindow *window) { TDReleaseFilter(TDMainConnectionID(), (TDFilterID)window.windowNumber); }
+}
+)"},
         {"CoreAnimationTextTiledAndEmitterLayersAndTransactionKeys",
          {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
          R"(
