@@ -1202,6 +1202,39 @@ static NSString *const TDTabItemIdentifier = @"tab";
 }
 @end
 )"},
+        {"ColourSpacesHeldWeaklyByACache", {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {}}, R"(
+#import <Cocoa/Cocoa.h>
+#include <unordered_map>
+
+class TDColorSpaceCache {
+    struct Slot {
+        NSColorSpace *__weak colorSpace;
+        std::unordered_map<int, float> cache;
+        Slot() : colorSpace(nil) {}
+    };
+    Slot _slot;
+
+public:
+    float valueFor(NSColorSpace *colorSpace, int key) {
+        if (_slot.colorSpace != colorSpace) {
+            _slot.colorSpace = colorSpace;
+            _slot.cache.clear();
+        }
+        return _slot.cache[key];
+    }
+};
+
+@interface TDSwatch : NSView
+@property (nonatomic, weak) NSColorSpace *lastColorSpace;
+@end
+
+@implementation TDSwatch
+- (void)viewDidChangeEffectiveAppearance {
+    __weak NSColorSpace *space = self.window.colorSpace;
+    self.lastColorSpace = space ?: [NSColorSpace sRGBColorSpace];
+}
+@end
+)"},
         {"QuickLookPanelsFilePromisesAndMenuToolbarItems", onMac("arm64-apple-macos14.0"), R"(
 #import <Cocoa/Cocoa.h>
 #import <Quartz/Quartz.h>
