@@ -485,8 +485,13 @@ CAShapeLayer *TDRing(CGRect frame) {
 #import <Cocoa/Cocoa.h>
 #import <ScriptingBridge/ScriptingBridge.h>
 
+@interface TDCalendar : SBObject
+@property (copy, readonly) NSString *name;
+@end
+
 @interface TDCalendarApplication : SBApplication
 - (SBElementArray *)calendars;
+- (SBElementArray<TDCalendar *> *)subscribedCalendars;
 @end
 
 void TDShowDate(NSDate *date) {
@@ -497,6 +502,9 @@ void TDShowDate(NSDate *date) {
     [calendar activate];
     NSArray *names = [[calendar calendars] arrayByApplyingSelector:@selector(description)];
     NSLog(@"%@ %@ %@", names, [calendar.calendars objectWithName:@"Home"], date);
+    for (TDCalendar *subscribed in [calendar subscribedCalendars]) {
+        NSLog(@"%@ %@", subscribed.name, [[calendar subscribedCalendars] objectWithName:@"Holidays"].name);
+    }
 }
 )"},
         {"ScriptsRunThroughTheJavaScriptCoreCAPI", onMac(), R"(

@@ -1,13 +1,13 @@
 // Checks AppKit's families in the SDK stand-in that desktop applications use beyond windows, views and the common
-// controls: grid views and date pickers, OpenGL views and contexts, touches, swipes and tablet events, the text view
-// with its delegate and input protocols, cells in full, bindings and menus, window restoration, toolbar item groups,
-// segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
-// document formats and symbol images, the drawing functions of rectangle lists and bezels, glyph advances shown through
-// Quartz; paragraph styles' tab stops and writing direction, speech recognizers, accessibility attributes of tables and
-// text runs and elements of tab bars; tree controllers' nodes and search fields' menus; the Carbon symbolic hot keys,
-// CoreWLAN, USB device requests and HID elements, web navigation modifiers and script values of geometry; and WebKit's
-// web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// controls: grid views and date pickers, OpenGL views and contexts, touches, swipes and tablet events, the Touch Bar's
+// scrubbers and candidate lists, the text view with its delegate and input protocols, cells in full, bindings and
+// menus, window restoration, toolbar item groups, segmented cells, predicate editors, scrollers, screens, typesetters
+// and glyph generators, attributed strings' document formats and symbol images, the drawing functions of rectangle
+// lists and bezels, glyph advances shown through Quartz; paragraph styles' tab stops and writing direction, speech
+// recognizers, accessibility attributes of tables and text runs and elements of tab bars; tree controllers' nodes and
+// search fields' menus; the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation
+// modifiers and script values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written
+// as real applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1192,6 +1192,94 @@ NSString *TDFrontBundleIdentifier(void) {
 }
 - (void)pageControllerDidEndLiveTransition:(NSPageController *)pageController { [pageController completeTransition]; }
 - (void)export:(id)sender {}
+@end
+)"},
+        {"TouchBarScrubbersOfTabsAndCandidateLists", onMac("x86_64-apple-macosx10.12.2", false), R"(
+#import <Cocoa/Cocoa.h>
+
+static NSString *const TDTabItemIdentifier = @"tab";
+
+@interface TDTerminalWindow : NSWindowController <NSTouchBarDelegate, NSCandidateListTouchBarItemDelegate,
+                                                  NSScrubberDelegate, NSScrubberDataSource,
+                                                  NSScrubberFlowLayoutDelegate>
+@property (nonatomic, retain) NSCandidateListTouchBarItem<NSString *> *candidates;
+@property (nonatomic, retain) NSCustomTouchBarItem *tabsItem;
+@property (nonatomic, copy) NSArray<NSString *> *titles;
+@end
+
+@implementation TDTerminalWindow
+- (NSTouchBarItem *)touchBar:(NSTouchBar *)touchBar makeItemForIdentifier:(NSTouchBarItemIdentifier)identifier {
+    if ([identifier isEqualToString:NSTouchBarItemIdentifierCandidateList]) {
+        self.candidates = [[[NSCandidateListTouchBarItem alloc] initWithIdentifier:identifier] autorelease];
+        self.candidates.delegate = self;
+        self.candidates.customizationLabel = @"Suggestions";
+        self.candidates.attributedStringForCandidate = ^NSAttributedString *(id candidate, NSInteger index) {
+            return [[[NSAttributedString alloc] initWithString:candidate] autorelease];
+        };
+        [self.candidates setCandidates:@[ @"ls", @"cd" ] forSelectedRange:NSMakeRange(0, 0) inString:nil];
+        return self.candidates;
+    }
+    NSScrubber *scrubber = [[[NSScrubber alloc] initWithFrame:NSMakeRect(0, 0, 320, 30)] autorelease];
+    scrubber.delegate = self;
+    scrubber.dataSource = self;
+    scrubber.showsAdditionalContentIndicators = YES;
+    [scrubber registerClass:[NSScrubberTextItemView class] forItemIdentifier:TDTabItemIdentifier];
+    NSScrubberLayout *layout = [[[NSScrubberFlowLayout alloc] init] autorelease];
+    scrubber.scrubberLayout = layout;
+    scrubber.mode = NSScrubberModeFree;
+    scrubber.selectionBackgroundStyle = [NSScrubberSelectionStyle outlineOverlayStyle];
+    [scrubber reloadData];
+    [scrubber setSelectedIndex:0];
+    self.tabsItem = [[[NSCustomTouchBarItem alloc] initWithIdentifier:identifier] autorelease];
+    self.tabsItem.view = scrubber;
+    return self.tabsItem;
+}
+- (void)candidateListTouchBarItem:(NSCandidateListTouchBarItem *)anItem endSelectingCandidateAtIndex:(NSInteger)index {
+    NSLog(@"%@", [anItem candidates][index]);
+}
+- (void)scrubber:(NSScrubber *)scrubber didSelectItemAtIndex:(NSInteger)selectedIndex {}
+- (NSInteger)numberOfItemsForScrubber:(NSScrubber *)scrubber { return (NSInteger)self.titles.count; }
+- (__kindof NSScrubberItemView *)scrubber:(NSScrubber *)scrubber viewForItemAtIndex:(NSInteger)index {
+    NSScrubberTextItemView *itemView = [scrubber makeItemWithIdentifier:TDTabItemIdentifier owner:nil];
+    itemView.textField.stringValue = self.titles[(NSUInteger)index];
+    return itemView;
+}
+- (NSSize)scrubber:(NSScrubber *)scrubber layout:(NSScrubberFlowLayout *)layout sizeForItemAtIndex:(NSInteger)itemIndex {
+    return NSMakeSize(80, 30);
+}
+@end
+)"},
+        {"ColourSpacesHeldWeaklyByACache", {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {}}, R"(
+#import <Cocoa/Cocoa.h>
+#include <unordered_map>
+
+class TDColorSpaceCache {
+    struct Slot {
+        NSColorSpace *__weak colorSpace;
+        std::unordered_map<int, float> cache;
+        Slot() : colorSpace(nil) {}
+    };
+    Slot _slot;
+
+public:
+    float valueFor(NSColorSpace *colorSpace, int key) {
+        if (_slot.colorSpace != colorSpace) {
+            _slot.colorSpace = colorSpace;
+            _slot.cache.clear();
+        }
+        return _slot.cache[key];
+    }
+};
+
+@interface TDSwatch : NSView
+@property (nonatomic, weak) NSColorSpace *lastColorSpace;
+@end
+
+@implementation TDSwatch
+- (void)viewDidChangeEffectiveAppearance {
+    __weak NSColorSpace *space = self.window.colorSpace;
+    self.lastColorSpace = space ?: [NSColorSpace sRGBColorSpace];
+}
 @end
 )"},
         {"QuickLookPanelsFilePromisesAndMenuToolbarItems", onMac("arm64-apple-macos14.0"), R"(

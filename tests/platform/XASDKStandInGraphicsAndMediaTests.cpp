@@ -153,6 +153,82 @@ int main(void) {
     return (int)(TDDot(r, simd_normalize(simd_cross(r, v.xyz))) + simd_length(v) + same + simd_clamp(1.0f, 0.0f, 2.0f));
 }
 )"},
+        {"SimdAsAModuleWithTheFirstReleasesConstructors", onMac(true, "10.15"), R"(
+@import simd;
+@import Metal;
+
+static vector_float4 TDBlend(vector_float4 fg, vector_float4 bg) {
+    vector_float3 rgb = simd_mix(bg.xyz, fg.xyz, vector3(fg.w, fg.w, fg.w));
+    return vector4(rgb, 1.0f);
+}
+
+@interface TDRenderer : NSObject
+- (instancetype)initWithDevice:(id<MTLDevice>)device;
+@end
+
+@implementation TDRenderer
+- (instancetype)initWithDevice:(id<MTLDevice>)device {
+    self = [super init];
+    vector_float4 c = TDBlend(vector4(0.0f, 0.0f, 0.0f, 1.0f), vector4(vector2(1.0f, 1.0f), vector2(1.0f, 1.0f)));
+    vector_double2 d = vector2(0.5, 0.25);
+    NSLog(@"%@ %f %f", device.name, c.x, d.y);
+    return self;
+}
+@end
+)"},
+        {"FirstReleasesSimdConstructorsInObjectiveCPlusPlus",
+         {"MacOSX", "x86_64-apple-macosx10.14", "objective-c++", true, false, {}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <simd/simd.h>
+#include <unordered_map>
+
+@interface TDModelBuilder : NSObject
++ (NSData *)dataForImageWithForegroundColor:(vector_float4)foregroundColor backgroundColor:(vector_float4)backgroundColor;
+@end
+
+@implementation TDModelBuilder {
+    std::unordered_map<int, int> *_indexToReferenceColor;
+}
++ (NSData *)dataForImageWithForegroundColor:(vector_float4)foregroundColor backgroundColor:(vector_float4)backgroundColor {
+    float values[8] = {foregroundColor.x, foregroundColor.y, foregroundColor.z, foregroundColor.w,
+                       backgroundColor.x, backgroundColor.y, backgroundColor.z, backgroundColor.w};
+    return [NSData dataWithBytes:values length:sizeof(values)];
+}
+- (instancetype)init {
+    self = [super init];
+    _indexToReferenceColor = new std::unordered_map<int, int>();
+    NSData *data = [TDModelBuilder dataForImageWithForegroundColor:vector4(0.0f, 0.0f, 0.0f, 1.0f)
+                                                   backgroundColor:vector4(1.0f, 1.0f, 1.0f, 1.0f)];
+    (*_indexToReferenceColor)[0] = (int)data.length;
+    return self;
+}
+@end
+)"},
+        {"PrivateWindowServerHeadersDefineTheirOwnExternCBlocks",
+         {"MacOSX", "x86_64-apple-macosx10.14", "objective-c++", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#include <Carbon/Carbon.h>
+
+#ifndef CG_EXTERN_C_BEGIN
+#define CG_EXTERN_C_BEGIN
+#define CG_EXTERN_C_END
+#endif
+
+CG_EXTERN_C_BEGIN
+typedef int TDConnectionID;
+CG_EXTERN TDConnectionID TDMainConnectionID(void);
+CG_EXTERN_C_END
+
+typedef int TDFilterID;
+CG_EXTERN CGError TDReleaseFilter(TDConnectionID cid, TDFilterID filter);
+CG_EXTERN_C_END
+
+extern "C" {
+void TDBlur(NSWindow *window) { TDReleaseFilter(TDMainConnectionID(), (TDFilterID)window.windowNumber); }
+}
+)"},
         {"CoreAnimationTextTiledAndEmitterLayersAndTransactionKeys",
          {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
          R"(

@@ -1211,6 +1211,47 @@ unsigned long TDOptions(void) { return TDCollectionOptions | OBJC_CLEAR_RESIDENT
 }
 @end
 )"},
+        {"ProcessAndMemoryPressureSources", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDProcessMonitor : NSObject
+@property (nonatomic, readonly) void (^callback)(TDProcessMonitor *, dispatch_source_proc_flags_t);
+@property (nonatomic, strong) dispatch_source_t source;
+@property (nonatomic, strong) dispatch_source_t pressure;
+@end
+
+@implementation TDProcessMonitor
+- (void)watch:(pid_t)pid {
+    dispatch_source_proc_flags_t flags = DISPATCH_PROC_EXIT | DISPATCH_PROC_FORK | DISPATCH_PROC_EXEC | DISPATCH_PROC_SIGNAL;
+    self.source = dispatch_source_create(DISPATCH_SOURCE_TYPE_PROC, (uintptr_t)pid, flags, dispatch_get_main_queue());
+    __weak __typeof(self) weakSelf = self;
+    dispatch_source_set_event_handler(self.source, ^{
+        dispatch_source_proc_flags_t events = dispatch_source_get_data(weakSelf.source);
+        if (weakSelf.callback) weakSelf.callback(weakSelf, events);
+    });
+    self.pressure = dispatch_source_create(DISPATCH_SOURCE_TYPE_MEMORYPRESSURE, 0,
+                                           DISPATCH_MEMORYPRESSURE_WARN | DISPATCH_MEMORYPRESSURE_CRITICAL,
+                                           dispatch_get_main_queue());
+    dispatch_resume(self.source);
+    dispatch_resume(self.pressure);
+}
+@end
+)"},
+        {"SchedulingPriorityThroughTheStandardLibrarysHeaders", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <syslog.h>
+
+void TDLowerPriority(void) {
+    const int newPriority = 20;
+    int rc = setpriority(PRIO_PROCESS, 0, newPriority);
+    if (rc) {
+        syslog(LOG_ERR, "setpriority(%d): %s", newPriority, strerror(errno));
+    }
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    NSLog(@"%ld %d", (long)usage.ru_maxrss, getpriority(PRIO_PROCESS, 0));
+}
+)"},
         {"GregorianDatesOfOlderCoreFoundation", on("iPhoneOS", "arm64-apple-ios7.0"), R"(
 #import <Foundation/Foundation.h>
 #include <string.h>

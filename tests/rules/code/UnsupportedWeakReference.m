@@ -16,15 +16,16 @@ void inspect(Inspector *inspector, NSTextView *textView) {
     ↓inspector.target = textView;
 }
 
-//--- fonts and colour spaces are weak-unavailable too
+//--- fonts are weak-unavailable too, through dot syntax and the setter
 void remember(Inspector *inspector) {
     ↓inspector.object = [NSFont systemFontOfSize:12];
     // expect-info: instances of the NSFont class
-    ↓[inspector setTarget:[NSColorSpace genericRGBColorSpace]];
+    ↓[inspector setTarget:[NSFont userFixedPitchFontOfSize:12]];
 }
 
-//--- a strong property, a value typed id or with another class, and nil are not reported
+//--- a strong property, a value typed id or with another class, a colour space, and nil are not reported
 void keep(Inspector *inspector, NSTextView *textView, id anything, NSView *view) {
+    inspector.object = [NSColorSpace genericRGBColorSpace];
     inspector.strongView = textView;
     [inspector setStrongView:textView];
     inspector.inspectedView = anything;

@@ -35,6 +35,9 @@ DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_timer;
 DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_vnode;
 #define DISPATCH_SOURCE_TYPE_WRITE (&_dispatch_source_type_write)
 DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_write;
+#define DISPATCH_SOURCE_TYPE_MEMORYPRESSURE (&_dispatch_source_type_memorypressure)
+API_AVAILABLE(macos(10.9), ios(8.0))
+DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_memorypressure;
 
 typedef unsigned long dispatch_source_timer_flags_t;
 #define DISPATCH_TIMER_STRICT 0x1
@@ -49,6 +52,19 @@ typedef unsigned long dispatch_source_vnode_flags_t;
 #define DISPATCH_VNODE_RENAME 0x20
 #define DISPATCH_VNODE_REVOKE 0x40
 #define DISPATCH_VNODE_FUNLOCK 0x100
+
+/* The events a process source watches a process for. */
+typedef unsigned long dispatch_source_proc_flags_t;
+#define DISPATCH_PROC_EXIT 0x80000000
+#define DISPATCH_PROC_FORK 0x40000000
+#define DISPATCH_PROC_EXEC 0x20000000
+#define DISPATCH_PROC_SIGNAL 0x08000000
+
+/* The levels of memory pressure a memory-pressure source reports. */
+typedef unsigned long dispatch_source_memorypressure_flags_t;
+#define DISPATCH_MEMORYPRESSURE_NORMAL 0x01
+#define DISPATCH_MEMORYPRESSURE_WARN 0x02
+#define DISPATCH_MEMORYPRESSURE_CRITICAL 0x04
 
 API_AVAILABLE(macos(10.6), ios(4.0))
 DISPATCH_EXPORT DISPATCH_MALLOC DISPATCH_RETURNS_RETAINED DISPATCH_WARN_RESULT DISPATCH_NOTHROW dispatch_source_t

@@ -235,4 +235,19 @@ SIMD_CFUNC simd_double4 simd_make_double4(simd_double2 x) { simd_double4 r = {x.
 SIMD_CFUNC simd_double4 simd_make_double4(simd_double3 x) { simd_double4 r = {x.x, x.y, x.z, 0}; return r; }
 SIMD_CFUNC simd_double4 simd_make_double4(simd_double4 x) { return x; }
 
+/* The constructors of the first simd releases, kept for the code that still calls them: vector2, vector3 and
+   vector4 of float or double elements, from scalars or from a shorter vector and the rest. */
+SIMD_CFUNC vector_float2 vector2(float x, float y) { return simd_make_float2(x, y); }
+SIMD_CFUNC vector_float3 vector3(float x, float y, float z) { return simd_make_float3(x, y, z); }
+SIMD_CFUNC vector_float3 vector3(vector_float2 xy, float z) { return simd_make_float3(xy, z); }
+SIMD_CFUNC vector_float4 vector4(float x, float y, float z, float w) { return simd_make_float4(x, y, z, w); }
+SIMD_CFUNC vector_float4 vector4(vector_float2 xy, vector_float2 zw) { return simd_make_float4(xy, zw); }
+SIMD_CFUNC vector_float4 vector4(vector_float3 xyz, float w) { return simd_make_float4(xyz, w); }
+SIMD_CFUNC vector_double2 vector2(double x, double y) { return simd_make_double2(x, y); }
+SIMD_CFUNC vector_double3 vector3(double x, double y, double z) { return simd_make_double3(x, y, z); }
+SIMD_CFUNC vector_double3 vector3(vector_double2 xy, double z) { return simd_make_double3(xy, z); }
+SIMD_CFUNC vector_double4 vector4(double x, double y, double z, double w) { return simd_make_double4(x, y, z, w); }
+SIMD_CFUNC vector_double4 vector4(vector_double2 xy, vector_double2 zw) { return simd_make_double4(xy, zw); }
+SIMD_CFUNC vector_double4 vector4(vector_double3 xyz, double w) { return simd_make_double4(xyz, w); }
+
 #endif /* SIMD_VECTOR_CONSTRUCTORS */

@@ -5,6 +5,8 @@
 #include <sys/cdefs.h>
 #include <sys/types.h>
 #include <signal.h>
+/* The resource usage that wait3 and wait4 report, with the rest of the resource interface. */
+#include <sys/resource.h>
 
 struct rusage;
 

@@ -17,8 +17,8 @@
 #endif
 #define CG_LOCAL __attribute__((visibility("hidden")))
 #define CG_INLINE static inline
-#define CG_EXTERN_C_BEGIN CF_EXTERN_C_BEGIN
-#define CG_EXTERN_C_END CF_EXTERN_C_END
+/* No CG_EXTERN_C_BEGIN and CG_EXTERN_C_END: today's SDK leaves them out, and code written for the older SDKs that had
+   them defines them itself, empty, when they are missing (and then closes blocks it never opened). */
 #define CG_AVAILABLE_STARTING(mac, iphone) CF_AVAILABLE(mac, iphone)
 #define CG_AVAILABLE_BUT_DEPRECATED(macIntro, macDep, iosIntro, iosDep, ...)                                         \
     CF_DEPRECATED(macIntro, macDep, iosIntro, iosDep, __VA_ARGS__)

@@ -128,6 +128,10 @@
 #import <AppKit/NSLayoutGuide.h>
 #import <AppKit/NSTouchBarItem.h>
 #import <AppKit/NSTouchBar.h>
+#import <AppKit/NSCandidateListTouchBarItem.h>
+#import <AppKit/NSScrubber.h>
+#import <AppKit/NSScrubberItemView.h>
+#import <AppKit/NSScrubberLayout.h>
 #import <AppKit/NSStoryboardSegue.h>
 #import <AppKit/NSTextFinder.h>
 #import <AppKit/NSMenuItemCell.h>

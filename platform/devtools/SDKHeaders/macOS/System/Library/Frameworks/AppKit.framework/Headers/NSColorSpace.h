@@ -16,7 +16,7 @@ typedef NS_ENUM(NSInteger, NSColorSpaceModel) {
     NSColorSpaceModelPatterned
 };
 
-NS_AUTOMATED_REFCOUNT_WEAK_UNAVAILABLE
+/* Weak references to colour spaces are allowed (caches hold them weakly), unlike those to fonts and text views. */
 @interface NSColorSpace : NSObject <NSSecureCoding>
 - (nullable instancetype)initWithICCProfileData:(NSData *)iccData;
 @property (nullable, readonly, strong) NSData *ICCProfileData;

@@ -28,13 +28,14 @@ typedef int32_t SBLaunchFlags;
 - (nullable id)eventDidFail:(const void *)event withError:(NSError *)error;
 @end
 
-@interface SBElementArray : NSMutableArray
-- (nullable id)objectWithName:(NSString *)name;
-- (nullable id)objectWithID:(id)identifier;
-- (nullable id)objectAtLocation:(id)location;
+/* The elements of a class in a container, typed as sdp's generated headers name them (SBElementArray<Window *>). */
+@interface SBElementArray<ObjectType> : NSMutableArray<ObjectType>
+- (nullable ObjectType)objectWithName:(NSString *)name;
+- (nullable ObjectType)objectWithID:(id)identifier;
+- (nullable ObjectType)objectAtLocation:(id)location;
 - (NSArray *)arrayByApplyingSelector:(SEL)selector;
 - (NSArray *)arrayByApplyingSelector:(SEL)aSelector withObject:(id)argument;
-- (nullable NSArray *)get;
+- (nullable NSArray<ObjectType> *)get;
 @end
 
 NS_ASSUME_NONNULL_END
