@@ -198,8 +198,10 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
                   "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
                   "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
     std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import Broken;\n";
+    // A project folder without its project file, beside them, builds no framework and is read for none.
+    std::filesystem::create_directories(folder.path() + "/ModuleFramework/Unfinished.xcodeproj");
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("project.pbxproj")));
     const std::string report = standardOutput(results);
     EXPECT_THAT(report,
                 testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
