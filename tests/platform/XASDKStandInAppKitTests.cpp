@@ -4,10 +4,11 @@
 // segmented cells, predicate editors, scrollers, screens, typesetters and glyph generators, attributed strings'
 // document formats and symbol images, the drawing functions of rectangle lists and bezels, glyph advances shown through
 // Quartz; paragraph styles' tab stops and writing direction, speech recognizers, accessibility attributes of tables and
-// text runs and elements of tab bars; tree controllers' nodes and search fields' menus; the Carbon symbolic hot keys,
-// CoreWLAN, USB device requests and HID elements, web navigation modifiers and script values of geometry; and WebKit's
-// web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// text runs and elements of tab bars; tab view items' views and number formatters' whole numbers; tree controllers'
+// nodes and search fields' menus; the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web
+// navigation modifiers and script values of geometry; and WebKit's web view configuration on iOS. Each case is a
+// snippet written as real applications write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -56,6 +57,32 @@ const std::vector<AppKitCase> &appKitCases() {
     return element;
 }
 @end
+)"},
+        {"TabViewItemsRememberTheSizeOfTheirViewsAndNumberFormattersTakeWholeNumbers", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTabViewController : NSTabViewController
+@property (strong) NSMutableDictionary *sizes;
+@end
+
+@implementation TDTabViewController
+- (void)tabView:(NSTabView *)tabView willSelectTabViewItem:(NSTabViewItem *)tabViewItem {
+    [super tabView:tabView willSelectTabViewItem:tabViewItem];
+    if (tabViewItem.view) {
+        self.sizes[tabViewItem.identifier] = @(tabViewItem.view.frame.size);
+    }
+}
+@end
+
+NSNumberFormatter *TDWholeNumberFormatter(void) {
+    NSNumberFormatter *formatter = [NSNumberFormatter new];
+    formatter.allowsFloats = NO;
+    formatter.partialStringValidationEnabled = YES;
+    formatter.paddingCharacter = @"0";
+    formatter.paddingPosition = NSNumberFormatterPadBeforePrefix;
+    formatter.plusSign = formatter.perMillSymbol;
+    return formatter;
+}
 )"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
 #import <Cocoa/Cocoa.h>
