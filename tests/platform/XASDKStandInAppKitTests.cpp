@@ -1105,6 +1105,11 @@ BOOL TDSessionIsOnConsole(void) {
 
 CGImageRef TDCapture(CGDirectDisplayID display, CGRect rect) { return CGDisplayCreateImageForRect(display, rect); }
 
+// The transform option is private to the IOKit (IOGraphicsTypesPrivate.h): code that rotates a screen defines it.
+enum {
+    kIOFBSetTransform = 0x00000400,
+};
+
 IOOptionBits TDRotation(int degrees) {
     switch (degrees) {
     case 90: return kIOFBSetTransform | (kIOScaleRotate90 << 16);

@@ -2,8 +2,8 @@
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
 // layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and
 // Core MIDI, sample buffer display layers, the IOKit's storage media, System Configuration's dynamic store and
-// preferences, and the submodules that `@import` names. Each case is a snippet written as real projects write it; it
-// must parse without errors or warnings, the SDK's own headers included.
+// preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a
+// snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -908,6 +908,37 @@ void TDWatch(void) {
     CFRelease(key);
     CFRelease(preferences);
     CFRelease(store);
+}
+)"},
+        {"SubmodulesOfDarwinZlibAndSQLiteAuthorizers", onMac(true), R"(
+@import Foundation;
+@import Darwin.POSIX.netinet.in;
+@import Darwin.POSIX.netdb;
+@import Darwin.POSIX.sys.types._sa_family_t;
+@import Darwin.sys.sysctl;
+@import Darwin.sysexits;
+@import zlib;
+@import SQLite3;
+#import <ScriptingBridge/ScriptingBridge.h>
+
+static int TDAuthorize(void *context, int action, const char *first, const char *second, const char *database,
+                       const char *trigger) {
+    return action == SQLITE_CREATE_INDEX || action == SQLITE_DROP_TABLE ? SQLITE_DENY : SQLITE_OK;
+}
+
+int TDMain(sqlite3 *db, SBElementArray<NSString *> *names) {
+    sa_family_t family = AF_INET;
+    struct sockaddr_in address = {.sin_family = family, .sin_port = htons(80)};
+    struct hostent *host = gethostbyname("localhost");
+    int request[2] = {CTL_HW, HW_NCPU};
+    int processors = 0;
+    size_t size = sizeof(processors);
+    sysctl(request, 2, &processors, &size, NULL, 0);
+    uLong checksum = crc32(0L, Z_NULL, 0);
+    sqlite3_set_authorizer(db, TDAuthorize, NULL);
+    NSString *first = [names objectWithName:@"first"];
+    NSLog(@"%d %p %d %lu %@", address.sin_port, host, processors, checksum, first.uppercaseString);
+    return host ? EX_OK : EX_NOHOST;
 }
 )"},
         {"SubmodulesOfTheRuntimeAndTheIOKit", onMac(true), R"(

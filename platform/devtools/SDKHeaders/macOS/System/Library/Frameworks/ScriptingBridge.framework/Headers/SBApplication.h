@@ -28,10 +28,10 @@ typedef int32_t SBLaunchFlags;
 - (nullable id)eventDidFail:(const void *)event withError:(NSError *)error;
 @end
 
-@interface SBElementArray : NSMutableArray
-- (nullable id)objectWithName:(NSString *)name;
-- (nullable id)objectWithID:(id)identifier;
-- (nullable id)objectAtLocation:(id)location;
+@interface SBElementArray<ObjectType> : NSMutableArray<ObjectType>
+- (nullable ObjectType)objectWithName:(NSString *)name;
+- (nullable ObjectType)objectWithID:(id)identifier;
+- (nullable ObjectType)objectAtLocation:(id)location;
 - (NSArray *)arrayByApplyingSelector:(SEL)selector;
 - (NSArray *)arrayByApplyingSelector:(SEL)aSelector withObject:(id)argument;
 - (nullable NSArray *)get;
