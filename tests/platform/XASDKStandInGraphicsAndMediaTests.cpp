@@ -910,6 +910,45 @@ void TDWatch(void) {
     CFRelease(store);
 }
 )"},
+        {"USBKeysOfSerialPortsAndEveryIOKitResultDescribed", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOKitLib.h>
+#import <IOKit/usb/USBSpec.h>
+
+NSString *TDDescribe(IOReturn result) {
+    NSDictionary<NSNumber *, NSString *> *texts = @{
+        @kIOReturnStillOpen : @"device is still open",
+        @kIOReturnRLDError : @"rld failure",
+        @kIOReturnDMAError : @"DMA failure",
+        @kIOReturnBusy : @"device is busy",
+        @kIOReturnNoChannels : @"no DMA channels left",
+        @kIOReturnNoSpace : @"no space for data",
+        @kIOReturnPortExists : @"port already exists",
+        @kIOReturnCannotWire : @"cannot wire down physical memory",
+        @kIOReturnNoInterrupt : @"no interrupt attached",
+        @kIOReturnNoFrames : @"no DMA frames enqueued",
+        @kIOReturnMessageTooLarge : @"message too large",
+        @kIOReturnNotPermitted : @"not permitted",
+    };
+    switch (result) {
+    case kIOReturnNoChannels:
+    case kIOReturnNoSpace:
+    case kIOReturnPortExists:
+    case kIOReturnCannotWire:
+    case kIOReturnNoInterrupt:
+    case kIOReturnNoFrames:
+    case kIOReturnMessageTooLarge:
+    case kIOReturnNotPermitted:
+        return texts[@(result)];
+    default:
+        return @"other";
+    }
+}
+
+BOOL TDIsUSBDevice(NSDictionary *properties) {
+    return properties[(__bridge NSString *)CFSTR(kUSBVendorID)] && properties[(__bridge NSString *)CFSTR(kUSBProductID)];
+}
+)"},
         {"SubmodulesOfDarwinZlibAndSQLiteAuthorizers", onMac(true), R"(
 @import Foundation;
 @import Darwin.POSIX.netinet.in;
