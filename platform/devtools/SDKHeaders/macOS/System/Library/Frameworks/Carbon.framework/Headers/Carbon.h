@@ -1,10 +1,11 @@
-/* Carbon.h: the Carbon umbrella: Core Services, Application Services and the Human Interface Toolbox. */
+/* Carbon.h: the Carbon umbrella: Core Services, Application Services, the Human Interface Toolbox and Open Scripting. */
 #ifndef __CARBON__
 #define __CARBON__
 
 #include <CoreServices/CoreServices.h>
 #include <ApplicationServices/ApplicationServices.h>
 #include <HIToolbox/HIToolbox.h>
+#include <OpenScripting/OpenScripting.h>
 
 /* Objective-C files that include Carbon alone still declare classes with Foundation's declaration macros
    (NS_DESIGNATED_INITIALIZER, NS_UNAVAILABLE, ...) and NSObject, as they can with the SDK's Carbon. */
