@@ -47,24 +47,42 @@ std::optional<std::string> absolutePathOnDisk(const XAProjectFile &file) {
     return xa_stringByStandardizingPath(std::filesystem::absolute(*file.pathOnDisk(), ignored).string());
 }
 
-std::string productNameOfTarget(const XAProject &project, const XAProjectTarget &target,
-                                const std::string &buildConfigurationName) {
-    if (auto settings = project.resolvedBuildSettingsForTarget(target, buildConfigurationName)) {
-        if (auto name = settings->find("PRODUCT_NAME"); name != settings->end() && !name->second.empty()) {
-            return name->second;
-        }
+// What other targets' maps need to know of a target's product: its name (the resolved PRODUCT_NAME, else the target's
+// name) and whether it is a framework that defines a module.
+struct TargetProduct {
+    std::string name;
+    bool isModuleFramework = false;
+};
+
+TargetProduct productOfTarget(const XAProject &project, const XAProjectTarget &target,
+                              const std::string &buildConfigurationName) {
+    TargetProduct product{target.name()};
+    const auto settings = project.resolvedBuildSettingsForTarget(target, buildConfigurationName);
+    auto setting = [&](const char *name) {
+        const auto found = settings ? settings->find(name) : decltype(settings->end())();
+        return settings && found != settings->end() ? found->second : std::string();
+    };
+    if (const std::string name = setting("PRODUCT_NAME"); !name.empty()) {
+        product.name = name;
     }
-    return target.name();
+    const bool isFramework = target.targetType() == XAProjectTargetTypeFramework ||
+                             target.targetType() == XAProjectTargetTypeStaticFramework;
+    product.isModuleFramework =
+        isFramework && (setting("DEFINES_MODULE") == "YES" || !setting("MODULEMAP_FILE").empty());
+    return product;
 }
 
 // A target's headers by file name and as <ProductName>/<Header>.h: in its own map all of them (its own sources import
-// even its project headers so in Xcode), in the maps of the other targets only the public and private ones.
+// even its project headers so in Xcode), in the maps of the other targets only the public and private ones, and those
+// of a framework that defines a module not as <ProductName>/<Header>.h: other targets find them in the framework
+// product's Headers folder, inside its module (an umbrella header's import that a map sent to the source file would
+// land outside the module, and its submodule would be missing).
 struct TargetEntries {
     XAHeaderMapEntries own;
     XAHeaderMapEntries exported;
 };
 
-TargetEntries entriesOfTarget(const XAProjectTarget &target, const std::string &productName) {
+TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct &product) {
     TargetEntries entries;
     for (const XATargetHeader &header : XATargetHeaders(target)) {
         const std::optional<std::string> path = absolutePathOnDisk(*header.file);
@@ -73,10 +91,10 @@ TargetEntries entriesOfTarget(const XAProjectTarget &target, const std::string &
         }
         const std::string name = xa_lastPathComponent(*path);
         entries.own.emplace(name, *path);
-        entries.own.emplace(productName + "/" + name, *path);
+        entries.own.emplace(product.name + "/" + name, *path);
         entries.exported.emplace(name, *path);
-        if (header.visibility != XAHeaderVisibility::Project) {
-            entries.exported.emplace(productName + "/" + name, *path);
+        if (header.visibility != XAHeaderVisibility::Project && !product.isModuleFramework) {
+            entries.exported.emplace(product.name + "/" + name, *path);
         }
     }
     return entries;
@@ -89,8 +107,9 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
     : defaultTargetName_(std::move(defaultTargetName)), folder_(folderForProject(project)) {
     for (const auto &target : project.targets()) {
         TargetHeaders headers;
-        headers.productName = productNameOfTarget(project, *target, buildConfigurationName);
-        TargetEntries entries = entriesOfTarget(*target, headers.productName);
+        const TargetProduct product = productOfTarget(project, *target, buildConfigurationName);
+        headers.productName = product.name;
+        TargetEntries entries = entriesOfTarget(*target, product);
         headers.ownEntries = std::move(entries.own);
         allTargetEntries_.insert(entries.exported.begin(), entries.exported.end());
         targets_.emplace(target->name(), std::move(headers));

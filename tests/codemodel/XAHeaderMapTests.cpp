@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -204,16 +205,17 @@ protected:
 TEST_F(XAHeaderMapStandInsTest, EachKindOfMapHoldsWhatXcodeGivesIt) {
     auto project = loadedProject(kFrameworkAppFolder + "/FrameworkApp.xcodeproj");
     XAHeaderMapStandIns standIns(*project, "Debug", "App");
-    // The framework's own sources reach its project header as <Kit/KitProject.h> too; other targets do not.
+    // The framework's own sources reach every header of it as <Kit/Header.h> too. Other targets reach its headers by
+    // name only: the framework defines a module, and <Kit/Header.h> is the built framework's, inside the module.
     const XAHeaderMapEntries kitExported = entries({{"Kit.h", "Kit/Kit.h"},
                                                     {"KitWidget.h", "Kit/KitWidget.h"},
                                                     {"KitInternal.h", "Kit/KitInternal.h"},
-                                                    {"KitProject.h", "Kit/KitProject.h"},
-                                                    {"Kit/Kit.h", "Kit/Kit.h"},
-                                                    {"Kit/KitWidget.h", "Kit/KitWidget.h"},
-                                                    {"Kit/KitInternal.h", "Kit/KitInternal.h"}});
+                                                    {"KitProject.h", "Kit/KitProject.h"}});
     XAHeaderMapEntries kit = kitExported;
-    kit.merge(entries({{"Kit/KitProject.h", "Kit/KitProject.h"}}));
+    kit.merge(entries({{"Kit/Kit.h", "Kit/Kit.h"},
+                       {"Kit/KitWidget.h", "Kit/KitWidget.h"},
+                       {"Kit/KitInternal.h", "Kit/KitInternal.h"},
+                       {"Kit/KitProject.h", "Kit/KitProject.h"}}));
     const XAHeaderMapEntries projectHeaders = entries({{"Kit.h", "Kit/Kit.h"},
                                                        {"KitWidget.h", "Kit/KitWidget.h"},
                                                        {"KitInternal.h", "Kit/KitInternal.h"},
@@ -236,6 +238,49 @@ TEST_F(XAHeaderMapStandInsTest, EachKindOfMapHoldsWhatXcodeGivesIt) {
     };
     for (const Case &testCase : cases) {
         EXPECT_EQ(standIns.entriesForHeaderMap(testCase.loggedPath), testCase.expected) << testCase.loggedPath;
+    }
+}
+
+// A framework that defines no module is reached from other targets as <Kit/Header.h> through their all-target map, its
+// public and private headers (not its project headers); a static framework that defines one is not.
+TEST_F(XAHeaderMapStandInsTest, OtherTargetsReachAFrameworkWithoutAModuleThroughTheirMap) {
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> replacements;
+        bool reachedThroughMap;
+    };
+    const std::vector<Case> cases = {
+        {"without a module", {{"DEFINES_MODULE = YES;", ""}}, true},
+        {"a static framework with a module",
+         {{"com.apple.product-type.framework", "com.apple.product-type.framework.static"}},
+         false},
+        {"a module map of its own", {{"DEFINES_MODULE = YES;", "MODULEMAP_FILE = Kit/module.modulemap;"}}, false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string folder = copiedFixture("FrameworkApp");
+        const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
+        XAError error;
+        std::optional<std::string> contents = XAContentsOfFile(pbxproj, &error);
+        ASSERT_TRUE(contents) << error.message;
+        for (const auto &[from, to] : testCase.replacements) {
+            ASSERT_NE(contents->find(from), std::string::npos) << from;
+            for (std::size_t at = contents->find(from); at != std::string::npos; at = contents->find(from, at)) {
+                contents->replace(at, from.size(), to);
+                at += to.size();
+            }
+        }
+        std::ofstream(pbxproj) << *contents;
+        auto project = loadedProject(folder + "/FrameworkApp.xcodeproj");
+        XAHeaderMapStandIns standIns(*project, "Debug", "App");
+        const std::optional<XAHeaderMapEntries> all =
+            standIns.entriesForHeaderMap(logged("App", "App-all-target-headers.hmap"));
+        ASSERT_TRUE(all);
+        EXPECT_EQ(all->contains("Kit/KitWidget.h"), testCase.reachedThroughMap);
+        EXPECT_EQ(all->contains("Kit/KitInternal.h"), testCase.reachedThroughMap);
+        EXPECT_FALSE(all->contains("Kit/KitProject.h"));
+        EXPECT_TRUE(all->contains("KitWidget.h"));
+        fs::remove_all(folder);
     }
 }
 

@@ -4,10 +4,11 @@
 // menus, window restoration, toolbar item groups, segmented cells, predicate editors, scrollers, screens, typesetters
 // and glyph generators, attributed strings' document formats and symbol images, the drawing functions of rectangle
 // lists and bezels, glyph advances shown through Quartz; paragraph styles' tab stops and writing direction, speech
-// recognizers, accessibility attributes of tables and text runs and elements of tab bars; tree controllers' nodes and
-// search fields' menus; the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation
-// modifiers and script values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written
-// as real applications write it; it must parse without errors or warnings, the SDK's own headers included.
+// recognizers, accessibility attributes of tables and text runs and elements of tab bars; tab view items' views and
+// number formatters' whole numbers; tree controllers' nodes and search fields' menus; the Carbon symbolic hot keys,
+// CoreWLAN, USB device requests and HID elements, web navigation modifiers and script values of geometry; and WebKit's
+// web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
+// errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -57,6 +58,7 @@ const std::vector<AppKitCase> &appKitCases() {
 }
 @end
 )"},
+<<<<<<< HEAD
         {"TextStorageFontDisplayFadesAndFunctionsLookedUpInBundles", onMac("arm64-apple-macosx13.0", false), R"(
 #import <Cocoa/Cocoa.h>
 
@@ -102,6 +104,32 @@ void TDChooseList(NSMatrix *sender, NSUserDefaults *defaults) {
     }
     if (![sender selectCellWithTag:[defaults integerForKey:@"Mode"]]) [sender selectCellAtRow:0 column:sender.selectedColumn];
     [sender.selectedCell setEnabled:sender.cells.count > 1];
+=======
+        {"TabViewItemsRememberTheSizeOfTheirViewsAndNumberFormattersTakeWholeNumbers", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTabViewController : NSTabViewController
+@property (strong) NSMutableDictionary *sizes;
+@end
+
+@implementation TDTabViewController
+- (void)tabView:(NSTabView *)tabView willSelectTabViewItem:(NSTabViewItem *)tabViewItem {
+    [super tabView:tabView willSelectTabViewItem:tabViewItem];
+    if (tabViewItem.view) {
+        self.sizes[tabViewItem.identifier] = @(tabViewItem.view.frame.size);
+    }
+}
+@end
+
+NSNumberFormatter *TDWholeNumberFormatter(void) {
+    NSNumberFormatter *formatter = [NSNumberFormatter new];
+    formatter.allowsFloats = NO;
+    formatter.partialStringValidationEnabled = YES;
+    formatter.paddingCharacter = @"0";
+    formatter.paddingPosition = NSNumberFormatterPadBeforePrefix;
+    formatter.plusSign = formatter.perMillSymbol;
+    return formatter;
+>>>>>>> handbrake
 }
 )"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
@@ -1124,6 +1152,11 @@ BOOL TDSessionIsOnConsole(void) {
 }
 
 CGImageRef TDCapture(CGDirectDisplayID display, CGRect rect) { return CGDisplayCreateImageForRect(display, rect); }
+
+// The transform option is private to the IOKit (IOGraphicsTypesPrivate.h): code that rotates a screen defines it.
+enum {
+    kIOFBSetTransform = 0x00000400,
+};
 
 IOOptionBits TDRotation(int degrees) {
     switch (degrees) {

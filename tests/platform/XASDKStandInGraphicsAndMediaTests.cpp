@@ -1,9 +1,9 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
 // layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and
-// Core MIDI, System Configuration's dynamic store and preferences, and the submodules that `@import` names. Each case
-// is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// Core MIDI, sample buffer display layers, the IOKit's storage media, System Configuration's dynamic store and
+// preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a
+// snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -703,6 +703,101 @@ NSUInteger TDEnableTracks(AVPlayer *player, NSString *mediaType, BOOL enabled) {
     return changed;
 }
 )"},
+        {"DecodedFramesShownThroughASampleBufferDisplayLayer", onMac(true, "12.0"), R"(
+@import AVFoundation;
+@import AppKit;
+
+@interface TDPreviewView : NSView
+@property (nonatomic) AVSampleBufferDisplayLayer *displayLayer;
+@end
+
+@implementation TDPreviewView
+- (void)showPixelBuffer:(CVPixelBufferRef)pixelBuffer {
+    if (self.displayLayer == nil) {
+        self.displayLayer = [AVSampleBufferDisplayLayer layer];
+        self.displayLayer.anchorPoint = CGPointZero;
+        self.displayLayer.videoGravity = AVLayerVideoGravityResize;
+        if (@available(macOS 14.0, *)) {
+            self.displayLayer.wantsExtendedDynamicRangeContent = NO;
+        }
+        self.displayLayer.preventsDisplaySleepDuringVideoPlayback = NO;
+        [self.layer addSublayer:self.displayLayer];
+    }
+    CFDictionaryRef dimensions = CVBufferCopyAttachment(pixelBuffer, kCVImageBufferDisplayDimensionsKey, NULL);
+    if (dimensions) {
+        NSLog(@"%@", CFDictionaryGetValue(dimensions, kCVImageBufferDisplayWidthKey));
+        CFRelease(dimensions);
+    }
+    CMVideoFormatDescriptionRef format = NULL;
+    CMVideoFormatDescriptionCreateForImageBuffer(kCFAllocatorDefault, pixelBuffer, &format);
+    CMSampleTimingInfo timing = {kCMTimeInvalid, kCMTimeZero, kCMTimeInvalid};
+    CMSampleBufferRef sampleBuffer = NULL;
+    CMSampleBufferCreateForImageBuffer(kCFAllocatorDefault, pixelBuffer, true, NULL, NULL, format, &timing,
+                                       &sampleBuffer);
+    CFArrayRef attachments = CMSampleBufferGetSampleAttachmentsArray(sampleBuffer, 1);
+    if (attachments && CFArrayGetCount(attachments) > 0) {
+        CFMutableDictionaryRef first = (CFMutableDictionaryRef)CFArrayGetValueAtIndex(attachments, 0);
+        CFDictionarySetValue(first, kCMSampleAttachmentKey_DisplayImmediately, kCFBooleanTrue);
+    }
+    if (@available(macOS 14.0, *)) {
+        [self.displayLayer.sampleBufferRenderer enqueueSampleBuffer:sampleBuffer];
+    } else {
+        [self.displayLayer enqueueSampleBuffer:sampleBuffer];
+    }
+    CFRelease(sampleBuffer);
+    CFRelease(format);
+}
+
+- (void)clear {
+    if (@available(macOS 14.0, *)) {
+        [self.displayLayer.sampleBufferRenderer flushWithRemovalOfDisplayedImage:YES completionHandler:NULL];
+    } else {
+        [self.displayLayer flushAndRemoveImage];
+    }
+    CMTimebaseRef timebase = NULL;
+    CMTimebaseCreateWithSourceClock(kCFAllocatorDefault, CMClockGetHostTimeClock(), &timebase);
+    CMTimebaseSetRate(timebase, 1.0);
+    self.displayLayer.controlTimebase = timebase;
+    CFRelease(timebase);
+}
+@end
+)"},
+        {"DiscMediaFoundThroughTheIORegistry", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOKitLib.h>
+#include <IOKit/storage/IOMedia.h>
+#include <IOKit/storage/IOCDMedia.h>
+#include <IOKit/storage/IODVDMedia.h>
+#include <IOKit/storage/IOBDMedia.h>
+
+static BOOL TDIsWholeMedia(io_service_t service) {
+    BOOL whole = NO;
+    if (IOObjectConformsTo(service, kIOMediaClass)) {
+        CFTypeRef value = IORegistryEntryCreateCFProperty(service, CFSTR(kIOMediaWholeKey), kCFAllocatorDefault, 0);
+        if (value) {
+            whole = CFBooleanGetValue((CFBooleanRef)value);
+            CFRelease(value);
+        }
+    }
+    return whole;
+}
+
+NSString *TDDiscKind(const char *bsdName) {
+    io_service_t service = IOServiceGetMatchingService(kIOMasterPortDefault, IOBSDNameMatching(kIOMasterPortDefault, 0, bsdName));
+    NSString *kind = @"none";
+    if (TDIsWholeMedia(service)) {
+        if (IOObjectConformsTo(service, kIOBDMediaClass)) {
+            kind = @kIOBDMediaTypeROM;
+        } else if (IOObjectConformsTo(service, kIODVDMediaClass)) {
+            kind = @kIODVDMediaTypeROM;
+        } else if (IOObjectConformsTo(service, kIOCDMediaClass)) {
+            kind = @kIOCDMediaTypeROM;
+        }
+    }
+    IOObjectRelease(service);
+    return kind;
+}
+)"},
         {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <CoreAudio/CoreAudio.h>
@@ -891,6 +986,76 @@ void TDWatch(void) {
     CFRelease(store);
 }
 )"},
+        {"USBKeysOfSerialPortsAndEveryIOKitResultDescribed", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOKitLib.h>
+#import <IOKit/usb/USBSpec.h>
+
+NSString *TDDescribe(IOReturn result) {
+    NSDictionary<NSNumber *, NSString *> *texts = @{
+        @kIOReturnStillOpen : @"device is still open",
+        @kIOReturnRLDError : @"rld failure",
+        @kIOReturnDMAError : @"DMA failure",
+        @kIOReturnBusy : @"device is busy",
+        @kIOReturnNoChannels : @"no DMA channels left",
+        @kIOReturnNoSpace : @"no space for data",
+        @kIOReturnPortExists : @"port already exists",
+        @kIOReturnCannotWire : @"cannot wire down physical memory",
+        @kIOReturnNoInterrupt : @"no interrupt attached",
+        @kIOReturnNoFrames : @"no DMA frames enqueued",
+        @kIOReturnMessageTooLarge : @"message too large",
+        @kIOReturnNotPermitted : @"not permitted",
+    };
+    switch (result) {
+    case kIOReturnNoChannels:
+    case kIOReturnNoSpace:
+    case kIOReturnPortExists:
+    case kIOReturnCannotWire:
+    case kIOReturnNoInterrupt:
+    case kIOReturnNoFrames:
+    case kIOReturnMessageTooLarge:
+    case kIOReturnNotPermitted:
+        return texts[@(result)];
+    default:
+        return @"other";
+    }
+}
+
+BOOL TDIsUSBDevice(NSDictionary *properties) {
+    return properties[(__bridge NSString *)CFSTR(kUSBVendorID)] && properties[(__bridge NSString *)CFSTR(kUSBProductID)];
+}
+)"},
+        {"SubmodulesOfDarwinZlibAndSQLiteAuthorizers", onMac(true), R"(
+@import Foundation;
+@import Darwin.POSIX.netinet.in;
+@import Darwin.POSIX.netdb;
+@import Darwin.POSIX.sys.types._sa_family_t;
+@import Darwin.sys.sysctl;
+@import Darwin.sysexits;
+@import zlib;
+@import SQLite3;
+#import <ScriptingBridge/ScriptingBridge.h>
+
+static int TDAuthorize(void *context, int action, const char *first, const char *second, const char *database,
+                       const char *trigger) {
+    return action == SQLITE_CREATE_INDEX || action == SQLITE_DROP_TABLE ? SQLITE_DENY : SQLITE_OK;
+}
+
+int TDMain(sqlite3 *db, SBElementArray<NSString *> *names) {
+    sa_family_t family = AF_INET;
+    struct sockaddr_in address = {.sin_family = family, .sin_port = htons(80)};
+    struct hostent *host = gethostbyname("localhost");
+    int request[2] = {CTL_HW, HW_NCPU};
+    int processors = 0;
+    size_t size = sizeof(processors);
+    sysctl(request, 2, &processors, &size, NULL, 0);
+    uLong checksum = crc32(0L, Z_NULL, 0);
+    sqlite3_set_authorizer(db, TDAuthorize, NULL);
+    NSString *first = [names objectWithName:@"first"];
+    NSLog(@"%d %p %d %lu %@", address.sin_port, host, processors, checksum, first.uppercaseString);
+    return host ? EX_OK : EX_NOHOST;
+}
+)"},
         {"SubmodulesOfTheRuntimeAndTheIOKit", onMac(true), R"(
 @import Foundation;
 @import ObjectiveC.runtime;
@@ -898,6 +1063,7 @@ void TDWatch(void) {
 @import IOKit.hid;
 @import IOKit.ps;
 @import IOKit.pwr_mgt;
+@import IOKit.storage;
 @import CoreAudio;
 @import AudioUnit;
 @import CoreMIDI;
@@ -909,6 +1075,7 @@ void TDInspect(id object) {
     CFRelease(manager);
     CFTypeRef info = IOPSCopyPowerSourcesInfo();
     CFRelease(info);
+    NSLog(@"%s %s", kIOMediaClass, kIODVDMediaClass);
     IOPMAssertionID assertion;
     IOPMAssertionCreateWithName(kIOPMAssertionTypeNoDisplaySleep, kIOPMAssertionLevelOn, CFSTR("work"), &assertion);
     AudioObjectPropertyAddress address = {kAudioHardwarePropertyDevices, kAudioObjectPropertyScopeGlobal,

@@ -1,11 +1,11 @@
 // Checks the system service families of the SDK stand-in that desktop applications and networking libraries use
 // below the interface frameworks: authorization, the keychain and code signing of the Security framework, Secure
-// Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple events and scripting,
-// Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the Carbon core of Core Services
-// and its time services, Core Foundation's plug-ins, preferences, XML trees and user notifications, Quick Look
-// generators, dispatch I/O, launchd check-in, the run-time's protocols, and BSD, malloc and Mach headers.
-// Each case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple events and scripting
+// (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the
+// Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML trees and user
+// notifications, Quick Look generators, dispatch I/O, launchd check-in, the run-time's protocols, and BSD, malloc and
+// Mach headers. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
+// SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -317,6 +317,30 @@ int TDFrames(void) {
     unw_init_local(&cursor, &context);
     while (unw_step(&cursor) > 0 && unw_get_reg(&cursor, UNW_REG_IP, &pc) == UNW_ESUCCESS) frames++;
     return frames;
+}
+)"},
+        {"AppleScriptRecordsReadThroughTheScriptingRegistry", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+NSDictionary *TDRecord(NSAppleEventDescriptor *descriptor) {
+    NSMutableDictionary *record = [NSMutableDictionary dictionary];
+    NSAppleEventDescriptor *fields = [descriptor descriptorForKeyword:keyASUserRecordFields];
+    for (NSInteger index = 1; index + 1 <= fields.numberOfItems; index += 2) {
+        record[[fields descriptorAtIndex:index].stringValue] = [fields descriptorAtIndex:index + 1].stringValue;
+    }
+    return record;
+}
+
+NSAppleEventDescriptor *TDHandlerCall(NSString *name) {
+    NSAppleEventDescriptor *event = [NSAppleEventDescriptor appleEventWithEventClass:kASAppleScriptSuite
+                                                                             eventID:kASSubroutineEvent
+                                                                    targetDescriptor:nil
+                                                                            returnID:kAutoGenerateReturnID
+                                                                       transactionID:kAnyTransactionID];
+    [event setParamDescriptor:[NSAppleEventDescriptor descriptorWithString:name] forKeyword:keyASSubroutineName];
+    [event setParamDescriptor:[NSAppleEventDescriptor listDescriptor] forKeyword:keyDirectObject];
+    return event;
 }
 )"},
         {"OlderExceptionHandlingMacros", on("iPhoneOS", "arm64-apple-ios12.0"), R"(

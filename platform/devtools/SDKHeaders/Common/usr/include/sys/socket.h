@@ -5,7 +5,7 @@
 #include <sys/types.h>
 #include <sys/uio.h>
 
-typedef uint8_t sa_family_t;
+#include <sys/_types/_sa_family_t.h>
 typedef uint32_t socklen_t;
 
 #define SOCK_STREAM 1

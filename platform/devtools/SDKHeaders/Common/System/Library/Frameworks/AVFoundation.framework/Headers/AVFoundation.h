@@ -5,6 +5,7 @@
 #import <AVFoundation/AVAsset.h>
 #import <AVFoundation/AVPlayerItemTrack.h>
 #import <AVFoundation/AVPlayer.h>
+#import <AVFoundation/AVSampleBufferDisplayLayer.h>
 #import <AVFoundation/AVCapture.h>
 #import <AVFoundation/AVAssetWriterReader.h>
 #import <AVFoundation/AVAudioPlayer.h>

@@ -28,6 +28,14 @@ typedef CF_ENUM(uint32_t, CMAttachmentMode) {
 
 typedef CFTypeRef CMAttachmentBearerRef;
 
+/* The keys of a sample's attachments (the dictionaries of CMSampleBufferGetSampleAttachmentsArray). */
+CM_EXPORT const CFStringRef kCMSampleAttachmentKey_NotSync API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const CFStringRef kCMSampleAttachmentKey_PartialSync API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const CFStringRef kCMSampleAttachmentKey_DependsOnOthers API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const CFStringRef kCMSampleAttachmentKey_IsDependedOnByOthers API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const CFStringRef kCMSampleAttachmentKey_DisplayImmediately API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT const CFStringRef kCMSampleAttachmentKey_DoNotDisplay API_AVAILABLE(macos(10.7), ios(4.0));
+
 CM_EXPORT Boolean CMSampleBufferIsValid(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT Boolean CMSampleBufferDataIsReady(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT OSStatus CMSampleBufferInvalidate(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));

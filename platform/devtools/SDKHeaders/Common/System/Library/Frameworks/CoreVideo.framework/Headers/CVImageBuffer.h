@@ -12,6 +12,8 @@ CV_EXPORT const CFStringRef kCVImageBufferCGColorSpaceKey API_AVAILABLE(macos(10
 CV_EXPORT const CFStringRef kCVImageBufferCleanApertureKey API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT const CFStringRef kCVImageBufferPixelAspectRatioKey API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT const CFStringRef kCVImageBufferDisplayDimensionsKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVImageBufferDisplayWidthKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVImageBufferDisplayHeightKey API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT const CFStringRef kCVImageBufferGammaLevelKey API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT const CFStringRef kCVImageBufferICCProfileKey API_AVAILABLE(macos(10.6), ios(4.0));
 CV_EXPORT const CFStringRef kCVImageBufferYCbCrMatrixKey API_AVAILABLE(macos(10.4), ios(4.0));

@@ -33,6 +33,13 @@ typedef NS_ENUM(NSUInteger, NSNumberFormatterRoundingMode) {
     NSNumberFormatterRoundHalfUp
 };
 
+typedef NS_ENUM(NSUInteger, NSNumberFormatterPadPosition) {
+    NSNumberFormatterPadBeforePrefix = 0,
+    NSNumberFormatterPadAfterPrefix = 1,
+    NSNumberFormatterPadBeforeSuffix = 2,
+    NSNumberFormatterPadAfterSuffix = 3
+};
+
 @interface NSNumberFormatter : NSFormatter
 
 @property NSFormattingContext formattingContext API_AVAILABLE(macos(10.10), ios(8.0));
@@ -83,6 +90,16 @@ typedef NS_ENUM(NSUInteger, NSNumberFormatterRoundingMode) {
 @property NSUInteger minimumSignificantDigits API_AVAILABLE(macos(10.5), ios(2.0));
 @property NSUInteger maximumSignificantDigits API_AVAILABLE(macos(10.5), ios(2.0));
 @property (getter=isLenient) BOOL lenient API_AVAILABLE(macos(10.5), ios(2.0));
+@property BOOL allowsFloats;
+@property (null_resettable, copy) NSString *currencyGroupingSeparator;
+@property (null_resettable, copy) NSString *internationalCurrencySymbol;
+@property (null_resettable, copy) NSString *perMillSymbol;
+@property (null_resettable, copy) NSString *plusSign;
+@property (null_resettable, copy) NSString *exponentSymbol;
+@property (null_resettable, copy) NSString *paddingCharacter;
+@property NSNumberFormatterPadPosition paddingPosition;
+@property (getter=isPartialStringValidationEnabled) BOOL partialStringValidationEnabled
+    API_AVAILABLE(macos(10.5), ios(2.0));
 
 @end
 

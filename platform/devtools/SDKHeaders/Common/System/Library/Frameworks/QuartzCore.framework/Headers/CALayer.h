@@ -88,6 +88,7 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 @property CGRect contentsRect;
 @property (copy) CALayerContentsGravity contentsGravity;
 @property CGFloat contentsScale API_AVAILABLE(macos(10.7), ios(4.0));
+@property BOOL wantsExtendedDynamicRangeContent API_AVAILABLE(macos(14.0), ios(17.0));
 @property CGRect contentsCenter;
 @property (copy) CALayerContentsFormat contentsFormat API_AVAILABLE(macos(10.12), ios(10.0));
 @property (copy) CALayerContentsFilter minificationFilter;

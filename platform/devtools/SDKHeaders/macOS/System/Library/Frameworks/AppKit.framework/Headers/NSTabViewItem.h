@@ -17,7 +17,7 @@ typedef NS_ENUM(NSUInteger, NSTabState) {
 + (instancetype)tabViewItemWithViewController:(NSViewController *)viewController API_AVAILABLE(macos(10.10));
 - (instancetype)initWithIdentifier:(nullable id)identifier;
 @property (nullable, strong) id identifier;
-@property (nullable, strong) id view;
+@property (nullable, strong) NSView *view;
 @property (nullable, strong) NSViewController *viewController API_AVAILABLE(macos(10.10));
 @property (copy) NSString *label;
 @property (copy) NSColor *color;

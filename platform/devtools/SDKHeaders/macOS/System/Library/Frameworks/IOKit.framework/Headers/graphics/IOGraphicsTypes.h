@@ -16,8 +16,4 @@ enum {
     kIOScaleRotateFlags = 0x000000f0
 };
 
-enum {
-    kIOFBSetTransform = 0x00000400
-};
-
 #endif /* _IOKIT_IOGRAPHICSTYPES_H */
