@@ -58,7 +58,6 @@ const std::vector<AppKitCase> &appKitCases() {
 }
 @end
 )"},
-<<<<<<< HEAD
         {"TextStorageFontDisplayFadesAndFunctionsLookedUpInBundles", onMac("arm64-apple-macosx13.0", false), R"(
 #import <Cocoa/Cocoa.h>
 
@@ -104,7 +103,8 @@ void TDChooseList(NSMatrix *sender, NSUserDefaults *defaults) {
     }
     if (![sender selectCellWithTag:[defaults integerForKey:@"Mode"]]) [sender selectCellAtRow:0 column:sender.selectedColumn];
     [sender.selectedCell setEnabled:sender.cells.count > 1];
-=======
+}
+)"},
         {"TabViewItemsRememberTheSizeOfTheirViewsAndNumberFormattersTakeWholeNumbers", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
@@ -129,7 +129,6 @@ NSNumberFormatter *TDWholeNumberFormatter(void) {
     formatter.paddingPosition = NSNumberFormatterPadBeforePrefix;
     formatter.plusSign = formatter.perMillSymbol;
     return formatter;
->>>>>>> handbrake
 }
 )"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
