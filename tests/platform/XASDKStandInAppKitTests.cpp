@@ -57,6 +57,54 @@ const std::vector<AppKitCase> &appKitCases() {
 }
 @end
 )"},
+        {"ALayoutManagerIsTheGlyphStorageOfItsText", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDLayoutManager : NSLayoutManager
+@end
+
+@implementation TDLayoutManager
+- (NSString *)visibleText {
+    NSMutableAttributedString *copy = [[self attributedString] mutableCopy];
+    return [copy string];
+}
+@end
+)"},
+        {"AWebFrameViewShowsItsDocumentInADocumentView", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+
+void TDPrint(WebView *webView, id sender) {
+    NSView<WebDocumentView> *documentView = [[[webView mainFrame] frameView] documentView];
+    [documentView print:sender];
+    NSScrollView *scrollView = [documentView enclosingScrollView];
+    (void)scrollView;
+}
+)"},
+        {"PicturesInAppleEventDescriptorsAndXMLReadByExpat", onMac("x86_64-apple-macosx10.13", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <expat.h>
+
+static void TDStart(void *data, const XML_Char *name, const XML_Char **attributes) {}
+static void TDEnd(void *data, const XML_Char *name) {}
+static void TDText(void *data, const XML_Char *text, int length) {}
+
+NSData *TDTIFFData(NSAppleEventDescriptor *descriptor) {
+    NSAppleEventDescriptor *tiff = [descriptor coerceToDescriptorType:typeTIFF];
+    return tiff ? [tiff data] : [[NSAppleEventDescriptor descriptorWithDescriptorType:typeJPEG data:nil] data];
+}
+
+BOOL TDParse(NSData *xml, id owner) {
+    XML_Parser parser = XML_ParserCreate(NULL);
+    XML_SetUserData(parser, owner);
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetElementHandler(parser, TDStart, TDEnd);
+    XML_SetCharacterDataHandler(parser, TDText);
+    const BOOL parsed = XML_Parse(parser, xml.bytes, (int)xml.length, 1) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return parsed;
+}
+)"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
