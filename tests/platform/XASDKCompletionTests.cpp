@@ -334,6 +334,11 @@ TEST(SDKCompletionTest, AMethodThatAFileWithoutARCSendsIsCompletedThoughOnlyAWar
         {{"a class message", "id f(void) { return [NSView fancyViewWithName:@\"x\"]; }",
           "+ (id)fancyViewWithName:(id)a0;"},
          false},
+        {{"a message whose types are the runtime's, which a header of the project declares again",
+          "typedef struct objc_object *id;\nid f(void) { return [[NSBundle fancyPathsOfType:@\"x\"] objectEnumerator]; "
+          "}",
+          "+ (id)fancyPathsOfType:(id)a0;"},
+         false},
     };
     auto missingMethods = [](const std::vector<std::string> &diagnostics) {
         std::vector<std::string> found;

@@ -204,9 +204,12 @@ private:
         return !projectNames_.count(use.name) && !sdkNames_.count(use.name);
     }
 
+    // The names of the Objective-C runtime's types stay usable though a project's header may declare them again
+    // (`typedef struct objc_object *id;`).
     bool usableType(const std::string &type) const {
+        static const std::set<std::string> kRuntimeTypes = {"id", "Class", "SEL", "IMP", "BOOL", "instancetype"};
         for (const std::string &name : identifiersIn(type)) {
-            if (projectNames_.count(name)) {
+            if (projectNames_.count(name) && !kRuntimeTypes.count(name)) {
                 return false;
             }
         }
