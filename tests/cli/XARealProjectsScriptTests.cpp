@@ -42,9 +42,10 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
     EXPECT_THAT(report, testing::HasSubstr(
                             "ModuleFramework: 2 targets, 3 files checked, 0 with compiler errors (100.0% parse)\n"));
     EXPECT_THAT(report,
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 0 with compiler errors "
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 0), "
-                                   "100.0% parse;"));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 2 files, 0 with compiler errors "
+                    "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 0), "
+                    "100.0% parse;"));
     EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with compiler "
                                            "errors"));
 }
@@ -58,8 +59,9 @@ TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependenc
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1), "));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
+                    "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0), "));
 }
 
 // A header of one of the SDK's frameworks that the SDK stand-in lacks is an SDK gap (here the SDK completion is off,
@@ -75,8 +77,9 @@ TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
         checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
-                                   "(SDK gap not completed 1, missing project file 0, missing dependency 1), "));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                    "(SDK gap not completed 1, missing project file 0, missing dependency 1, project's own code 0), "));
 }
 
 // The text of the file with `from` replaced by `to` (which must be there).
@@ -115,8 +118,9 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
-                                   "(SDK gap not completed 0, missing project file 1, missing dependency 1), "));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                    "(SDK gap not completed 0, missing project file 1, missing dependency 1, project's own code 0), "));
 }
 
 // Compiled files that the default exclusions leave out (those in a group named "Vendor") are counted apart, so that
@@ -136,7 +140,7 @@ TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {
     EXPECT_THAT(report, testing::HasSubstr("ModuleFramework: 2 targets, 1 files checked, 0 with compiler errors"));
     EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files (2 more excluded), 0 "
                                            "with compiler errors (SDK gap not completed 0, missing project file 0, "
-                                           "missing dependency 0); "));
+                                           "missing dependency 0, project's own code 0); "));
     EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with compiler "
                                            "errors"));
 }
@@ -176,7 +180,8 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
             standardOutput(results),
             testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler "
                                            "errors (SDK gap not completed 0, missing project file ") +
-                               (dependency ? "0, missing dependency 1), " : "1, missing dependency 0), ")));
+                               (dependency ? "0, missing dependency 1, project's own code 0), "
+                                           : "1, missing dependency 0, project's own code 0), ")));
     }
 }
 
@@ -204,9 +209,94 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
     EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("project.pbxproj")));
     const std::string report = standardOutput(results);
     EXPECT_THAT(report,
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1), "));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
+                    "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0), "));
     EXPECT_THAT(report, testing::HasSubstr("1 files: could not build module 'Broken'"));
+}
+
+// A module of a framework of the project that could not be built, for its header imports a module that is nowhere (a
+// dependency fetched by Carthage, say), is named with that module, and its files count as missing a dependency.
+TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
+    TemporaryFolder folder;
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    std::ofstream(folder.path() + "/ModuleFramework/Kit/Kit/Kit.h", std::ios::app) << "\n@import FancyXMLKit;\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report, testing::HasSubstr("files: could not build module 'Kit' (module 'FancyXMLKit' not found)\n"));
+    EXPECT_THAT(report,
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 2, "));
+}
+
+// Without ARC a message to a method that a class of the project lacks is only a warning, whose note shows where the
+// class is declared; when that file declares the selector itself (as a class method), what is missing is the
+// project's: the file's errors are the project's own code. A selector the file does not declare stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclaresAsTheProjectsOwnCode) {
+    struct Case {
+        const char *sent;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"showSheet", "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 1)"},
+        {"fancySheet", "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.sent);
+        TemporaryFolder folder;
+        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_OBJC_ARC = YES;",
+                      "CLANG_ENABLE_OBJC_ARC = NO;");
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n@interface AppSheets : NSObject\n+ (void)showSheet;\n@end\n@implementation AppSheets\n"
+               "+ (void)showSheet {}\n- (void)again { return [self "
+            << testCase.sent << "]; }\n@end\n";
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
+                                                   "compiler errors ") +
+                                       testCase.expected));
+    }
+}
+
+// A header named after a library that the project links from outside the SDK and its products (libglib-2.0.dylib
+// from /usr/local, for glib.h) is that library's, a missing dependency; another header is a missing project file.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency) {
+    struct Case {
+        const char *header;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"glib.h", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"glue.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.header);
+        TemporaryFolder folder;
+        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
+                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(project, "\t};\n\trootObject",
+                      "\t\t3F000000000000000000000E /* libglib-2.0.dylib */ = {isa = PBXFileReference; "
+                      "lastKnownFileType = \"compiled.mach-o.dylib\"; name = \"libglib-2.0.dylib\"; "
+                      "path = \"../../usr/local/lib/libglib-2.0.dylib\"; sourceTree = \"<group>\"; };\n"
+                      "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\n#include <" << testCase.header << ">\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
+                                                   "compiler errors ") +
+                                       testCase.expected));
+    }
 }
 
 // A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
@@ -218,10 +308,12 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
         const char *expected;
     };
     const Case cases[] = {
-        {"Vendor/xcconfigs/Base.xcconfig", "(SDK gap not completed 0, missing project file 0, missing dependency 1)"},
+        {"Vendor/xcconfigs/Base.xcconfig",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)"},
         {"Carthage/Checkouts/xcconfigs/Base.xcconfig",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1)"},
-        {"Configurations/Base.xcconfig", "(SDK gap not completed 1, missing project file 0, missing dependency 0)"},
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)"},
+        {"Configurations/Base.xcconfig",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.configuration);
@@ -270,10 +362,11 @@ TEST(XARealProjectsScriptTest, NamesTheErrorOfACheckThatFailed) {
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     const std::string report = standardOutput(results);
     EXPECT_THAT(report,
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files, 0 with compiler errors "
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 0); "
-                                   "SDK gaps completed in 0 files; status 2; failed: Error when parsing "
-                                   "precompiled header #1: "));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 0 files, 0 with compiler errors "
+                    "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 0); "
+                    "SDK gaps completed in 0 files; status 2; failed: Error when parsing "
+                    "precompiled header #1: "));
     EXPECT_THAT(report, testing::HasSubstr("App-Prefix.pch:1:9: fatal error: module 'FancyTestingPod' not found\n"));
 }
 

@@ -87,6 +87,12 @@ public:
 
     // The compiler errors of a file parsed as its logged compile line has it, completion included.
     std::vector<std::string> errors(const std::string &name, bool withCompletion = true) const {
+        return diagnostics(name, CXDiagnostic_Error, withCompletion);
+    }
+
+    // Its diagnostics of at least that severity.
+    std::vector<std::string> diagnostics(const std::string &name, CXDiagnosticSeverity least,
+                                         bool withCompletion = true) const {
         ParseSettings settings = settingsOf(name);
         const std::string path = folder_.path() + "/" + name;
         if (withCompletion) {
@@ -98,13 +104,13 @@ public:
                              outcome_.arguments.end());
         }
         ParsedUnit unit(path, settings);
-        std::vector<std::string> errors;
+        std::vector<std::string> found;
         for (const ParseDiagnostic &diagnostic : unit.diagnostics()) {
-            if (diagnostic.severity >= CXDiagnostic_Error) {
-                errors.push_back(diagnostic.file + ": " + diagnostic.text);
+            if (diagnostic.severity >= least) {
+                found.push_back(diagnostic.file + ": " + diagnostic.text);
             }
         }
-        return errors;
+        return found;
     }
 
 private:
@@ -300,6 +306,63 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         EXPECT_TRUE(target.completes("File.m"));
         EXPECT_NE(target.header().find(use.declared), std::string::npos) << target.header();
         EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    }
+}
+
+// Without ARC a message to a method nobody declares is only a warning, its result taken as `id`: the completion
+// declares the method all the same, typed by its use, whether or not the file has errors besides, and whatever warnings
+// the compile line leaves out. Checked without -w: the warning is gone.
+TEST(SDKCompletionTest, AMethodThatAFileWithoutARCSendsIsCompletedThoughOnlyAWarningShowsIt) {
+    struct Case {
+        UseCase use;
+        bool inhibitsWarnings; // -w on the compile line, as GCC_WARN_INHIBIT_ALL_WARNINGS gives it
+    };
+    const std::vector<Case> cases = {
+        {{"a result given to a variable of a C type",
+          "CGFloat f(NSView *v) { CGFloat width = [v fancyWidth]; return width; }", "- (CGFloat)fancyWidth;"},
+         false},
+        {{"a message whose only trace is a warning", "void f(NSView *v) { [v setFancyLevel:3]; }",
+          "- (void)setFancyLevel:(long)a0;"},
+         false},
+        {{"a message whose only trace is a warning, warnings inhibited", "void f(NSView *v) { [v setFancyLevel:3]; }",
+          "- (void)setFancyLevel:(long)a0;"},
+         true},
+        {{"a message to an object of a subclass of the project",
+          "@interface MyView : NSView\n@end\nvoid f(MyView *v) { [v fancyRedraw]; }", "- (id)fancyRedraw;"},
+         false},
+        {{"a message to id", "void f(id x) { [x fancyPoke:x]; }", "- (id)fancyPoke:(id)a0;"}, false},
+        {{"a class message", "id f(void) { return [NSView fancyViewWithName:@\"x\"]; }",
+          "+ (id)fancyViewWithName:(id)a0;"},
+         false},
+        {{"a message whose types are the runtime's, which a header of the project declares again",
+          "typedef struct objc_object *id;\nid f(void) { return [[NSBundle fancyPathsOfType:@\"x\"] objectEnumerator]; "
+          "}",
+          "+ (id)fancyPathsOfType:(id)a0;"},
+         false},
+    };
+    auto missingMethods = [](const std::vector<std::string> &diagnostics) {
+        std::vector<std::string> found;
+        std::copy_if(diagnostics.begin(), diagnostics.end(), std::back_inserter(found), [](const std::string &text) {
+            return text.find("' not found (return type") != std::string::npos;
+        });
+        return joined(found);
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.use.title);
+        ParseSettings settings = macSettings();
+        settings.arc = false;
+        if (testCase.inhibitsWarnings) {
+            settings.extraArguments = {"-w"};
+        }
+        CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n") + testCase.use.code + "\n"}},
+                               &settings);
+        EXPECT_TRUE(target.completes("File.m"));
+        EXPECT_NE(target.header().find(testCase.use.declared), std::string::npos) << target.header();
+        EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+        if (!testCase.inhibitsWarnings) {
+            EXPECT_NE(missingMethods(target.diagnostics("File.m", CXDiagnostic_Warning, false)), "");
+            EXPECT_EQ(missingMethods(target.diagnostics("File.m", CXDiagnostic_Warning)), "") << target.header();
+        }
     }
 }
 

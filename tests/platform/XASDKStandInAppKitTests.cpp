@@ -5,9 +5,10 @@
 // and glyph generators, attributed strings' document formats and symbol images, the drawing functions of rectangle
 // lists and bezels, glyph advances shown through Quartz; paragraph styles' tab stops and writing direction, speech
 // recognizers, accessibility attributes of tables and text runs and elements of tab bars; tab view items' views and
-// number formatters' whole numbers; tree controllers' nodes and search fields' menus; the Carbon symbolic hot keys,
-// CoreWLAN, USB device requests and HID elements, web navigation modifiers and script values of geometry; and WebKit's
-// web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
+// number formatters' whole numbers; layout managers as the glyph storage of their text, web frame views' document
+// views, pictures in Apple event descriptors and XML read by expat; tree controllers' nodes and search fields' menus;
+// the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation modifiers and script
+// values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
 // errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -129,6 +130,54 @@ NSNumberFormatter *TDWholeNumberFormatter(void) {
     formatter.paddingPosition = NSNumberFormatterPadBeforePrefix;
     formatter.plusSign = formatter.perMillSymbol;
     return formatter;
+}
+)"},
+        {"ALayoutManagerIsTheGlyphStorageOfItsText", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDLayoutManager : NSLayoutManager
+@end
+
+@implementation TDLayoutManager
+- (NSString *)visibleText {
+    NSMutableAttributedString *copy = [[self attributedString] mutableCopy];
+    return [copy string];
+}
+@end
+)"},
+        {"AWebFrameViewShowsItsDocumentInADocumentView", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+
+void TDPrint(WebView *webView, id sender) {
+    NSView<WebDocumentView> *documentView = [[[webView mainFrame] frameView] documentView];
+    [documentView print:sender];
+    NSScrollView *scrollView = [documentView enclosingScrollView];
+    (void)scrollView;
+}
+)"},
+        {"PicturesInAppleEventDescriptorsAndXMLReadByExpat", onMac("x86_64-apple-macosx10.13", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <expat.h>
+
+static void TDStart(void *data, const XML_Char *name, const XML_Char **attributes) {}
+static void TDEnd(void *data, const XML_Char *name) {}
+static void TDText(void *data, const XML_Char *text, int length) {}
+
+NSData *TDTIFFData(NSAppleEventDescriptor *descriptor) {
+    NSAppleEventDescriptor *tiff = [descriptor coerceToDescriptorType:typeTIFF];
+    return tiff ? [tiff data] : [[NSAppleEventDescriptor descriptorWithDescriptorType:typeJPEG data:nil] data];
+}
+
+BOOL TDParse(NSData *xml, id owner) {
+    XML_Parser parser = XML_ParserCreate(NULL);
+    XML_SetUserData(parser, owner);
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetElementHandler(parser, TDStart, TDEnd);
+    XML_SetCharacterDataHandler(parser, TDText);
+    const BOOL parsed = XML_Parse(parser, xml.bytes, (int)xml.length, 1) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return parsed;
 }
 )"},
         {"TreeControllersArrangeTreeNodes", onMac(), R"(

@@ -618,6 +618,11 @@ private:
             method("", *quoted(message, 0), false, tokens, *token);
         } else if (startsWith(message, "no known class method for selector '")) {
             classMethod(*quoted(message, 0), tokens, *token);
+        } else if (startsWith(message, "instance method '-") && message.find("' not found") != std::string::npos) {
+            // Without ARC: the receiver's class is the one a note shows declared; none for a message to id.
+            method(receiverClassOfNote(diagnostic), quoted(message, 0)->substr(1), false, tokens, *token);
+        } else if (startsWith(message, "class method '+") && message.find("' not found") != std::string::npos) {
+            classMethod(quoted(message, 0)->substr(1), tokens, *token);
         } else if (startsWith(message, "property '") &&
                    message.find("' not found on object of type '") != std::string::npos) {
             property(*quoted(message, 0), *quoted(message, 1), tokens, *token);
@@ -655,6 +660,24 @@ private:
         } else {
             typeNeed(message, tokens, *token);
         }
+    }
+
+    // The class that a note "receiver is instance of class declared here" of a diagnostic points at; empty without one.
+    std::string receiverClassOfNote(CXDiagnostic diagnostic) {
+        std::string receiverClass;
+        CXDiagnosticSet notes = clang_getChildDiagnostics(diagnostic);
+        for (unsigned index = 0; notes && index < clang_getNumDiagnosticsInSet(notes); ++index) {
+            CXDiagnostic note = clang_getDiagnosticInSet(notes, index);
+            if (receiverClass.empty() &&
+                startsWith(toString(clang_getDiagnosticSpelling(note)), "receiver is instance of class")) {
+                const CXCursor declaration = clang_getCursor(unit_, clang_getDiagnosticLocation(note));
+                if (clang_getCursorKind(declaration) == CXCursor_ObjCInterfaceDecl) {
+                    receiverClass = toString(clang_getCursorSpelling(declaration));
+                }
+            }
+            clang_disposeDiagnostic(note);
+        }
+        return receiverClass;
     }
 
     void add(XACompletionUse::Kind kind, const std::string &name, const std::string &type = "") {

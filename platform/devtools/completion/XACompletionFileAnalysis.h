@@ -17,6 +17,7 @@
 //   call to undeclared (library) function 'F'               a function (clang's own type for library functions)
 //   no visible @interface for 'C' declares the selector     a method of C, or of its nearest SDK superclass
 //   no known instance/class method for selector 'S'         a method sent to `id`, or a class method of the receiver
+//   instance/class method '-S' not found (without ARC)      the same, of the class a note shows the receiver to be
 //   property 'p' not found on object of type 'T'            a getter (and a setter when assigned)
 //   receiver type 'C' ... is a forward declaration          the class's @interface
 //   initializing/assigning/sending/passing/returning ...    the type a completed function, constant or method needs

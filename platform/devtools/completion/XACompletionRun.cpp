@@ -133,7 +133,12 @@ private:
     XAParseRequest requestOf(const XACompletionCompilation &compilation, const std::vector<std::string> &extra,
                              const std::string &headerText) {
         std::vector<std::string> arguments = XACompletionParseArguments(compilation);
-        arguments.insert(arguments.end(), {"-fno-spell-checking", "-ferror-limit=0", "-w"});
+        arguments.erase(std::remove(arguments.begin(), arguments.end(), "-w"), arguments.end());
+        // Warnings stay what they are (none is read, and -w of the compile line would hide the one upgraded), but a
+        // message to a method nobody declares, only a warning without ARC, is an error as with ARC: the completion
+        // declares the method.
+        arguments.insert(arguments.end(),
+                         {"-fno-spell-checking", "-ferror-limit=0", "-Wno-error", "-Werror=objc-method-access"});
         arguments.insert(arguments.end(), aliasArguments_.begin(), aliasArguments_.end());
         // Before the prefix header, which may use what the completion declares.
         arguments.insert(std::find(arguments.begin(), arguments.end(), "-include"), extra.begin(), extra.end());
@@ -199,9 +204,12 @@ private:
         return !projectNames_.count(use.name) && !sdkNames_.count(use.name);
     }
 
+    // The names of the Objective-C runtime's types stay usable though a project's header may declare them again
+    // (`typedef struct objc_object *id;`).
     bool usableType(const std::string &type) const {
+        static const std::set<std::string> kRuntimeTypes = {"id", "Class", "SEL", "IMP", "BOOL", "instancetype"};
         for (const std::string &name : identifiersIn(type)) {
-            if (projectNames_.count(name)) {
+            if (projectNames_.count(name) && !kRuntimeTypes.count(name)) {
                 return false;
             }
         }

@@ -22,6 +22,10 @@ enum {
 - (NSUInteger)layoutOptions;
 @end
 
+/* A layout manager is the glyph storage of its glyph generator: it holds the text's glyphs. */
+@interface NSLayoutManager (NSGlyphStorage) <NSGlyphStorage>
+@end
+
 @interface NSGlyphGenerator : NSObject
 - (void)generateGlyphsForGlyphStorage:(id<NSGlyphStorage>)glyphStorage
             desiredNumberOfCharacters:(NSUInteger)nChars

@@ -379,4 +379,15 @@ enum {
     pVisible = 'pvis',
 };
 
+/* Descriptor types of pictures, colours and styled text. */
+enum {
+    typeGIF = 'GIFf',
+    typeJPEG = 'JPEG',
+    typePict = 'PICT',
+    typeTIFF = 'TIFF',
+    typeRGBColor = 'cRGB',
+    typeIntlText = 'itxt',
+    typeStyledText = 'STXT',
+};
+
 #endif /* __AEREGISTRY__ */

@@ -33,8 +33,19 @@ API_DEPRECATED("No longer supported; please adopt WKWebView.", macos(10.3, 10.14
 @property (readonly, strong) JSContext *javaScriptContext;
 @end
 
+/* A view that shows a frame's document (the HTML view, a PDF view), inside the frame's view. */
+@protocol WebDocumentView <NSObject>
+- (void)setDataSource:(WebDataSource *)dataSource;
+- (void)dataSourceUpdated:(WebDataSource *)dataSource;
+- (void)setNeedsLayout:(BOOL)flag;
+- (void)layout;
+- (void)viewWillMoveToHostWindow:(nullable NSWindow *)hostWindow;
+- (void)viewDidMoveToHostWindow;
+@end
+
 API_DEPRECATED("No longer supported; please adopt WKWebView.", macos(10.3, 10.14))
 @interface WebFrameView : NSView
+@property (readonly, strong) NSView<WebDocumentView> *documentView;
 @property (nullable, readonly, strong) WebFrame *webFrame;
 @property BOOL allowsScrolling;
 @property (readonly) BOOL canPrintHeadersAndFooters;
