@@ -8,8 +8,8 @@
 // number formatters' whole numbers; layout managers as the glyph storage of their text, web frame views' document
 // views, pictures in Apple event descriptors and XML read by expat; tree controllers' nodes and search fields' menus;
 // the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation modifiers and script
-// values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications
+// write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
