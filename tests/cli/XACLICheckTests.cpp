@@ -382,7 +382,7 @@ TEST(XACLIUnbuiltInputsTest, SelfReferencingXcconfigAndHeaderNamesOfAnotherCaseP
 // `#import <Kit/Kit.h>`, the framework's private header and `@import Kit;` resolve in the products the dry run lays
 // out, and the prefix header named by its absolute system path is the SDK's, so both files parse.
 TEST(XACLIFrameworkProductsTest, AnAppParsesAgainstTheFrameworkOfItsWorkspace) {
-    XACLICheckedFixture fixture("usage-descriptions", "UsageDescriptions");
+    XACLICheckedFixture fixture("ModuleFramework", "App");
     const XATaskResults results =
         fixture.check({"--workspace", fixture.projectFolder() + "/ModuleFramework.xcworkspace", "--scheme", "App",
                        "--target", "App", "-o", "json"});
