@@ -136,8 +136,10 @@ private slots:
     }
 
 private:
-    // Only the tests that use the page make a control: a control made and dropped at once, while Chromium still
-    // loads its page, leaves Chromium a worker thread to wind down as the program ends.
+    // Only the tests that use the page make a control (and start the web engine). Under ThreadSanitizer a program
+    // that has started the web engine can end with a "thread leak" report however its views are torn down: the
+    // engine's shutdown (when QApplication ends) stops Chromium's task pool without joining its worker threads, and
+    // a worker that wakes during that shutdown ends unjoined.
     void showControl() {
         delegate_ = XARecordingSelectionDelegate();
         control_ = std::make_unique<XAMultiItemSelectionControl>();
