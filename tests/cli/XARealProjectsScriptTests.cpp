@@ -203,10 +203,11 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
                   "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
                   "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
     std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import Broken;\n";
-    // A project folder without its project file, beside them, builds no framework and is read for none.
+    // A project folder without its project file, beside them, is named once and read for nothing.
     std::filesystem::create_directories(folder.path() + "/ModuleFramework/Unfinished.xcodeproj");
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-    EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("project.pbxproj")));
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_EQ(standardError(results), "ModuleFramework/Unfinished.xcodeproj: no project.pbxproj, not checked\n");
     const std::string report = standardOutput(results);
     EXPECT_THAT(report,
                 testing::HasSubstr(
