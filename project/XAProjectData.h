@@ -5,8 +5,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class XAProjectFile;
+
+// A file inside a folder synchronized with the file system, with its path relative to that folder.
+struct XASynchronizedFolderFile {
+    std::string relativePath;
+    std::shared_ptr<XAProjectFile> file;
+};
 
 // The shared record behind every handle of one loaded project: the parsed project file and the
 // file-reference maps built from it. Never changed after the load that made it.
@@ -19,6 +26,10 @@ struct XAProjectData {
     std::map<std::string, std::shared_ptr<XAProjectFile>> fileReferenceObjects;
     // Standardised disk path to file, over the same files.
     std::map<std::string, std::shared_ptr<XAProjectFile>> fileReferenceObjectsByStandardizedPath;
+    // Identifier of each folder synchronized with the file system ("PBXFileSystemSynchronizedRootGroup") reachable
+    // from the main group to the files found in it on disk, in path order. These files are also in the two maps
+    // above, under the identifier "<folder identifier>/<relative path>".
+    std::map<std::string, std::vector<XASynchronizedFolderFile>> synchronizedFolderFiles;
 };
 
 // Looks up a dotted key path ("attributes.ORGANIZATIONNAME") step by step; a missing step gives null.

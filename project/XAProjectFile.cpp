@@ -9,8 +9,50 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 namespace {
+
+// The type Xcode gives a file by its extension (lower case), for files without a reference object of their own: those
+// of a folder synchronized with the file system.
+std::optional<std::string> fileTypeOfExtension(const std::string &extension) {
+    static const std::map<std::string, std::string, std::less<>> kTypes = {
+        {"a", "archive.ar"},
+        {"c", "sourcecode.c.c"},
+        {"cc", "sourcecode.cpp.cpp"},
+        {"cpp", "sourcecode.cpp.cpp"},
+        {"cxx", "sourcecode.cpp.cpp"},
+        {"dylib", "compiled.mach-o.dylib"},
+        {"entitlements", "text.plist.entitlements"},
+        {"framework", "wrapper.framework"},
+        {"gif", "image.gif"},
+        {"h", "sourcecode.c.h"},
+        {"hh", "sourcecode.cpp.h"},
+        {"hpp", "sourcecode.cpp.h"},
+        {"jpeg", "image.jpeg"},
+        {"jpg", "image.jpeg"},
+        {"json", "text.json"},
+        {"m", "sourcecode.c.objc"},
+        {"metal", "sourcecode.metal"},
+        {"mm", "sourcecode.cpp.objcpp"},
+        {"otf", "file"},
+        {"pch", "sourcecode.c.h"},
+        {"pdf", "image.pdf"},
+        {"plist", "text.plist.xml"},
+        {"png", "image.png"},
+        {"s", "sourcecode.asm"},
+        {"storyboard", "file.storyboard"},
+        {"strings", "text.plist.strings"},
+        {"stringsdict", "text.plist.stringsdict"},
+        {"swift", "sourcecode.swift"},
+        {"ttf", "file"},
+        {"xcassets", "folder.assetcatalog"},
+        {"xcconfig", "text.xcconfig"},
+        {"xib", "file.xib"},
+    };
+    auto found = kTypes.find(extension);
+    return found == kTypes.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
 
 bool isValidUTF8(std::string_view text) {
     size_t offset = 0;
@@ -137,6 +179,9 @@ void XAProjectFile::cacheCompositeValues() {
 
 std::optional<std::string> XAProjectFile::lastKnownFileType() const {
     const XAValue *own = pbx_ownObject();
+    if (!own && pathOnDisk_) {
+        return fileTypeOfExtension(xa_asciiLowercased(xa_pathExtension(*pathOnDisk_)));
+    }
     const std::string *type = own ? own->stringForKey("lastKnownFileType") : nullptr;
     return type ? std::optional<std::string>(*type) : std::nullopt;
 }

@@ -51,6 +51,8 @@ public:
 
     // ---- Read from the file reference object ----
 
+    // The reference's "lastKnownFileType"; for a file of a synchronized folder, which has no reference object, the
+    // type Xcode gives its extension.
     std::optional<std::string> lastKnownFileType() const;
     std::optional<std::string> sourceTree() const;
     // "includeInIndex" as a truth value; true when absent.

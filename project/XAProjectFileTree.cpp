@@ -6,6 +6,8 @@
 #include "project/XAProjectFile.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <vector>
 
 namespace {
@@ -37,6 +39,7 @@ public:
                    const std::optional<std::string> &groupPath);
 
     std::map<std::string, std::shared_ptr<XAProjectFile>> files;
+    std::map<std::string, std::vector<XASynchronizedFolderFile>> synchronizedFolderFiles;
 
 private:
     std::optional<std::string> baseFolder(const std::optional<std::string> &sourceTree,
@@ -45,6 +48,8 @@ private:
                  const std::optional<std::string> &groupPath);
     void walkChild(const std::string &childID, const std::optional<std::string> &groupDiskPath,
                    const std::optional<std::string> &groupPath);
+    void walkSynchronizedFolder(const std::string &folderID, const XAValue &folder, const std::string &diskPath,
+                                const std::string &groupPath);
 
     // A project file is user input: a group that is its own ancestor would otherwise be walked without end.
     static constexpr size_t kMaximumGroupDepth = 512;
@@ -116,7 +121,74 @@ void FileTreeWalk::walkChild(const std::string &childID, const std::optional<std
             name = path;
         }
         walkGroup(childID, diskPath, name ? XAJoinPath(groupPath, name) : groupPath);
+    } else if (isa == "PBXFileSystemSynchronizedRootGroup") {
+        const std::optional<std::string> folder = onCaseInsensitiveDisk(diskPath);
+        const std::optional<std::string> name = stringOfKey(*child, "name");
+        const std::optional<std::string> folderGroupPath = XAJoinPath(groupPath, name ? name : path);
+        if (folder && !folder->starts_with("${")) {
+            walkSynchronizedFolder(childID, *child, *folder, folderGroupPath.value_or(""));
+        }
     }
+}
+
+// Every visible file under a folder synchronized with the file system becomes a file of the project. A folder with
+// an extension other than ".lproj" (an asset catalog, a bundle) or named in "explicitFolders" is one item, as Xcode
+// shows it, and is not entered.
+void FileTreeWalk::walkSynchronizedFolder(const std::string &folderID, const XAValue &folder,
+                                          const std::string &diskPath, const std::string &groupPath) {
+    std::set<std::string> explicitFolders;
+    if (const XAValue *list = folder.get("explicitFolders"); list && list->array()) {
+        for (const XAValue &entry : *list->array()) {
+            if (const std::string *text = entry.string()) {
+                explicitFolders.insert(*text);
+            }
+        }
+    }
+    std::vector<XASynchronizedFolderFile> found;
+    std::error_code error;
+    if (!std::filesystem::is_directory(diskPath, error)) {
+        return; // a folder the project names but the checkout lacks
+    }
+    std::filesystem::recursive_directory_iterator entries(diskPath, error);
+    for (auto end = std::filesystem::recursive_directory_iterator(); !error && entries != end;
+         entries.increment(error)) {
+        const std::filesystem::path &entryPath = entries->path();
+        const std::string name = entryPath.filename().string();
+        if (name.starts_with(".")) {
+            entries.disable_recursion_pending();
+            continue;
+        }
+        const std::string relative = entryPath.lexically_relative(diskPath).generic_string();
+        std::error_code ignored;
+        if (entries->is_directory(ignored)) {
+            const std::string extension = xa_pathExtension(name);
+            if ((extension.empty() || extension == "lproj") && !explicitFolders.contains(relative)) {
+                continue;
+            }
+            entries.disable_recursion_pending();
+        }
+        const std::string fileID = folderID + "/" + relative;
+        const auto components = xa_pathComponents(relative);
+        auto lproj = std::find_if(components.begin(), components.end(),
+                                  [](const std::string &component) { return xa_pathExtension(component) == "lproj"; });
+        std::string resourcePath;
+        for (auto component = lproj == components.end() ? components.end() - 1 : lproj; component != components.end();
+             ++component) {
+            resourcePath = xa_stringByAppendingPathComponent(resourcePath, *component);
+        }
+        auto file = XAProjectFile::fileWithPbxObjectID(fileID, filesRecord_,
+                                                       xa_stringByAppendingPathComponent(groupPath, relative),
+                                                       entryPath.string(), resourcePath, std::string("<group>"));
+        files[fileID] = file;
+        found.push_back({relative, std::move(file)});
+    }
+    if (error) {
+        XALog(XALogLevelWarning, "Could not read the synchronized folder %s: %s", diskPath.c_str(),
+              error.message().c_str());
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto &left, const auto &right) { return left.relativePath < right.relativePath; });
+    synchronizedFolderFiles[folderID] = std::move(found);
 }
 
 void FileTreeWalk::walkGroup(const std::string &groupID, const std::optional<std::string> &diskPath,
@@ -173,6 +245,7 @@ std::optional<std::string> XAJoinPath(const std::optional<std::string> &first,
 void XABuildProjectFileTree(XAProjectData &record, const XADeveloperDirectoryProvider &developerDirectory) {
     record.fileReferenceObjects.clear();
     record.fileReferenceObjectsByStandardizedPath.clear();
+    record.synchronizedFolderFiles.clear();
     const XAValue *objects = record.projectDict ? record.projectDict->get("objects") : nullptr;
     const std::string *rootID = record.projectDict ? record.projectDict->stringForKey("rootObject") : nullptr;
     const XAValue *root = objects && rootID ? objects->get(*rootID) : nullptr;
@@ -194,6 +267,7 @@ void XABuildProjectFileTree(XAProjectData &record, const XADeveloperDirectoryPro
     }
     record.fileReferenceObjectsByStandardizedPath = filesByStandardizedPath(walk.files);
     record.fileReferenceObjects = std::move(walk.files);
+    record.synchronizedFolderFiles = std::move(walk.synchronizedFolderFiles);
 }
 
 std::shared_ptr<XAProjectData> XABuildProjectFileTree(std::shared_ptr<XAProjectData> record,

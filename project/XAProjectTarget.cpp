@@ -8,7 +8,9 @@
 #include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 #include <unicode/locid.h>
 
@@ -111,6 +113,7 @@ void XAProjectTarget::cacheData() {
     targetType_ = targetTypeForProductType(productType());
     cacheBuildPhases();
     cacheBuildConfigurations();
+    cacheSynchronizedFolderFiles();
     cacheSourceFiles();
     cacheResourceFiles();
     cacheAssetCatalogs();
@@ -129,15 +132,69 @@ void XAProjectTarget::cacheBuildConfigurations() {
         pbx_elementsOfClass<XAProjectBuildConfiguration>(list ? list->get("buildConfigurations") : nullptr);
 }
 
+// The paths relative to the folder that the folder's exception sets for this target take out of it.
+std::set<std::string> XAProjectTarget::membershipExceptions(const XAValue &folder) const {
+    std::set<std::string> paths;
+    const XAValue *sets = folder.get("exceptions");
+    for (std::size_t index = 0; sets && sets->array() && index < sets->array()->size(); ++index) {
+        const std::string *setID = (*sets->array())[index].string();
+        const XAValue *set = setID ? pbx_dictForID(*setID) : nullptr;
+        const std::string *isa = set ? set->stringForKey("isa") : nullptr;
+        const std::string *target = set ? set->stringForKey("target") : nullptr;
+        const XAValue *list = set ? set->get("membershipExceptions") : nullptr;
+        if (!isa || *isa != "PBXFileSystemSynchronizedBuildFileExceptionSet" || !target || objectID() != *target ||
+            !list || !list->array()) {
+            continue;
+        }
+        for (const XAValue &entry : *list->array()) {
+            if (const std::string *path = entry.string()) {
+                paths.insert(*path);
+            }
+        }
+    }
+    return paths;
+}
+
+void XAProjectTarget::cacheSynchronizedFolderFiles() {
+    auto data = projectData();
+    const XAValue *own = pbx_ownObject();
+    const XAValue *folders = own ? own->get("fileSystemSynchronizedGroups") : nullptr;
+    for (std::size_t index = 0; data && folders && folders->array() && index < folders->array()->size(); ++index) {
+        const std::string *folderID = (*folders->array())[index].string();
+        const XAValue *folder = folderID ? pbx_dictForID(*folderID) : nullptr;
+        auto found = folder ? data->synchronizedFolderFiles.find(*folderID) : data->synchronizedFolderFiles.end();
+        if (found == data->synchronizedFolderFiles.end()) {
+            continue;
+        }
+        const std::set<std::string> exceptions = membershipExceptions(*folder);
+        for (const XASynchronizedFolderFile &entry : found->second) {
+            const bool excepted = std::any_of(exceptions.begin(), exceptions.end(), [&](const std::string &path) {
+                return entry.relativePath == path || entry.relativePath.starts_with(path + "/");
+            });
+            if (!excepted) {
+                synchronizedFolderFiles_.push_back(entry.file);
+            }
+        }
+    }
+}
+
 void XAProjectTarget::cacheSourceFiles() {
+    bool hasSourcesPhase = false;
     for (const auto &phase : buildPhases_) {
         if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
             continue;
         }
+        hasSourcesPhase = true;
         for (auto &file : phase->phaseFiles()) {
             if (file->isSourceCodeFile()) {
                 sourceFiles_.push_back(std::move(file));
             }
+        }
+    }
+    for (const auto &file : synchronizedFolderFiles_) {
+        // Xcode builds a synchronized folder's sources in the phase; its headers are no members of it.
+        if (hasSourcesPhase && file->isSourceCodeFile() && !file->isHeaderFile() && !file->isPrefixHeader()) {
+            sourceFiles_.push_back(file);
         }
     }
 }

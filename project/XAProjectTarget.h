@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,16 @@ public:
     const std::vector<std::shared_ptr<XAProjectBuildConfiguration>> &buildConfigurations() const {
         return buildConfigurations_;
     }
-    // The source-code files of the Sources phases, in phase order.
+    // The source-code files of the Sources phases, in phase order, then those of the synchronized folders when the
+    // target has a Sources phase.
     const std::vector<std::shared_ptr<XAProjectFile>> &sourceFiles() const { return sourceFiles_; }
+    // Every file of the folders synchronized with the file system that the target lists
+    // ("fileSystemSynchronizedGroups"), in folder then path order, without those that an exception set of the
+    // folder for this target names in its "membershipExceptions" (a path relative to the folder; a folder's path
+    // covers what is inside it).
+    const std::vector<std::shared_ptr<XAProjectFile>> &synchronizedFolderFiles() const {
+        return synchronizedFolderFiles_;
+    }
     // The files of the Copy Bundle Resources phases, in phase order.
     const std::vector<std::shared_ptr<XAProjectFile>> &resourceFiles() const { return resourceFiles_; }
     const std::vector<std::shared_ptr<XAProjectFile>> &assetCatalogs() const { return assetCatalogs_; }
@@ -99,14 +108,17 @@ private:
     void cacheData();
     void cacheBuildPhases();
     void cacheBuildConfigurations();
+    void cacheSynchronizedFolderFiles();
     void cacheSourceFiles();
     void cacheResourceFiles();
     void cacheAssetCatalogs();
     void cacheResourcePaths();
     const std::string *ownString(const char *key) const;
+    std::set<std::string> membershipExceptions(const XAValue &folder) const;
 
     std::vector<std::shared_ptr<XAProjectBuildPhase>> buildPhases_;
     std::vector<std::shared_ptr<XAProjectBuildConfiguration>> buildConfigurations_;
+    std::vector<std::shared_ptr<XAProjectFile>> synchronizedFolderFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> sourceFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> resourceFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> assetCatalogs_;

@@ -2,6 +2,7 @@
 
 #include "project/XAPhaseBuildFiles.h"
 #include "project/XAProjectBuildPhase.h"
+#include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 
 namespace {
@@ -42,6 +43,11 @@ std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target) {
         if (XAIsHeadersBuildPhase(*phase)) {
             std::vector<XATargetHeader> ofPhase = XAHeadersOfBuildPhase(*phase);
             headers.insert(headers.end(), ofPhase.begin(), ofPhase.end());
+        }
+    }
+    for (const auto &file : target.synchronizedFolderFiles()) {
+        if (file->isHeaderFile()) {
+            headers.push_back({file, XAHeaderVisibility::Project});
         }
     }
     return headers;

@@ -24,5 +24,6 @@ bool XAIsHeadersBuildPhase(const XAProjectBuildPhase &phase);
 // ("ATTRIBUTES" holding "Public" or "Private"; neither: project). Build files that name no file of the project's tree
 // are left out.
 std::vector<XATargetHeader> XAHeadersOfBuildPhase(const XAProjectBuildPhase &phase);
-// Those of all the target's Headers phases, in phase order.
+// Those of all the target's Headers phases, in phase order, then the headers of its synchronized folders as project
+// headers.
 std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target);

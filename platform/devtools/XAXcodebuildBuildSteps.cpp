@@ -494,7 +494,15 @@ private:
         };
         std::vector<Compilation> compilations;
         std::map<std::string, int> stemCounts;
-        for (const XASourceBuildFile &buildFile : sourceBuildFiles(phase)) {
+        std::vector<XASourceBuildFile> buildFiles = sourceBuildFiles(phase);
+        if (!synchronizedSourcesPlanned_) {
+            // The files of the target's synchronized folders are compiled in its (first) Sources phase.
+            synchronizedSourcesPlanned_ = true;
+            for (const auto &file : target_.synchronizedFolderFiles()) {
+                buildFiles.push_back({file, std::string()});
+            }
+        }
+        for (const XASourceBuildFile &buildFile : buildFiles) {
             std::optional<XASourceLanguage> language =
                 XASourceLanguageForFile(fileType(*buildFile.file), buildFile.file->name());
             std::optional<std::string> source = language ? diskPath(*buildFile.file) : std::nullopt;
@@ -689,6 +697,7 @@ private:
     std::optional<XABuildSettingsResolver> expander_;
     std::map<std::pair<XASourceLanguage, std::vector<std::string>>, XAPrecompiledHeader> precompiledHeaders_;
     std::optional<std::string> prefixHeaderToPrecompile_;
+    bool synchronizedSourcesPlanned_ = false;
     std::set<std::string> scriptOutputs_;     // what the target's script phases write, as absolute paths
     std::set<std::string> publicHeaderNames_; // the names of a framework's public headers
     std::set<std::string> frameworkFolders_;  // the folders of a framework that its headers or module map go to

@@ -143,6 +143,27 @@ INSTANTIATE_TEST_SUITE_P(ExampleAndFixtures, XABuildRoadTest,
                                     (info.param.fullBuild ? "_FullBuild" : "");
                          });
 
+// The sources of a folder synchronized with the file system are compiled for the target that lists the folder, less
+// the target's membership exceptions, and are files of the project (which the check needs to check them). A source
+// finds a header of a subfolder through the header maps, as in Xcode.
+TEST_F(XABuildEndToEndTest, TheSourcesOfASynchronizedFolderAreCompiledLessTheTargetsExceptions) {
+    const std::string folder = TESSARY_FIXTURES_DIR "/projects/SyncFolders/Sync/";
+    auto project = loadedProject(TESSARY_FIXTURES_DIR "/projects/SyncFolders/SyncFolders.xcodeproj");
+    auto build = this->build(project, "Sync", "Debug");
+    XAProgressRecorder recorder;
+    ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()))
+        << testing::PrintToString(recorder.texts(XAProgressMessageKindError));
+
+    std::set<std::string> compiled;
+    for (const auto &[path, info] : build->compilationInfosByFilePath()) {
+        compiled.insert(path);
+        EXPECT_TRUE(info->file()) << path << " is a file of the project";
+        EXPECT_THAT(parseErrors(*info), IsEmpty()) << path;
+    }
+    EXPECT_EQ(compiled,
+              (std::set<std::string>{folder + "AppDelegate.m", folder + "Views/Widget.m", folder + "main.m"}));
+}
+
 // ---- The compiler arguments of real projects ----
 
 // Analyzer options the loaded libclang does not know, in OTHER_CFLAGS and in a file's flags, lose no file: they are

@@ -73,6 +73,33 @@ TEST(XAProjectTarget, PhasesFilesAndResourcesOfTheFixtureApp) {
     EXPECT_EQ(app->buildConfigurationForName("Debug")->configFile()->name(), "App.xcconfig");
 }
 
+// A folder synchronized with the file system gives each target that lists it every file under it, less what that
+// target's own exception set names (a file, or a folder with all it holds); another target's exceptions do not count.
+// A folder with an extension is one item. Only a target with a Sources phase compiles the folder's sources.
+TEST(XAProjectTarget, SynchronizedFoldersGiveTheirFilesLessTheTargetsExceptions) {
+    const std::string folder = TESSARY_FIXTURES_DIR "/projects/SyncFolders";
+    auto project = readProject(folder + "/SyncFolders.xcodeproj");
+    auto app = project->targetForName("Sync");
+    auto kit = project->targetForName("Kit");
+    ASSERT_TRUE(app && kit);
+
+    EXPECT_THAT(pathsInXcode(app->synchronizedFolderFiles()),
+                ElementsAre("Sync/AppDelegate.h", "Sync/AppDelegate.m", "Sync/Assets.xcassets", "Sync/Views/Widget.h",
+                            "Sync/Views/Widget.m", "Sync/main.m"));
+    EXPECT_THAT(pathsInXcode(kit->synchronizedFolderFiles()),
+                ElementsAre("Sync/AppDelegate.h", "Sync/AppDelegate.m", "Sync/Assets.xcassets", "Sync/Info.plist",
+                            "Sync/Legacy/Old.m", "Sync/Views/Widget.h", "Sync/Views/Widget.m"));
+    EXPECT_THAT(pathsInXcode(app->sourceFiles()),
+                ElementsAre("Sync/AppDelegate.m", "Sync/Views/Widget.m", "Sync/main.m"));
+    EXPECT_THAT(kit->sourceFiles(), IsEmpty());
+
+    // The files are files of the project: found by their path on disk, with the path they have in the folder.
+    auto widget = project->projectFileWithPath(folder + "/Sync/Views/Widget.m");
+    ASSERT_TRUE(widget);
+    EXPECT_EQ(widget->pathOnDisk(), folder + "/Sync/Views/Widget.m");
+    EXPECT_TRUE(widget->isSourceCodeFile());
+}
+
 TEST(XAProjectTarget, ProductTypesDecideKindAndDisplayName) {
     struct Case {
         std::optional<std::string> productType;
