@@ -1602,6 +1602,77 @@ NSArray *TDFindApplications(NSString *bundleIdentifier, NSString *download) {
     return paths;
 }
 )"},
+        {"MetadataQueriesOfSpotlightWithGroupsAndValueLists", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDSearch : NSObject <NSMetadataQueryDelegate>
+@property NSMetadataQuery *query;
+@end
+
+@implementation TDSearch
+- (instancetype)init {
+    if ((self = [super init])) {
+        _query = [[NSMetadataQuery alloc] init];
+        _query.delegate = self;
+        _query.operationQueue = [NSOperationQueue new];
+        _query.searchScopes = @[ NSMetadataQueryUserHomeScope, NSMetadataQueryIndexedLocalComputerScope ];
+        _query.sortDescriptors = @[ [NSSortDescriptor sortDescriptorWithKey:NSMetadataItemFSNameKey ascending:YES] ];
+        _query.valueListAttributes = @[ NSMetadataItemKindKey ];
+        _query.groupingAttributes = @[ NSMetadataItemContentTypeKey, NSMetadataItemAuthorsKey ];
+        _query.notificationBatchingInterval = 0.5;
+        _query.predicate = [NSPredicate predicateWithFormat:@"%K == %@", NSMetadataItemCFBundleIdentifierKey, @"a.b"];
+        [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(finished:)
+                                                     name:NSMetadataQueryDidFinishGatheringNotification
+                                                   object:_query];
+    }
+    return self;
+}
+- (id)metadataQuery:(NSMetadataQuery *)query replacementValueForAttribute:(NSString *)name value:(id)value {
+    return [name isEqualToString:NSMetadataItemGPSDifferentalKey] ? @NO : value;
+}
+- (void)finished:(NSNotification *)note {
+    NSArray *added = note.userInfo[NSMetadataQueryUpdateAddedItemsKey];
+    if (!self.query.isGathering && self.query.started && !self.query.stopped && added.count == 0) {
+        [self.query disableUpdates];
+        for (NSUInteger index = 0; index < self.query.resultCount; index++) {
+            NSMetadataItem *item = [self.query resultAtIndex:index];
+            NSDictionary<NSString *, id> *values = [item valuesForAttributes:item.attributes];
+            NSLog(@"%@ %@", [item valueForAttribute:NSMetadataItemPathKey], values[NSMetadataItemFSSizeKey]);
+        }
+        for (NSMetadataQueryResultGroup *group in self.query.groupedResults) {
+            NSLog(@"%@ %@ %lu %@", group.attribute, group.value, (unsigned long)group.resultCount, group.subgroups);
+        }
+        for (NSMetadataQueryAttributeValueTuple *tuple in self.query.valueLists[NSMetadataItemKindKey]) {
+            NSLog(@"%@ %@ %lu", tuple.attribute, tuple.value, (unsigned long)tuple.count);
+        }
+        [self.query enableUpdates];
+        [self.query stopQuery];
+    }
+}
+@end
+
+NSMetadataItem *TDItemAt(NSURL *url) { return [[NSMetadataItem alloc] initWithURL:url]; }
+)"},
+        {"MetadataQueriesOfICloudDocuments", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDWatchDocuments(id observer, SEL selector) {
+    NSMetadataQuery *query = [NSMetadataQuery new];
+    query.searchScopes = @[ NSMetadataQueryUbiquitousDocumentsScope ];
+    query.predicate = [NSPredicate predicateWithFormat:@"%K LIKE '*.txt'", NSMetadataItemFSNameKey];
+    [[NSNotificationCenter defaultCenter] addObserver:observer selector:selector
+                                                 name:NSMetadataQueryDidUpdateNotification object:query];
+    [query enumerateResultsUsingBlock:^(NSMetadataItem *item, NSUInteger index, BOOL *stop) {
+        NSString *status = [item valueForAttribute:NSMetadataUbiquitousItemDownloadingStatusKey];
+        NSURL *url = [item valueForAttribute:NSMetadataItemURLKey];
+        if (![status isEqualToString:NSMetadataUbiquitousItemDownloadingStatusCurrent]) {
+            [[NSFileManager defaultManager] startDownloadingUbiquitousItemAtURL:url error:NULL];
+        }
+        *stop = [[item valueForAttribute:NSMetadataUbiquitousItemHasUnresolvedConflictsKey] boolValue];
+    }];
+    return [query startQuery];
+}
+)"},
         {"CoreFoundationDatesTimeZonesAndCalendars", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <CoreFoundation/CoreFoundation.h>
 
