@@ -1440,6 +1440,40 @@ double TDBusyShare(void) {
            host.cpu_ticks[CPU_STATE_IDLE];
 }
 )"},
+        {"MachHeadersImportedOneByOneAsSubmodules", withModules(onMac()), R"(
+@import Foundation;
+@import Darwin.sys.sysctl;
+@import Darwin.Mach.mach_init;
+@import Darwin.Mach.processor_info;
+@import Darwin.Mach.host_info;
+@import Darwin.Mach.mach_host;
+@import Darwin.Mach.task_info;
+@import Darwin.Mach.task;
+@import Darwin.Mach.vm_map;
+
+NSArray *TDProcessorLoads(void) {
+    natural_t count = 0;
+    processor_info_array_t info = NULL;
+    mach_msg_type_number_t infoCount = 0;
+    NSMutableArray *loads = [NSMutableArray array];
+    if (host_processor_info(mach_host_self(), PROCESSOR_CPU_LOAD_INFO, &count, &info, &infoCount) == KERN_SUCCESS) {
+        processor_cpu_load_info_t cpus = (processor_cpu_load_info_t)info;
+        for (natural_t index = 0; index < count; index++) {
+            [loads addObject:@(cpus[index].cpu_ticks[CPU_STATE_USER] + cpus[index].cpu_ticks[CPU_STATE_SYSTEM])];
+        }
+        vm_deallocate(mach_task_self(), (vm_address_t)info, infoCount * sizeof(integer_t));
+    }
+    struct task_basic_info basic;
+    mach_msg_type_number_t basicCount = TASK_BASIC_INFO_COUNT;
+    if (task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)&basic, &basicCount) == KERN_SUCCESS) {
+        [loads addObject:@(basic.resident_size)];
+    }
+    vm_statistics64_data_t vm;
+    mach_msg_type_number_t vmCount = HOST_VM_INFO64_COUNT;
+    host_statistics64(mach_host_self(), HOST_VM_INFO64, (host_info64_t)&vm, &vmCount);
+    return loads;
+}
+)"},
         {"FormattersCalendarsLocalesAndNotificationQueues", onMac(), R"(
 #import <Foundation/Foundation.h>
 
