@@ -703,6 +703,28 @@ NSUInteger TDEnableTracks(AVPlayer *player, NSString *mediaType, BOOL enabled) {
     return changed;
 }
 )"},
+        {"ArtworkAndTitlesFromTheMetadataOfAnAsset", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+NSData *TDArtwork(NSURL *url, NSString **title) {
+    AVAsset *asset = [AVAsset assetWithURL:url];
+    NSArray<AVMetadataItem *> *titles = [AVMetadataItem metadataItemsFromArray:asset.commonMetadata
+                                                                      withKey:AVMetadataCommonKeyTitle
+                                                                     keySpace:AVMetadataKeySpaceCommon];
+    *title = titles.firstObject.stringValue;
+    for (AVMetadataItem *item in [asset metadataForFormat:AVMetadataFormatID3Metadata]) {
+        if ([item.keySpace isEqualToString:AVMetadataKeySpaceID3] ||
+            [item.keySpace isEqualToString:AVMetadataKeySpaceiTunes]) {
+            NSData *data = [item dataValue];
+            if (data != nil) return data;
+        }
+    }
+    AVMetadataItem *artwork =
+        [AVMetadataItem metadataItemsFromArray:asset.metadata filteredByIdentifier:AVMetadataCommonIdentifierArtwork]
+            .firstObject;
+    return artwork.numberValue != nil ? nil : (NSData *)artwork.value;
+}
+)"},
         {"DecodedFramesShownThroughASampleBufferDisplayLayer", onMac(true, "12.0"), R"(
 @import AVFoundation;
 @import AppKit;

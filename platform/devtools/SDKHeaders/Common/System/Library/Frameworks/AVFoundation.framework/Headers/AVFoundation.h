@@ -3,6 +3,8 @@
 #import <AVFoundation/AVMediaFormat.h>
 #import <AVFoundation/AVSettings.h>
 #import <AVFoundation/AVAsset.h>
+#import <AVFoundation/AVMetadataFormat.h>
+#import <AVFoundation/AVMetadataItem.h>
 #import <AVFoundation/AVPlayerItemTrack.h>
 #import <AVFoundation/AVPlayer.h>
 #import <AVFoundation/AVSampleBufferDisplayLayer.h>
