@@ -725,6 +725,24 @@ NSData *TDArtwork(NSURL *url, NSString **title) {
     return artwork.numberValue != nil ? nil : (NSData *)artwork.value;
 }
 )"},
+        // Audio Toolbox comes with AVFoundation: code that imports only the latter finds the audio components.
+        {"AudioEffectComponentsThroughAVFoundationAlone", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+NSArray<NSString *> *TDEffectNames(void) {
+    AudioComponentDescription description = {kAudioUnitType_Effect, 0, 0, 0, 0};
+    NSMutableArray<NSString *> *names = [NSMutableArray array];
+    AudioComponent component = nil;
+    while ((component = AudioComponentFindNext(component, &description))) {
+        CFStringRef name = NULL;
+        AudioComponentCopyName(component, &name);
+        if (name != NULL) [names addObject:CFBridgingRelease(name)];
+        AudioComponentInstance instance = NULL;
+        if (AudioComponentInstanceNew(component, &instance) == noErr) AudioComponentInstanceDispose(instance);
+    }
+    return names;
+}
+)"},
         {"DecodedFramesShownThroughASampleBufferDisplayLayer", onMac(true, "12.0"), R"(
 @import AVFoundation;
 @import AppKit;
