@@ -743,6 +743,44 @@ NSArray<NSString *> *TDEffectNames(void) {
     return names;
 }
 )"},
+        {"CameraDevicesAndTheirUseWatchedThroughCoreMediaIO", onMac(true), R"(
+@import Foundation;
+@import CoreMediaIO;
+
+static CMIOObjectPropertyListenerBlock TDListener;
+
+NSDictionary<NSString *, NSNumber *> *TDCamerasInUse(void) {
+    CMIOObjectPropertyAddress devices = {kCMIOHardwarePropertyDevices, kCMIOObjectPropertyScopeGlobal,
+                                         kCMIOObjectPropertyElementMaster};
+    UInt32 size = 0, used = 0;
+    NSMutableDictionary *result = [NSMutableDictionary dictionary];
+    if (CMIOObjectGetPropertyDataSize(kCMIOObjectSystemObject, &devices, 0, NULL, &size) != kCMIOHardwareNoError) {
+        return result;
+    }
+    UInt32 count = size / sizeof(CMIODeviceID);
+    CMIODeviceID *ids = calloc(count, sizeof(CMIODeviceID));
+    CMIOObjectGetPropertyData(kCMIOObjectSystemObject, &devices, 0, NULL, size, &used, ids);
+    for (UInt32 index = 0; index < count; index++) {
+        CMIOObjectPropertyAddress uid = {kCMIODevicePropertyDeviceUID, kCMIOObjectPropertyScopeWildcard,
+                                         kCMIOObjectPropertyElementWildcard};
+        CFStringRef name = NULL;
+        CMIOObjectGetPropertyData(ids[index], &uid, 0, NULL, sizeof(name), &used, &name);
+        CMIOObjectPropertyAddress running = {kCMIODevicePropertyDeviceIsRunningSomewhere,
+                                             kCMIOObjectPropertyScopeWildcard, kCMIOObjectPropertyElementWildcard};
+        UInt32 isRunning = 0;
+        CMIOObjectGetPropertyData(ids[index], &running, 0, NULL, sizeof(isRunning), &used, &isRunning);
+        if (name != NULL) result[CFBridgingRelease(name)] = @(isRunning != 0);
+        TDListener = ^(UInt32 changes, const CMIOObjectPropertyAddress addresses[]) {
+            CMIOObjectPropertySelector selector = addresses[0].mSelector;
+            NSLog(@"%u %u", (unsigned)changes, (unsigned)selector);
+        };
+        CMIOObjectAddPropertyListenerBlock(ids[index], &running, dispatch_get_main_queue(), TDListener);
+        CMIOObjectRemovePropertyListenerBlock(ids[index], &running, dispatch_get_main_queue(), TDListener);
+    }
+    free(ids);
+    return result;
+}
+)"},
         {"DecodedFramesShownThroughASampleBufferDisplayLayer", onMac(true, "12.0"), R"(
 @import AVFoundation;
 @import AppKit;
