@@ -26,9 +26,10 @@ typedef struct CMIOObjectPropertyAddress {
 } CMIOObjectPropertyAddress;
 
 typedef OSStatus (*CMIOObjectPropertyListenerProc)(CMIOObjectID objectID, UInt32 numberAddresses,
-                                                   const CMIOObjectPropertyAddress addresses[],
+                                                   const CMIOObjectPropertyAddress addresses[_Nonnull],
                                                    void *__nullable clientData);
-typedef void (^CMIOObjectPropertyListenerBlock)(UInt32 inNumberAddresses, const CMIOObjectPropertyAddress addresses[]);
+typedef void (^CMIOObjectPropertyListenerBlock)(UInt32 inNumberAddresses,
+                                                const CMIOObjectPropertyAddress addresses[_Nonnull]);
 
 CF_ENUM(UInt32) {
     kCMIOObjectPropertySelectorWildcard = '****',
