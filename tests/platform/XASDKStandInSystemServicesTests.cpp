@@ -1474,6 +1474,25 @@ NSArray *TDProcessorLoads(void) {
     return loads;
 }
 )"},
+        // Core Graphics' display calls bring the I/O Kit library along, so Cocoa alone declares its service calls;
+        // Spotlight's attributes include the text of web pages.
+        {"IOKitServicesAndSpotlightAttributesThroughCocoaAlone", withModules(onMac()), R"(
+@import Cocoa;
+
+NSUInteger TDCountGraphicsDevices(void) {
+    io_iterator_t iterator = 0;
+    NSUInteger count = 0;
+    if (IOServiceGetMatchingServices(kIOMasterPortDefault, IOServiceMatching("IOPCIDevice"), &iterator) == KERN_SUCCESS) {
+        for (io_object_t service = IOIteratorNext(iterator); service != 0; service = IOIteratorNext(iterator)) {
+            count++;
+            IOObjectRelease(service);
+        }
+        IOObjectRelease(iterator);
+    }
+    NSLog(@"%@", (__bridge NSString *)kMDItemHTMLContent);
+    return count;
+}
+)"},
         {"FormattersCalendarsLocalesAndNotificationQueues", onMac(), R"(
 #import <Foundation/Foundation.h>
 
