@@ -1493,6 +1493,23 @@ NSUInteger TDCountGraphicsDevices(void) {
     return count;
 }
 )"},
+        {"MountedVolumesWithTheirResourceValues", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+NSArray<NSNumber *> *TDVolumeSizes(void) {
+    NSArray<NSURLResourceKey> *keys = @[ NSURLVolumeIsAutomountedKey, NSURLVolumeMaximumFileSizeKey ];
+    NSVolumeEnumerationOptions options = NSVolumeEnumerationSkipHiddenVolumes;
+    NSMutableArray<NSNumber *> *sizes = [NSMutableArray array];
+    for (NSURL *volume in [[NSFileManager defaultManager] mountedVolumeURLsIncludingResourceValuesForKeys:keys
+                                                                                                  options:options]) {
+        NSNumber *size = nil;
+        if ([volume getResourceValue:&size forKey:NSURLVolumeMaximumFileSizeKey error:NULL] && size) {
+            [sizes addObject:size];
+        }
+    }
+    return sizes;
+}
+)"},
         {"FormattersCalendarsLocalesAndNotificationQueues", onMac(), R"(
 #import <Foundation/Foundation.h>
 
