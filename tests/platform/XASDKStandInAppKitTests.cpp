@@ -93,14 +93,6 @@ void TDShowOutput(NSTextView *view, NSFont *font, NSWindow *window, CFBundleRef 
     bar.defaultItemIdentifiers = @[ NSTouchBarItemIdentifierCharacterPicker, NSTouchBarItemIdentifierOtherItemsProxy ];
 }
 )"},
-        {"TemplateImagesReadAndSetThroughTheProperty", onMac(), R"(
-#import <Cocoa/Cocoa.h>
-
-BOOL TDToggleTemplate(NSImage *image) {
-    image.template = !image.template;
-    return image.isTemplate && [image isTemplate];
-}
-)"},
         {"RadioButtonMatricesSelectByRowAndTag", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

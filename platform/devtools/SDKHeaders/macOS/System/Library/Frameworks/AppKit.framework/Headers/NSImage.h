@@ -192,7 +192,8 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
 
 @property NSSize size;
 /* The template flag, as methods: its property name is a C++ keyword. */
-@property (getter=isTemplate) BOOL template API_AVAILABLE(macos(10.5));
+- (BOOL)isTemplate API_AVAILABLE(macos(10.5));
+- (void)setTemplate:(BOOL)isTemplate API_AVAILABLE(macos(10.5));
 @property (nullable, copy) NSString *accessibilityDescription API_AVAILABLE(macos(10.6));
 @property (readonly, getter=isValid) BOOL valid;
 @property NSImageCacheMode cacheMode;
