@@ -703,6 +703,84 @@ NSUInteger TDEnableTracks(AVPlayer *player, NSString *mediaType, BOOL enabled) {
     return changed;
 }
 )"},
+        {"ArtworkAndTitlesFromTheMetadataOfAnAsset", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+NSData *TDArtwork(NSURL *url, NSString **title) {
+    AVAsset *asset = [AVAsset assetWithURL:url];
+    NSArray<AVMetadataItem *> *titles = [AVMetadataItem metadataItemsFromArray:asset.commonMetadata
+                                                                      withKey:AVMetadataCommonKeyTitle
+                                                                     keySpace:AVMetadataKeySpaceCommon];
+    *title = titles.firstObject.stringValue;
+    for (AVMetadataItem *item in [asset metadataForFormat:AVMetadataFormatID3Metadata]) {
+        if ([item.keySpace isEqualToString:AVMetadataKeySpaceID3] ||
+            [item.keySpace isEqualToString:AVMetadataKeySpaceiTunes]) {
+            NSData *data = [item dataValue];
+            if (data != nil) return data;
+        }
+    }
+    AVMetadataItem *artwork =
+        [AVMetadataItem metadataItemsFromArray:asset.metadata filteredByIdentifier:AVMetadataCommonIdentifierArtwork]
+            .firstObject;
+    return artwork.numberValue != nil ? nil : (NSData *)artwork.value;
+}
+)"},
+        // Audio Toolbox comes with AVFoundation: code that imports only the latter finds the audio components.
+        {"AudioEffectComponentsThroughAVFoundationAlone", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+NSArray<NSString *> *TDEffectNames(void) {
+    AudioComponentDescription description = {kAudioUnitType_Effect, 0, 0, 0, 0};
+    NSMutableArray<NSString *> *names = [NSMutableArray array];
+    AudioComponent component = nil;
+    while ((component = AudioComponentFindNext(component, &description))) {
+        CFStringRef name = NULL;
+        AudioComponentCopyName(component, &name);
+        if (name != NULL) [names addObject:CFBridgingRelease(name)];
+        AudioComponentInstance instance = NULL;
+        if (AudioComponentInstanceNew(component, &instance) == noErr) AudioComponentInstanceDispose(instance);
+    }
+    return names;
+}
+)"},
+        {"CameraDevicesAndTheirUseWatchedThroughCoreMediaIO", onMac(true), R"(
+@import Foundation;
+@import CoreMediaIO;
+
+static CMIOObjectPropertyListenerBlock TDListener;
+
+NSDictionary<NSString *, NSNumber *> *TDCamerasInUse(void) {
+    CMIOObjectPropertyAddress devices = {kCMIOHardwarePropertyDevices, kCMIOObjectPropertyScopeGlobal,
+                                         kCMIOObjectPropertyElementMaster};
+    UInt32 size = 0, used = 0;
+    NSMutableDictionary *result = [NSMutableDictionary dictionary];
+    if (CMIOObjectGetPropertyDataSize(kCMIOObjectSystemObject, &devices, 0, NULL, &size) != kCMIOHardwareNoError) {
+        return result;
+    }
+    UInt32 count = size / sizeof(CMIODeviceID);
+    CMIODeviceID *ids = calloc(count, sizeof(CMIODeviceID));
+    CMIOObjectGetPropertyData(kCMIOObjectSystemObject, &devices, 0, NULL, size, &used, ids);
+    for (UInt32 index = 0; index < count; index++) {
+        CMIOObjectPropertyAddress uid = {kCMIODevicePropertyDeviceUID, kCMIOObjectPropertyScopeWildcard,
+                                         kCMIOObjectPropertyElementWildcard};
+        CFStringRef name = NULL;
+        CMIOObjectGetPropertyData(ids[index], &uid, 0, NULL, sizeof(name), &used, &name);
+        CMIOObjectPropertyAddress running = {kCMIODevicePropertyDeviceIsRunningSomewhere,
+                                             kCMIOObjectPropertyScopeWildcard, kCMIOObjectPropertyElementWildcard};
+        UInt32 isRunning = 0;
+        CMIOObjectGetPropertyData(ids[index], &running, 0, NULL, sizeof(isRunning), &used, &isRunning);
+        if (name != NULL) result[CFBridgingRelease(name)] = @(isRunning != 0);
+        TDListener = ^(UInt32 changes, const CMIOObjectPropertyAddress addresses[]) {
+            CMIOObjectPropertySelector selector = addresses[0].mSelector;
+            NSLog(@"%u %u", (unsigned)changes, (unsigned)selector);
+        };
+        CMIOObjectAddPropertyListenerBlock(ids[index], &running, dispatch_get_main_queue(), TDListener);
+        CMIOObjectRemovePropertyListenerBlock(ids[index], &running, dispatch_get_main_queue(), TDListener);
+    }
+    free(ids);
+    return result;
+}
+)"},
         {"DecodedFramesShownThroughASampleBufferDisplayLayer", onMac(true, "12.0"), R"(
 @import AVFoundation;
 @import AppKit;

@@ -1440,6 +1440,76 @@ double TDBusyShare(void) {
            host.cpu_ticks[CPU_STATE_IDLE];
 }
 )"},
+        {"MachHeadersImportedOneByOneAsSubmodules", withModules(onMac()), R"(
+@import Foundation;
+@import Darwin.sys.sysctl;
+@import Darwin.Mach.mach_init;
+@import Darwin.Mach.processor_info;
+@import Darwin.Mach.host_info;
+@import Darwin.Mach.mach_host;
+@import Darwin.Mach.task_info;
+@import Darwin.Mach.task;
+@import Darwin.Mach.vm_map;
+
+NSArray *TDProcessorLoads(void) {
+    natural_t count = 0;
+    processor_info_array_t info = NULL;
+    mach_msg_type_number_t infoCount = 0;
+    NSMutableArray *loads = [NSMutableArray array];
+    if (host_processor_info(mach_host_self(), PROCESSOR_CPU_LOAD_INFO, &count, &info, &infoCount) == KERN_SUCCESS) {
+        processor_cpu_load_info_t cpus = (processor_cpu_load_info_t)info;
+        for (natural_t index = 0; index < count; index++) {
+            [loads addObject:@(cpus[index].cpu_ticks[CPU_STATE_USER] + cpus[index].cpu_ticks[CPU_STATE_SYSTEM])];
+        }
+        vm_deallocate(mach_task_self(), (vm_address_t)info, infoCount * sizeof(integer_t));
+    }
+    struct task_basic_info basic;
+    mach_msg_type_number_t basicCount = TASK_BASIC_INFO_COUNT;
+    if (task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)&basic, &basicCount) == KERN_SUCCESS) {
+        [loads addObject:@(basic.resident_size)];
+    }
+    vm_statistics64_data_t vm;
+    mach_msg_type_number_t vmCount = HOST_VM_INFO64_COUNT;
+    host_statistics64(mach_host_self(), HOST_VM_INFO64, (host_info64_t)&vm, &vmCount);
+    return loads;
+}
+)"},
+        // Core Graphics' display calls bring the I/O Kit library along, so Cocoa alone declares its service calls;
+        // Spotlight's attributes include the text of web pages.
+        {"IOKitServicesAndSpotlightAttributesThroughCocoaAlone", withModules(onMac()), R"(
+@import Cocoa;
+
+NSUInteger TDCountGraphicsDevices(void) {
+    io_iterator_t iterator = 0;
+    NSUInteger count = 0;
+    if (IOServiceGetMatchingServices(kIOMasterPortDefault, IOServiceMatching("IOPCIDevice"), &iterator) == KERN_SUCCESS) {
+        for (io_object_t service = IOIteratorNext(iterator); service != 0; service = IOIteratorNext(iterator)) {
+            count++;
+            IOObjectRelease(service);
+        }
+        IOObjectRelease(iterator);
+    }
+    NSLog(@"%@", (__bridge NSString *)kMDItemHTMLContent);
+    return count;
+}
+)"},
+        {"MountedVolumesWithTheirResourceValues", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+NSArray<NSNumber *> *TDVolumeSizes(void) {
+    NSArray<NSURLResourceKey> *keys = @[ NSURLVolumeIsAutomountedKey, NSURLVolumeMaximumFileSizeKey ];
+    NSVolumeEnumerationOptions options = NSVolumeEnumerationSkipHiddenVolumes;
+    NSMutableArray<NSNumber *> *sizes = [NSMutableArray array];
+    for (NSURL *volume in [[NSFileManager defaultManager] mountedVolumeURLsIncludingResourceValuesForKeys:keys
+                                                                                                  options:options]) {
+        NSNumber *size = nil;
+        if ([volume getResourceValue:&size forKey:NSURLVolumeMaximumFileSizeKey error:NULL] && size) {
+            [sizes addObject:size];
+        }
+    }
+    return sizes;
+}
+)"},
         {"FormattersCalendarsLocalesAndNotificationQueues", onMac(), R"(
 #import <Foundation/Foundation.h>
 
@@ -1600,6 +1670,77 @@ NSArray *TDFindApplications(NSString *bundleIdentifier, NSString *download) {
     }
     CFRelease(query);
     return paths;
+}
+)"},
+        {"MetadataQueriesOfSpotlightWithGroupsAndValueLists", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDSearch : NSObject <NSMetadataQueryDelegate>
+@property NSMetadataQuery *query;
+@end
+
+@implementation TDSearch
+- (instancetype)init {
+    if ((self = [super init])) {
+        _query = [[NSMetadataQuery alloc] init];
+        _query.delegate = self;
+        _query.operationQueue = [NSOperationQueue new];
+        _query.searchScopes = @[ NSMetadataQueryUserHomeScope, NSMetadataQueryIndexedLocalComputerScope ];
+        _query.sortDescriptors = @[ [NSSortDescriptor sortDescriptorWithKey:NSMetadataItemFSNameKey ascending:YES] ];
+        _query.valueListAttributes = @[ NSMetadataItemKindKey ];
+        _query.groupingAttributes = @[ NSMetadataItemContentTypeKey, NSMetadataItemAuthorsKey ];
+        _query.notificationBatchingInterval = 0.5;
+        _query.predicate = [NSPredicate predicateWithFormat:@"%K == %@", NSMetadataItemCFBundleIdentifierKey, @"a.b"];
+        [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(finished:)
+                                                     name:NSMetadataQueryDidFinishGatheringNotification
+                                                   object:_query];
+    }
+    return self;
+}
+- (id)metadataQuery:(NSMetadataQuery *)query replacementValueForAttribute:(NSString *)name value:(id)value {
+    return [name isEqualToString:NSMetadataItemGPSDifferentalKey] ? @NO : value;
+}
+- (void)finished:(NSNotification *)note {
+    NSArray *added = note.userInfo[NSMetadataQueryUpdateAddedItemsKey];
+    if (!self.query.isGathering && self.query.started && !self.query.stopped && added.count == 0) {
+        [self.query disableUpdates];
+        for (NSUInteger index = 0; index < self.query.resultCount; index++) {
+            NSMetadataItem *item = [self.query resultAtIndex:index];
+            NSDictionary<NSString *, id> *values = [item valuesForAttributes:item.attributes];
+            NSLog(@"%@ %@", [item valueForAttribute:NSMetadataItemPathKey], values[NSMetadataItemFSSizeKey]);
+        }
+        for (NSMetadataQueryResultGroup *group in self.query.groupedResults) {
+            NSLog(@"%@ %@ %lu %@", group.attribute, group.value, (unsigned long)group.resultCount, group.subgroups);
+        }
+        for (NSMetadataQueryAttributeValueTuple *tuple in self.query.valueLists[NSMetadataItemKindKey]) {
+            NSLog(@"%@ %@ %lu", tuple.attribute, tuple.value, (unsigned long)tuple.count);
+        }
+        [self.query enableUpdates];
+        [self.query stopQuery];
+    }
+}
+@end
+
+NSMetadataItem *TDItemAt(NSURL *url) { return [[NSMetadataItem alloc] initWithURL:url]; }
+)"},
+        {"MetadataQueriesOfICloudDocuments", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDWatchDocuments(id observer, SEL selector) {
+    NSMetadataQuery *query = [NSMetadataQuery new];
+    query.searchScopes = @[ NSMetadataQueryUbiquitousDocumentsScope ];
+    query.predicate = [NSPredicate predicateWithFormat:@"%K LIKE '*.txt'", NSMetadataItemFSNameKey];
+    [[NSNotificationCenter defaultCenter] addObserver:observer selector:selector
+                                                 name:NSMetadataQueryDidUpdateNotification object:query];
+    [query enumerateResultsUsingBlock:^(NSMetadataItem *item, NSUInteger index, BOOL *stop) {
+        NSString *status = [item valueForAttribute:NSMetadataUbiquitousItemDownloadingStatusKey];
+        NSURL *url = [item valueForAttribute:NSMetadataItemURLKey];
+        if (![status isEqualToString:NSMetadataUbiquitousItemDownloadingStatusCurrent]) {
+            [[NSFileManager defaultManager] startDownloadingUbiquitousItemAtURL:url error:NULL];
+        }
+        *stop = [[item valueForAttribute:NSMetadataUbiquitousItemHasUnresolvedConflictsKey] boolValue];
+    }];
+    return [query startQuery];
 }
 )"},
         {"CoreFoundationDatesTimeZonesAndCalendars", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(

@@ -1,8 +1,12 @@
 /* AVFoundation.h: audio and video: assets, playback, capture, writing and reading media, audio players and, on iOS,
    the audio session. */
+/* The audio classes of AVFoundation build on Audio Toolbox's units and components, so the framework brings it along. */
+#import <AudioToolbox/AudioToolbox.h>
 #import <AVFoundation/AVMediaFormat.h>
 #import <AVFoundation/AVSettings.h>
 #import <AVFoundation/AVAsset.h>
+#import <AVFoundation/AVMetadataFormat.h>
+#import <AVFoundation/AVMetadataItem.h>
 #import <AVFoundation/AVPlayerItemTrack.h>
 #import <AVFoundation/AVPlayer.h>
 #import <AVFoundation/AVSampleBufferDisplayLayer.h>

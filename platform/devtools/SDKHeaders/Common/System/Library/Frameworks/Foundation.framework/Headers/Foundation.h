@@ -104,6 +104,7 @@
 #import <Foundation/NSFilePresenter.h>
 #import <Foundation/NSFileCoordinator.h>
 #import <Foundation/NSFileWrapper.h>
+#import <Foundation/NSMetadata.h>
 #import <Foundation/NSExtensionContext.h>
 #import <Foundation/NSExtensionItem.h>
 #import <Foundation/NSExtensionRequestHandling.h>

@@ -17,6 +17,11 @@ typedef NSString *NSFileAttributeKey NS_TYPED_EXTENSIBLE_ENUM;
 typedef NSString *NSFileAttributeType NS_TYPED_ENUM;
 typedef NSString *NSFileProtectionType NS_TYPED_ENUM;
 
+typedef NS_OPTIONS(NSUInteger, NSVolumeEnumerationOptions) {
+    NSVolumeEnumerationSkipHiddenVolumes = 1UL << 1,
+    NSVolumeEnumerationProduceFileReferenceURLs = 1UL << 2
+} API_AVAILABLE(macos(10.6), ios(4.0));
+
 typedef NS_OPTIONS(NSUInteger, NSDirectoryEnumerationOptions) {
     NSDirectoryEnumerationSkipsSubdirectoryDescendants = 1UL << 0,
     NSDirectoryEnumerationSkipsPackageDescendants = 1UL << 1,
@@ -39,6 +44,9 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
                              includingPropertiesForKeys:(nullable NSArray<NSURLResourceKey> *)keys
                                                 options:(NSDirectoryEnumerationOptions)mask
                                                   error:(NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
+- (nullable NSArray<NSURL *> *)mountedVolumeURLsIncludingResourceValuesForKeys:(nullable NSArray<NSURLResourceKey> *)propertyKeys
+                                                                       options:(NSVolumeEnumerationOptions)options
+    API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSArray<NSURL *> *)URLsForDirectory:(NSSearchPathDirectory)directory
                              inDomains:(NSSearchPathDomainMask)domainMask API_AVAILABLE(macos(10.6), ios(4.0));
 - (nullable NSURL *)URLForDirectory:(NSSearchPathDirectory)directory

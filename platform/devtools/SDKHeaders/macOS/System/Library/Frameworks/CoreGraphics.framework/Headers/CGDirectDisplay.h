@@ -10,6 +10,7 @@
 #include <CoreFoundation/CFDictionary.h>
 #include <CoreGraphics/CGColorSpace.h>
 #include <mach/mach_types.h>
+#include <IOKit/IOKitLib.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
 CF_ASSUME_NONNULL_BEGIN
@@ -77,7 +78,7 @@ CG_EXTERN uint32_t CGDisplaySerialNumber(CGDirectDisplayID display) API_UNAVAILA
 CG_EXTERN double CGDisplayRotation(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGSize CGDisplayScreenSize(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGColorSpaceRef CGDisplayCopyColorSpace(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
-CG_EXTERN uint32_t CGDisplayIOServicePort(CGDirectDisplayID display)
+CG_EXTERN io_service_t CGDisplayIOServicePort(CGDirectDisplayID display)
     API_DEPRECATED("No longer supported", macos(10.2, 10.9)) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGError CGDisplaySetDisplayMode(CGDirectDisplayID display, CGDisplayModeRef _Nullable mode,
                                           CFDictionaryRef _Nullable options) API_UNAVAILABLE(ios, tvos, watchos);

@@ -87,6 +87,7 @@ extern const CFStringRef kMDItemCity API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(
 extern const CFStringRef kMDItemStateOrProvince API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios);
 extern const CFStringRef kMDItemCountry API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios);
 extern const CFStringRef kMDItemTextContent API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios);
+extern const CFStringRef kMDItemHTMLContent API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios);
 extern const CFStringRef kMDItemDisplayName API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios);
 extern const CFStringRef kMDItemFSName API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios);
 extern const CFStringRef kMDItemPath API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios);
