@@ -23,6 +23,19 @@ if(NOT TESSARY_LIBCXX_HEADERS)
   message(WARNING "libc++ headers not found (libc++-19-dev): the SDKs have no C++ standard library")
 endif()
 
+# Headers of the SDKs whose whole content is the include of another header of the same framework, written into the
+# SDKs as they are laid out, under the SDK's own names: "<part>|<path in the SDK>|<header it includes>".
+set(TESSARY_SDK_FORWARDING_HEADERS
+  "macOS|System/Library/Frameworks/IOKit.framework/Headers/usb/USBSpec.h|IOKit/usb/USB.h")
+set(TESSARY_SDK_FORWARDING_TREES "${CMAKE_CURRENT_BINARY_DIR}/SDKForwardingHeaders")
+foreach(entry ${TESSARY_SDK_FORWARDING_HEADERS})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 part)
+  list(GET fields 1 path)
+  list(GET fields 2 included)
+  file(CONFIGURE OUTPUT "${TESSARY_SDK_FORWARDING_TREES}/${part}/${path}" CONTENT "#include <${included}>\n" @ONLY)
+endforeach()
+
 # Adds the commands that lay out one SDK (its folder stem, such as "iPhoneOS") from the named parts of the trees;
 # appends the stamp file that marks it done to the variable named by stamps_variable.
 function(tessary_stage_sdk_headers stamps_variable platform_stem)
@@ -33,6 +46,12 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
     file(GLOB_RECURSE part_files CONFIGURE_DEPENDS LIST_DIRECTORIES false "${TESSARY_SDK_HEADER_TREES}/${part}/*")
     list(APPEND sources ${part_files})
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_directory "${TESSARY_SDK_HEADER_TREES}/${part}" "${sdk}")
+    if(IS_DIRECTORY "${TESSARY_SDK_FORWARDING_TREES}/${part}")
+      file(GLOB_RECURSE forwarding_files LIST_DIRECTORIES false "${TESSARY_SDK_FORWARDING_TREES}/${part}/*")
+      list(APPEND sources ${forwarding_files})
+      list(APPEND copy_commands
+        COMMAND ${CMAKE_COMMAND} -E copy_directory "${TESSARY_SDK_FORWARDING_TREES}/${part}" "${sdk}")
+    endif()
   endforeach()
   if(TESSARY_LIBCXX_HEADERS)
     file(GLOB_RECURSE replacements CONFIGURE_DEPENDS LIST_DIRECTORIES false "${TESSARY_LIBCXX_REPLACEMENTS}/*")
