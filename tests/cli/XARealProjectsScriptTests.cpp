@@ -14,6 +14,16 @@ using namespace XAStagedPrograms;
 
 namespace {
 
+// The fixture folder of an app and the framework of its workspace, copied into `folder` as "ModuleFramework".
+void copyModuleFramework(const std::string &folder) {
+    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework", folder + "/ModuleFramework",
+                          std::filesystem::copy_options::recursive);
+}
+
+// The start of the report's line for the fixture's app when one of its two files fails, before its causes.
+constexpr const char *kAppWithOneFailingFile =
+    "  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors ";
+
 // The script run in `folder` on the folders it names relative to it, with caches and temporary files inside it.
 XATaskResults checkRealProjects(const std::string &folder, const std::vector<std::string> &projectFolders,
                                 const Environment &extraEnvironment = {}) {
@@ -34,8 +44,7 @@ XATaskResults checkRealProjects(const std::string &folder, const std::vector<std
 // it: only through the workspace's scheme do its imports resolve. Both targets are checked, each once.
 TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     const std::string report = standardOutput(results);
@@ -53,23 +62,21 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
 // A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependency) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import FancySwiftPackage;\n";
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr(
-                    "  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
-                    "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0), "));
+                testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1, "
+                                   "project's own code 0), "));
 }
 
 // A header of one of the SDK's frameworks that the SDK stand-in lacks is an SDK gap (here the SDK completion is off,
 // so nothing fills it), a header of another framework is a missing dependency.
 TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
         << "\n#import <Security/SecNoSuchPart.h>\n";
     std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import <FancyKit/FancyKit.h>\n";
@@ -96,8 +103,7 @@ void replaceInFile(const std::string &path, const std::string &from, const std::
 // they are spelled: a header the project does not name is a missing dependency, one it names a missing project file.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
     replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
                   "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
@@ -127,8 +133,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
 // a target whose every file is vendored does not look like one whose files were lost.
 TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
                   "/* App */ = {isa = PBXGroup; children = (3F0000000000000000000001, 3F0000000000000000000002, "
                   "3F0000000000000000000005, ); path = App;",
@@ -149,8 +154,7 @@ TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {
 // that folder, is a missing dependency; another header the project names but lacks is a missing project file.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDependency) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/HotKeys");
     std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
         << "[submodule \"HotKeys\"]\n\tpath = App/Vendor/HotKeys\n\turl = https://example.com/HotKeys.git\n";
@@ -176,12 +180,11 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         const bool dependency = std::string(import).find("HotKey") != std::string::npos;
-        EXPECT_THAT(
-            standardOutput(results),
-            testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler "
-                                           "errors (SDK gap not completed 0, missing project file ") +
-                               (dependency ? "0, missing dependency 1, project's own code 0), "
-                                           : "1, missing dependency 0, project's own code 0), ")));
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                                       "(SDK gap not completed 0, missing project file " +
+                                       (dependency ? "0, missing dependency 1, project's own code 0), "
+                                                   : "1, missing dependency 0, project's own code 0), ")));
     }
 }
 
@@ -189,8 +192,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
 // is missing, is a missing dependency, not an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissingDependency) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     const std::string framework = folder.path() + "/ModuleFramework/Vendor/Broken.framework";
     std::filesystem::create_directories(framework + "/Headers");
     std::filesystem::create_directories(framework + "/Modules");
@@ -209,10 +211,9 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_EQ(standardError(results), "ModuleFramework/Unfinished.xcodeproj: no project.pbxproj, not checked\n");
     const std::string report = standardOutput(results);
-    EXPECT_THAT(report,
-                testing::HasSubstr(
-                    "  target ModuleFramework/App.xcodeproj App: 2 files, 1 with compiler errors "
-                    "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0), "));
+    EXPECT_THAT(report, testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                                           "(SDK gap not completed 0, missing project file 0, missing dependency 1, "
+                                           "project's own code 0), "));
     EXPECT_THAT(report, testing::HasSubstr("1 files: could not build module 'Broken'"));
 }
 
@@ -220,8 +221,7 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
 // dependency fetched by Carthage, say), is named with that module, and its files count as missing a dependency.
 TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     std::ofstream(folder.path() + "/ModuleFramework/Kit/Kit/Kit.h", std::ios::app) << "\n@import FancyXMLKit;\n";
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
@@ -247,8 +247,7 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.sent);
         TemporaryFolder folder;
-        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        copyModuleFramework(folder.path());
         replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_OBJC_ARC = YES;",
                       "CLANG_ENABLE_OBJC_ARC = NO;");
         std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
@@ -259,9 +258,7 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
             checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
-                                                   "compiler errors ") +
-                                       testCase.expected));
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 
@@ -279,8 +276,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
         TemporaryFolder folder;
-        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        copyModuleFramework(folder.path());
         const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
         replaceInFile(project, "\t};\n\trootObject",
                       "\t\t3F000000000000000000000E /* libglib-2.0.dylib */ = {isa = PBXFileReference; "
@@ -294,9 +290,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
-                                                   "compiler errors ") +
-                                       testCase.expected));
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 
@@ -319,8 +313,7 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.configuration);
         TemporaryFolder folder;
-        std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                              folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+        copyModuleFramework(folder.path());
         std::filesystem::create_directories(folder.path() + "/ModuleFramework/.git");
         std::filesystem::create_directories(folder.path() + "/ModuleFramework/Vendor/xcconfigs");
         std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
@@ -343,9 +336,7 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
             checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 1 with "
-                                                   "compiler errors ") +
-                                       testCase.expected));
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 
@@ -353,8 +344,7 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
 // status, so that the report tells why the target's files were not checked.
 TEST(XARealProjectsScriptTest, NamesTheErrorOfACheckThatFailed) {
     TemporaryFolder folder;
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework",
-                          folder.path() + "/ModuleFramework", std::filesystem::copy_options::recursive);
+    copyModuleFramework(folder.path());
     replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
                   "GCC_PREFIX_HEADER = /System/Library/Frameworks/AppKit.framework/Headers/AppKit.h;",
                   "GCC_PREFIX_HEADER = App/App-Prefix.pch;");
