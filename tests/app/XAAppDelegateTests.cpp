@@ -13,6 +13,7 @@
 #include "core/XALog.h"
 #include "core/XAUserDefaults.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QTest>
 #include <QThread>
@@ -266,5 +267,5 @@ private:
     int quitCount_ = 0;
 };
 
-QTEST_MAIN(XAAppDelegateTests)
+XA_WEB_ENGINE_TEST_MAIN(XAAppDelegateTests)
 #include "XAAppDelegateTests.moc"

@@ -14,6 +14,7 @@
 #include "app/shell/XANotificationCenter.h"
 #include "core/XAUserDefaults.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -578,5 +579,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XADiagnosticsViewTests)
+XA_WEB_ENGINE_TEST_MAIN(XADiagnosticsViewTests)
 #include "XADiagnosticsViewTests.moc"

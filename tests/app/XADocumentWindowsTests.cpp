@@ -8,6 +8,7 @@
 #include "app/shell/XAWindow.h"
 #include "core/XALaunchMode.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,10 +200,5 @@ private:
     std::shared_ptr<XARecordingURLOpener> opener_;
 };
 
-int main(int argc, char **argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    XADocumentWindowsTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+XA_WEB_ENGINE_TEST_MAIN(XADocumentWindowsTests)
 #include "XADocumentWindowsTests.moc"

@@ -9,6 +9,7 @@
 #include "app/shell/XAWindowController.h"
 #include "core/XALaunchMode.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QMenu>
 #include <QTest>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAMenusTests)
+XA_WEB_ENGINE_TEST_MAIN(XAMenusTests)
 #include "XAMenusTests.moc"

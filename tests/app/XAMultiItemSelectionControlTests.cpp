@@ -3,6 +3,7 @@
 
 #include "app/config/XAMultiItemSelectionControl.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QAction>
 #include <QTest>
@@ -136,10 +137,7 @@ private slots:
     }
 
 private:
-    // Only the tests that use the page make a control (and start the web engine). Under ThreadSanitizer a program
-    // that has started the web engine can end with a "thread leak" report however its views are torn down: the
-    // engine's shutdown (when QApplication ends) stops Chromium's task pool without joining its worker threads, and
-    // a worker that wakes during that shutdown ends unjoined.
+    // Only the tests that use the page make a control (and start the web engine).
     void showControl() {
         delegate_ = XARecordingSelectionDelegate();
         control_ = std::make_unique<XAMultiItemSelectionControl>();
@@ -152,5 +150,5 @@ private:
     std::unique_ptr<XAMultiItemSelectionControl> control_;
 };
 
-QTEST_MAIN(XAMultiItemSelectionControlTests)
+XA_WEB_ENGINE_TEST_MAIN(XAMultiItemSelectionControlTests)
 #include "XAMultiItemSelectionControlTests.moc"

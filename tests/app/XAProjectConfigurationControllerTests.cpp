@@ -25,6 +25,7 @@
 #include "core/XAUserDefaults.h"
 #include "project/XAProject.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -720,5 +721,5 @@ private:
     int ruleSheetsMade_ = 0;
 };
 
-QTEST_MAIN(XAProjectConfigurationControllerTests)
+XA_WEB_ENGINE_TEST_MAIN(XAProjectConfigurationControllerTests)
 #include "XAProjectConfigurationControllerTests.moc"

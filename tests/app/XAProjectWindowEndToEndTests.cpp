@@ -15,6 +15,7 @@
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleRegistryOptionGroups.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 #include "support/XAProjectWindowFakes.h"
 
 #include <QCoreApplication>
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAProjectWindowEndToEndTests)
+XA_WEB_ENGINE_TEST_MAIN(XAProjectWindowEndToEndTests)
 #include "XAProjectWindowEndToEndTests.moc"

@@ -22,6 +22,7 @@
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 #include "support/XAProjectWindowFakes.h"
 
 #include <QFile>
@@ -753,5 +754,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAProjectWindowTests)
+XA_WEB_ENGINE_TEST_MAIN(XAProjectWindowTests)
 #include "XAProjectWindowTests.moc"

@@ -19,6 +19,7 @@
 #include "engine/XARuleRegistryOptionGroups.h"
 #include "engine/XARuleTags.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -532,5 +533,5 @@ private:
     std::unique_ptr<XADesktopTestEnvironment> environment_;
 };
 
-QTEST_MAIN(XARuleSelectionTests)
+XA_WEB_ENGINE_TEST_MAIN(XARuleSelectionTests)
 #include "XARuleSelectionTests.moc"

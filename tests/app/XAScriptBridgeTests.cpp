@@ -9,6 +9,7 @@
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/shell/XANotificationCenter.h"
 #include "support/XADesktopTestSupport.h"
+#include "support/XAWebEngineTestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -499,11 +500,5 @@ private:
     std::shared_ptr<XAFakeDevEnvironment> devEnvironment_;
 };
 
-int main(int argc, char **argv) {
-    // The web engine shares its graphics contexts with the widgets.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    XAScriptBridgeTests tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+XA_WEB_ENGINE_TEST_MAIN(XAScriptBridgeTests)
 #include "XAScriptBridgeTests.moc"
