@@ -11,8 +11,7 @@
 // program whose own threads are all joined. Left alone, the engine's threads are still running when the process
 // ends, as they would be in any program that exits with the engine started. The test object is destroyed first, as
 // under QTEST_MAIN, and the process ends normally: static destructors and the sanitizers' final checks still run.
-template <typename Tests>
-int XARunWebEngineTests(int argc, char **argv) {
+template <typename Tests> int XARunWebEngineTests(int argc, char **argv) {
     // The web engine shares its graphics contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto *application = new QApplication(argc, argv);
