@@ -200,12 +200,36 @@ void XAProjectTarget::cacheSourceFiles() {
 }
 
 void XAProjectTarget::cacheResourceFiles() {
+    bool hasResourcesPhase = false;
     for (const auto &phase : buildPhases_) {
         if (phase->phaseType() == XAProjectBuildPhaseTypeResources) {
+            hasResourcesPhase = true;
             auto files = phase->phaseFiles();
             resourceFiles_.insert(resourceFiles_.end(), files.begin(), files.end());
         }
     }
+    for (const auto &file : synchronizedFolderFiles_) {
+        if (hasResourcesPhase && isSynchronizedResource(*file)) {
+            synchronizedFolderResources_.push_back(file);
+        }
+    }
+    resourceFiles_.insert(resourceFiles_.end(), synchronizedFolderResources_.begin(),
+                          synchronizedFolderResources_.end());
+}
+
+// Xcode copies a synchronized folder's file into the bundle unless its type belongs to another phase (sources,
+// headers and the models compiled with them; libraries and frameworks to link) or to none (build settings,
+// entitlements, module maps, test plans, the prefix header, the target's Info.plist, which the build makes on its own).
+bool XAProjectTarget::isSynchronizedResource(const XAProjectFile &file) {
+    static const std::set<std::string, std::less<>> kExtensionsOfOtherPhases = {
+        "docc",        "intentdefinition", "mlmodel",    "mlpackage",   "modulemap",      "tbd",
+        "xcdatamodel", "xcdatamodeld",     "xcfilelist", "xcframework", "xcmappingmodel", "xctestplan"};
+    if (file.isSourceCodeFile() || file.isHeaderFile() || file.isPrefixHeader() || file.isXcodeConfigFile() ||
+        file.isEntitlementsFile() || file.isDylibFile() || file.isLibraryArchiveFile() || file.isFramework()) {
+        return false;
+    }
+    return file.basename() != "Info.plist" &&
+           !kExtensionsOfOtherPhases.contains(xa_asciiLowercased(xa_pathExtension(file.basename())));
 }
 
 void XAProjectTarget::cacheAssetCatalogs() {

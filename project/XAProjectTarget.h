@@ -69,7 +69,12 @@ public:
     const std::vector<std::shared_ptr<XAProjectFile>> &synchronizedFolderFiles() const {
         return synchronizedFolderFiles_;
     }
-    // The files of the Copy Bundle Resources phases, in phase order.
+    // The files of the synchronized folders that the target copies into its bundle, when it has a Copy Bundle
+    // Resources phase: those of no other phase (not compiled, linked or only read by the build).
+    const std::vector<std::shared_ptr<XAProjectFile>> &synchronizedFolderResources() const {
+        return synchronizedFolderResources_;
+    }
+    // The files of the Copy Bundle Resources phases, in phase order, then the synchronized folders' resources.
     const std::vector<std::shared_ptr<XAProjectFile>> &resourceFiles() const { return resourceFiles_; }
     const std::vector<std::shared_ptr<XAProjectFile>> &assetCatalogs() const { return assetCatalogs_; }
     // Where the resources land in the bundle, without leading or trailing "/": a folder reference contributes every
@@ -111,6 +116,7 @@ private:
     void cacheSynchronizedFolderFiles();
     void cacheSourceFiles();
     void cacheResourceFiles();
+    static bool isSynchronizedResource(const XAProjectFile &file);
     void cacheAssetCatalogs();
     void cacheResourcePaths();
     const std::string *ownString(const char *key) const;
@@ -120,6 +126,7 @@ private:
     std::vector<std::shared_ptr<XAProjectBuildConfiguration>> buildConfigurations_;
     std::vector<std::shared_ptr<XAProjectFile>> synchronizedFolderFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> sourceFiles_;
+    std::vector<std::shared_ptr<XAProjectFile>> synchronizedFolderResources_;
     std::vector<std::shared_ptr<XAProjectFile>> resourceFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> assetCatalogs_;
     std::vector<std::string> resourcePaths_;

@@ -580,7 +580,14 @@ private:
     }
 
     void planResources(const XAProjectBuildPhase &phase) {
-        for (const auto &file : phase.phaseFiles()) {
+        std::vector<std::shared_ptr<XAProjectFile>> files = phase.phaseFiles();
+        if (!synchronizedResourcesPlanned_) {
+            // The resources of the target's synchronized folders are copied in its (first) Resources phase.
+            synchronizedResourcesPlanned_ = true;
+            const auto &synchronized = target_.synchronizedFolderResources();
+            files.insert(files.end(), synchronized.begin(), synchronized.end());
+        }
+        for (const auto &file : files) {
             std::optional<std::string> source = diskPath(*file);
             if (!source) {
                 continue;
@@ -698,6 +705,7 @@ private:
     std::map<std::pair<XASourceLanguage, std::vector<std::string>>, XAPrecompiledHeader> precompiledHeaders_;
     std::optional<std::string> prefixHeaderToPrecompile_;
     bool synchronizedSourcesPlanned_ = false;
+    bool synchronizedResourcesPlanned_ = false;
     std::set<std::string> scriptOutputs_;     // what the target's script phases write, as absolute paths
     std::set<std::string> publicHeaderNames_; // the names of a framework's public headers
     std::set<std::string> frameworkFolders_;  // the folders of a framework that its headers or module map go to

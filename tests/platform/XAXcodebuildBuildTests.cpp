@@ -538,6 +538,41 @@ TEST(XcodebuildBuildLogTest, InterfaceFilesResourcesInfoPlistAndProductHaveTheir
     }
 }
 
+// The resources of a folder synchronized with the file system are built in the target's Resources phase, each by its
+// kind; what the build compiles or only reads (sources, the data model, the entitlements, Info.plist) is not copied.
+TEST(XcodebuildBuildLogTest, SynchronizedFolderResourcesAreCopiedIntoTheBundle) {
+    const FixtureTarget fixture{"tests/fixtures/projects/SyncFolders",
+                                "SyncFolders",
+                                "Sync",
+                                "Debug-iphoneos/Sync.app",
+                                {},
+                                {},
+                                "arm64",
+                                false};
+    ProductsFolder products;
+    BuildRun run = dryRunOf(fixture, products);
+    const std::vector<XABuildStep> &steps = run.stepsOf(fixture.project, fixture.target);
+    const std::string folder = sourceFolder(fixture.folder) + "/";
+    std::multiset<std::pair<std::string, std::string>> resourceSteps; // step name, source relative to the project
+    for (const XABuildStep &step : steps) {
+        if (step.name() != "CpResource" && step.name() != "CopyStringsFile" && step.name() != "CompileAssetCatalog") {
+            continue;
+        }
+        for (const std::string &argument : step.arguments()) {
+            const std::string relative = argument.starts_with(folder) ? argument.substr(folder.size()) : argument;
+            if (relative.starts_with("Sync/")) {
+                resourceSteps.insert({step.name(), relative});
+            }
+        }
+    }
+    EXPECT_EQ(resourceSteps, (std::multiset<std::pair<std::string, std::string>>{
+                                 {"CompileAssetCatalog", "Sync/Assets.xcassets"},
+                                 {"CpResource", "Sync/Notes.md"},
+                                 {"CopyStringsFile", "Sync/de.lproj/Localizable.strings"},
+                                 {"CopyStringsFile", "Sync/en.lproj/Localizable.strings"}}))
+        << run.output.standardOutput;
+}
+
 TEST(XcodebuildBuildLogTest, TargetsFollowWhatTheyDependOnUnderTheirBanners) {
     struct Case {
         std::string fixture;

@@ -75,7 +75,8 @@ TEST(XAProjectTarget, PhasesFilesAndResourcesOfTheFixtureApp) {
 
 // A folder synchronized with the file system gives each target that lists it every file under it, less what that
 // target's own exception set names (a file, or a folder with all it holds); another target's exceptions do not count.
-// A folder with an extension is one item. Only a target with a Sources phase compiles the folder's sources.
+// A folder with an extension is one item. Only a target with a Sources phase compiles the folder's sources, and only
+// one with a Resources phase copies its resources.
 TEST(XAProjectTarget, SynchronizedFoldersGiveTheirFilesLessTheTargetsExceptions) {
     const std::string folder = TESSARY_FIXTURES_DIR "/projects/SyncFolders";
     auto project = readProject(folder + "/SyncFolders.xcodeproj");
@@ -84,14 +85,28 @@ TEST(XAProjectTarget, SynchronizedFoldersGiveTheirFilesLessTheTargetsExceptions)
     ASSERT_TRUE(app && kit);
 
     EXPECT_THAT(pathsInXcode(app->synchronizedFolderFiles()),
-                ElementsAre("Sync/AppDelegate.h", "Sync/AppDelegate.m", "Sync/Assets.xcassets", "Sync/Views/Widget.h",
-                            "Sync/Views/Widget.m", "Sync/main.m"));
+                ElementsAre("Sync/AppDelegate.h", "Sync/AppDelegate.m", "Sync/Assets.xcassets",
+                            "Sync/Model.xcdatamodeld", "Sync/Notes.md", "Sync/Sync.entitlements", "Sync/Views/Widget.h",
+                            "Sync/Views/Widget.m", "Sync/de.lproj/Localizable.strings",
+                            "Sync/en.lproj/Localizable.strings", "Sync/main.m"));
     EXPECT_THAT(pathsInXcode(kit->synchronizedFolderFiles()),
                 ElementsAre("Sync/AppDelegate.h", "Sync/AppDelegate.m", "Sync/Assets.xcassets", "Sync/Info.plist",
-                            "Sync/Legacy/Old.m", "Sync/Views/Widget.h", "Sync/Views/Widget.m"));
+                            "Sync/Legacy/Old.m", "Sync/Model.xcdatamodeld", "Sync/Notes.md", "Sync/Sync.entitlements",
+                            "Sync/Views/Widget.h", "Sync/Views/Widget.m", "Sync/de.lproj/Localizable.strings",
+                            "Sync/en.lproj/Localizable.strings"));
     EXPECT_THAT(pathsInXcode(app->sourceFiles()),
                 ElementsAre("Sync/AppDelegate.m", "Sync/Views/Widget.m", "Sync/main.m"));
     EXPECT_THAT(kit->sourceFiles(), IsEmpty());
+
+    // A target with a Resources phase copies the folder's resources: not what it compiles, links or only reads while
+    // building (the data model, the entitlements, Info.plist). Localized files land in their language's folder.
+    EXPECT_THAT(pathsInXcode(app->resourceFiles()),
+                ElementsAre("Sync/Assets.xcassets", "Sync/Notes.md", "Sync/de.lproj/Localizable.strings",
+                            "Sync/en.lproj/Localizable.strings"));
+    EXPECT_THAT(app->resourcePaths(), ElementsAre("Assets.xcassets", "Notes.md", "de.lproj/Localizable.strings",
+                                                  "en.lproj/Localizable.strings"));
+    EXPECT_THAT(pathsInXcode(app->assetCatalogs()), ElementsAre("Sync/Assets.xcassets"));
+    EXPECT_THAT(kit->resourceFiles(), IsEmpty());
 
     // The files are files of the project: found by their path on disk, with the path they have in the folder.
     auto widget = project->projectFileWithPath(folder + "/Sync/Views/Widget.m");
