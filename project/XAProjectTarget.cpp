@@ -132,27 +132,42 @@ void XAProjectTarget::cacheBuildConfigurations() {
         pbx_elementsOfClass<XAProjectBuildConfiguration>(list ? list->get("buildConfigurations") : nullptr);
 }
 
-// The paths relative to the folder that the folder's exception sets for this target take out of it.
-std::set<std::string> XAProjectTarget::membershipExceptions(const XAValue &folder) const {
-    std::set<std::string> paths;
+namespace {
+
+void insertStrings(const XAValue *list, std::set<std::string> &into) {
+    for (std::size_t index = 0; list && list->array() && index < list->array()->size(); ++index) {
+        if (const std::string *text = (*list->array())[index].string()) {
+            into.insert(*text);
+        }
+    }
+}
+
+} // namespace
+
+// What the folder's exception sets for this target say, by path relative to the folder.
+XAProjectTarget::SynchronizedFolderExceptions
+XAProjectTarget::synchronizedFolderExceptions(const XAValue &folder) const {
+    SynchronizedFolderExceptions exceptions;
     const XAValue *sets = folder.get("exceptions");
     for (std::size_t index = 0; sets && sets->array() && index < sets->array()->size(); ++index) {
         const std::string *setID = (*sets->array())[index].string();
         const XAValue *set = setID ? pbx_dictForID(*setID) : nullptr;
         const std::string *isa = set ? set->stringForKey("isa") : nullptr;
         const std::string *target = set ? set->stringForKey("target") : nullptr;
-        const XAValue *list = set ? set->get("membershipExceptions") : nullptr;
-        if (!isa || *isa != "PBXFileSystemSynchronizedBuildFileExceptionSet" || !target || objectID() != *target ||
-            !list || !list->array()) {
+        if (!isa || *isa != "PBXFileSystemSynchronizedBuildFileExceptionSet" || !target || objectID() != *target) {
             continue;
         }
-        for (const XAValue &entry : *list->array()) {
-            if (const std::string *path = entry.string()) {
-                paths.insert(*path);
+        insertStrings(set->get("membershipExceptions"), exceptions.excluded);
+        insertStrings(set->get("publicHeaders"), exceptions.publicHeaders);
+        insertStrings(set->get("privateHeaders"), exceptions.privateHeaders);
+        const XAValue *flags = set->get("additionalCompilerFlagsByRelativePath");
+        for (const auto &[path, value] : flags && flags->dictionary() ? *flags->dictionary() : XADictionary()) {
+            if (const std::string *text = value.string()) {
+                exceptions.compilerFlags[path] = *text;
             }
         }
     }
-    return paths;
+    return exceptions;
 }
 
 void XAProjectTarget::cacheSynchronizedFolderFiles() {
@@ -166,16 +181,34 @@ void XAProjectTarget::cacheSynchronizedFolderFiles() {
         if (found == data->synchronizedFolderFiles.end()) {
             continue;
         }
-        const std::set<std::string> exceptions = membershipExceptions(*folder);
+        const SynchronizedFolderExceptions exceptions = synchronizedFolderExceptions(*folder);
         for (const XASynchronizedFolderFile &entry : found->second) {
-            const bool excepted = std::any_of(exceptions.begin(), exceptions.end(), [&](const std::string &path) {
-                return entry.relativePath == path || entry.relativePath.starts_with(path + "/");
-            });
-            if (!excepted) {
-                synchronizedFolderFiles_.push_back(entry.file);
+            const std::string &path = entry.relativePath;
+            const bool excepted =
+                std::any_of(exceptions.excluded.begin(), exceptions.excluded.end(), [&](const std::string &excluded) {
+                    return path == excluded || path.starts_with(excluded + "/");
+                });
+            if (excepted) {
+                continue;
+            }
+            synchronizedFolderFiles_.push_back(entry.file);
+            XASynchronizedFileAttributes attributes;
+            if (auto flags = exceptions.compilerFlags.find(path); flags != exceptions.compilerFlags.end()) {
+                attributes.compilerFlags = flags->second;
+            }
+            attributes.publicHeader = exceptions.publicHeaders.contains(path);
+            attributes.privateHeader = !attributes.publicHeader && exceptions.privateHeaders.contains(path);
+            if (!attributes.compilerFlags.empty() || attributes.publicHeader || attributes.privateHeader) {
+                synchronizedFileAttributes_[entry.file->objectID().value_or("")] = std::move(attributes);
             }
         }
     }
+}
+
+const XASynchronizedFileAttributes &XAProjectTarget::synchronizedFileAttributes(const XAProjectFile &file) const {
+    static const XASynchronizedFileAttributes kNone;
+    auto found = synchronizedFileAttributes_.find(file.objectID().value_or(""));
+    return found == synchronizedFileAttributes_.end() ? kNone : found->second;
 }
 
 void XAProjectTarget::cacheSourceFiles() {

@@ -13,6 +13,13 @@ class XAProjectBuildConfiguration;
 class XAProjectBuildPhase;
 class XAProjectFile;
 
+// What a target's exception sets of its synchronized folders say of one file of them.
+struct XASynchronizedFileAttributes {
+    std::string compilerFlags; // the file's own, as written
+    bool publicHeader = false;
+    bool privateHeader = false;
+};
+
 // What a target builds, from its "productType".
 enum XAProjectTargetType : int {
     XAProjectTargetTypeUnknown = 0,
@@ -69,6 +76,10 @@ public:
     const std::vector<std::shared_ptr<XAProjectFile>> &synchronizedFolderFiles() const {
         return synchronizedFolderFiles_;
     }
+    // What the target's exception sets say of one of those files: its own compiler flags
+    // ("additionalCompilerFlagsByRelativePath") and whether it is a public or private header ("publicHeaders",
+    // "privateHeaders"). Nothing for any other file.
+    const XASynchronizedFileAttributes &synchronizedFileAttributes(const XAProjectFile &file) const;
     // The files of the synchronized folders that the target copies into its bundle, when it has a Copy Bundle
     // Resources phase: those of no other phase (not compiled, linked or only read by the build).
     const std::vector<std::shared_ptr<XAProjectFile>> &synchronizedFolderResources() const {
@@ -120,11 +131,18 @@ private:
     void cacheAssetCatalogs();
     void cacheResourcePaths();
     const std::string *ownString(const char *key) const;
-    std::set<std::string> membershipExceptions(const XAValue &folder) const;
+    struct SynchronizedFolderExceptions {
+        std::set<std::string> excluded;
+        std::map<std::string, std::string> compilerFlags;
+        std::set<std::string> publicHeaders;
+        std::set<std::string> privateHeaders;
+    };
+    SynchronizedFolderExceptions synchronizedFolderExceptions(const XAValue &folder) const;
 
     std::vector<std::shared_ptr<XAProjectBuildPhase>> buildPhases_;
     std::vector<std::shared_ptr<XAProjectBuildConfiguration>> buildConfigurations_;
     std::vector<std::shared_ptr<XAProjectFile>> synchronizedFolderFiles_;
+    std::map<std::string, XASynchronizedFileAttributes> synchronizedFileAttributes_; // by the file's object ID
     std::vector<std::shared_ptr<XAProjectFile>> sourceFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> synchronizedFolderResources_;
     std::vector<std::shared_ptr<XAProjectFile>> resourceFiles_;

@@ -37,6 +37,13 @@ std::vector<XATargetHeader> XAHeadersOfBuildPhase(const XAProjectBuildPhase &pha
     return headers;
 }
 
+XAHeaderVisibility XASynchronizedHeaderVisibility(const XAProjectTarget &target, const XAProjectFile &header) {
+    const XASynchronizedFileAttributes &attributes = target.synchronizedFileAttributes(header);
+    return attributes.publicHeader    ? XAHeaderVisibility::Public
+           : attributes.privateHeader ? XAHeaderVisibility::Private
+                                      : XAHeaderVisibility::Project;
+}
+
 std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target) {
     std::vector<XATargetHeader> headers;
     for (const auto &phase : target.buildPhases()) {
@@ -47,7 +54,7 @@ std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target) {
     }
     for (const auto &file : target.synchronizedFolderFiles()) {
         if (file->isHeaderFile()) {
-            headers.push_back({file, XAHeaderVisibility::Project});
+            headers.push_back({file, XASynchronizedHeaderVisibility(target, *file)});
         }
     }
     return headers;

@@ -24,6 +24,8 @@ bool XAIsHeadersBuildPhase(const XAProjectBuildPhase &phase);
 // ("ATTRIBUTES" holding "Public" or "Private"; neither: project). Build files that name no file of the project's tree
 // are left out.
 std::vector<XATargetHeader> XAHeadersOfBuildPhase(const XAProjectBuildPhase &phase);
-// Those of all the target's Headers phases, in phase order, then the headers of its synchronized folders as project
-// headers.
+// The visibility that the target's exception sets give a header of its synchronized folders: public or private
+// where they list it, project otherwise.
+XAHeaderVisibility XASynchronizedHeaderVisibility(const XAProjectTarget &target, const XAProjectFile &header);
+// Those of all the target's Headers phases, in phase order, then the headers of its synchronized folders.
 std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target);

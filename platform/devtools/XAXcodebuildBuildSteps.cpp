@@ -265,7 +265,17 @@ private:
     // <ProductName/Header.h>; project headers stay where they are. They are laid out as links, so that a dry run
     // makes them visible too.
     void planHeaders(const XAProjectBuildPhase &phase) {
-        for (const XATargetHeader &header : XAHeadersOfBuildPhase(phase)) {
+        std::vector<XATargetHeader> headers = XAHeadersOfBuildPhase(phase);
+        if (!synchronizedHeadersPlanned_) {
+            // The headers of the target's synchronized folders are copied in its (first) Headers phase.
+            synchronizedHeadersPlanned_ = true;
+            for (const auto &file : target_.synchronizedFolderFiles()) {
+                if (file->isHeaderFile()) {
+                    headers.push_back({file, XASynchronizedHeaderVisibility(target_, *file)});
+                }
+            }
+        }
+        for (const XATargetHeader &header : headers) {
             const char *folderSetting = headersFolderSetting(header.visibility);
             std::optional<std::string> source = folderSetting ? diskPath(*header.file) : std::nullopt;
             if (!source || setting(folderSetting).empty()) {
@@ -499,7 +509,7 @@ private:
             // The files of the target's synchronized folders are compiled in its (first) Sources phase.
             synchronizedSourcesPlanned_ = true;
             for (const auto &file : target_.synchronizedFolderFiles()) {
-                buildFiles.push_back({file, std::string()});
+                buildFiles.push_back({file, target_.synchronizedFileAttributes(*file).compilerFlags});
             }
         }
         for (const XASourceBuildFile &buildFile : buildFiles) {
@@ -706,6 +716,7 @@ private:
     std::optional<std::string> prefixHeaderToPrecompile_;
     bool synchronizedSourcesPlanned_ = false;
     bool synchronizedResourcesPlanned_ = false;
+    bool synchronizedHeadersPlanned_ = false;
     std::set<std::string> scriptOutputs_;     // what the target's script phases write, as absolute paths
     std::set<std::string> publicHeaderNames_; // the names of a framework's public headers
     std::set<std::string> frameworkFolders_;  // the folders of a framework that its headers or module map go to

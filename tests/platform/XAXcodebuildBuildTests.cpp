@@ -573,6 +573,28 @@ TEST(XcodebuildBuildLogTest, SynchronizedFolderResourcesAreCopiedIntoTheBundle) 
         << run.output.standardOutput;
 }
 
+// A target's exception set gives a synchronized file its own compiler flags, and a header its visibility: public and
+// private headers are copied where the product's users find them.
+TEST(XcodebuildBuildLogTest, SynchronizedFilesTakeTheirTargetsFlagsAndHeaderVisibility) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/SyncFolders");
+    ProductsFolder products;
+    BuildRun run =
+        runBuild(projectRequest(folder + "/SyncFolders.xcodeproj", {"Sync", "Kit"}, "Debug"), products, folder);
+    std::map<std::string, bool> ownFlagsByFile;
+    for (const XABuildStep *step : stepsNamed(run.stepsOf("SyncFolders", "Sync"), "CompileC")) {
+        const std::vector<std::string> clang = toolLine(*step, "clang");
+        ownFlagsByFile[xa_lastPathComponent(step->inputPath().value_or(""))] =
+            containsSequence(clang, {"-fno-objc-arc", "-DWIDGET_DRAWS=1"});
+    }
+    EXPECT_EQ(ownFlagsByFile,
+              (std::map<std::string, bool>{{"AppDelegate.m", false}, {"Widget.m", true}, {"main.m", false}}));
+    std::set<std::string> copiedHeaders;
+    for (const XABuildStep *step : stepsNamed(run.stepsOf("SyncFolders", "Kit"), "CpHeader")) {
+        copiedHeaders.insert(xa_lastPathComponent(step->argumentAtIndex(0).value_or("")));
+    }
+    EXPECT_EQ(copiedHeaders, (std::set<std::string>{"AppDelegate.h", "Widget.h"})) << run.output.standardOutput;
+}
+
 TEST(XcodebuildBuildLogTest, TargetsFollowWhatTheyDependOnUnderTheirBanners) {
     struct Case {
         std::string fixture;

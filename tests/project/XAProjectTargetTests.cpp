@@ -5,13 +5,16 @@
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
+#include "project/XATargetHeaders.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::IsEmpty;
 using ::testing::Pair;
 
@@ -107,6 +110,20 @@ TEST(XAProjectTarget, SynchronizedFoldersGiveTheirFilesLessTheTargetsExceptions)
                                                   "en.lproj/Localizable.strings"));
     EXPECT_THAT(pathsInXcode(app->assetCatalogs()), ElementsAre("Sync/Assets.xcassets"));
     EXPECT_THAT(kit->resourceFiles(), IsEmpty());
+
+    // A target's exception set gives a file its own compiler flags and a header its visibility; other targets'
+    // do not count.
+    auto fileInFolder = [&](const std::string &path) { return project->projectFileWithPath(folder + "/Sync/" + path); };
+    EXPECT_EQ(app->synchronizedFileAttributes(*fileInFolder("Views/Widget.m")).compilerFlags,
+              "-fno-objc-arc -DWIDGET_DRAWS=1");
+    EXPECT_EQ(kit->synchronizedFileAttributes(*fileInFolder("Views/Widget.m")).compilerFlags, "");
+    std::vector<std::pair<std::string, XAHeaderVisibility>> kitHeaders;
+    for (const XATargetHeader &header : XATargetHeaders(*kit)) {
+        kitHeaders.emplace_back(pathsInXcode({header.file}).front(), header.visibility);
+    }
+    EXPECT_THAT(kitHeaders, ElementsAre(std::pair{"Sync/AppDelegate.h", XAHeaderVisibility::Private},
+                                        std::pair{"Sync/Views/Widget.h", XAHeaderVisibility::Public}));
+    EXPECT_THAT(XATargetHeaders(*app), Each(Field(&XATargetHeader::visibility, XAHeaderVisibility::Project)));
 
     // The files are files of the project: found by their path on disk, with the path they have in the folder.
     auto widget = project->projectFileWithPath(folder + "/Sync/Views/Widget.m");
