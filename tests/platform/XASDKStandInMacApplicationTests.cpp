@@ -4,9 +4,9 @@
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
 // aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property
 // lists and collectables of the garbage-collected era; user identities, login items and executable architectures;
-// bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules. Each
-// case is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules;
+// classes available from the release of URL sessions. Each case is a snippet written as such applications write it;
+// it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -636,6 +636,16 @@ BOOL TDStartQuietly(AudioObjectID device) {
     char path[MAXPATHLEN] = {0};
     return AudioObjectHasProperty(device, &address) && getcwd(path, MAXPATHLEN) != NULL;
 }
+)"},
+        // An updater framework's downloader, declared available with URL sessions by the release macro Foundation
+        // defines for them.
+        {"ClassesAvailableFromTheReleaseOfURLSessions", onMac("x86_64-apple-macosx10.11"), R"(
+#import <Foundation/Foundation.h>
+
+NS_CLASS_AVAILABLE(NSURLSESSION_AVAILABLE, 7_0)
+@interface TDDownloaderSession : NSObject <NSURLSessionDownloadDelegate>
+@property (strong) NSURLSession *session;
+@end
 )"},
     };
     return cases;
