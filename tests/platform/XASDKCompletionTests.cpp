@@ -415,6 +415,28 @@ TEST(SDKCompletionTest, ModuleImportsOfSDKFrameworksAndOfTheProjectsOwnFramework
     EXPECT_NE(target.header().find("typedef long NSFancyLevel;"), std::string::npos) << target.header();
 }
 
+// A framework of the project whose module fails to build for want of nothing the completion declares (a release
+// macro that the availability of a header the file does not import names): its module map read as empty completes
+// the files that import another of its headers, though no declaration is completed.
+TEST(SDKCompletionTest, AProjectModuleThatFailsToBuildCompletesItsImportersWithoutADeclaration) {
+    const TemporaryFolder products;
+    writeFramework(products.path(), "Gadgets",
+                   {{"Gadgets.h", "#import <Gadgets/GadgetClock.h>\n#import <Gadgets/GadgetSession.h>\n"},
+                    {"GadgetClock.h", "#import <Foundation/Foundation.h>\n@interface GadgetClock : NSObject\n@end\n"},
+                    {"GadgetSession.h", "#import <Foundation/Foundation.h>\n"
+                                        "NS_CLASS_AVAILABLE(GADGETS_FANCY_RELEASE, 7_0)\n"
+                                        "@interface GadgetSession : NSObject\n@end\n"}});
+    ParseSettings settings = macSettings();
+    settings.modules = true;
+    settings.extraArguments = {"-F" + products.path()};
+    CompletedTarget target({{"Own.m", "#import <Gadgets/GadgetClock.h>\nGadgetClock *f(void) { return nil; }\n"}},
+                           &settings);
+    ASSERT_FALSE(target.errors("Own.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("Own.m"));
+    EXPECT_EQ(joined(target.errors("Own.m")), "") << target.header();
+    EXPECT_EQ(target.record()["filesCompleted"], 1);
+}
+
 TEST(SDKCompletionTest, OptionsOfTheCompileLineThatLibclangRefusesAreLeftOutOfTheCompletionsParses) {
     ParseSettings settings = macSettings();
     settings.extraArguments = {"-Xclang", "-analyzer-tidy-checker=readability-braces-around-statements"};

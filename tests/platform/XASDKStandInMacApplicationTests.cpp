@@ -615,7 +615,8 @@ NSArray *TDFolderContents(NSString *path) { return [[NSFileManager defaultManage
         // no relaunch at login, the output scope of an audio device, and a path buffer sized by MAXPATHLEN, which
         // Foundation's module brings (through the audit header of its XPC connections).
         {"AuditTokensRelaunchAtLoginAndPathLengthsThroughModules",
-         {"MacOSX", "x86_64-apple-macosx10.15", "objective-c", true, true, {}}, R"(
+         {"MacOSX", "x86_64-apple-macosx10.15", "objective-c", true, true, {}},
+         R"(
 @import Cocoa;
 @import CoreAudio;
 #include <mach/mach.h>

@@ -463,11 +463,13 @@ private:
         std::size_t failedAtFirst = 0;
         std::size_t stillFailing = 0;
         std::size_t blocked = 0;
+        // A project module map read as empty completes a file as much as a declaration does.
+        const bool completedAnything = !declarations_.empty() || !projectModuleMaps_.empty();
         for (std::size_t index = 0; index < states_.size(); ++index) {
             const XAFileState &state = states_[index];
             failedAtFirst += state.failedAtFirst ? 1 : 0;
             blocked += state.findings.blockingHeader ? 1 : 0;
-            if (state.failedAtFirst && !state.findings.blockingHeader && !declarations_.empty()) {
+            if (state.failedAtFirst && !state.findings.blockingHeader && completedAnything) {
                 outcome.completedSources.insert(job_.compilations[index].source);
                 stillFailing += state.findings.hasErrors ? 1 : 0;
             }
