@@ -437,6 +437,24 @@ TEST(SDKCompletionTest, AProjectModuleThatFailsToBuildCompletesItsImportersWitho
     EXPECT_EQ(target.record()["filesCompleted"], 1);
 }
 
+// With modules, a declaration of an SDK module that another import loaded but did not make visible is an error of
+// its own ("definition of 'ifaddrs' must be imported from module ..."): the header that declares it is imported, and
+// nothing is declared again.
+TEST(SDKCompletionTest, ADeclarationOfALoadedButUnimportedSDKModuleImportsItsHeader) {
+    ParseSettings settings = macSettings();
+    settings.modules = true;
+    CompletedTarget target(
+        {{"Interfaces.m", "@import Foundation;\n"
+                          "unsigned f(void) { struct ifaddrs entry = {0}; return entry.ifa_flags; }\n"}},
+        &settings);
+    ASSERT_NE(joined(target.errors("Interfaces.m", false)).find("must be imported from module"), std::string::npos)
+        << joined(target.errors("Interfaces.m", false));
+    EXPECT_TRUE(target.completes("Interfaces.m"));
+    EXPECT_EQ(joined(target.errors("Interfaces.m")), "") << target.header();
+    EXPECT_NE(target.header().find("#import <ifaddrs.h>"), std::string::npos) << target.header();
+    EXPECT_EQ(target.header().find("struct ifaddrs {"), std::string::npos) << target.header();
+}
+
 TEST(SDKCompletionTest, OptionsOfTheCompileLineThatLibclangRefusesAreLeftOutOfTheCompletionsParses) {
     ParseSettings settings = macSettings();
     settings.extraArguments = {"-Xclang", "-analyzer-tidy-checker=readability-braces-around-statements"};

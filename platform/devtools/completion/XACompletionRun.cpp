@@ -253,6 +253,9 @@ private:
                 changed = addProjectModule(module, job_.compilations[index].arguments) || changed;
             }
             const bool objectiveC = job_.compilations[index].objectiveC;
+            for (const std::string &header : findings.unreachableHeaders) {
+                changed = (objectiveC ? declarations_.addImport(header) : declarations_.addCInclude(header)) || changed;
+            }
             for (const XACompletionUse &use : findings.uses) {
                 // A name the SDK stand-in declares in a header the file does not reach: that header is imported (for
                 // a C file, included, when a C file's parse showed it to be a C header).
