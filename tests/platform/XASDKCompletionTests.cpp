@@ -415,6 +415,46 @@ TEST(SDKCompletionTest, ModuleImportsOfSDKFrameworksAndOfTheProjectsOwnFramework
     EXPECT_NE(target.header().find("typedef long NSFancyLevel;"), std::string::npos) << target.header();
 }
 
+// A framework of the project whose module fails to build for want of nothing the completion declares (a release
+// macro that the availability of a header the file does not import names): its module map read as empty completes
+// the files that import another of its headers, though no declaration is completed.
+TEST(SDKCompletionTest, AProjectModuleThatFailsToBuildCompletesItsImportersWithoutADeclaration) {
+    const TemporaryFolder products;
+    writeFramework(products.path(), "Gadgets",
+                   {{"Gadgets.h", "#import <Gadgets/GadgetClock.h>\n#import <Gadgets/GadgetSession.h>\n"},
+                    {"GadgetClock.h", "#import <Foundation/Foundation.h>\n@interface GadgetClock : NSObject\n@end\n"},
+                    {"GadgetSession.h", "#import <Foundation/Foundation.h>\n"
+                                        "NS_CLASS_AVAILABLE(GADGETS_FANCY_RELEASE, 7_0)\n"
+                                        "@interface GadgetSession : NSObject\n@end\n"}});
+    ParseSettings settings = macSettings();
+    settings.modules = true;
+    settings.extraArguments = {"-F" + products.path()};
+    CompletedTarget target({{"Own.m", "#import <Gadgets/GadgetClock.h>\nGadgetClock *f(void) { return nil; }\n"}},
+                           &settings);
+    ASSERT_FALSE(target.errors("Own.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("Own.m"));
+    EXPECT_EQ(joined(target.errors("Own.m")), "") << target.header();
+    EXPECT_EQ(target.record()["filesCompleted"], 1);
+}
+
+// With modules, a declaration of an SDK module that another import loaded but did not make visible is an error of
+// its own ("definition of 'ifaddrs' must be imported from module ..."): the header that declares it is imported, and
+// nothing is declared again.
+TEST(SDKCompletionTest, ADeclarationOfALoadedButUnimportedSDKModuleImportsItsHeader) {
+    ParseSettings settings = macSettings();
+    settings.modules = true;
+    CompletedTarget target(
+        {{"Interfaces.m", "@import Foundation;\n"
+                          "unsigned f(void) { struct ifaddrs entry = {0}; return entry.ifa_flags; }\n"}},
+        &settings);
+    ASSERT_NE(joined(target.errors("Interfaces.m", false)).find("must be imported from module"), std::string::npos)
+        << joined(target.errors("Interfaces.m", false));
+    EXPECT_TRUE(target.completes("Interfaces.m"));
+    EXPECT_EQ(joined(target.errors("Interfaces.m")), "") << target.header();
+    EXPECT_NE(target.header().find("#import <ifaddrs.h>"), std::string::npos) << target.header();
+    EXPECT_EQ(target.header().find("struct ifaddrs {"), std::string::npos) << target.header();
+}
+
 TEST(SDKCompletionTest, OptionsOfTheCompileLineThatLibclangRefusesAreLeftOutOfTheCompletionsParses) {
     ParseSettings settings = macSettings();
     settings.extraArguments = {"-Xclang", "-analyzer-tidy-checker=readability-braces-around-statements"};

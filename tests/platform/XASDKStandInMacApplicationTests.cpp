@@ -2,9 +2,11 @@
 // data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
 // models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
-// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture. Each case
-// is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property
+// lists and collectables of the garbage-collected era; user identities, login items and executable architectures;
+// bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules;
+// classes available from the release of URL sessions. Each case is a snippet written as such applications write it;
+// it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -450,6 +452,200 @@ static OSErr TDActive(SRefCon refCon) { return noErr; }
     return error == noErr && isContext != 0;
 }
 - (void)dealloc { CloseComponent(instanceRecord); }
+@end
+)"},
+        // A window manager of the garbage-collected era, without ARC: property lists read and written with an error
+        // description, Core Foundation objects handed to the collector, and a pointer kept from it.
+        {"PropertyListsAndCollectablesOfTheGarbageCollectedEra", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Foundation/Foundation.h>
+
+NSDictionary *TDLoadStatistics(NSString *path) {
+    NSString *errorDescription = nil;
+    NSPropertyListFormat format = NSPropertyListBinaryFormat_v1_0;
+    NSData *data = [[NSFileManager defaultManager] contentsAtPath:path];
+    NSDictionary *loaded = (NSDictionary *)[NSPropertyListSerialization propertyListFromData:data
+                                                                           mutabilityOption:NSPropertyListMutableContainersAndLeaves
+                                                                                     format:&format
+                                                                           errorDescription:&errorDescription];
+    NSData *written = [NSPropertyListSerialization dataFromPropertyList:loaded
+                                                                 format:NSPropertyListBinaryFormat_v1_0
+                                                       errorDescription:&errorDescription];
+    if (written == nil) [errorDescription release];
+    [[NSGarbageCollector defaultCollector] disableCollectorForPointer:loaded];
+    NSString *name = NSMakeCollectable(CFStringCreateCopy(NULL, CFSTR("statistics")));
+    CFRelease(CFMakeCollectable(CFStringCreateCopy(NULL, (CFStringRef)name)));
+    [name release];
+    return loaded;
+}
+)"},
+        // A scanner of persistent software: the users of this computer found through Core Services' identity queries
+        // and Collaboration's identities, a login item's launch told by its Apple event, the architectures of a
+        // bundle's executable, bookmarks of alias records, protected segments of Mach-O files, and the restricted
+        // flag of files that System Integrity Protection guards.
+        {"UserIdentitiesLoginItemsAndExecutableArchitectures", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Collaboration/Collaboration.h>
+#import <CoreServices/CoreServices.h>
+#include <mach-o/loader.h>
+#include <sys/stat.h>
+
+NSArray<NSString *> *TDLocalUsers(void) {
+    NSMutableArray<NSString *> *users = [NSMutableArray array];
+    CSIdentityQueryRef query = CSIdentityQueryCreate(NULL, kCSIdentityClassUser, CSGetLocalIdentityAuthority());
+    CFErrorRef error = NULL;
+    if (!CSIdentityQueryExecute(query, kCSIdentityQueryIncludeHiddenIdentities, &error)) {
+        CFRelease(query);
+        return users;
+    }
+    CFArrayRef results = CSIdentityQueryCopyResults(query);
+    for (CFIndex i = 0; i < CFArrayGetCount(results); i++) {
+        CSIdentityRef found = (CSIdentityRef)CFArrayGetValueAtIndex(results, i);
+        CBIdentity *identity = [CBIdentity identityWithCSIdentity:found];
+        if (identity.posixName != nil && CSIdentityGetPosixID(found) >= 500) {
+            [users addObject:[NSString stringWithFormat:@"%@ %@", identity.posixName, identity.UUIDString]];
+        }
+    }
+    CFRelease(results);
+    CFRelease(query);
+    return users;
+}
+
+BOOL TDLaunchedAsLoginItem(void) {
+    NSAppleEventDescriptor *event = [[NSAppleEventManager sharedAppleEventManager] currentAppleEvent];
+    NSAppleEventDescriptor *property = [event paramDescriptorForKeyword:keyAEPropData];
+    return property.enumCodeValue == keyAELaunchedAsLogInItem;
+}
+
+BOOL TDRunsOnAppleSilicon(NSURL *bundle) {
+    NSArray *architectures = CFBridgingRelease(CFBundleCopyExecutableArchitecturesForURL((__bridge CFURLRef)bundle));
+    if (@available(macOS 11, *)) {
+        return [architectures containsObject:@(kCFBundleExecutableArchitectureARM64)];
+    }
+    return [architectures containsObject:@(kCFBundleExecutableArchitectureX86_64)];
+}
+
+NSURL *TDResolveAlias(NSData *alias) {
+    CFDataRef bookmark = CFURLCreateBookmarkDataFromAliasRecord(NULL, (__bridge CFDataRef)alias);
+    if (bookmark == NULL) return nil;
+    Boolean stale = false;
+    CFURLRef url = CFURLCreateByResolvingBookmarkData(NULL, bookmark,
+                                                      kCFBookmarkResolutionWithoutUIMask |
+                                                          kCFBookmarkResolutionWithoutMountingMask,
+                                                      NULL, NULL, &stale, NULL);
+    CFRelease(bookmark);
+    return CFBridgingRelease(url);
+}
+
+BOOL TDProtectedSegment(const struct segment_command_64 *segment) {
+    return (segment->flags & SG_PROTECTED_VERSION_1) != 0;
+}
+
+BOOL TDRestricted(const char *path) {
+    struct stat info;
+    return stat(path, &info) == 0 && (info.st_flags & SF_RESTRICTED) != 0;
+}
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+NSArray *TDFolderContents(NSString *path) { return [[NSFileManager defaultManager] directoryContentsAtPath:path]; }
+#pragma clang diagnostic pop
+)"},
+        // A cursor editor and its helper tool: AppKit loaded into a tool, bitmaps in the first releases' formats, the
+        // main display, ordered sets sorted in place, images from the pasteboard and promised files dragged out, and
+        // a text view's selection drawn from the layout manager's rectangles with a single underline.
+        {"CursorEditorsBitmapsPasteboardsAndSelectionRectangles", onMac("x86_64-apple-macosx10.8"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDCursorView : NSView <NSPasteboardItemDataProvider>
+@property (strong) NSMutableOrderedSet<NSImage *> *frames;
+@end
+
+@implementation TDCursorView
+- (void)prepareFrames:(NSSet<NSImage *> *)images {
+    NSApplicationLoad();
+    self.frames = [NSMutableOrderedSet orderedSetWithSet:images copyItems:NO];
+    [self.frames sortUsingComparator:^NSComparisonResult(NSImage *a, NSImage *b) {
+        return a.size.width < b.size.width ? NSOrderedAscending : NSOrderedDescending;
+    }];
+    NSBitmapImageRep *rep = [[NSBitmapImageRep alloc] initWithBitmapDataPlanes:NULL
+                                                                    pixelsWide:32
+                                                                    pixelsHigh:32
+                                                                 bitsPerSample:8
+                                                               samplesPerPixel:4
+                                                                      hasAlpha:YES
+                                                                      isPlanar:NO
+                                                                colorSpaceName:NSDeviceRGBColorSpace
+                                                                  bitmapFormat:NSAlphaFirstBitmapFormat
+                                                                   bytesPerRow:32 * 4
+                                                                  bitsPerPixel:32];
+    CGRect bounds = CGDisplayBounds(kCGDirectMainDisplay);
+    rep.size = NSMakeSize(bounds.size.width / 100, bounds.size.height / 100);
+}
+- (BOOL)performDragOperation:(id<NSDraggingInfo>)sender {
+    return [NSImage canInitWithPasteboard:[sender draggingPasteboard]];
+}
+- (void)mouseDragged:(NSEvent *)event {
+    NSPasteboardItem *item = [[NSPasteboardItem alloc] init];
+    [item setDataProvider:self
+                 forTypes:@[ NSPasteboardTypePNG, (__bridge NSString *)kPasteboardTypeFileURLPromise ]];
+}
+- (void)pasteboard:(NSPasteboard *)pasteboard item:(NSPasteboardItem *)item provideDataForType:(NSString *)type {
+    if ([type isEqualToString:(__bridge NSString *)kPasteboardTypeFileURLPromise]) {
+        [item setString:@"file:///tmp/cursor.png" forType:type];
+    }
+}
+- (void)underlineSelectionOf:(NSTextView *)textView {
+    NSLayoutManager *layout = textView.layoutManager;
+    NSUInteger count = 0;
+    NSRectArray rects = [layout rectArrayForCharacterRange:textView.selectedRange
+                              withinSelectedCharacterRange:NSMakeRange(NSNotFound, 0)
+                                           inTextContainer:textView.textContainer
+                                                 rectCount:&count];
+    CGFloat fraction = 0;
+    NSUInteger index = [layout characterIndexForPoint:rects[0].origin
+                                      inTextContainer:textView.textContainer
+             fractionOfDistanceBetweenInsertionPoints:&fraction];
+    [textView.textStorage addAttribute:NSUnderlineStyleAttributeName
+                                 value:@(NSSingleUnderlineStyle)
+                                 range:NSMakeRange(index, count)];
+}
+@end
+)"},
+        // A firewall's app and extension: a process identified by its audit token through the name port of its task,
+        // no relaunch at login, the output scope of an audio device, and a path buffer sized by MAXPATHLEN, which
+        // Foundation's module brings (through the audit header of its XPC connections).
+        {"AuditTokensRelaunchAtLoginAndPathLengthsThroughModules",
+         {"MacOSX", "x86_64-apple-macosx10.15", "objective-c", true, true, {}},
+         R"(
+@import Cocoa;
+@import CoreAudio;
+#include <mach/mach.h>
+
+NSData *TDAuditToken(pid_t pid) {
+    mach_port_name_t task = MACH_PORT_NULL;
+    audit_token_t token = {0};
+    mach_msg_type_number_t size = TASK_AUDIT_TOKEN_COUNT;
+    if (task_name_for_pid(mach_task_self(), pid, &task) != KERN_SUCCESS) return nil;
+    kern_return_t status = task_info(task, TASK_AUDIT_TOKEN, (task_info_t)&token, &size);
+    mach_port_deallocate(mach_task_self(), task);
+    return status == KERN_SUCCESS ? [NSData dataWithBytes:&token length:sizeof(token)] : nil;
+}
+
+BOOL TDStartQuietly(AudioObjectID device) {
+    [NSApp disableRelaunchOnLogin];
+    AudioObjectPropertyAddress address = {kAudioDevicePropertyMute, kAudioDevicePropertyScopeOutput, 0};
+    char path[MAXPATHLEN] = {0};
+    return AudioObjectHasProperty(device, &address) && getcwd(path, MAXPATHLEN) != NULL;
+}
+)"},
+        // An updater framework's downloader, declared available with URL sessions by the release macro Foundation
+        // defines for them.
+        {"ClassesAvailableFromTheReleaseOfURLSessions", onMac("x86_64-apple-macosx10.11"), R"(
+#import <Foundation/Foundation.h>
+
+NS_CLASS_AVAILABLE(NSURLSESSION_AVAILABLE, 7_0)
+@interface TDDownloaderSession : NSObject <NSURLSessionDownloadDelegate>
+@property (strong) NSURLSession *session;
 @end
 )"},
     };

@@ -536,6 +536,23 @@ private:
                            [file](CXFile known) { return clang_File_isEqual(known, file); });
     }
 
+    // A declaration of an SDK module that was loaded but not imported: its note shows the SDK header that declares
+    // it.
+    void unreachableDeclaration(CXDiagnostic diagnostic) {
+        CXDiagnosticSet notes = clang_getChildDiagnostics(diagnostic);
+        for (unsigned index = 0; notes && index < clang_getNumDiagnosticsInSet(notes); ++index) {
+            CXDiagnostic note = clang_getDiagnosticInSet(notes, index);
+            CXFile noteFile = nullptr;
+            clang_getSpellingLocation(clang_getDiagnosticLocation(note), &noteFile, nullptr, nullptr, nullptr);
+            const std::string spelling = noteFile ? importSpelling(toString(clang_getFileName(noteFile))) : "";
+            clang_disposeDiagnostic(note);
+            if (!spelling.empty()) {
+                findings_.unreachableHeaders.insert(spelling);
+                return;
+            }
+        }
+    }
+
     const XAFileTokens &tokensOf(CXFile file) {
         std::unique_ptr<XAFileTokens> &tokens = tokens_[file];
         if (!tokens) {
@@ -593,6 +610,9 @@ private:
             missingModule(*quoted(message, 0));
         } else if (startsWith(message, "could not build module '")) {
             findings_.unbuiltModules.insert(*quoted(message, 0));
+        } else if ((startsWith(message, "definition of '") || startsWith(message, "declaration of '")) &&
+                   message.find("' must be imported from module '") != std::string::npos) {
+            unreachableDeclaration(diagnostic);
         } else if (!token || afterFatalError_) {
             // After a fatal error clang skips every #include and #import: the names of the headers it skipped are
             // undeclared, though the SDK stand-in declares them. Only the missing headers are read then; the next

@@ -23,6 +23,8 @@
 //   initializing/assigning/sending/passing/returning ...    the type a completed function, constant or method needs
 //   (id) to C pointer type requires a bridged cast;         that C pointer type; a number
 //   illegal type used in a boxed expression
+//   declaration/definition of 'X' must be imported from     the SDK header its note shows, imported
+//   module 'M' before it is required
 //   any error inside the generated header                   the declaration on that line clashes and is dropped
 //   any error after a fatal one                             nothing but a missing header: clang skipped the
 //                                                           includes after the fatal error
@@ -73,6 +75,10 @@ struct XAFileFindings {
     // Modules of the project (its frameworks' module maps) whose build failed: declarations given with -include do not
     // reach a module's build, so the completion has their headers included as they are.
     std::set<std::string> unbuiltModules;
+    // SDK headers (import spellings) whose declarations the file uses where a module that declares them was loaded
+    // but not imported ("definition of 'stat' must be imported from module 'Darwin.POSIX.sys.stat'"): the completion
+    // imports them, as the SDK's own headers would reach them.
+    std::set<std::string> unreachableHeaders;
     // Names the project's own files declare (classes, protocols, functions, variables, typedefs, tags, enumeration
     // constants), and the names the SDK's headers declare, each with the header that declares it ("AppKit/NSView.h",
     // "sys/event.h"; empty for a header outside the SDK's folders).

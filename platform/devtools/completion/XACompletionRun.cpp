@@ -253,6 +253,9 @@ private:
                 changed = addProjectModule(module, job_.compilations[index].arguments) || changed;
             }
             const bool objectiveC = job_.compilations[index].objectiveC;
+            for (const std::string &header : findings.unreachableHeaders) {
+                changed = (objectiveC ? declarations_.addImport(header) : declarations_.addCInclude(header)) || changed;
+            }
             for (const XACompletionUse &use : findings.uses) {
                 // A name the SDK stand-in declares in a header the file does not reach: that header is imported (for
                 // a C file, included, when a C file's parse showed it to be a C header).
@@ -463,11 +466,13 @@ private:
         std::size_t failedAtFirst = 0;
         std::size_t stillFailing = 0;
         std::size_t blocked = 0;
+        // A project module map read as empty completes a file as much as a declaration does.
+        const bool completedAnything = !declarations_.empty() || !projectModuleMaps_.empty();
         for (std::size_t index = 0; index < states_.size(); ++index) {
             const XAFileState &state = states_[index];
             failedAtFirst += state.failedAtFirst ? 1 : 0;
             blocked += state.findings.blockingHeader ? 1 : 0;
-            if (state.failedAtFirst && !state.findings.blockingHeader && !declarations_.empty()) {
+            if (state.failedAtFirst && !state.findings.blockingHeader && completedAnything) {
                 outcome.completedSources.insert(job_.compilations[index].source);
                 stillFailing += state.findings.hasErrors ? 1 : 0;
             }

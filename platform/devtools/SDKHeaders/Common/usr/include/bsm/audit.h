@@ -2,6 +2,7 @@
 #ifndef _BSM_AUDIT_H
 #define _BSM_AUDIT_H
 
+#include <sys/param.h>
 #include <sys/types.h>
 
 typedef uid_t au_id_t;

@@ -120,6 +120,13 @@ struct segment_command {
     uint32_t flags;
 };
 
+/* The flags of a segment. */
+#define SG_HIGHVM 0x1
+#define SG_FVMLIB 0x2
+#define SG_NORELOC 0x4
+#define SG_PROTECTED_VERSION_1 0x8
+#define SG_READ_ONLY 0x10
+
 struct segment_command_64 {
     uint32_t cmd;
     uint32_t cmdsize;

@@ -33,6 +33,8 @@ __BEGIN_DECLS
 
 kern_return_t task_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *t);
 kern_return_t pid_for_task(mach_port_name_t t, int *x);
+/* The name port of a process's task: enough for task_info, without the rights of task_for_pid. */
+kern_return_t task_name_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *tn);
 kern_return_t semaphore_create(task_t task, semaphore_t *semaphore, int policy, int value);
 kern_return_t semaphore_destroy(task_t task, semaphore_t semaphore);
 kern_return_t semaphore_signal(semaphore_t semaphore);

@@ -50,6 +50,12 @@
 #define CF_RETURNS_RETAINED __attribute__((cf_returns_retained))
 #define CF_RETURNS_NOT_RETAINED __attribute__((cf_returns_not_retained))
 #define CF_RELEASES_ARGUMENT __attribute__((cf_consumed))
+#if __has_feature(objc_arc)
+#define CF_AUTOMATED_REFCOUNT_UNAVAILABLE                                                                            \
+    __attribute__((unavailable("not available in automatic reference counting mode")))
+#else
+#define CF_AUTOMATED_REFCOUNT_UNAVAILABLE
+#endif
 #define CF_CONSUMED __attribute__((cf_consumed))
 #define CF_IMPLICIT_BRIDGING_ENABLED _Pragma("clang arc_cf_code_audited begin")
 #define CF_IMPLICIT_BRIDGING_DISABLED _Pragma("clang arc_cf_code_audited end")
@@ -130,6 +136,8 @@ CF_EXPORT CFTypeRef CFRetain(CFTypeRef cf);
 CF_EXPORT void CFRelease(CFTypeRef cf);
 CF_EXPORT CFTypeRef CFAutorelease(CFTypeRef CF_RELEASES_ARGUMENT arg) CF_AVAILABLE(10_9, 7_0);
 CF_EXPORT CFIndex CFGetRetainCount(CFTypeRef cf);
+/* The garbage collector's hand-over of a Core Foundation object; without one it returns the object as it is. */
+CF_EXPORT CFTypeRef CFMakeCollectable(CFTypeRef cf) CF_AUTOMATED_REFCOUNT_UNAVAILABLE;
 CF_EXPORT Boolean CFEqual(CFTypeRef cf1, CFTypeRef cf2);
 CF_EXPORT CFHashCode CFHash(CFTypeRef cf);
 CF_EXPORT CFStringRef _Nullable CFCopyDescription(CFTypeRef _Nullable cf);

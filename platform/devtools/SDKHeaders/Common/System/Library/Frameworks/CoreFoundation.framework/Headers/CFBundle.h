@@ -48,6 +48,18 @@ CF_EXPORT CFDictionaryRef _Nullable CFBundleCopyInfoDictionaryForURL(CFURLRef ur
 CF_EXPORT Boolean CFBundleGetPackageInfoInDirectory(CFURLRef url, UInt32 *packageType, UInt32 *packageCreator);
 CF_EXPORT CFArrayRef CFBundleCopyPreferredLocalizationsFromArray(CFArrayRef locArray);
 
+/* The architectures of a bundle's executable, as the Mach-O CPU types (cpu_type_t) its slices are built for. */
+enum {
+    kCFBundleExecutableArchitectureI386 = 0x00000007,
+    kCFBundleExecutableArchitecturePPC = 0x00000012,
+    kCFBundleExecutableArchitectureX86_64 = 0x01000007,
+    kCFBundleExecutableArchitecturePPC64 = 0x01000012,
+    kCFBundleExecutableArchitectureARM64 API_AVAILABLE(macos(11.0), ios(14.0)) = 0x0100000c,
+};
+CF_EXPORT CFArrayRef _Nullable CFBundleCopyExecutableArchitectures(CFBundleRef bundle) API_AVAILABLE(macos(10.5), ios(2.0));
+CF_EXPORT CFArrayRef _Nullable CFBundleCopyExecutableArchitecturesForURL(CFURLRef url)
+    API_AVAILABLE(macos(10.5), ios(2.0));
+
 /* Loading a bundle's executable code and looking up its symbols by name. */
 CF_EXPORT Boolean CFBundleLoadExecutable(CFBundleRef bundle);
 CF_EXPORT Boolean CFBundleIsExecutableLoaded(CFBundleRef bundle);

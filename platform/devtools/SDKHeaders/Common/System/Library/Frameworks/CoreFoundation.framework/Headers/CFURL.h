@@ -4,6 +4,8 @@
 
 #include <CoreFoundation/CFBase.h>
 #include <CoreFoundation/CFData.h>
+#include <CoreFoundation/CFArray.h>
+#include <CoreFoundation/CFError.h>
 #include <CoreFoundation/CFString.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
@@ -63,6 +65,61 @@ CF_EXPORT SInt32 CFURLGetPortNumber(CFURLRef anURL);
 CF_EXPORT CFURLRef _Nullable CFURLCreateWithBytes(CFAllocatorRef _Nullable allocator, const UInt8 *URLBytes,
                                                   CFIndex length, CFStringEncoding encoding,
                                                   CFURLRef _Nullable baseURL);
+
+/* Bookmarks: data that finds a file again after it moved or was renamed, also in a sandbox (security scope). */
+typedef CF_OPTIONS(CFOptionFlags, CFURLBookmarkCreationOptions) {
+    kCFURLBookmarkCreationMinimalBookmarkMask = (1UL << 9),
+    kCFURLBookmarkCreationSuitableForBookmarkFile = (1UL << 10),
+    kCFURLBookmarkCreationWithSecurityScope API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos) = (1UL << 11),
+    kCFURLBookmarkCreationSecurityScopeAllowOnlyReadAccess API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos) =
+        (1UL << 12),
+    kCFURLBookmarkCreationWithoutImplicitSecurityScope API_AVAILABLE(macos(11.2), ios(14.2)) = (1UL << 29),
+    kCFURLBookmarkCreationPreferFileIDResolutionMask API_DEPRECATED("Not supported", macos(10.6, 10.9), ios(4.0, 7.0)) =
+        (1UL << 8),
+};
+typedef CF_OPTIONS(CFOptionFlags, CFURLBookmarkResolutionOptions) {
+    kCFURLBookmarkResolutionWithoutUIMask = (1UL << 8),
+    kCFURLBookmarkResolutionWithoutMountingMask = (1UL << 9),
+    kCFURLBookmarkResolutionWithSecurityScope API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios, watchos, tvos) = (1UL << 10),
+    kCFURLBookmarkResolutionWithoutImplicitStartAccessing API_AVAILABLE(macos(11.2), ios(14.2)) = (1UL << 15),
+    kCFBookmarkResolutionWithoutUIMask = kCFURLBookmarkResolutionWithoutUIMask,
+    kCFBookmarkResolutionWithoutMountingMask = kCFURLBookmarkResolutionWithoutMountingMask,
+};
+typedef CFOptionFlags CFURLBookmarkFileCreationOptions;
+
+CF_EXPORT CFDataRef _Nullable CFURLCreateBookmarkData(CFAllocatorRef _Nullable allocator, CFURLRef url,
+                                                      CFURLBookmarkCreationOptions options,
+                                                      CFArrayRef _Nullable resourcePropertiesToInclude,
+                                                      CFURLRef _Nullable relativeToURL,
+                                                      CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFURLRef _Nullable CFURLCreateByResolvingBookmarkData(CFAllocatorRef _Nullable allocator, CFDataRef bookmark,
+                                                                CFURLBookmarkResolutionOptions options,
+                                                                CFURLRef _Nullable relativeToURL,
+                                                                CFArrayRef _Nullable resourcePropertiesToInclude,
+                                                                Boolean *_Nullable isStale,
+                                                                CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFDictionaryRef _Nullable CFURLCreateResourcePropertiesForKeysFromBookmarkData(
+    CFAllocatorRef _Nullable allocator, CFArrayRef resourcePropertiesToReturn, CFDataRef bookmark)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFTypeRef _Nullable CFURLCreateResourcePropertyForKeyFromBookmarkData(CFAllocatorRef _Nullable allocator,
+                                                                               CFStringRef resourcePropertyKey,
+                                                                               CFDataRef bookmark)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFDataRef _Nullable CFURLCreateBookmarkDataFromFile(CFAllocatorRef _Nullable allocator, CFURLRef fileURL,
+                                                              CFErrorRef _Nullable *_Nullable errorRef)
+    API_AVAILABLE(macos(10.6), ios(5.0));
+CF_EXPORT Boolean CFURLWriteBookmarkDataToFile(CFDataRef bookmarkRef, CFURLRef fileURL,
+                                               CFURLBookmarkFileCreationOptions options,
+                                               CFErrorRef _Nullable *_Nullable errorRef)
+    API_AVAILABLE(macos(10.6), ios(5.0));
+/* The bookmark of an alias record of the Alias Manager (macOS only). */
+CF_EXPORT CFDataRef _Nullable CFURLCreateBookmarkDataFromAliasRecord(CFAllocatorRef _Nullable allocatorRef,
+                                                                     CFDataRef aliasRecordDataRef)
+    API_DEPRECATED("The Carbon Alias Manager is deprecated", macos(10.6, 11.0)) API_UNAVAILABLE(ios, watchos, tvos);
+CF_EXPORT Boolean CFURLStartAccessingSecurityScopedResource(CFURLRef url) API_AVAILABLE(macos(10.7), ios(8.0));
+CF_EXPORT void CFURLStopAccessingSecurityScopedResource(CFURLRef url) API_AVAILABLE(macos(10.7), ios(8.0));
 
 /* File-system references of the Carbon File Manager (FSRef is defined in CoreServices/Files.h of macOS). */
 struct FSRef;

@@ -1,7 +1,8 @@
 /*
  * CoreServices.h: the system services below the application frameworks: the uniform type identifiers and
  * CFNetwork, and on macOS the Carbon core (files, aliases, folders, resources, memory, errors), the Apple Event
- * Manager, Launch Services, icons, file system events and the keyboard layout utilities.
+ * Manager, Launch Services, icons, file system events, the keyboard layout utilities and the identities of users and
+ * groups.
  */
 #ifndef __CORESERVICES__
 #define __CORESERVICES__
@@ -34,6 +35,9 @@
 #include <CoreServices/UnicodeUtilities.h>
 #include <CoreServices/Metadata.h>
 #include <CoreServices/BackupCore.h>
+#include <CoreServices/CSIdentityAuthority.h>
+#include <CoreServices/CSIdentity.h>
+#include <CoreServices/CSIdentityQuery.h>
 #endif
 
 #endif /* __CORESERVICES__ */

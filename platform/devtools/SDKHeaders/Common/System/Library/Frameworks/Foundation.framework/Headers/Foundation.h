@@ -126,6 +126,7 @@
 #import <Foundation/NSClassDescription.h>
 #import <Foundation/NSDistributedNotificationCenter.h>
 #import <Foundation/NSHost.h>
+#import <Foundation/NSGarbageCollector.h>
 #import <Foundation/NSScriptClassDescription.h>
 #import <Foundation/NSScriptCoercionHandler.h>
 #import <Foundation/NSScriptCommand.h>

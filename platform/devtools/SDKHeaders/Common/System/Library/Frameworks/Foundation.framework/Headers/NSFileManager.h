@@ -143,6 +143,29 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
 
 @end
 
+/* The first releases' methods, which report no error. */
+@interface NSFileManager (NSDeprecated)
+- (nullable NSDictionary *)fileAttributesAtPath:(NSString *)path
+                                   traverseLink:(BOOL)yorn
+    API_DEPRECATED("Use -attributesOfItemAtPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (BOOL)changeFileAttributes:(NSDictionary *)attributes
+                      atPath:(NSString *)path
+    API_DEPRECATED("Use -setAttributes:ofItemAtPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (nullable NSArray *)directoryContentsAtPath:(NSString *)path
+    API_DEPRECATED("Use -contentsOfDirectoryAtPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (nullable NSDictionary *)fileSystemAttributesAtPath:(NSString *)path
+    API_DEPRECATED("Use -attributesOfFileSystemForPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (nullable NSString *)pathContentOfSymbolicLinkAtPath:(NSString *)path
+    API_DEPRECATED("Use -destinationOfSymbolicLinkAtPath:error:", macos(10.0, 10.5), ios(2.0, 2.0));
+- (BOOL)createSymbolicLinkAtPath:(NSString *)path
+                     pathContent:(NSString *)otherpath
+    API_DEPRECATED("Use -createSymbolicLinkAtPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (BOOL)createDirectoryAtPath:(NSString *)path
+                   attributes:(NSDictionary *)attributes
+    API_DEPRECATED("Use -createDirectoryAtPath:withIntermediateDirectories:attributes:error: instead",
+                   macos(10.0, 10.5), ios(2.0, 2.0));
+@end
+
 @protocol NSFileManagerDelegate <NSObject>
 @optional
 - (BOOL)fileManager:(NSFileManager *)fileManager shouldCopyItemAtPath:(NSString *)srcPath toPath:(NSString *)dstPath;

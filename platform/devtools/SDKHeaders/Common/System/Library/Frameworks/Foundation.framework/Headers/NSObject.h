@@ -57,6 +57,17 @@ FOUNDATION_EXPORT void NSIncrementExtraRefCount(id object) NS_AUTOMATED_REFCOUNT
 FOUNDATION_EXPORT BOOL NSDecrementExtraRefCountWasZero(id object) NS_AUTOMATED_REFCOUNT_UNAVAILABLE;
 FOUNDATION_EXPORT NSUInteger NSExtraRefCount(id object) NS_AUTOMATED_REFCOUNT_UNAVAILABLE;
 
+/* The garbage collector's hand-over of a Core Foundation object; with reference counting it does nothing. */
+NS_INLINE NS_RETURNS_RETAINED id _Nullable NSMakeCollectable(CFTypeRef _Nullable CF_CONSUMED cf)
+    NS_AUTOMATED_REFCOUNT_UNAVAILABLE;
+NS_INLINE NS_RETURNS_RETAINED id _Nullable NSMakeCollectable(CFTypeRef _Nullable CF_CONSUMED cf) {
+#if __has_feature(objc_arc)
+    return nil;
+#else
+    return (cf ? (id)CFMakeCollectable(cf) : nil);
+#endif
+}
+
 /*
  * CFBridgingRetain hands an Objective-C object to Core Foundation with a +1 reference that the caller must
  * CFRelease; CFBridgingRelease hands a +1 Core Foundation reference to Objective-C, which then owns it.

@@ -44,8 +44,14 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 + (instancetype)orderedSetWithObjects:(ObjectType)firstObj, ... NS_REQUIRES_NIL_TERMINATION;
 + (instancetype)orderedSetWithArray:(NSArray<ObjectType> *)array;
 + (instancetype)orderedSetWithSet:(NSSet<ObjectType> *)set;
++ (instancetype)orderedSetWithSet:(NSSet<ObjectType> *)set copyItems:(BOOL)flag;
++ (instancetype)orderedSetWithArray:(NSArray<ObjectType> *)array copyItems:(BOOL)flag;
++ (instancetype)orderedSetWithOrderedSet:(NSOrderedSet<ObjectType> *)set;
 - (instancetype)initWithArray:(NSArray<ObjectType> *)array;
+- (instancetype)initWithArray:(NSArray<ObjectType> *)set copyItems:(BOOL)flag;
 - (instancetype)initWithSet:(NSSet<ObjectType> *)set;
+- (instancetype)initWithSet:(NSSet<ObjectType> *)set copyItems:(BOOL)flag;
+- (instancetype)initWithOrderedSet:(NSOrderedSet<ObjectType> *)set;
 @end
 
 API_AVAILABLE(macos(10.7), ios(5.0))
@@ -69,6 +75,9 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 - (void)removeObjectsInArray:(NSArray<ObjectType> *)array;
 - (void)moveObjectsAtIndexes:(NSIndexSet *)indexes toIndex:(NSUInteger)idx;
 - (void)exchangeObjectAtIndex:(NSUInteger)idx1 withObjectAtIndex:(NSUInteger)idx2;
+- (void)sortUsingComparator:(NSComparator NS_NOESCAPE)cmptr;
+- (void)sortWithOptions:(NSSortOptions)opts usingComparator:(NSComparator NS_NOESCAPE)cmptr;
+- (void)sortRange:(NSRange)range options:(NSSortOptions)opts usingComparator:(NSComparator NS_NOESCAPE)cmptr;
 @end
 
 @interface NSMutableOrderedSet<ObjectType> (NSMutableOrderedSetCreation)

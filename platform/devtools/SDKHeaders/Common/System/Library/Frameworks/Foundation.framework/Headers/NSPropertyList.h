@@ -31,6 +31,16 @@ typedef NSUInteger NSPropertyListWriteOptions;
                             options:(NSPropertyListReadOptions)opt
                              format:(nullable NSPropertyListFormat *)format
                               error:(out NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
+/* The first releases' conversions, which describe a failure in a string instead of an error. */
++ (nullable NSData *)dataFromPropertyList:(id)plist
+                                   format:(NSPropertyListFormat)format
+                         errorDescription:(out __strong NSString *_Nullable *_Nullable)errorString
+    API_DEPRECATED("Use dataWithPropertyList:format:options:error: instead.", macos(10.0, 10.10), ios(2.0, 8.0));
++ (nullable id)propertyListFromData:(NSData *)data
+                   mutabilityOption:(NSPropertyListMutabilityOptions)opt
+                             format:(nullable NSPropertyListFormat *)format
+                   errorDescription:(out __strong NSString *_Nullable *_Nullable)errorString
+    API_DEPRECATED("Use propertyListWithData:options:format:error: instead.", macos(10.0, 10.10), ios(2.0, 8.0));
 @end
 
 NS_ASSUME_NONNULL_END

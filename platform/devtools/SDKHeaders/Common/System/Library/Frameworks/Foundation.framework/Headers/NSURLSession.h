@@ -9,6 +9,9 @@
 #import <Foundation/NSProgress.h>
 #import <Foundation/NSOperation.h>
 #import <Foundation/NSDate.h>
+
+/* The release of macOS that brought URL sessions, for availability macros of the form NS_CLASS_AVAILABLE(mac, ios). */
+#define NSURLSESSION_AVAILABLE 10_9
 #include <Security/SecureTransport.h>
 
 @class NSArray<ObjectType>, NSCachedURLResponse, NSData, NSDateInterval, NSDictionary<KeyType, ObjectType>, NSError,

@@ -286,10 +286,15 @@ APPKIT_EXTERN NSString *const NSApplicationLaunchRemoteNotificationKey API_DEPRE
 - (void)reportException:(NSException *)exception;
 - (void)setApplicationIconImage:(nullable NSImage *)image;
 - (void)replyToOpenOrPrint:(NSApplicationDelegateReply)reply;
+/* Whether the system relaunches the application when the user logs in again (a login that restores windows). */
+- (void)disableRelaunchOnLogin API_AVAILABLE(macos(10.7));
+- (void)enableRelaunchOnLogin API_AVAILABLE(macos(10.7));
 @end
 
 /* Loads the main nib or storyboard named in Info.plist and runs the application; it never returns. */
 APPKIT_EXTERN int NSApplicationMain(int argc, const char *_Nonnull argv[_Nonnull]);
+/* Starts AppKit inside a program that is not an application of its own (a Carbon program, a plug-in, a tool). */
+APPKIT_EXTERN BOOL NSApplicationLoad(void);
 
 APPKIT_EXTERN NSNotificationName NSApplicationDidBecomeActiveNotification;
 APPKIT_EXTERN NSNotificationName NSApplicationDidHideNotification;

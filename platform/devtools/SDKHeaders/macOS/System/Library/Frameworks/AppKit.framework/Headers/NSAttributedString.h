@@ -58,6 +58,13 @@ static const NSUnderlineStyle NSUnderlinePatternDashDot API_DEPRECATED_WITH_REPL
 static const NSUnderlineStyle NSUnderlinePatternDashDotDot API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStylePatternDashDotDot", macos(10.0, 10.14)) = NSUnderlineStylePatternDashDotDot;
 static const NSUnderlineStyle NSUnderlineByWord API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStyleByWord", macos(10.0, 10.14)) = NSUnderlineStyleByWord;
 APPKIT_EXTERN NSUInteger NSUnderlineByWordMask API_DEPRECATED("Use NSUnderlineByWord instead", macos(10.0, 10.11));
+APPKIT_EXTERN NSUInteger NSUnderlineStrikethroughMask
+    API_DEPRECATED("Use NSStrikethroughStyleAttributeName instead", macos(10.0, 10.9));
+/* The first releases' names of no underline and of a single line. */
+enum {
+    NSNoUnderlineStyle API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStyleNone", macos(10.0, 10.9)) = 0,
+    NSSingleUnderlineStyle API_DEPRECATED_WITH_REPLACEMENT("NSUnderlineStyleSingle", macos(10.0, 10.9)) = 1
+};
 
 typedef NSString *NSAttributedStringDocumentType NS_TYPED_ENUM;
 APPKIT_EXTERN NSAttributedStringDocumentType const NSPlainTextDocumentType;

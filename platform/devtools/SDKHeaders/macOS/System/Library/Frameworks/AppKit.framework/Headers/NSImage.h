@@ -8,7 +8,7 @@
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSFontDescriptor.h>
 
-@class NSColor, NSGraphicsContext, NSImageSymbolConfiguration;
+@class NSColor, NSGraphicsContext, NSImageSymbolConfiguration, NSPasteboard;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -225,6 +225,8 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
 @property (class, readonly, copy) NSArray<NSString *> *imageTypes API_AVAILABLE(macos(10.5));
 @property (class, readonly, copy) NSArray<NSString *> *imageUnfilteredTypes API_AVAILABLE(macos(10.5));
 + (BOOL)canInitWithData:(NSData *)data API_DEPRECATED("Use +imageUnfilteredTypes and NSImageRep instead", macos(10.0, 100000));
++ (BOOL)canInitWithPasteboard:(NSPasteboard *)pasteboard;
+- (nullable instancetype)initWithPasteboard:(NSPasteboard *)pasteboard;
 @property (nullable, readonly, copy) NSData *TIFFRepresentation;
 - (BOOL)setName:(nullable NSImageName)string;
 - (nullable NSImageName)name;

@@ -43,6 +43,27 @@ typedef unsigned int NSGlyph;
 - (NSUInteger)glyphIndexForPoint:(NSPoint)point
                  inTextContainer:(NSTextContainer *)container
   fractionOfDistanceThroughGlyph:(nullable CGFloat *)partialFraction;
+- (NSUInteger)characterIndexForPoint:(NSPoint)point
+                          inTextContainer:(NSTextContainer *)container
+    fractionOfDistanceBetweenInsertionPoints:(nullable CGFloat *)partialFraction;
+- (void)enumerateEnclosingRectsForGlyphRange:(NSRange)glyphRange
+                    withinSelectedGlyphRange:(NSRange)selectedRange
+                             inTextContainer:(NSTextContainer *)textContainer
+                                  usingBlock:(void (^NS_NOESCAPE)(NSRect rect, BOOL *stop))block
+    API_AVAILABLE(macos(10.11));
+/* The rectangles that enclose a range, in storage the layout manager owns until its next call. */
+- (nullable NSRectArray)rectArrayForCharacterRange:(NSRange)charRange
+                      withinSelectedCharacterRange:(NSRange)selCharRange
+                                   inTextContainer:(NSTextContainer *)container
+                                         rectCount:(NSUInteger *)rectCount
+    API_DEPRECATED("Use -enumerateEnclosingRectsForGlyphRange:withinSelectedGlyphRange:inTextContainer:usingBlock:",
+                   macos(10.0, 10.11));
+- (nullable NSRectArray)rectArrayForGlyphRange:(NSRange)glyphRange
+                      withinSelectedGlyphRange:(NSRange)selGlyphRange
+                               inTextContainer:(NSTextContainer *)container
+                                     rectCount:(NSUInteger *)rectCount
+    API_DEPRECATED("Use -enumerateEnclosingRectsForGlyphRange:withinSelectedGlyphRange:inTextContainer:usingBlock:",
+                   macos(10.0, 10.11));
 - (NSRect)lineFragmentRectForGlyphAtIndex:(NSUInteger)glyphIndex effectiveRange:(nullable NSRangePointer)effectiveGlyphRange;
 - (NSRect)lineFragmentUsedRectForGlyphAtIndex:(NSUInteger)glyphIndex
                                effectiveRange:(nullable NSRangePointer)effectiveGlyphRange;

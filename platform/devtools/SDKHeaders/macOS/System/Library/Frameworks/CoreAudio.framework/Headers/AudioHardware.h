@@ -128,6 +128,13 @@ CF_ENUM(AudioObjectPropertySelector) {
     kAudioDevicePropertySubMute = 'smut'
 };
 
+/* The scopes of a device's properties under the names of the first Audio Hardware API (AudioHardwareDeprecated.h). */
+CF_ENUM(AudioObjectPropertyScope) {
+    kAudioDevicePropertyScopeInput = kAudioObjectPropertyScopeInput,
+    kAudioDevicePropertyScopeOutput = kAudioObjectPropertyScopeOutput,
+    kAudioDevicePropertyScopePlayThrough = kAudioObjectPropertyScopePlayThrough
+};
+
 extern OSStatus AudioDeviceCreateIOProcID(AudioObjectID inDevice, AudioDeviceIOProc inProc,
                                           void *__nullable inClientData,
                                           AudioDeviceIOProcID __nullable *__nonnull outIOProcID)

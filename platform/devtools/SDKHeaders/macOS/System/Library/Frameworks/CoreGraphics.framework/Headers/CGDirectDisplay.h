@@ -25,6 +25,8 @@ typedef float CGGammaValue;
 #define kCGNullDirectDisplay ((CGDirectDisplayID)0)
 
 CG_EXTERN CGDirectDisplayID CGMainDisplayID(void) API_UNAVAILABLE(ios, tvos, watchos);
+/* The main display under its first name. */
+#define kCGDirectMainDisplay CGMainDisplayID()
 CG_EXTERN CGError CGGetActiveDisplayList(uint32_t maxDisplays, CGDirectDisplayID *_Nullable activeDisplays,
                                          uint32_t *_Nullable displayCount) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN CGError CGGetOnlineDisplayList(uint32_t maxDisplays, CGDirectDisplayID *_Nullable onlineDisplays,

@@ -253,6 +253,8 @@ enum {
     keyAEImageQuality = 'gqua',
     keyAEKeyForms = 'keyf',
     keyAEKeyword = 'kywd',
+    keyAELaunchedAsLogInItem = 'lgit',
+    keyAELaunchedAsServiceItem = 'svit',
     keyAELevel = 'levl',
     keyAELineArrow = 'arro',
     keyAEName = 'pnam',

@@ -1,4 +1,4 @@
-/* HIServices.h: accessibility and the Process Manager. */
+/* HIServices.h: accessibility, the Process Manager and the Pasteboard Manager. */
 #ifndef __HISERVICES__
 #define __HISERVICES__
 
@@ -8,5 +8,6 @@
 #include <HIServices/AXUIElement.h>
 #include <HIServices/AXTextMarker.h>
 #include <HIServices/Processes.h>
+#include <HIServices/Pasteboard.h>
 
 #endif /* __HISERVICES__ */
