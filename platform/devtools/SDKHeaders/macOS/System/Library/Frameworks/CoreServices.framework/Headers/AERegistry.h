@@ -349,6 +349,7 @@ enum {
     pLineArrow = 'arro',
     pMenuID = 'mnid',
     pName = 'pnam',
+    pProperties = 'pALL',
     pNewElementLoc = 'pnel',
     pPenColor = 'ppcl',
     pPenPattern = 'pppa',
