@@ -151,6 +151,7 @@
 #import <AppKit/NSVisualEffectView.h>
 #import <AppKit/NSSound.h>
 #import <AppKit/NSHelpManager.h>
+#import <AppKit/NSHapticFeedback.h>
 #import <AppKit/NSTableHeaderCell.h>
 #import <AppKit/NSTableHeaderView.h>
 #import <AppKit/NSSearchFieldCell.h>
