@@ -2,9 +2,9 @@
 // data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
 // models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
-// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture. Each case
-// is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; media keys
+// and Now Playing; haptic feedback. Each case is a snippet written as such applications write it; it must parse without
+// errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -392,6 +392,85 @@ NSRange TDParagraph(NSString *text, NSUInteger location) {
     [text getParagraphStart:&start end:&end contentsEnd:&contentsEnd forRange:NSMakeRange(location, 0)];
     return NSMakeRange(start, contentsEnd - start);
 }
+)"},
+        // A player's media keys and Now Playing entry: remote commands answered through targets and handlers, a
+        // seek to the position the event carries, the playing item's properties and artwork, and the playback state.
+        {"MediaKeysAndNowPlayingInformation", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <MediaPlayer/MediaPlayer.h>
+
+@interface TDMediaKeys : NSObject
+@property (nonatomic) NSTimeInterval position;
+@end
+
+@implementation TDMediaKeys
+- (void)start {
+    MPRemoteCommandCenter *center = [MPRemoteCommandCenter sharedCommandCenter];
+    [center.playCommand addTarget:self action:@selector(play:)];
+    [center.changePlaybackPositionCommand addTarget:self action:@selector(seek:)];
+    center.skipForwardCommand.preferredIntervals = @[ @15 ];
+    [center.togglePlayPauseCommand addTargetWithHandler:^MPRemoteCommandHandlerStatus(MPRemoteCommandEvent *event) {
+        return event.timestamp > 0 ? MPRemoteCommandHandlerStatusSuccess : MPRemoteCommandHandlerStatusCommandFailed;
+    }];
+}
+- (MPRemoteCommandHandlerStatus)play:(MPRemoteCommandEvent *)event { return MPRemoteCommandHandlerStatusSuccess; }
+- (MPRemoteCommandHandlerStatus)seek:(MPChangePlaybackPositionCommandEvent *)event {
+    NSTimeInterval positionTime = event.positionTime;
+    self.position = positionTime;
+    return MPRemoteCommandHandlerStatusSuccess;
+}
+- (void)nowPlaying:(NSString *)title duration:(double)duration cover:(NSImage *)cover playing:(BOOL)playing {
+    MPMediaItemArtwork *artwork = [[MPMediaItemArtwork alloc] initWithBoundsSize:cover.size
+                                                                  requestHandler:^NSImage *(CGSize size) { return cover; }];
+    NSMutableDictionary *info = [NSMutableDictionary dictionary];
+    info[MPMediaItemPropertyTitle] = title;
+    info[MPMediaItemPropertyPlaybackDuration] = @(duration);
+    info[MPMediaItemPropertyArtwork] = artwork;
+    info[MPMediaItemPropertyPersistentID] = @(title.hash);
+    info[MPNowPlayingInfoPropertyElapsedPlaybackTime] = @(self.position);
+    MPNowPlayingInfoCenter *center = [MPNowPlayingInfoCenter defaultCenter];
+    center.nowPlayingInfo = info;
+    center.playbackState = playing ? MPNowPlayingPlaybackStatePlaying : MPNowPlayingPlaybackStatePaused;
+}
+@end
+)"},
+        // Sliders that tick on a Force Touch trackpad as they pass a detent, and a playlist loader's Mach semaphore.
+        {"HapticFeedbackOfSlidersAndMachSemaphores", onMac("arm64-apple-macos10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <mach/mach.h>
+
+@interface TDDetentSlider : NSSlider
+@end
+
+@implementation TDDetentSlider
+- (void)setDoubleValue:(double)value {
+    if (value == 1.0) {
+        [[NSHapticFeedbackManager defaultPerformer] performFeedbackPattern:NSHapticFeedbackPatternGeneric
+                                                           performanceTime:NSHapticFeedbackPerformanceTimeDefault];
+    }
+    [super setDoubleValue:value];
+}
+@end
+
+@interface TDWaiter : NSObject {
+    semaphore_t semaphore;
+}
+@end
+
+@implementation TDWaiter
+- (instancetype)init {
+    if ((self = [super init])) {
+        semaphore_create(mach_task_self(), &semaphore, SYNC_POLICY_FIFO, 0);
+    }
+    return self;
+}
+- (void)signalAll { semaphore_signal_all(semaphore); }
+- (BOOL)waitSeconds:(unsigned int)seconds {
+    mach_timespec_t timeout = {seconds, 0};
+    return semaphore_timedwait(semaphore, timeout) == KERN_SUCCESS;
+}
+- (void)dealloc { semaphore_destroy(mach_task_self(), semaphore); }
+@end
 )"},
         // An AppleScript runner on the Open Scripting Architecture: a scripting component found and opened through the
         // Component Manager, its send and active procedures replaced, a script compiled, run and shown, and the
