@@ -41,14 +41,18 @@ API_AVAILABLE(macos(10.10), ios(8.0), watchos(3.0))
 
 - (void)fetchSubscriptionWithID:(CKSubscriptionID)subscriptionID
               completionHandler:(void (^)(CKSubscription *_Nullable subscription,
-                                          NSError *_Nullable error))completionHandler;
+                                          NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(10.10), ios(8.0), tvos(9.0), watchos(6.0));
 - (void)fetchAllSubscriptionsWithCompletionHandler:(void (^)(NSArray<CKSubscription *> *_Nullable subscriptions,
-                                                             NSError *_Nullable error))completionHandler;
+                                                             NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(10.10), ios(8.0), tvos(9.0), watchos(6.0));
 - (void)saveSubscription:(CKSubscription *)subscription
-       completionHandler:(void (^)(CKSubscription *_Nullable subscription, NSError *_Nullable error))completionHandler;
+       completionHandler:(void (^)(CKSubscription *_Nullable subscription, NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(10.10), ios(8.0), tvos(9.0), watchos(6.0));
 - (void)deleteSubscriptionWithID:(CKSubscriptionID)subscriptionID
                completionHandler:(void (^)(CKSubscriptionID _Nullable subscriptionID,
-                                           NSError *_Nullable error))completionHandler;
+                                           NSError *_Nullable error))completionHandler
+    API_AVAILABLE(macos(10.10), ios(8.0), tvos(9.0), watchos(6.0));
 @end
 
 NS_ASSUME_NONNULL_END
