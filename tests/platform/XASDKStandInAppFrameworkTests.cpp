@@ -847,6 +847,44 @@ BOOL TDIsProgressive(CGImageSourceRef source) {
     return [jfif[(__bridge NSString *)kCGImagePropertyJFIFIsProgressive] boolValue];
 }
 )"},
+        // An audio player's spectrum through discrete Fourier transforms of real input, and its equaliser as a
+        // multichannel cascade of biquadratic sections.
+        {"DiscreteFourierTransformsAndMultichannelBiquads",
+         {"MacOSX", "arm64-apple-macos10.15", "c", true, false, {}},
+         R"(
+#include <Accelerate/Accelerate.h>
+#include <stdlib.h>
+
+typedef struct {
+    vDSP_DFT_Setup forward;
+    vDSP_DFT_SetupD inverse;
+    DSPSplitComplex buffer;
+} TDSpectrum;
+
+void TDTransform(TDSpectrum *spectrum, float *samples, vDSP_Length count) {
+    spectrum->forward = vDSP_DFT_zrop_CreateSetup(NULL, count, vDSP_DFT_FORWARD);
+    spectrum->inverse = vDSP_DFT_zrop_CreateSetupD(NULL, count, vDSP_DFT_INVERSE);
+    vDSP_ctoz((const DSPComplex *)samples, 2, &spectrum->buffer, 1, count / 2);
+    vDSP_DFT_Execute(spectrum->forward, spectrum->buffer.realp, spectrum->buffer.imagp, spectrum->buffer.realp,
+                     spectrum->buffer.imagp);
+    vDSP_vrvrs(samples, 1, count);
+    vDSP_DFT_DestroySetup(spectrum->forward);
+    vDSP_DFT_DestroySetupD(spectrum->inverse);
+}
+
+void TDEqualize(float **buffers, vDSP_Length channels, vDSP_Length frames, const double *coefficients) {
+    vDSP_biquadm_Setup setup = vDSP_biquadm_CreateSetup(coefficients, 10, channels);
+    vDSP_biquadm_SetCoefficientsDouble(setup, coefficients, 0, 0, 10, channels);
+    vDSP_biquadm(setup, (const float **)buffers, 1, buffers, 1, frames);
+    vDSP_biquadm_ResetState(setup);
+    vDSP_biquadm_DestroySetup(setup);
+}
+
+void TDDoubleComplex(const double *interleaved, DSPDoubleSplitComplex *split, vDSP_Length count) {
+    vDSP_ctozD((const DSPDoubleComplex *)interleaved, 2, split, 1, count);
+    vDSP_ztocD(split, 1, (DSPDoubleComplex *)interleaved, 2, count);
+}
+)"},
         {"BitmapInfoFromItsParts", {"MacOSX", "arm64-apple-macos15.0", "objective-c", true, false, {}}, R"(
 #import <Cocoa/Cocoa.h>
 
