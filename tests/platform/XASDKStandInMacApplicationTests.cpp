@@ -3,8 +3,8 @@
 // models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
 // aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; media keys
-// and Now Playing; haptic feedback. Each case is a snippet written as such applications write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// and Now Playing; haptic feedback; audio units' output and views. Each case is a snippet written as such applications
+// write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -471,6 +471,89 @@ NSRange TDParagraph(NSString *text, NSUInteger location) {
 }
 - (void)dealloc { semaphore_destroy(mach_task_self(), semaphore); }
 @end
+)"},
+        // A player's output through an AUAudioUnit on a chosen device, with the render format set on its input bus
+        // and an output provider; and a plug-in's window in Objective-C++: the unit's own Cocoa view through its
+        // factory, else Core Audio Kit's generic view, and the view controller of a version 3 unit.
+        {"AudioUnitOutputAndPlugInViews",
+         {"MacOSX", "arm64-apple-macos10.15", "objective-c++", true, false, {"-std=c++17"}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#import <AVFoundation/AVFoundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <AudioUnit/AudioUnit.h>
+#import <AudioUnit/AUCocoaUIView.h>
+#include <AudioUnit/AudioUnitCarbonView.h>
+#import <CoreAudioKit/AUGenericView.h>
+#import <CoreAudioKit/AUViewController.h>
+#include <stdlib.h>
+
+@interface TDOutput : NSObject {
+    AUAudioUnit *_au;
+}
+@end
+
+@implementation TDOutput
+- (BOOL)openDevice:(AudioObjectID)device {
+    AudioComponentDescription desc = {kAudioUnitType_Output, kAudioUnitSubType_HALOutput, kAudioUnitManufacturer_Apple, 0, 0};
+    NSError *err;
+    _au = [[AUAudioUnit alloc] initWithComponentDescription:desc error:&err];
+    [_au setDeviceID:device error:&err];
+    AudioStreamBasicDescription renderFormat = *_au.outputBusses[0].format.streamDescription;
+    AVAudioFormat *format = [[AVAudioFormat alloc]
+        initWithStreamDescription:&renderFormat
+                    channelLayout:[[AVAudioChannelLayout alloc] initWithLayoutTag:kAudioChannelLayoutTag_Stereo]];
+    [_au.inputBusses[0] setFormat:format error:&err];
+    _au.maximumFramesToRender = 512;
+    _au.outputProvider = ^AUAudioUnitStatus(AudioUnitRenderActionFlags *_Nonnull actionFlags,
+                                            const AudioTimeStamp *_Nonnull timestamp, AUAudioFrameCount frameCount,
+                                            NSInteger inputBusNumber, AudioBufferList *_Nonnull inputData) {
+        return noErr;
+    };
+    if (![_au allocateRenderResourcesAndReturnError:&err]) {
+        return NO;
+    }
+    return [_au startHardwareAndReturnError:&err] && format.channelCount == 2 && format.sampleRate > 0;
+}
+- (void)close { [_au stopHardware]; }
+@end
+
+static NSView *TDViewOf(AVAudioUnit *node, NSSize size) {
+    AudioUnit au = node.audioUnit;
+    UInt32 dataSize = 0;
+    Boolean writable = false;
+    if (AudioUnitGetPropertyInfo(au, kAudioUnitProperty_CocoaUI, kAudioUnitScope_Global, 0, &dataSize, &writable) ==
+        noErr) {
+        AudioUnitCocoaViewInfo *info = (AudioUnitCocoaViewInfo *)malloc(dataSize);
+        if (AudioUnitGetProperty(au, kAudioUnitProperty_CocoaUI, kAudioUnitScope_Global, 0, info, &dataSize) == noErr) {
+            NSURL *bundle = (__bridge NSURL *)info->mCocoaAUViewBundleLocation;
+            NSString *className = (__bridge NSString *)info->mCocoaAUViewClass[0];
+            Class factoryClass = [[NSBundle bundleWithURL:bundle] classNamed:className];
+            if ([factoryClass conformsToProtocol:@protocol(AUCocoaUIBase)]) {
+                id<AUCocoaUIBase> factory = [[factoryClass alloc] init];
+                NSView *view = [factory uiViewForAudioUnit:au withSize:size];
+                CFRelease(info->mCocoaAUViewClass[0]);
+                free(info);
+                return view;
+            }
+        }
+        free(info);
+    }
+    AUGenericView *generic = [[AUGenericView alloc] initWithAudioUnit:au];
+    [generic setShowsExpertParameters:1];
+    [node.AUAudioUnit requestViewControllerWithCompletionHandler:^(AUViewControllerBase *viewController) {}];
+    return generic;
+}
+
+void TDInstantiate(AudioComponentDescription cd, NSSize size) {
+    [AVAudioUnit instantiateWithComponentDescription:cd
+                                             options:0
+                                   completionHandler:^(AVAudioUnit *node, NSError *error) {
+                                       if (node) {
+                                           TDViewOf(node, size);
+                                       }
+                                   }];
+}
 )"},
         // An AppleScript runner on the Open Scripting Architecture: a scripting component found and opened through the
         // Component Manager, its send and active procedures replaced, a script compiled, run and shown, and the
