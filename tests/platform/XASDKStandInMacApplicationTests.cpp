@@ -555,6 +555,39 @@ void TDInstantiate(AudioComponentDescription cd, NSSize size) {
                                    }];
 }
 )"},
+        // A clipboard manager's menu bar icon of 10.9 without ARC: drawn by a delegate's selector and by a block,
+        // redrawn when the system's colours change, and a Core Foundation locale handed over as of old.
+        {"CustomImageRepsSystemColoursAndCollectableObjects", onMac("x86_64-apple-macosx10.9", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDMenuIcon : NSObject
+@end
+
+@implementation TDMenuIcon
+- (void)drawIcon:(NSCustomImageRep *)rep {
+    [[NSColor controlTextColor] set];
+    NSRectFill(NSMakeRect(0, 0, rep.size.width, rep.size.height));
+}
+- (NSImage *)icon {
+    NSCustomImageRep *rep = [[[NSCustomImageRep alloc] initWithDrawSelector:@selector(drawIcon:) delegate:self] autorelease];
+    [rep setSize:NSMakeSize(16, 16)];
+    NSImage *image = [[[NSImage alloc] initWithSize:rep.size] autorelease];
+    [image addRepresentation:rep];
+    [image addRepresentation:[[[NSCustomImageRep alloc] initWithSize:NSMakeSize(32, 32) flipped:NO drawingHandler:^BOOL(NSRect dstRect) {
+        return rep.drawSelector != NULL;
+    }] autorelease]];
+    return image;
+}
+- (void)watchColours:(NSMenu *)menu {
+    [menu setMenuChangedMessagesEnabled:NO];
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(icon) name:NSSystemColorsDidChangeNotification object:nil];
+}
+- (NSLocale *)currentLocale {
+    CFLocaleRef locale = CFLocaleCopyCurrent();
+    return [(id)CFMakeCollectable(locale) autorelease];
+}
+@end
+)"},
         // An AppleScript runner on the Open Scripting Architecture: a scripting component found and opened through the
         // Component Manager, its send and active procedures replaced, a script compiled, run and shown, and the
         // errors of scripts by their names.

@@ -22,6 +22,7 @@
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSPDFImageRep.h>
 #import <AppKit/NSEPSImageRep.h>
+#import <AppKit/NSCustomImageRep.h>
 #import <AppKit/NSCIImageRep.h>
 #import <AppKit/NSImage.h>
 #import <AppKit/NSLayoutConstraint.h>
