@@ -269,14 +269,17 @@ pugi::xml_node XAXIB::filesOwnerElementFromDocument(const pugi::xml_node &docume
 
 namespace {
 
-// A resource the system provides rather than the bundle: a system colour, an image or colour of the system's catalog
-// (SF Symbols among them), or one of AppKit's named images ("NSGoBackTemplate").
-bool isSystemResource(const pugi::xml_node &element, const std::string &name) {
+// A resource that does not come from the bundle: a system colour, an image or colour of the system's catalog (SF
+// Symbols among them), one of AppKit's named images ("NSGoBackTemplate"), or an image the document holds itself,
+// archived inside it (Interface Builder names such an image after the cell that shows it, "imageCell:1801:image").
+bool isResourceOutsideTheBundle(const pugi::xml_node &element, const std::string &name) {
     const std::string catalog = xa_asciiLowercased(xa_valueOfAttribute(element, "catalog").value_or(""));
+    const bool image = std::string_view(element.name()) == "image";
     const bool appKitName =
         name.size() > 2 && name.starts_with("NS") && std::isupper(static_cast<unsigned char>(name[2]));
-    return std::string_view(element.name()) == "systemColor" || catalog == "system" ||
-           (std::string_view(element.name()) == "image" && appKitName);
+    const bool archived = element.find_child_by_attribute("mutableData", "key", "keyedArchiveRepresentation");
+    return std::string_view(element.name()) == "systemColor" || catalog == "system" || (image && appKitName) ||
+           (image && archived);
 }
 
 } // namespace
@@ -284,7 +287,7 @@ bool isSystemResource(const pugi::xml_node &element, const std::string &name) {
 std::vector<XAXIBResourceReference> XAXIB::resourcePathReferencesFromDocument(const pugi::xml_node &document) {
     std::vector<XAXIBResourceReference> references;
     for (const pugi::xml_node &element : elementsForXPath(document, "/document/resources/*")) {
-        if (auto name = xa_valueOfAttribute(element, "name"); name && !isSystemResource(element, *name)) {
+        if (auto name = xa_valueOfAttribute(element, "name"); name && !isResourceOutsideTheBundle(element, *name)) {
             references.emplace_back(std::move(*name), std::string_view(element.name()) == "image"
                                                           ? XAXIBResourceTypeImage
                                                           : XAXIBResourceTypeUnknown);

@@ -262,6 +262,23 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
     }
 }
 
+// Assigning an object's isa directly is an error for every 64-bit target, whatever the SDK declares: the file's
+// errors are the project's own code.
+TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnCode) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+        << "\n@interface AppSwapper : NSObject\n@end\n@implementation AppSwapper\n"
+           "- (void)becomeClass:(Class)cls { self->isa = cls; }\n@end\n";
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results),
+                testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                                   "(SDK gap not completed 0, missing project file 0, missing dependency 0, "
+                                   "project's own code 1)"));
+}
+
 // A header named after a library that the project links from outside the SDK and its products (libglib-2.0.dylib
 // from /usr/local, for glib.h) is that library's, a missing dependency; another header is a missing project file.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency) {

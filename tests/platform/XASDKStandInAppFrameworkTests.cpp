@@ -2,9 +2,10 @@
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
-// Core Telephony, StoreKit, Accelerate's vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign
-// in with Apple, Safari inside an app, locations, regions and geocoding, and AVKit's players. Each case is a snippet
-// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
+// vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
+// locations, regions and geocoding, and AVKit's players. Each case is a snippet written as real projects write it; it
+// must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -43,6 +44,89 @@ ParseSettings onLaterIOS(bool modules = false) {
 ParseSettings onLaterMac(bool modules = false) {
     return {"MacOSX", "x86_64-apple-macosx10.15.4", "objective-c", true, modules, {}};
 }
+
+// A menu bar app's settings synchronised through its private CloudKit database, written without ARC as such apps were.
+const char *const kCloudKitSyncSnippet = R"(
+#import <Cocoa/Cocoa.h>
+#import <CloudKit/CloudKit.h>
+
+@interface TDCloudSync : NSObject {
+    CKDatabase *privateDB;
+    CKRecordZone *recordZone;
+    CKRecordID *recordID;
+    CKServerChangeToken *previousChangeToken;
+}
+@end
+
+@implementation TDCloudSync
+- (void)start {
+    [[CKContainer defaultContainer] accountStatusWithCompletionHandler:^(CKAccountStatus accountStatus, NSError *error) {
+        switch (accountStatus) {
+        case CKAccountStatusAvailable: [self prepareZone]; break;
+        case CKAccountStatusNoAccount:
+        case CKAccountStatusRestricted:
+        case CKAccountStatusCouldNotDetermine: break;
+        default: break;
+        }
+    }];
+}
+- (void)prepareZone {
+    CKContainer *container = [CKContainer containerWithIdentifier:@"iCloud.com.example.sync"];
+    privateDB = container.privateCloudDatabase;
+    CKRecordZoneID *zoneID = [[CKRecordZoneID alloc] initWithZoneName:@"Sync" ownerName:CKOwnerDefaultName];
+    recordID = [[CKRecordID alloc] initWithRecordName:@"Defaults" zoneID:zoneID];
+    recordZone = [[CKRecordZone alloc] initWithZoneID:zoneID];
+    CKModifyRecordZonesOperation *operation = [[CKModifyRecordZonesOperation alloc] initWithRecordZonesToSave:@[ recordZone ]
+                                                                                        recordZoneIDsToDelete:@[]];
+    operation.modifyRecordZonesCompletionBlock = ^(NSArray *savedRecordZones, NSArray *deletedRecordZoneIDs, NSError *error) {
+        NSLog(@"%@", ((CKRecordZone *)savedRecordZones[0]).zoneID.ownerName);
+    };
+    [privateDB addOperation:operation];
+}
+- (void)save:(NSDictionary *)values {
+    [privateDB fetchRecordWithID:recordID completionHandler:^(CKRecord *record, NSError *error) {
+        CKRecord *target = record ?: [[CKRecord alloc] initWithRecordType:@"Defaults" recordID:recordID];
+        [values enumerateKeysAndObjectsUsingBlock:^(id key, id obj, BOOL *stop) {
+            if ([target objectForKey:key] == nil || ![(NSString *)target[key] isEqual:obj]) {
+                target[key] = obj;
+            }
+        }];
+        NSLog(@"%@ %@", target.recordChangeTag, [target allKeys]);
+        [privateDB saveRecord:target completionHandler:^(CKRecord *savedRecord, NSError *saveError) {}];
+    }];
+}
+- (void)subscribe {
+    CKQuerySubscription *subscription = [[CKQuerySubscription alloc]
+        initWithRecordType:@"Defaults"
+                 predicate:[NSPredicate predicateWithFormat:@"TRUEPREDICATE"]
+            subscriptionID:@"Changes"
+                   options:CKQuerySubscriptionOptionsFiresOnRecordCreation | CKQuerySubscriptionOptionsFiresOnRecordUpdate |
+                           CKQuerySubscriptionOptionsFiresOnRecordDeletion];
+    CKNotificationInfo *notification = [[CKNotificationInfo alloc] init];
+    notification.shouldSendContentAvailable = YES;
+    subscription.notificationInfo = notification;
+    [privateDB fetchSubscriptionWithID:subscription.subscriptionID
+                     completionHandler:^(CKSubscription *_Nullable existing, NSError *_Nullable error) {
+                         if (existing == nil) {
+                             [privateDB saveSubscription:subscription
+                                       completionHandler:^(CKSubscription *_Nullable saved, NSError *_Nullable error) {}];
+                         }
+                     }];
+    [privateDB deleteSubscriptionWithID:@"Old" completionHandler:^(NSString *_Nullable subscriptionID, NSError *_Nullable error) {}];
+}
+- (void)poll {
+    CKFetchRecordChangesOperation *operation =
+        [[CKFetchRecordChangesOperation alloc] initWithRecordZoneID:recordZone.zoneID
+                                          previousServerChangeToken:previousChangeToken];
+    operation.recordChangedBlock = ^(CKRecord *record) { NSLog(@"%@", record.recordID.zoneID.zoneName); };
+    operation.fetchRecordChangesCompletionBlock = ^(CKServerChangeToken *_Nullable serverChangeToken,
+                                                    NSData *_Nullable clientChangeTokenData, NSError *_Nullable operationError) {
+        previousChangeToken = serverChangeToken;
+    };
+    [privateDB addOperation:operation];
+}
+@end
+)";
 
 // Web authentication and Sign in with Apple as both platforms write them, and Safari inside an iOS app.
 const char *const kAuthenticationSnippet = R"(
@@ -193,7 +277,8 @@ const std::vector<FrameworkCase> &frameworkCases() {
 }
 @end
 )"},
-        {"LocationsRegionsVisitsAndGeocodingOnIOS", {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+        {"LocationsRegionsVisitsAndGeocodingOnIOS",
+         {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
          kLocationSnippet},
         {"LocationsRegionsVisitsAndGeocodingOnMacOS", onLaterMac(true), kLocationSnippet},
         {"CoreDataGroupedExpressionFetchesAndAsynchronousFetches",
@@ -243,6 +328,39 @@ void TDFetchInBackground(NSManagedObjectContext *context, NSFetchRequest<NSManag
 )"},
         {"WebAuthenticationSignInWithAppleAndSafariOnIOS", onLaterIOS(true), kAuthenticationSnippet},
         {"WebAuthenticationAndSignInWithAppleOnMacOS", onLaterMac(), kAuthenticationSnippet},
+        // Settings kept in sync through a private CloudKit database as a menu bar app of 10.11 writes it: the account's
+        // status, a zone of its own, a record saved through subscripts, a subscription to its changes, and the
+        // polling of a zone's changes from a change token.
+        {"PreferencesSyncedThroughAPrivateCloudDatabase",
+         {"MacOSX", "x86_64-apple-macosx10.11", "objective-c", false, false, {}},
+         kCloudKitSyncSnippet},
+        // The same through the module, on iOS, with the fetch of several zones' changes that replaced the polling.
+        {"ZoneChangesFetchedThroughTheCloudKitModule", onLaterIOS(true), R"(
+@import CloudKit;
+
+void TDFetchChanges(CKDatabase *database, CKRecordZoneID *zoneID, CKServerChangeToken *token) {
+    CKFetchRecordZoneChangesOperation *operation =
+        [[CKFetchRecordZoneChangesOperation alloc] initWithRecordZoneIDs:@[ zoneID ] configurationsByRecordZoneID:nil];
+    operation.fetchAllChanges = YES;
+    operation.recordChangedBlock = ^(CKRecord *record) { NSLog(@"%@", record.recordID.recordName); };
+    operation.recordWithIDWasDeletedBlock = ^(CKRecordID *recordID, CKRecordType recordType) {};
+    operation.recordZoneFetchCompletionBlock = ^(CKRecordZoneID *zone, CKServerChangeToken *serverChangeToken,
+                                                 NSData *clientChangeTokenData, BOOL moreComing, NSError *error) {
+        if (error.code == CKErrorChangeTokenExpired && [error.domain isEqualToString:CKErrorDomain]) {
+            return;
+        }
+    };
+    CKModifyRecordsOperation *save = [[CKModifyRecordsOperation alloc] initWithRecordsToSave:@[] recordIDsToDelete:nil];
+    save.savePolicy = CKRecordSaveChangedKeys;
+    [save addDependency:operation];
+    [database addOperation:operation];
+    [database addOperation:save];
+    [[CKContainer defaultContainer].privateCloudDatabase
+        performQuery:[[CKQuery alloc] initWithRecordType:@"Clipping" predicate:[NSPredicate predicateWithValue:YES]]
+        inZoneWithID:zoneID
+        completionHandler:^(NSArray<CKRecord *> *results, NSError *error) {}];
+}
+)"},
         {"CalendarEventsOfAMenuBarCalendar", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <EventKit/EventKit.h>
@@ -727,6 +845,44 @@ BOOL TDIsProgressive(CGImageSourceRef source) {
     NSDictionary *properties = CFBridgingRelease(CGImageSourceCopyPropertiesAtIndex(source, 0, NULL));
     NSDictionary *jfif = properties[(__bridge NSString *)kCGImagePropertyJFIFDictionary];
     return [jfif[(__bridge NSString *)kCGImagePropertyJFIFIsProgressive] boolValue];
+}
+)"},
+        // An audio player's spectrum through discrete Fourier transforms of real input, and its equaliser as a
+        // multichannel cascade of biquadratic sections.
+        {"DiscreteFourierTransformsAndMultichannelBiquads",
+         {"MacOSX", "arm64-apple-macos10.15", "c", true, false, {}},
+         R"(
+#include <Accelerate/Accelerate.h>
+#include <stdlib.h>
+
+typedef struct {
+    vDSP_DFT_Setup forward;
+    vDSP_DFT_SetupD inverse;
+    DSPSplitComplex buffer;
+} TDSpectrum;
+
+void TDTransform(TDSpectrum *spectrum, float *samples, vDSP_Length count) {
+    spectrum->forward = vDSP_DFT_zrop_CreateSetup(NULL, count, vDSP_DFT_FORWARD);
+    spectrum->inverse = vDSP_DFT_zrop_CreateSetupD(NULL, count, vDSP_DFT_INVERSE);
+    vDSP_ctoz((const DSPComplex *)samples, 2, &spectrum->buffer, 1, count / 2);
+    vDSP_DFT_Execute(spectrum->forward, spectrum->buffer.realp, spectrum->buffer.imagp, spectrum->buffer.realp,
+                     spectrum->buffer.imagp);
+    vDSP_vrvrs(samples, 1, count);
+    vDSP_DFT_DestroySetup(spectrum->forward);
+    vDSP_DFT_DestroySetupD(spectrum->inverse);
+}
+
+void TDEqualize(float **buffers, vDSP_Length channels, vDSP_Length frames, const double *coefficients) {
+    vDSP_biquadm_Setup setup = vDSP_biquadm_CreateSetup(coefficients, 10, channels);
+    vDSP_biquadm_SetCoefficientsDouble(setup, coefficients, 0, 0, 10, channels);
+    vDSP_biquadm(setup, (const float **)buffers, 1, buffers, 1, frames);
+    vDSP_biquadm_ResetState(setup);
+    vDSP_biquadm_DestroySetup(setup);
+}
+
+void TDDoubleComplex(const double *interleaved, DSPDoubleSplitComplex *split, vDSP_Length count) {
+    vDSP_ctozD((const DSPDoubleComplex *)interleaved, 2, split, 1, count);
+    vDSP_ztocD(split, 1, (DSPDoubleComplex *)interleaved, 2, count);
 }
 )"},
         {"BitmapInfoFromItsParts", {"MacOSX", "arm64-apple-macos15.0", "objective-c", true, false, {}}, R"(

@@ -264,7 +264,8 @@ std::string TDJoin(NSArray<NSString *> *names) {
 }
 )"},
         {"CxxTwentyRangesViewsAndThreeWayComparisonOnMacOS",
-         {"MacOSX", "arm64-apple-macos13.0", "objective-c++", true, false, {"-std=c++20"}}, R"(
+         {"MacOSX", "arm64-apple-macos13.0", "objective-c++", true, false, {"-std=c++20"}},
+         R"(
 #include <algorithm>
 #include <compare>
 #include <iterator>
@@ -425,6 +426,98 @@ void TDWatch(NSString *folder) {
     AECreateDesc(typeUTF8Text, "x", 1, &descriptor);
     AEDisposeDesc(&descriptor);
     NSLog(@"%@ %d", handler, kInternetEventClass == kAEGetURL);
+}
+)"},
+        // Login items edited through System Events, in C, as a helper written for 10.8 does it: System Events
+        // launched by the Process Manager and found by its signature, an object specifier of every login item's
+        // properties, a record built and read through its keys, and the result codes it passes on.
+        {"LoginItemsThroughSystemEventsAppleEvents", on("MacOSX", "x86_64-apple-macosx10.8", "c"), R"(
+#include <ApplicationServices/ApplicationServices.h>
+#include <Carbon/Carbon.h>
+#include <string.h>
+
+static const AEDesc kTDNull = {typeNull, NULL};
+
+static OSStatus TDLaunch(const FSRef *appRef, ProcessSerialNumber *psn) {
+    LaunchParamBlockRec lpb;
+    memset(&lpb, 0, sizeof(lpb));
+    lpb.launchBlockID = extendedBlock;
+    lpb.launchEPBLength = extendedBlockLen;
+    lpb.launchControlFlags = launchContinue | launchNoFileFlags;
+    lpb.launchAppRef = (FSRefPtr)appRef;
+    OSErr err = LaunchApplication(&lpb);
+    if (err == noErr) {
+        *psn = lpb.launchProcessSN;
+    }
+    return err;
+}
+
+static Boolean TDFindProcess(OSType signature, ProcessSerialNumber *psn) {
+    psn->highLongOfPSN = 0;
+    psn->lowLongOfPSN = kNoProcess;
+    while (GetNextProcess(psn) == noErr) {
+        ProcessInfoRec info;
+        memset(&info, 0, sizeof(info));
+        info.processInfoLength = sizeof(info);
+        if (GetProcessInformation(psn, &info) == noErr && info.processSignature == signature) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static OSStatus TDEveryLoginItemsProperties(AEDesc *result) {
+    static const DescType keyAEPropertiesLocal = pProperties;
+    static const DescType kAEAllLocal = kAEAll;
+    AEDesc every = {typeNull, NULL}, everyLoginItem = {typeNull, NULL}, properties = {typeNull, NULL};
+    OSStatus err = AECreateDesc(typeAbsoluteOrdinal, &kAEAllLocal, sizeof(kAEAllLocal), &every);
+    if (err == noErr) {
+        err = CreateObjSpecifier('logi', (AEDesc *)&kTDNull, formAbsolutePosition, &every, false, &everyLoginItem);
+    }
+    if (err == noErr) {
+        err = AECreateDesc(typeType, &keyAEPropertiesLocal, sizeof(keyAEPropertiesLocal), &properties);
+    }
+    if (err == noErr) {
+        err = CreateObjSpecifier(typeProperty, &everyLoginItem, formPropertyID, &properties, false, result);
+    }
+    AEDisposeDesc(&every);
+    AEDisposeDesc(&everyLoginItem);
+    AEDisposeDesc(&properties);
+    return err;
+}
+
+static OSStatus TDLoginItemRecord(const char *path, Boolean hidden, AERecord *record) {
+    OSStatus err = AECreateList(NULL, 0, true, record);
+    if (err == noErr) {
+        err = AEPutKeyPtr(record, 'ppth', typeUTF8Text, path, (Size)strlen(path));
+    }
+    if (err == noErr) {
+        err = AEPutKeyPtr(record, 'hidn', typeBoolean, &hidden, sizeof(hidden));
+    }
+    Boolean readBack = false;
+    DescType actualType;
+    Size actualSize;
+    if (err == noErr) {
+        err = AEGetKeyPtr(record, 'hidn', typeBoolean, &actualType, &readBack, sizeof(readBack), &actualSize);
+    }
+    if (err == noErr && readBack != hidden) {
+        err = coreFoundationUnknownErr;
+    }
+    return err;
+}
+
+OSStatus TDAddLoginItem(const FSRef *systemEvents, const char *path) {
+    ProcessSerialNumber psn;
+    AEDesc specifier, item;
+    OSStatus err = TDFindProcess('sevs', &psn) ? noErr : TDLaunch(systemEvents, &psn);
+    if (err == noErr) {
+        err = TDEveryLoginItemsProperties(&specifier);
+    }
+    if (err == noErr) {
+        err = TDLoginItemRecord(path, false, &item);
+        AEDeleteKeyDesc(&item, 'hidn');
+    }
+    return err;
 }
 )"},
         {"AppKitWorkspacePasteboardAndPanels", onMac(), R"(

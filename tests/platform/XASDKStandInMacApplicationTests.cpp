@@ -5,8 +5,9 @@
 // aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property
 // lists and collectables of the garbage-collected era; user identities, login items and executable architectures;
 // bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules;
-// classes available from the release of URL sessions. Each case is a snippet written as such applications write it;
-// it must parse without errors or warnings, the SDK's own headers included.
+// classes available from the release of URL sessions; media keys and Now Playing; haptic feedback; audio units' output
+// and views. Each case is a snippet written as such applications write it; it must parse without errors or warnings,
+// the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -394,6 +395,201 @@ NSRange TDParagraph(NSString *text, NSUInteger location) {
     [text getParagraphStart:&start end:&end contentsEnd:&contentsEnd forRange:NSMakeRange(location, 0)];
     return NSMakeRange(start, contentsEnd - start);
 }
+)"},
+        // A player's media keys and Now Playing entry: remote commands answered through targets and handlers, a
+        // seek to the position the event carries, the playing item's properties and artwork, and the playback state.
+        {"MediaKeysAndNowPlayingInformation", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <MediaPlayer/MediaPlayer.h>
+
+@interface TDMediaKeys : NSObject
+@property (nonatomic) NSTimeInterval position;
+@end
+
+@implementation TDMediaKeys
+- (void)start {
+    MPRemoteCommandCenter *center = [MPRemoteCommandCenter sharedCommandCenter];
+    [center.playCommand addTarget:self action:@selector(play:)];
+    [center.changePlaybackPositionCommand addTarget:self action:@selector(seek:)];
+    center.skipForwardCommand.preferredIntervals = @[ @15 ];
+    [center.togglePlayPauseCommand addTargetWithHandler:^MPRemoteCommandHandlerStatus(MPRemoteCommandEvent *event) {
+        return event.timestamp > 0 ? MPRemoteCommandHandlerStatusSuccess : MPRemoteCommandHandlerStatusCommandFailed;
+    }];
+}
+- (MPRemoteCommandHandlerStatus)play:(MPRemoteCommandEvent *)event { return MPRemoteCommandHandlerStatusSuccess; }
+- (MPRemoteCommandHandlerStatus)seek:(MPChangePlaybackPositionCommandEvent *)event {
+    NSTimeInterval positionTime = event.positionTime;
+    self.position = positionTime;
+    return MPRemoteCommandHandlerStatusSuccess;
+}
+- (void)nowPlaying:(NSString *)title duration:(double)duration cover:(NSImage *)cover playing:(BOOL)playing {
+    MPMediaItemArtwork *artwork = [[MPMediaItemArtwork alloc] initWithBoundsSize:cover.size
+                                                                  requestHandler:^NSImage *(CGSize size) { return cover; }];
+    NSMutableDictionary *info = [NSMutableDictionary dictionary];
+    info[MPMediaItemPropertyTitle] = title;
+    info[MPMediaItemPropertyPlaybackDuration] = @(duration);
+    info[MPMediaItemPropertyArtwork] = artwork;
+    info[MPMediaItemPropertyPersistentID] = @(title.hash);
+    info[MPNowPlayingInfoPropertyElapsedPlaybackTime] = @(self.position);
+    MPNowPlayingInfoCenter *center = [MPNowPlayingInfoCenter defaultCenter];
+    center.nowPlayingInfo = info;
+    center.playbackState = playing ? MPNowPlayingPlaybackStatePlaying : MPNowPlayingPlaybackStatePaused;
+}
+@end
+)"},
+        // Sliders that tick on a Force Touch trackpad as they pass a detent, and a playlist loader's Mach semaphore.
+        {"HapticFeedbackOfSlidersAndMachSemaphores", onMac("arm64-apple-macos10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <mach/mach.h>
+
+@interface TDDetentSlider : NSSlider
+@end
+
+@implementation TDDetentSlider
+- (void)setDoubleValue:(double)value {
+    if (value == 1.0) {
+        [[NSHapticFeedbackManager defaultPerformer] performFeedbackPattern:NSHapticFeedbackPatternGeneric
+                                                           performanceTime:NSHapticFeedbackPerformanceTimeDefault];
+    }
+    [super setDoubleValue:value];
+}
+@end
+
+@interface TDWaiter : NSObject {
+    semaphore_t semaphore;
+}
+@end
+
+@implementation TDWaiter
+- (instancetype)init {
+    if ((self = [super init])) {
+        semaphore_create(mach_task_self(), &semaphore, SYNC_POLICY_FIFO, 0);
+    }
+    return self;
+}
+- (void)signalAll { semaphore_signal_all(semaphore); }
+- (BOOL)waitSeconds:(unsigned int)seconds {
+    mach_timespec_t timeout = {seconds, 0};
+    return semaphore_timedwait(semaphore, timeout) == KERN_SUCCESS;
+}
+- (void)dealloc { semaphore_destroy(mach_task_self(), semaphore); }
+@end
+)"},
+        // A player's output through an AUAudioUnit on a chosen device, with the render format set on its input bus
+        // and an output provider; and a plug-in's window in Objective-C++: the unit's own Cocoa view through its
+        // factory, else Core Audio Kit's generic view, and the view controller of a version 3 unit.
+        {"AudioUnitOutputAndPlugInViews",
+         {"MacOSX", "arm64-apple-macos10.15", "objective-c++", true, false, {"-std=c++17"}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#import <AVFoundation/AVFoundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <AudioUnit/AudioUnit.h>
+#import <AudioUnit/AUCocoaUIView.h>
+#include <AudioUnit/AudioUnitCarbonView.h>
+#import <CoreAudioKit/AUGenericView.h>
+#import <CoreAudioKit/AUViewController.h>
+#include <stdlib.h>
+
+@interface TDOutput : NSObject {
+    AUAudioUnit *_au;
+}
+@end
+
+@implementation TDOutput
+- (BOOL)openDevice:(AudioObjectID)device {
+    AudioComponentDescription desc = {kAudioUnitType_Output, kAudioUnitSubType_HALOutput, kAudioUnitManufacturer_Apple, 0, 0};
+    NSError *err;
+    _au = [[AUAudioUnit alloc] initWithComponentDescription:desc error:&err];
+    [_au setDeviceID:device error:&err];
+    AudioStreamBasicDescription renderFormat = *_au.outputBusses[0].format.streamDescription;
+    AVAudioFormat *format = [[AVAudioFormat alloc]
+        initWithStreamDescription:&renderFormat
+                    channelLayout:[[AVAudioChannelLayout alloc] initWithLayoutTag:kAudioChannelLayoutTag_Stereo]];
+    [_au.inputBusses[0] setFormat:format error:&err];
+    _au.maximumFramesToRender = 512;
+    _au.outputProvider = ^AUAudioUnitStatus(AudioUnitRenderActionFlags *_Nonnull actionFlags,
+                                            const AudioTimeStamp *_Nonnull timestamp, AUAudioFrameCount frameCount,
+                                            NSInteger inputBusNumber, AudioBufferList *_Nonnull inputData) {
+        return noErr;
+    };
+    if (![_au allocateRenderResourcesAndReturnError:&err]) {
+        return NO;
+    }
+    return [_au startHardwareAndReturnError:&err] && format.channelCount == 2 && format.sampleRate > 0;
+}
+- (void)close { [_au stopHardware]; }
+@end
+
+static NSView *TDViewOf(AVAudioUnit *node, NSSize size) {
+    AudioUnit au = node.audioUnit;
+    UInt32 dataSize = 0;
+    Boolean writable = false;
+    if (AudioUnitGetPropertyInfo(au, kAudioUnitProperty_CocoaUI, kAudioUnitScope_Global, 0, &dataSize, &writable) ==
+        noErr) {
+        AudioUnitCocoaViewInfo *info = (AudioUnitCocoaViewInfo *)malloc(dataSize);
+        if (AudioUnitGetProperty(au, kAudioUnitProperty_CocoaUI, kAudioUnitScope_Global, 0, info, &dataSize) == noErr) {
+            NSURL *bundle = (__bridge NSURL *)info->mCocoaAUViewBundleLocation;
+            NSString *className = (__bridge NSString *)info->mCocoaAUViewClass[0];
+            Class factoryClass = [[NSBundle bundleWithURL:bundle] classNamed:className];
+            if ([factoryClass conformsToProtocol:@protocol(AUCocoaUIBase)]) {
+                id<AUCocoaUIBase> factory = [[factoryClass alloc] init];
+                NSView *view = [factory uiViewForAudioUnit:au withSize:size];
+                CFRelease(info->mCocoaAUViewClass[0]);
+                free(info);
+                return view;
+            }
+        }
+        free(info);
+    }
+    AUGenericView *generic = [[AUGenericView alloc] initWithAudioUnit:au];
+    [generic setShowsExpertParameters:1];
+    [node.AUAudioUnit requestViewControllerWithCompletionHandler:^(AUViewControllerBase *viewController) {}];
+    return generic;
+}
+
+void TDInstantiate(AudioComponentDescription cd, NSSize size) {
+    [AVAudioUnit instantiateWithComponentDescription:cd
+                                             options:0
+                                   completionHandler:^(AVAudioUnit *node, NSError *error) {
+                                       if (node) {
+                                           TDViewOf(node, size);
+                                       }
+                                   }];
+}
+)"},
+        // A clipboard manager's menu bar icon of 10.9 without ARC: drawn by a delegate's selector and by a block,
+        // redrawn when the system's colours change, and a Core Foundation locale handed over as of old.
+        {"CustomImageRepsSystemColoursAndCollectableObjects", onMac("x86_64-apple-macosx10.9", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDMenuIcon : NSObject
+@end
+
+@implementation TDMenuIcon
+- (void)drawIcon:(NSCustomImageRep *)rep {
+    [[NSColor controlTextColor] set];
+    NSRectFill(NSMakeRect(0, 0, rep.size.width, rep.size.height));
+}
+- (NSImage *)icon {
+    NSCustomImageRep *rep = [[[NSCustomImageRep alloc] initWithDrawSelector:@selector(drawIcon:) delegate:self] autorelease];
+    [rep setSize:NSMakeSize(16, 16)];
+    NSImage *image = [[[NSImage alloc] initWithSize:rep.size] autorelease];
+    [image addRepresentation:rep];
+    [image addRepresentation:[[[NSCustomImageRep alloc] initWithSize:NSMakeSize(32, 32) flipped:NO drawingHandler:^BOOL(NSRect dstRect) {
+        return rep.drawSelector != NULL;
+    }] autorelease]];
+    return image;
+}
+- (void)watchColours:(NSMenu *)menu {
+    [menu setMenuChangedMessagesEnabled:NO];
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(icon) name:NSSystemColorsDidChangeNotification object:nil];
+}
+- (NSLocale *)currentLocale {
+    CFLocaleRef locale = CFLocaleCopyCurrent();
+    return [(id)CFMakeCollectable(locale) autorelease];
+}
+@end
 )"},
         // An AppleScript runner on the Open Scripting Architecture: a scripting component found and opened through the
         // Component Manager, its send and active procedures replaced, a script compiled, run and shown, and the

@@ -162,6 +162,23 @@ size_t TDUseModules(NSData *data) {
     return count + (size_t)sqlite3_libversion_number() + (size_t)SecCertificateGetTypeID();
 }
 )"},
+        // A message to an id whose selector several classes declare takes the first declaration the compiler saw:
+        // Foundation declares the net service's string type before the web socket message's enumerated one, so a
+        // clipping's type read through an array passes as a string (the warning that several methods were found is
+        // the project's to see, and left out here).
+        {"FirstDeclaredOfSeveralMethodsOfOneSelector",
+         {"MacOSX", "arm64-apple-macos11.0", "objective-c", false, false, {"-Wno-objc-multiple-method-names"}},
+         R"(
+#import <Foundation/Foundation.h>
+
+@interface TDClipping : NSObject
+- (NSString *)type;
+@end
+
+NSString *TDClippingType(NSArray *clippings, int index) {
+    return [NSString stringWithString:[[clippings objectAtIndex:index] type]];
+}
+)"},
         {"FrameworkModulesOnMacOS", on("MacOSX", "arm64-apple-macos11.0", true), R"(
 @import AppKit;
 @import CoreServices;

@@ -208,6 +208,33 @@ unsigned short TDColumns(const TDTTYState *state) { return state->win.ws_col; }
 unsigned long TDSizeRequest(void) { return TIOCGWINSZ; }
 int TDLargestCount(void) { return CHAR_BIT > 8 ? INT_MAX : SHRT_MAX; }
 )"},
+        // A parser that refuses to build where Foundation's integers differ from the C library's sizes, checked in
+        // the preprocessor: an undefined SSIZE_MAX would count as 0 there and stop it.
+        {"MachineLimitsOfSizesInThePreprocessor", on("MacOSX", "arm64-apple-macos11.0", "objective-c"), R"(
+#import <Foundation/Foundation.h>
+#include <limits.h>
+#include <stdint.h>
+
+#if (NSUIntegerMax != SIZE_MAX) || (NSIntegerMax != SSIZE_MAX) || (NSUIntegerMax != SIZE_T_MAX)
+#error NSInteger and NSUInteger must be as wide as size_t
+#endif
+#if (LONG_BIT != 64) || (WORD_BIT != 32) || (QUAD_MAX != LLONG_MAX)
+#error long must be 64 bits wide
+#endif
+)"},
+        // An updater's file operations: a copy keeps every permission bit, a C++ failure comes back as a Carbon
+        // result code, and a workaround applies only before a release of Core Foundation.
+        {"PermissionMasksCppResultCodesAndCoreFoundationReleases", on("MacOSX", "x86_64-apple-macosx10.9", "c"), R"(
+#include <CoreServices/CoreServices.h>
+#include <sys/stat.h>
+
+int TDCopyMode(const struct stat *source) { return (int)(source->st_mode & ALLPERMS) | (int)(ACCESSPERMS & ~DEFFILEMODE); }
+OSStatus TDFromException(int kind) { return kind == 1 ? errCppbad_alloc : errCppGeneral; }
+Boolean TDNeedsWorkaround(void) {
+    return kCFCoreFoundationVersionNumber < kCFCoreFoundationVersionNumber10_10 ||
+           kCFCoreFoundationVersionNumber_iOS_6_0 > kCFCoreFoundationVersionNumber10_8;
+}
+)"},
         {"QuickDrawTypesOfWindowServerCalls", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <Carbon/Carbon.h>
 #include <ApplicationServices/ApplicationServices.h>

@@ -29,3 +29,26 @@ void f(void);
 // expect-file: App/Toolbar.xib id=sidebar
 // expect-file: CaseFiles/Browser.xib id=forward
 // expect-info: XIB references unknown resource named forward (Image)
+
+//--- an image Interface Builder archived inside the document, named after the cell that shows it, is not the bundle's
+void f(void);
+| file: Player.xib
+<?xml version="1.0" encoding="UTF-8"?>
+<document type="com.apple.InterfaceBuilder3.Cocoa.XIB" version="3.0" toolsVersion="21701" targetRuntime="MacOSX.Cocoa" propertyAccessControl="none">
+    <objects>
+        <customObject id="-2" userLabel="File's Owner" customClass="NSObject"/>
+        <imageCell id="1801" alignment="left" imageScaling="proportionallyDown" image="imageCell:1801:image"/>
+        <imageCell id="1802" alignment="left" imageScaling="proportionallyDown" image="pause"/>
+    </objects>
+    <resources>
+        <image name="imageCell:1801:image" width="17" height="17">
+            <mutableData key="keyedArchiveRepresentation">
+YnBsaXN0MDDUAQIDBAUGBwpYJHZlcnNpb24=
+</mutableData>
+        </image>
+        <image name="pause" width="17" height="17"/>
+    </resources>
+</document>
+// expect-file: App/Toolbar.xib id=sidebar
+// expect-file: CaseFiles/Player.xib id=pause
+// expect-info: XIB references unknown resource named pause (Image)

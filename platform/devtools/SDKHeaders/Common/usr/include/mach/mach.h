@@ -1,6 +1,6 @@
 /*
  * mach/mach.h: the interface of the Mach kernel that applications use: ports of the task and host, host and task
- * information, thread states and exception ports, and virtual-memory statistics.
+ * information, thread states and exception ports, semaphores, and virtual-memory statistics.
  */
 #ifndef _MACH_H_
 #define _MACH_H_
@@ -28,6 +28,7 @@
 #include <mach/thread_status.h>
 #include <mach/exception_types.h>
 #include <mach/ndr.h>
+#include <mach/semaphore.h>
 
 __BEGIN_DECLS
 
@@ -37,8 +38,6 @@ kern_return_t pid_for_task(mach_port_name_t t, int *x);
 kern_return_t task_name_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *tn);
 kern_return_t semaphore_create(task_t task, semaphore_t *semaphore, int policy, int value);
 kern_return_t semaphore_destroy(task_t task, semaphore_t semaphore);
-kern_return_t semaphore_signal(semaphore_t semaphore);
-kern_return_t semaphore_wait(semaphore_t semaphore);
 kern_return_t host_processors(host_priv_t host_priv, processor_array_t *out_processor_list,
                               mach_msg_type_number_t *out_processor_listCnt);
 kern_return_t processor_info(processor_t processor, processor_flavor_t flavor, host_t *host,

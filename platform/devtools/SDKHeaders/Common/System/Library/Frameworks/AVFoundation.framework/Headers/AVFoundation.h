@@ -13,6 +13,11 @@
 #import <AVFoundation/AVCapture.h>
 #import <AVFoundation/AVAssetWriterReader.h>
 #import <AVFoundation/AVAudioPlayer.h>
+#import <AVFoundation/AVAudioTypes.h>
+#import <AVFoundation/AVAudioChannelLayout.h>
+#import <AVFoundation/AVAudioFormat.h>
+#import <AVFoundation/AVAudioNode.h>
+#import <AVFoundation/AVAudioUnit.h>
 #if TARGET_OS_IPHONE
 #import <AVFoundation/AVAudioSession.h>
 #endif

@@ -111,6 +111,73 @@ void vDSP_hann_window(float *C, vDSP_Length N, int Flag) API_AVAILABLE(macos(10.
 void vDSP_hamm_window(float *C, vDSP_Length N, int Flag) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_blkman_window(float *C, vDSP_Length N, int Flag) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_mmul(const float *A, vDSP_Stride IA, const float *B, vDSP_Stride IB, float *C, vDSP_Stride IC, vDSP_Length M, vDSP_Length N, vDSP_Length P) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vrvrs(float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vrvrsD(double *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_ctozD(const DSPDoubleComplex *C, vDSP_Stride IC, const DSPDoubleSplitComplex *Z, vDSP_Stride IZ,
+                vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_ztocD(const DSPDoubleSplitComplex *Z, vDSP_Stride IZ, DSPDoubleComplex *C, vDSP_Stride IC, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmagsD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, double *C, vDSP_Stride IC, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zripD(FFTSetupD Setup, const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N,
+                    FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+
+/* Discrete Fourier transforms of any supported length (complex or real input, single or double precision). */
+typedef struct vDSP_DFT_SetupStruct *vDSP_DFT_Setup;
+typedef struct vDSP_DFT_SetupStructD *vDSP_DFT_SetupD;
+typedef enum { vDSP_DFT_FORWARD = +1, vDSP_DFT_INVERSE = -1 } vDSP_DFT_Direction;
+vDSP_DFT_Setup vDSP_DFT_zop_CreateSetup(vDSP_DFT_Setup Previous, vDSP_Length Length, vDSP_DFT_Direction Direction)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+vDSP_DFT_Setup vDSP_DFT_zrop_CreateSetup(vDSP_DFT_Setup Previous, vDSP_Length Length, vDSP_DFT_Direction Direction)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+vDSP_DFT_SetupD vDSP_DFT_zop_CreateSetupD(vDSP_DFT_SetupD Previous, vDSP_Length Length, vDSP_DFT_Direction Direction)
+    API_AVAILABLE(macos(10.9), ios(7.0));
+vDSP_DFT_SetupD vDSP_DFT_zrop_CreateSetupD(vDSP_DFT_SetupD Previous, vDSP_Length Length,
+                                           vDSP_DFT_Direction Direction) API_AVAILABLE(macos(10.9), ios(7.0));
+void vDSP_DFT_DestroySetup(vDSP_DFT_Setup Setup) API_AVAILABLE(macos(10.7), ios(4.0));
+void vDSP_DFT_DestroySetupD(vDSP_DFT_SetupD Setup) API_AVAILABLE(macos(10.9), ios(7.0));
+void vDSP_DFT_Execute(const struct vDSP_DFT_SetupStruct *Setup, const float *Ir, const float *Ii, float *Or,
+                      float *Oi) API_AVAILABLE(macos(10.7), ios(5.0));
+void vDSP_DFT_ExecuteD(const struct vDSP_DFT_SetupStructD *Setup, const double *Ir, const double *Ii, double *Or,
+                       double *Oi) API_AVAILABLE(macos(10.9), ios(7.0));
+
+/* Cascades of biquadratic filter sections, for one channel or several. */
+typedef struct vDSP_biquad_SetupStruct *vDSP_biquad_Setup;
+typedef struct vDSP_biquad_SetupStructD *vDSP_biquad_SetupD;
+typedef struct vDSP_biquadm_SetupStruct *vDSP_biquadm_Setup;
+typedef struct vDSP_biquadm_SetupStructD *vDSP_biquadm_SetupD;
+vDSP_biquad_Setup vDSP_biquad_CreateSetup(const double *Coefficients, vDSP_Length M)
+    API_AVAILABLE(macos(10.9), ios(6.0));
+vDSP_biquad_SetupD vDSP_biquad_CreateSetupD(const double *Coefficients, vDSP_Length M)
+    API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquad_DestroySetup(vDSP_biquad_Setup setup) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquad_DestroySetupD(vDSP_biquad_SetupD setup) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquad(const struct vDSP_biquad_SetupStruct *Setup, float *Delay, const float *X, vDSP_Stride IX,
+                 float *Y, vDSP_Stride IY, vDSP_Length N) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadD(const struct vDSP_biquad_SetupStructD *Setup, double *Delay, const double *X, vDSP_Stride IX,
+                  double *Y, vDSP_Stride IY, vDSP_Length N) API_AVAILABLE(macos(10.9), ios(6.0));
+vDSP_biquadm_Setup vDSP_biquadm_CreateSetup(const double *Coefficients, vDSP_Length M, vDSP_Length N)
+    API_AVAILABLE(macos(10.9), ios(6.0));
+vDSP_biquadm_SetupD vDSP_biquadm_CreateSetupD(const double *Coefficients, vDSP_Length M, vDSP_Length N)
+    API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadm_DestroySetup(vDSP_biquadm_Setup setup) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadm_DestroySetupD(vDSP_biquadm_SetupD setup) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadm_CopyState(vDSP_biquadm_Setup dest, const struct vDSP_biquadm_SetupStruct *src)
+    API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadm_ResetState(vDSP_biquadm_Setup setup) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadm_SetCoefficientsDouble(vDSP_biquadm_Setup setup, const double *coeffs, vDSP_Length start_sec,
+                                        vDSP_Length start_chn, vDSP_Length nsec, vDSP_Length nchn)
+    API_AVAILABLE(macos(10.9), ios(7.0));
+void vDSP_biquadm_SetCoefficientsSingle(vDSP_biquadm_Setup setup, const float *coeffs, vDSP_Length start_sec,
+                                        vDSP_Length start_chn, vDSP_Length nsec, vDSP_Length nchn)
+    API_AVAILABLE(macos(10.9), ios(7.0));
+void vDSP_biquadm_SetTargetsDouble(vDSP_biquadm_Setup setup, const double *targets, float interp_rate,
+                                   float interp_threshold, vDSP_Length start_sec, vDSP_Length start_chn,
+                                   vDSP_Length nsec, vDSP_Length nchn) API_AVAILABLE(macos(10.9), ios(7.0));
+void vDSP_biquadm(vDSP_biquadm_Setup Setup, const float **X, vDSP_Stride IX,
+                  float **Y, vDSP_Stride IY, vDSP_Length N) API_AVAILABLE(macos(10.9), ios(6.0));
+void vDSP_biquadmD(vDSP_biquadm_SetupD Setup, const double **X, vDSP_Stride IX,
+                   double **Y, vDSP_Stride IY, vDSP_Length N) API_AVAILABLE(macos(10.9), ios(6.0));
 
 #ifdef __cplusplus
 }

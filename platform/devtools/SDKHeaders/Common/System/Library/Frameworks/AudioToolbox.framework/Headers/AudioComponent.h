@@ -11,6 +11,12 @@ extern "C" {
 
 CF_ASSUME_NONNULL_BEGIN
 
+typedef CF_OPTIONS(UInt32, AudioComponentInstantiationOptions) {
+    kAudioComponentInstantiation_LoadOutOfProcess API_AVAILABLE(macos(10.11)) API_UNAVAILABLE(ios) = 1,
+    kAudioComponentInstantiation_LoadInProcess API_AVAILABLE(macos(10.11)) API_UNAVAILABLE(ios) = 2,
+    kAudioComponentInstantiation_LoadedRemotely API_AVAILABLE(macos(10.14), ios(12.0)) = 1u << 31
+};
+
 typedef CF_OPTIONS(UInt32, AudioComponentFlags) {
     kAudioComponentFlag_Unsearchable = 1,
     kAudioComponentFlag_SandboxSafe = 2,
@@ -43,7 +49,7 @@ extern OSStatus AudioComponentGetVersion(AudioComponent inComponent, UInt32 *out
 extern OSStatus AudioComponentInstanceNew(AudioComponent inComponent,
                                           AudioComponentInstance __nullable *__nonnull outInstance)
     API_AVAILABLE(macos(10.6), ios(2.0));
-extern void AudioComponentInstantiate(AudioComponent inComponent, UInt32 inOptions,
+extern void AudioComponentInstantiate(AudioComponent inComponent, AudioComponentInstantiationOptions inOptions,
                                       void (^inCompletionHandler)(AudioComponentInstance __nullable, OSStatus))
     API_AVAILABLE(macos(10.11), ios(9.0));
 extern OSStatus AudioComponentInstanceDispose(AudioComponentInstance __nullable inInstance)

@@ -5,6 +5,7 @@
 #include <CoreAudioTypes/CoreAudioTypes.h>
 #include <CoreFoundation/CoreFoundation.h>
 #include <AudioToolbox/AudioUnit.h>
+#include <AudioToolbox/AUAudioUnit.h>
 #include <AudioToolbox/AUGraph.h>
 #include <AudioToolbox/AudioQueue.h>
 #include <AudioToolbox/AudioFile.h>

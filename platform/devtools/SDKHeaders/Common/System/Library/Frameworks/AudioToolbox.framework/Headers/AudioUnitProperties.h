@@ -3,6 +3,7 @@
 #ifndef AudioUnit_AudioUnitProperties_h
 #define AudioUnit_AudioUnitProperties_h
 
+#include <TargetConditionals.h>
 #include <AudioToolbox/AUComponent.h>
 #include <AudioToolbox/AudioFile.h>
 
@@ -166,6 +167,14 @@ typedef struct AUSamplerInstrumentData {
     UInt8 bankLSB;
     UInt8 presetID;
 } AUSamplerInstrumentData;
+
+#if TARGET_OS_OSX
+/* What kAudioUnitProperty_CocoaUI gives: the bundle of the unit's Cocoa view factory and the factory's class names. */
+typedef struct AudioUnitCocoaViewInfo {
+    CFURLRef mCocoaAUViewBundleLocation;
+    CFStringRef __nonnull mCocoaAUViewClass[1];
+} AudioUnitCocoaViewInfo;
+#endif
 
 CF_ASSUME_NONNULL_END
 

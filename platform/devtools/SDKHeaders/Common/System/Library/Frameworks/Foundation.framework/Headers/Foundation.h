@@ -88,6 +88,7 @@
 #import <Foundation/NSURLCache.h>
 #import <Foundation/NSHTTPCookie.h>
 #import <Foundation/NSHTTPCookieStorage.h>
+#import <Foundation/NSNetServices.h>
 #import <Foundation/NSURLSession.h>
 #import <Foundation/NSTextCheckingResult.h>
 #import <Foundation/NSRegularExpression.h>
@@ -97,7 +98,6 @@
 #import <Foundation/NSDateComponentsFormatter.h>
 #import <Foundation/NSDateIntervalFormatter.h>
 #import <Foundation/NSNotificationQueue.h>
-#import <Foundation/NSNetServices.h>
 #import <Foundation/NSURLConnection.h>
 #import <Foundation/NSURLProtocol.h>
 #import <Foundation/NSUndoManager.h>

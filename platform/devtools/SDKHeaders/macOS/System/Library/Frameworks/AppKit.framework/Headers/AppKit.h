@@ -22,6 +22,7 @@
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSPDFImageRep.h>
 #import <AppKit/NSEPSImageRep.h>
+#import <AppKit/NSCustomImageRep.h>
 #import <AppKit/NSCIImageRep.h>
 #import <AppKit/NSImage.h>
 #import <AppKit/NSLayoutConstraint.h>
@@ -151,6 +152,7 @@
 #import <AppKit/NSVisualEffectView.h>
 #import <AppKit/NSSound.h>
 #import <AppKit/NSHelpManager.h>
+#import <AppKit/NSHapticFeedback.h>
 #import <AppKit/NSTableHeaderCell.h>
 #import <AppKit/NSTableHeaderView.h>
 #import <AppKit/NSSearchFieldCell.h>

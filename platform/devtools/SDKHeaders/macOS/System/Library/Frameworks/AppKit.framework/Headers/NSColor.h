@@ -118,6 +118,8 @@ typedef NS_ENUM(NSInteger, NSColorType) {
 @end
 
 APPKIT_EXTERN NSNotificationName NSControlTintDidChangeNotification;
+/* Posted when the system's colours change (the user's accent or highlight colour, for one). */
+APPKIT_EXTERN NSNotificationName NSSystemColorsDidChangeNotification;
 
 @interface CIColor (NSAppKitAdditions)
 - (nullable instancetype)initWithColor:(NSColor *)color;

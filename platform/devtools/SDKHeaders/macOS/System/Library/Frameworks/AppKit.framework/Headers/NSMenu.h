@@ -43,6 +43,7 @@ typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
 - (nullable NSMenuItem *)itemWithTitle:(NSString *)title;
 - (nullable NSMenuItem *)itemWithTag:(NSInteger)tag;
 @property BOOL autoenablesItems;
+@property BOOL menuChangedMessagesEnabled API_DEPRECATED("It has no effect", macos(10.0, 10.11));
 - (void)update;
 - (BOOL)performKeyEquivalent:(NSEvent *)event;
 - (void)performActionForItemAtIndex:(NSInteger)index API_AVAILABLE(macos(10.6));

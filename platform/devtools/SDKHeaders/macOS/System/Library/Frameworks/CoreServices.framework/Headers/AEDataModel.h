@@ -204,6 +204,7 @@ OSErr AEGetParamPtr(const AppleEvent *theAppleEvent, AEKeyword theAEKeyword, Des
 OSErr AEGetParamDesc(const AppleEvent *theAppleEvent, AEKeyword theAEKeyword, DescType desiredType,
                      AEDesc *result);
 OSErr AESizeOfParam(const AppleEvent *theAppleEvent, AEKeyword theAEKeyword, DescType *typeCode, Size *dataSize);
+OSErr AEDeleteParam(AppleEvent *theAppleEvent, AEKeyword theAEKeyword);
 OSErr AEGetAttributePtr(const AppleEvent *theAppleEvent, AEKeyword theAEKeyword, DescType desiredType,
                         DescType *typeCode, void *dataPtr, Size maximumSize, Size *actualSize);
 OSErr AEGetAttributeDesc(const AppleEvent *theAppleEvent, AEKeyword theAEKeyword, DescType desiredType,
@@ -214,5 +215,17 @@ OSErr AEPutAttributeDesc(AppleEvent *theAppleEvent, AEKeyword theAEKeyword, cons
 OSErr AECreateAppleEvent(AEEventClass theAEEventClass, AEEventID theAEEventID, const AEAddressDesc *target,
                          AEReturnID returnID, AETransactionID transactionID, AppleEvent *result);
 CF_EXTERN_C_END
+
+/* A record's keyword-descriptor pairs are read and written as an event's parameters are. */
+#define AEPutKeyPtr(theAERecord, theAEKeyword, typeCode, dataPtr, dataSize)                                          \
+    AEPutParamPtr((theAERecord), (theAEKeyword), (typeCode), (dataPtr), (dataSize))
+#define AEPutKeyDesc(theAERecord, theAEKeyword, theAEDesc) AEPutParamDesc((theAERecord), (theAEKeyword), (theAEDesc))
+#define AEGetKeyPtr(theAERecord, theAEKeyword, desiredType, typeCode, dataPtr, maxSize, actualSize)                  \
+    AEGetParamPtr((theAERecord), (theAEKeyword), (desiredType), (typeCode), (dataPtr), (maxSize), (actualSize))
+#define AEGetKeyDesc(theAERecord, theAEKeyword, desiredType, result)                                                 \
+    AEGetParamDesc((theAERecord), (theAEKeyword), (desiredType), (result))
+#define AESizeOfKeyDesc(theAERecord, theAEKeyword, typeCode, dataSize)                                               \
+    AESizeOfParam((theAERecord), (theAEKeyword), (typeCode), (dataSize))
+#define AEDeleteKeyDesc(theAERecord, theAEKeyword) AEDeleteParam((theAERecord), (theAEKeyword))
 
 #endif /* __AEDATAMODEL__ */

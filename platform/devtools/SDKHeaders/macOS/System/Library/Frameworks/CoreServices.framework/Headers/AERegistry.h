@@ -351,6 +351,7 @@ enum {
     pLineArrow = 'arro',
     pMenuID = 'mnid',
     pName = 'pnam',
+    pProperties = 'pALL',
     pNewElementLoc = 'pnel',
     pPenColor = 'ppcl',
     pPenPattern = 'pppa',

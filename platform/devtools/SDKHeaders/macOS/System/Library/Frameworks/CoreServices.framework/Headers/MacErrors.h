@@ -246,6 +246,31 @@ enum {
     errAEStreamAlreadyConverted = -1740
 };
 
+/* C++ exceptions turned into result codes at an API's boundary. */
+enum {
+    errCppGeneral = -32000,
+    errCppbad_alloc = -32001,
+    errCppbad_cast = -32002,
+    errCppbad_exception = -32003,
+    errCppbad_typeid = -32004,
+    errCpplogic_error = -32005,
+    errCppdomain_error = -32006,
+    errCppinvalid_argument = -32007,
+    errCpplength_error = -32008,
+    errCppout_of_range = -32009,
+    errCppruntime_error = -32010,
+    errCppoverflow_error = -32011,
+    errCpprange_error = -32012,
+    errCppunderflow_error = -32013,
+    errCppios_base_failure = -32014,
+    errCppLastSystemDefinedError = -32020,
+    errCppLastUserDefinedError = -32049
+};
+
+/* A Core Foundation call that failed without saying why. */
+enum {
+    coreFoundationUnknownErr = -4960
+};
 
 /* The POSIX errors (errno values) as Carbon errors: kPOSIXErrorBase plus the errno value. */
 enum {

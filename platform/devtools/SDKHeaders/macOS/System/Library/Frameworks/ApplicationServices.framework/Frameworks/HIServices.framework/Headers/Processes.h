@@ -3,6 +3,7 @@
 #define __PROCESSES__
 
 #include <CoreFoundation/CoreFoundation.h>
+#include <CoreServices/CoreServices.h>
 #include <MacTypes.h>
 #include <sys/types.h>
 
@@ -37,6 +38,63 @@ enum {
     launchInhibitDaemon = 0x0080
 };
 
+/* The event an application was launched with, passed on to it. */
+struct AppParameters {
+    struct {
+        UInt16 what;
+        UInt32 message;
+        UInt32 when;
+        Point where;
+        UInt16 modifiers;
+    } theMsgEvent;
+    UInt32 eventRefCon;
+    UInt32 messageLength;
+};
+typedef struct AppParameters AppParameters;
+typedef AppParameters *AppParametersPtr;
+
+/* What LaunchApplication launches and how, and the serial number it gives back. */
+struct LaunchParamBlockRec {
+    UInt32 reserved1;
+    UInt16 reserved2;
+    UInt16 launchBlockID;
+    UInt32 launchEPBLength;
+    UInt16 launchFileFlags;
+    LaunchFlags launchControlFlags;
+    FSRefPtr launchAppRef;
+    ProcessSerialNumber launchProcessSN;
+    UInt32 launchPreferredSize;
+    UInt32 launchMinimumSize;
+    UInt32 launchAvailableSize;
+    AppParametersPtr launchAppParameters;
+};
+typedef struct LaunchParamBlockRec LaunchParamBlockRec;
+typedef LaunchParamBlockRec *LaunchPBPtr;
+
+enum {
+    extendedBlock = 0x4C43,
+    extendedBlockLen = sizeof(LaunchParamBlockRec) - 12
+};
+
+/* What GetProcessInformation tells of a process: its name, type and creator, mode, launcher and application. */
+struct ProcessInfoRec {
+    UInt32 processInfoLength;
+    StringPtr processName;
+    ProcessSerialNumber processNumber;
+    UInt32 processType;
+    OSType processSignature;
+    UInt32 processMode;
+    Ptr processLocation;
+    UInt32 processSize;
+    UInt32 processFreeMem;
+    ProcessSerialNumber processLauncher;
+    UInt32 processLaunchDate;
+    UInt32 processActiveTime;
+    FSRefPtr processAppRef;
+};
+typedef struct ProcessInfoRec ProcessInfoRec;
+typedef ProcessInfoRec *ProcessInfoRecPtr;
+
 enum {
     modeReserved = 0x01000000,
     modeControlPanel = 0x00080000,
@@ -65,6 +123,8 @@ OSStatus GetProcessPID(const ProcessSerialNumber *psn, pid_t *pid) PROCESSES_DEP
 OSErr GetCurrentProcess(ProcessSerialNumber *PSN) PROCESSES_DEPRECATED;
 OSErr GetFrontProcess(ProcessSerialNumber *PSN) PROCESSES_DEPRECATED;
 OSErr GetNextProcess(ProcessSerialNumber *PSN) PROCESSES_DEPRECATED;
+OSErr GetProcessInformation(const ProcessSerialNumber *PSN, ProcessInfoRec *info) PROCESSES_DEPRECATED;
+OSErr LaunchApplication(LaunchPBPtr LaunchParams) PROCESSES_DEPRECATED;
 OSErr SetFrontProcess(const ProcessSerialNumber *PSN) PROCESSES_DEPRECATED;
 OSStatus SetFrontProcessWithOptions(const ProcessSerialNumber *inProcess, OptionBits inOptions)
     PROCESSES_DEPRECATED;

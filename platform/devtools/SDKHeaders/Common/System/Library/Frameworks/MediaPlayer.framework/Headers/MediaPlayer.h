@@ -1,0 +1,10 @@
+/* MediaPlayer.h: the user's media library and the permission to read it (iOS), media items' properties and artwork,
+ * the system's now-playing information and the remote commands (media keys, Control Center) that drive playback. */
+#import <MediaPlayer/MediaPlayerDefines.h>
+#import <MediaPlayer/MPMediaLibrary.h>
+#import <MediaPlayer/MPMediaItem.h>
+#import <MediaPlayer/MPNowPlayingInfoCenter.h>
+#import <MediaPlayer/MPRemoteControlTypes.h>
+#import <MediaPlayer/MPRemoteCommand.h>
+#import <MediaPlayer/MPRemoteCommandEvent.h>
+#import <MediaPlayer/MPRemoteCommandCenter.h>
