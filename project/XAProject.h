@@ -244,8 +244,7 @@ public:
     // the sets of the asset catalogs; otherwise other files). No value for an empty path or no candidates.
     static std::optional<std::string>
     suggestionForUnknownResourcePath(const std::string &path, const std::set<std::string> &buildResourcePaths,
-                                     const std::vector<std::shared_ptr<XAProjectFile>> &assetCatalogs,
-                                     bool isImageResource);
+                                     const std::vector<std::string> &assetCatalogSetNames, bool isImageResource);
     std::optional<std::string> suggestionForUnknownResourcePath(const std::string &path, const XAResourceBuild &build,
                                                                 bool isImageResource) const;
     // "Icon@2x~ipad.png" gives "Icon.png" (XABaseResourceNameOfResourceFilename).
@@ -264,6 +263,10 @@ public:
     // Whether a bare image name (no folder; compared exactly, extension included) is one that OS X itself provides:
     // the standard AppKit image names and every name that starts with "NSMenu". Never on other platforms.
     static bool resourcePathIsSystemProvidedIconNameOnPlatform(const std::string &path, XAPlatform platform);
+
+    // The names of the sets in the target's asset catalogs, read from disk once per target and configuration (an
+    // unreadable set is logged once and left out).
+    std::shared_ptr<const std::vector<std::string>> assetCatalogSetNamesInBuild(const XAResourceBuild &build) const;
 
     // ---- Resource-path cache (per target and configuration, kept by the resource operations) ----
 
@@ -400,6 +403,7 @@ private:
     mutable std::optional<std::vector<std::shared_ptr<XAProjectBuildConfiguration>>> buildConfigObjects_;
     std::map<std::string, std::shared_ptr<const XABuildSettings>> buildSettingsCache_;
     mutable std::map<std::string, std::shared_ptr<const std::set<std::string>>> resourcePathsCache_;
+    mutable std::map<std::string, std::shared_ptr<const std::vector<std::string>>> assetCatalogSetNamesCache_;
 
     // Version-control state: empty until detected.
     struct XAVersionControlState {

@@ -130,18 +130,11 @@ bool anyExtensionVariant(const std::string &path, const std::optional<std::vecto
            std::ranges::any_of(*extensions, [&](const std::string &extension) { return test(path + "." + extension); });
 }
 
-bool assetCatalogsHoldImage(const XAResourceBuild &build, const std::string &path) {
-    const bool combined = build.compilesAssetCatalogsIntoCombinedBinaryFile();
+bool assetCatalogsHoldImage(const std::vector<std::string> &setNames, bool combined, const std::string &path) {
     const std::string withoutExtension = xa_stringByDeletingPathExtension(path);
-    for (const auto &catalog : build.target()->assetCatalogs()) {
-        for (const auto &set : catalog->assetCatalogSets()) {
-            const std::string name = set->basename();
-            if (name == path || name + ".png" == path || (combined && name == withoutExtension)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return std::ranges::any_of(setNames, [&](const std::string &name) {
+        return name == path || name + ".png" == path || (combined && name == withoutExtension);
+    });
 }
 
 template <typename Item, typename PathOf>
@@ -201,6 +194,26 @@ XAProject::standardizedCompleteResourcePathsInBuild(const XAResourceBuild &build
     return cachedResourcePaths(key);
 }
 
+std::shared_ptr<const std::vector<std::string>>
+XAProject::assetCatalogSetNamesInBuild(const XAResourceBuild &build) const {
+    if (!build.target() || !build.buildConfiguration()) {
+        return std::make_shared<const std::vector<std::string>>();
+    }
+    std::lock_guard guard(lock_);
+    const std::string key = cacheKeyForTargetName(build.target()->name(), build.buildConfiguration()->name());
+    std::shared_ptr<const std::vector<std::string>> &names = assetCatalogSetNamesCache_[key];
+    if (!names) {
+        std::vector<std::string> read;
+        for (const auto &catalog : build.target()->assetCatalogs()) {
+            for (const auto &set : catalog->assetCatalogSets()) {
+                read.push_back(set->basename());
+            }
+        }
+        names = std::make_shared<const std::vector<std::string>>(std::move(read));
+    }
+    return names;
+}
+
 bool XAProject::containsResourcePath(const std::string &path,
                                      const std::optional<std::vector<std::string>> &optionalExtensions,
                                      const XAResourceBuild &build, bool isImageResource) const {
@@ -208,7 +221,8 @@ bool XAProject::containsResourcePath(const std::string &path,
     if (standardized.empty() || !build.target()) {
         return false;
     }
-    if (isImageResource && assetCatalogsHoldImage(build, standardized)) {
+    if (isImageResource && assetCatalogsHoldImage(*assetCatalogSetNamesInBuild(build),
+                                                  build.compilesAssetCatalogsIntoCombinedBinaryFile(), standardized)) {
         return true;
     }
     const std::vector<std::string> regions = resourceRegionsInBuild(build);
@@ -250,7 +264,7 @@ std::vector<std::string> XAProject::resourceRegionsInBuild(const XAResourceBuild
 
 std::optional<std::string>
 XAProject::suggestionForUnknownResourcePath(const std::string &path, const std::set<std::string> &buildResourcePaths,
-                                            const std::vector<std::shared_ptr<XAProjectFile>> &assetCatalogs,
+                                            const std::vector<std::string> &assetCatalogSetNames,
                                             bool isImageResource) {
     if (path.empty()) {
         return std::nullopt;
@@ -265,13 +279,8 @@ XAProject::suggestionForUnknownResourcePath(const std::string &path, const std::
         }
     }
     if (isImageResource) {
-        for (const auto &catalog : assetCatalogs) {
-            for (const auto &set : catalog->assetCatalogSets()) {
-                if (!set->basename().empty()) {
-                    candidates.push_back(set->basename());
-                }
-            }
-        }
+        std::ranges::copy_if(assetCatalogSetNames, std::back_inserter(candidates),
+                             [](const std::string &name) { return !name.empty(); });
     }
     std::ranges::sort(candidates);
     return xa_closestMatchInArray(xa_lastPathComponent(standardized), candidates);
@@ -284,7 +293,7 @@ std::optional<std::string> XAProject::suggestionForUnknownResourcePath(const std
         return std::nullopt;
     }
     return suggestionForUnknownResourcePath(path, *standardizedCompleteResourcePathsInBuild(build),
-                                            build.target()->assetCatalogs(), isImageResource);
+                                            *assetCatalogSetNamesInBuild(build), isImageResource);
 }
 
 std::string XAProject::baseResourceNameOfResourceFilename(const std::string &filename) {

@@ -241,7 +241,7 @@ TEST_F(XAProjectResourcesTest, SuggestionsComeFromTheSameFolderAndTheAssetCatalo
     auto project = loadProject("iphoneos");
     const std::set<std::string> known = {"Images", "Images/button.png", "Images/banner.png", "Images/notes.txt",
                                          "other.png"};
-    const auto catalogs = project->targetForName("App")->assetCatalogs();
+    const std::vector<std::string> catalogSets = {"Logo"};
     struct Case {
         std::string path;
         bool isImage;
@@ -250,12 +250,31 @@ TEST_F(XAProjectResourcesTest, SuggestionsComeFromTheSameFolderAndTheAssetCatalo
                  {"buton.png", true, "other.png"},         {"Images/Lgo", true, "Logo"},
                  {"Nowhere/x.txt", false, std::nullopt},   {"", true, std::nullopt}};
     for (const Case &c : cases) {
-        EXPECT_EQ(XAProject::suggestionForUnknownResourcePath(c.path, known, catalogs, c.isImage), c.suggestion)
+        EXPECT_EQ(XAProject::suggestionForUnknownResourcePath(c.path, known, catalogSets, c.isImage), c.suggestion)
             << c.path;
     }
     XAFakeResourceBuild build(*project);
     build.steps = {step("CpResource", {"/src/x", kProducts + "/App.app/Images/button.png"})};
     EXPECT_EQ(project->suggestionForUnknownResourcePath("Images/buttn.png", build, true), "button.png");
+}
+
+// The asset catalogs are read once per target and configuration, however many images are looked up: an unreadable
+// set is reported once, not at every lookup.
+TEST_F(XAProjectResourcesTest, AssetCatalogSetsAreReadOnceAndABrokenSetIsReportedOnce) {
+    auto project = loadProject("iphoneos");
+    scratch_.write("Assets.xcassets/Broken.imageset/Contents.json", "{ not json");
+    XAFakeResourceBuild build(*project);
+    XALogCapture log;
+    EXPECT_TRUE(project->containsResourcePath("Logo", std::nullopt, build, true));
+    EXPECT_FALSE(project->containsResourcePath("Broken", std::nullopt, build, true));
+    EXPECT_EQ(project->suggestionForUnknownResourcePath("Lgo", build, true), "Logo");
+    scratch_.write("Assets.xcassets/Later.imageset/Contents.json", R"({"images": []})");
+    EXPECT_FALSE(project->containsResourcePath("Later", std::nullopt, build, true)) << "read before the set was added";
+    int brokenReports = 0;
+    for (const auto &[level, line] : log.lines()) {
+        brokenReports += line.find("Broken.imageset") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(brokenReports, 1);
 }
 
 TEST_F(XAProjectResourcesTest, ResourcesGroupByBaseNameAndDevelopmentRegionFilesComeFirst) {
