@@ -310,6 +310,69 @@ std::optional<CGFloat> TDWidth(std::string_view key, const std::unordered_map<st
     return found == views.end() ? std::nullopt : std::optional<CGFloat>(width(found->second));
 }
 )"},
+        // A framework's own recursive lock declared with the unfair lock's availability, activities created,
+        // entered for a scope and applied, their older null value, and the scheduler reached through pthread's
+        // folder, in Objective-C++.
+        {"ActivityTracingAndUnfairLockWrappersInObjectiveCxx",
+         withCxxLibrary(on("iPhoneOS", "arm64-apple-ios14.0", "objective-c++")), R"(
+#import <Foundation/Foundation.h>
+#import <os/activity.h>
+#import <os/lock.h>
+#import <pthread/sched.h>
+
+OS_UNFAIR_LOCK_AVAILABILITY
+typedef struct {
+    os_unfair_lock _lock OS_UNFAIR_LOCK_AVAILABILITY;
+    int _count;
+} TDRecursiveLock;
+
+extern "C" OS_UNFAIR_LOCK_AVAILABILITY void TDRecursiveLockLock(TDRecursiveLock *lock);
+
+@interface TDRunLoopQueue : NSObject
+@property (nonatomic, nullable) os_activity_t rootActivity;
+@end
+
+@implementation TDRunLoopQueue {
+    os_unfair_lock _lock;
+}
+- (instancetype)init {
+    if ((self = [super init])) {
+        _lock = OS_UNFAIR_LOCK_INIT;
+        _rootActivity = os_activity_create("Process queue items", OS_ACTIVITY_NONE, OS_ACTIVITY_FLAG_DEFAULT);
+    }
+    return self;
+}
+- (void)processBatch {
+    os_activity_scope(os_activity_create("Process batch", _rootActivity, OS_ACTIVITY_FLAG_DETACHED));
+    struct os_activity_scope_state_s state = {};
+    os_activity_scope_enter(os_activity_create("Prepare", OS_ACTIVITY_CURRENT, OS_ACTIVITY_FLAG_DEFAULT), &state);
+    os_activity_id_t parent = 0;
+    os_activity_id_t identifier = os_activity_get_identifier(_rootActivity, &parent);
+    os_activity_scope_leave(&state);
+    os_activity_apply(_rootActivity, ^{
+        while (!os_unfair_lock_trylock(&self->_lock)) {
+            sched_yield();
+        }
+        os_unfair_lock_unlock(&self->_lock);
+    });
+    NSLog(@"%llu %llu", identifier, parent);
+    self.rootActivity = OS_ACTIVITY_NULL;
+}
+@end
+)"},
+        // The older activity of a block, on a macOS that had nothing newer.
+        {"ActivityInitiatedForABlock", on("MacOSX", "x86_64-apple-macosx10.11"), R"(
+#import <Foundation/Foundation.h>
+#import <os/activity.h>
+
+NSString *TDTranslate(NSUInteger code) {
+    __block NSString *result = nil;
+    os_activity_initiate("Key code to literal", OS_ACTIVITY_FLAG_DEFAULT, ^{
+        result = [@(code) stringValue];
+    });
+    return result;
+}
+)"},
     };
     return cases;
 }
@@ -1327,6 +1390,25 @@ void TDSetUp(int nativeSocket) {
     CFRelease(writeStream);
     CFRelease(observer);
     CFRelease(heap);
+}
+)"},
+        // An allocator made from the context of the default one, with callbacks of its own.
+        {"CoreFoundationAllocatorsFromAContext", onIOS(), R"(
+#import <Foundation/Foundation.h>
+
+static void *TDAllocate(CFIndex size, CFOptionFlags hint, void *info) { return malloc((size_t)size); }
+static void TDDeallocate(void *pointer, void *info) { free(pointer); }
+
+CFAllocatorRef TDCountingAllocator(void) {
+    CFAllocatorContext context;
+    CFAllocatorGetContext(kCFAllocatorDefault, &context);
+    context.allocate = TDAllocate;
+    context.deallocate = TDDeallocate;
+    context.reallocate = NULL;
+    CFAllocatorRef allocator = CFAllocatorCreate(kCFAllocatorDefault, &context);
+    void *block = CFAllocatorReallocate(allocator, NULL, 16, 0);
+    CFAllocatorDeallocate(allocator, block);
+    return CFAllocatorGetPreferredSizeForSize(allocator, 16, 0) > 0 ? allocator : NULL;
 }
 )"},
         {"DecimalNumbersAndKeyedArchiverDelegates", onMac(), R"(
@@ -2428,6 +2510,58 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
     }
 }
 @end
+)"},
+        // What an asynchronous display framework writes in Objective-C++: index paths through their own header,
+        // the flow layout's header, ranges of index sets enumerated, ordered sets joined with sets, attributed text
+        // drawn with options, glyphs under their older name, a renderer subclass that runs its drawing actions, and
+        // a view asked whether a gesture recognizer should begin.
+        {"IndexPathsRangesRenderersAndGlyphsInObjectiveCxx",
+         {"iPhoneOS", "arm64-apple-ios14.0", "objective-c++", true, false, {"-Wno-deprecated-declarations"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <UIKit/NSIndexPath+UIKitAdditions.h>
+#import <UIKit/UICollectionViewFlowLayout.h>
+#import <UIKit/UIKit.h>
+
+@interface TDImageRenderer : UIGraphicsImageRenderer
+@end
+
+@implementation TDImageRenderer
+- (UIImage *)imageWithActions:(NS_NOESCAPE UIGraphicsImageDrawingActions)actions {
+    __block UIImage *image = nil;
+    NSError *error = nil;
+    BOOL drawn = [self runDrawingActions:^(UIGraphicsRendererContext *context) { actions((UIGraphicsImageRendererContext *)context); }
+                       completionActions:^(UIGraphicsRendererContext *context) { image = UIGraphicsGetImageFromCurrentImageContext(); }
+                                   error:&error];
+    return drawn ? image : nil;
+}
+@end
+
+NSInteger TDVisibleItems(NSIndexSet *sections, NSMutableOrderedSet<NSIndexPath *> *visible, NSSet<NSIndexPath *> *added) {
+    __block NSInteger items = 0;
+    [sections enumerateRangesWithOptions:NSEnumerationReverse usingBlock:^(NSRange range, BOOL *stop) {
+        items += (NSInteger)range.length;
+    }];
+    [sections enumerateRangesInRange:NSMakeRange(0, 4) options:0 usingBlock:^(NSRange range, BOOL *stop) {
+        items += [NSIndexPath indexPathForItem:(NSInteger)range.location inSection:0].item;
+    }];
+    [visible unionSet:added];
+    [visible minusOrderedSet:[NSOrderedSet orderedSetWithObject:[NSIndexPath indexPathForRow:0 inSection:1]]];
+    [visible sortUsingComparator:^NSComparisonResult(NSIndexPath *left, NSIndexPath *right) { return [left compare:right]; }];
+    return items + (NSInteger)[visible indexOfObjectPassingTest:^BOOL(NSIndexPath *path, NSUInteger index, BOOL *stop) {
+        return path.section == 0;
+    }];
+}
+
+CGGlyph TDFirstGlyph(NSAttributedString *text, NSLayoutManager *layoutManager, CGRect bounds, UIView *view,
+                     UIGestureRecognizer *recognizer) {
+    [text drawWithRect:bounds options:NSStringDrawingUsesLineFragmentOrigin context:nil];
+    BOOL valid = NO;
+    CGGlyph glyph = [layoutManager glyphAtIndex:0 isValidIndex:&valid];
+    UICollectionViewFlowLayout *layout = [[UICollectionViewFlowLayout alloc] init];
+    layout.scrollDirection = UICollectionViewScrollDirectionHorizontal;
+    return valid && [view gestureRecognizerShouldBegin:recognizer] ? glyph : [layoutManager glyphAtIndex:1];
+}
 )"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>

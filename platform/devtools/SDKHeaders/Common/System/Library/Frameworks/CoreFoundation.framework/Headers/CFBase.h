@@ -122,6 +122,30 @@ CF_EXPORT CFTypeID CFAllocatorGetTypeID(void);
 CF_EXPORT CFAllocatorRef CFAllocatorGetDefault(void);
 CF_EXPORT void *_Nullable CFAllocatorAllocate(CFAllocatorRef _Nullable allocator, CFIndex size, CFOptionFlags hint);
 CF_EXPORT void CFAllocatorDeallocate(CFAllocatorRef _Nullable allocator, void *ptr);
+typedef void *_Nullable (*CFAllocatorAllocateCallBack)(CFIndex allocSize, CFOptionFlags hint, void *_Nullable info);
+typedef void *_Nullable (*CFAllocatorReallocateCallBack)(void *_Nullable ptr, CFIndex newsize, CFOptionFlags hint,
+                                                         void *_Nullable info);
+typedef void (*CFAllocatorDeallocateCallBack)(void *ptr, void *_Nullable info);
+typedef CFIndex (*CFAllocatorPreferredSizeCallBack)(CFIndex size, CFOptionFlags hint, void *_Nullable info);
+/* What an allocator is made of: its callbacks and the info they receive. */
+typedef struct {
+    CFIndex version;
+    void *_Nullable info;
+    CFAllocatorRetainCallBack _Nullable retain;
+    CFAllocatorReleaseCallBack _Nullable release;
+    CFAllocatorCopyDescriptionCallBack _Nullable copyDescription;
+    CFAllocatorAllocateCallBack _Nullable allocate;
+    CFAllocatorReallocateCallBack _Nullable reallocate;
+    CFAllocatorDeallocateCallBack _Nullable deallocate;
+    CFAllocatorPreferredSizeCallBack _Nullable preferredSize;
+} CFAllocatorContext;
+CF_EXPORT void CFAllocatorSetDefault(CFAllocatorRef allocator);
+CF_EXPORT CFAllocatorRef CFAllocatorCreate(CFAllocatorRef _Nullable allocator, CFAllocatorContext *context);
+CF_EXPORT void *_Nullable CFAllocatorReallocate(CFAllocatorRef _Nullable allocator, void *_Nullable ptr, CFIndex newsize,
+                                                CFOptionFlags hint);
+CF_EXPORT CFIndex CFAllocatorGetPreferredSizeForSize(CFAllocatorRef _Nullable allocator, CFIndex size,
+                                                     CFOptionFlags hint);
+CF_EXPORT void CFAllocatorGetContext(CFAllocatorRef _Nullable allocator, CFAllocatorContext *context);
 
 /* Polymorphic functions */
 CF_EXPORT CFTypeID CFGetTypeID(CFTypeRef cf);
