@@ -89,6 +89,29 @@ NS_ASSUME_NONNULL_END
 - (NSUInteger)hash { return 1; }
 @end
 )"},
+        // Core Foundation's version of a system compared with the running one, and data written with the file
+        // protections that end at the first unlock or while the file is open.
+        {"CoreFoundationVersionsAndFileProtectionOptions", on("iPhoneOS", "arm64-apple-ios9.0"), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDWriteCache(NSData *data, NSURL *url) {
+    BOOL iOS8OrLater = kCFCoreFoundationVersionNumber >= kCFCoreFoundationVersionNumber_iOS_8_0;
+    BOOL blurs = kCFCoreFoundationVersionNumber >= kCFCoreFoundationVersionNumber_iOS_7_0;
+    NSDataWritingOptions options = NSDataWritingAtomic | NSDataWritingFileProtectionCompleteUntilFirstUserAuthentication;
+    if (!iOS8OrLater || kCFCoreFoundationVersionNumber < kCFCoreFoundationVersionNumber_iOS_9_x_Max) {
+        options = NSDataWritingFileProtectionCompleteUnlessOpen;
+    }
+    return blurs && [data writeToURL:url options:options error:NULL];
+}
+)"},
+        {"CoreFoundationVersionsOfMacOS", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDSupportsPriority(void) {
+    return kCFCoreFoundationVersionNumber >= kCFCoreFoundationVersionNumber10_10 &&
+           kCFCoreFoundationVersionNumber > kCFCoreFoundationVersionNumber10_3;
+}
+)"},
         {"CoreFoundationByteOrder", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
 #import <Foundation/Foundation.h>
 
@@ -211,6 +234,18 @@ uint64_t TDImages(void) {
     uuid_generate(identifier);
     pthread_mutex_unlock(&lock);
     return total + info.cpu_usage + malloc_size(&stream) + (uint64_t)NXGetLocalArchInfo()->cputype;
+}
+)"},
+        // A hook that rebinds symbols walks the indirect symbol table and skips its entries that name no symbol.
+        {"IndirectSymbolsOfARebindingHook", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <mach-o/loader.h>
+#include <stdbool.h>
+#include <stdint.h>
+
+bool TDNamesASymbol(const uint32_t *indirectSymbols, uint32_t index) {
+    const uint32_t symbol = indirectSymbols[index];
+    return symbol != INDIRECT_SYMBOL_ABS && symbol != INDIRECT_SYMBOL_LOCAL &&
+           symbol != (INDIRECT_SYMBOL_LOCAL | INDIRECT_SYMBOL_ABS);
 }
 )"},
         {"XPCAndNotifications", onMac(), R"(
