@@ -294,6 +294,36 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     }
 }
 
+// A framework-style header of a static library that a project of the folder builds (libGlue.a: <Glue/Glue.h>) is laid
+// out by that library's build, a file the project's build generates; of a library no project builds, a dependency.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMissingProjectFile) {
+    struct Case {
+        const char *library;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"libGlue.a", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"libOther.a", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.library);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(project, "\t};\n\trootObject",
+                      std::string("\t\t3F000000000000000000000E /* ") + testCase.library +
+                          " */ = {isa = PBXFileReference; explicitFileType = archive.ar; includeInIndex = 0; path = " +
+                          testCase.library + "; sourceTree = BUILT_PRODUCTS_DIR; };\n\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import <Glue/Glue.h>\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
 // checkout) lacks the settings it would give (its SDK, ARC): an error that would otherwise be an SDK gap is the
 // missing dependency's. A missing configuration of the project's own stays what it is.
