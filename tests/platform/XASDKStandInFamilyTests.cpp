@@ -659,6 +659,31 @@ void TDWatch(NSString *folder) {
 }
 @end
 )"},
+        // A text view of a UIKit for the Mac: the spelling state of its text read from the layout manager's
+        // temporary attributes, the rectangles of a selection, attachments made into attributed strings, the flat
+        // RTFD type, and the system's name, on a macOS before their replacements.
+        {"AppKitSpellingStatesTemporaryAttributesAndSelectionRects", on("MacOSX", "x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDIsMisspelt(NSLayoutManager *layout, NSRange range, NSTextContainer *container, NSTextAttachment *attachment) {
+    NSRange effectiveRange;
+    id spelling = [layout temporaryAttribute:NSSpellingStateAttributeName
+                            atCharacterIndex:range.location
+                       longestEffectiveRange:&effectiveRange
+                                     inRange:range];
+    NSInteger flags = [spelling integerValue];
+    NSUInteger count = 0;
+    NSRectArray rects = [layout rectArrayForCharacterRange:range
+                              withinSelectedCharacterRange:NSMakeRange(NSNotFound, 0)
+                                           inTextContainer:container
+                                                 rectCount:&count];
+    NSAttributedString *text = [NSAttributedString attributedStringWithAttachment:attachment];
+    NSLog(@"%@ %@ %@ %lu", text, (__bridge NSString *)kUTTypeFlatRTFD, [[NSProcessInfo processInfo] operatingSystemName],
+          (unsigned long)[[NSProcessInfo processInfo] operatingSystem]);
+    return count > 0 && rects != NULL && (flags & NSSpellingStateSpellingFlag) == NSSpellingStateSpellingFlag &&
+           (flags & NSSpellingStateGrammarFlag) == 0;
+}
+)"},
         {"AppKitEventTypesAndMasksUnderTheirOlderNames", on("MacOSX", "x86_64-apple-macosx10.11"), R"(
 #import <Cocoa/Cocoa.h>
 
