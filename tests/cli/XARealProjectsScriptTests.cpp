@@ -262,6 +262,22 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
     }
 }
 
+// The report of the fixture's folder when the app's group holds one more file (`reference`, the text of a
+// PBXFileReference object after its identifier) and its main.m includes `header`; checks the app's line.
+void expectAppReportWithFileAndInclude(const std::string &reference, const std::string &header,
+                                       const std::string &expected) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+    replaceInFile(project, "\t};\n\trootObject", "\t\t3F000000000000000000000E " + reference + "\n\t};\n\trootObject");
+    replaceInFile(project, "children = (3F0000000000000000000001, ",
+                  "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
+    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#include <" << header << ">\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + expected));
+}
+
 // A header named after a library that the project links from outside the SDK and its products (libglib-2.0.dylib
 // from /usr/local, for glib.h) is that library's, a missing dependency; another header is a missing project file.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency) {
@@ -275,22 +291,11 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
-        TemporaryFolder folder;
-        copyModuleFramework(folder.path());
-        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-        replaceInFile(project, "\t};\n\trootObject",
-                      "\t\t3F000000000000000000000E /* libglib-2.0.dylib */ = {isa = PBXFileReference; "
-                      "lastKnownFileType = \"compiled.mach-o.dylib\"; name = \"libglib-2.0.dylib\"; "
-                      "path = \"../../usr/local/lib/libglib-2.0.dylib\"; sourceTree = \"<group>\"; };\n"
-                      "\t};\n\trootObject");
-        replaceInFile(project, "children = (3F0000000000000000000001, ",
-                      "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
-        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
-            << "\n#include <" << testCase.header << ">\n";
-        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+        expectAppReportWithFileAndInclude(
+            "/* libglib-2.0.dylib */ = {isa = PBXFileReference; "
+            "lastKnownFileType = \"compiled.mach-o.dylib\"; name = \"libglib-2.0.dylib\"; "
+            "path = \"../../usr/local/lib/libglib-2.0.dylib\"; sourceTree = \"<group>\"; };",
+            testCase.header, testCase.expected);
     }
 }
 
@@ -307,20 +312,11 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMi
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.library);
-        TemporaryFolder folder;
-        copyModuleFramework(folder.path());
-        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-        replaceInFile(project, "\t};\n\trootObject",
-                      std::string("\t\t3F000000000000000000000E /* ") + testCase.library +
-                          " */ = {isa = PBXFileReference; explicitFileType = archive.ar; includeInIndex = 0; path = " +
-                          testCase.library + "; sourceTree = BUILT_PRODUCTS_DIR; };\n\t};\n\trootObject");
-        replaceInFile(project, "children = (3F0000000000000000000001, ",
-                      "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
-        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import <Glue/Glue.h>\n";
-        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+        expectAppReportWithFileAndInclude(std::string("/* ") + testCase.library +
+                                              " */ = {isa = PBXFileReference; explicitFileType = archive.ar; "
+                                              "includeInIndex = 0; path = " +
+                                              testCase.library + "; sourceTree = BUILT_PRODUCTS_DIR; };",
+                                          "Glue/Glue.h", testCase.expected);
     }
 }
 

@@ -52,6 +52,12 @@ NS_ASSUME_NONNULL_END
 #define _XCTExpressionsText(expressionStr1, expressionStr2)                                                        \
     [NSString stringWithFormat:@"%@, %@", (expressionStr1), (expressionStr2)]
 
+/* Records the failure of an assertion of two expressions, with their values (an array, in parentheses). */
+#define _XCTRegisterComparisonFailure(test, assertion, expressionStr1, expressionStr2, values, ...)                \
+    _XCTRegisterFailure(test,                                                                                     \
+                        _XCTDescribeFailure(assertion, _XCTExpressionsText(expressionStr1, expressionStr2), values),  \
+                        __VA_ARGS__)
+
 #define _XCTPrimitiveFail(test, ...) _XCTRegisterFailure(test, @"failed", __VA_ARGS__)
 
 #define _XCTPrimitiveAssertNil(test, expression, expressionStr, ...)                                                \
@@ -92,13 +98,10 @@ NS_ASSUME_NONNULL_END
                           id _xct_right = (expression2);                                                             \
                           BOOL _xct_equal = _xct_left == _xct_right || [(id)_xct_left isEqual:_xct_right];          \
                           if (failsWhen) {                                                                           \
-                              _XCTRegisterFailure(test,                                                              \
-                                                  _XCTDescribeFailure(assertion,                                     \
-                                                                      _XCTExpressionsText(expressionStr1,            \
-                                                                                          expressionStr2),           \
-                                                                      @[ _xct_left ?: [NSNull null],                 \
-                                                                         _xct_right ?: [NSNull null] ]),             \
-                                                  __VA_ARGS__);                                                      \
+                              _XCTRegisterComparisonFailure(test, assertion, expressionStr1, expressionStr2,         \
+                                                            (@[ _xct_left ?: [NSNull null],                         \
+                                                                _xct_right ?: [NSNull null] ]),                      \
+                                                            __VA_ARGS__);                                            \
                           })
 
 #define _XCTPrimitiveAssertEqualObjects(test, expression1, expressionStr1, expression2, expressionStr2, ...)       \
@@ -114,12 +117,9 @@ NS_ASSUME_NONNULL_END
                           __typeof__(expression1) _xct_left = (expression1);                                        \
                           __typeof__(expression2) _xct_right = (expression2);                                       \
                           if (failsWhen) {                                                                           \
-                              _XCTRegisterFailure(test,                                                              \
-                                                  _XCTDescribeFailure(assertion,                                     \
-                                                                      _XCTExpressionsText(expressionStr1,            \
-                                                                                          expressionStr2),           \
-                                                                      @[ _XCTBox(_xct_left), _XCTBox(_xct_right) ]), \
-                                                  __VA_ARGS__);                                                      \
+                              _XCTRegisterComparisonFailure(test, assertion, expressionStr1, expressionStr2,         \
+                                                            (@[ _XCTBox(_xct_left), _XCTBox(_xct_right) ]),         \
+                                                            __VA_ARGS__);                                            \
                           })
 
 #define _XCTPrimitiveAssertEqual(test, expression1, expressionStr1, expression2, expressionStr2, ...)              \
@@ -151,12 +151,9 @@ NS_ASSUME_NONNULL_END
                           BOOL _xct_within = ((_xct_left > _xct_right) ? (_xct_left - _xct_right)                    \
                                                                        : (_xct_right - _xct_left)) <= _xct_accuracy; \
                           if (failsWhen) {                                                                           \
-                              _XCTRegisterFailure(test,                                                              \
-                                                  _XCTDescribeFailure(assertion,                                     \
-                                                                      _XCTExpressionsText(expressionStr1,            \
-                                                                                          expressionStr2),           \
-                                                                      @[ _XCTBox(_xct_left), _XCTBox(_xct_right) ]), \
-                                                  __VA_ARGS__);                                                      \
+                              _XCTRegisterComparisonFailure(test, assertion, expressionStr1, expressionStr2,         \
+                                                            (@[ _XCTBox(_xct_left), _XCTBox(_xct_right) ]),         \
+                                                            __VA_ARGS__);                                            \
                           })
 
 #define _XCTPrimitiveAssertEqualWithAccuracy(test, expression1, expressionStr1, expression2, expressionStr2,       \
