@@ -279,6 +279,22 @@ TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnC
                                    "project's own code 1)"));
 }
 
+// The report of the fixture's folder when the app's group holds one more file (`reference`, the text of a
+// PBXFileReference object after its identifier) and its main.m includes `header`; checks the app's line.
+void expectAppReportWithFileAndInclude(const std::string &reference, const std::string &header,
+                                       const std::string &expected) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+    replaceInFile(project, "\t};\n\trootObject", "\t\t3F000000000000000000000E " + reference + "\n\t};\n\trootObject");
+    replaceInFile(project, "children = (3F0000000000000000000001, ",
+                  "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
+    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#include <" << header << ">\n";
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + expected));
+}
+
 // A header named after a library that the project links from outside the SDK and its products (libglib-2.0.dylib
 // from /usr/local, for glib.h) is that library's, a missing dependency; another header is a missing project file.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency) {
@@ -292,22 +308,32 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
-        TemporaryFolder folder;
-        copyModuleFramework(folder.path());
-        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-        replaceInFile(project, "\t};\n\trootObject",
-                      "\t\t3F000000000000000000000E /* libglib-2.0.dylib */ = {isa = PBXFileReference; "
-                      "lastKnownFileType = \"compiled.mach-o.dylib\"; name = \"libglib-2.0.dylib\"; "
-                      "path = \"../../usr/local/lib/libglib-2.0.dylib\"; sourceTree = \"<group>\"; };\n"
-                      "\t};\n\trootObject");
-        replaceInFile(project, "children = (3F0000000000000000000001, ",
-                      "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
-        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
-            << "\n#include <" << testCase.header << ">\n";
-        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+        expectAppReportWithFileAndInclude(
+            "/* libglib-2.0.dylib */ = {isa = PBXFileReference; "
+            "lastKnownFileType = \"compiled.mach-o.dylib\"; name = \"libglib-2.0.dylib\"; "
+            "path = \"../../usr/local/lib/libglib-2.0.dylib\"; sourceTree = \"<group>\"; };",
+            testCase.header, testCase.expected);
+    }
+}
+
+// A framework-style header of a static library that a project of the folder builds (libGlue.a: <Glue/Glue.h>) is laid
+// out by that library's build, a file the project's build generates; of a library no project builds, a dependency.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMissingProjectFile) {
+    struct Case {
+        const char *library;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"libGlue.a", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"libOther.a", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.library);
+        expectAppReportWithFileAndInclude(std::string("/* ") + testCase.library +
+                                              " */ = {isa = PBXFileReference; explicitFileType = archive.ar; "
+                                              "includeInIndex = 0; path = " +
+                                              testCase.library + "; sourceTree = BUILT_PRODUCTS_DIR; };",
+                                          "Glue/Glue.h", testCase.expected);
     }
 }
 

@@ -89,6 +89,29 @@ NS_ASSUME_NONNULL_END
 - (NSUInteger)hash { return 1; }
 @end
 )"},
+        // Core Foundation's version of a system compared with the running one, and data written with the file
+        // protections that end at the first unlock or while the file is open.
+        {"CoreFoundationVersionsAndFileProtectionOptions", on("iPhoneOS", "arm64-apple-ios9.0"), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDWriteCache(NSData *data, NSURL *url) {
+    BOOL iOS8OrLater = kCFCoreFoundationVersionNumber >= kCFCoreFoundationVersionNumber_iOS_8_0;
+    BOOL blurs = kCFCoreFoundationVersionNumber >= kCFCoreFoundationVersionNumber_iOS_7_0;
+    NSDataWritingOptions options = NSDataWritingAtomic | NSDataWritingFileProtectionCompleteUntilFirstUserAuthentication;
+    if (!iOS8OrLater || kCFCoreFoundationVersionNumber < kCFCoreFoundationVersionNumber_iOS_9_x_Max) {
+        options = NSDataWritingFileProtectionCompleteUnlessOpen;
+    }
+    return blurs && [data writeToURL:url options:options error:NULL];
+}
+)"},
+        {"CoreFoundationVersionsOfMacOS", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDSupportsPriority(void) {
+    return kCFCoreFoundationVersionNumber >= kCFCoreFoundationVersionNumber10_10 &&
+           kCFCoreFoundationVersionNumber > kCFCoreFoundationVersionNumber10_3;
+}
+)"},
         {"CoreFoundationByteOrder", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
 #import <Foundation/Foundation.h>
 
@@ -213,6 +236,18 @@ uint64_t TDImages(void) {
     return total + info.cpu_usage + malloc_size(&stream) + (uint64_t)NXGetLocalArchInfo()->cputype;
 }
 )"},
+        // A hook that rebinds symbols walks the indirect symbol table and skips its entries that name no symbol.
+        {"IndirectSymbolsOfARebindingHook", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <mach-o/loader.h>
+#include <stdbool.h>
+#include <stdint.h>
+
+bool TDNamesASymbol(const uint32_t *indirectSymbols, uint32_t index) {
+    const uint32_t symbol = indirectSymbols[index];
+    return symbol != INDIRECT_SYMBOL_ABS && symbol != INDIRECT_SYMBOL_LOCAL &&
+           symbol != (INDIRECT_SYMBOL_LOCAL | INDIRECT_SYMBOL_ABS);
+}
+)"},
         {"XPCAndNotifications", onMac(), R"(
 #import <Foundation/Foundation.h>
 #include <xpc/xpc.h>
@@ -309,6 +344,69 @@ std::optional<CGFloat> TDWidth(std::string_view key, const std::unordered_map<st
     const auto found = views.find(std::string(key));
     std::function<CGFloat(UIView *)> width = [](UIView *view) { return view.bounds.size.width; };
     return found == views.end() ? std::nullopt : std::optional<CGFloat>(width(found->second));
+}
+)"},
+        // A framework's own recursive lock declared with the unfair lock's availability, activities created,
+        // entered for a scope and applied, their older null value, and the scheduler reached through pthread's
+        // folder, in Objective-C++.
+        {"ActivityTracingAndUnfairLockWrappersInObjectiveCxx",
+         withCxxLibrary(on("iPhoneOS", "arm64-apple-ios14.0", "objective-c++")), R"(
+#import <Foundation/Foundation.h>
+#import <os/activity.h>
+#import <os/lock.h>
+#import <pthread/sched.h>
+
+OS_UNFAIR_LOCK_AVAILABILITY
+typedef struct {
+    os_unfair_lock _lock OS_UNFAIR_LOCK_AVAILABILITY;
+    int _count;
+} TDRecursiveLock;
+
+extern "C" OS_UNFAIR_LOCK_AVAILABILITY void TDRecursiveLockLock(TDRecursiveLock *lock);
+
+@interface TDRunLoopQueue : NSObject
+@property (nonatomic, nullable) os_activity_t rootActivity;
+@end
+
+@implementation TDRunLoopQueue {
+    os_unfair_lock _lock;
+}
+- (instancetype)init {
+    if ((self = [super init])) {
+        _lock = OS_UNFAIR_LOCK_INIT;
+        _rootActivity = os_activity_create("Process queue items", OS_ACTIVITY_NONE, OS_ACTIVITY_FLAG_DEFAULT);
+    }
+    return self;
+}
+- (void)processBatch {
+    os_activity_scope(os_activity_create("Process batch", _rootActivity, OS_ACTIVITY_FLAG_DETACHED));
+    struct os_activity_scope_state_s state = {};
+    os_activity_scope_enter(os_activity_create("Prepare", OS_ACTIVITY_CURRENT, OS_ACTIVITY_FLAG_DEFAULT), &state);
+    os_activity_id_t parent = 0;
+    os_activity_id_t identifier = os_activity_get_identifier(_rootActivity, &parent);
+    os_activity_scope_leave(&state);
+    os_activity_apply(_rootActivity, ^{
+        while (!os_unfair_lock_trylock(&self->_lock)) {
+            sched_yield();
+        }
+        os_unfair_lock_unlock(&self->_lock);
+    });
+    NSLog(@"%llu %llu", identifier, parent);
+    self.rootActivity = OS_ACTIVITY_NULL;
+}
+@end
+)"},
+        // The older activity of a block, on a macOS that had nothing newer.
+        {"ActivityInitiatedForABlock", on("MacOSX", "x86_64-apple-macosx10.11"), R"(
+#import <Foundation/Foundation.h>
+#import <os/activity.h>
+
+NSString *TDTranslate(NSUInteger code) {
+    __block NSString *result = nil;
+    os_activity_initiate("Key code to literal", OS_ACTIVITY_FLAG_DEFAULT, ^{
+        result = [@(code) stringValue];
+    });
+    return result;
 }
 )"},
     };
@@ -653,6 +751,31 @@ OSStatus TDAddLoginItem(const FSRef *systemEvents, const char *path) {
     [self addTabViewItem:[NSTabViewItem tabViewItemWithViewController:split]];
 }
 @end
+)"},
+        // A text view of a UIKit for the Mac: the spelling state of its text read from the layout manager's
+        // temporary attributes, the rectangles of a selection, attachments made into attributed strings, the flat
+        // RTFD type, and the system's name, on a macOS before their replacements.
+        {"AppKitSpellingStatesTemporaryAttributesAndSelectionRects", on("MacOSX", "x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDIsMisspelt(NSLayoutManager *layout, NSRange range, NSTextContainer *container, NSTextAttachment *attachment) {
+    NSRange effectiveRange;
+    id spelling = [layout temporaryAttribute:NSSpellingStateAttributeName
+                            atCharacterIndex:range.location
+                       longestEffectiveRange:&effectiveRange
+                                     inRange:range];
+    NSInteger flags = [spelling integerValue];
+    NSUInteger count = 0;
+    NSRectArray rects = [layout rectArrayForCharacterRange:range
+                              withinSelectedCharacterRange:NSMakeRange(NSNotFound, 0)
+                                           inTextContainer:container
+                                                 rectCount:&count];
+    NSAttributedString *text = [NSAttributedString attributedStringWithAttachment:attachment];
+    NSLog(@"%@ %@ %@ %lu", text, (__bridge NSString *)kUTTypeFlatRTFD, [[NSProcessInfo processInfo] operatingSystemName],
+          (unsigned long)[[NSProcessInfo processInfo] operatingSystem]);
+    return count > 0 && rects != NULL && (flags & NSSpellingStateSpellingFlag) == NSSpellingStateSpellingFlag &&
+           (flags & NSSpellingStateGrammarFlag) == 0;
+}
 )"},
         {"AppKitEventTypesAndMasksUnderTheirOlderNames", on("MacOSX", "x86_64-apple-macosx10.11"), R"(
 #import <Cocoa/Cocoa.h>
@@ -1420,6 +1543,25 @@ void TDSetUp(int nativeSocket) {
     CFRelease(writeStream);
     CFRelease(observer);
     CFRelease(heap);
+}
+)"},
+        // An allocator made from the context of the default one, with callbacks of its own.
+        {"CoreFoundationAllocatorsFromAContext", onIOS(), R"(
+#import <Foundation/Foundation.h>
+
+static void *TDAllocate(CFIndex size, CFOptionFlags hint, void *info) { return malloc((size_t)size); }
+static void TDDeallocate(void *pointer, void *info) { free(pointer); }
+
+CFAllocatorRef TDCountingAllocator(void) {
+    CFAllocatorContext context;
+    CFAllocatorGetContext(kCFAllocatorDefault, &context);
+    context.allocate = TDAllocate;
+    context.deallocate = TDDeallocate;
+    context.reallocate = NULL;
+    CFAllocatorRef allocator = CFAllocatorCreate(kCFAllocatorDefault, &context);
+    void *block = CFAllocatorReallocate(allocator, NULL, 16, 0);
+    CFAllocatorDeallocate(allocator, block);
+    return CFAllocatorGetPreferredSizeForSize(allocator, 16, 0) > 0 ? allocator : NULL;
 }
 )"},
         {"DecimalNumbersAndKeyedArchiverDelegates", onMac(), R"(
@@ -2521,6 +2663,58 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
     }
 }
 @end
+)"},
+        // What an asynchronous display framework writes in Objective-C++: index paths through their own header,
+        // the flow layout's header, ranges of index sets enumerated, ordered sets joined with sets, attributed text
+        // drawn with options, glyphs under their older name, a renderer subclass that runs its drawing actions, and
+        // a view asked whether a gesture recognizer should begin.
+        {"IndexPathsRangesRenderersAndGlyphsInObjectiveCxx",
+         {"iPhoneOS", "arm64-apple-ios14.0", "objective-c++", true, false, {"-Wno-deprecated-declarations"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <UIKit/NSIndexPath+UIKitAdditions.h>
+#import <UIKit/UICollectionViewFlowLayout.h>
+#import <UIKit/UIKit.h>
+
+@interface TDImageRenderer : UIGraphicsImageRenderer
+@end
+
+@implementation TDImageRenderer
+- (UIImage *)imageWithActions:(NS_NOESCAPE UIGraphicsImageDrawingActions)actions {
+    __block UIImage *image = nil;
+    NSError *error = nil;
+    BOOL drawn = [self runDrawingActions:^(UIGraphicsRendererContext *context) { actions((UIGraphicsImageRendererContext *)context); }
+                       completionActions:^(UIGraphicsRendererContext *context) { image = UIGraphicsGetImageFromCurrentImageContext(); }
+                                   error:&error];
+    return drawn ? image : nil;
+}
+@end
+
+NSInteger TDVisibleItems(NSIndexSet *sections, NSMutableOrderedSet<NSIndexPath *> *visible, NSSet<NSIndexPath *> *added) {
+    __block NSInteger items = 0;
+    [sections enumerateRangesWithOptions:NSEnumerationReverse usingBlock:^(NSRange range, BOOL *stop) {
+        items += (NSInteger)range.length;
+    }];
+    [sections enumerateRangesInRange:NSMakeRange(0, 4) options:0 usingBlock:^(NSRange range, BOOL *stop) {
+        items += [NSIndexPath indexPathForItem:(NSInteger)range.location inSection:0].item;
+    }];
+    [visible unionSet:added];
+    [visible minusOrderedSet:[NSOrderedSet orderedSetWithObject:[NSIndexPath indexPathForRow:0 inSection:1]]];
+    [visible sortUsingComparator:^NSComparisonResult(NSIndexPath *left, NSIndexPath *right) { return [left compare:right]; }];
+    return items + (NSInteger)[visible indexOfObjectPassingTest:^BOOL(NSIndexPath *path, NSUInteger index, BOOL *stop) {
+        return path.section == 0;
+    }];
+}
+
+CGGlyph TDFirstGlyph(NSAttributedString *text, NSLayoutManager *layoutManager, CGRect bounds, UIView *view,
+                     UIGestureRecognizer *recognizer) {
+    [text drawWithRect:bounds options:NSStringDrawingUsesLineFragmentOrigin context:nil];
+    BOOL valid = NO;
+    CGGlyph glyph = [layoutManager glyphAtIndex:0 isValidIndex:&valid];
+    UICollectionViewFlowLayout *layout = [[UICollectionViewFlowLayout alloc] init];
+    layout.scrollDirection = UICollectionViewScrollDirectionHorizontal;
+    return valid && [view gestureRecognizerShouldBegin:recognizer] ? glyph : [layoutManager glyphAtIndex:1];
+}
 )"},
         {"LabelAlignmentAndLineBreaksUnderTheirIOS5Names", on("iPhoneOS", "armv7-apple-ios5.0"), R"(
 #import <UIKit/UIKit.h>

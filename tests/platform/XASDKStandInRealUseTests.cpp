@@ -561,6 +561,8 @@ std::string everyFrameworkOf(const std::string &platform) {
     static const char *const systemHeaders[] = {"sqlite3.h",
                                                 "mach/mach.h",
                                                 "os/lock.h",
+                                                "os/activity.h",
+                                                "pthread/sched.h",
                                                 "os/log.h",
                                                 "compression.h",
                                                 "AssertMacros.h",

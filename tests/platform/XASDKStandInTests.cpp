@@ -618,6 +618,38 @@ void TDGoHome(void) {
 }
 @end
 )"},
+        // Assertions of a project's own, written with XCTest's primitive forms, in Objective-C++: with and without a
+        // message, and without the message's comma.
+        {"XCTestPrimitiveAssertionsOfProjectMacros", iOSDevice(true, false, "objective-c++"), R"(
+#import <XCTest/XCTestAssertionsImpl.h>
+#import <XCTest/XCTest.h>
+#import <UIKit/UIKit.h>
+
+#define TDAssertEqualSizes(s0, s1, ...)                                                                              \
+    _XCTPrimitiveAssertEqualObjects(self, NSStringFromCGSize(s0), @#s0, NSStringFromCGSize(s1), @#s1, __VA_ARGS__)
+#define TDAssertInRange(value, min, max)                                                                             \
+    _XCTPrimitiveAssertLessThanOrEqual(self, value, @#value, max, @#max);                                            \
+    _XCTPrimitiveAssertGreaterThanOrEqual(self, value, @#value, min, @#min)
+
+@interface TDLayoutTests : XCTestCase
+@end
+
+@implementation TDLayoutTests
+- (void)testSizes {
+    CGSize size = CGSizeMake(1, 2);
+    TDAssertEqualSizes(size, CGSizeMake(1, 2));
+    TDAssertEqualSizes(size, CGSizeMake(1, 2), @"sizes of %@", @"views");
+    TDAssertInRange(size.width, 0.5, 1.5);
+    _XCTPrimitiveAssertNotEqualWithAccuracy(self, size.height, @"size.height", 3.0, @"3.0", 0.1, @"0.1");
+    _XCTPrimitiveAssertTrue(self, size.width > 0, @"size.width > 0");
+    _XCTPrimitiveAssertNoThrowSpecificNamed(self, [@"a" length], @"[@\"a\" length]", NSException,
+                                            NSRangeException);
+    if (size.width > 2) {
+        _XCTPrimitiveFail(self, @"wider than %d", 2);
+    }
+}
+@end
+)"},
         {"ObjectiveCRuntime", iOSDevice(true, false, "objective-c"), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>

@@ -196,6 +196,10 @@ struct section_64 {
 #define S_ATTR_PURE_INSTRUCTIONS 0x80000000
 #define S_ATTR_SOME_INSTRUCTIONS 0x00000400
 
+/* Entries of the indirect symbol table that name no symbol: a local one, an absolute one, or both. */
+#define INDIRECT_SYMBOL_LOCAL 0x80000000
+#define INDIRECT_SYMBOL_ABS 0x40000000
+
 struct dylib {
     union lc_str name;
     uint32_t timestamp;

@@ -40,4 +40,10 @@
 #define OS_OPTIONS(_name, _type, ...)                                                                                \
     typedef enum __attribute__((__enum_extensibility__(open), __flag_enum__)) : _type { __VA_ARGS__ } _name##_t
 
+/* The function and block types that the system libraries call back. */
+typedef void (*os_function_t)(void *);
+#ifdef __BLOCKS__
+typedef void (^os_block_t)(void);
+#endif
+
 #endif /* __OS_BASE__ */

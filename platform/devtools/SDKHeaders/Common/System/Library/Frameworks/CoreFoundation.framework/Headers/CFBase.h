@@ -80,7 +80,11 @@ CF_ASSUME_NONNULL_BEGIN
 
 CF_EXPORT double kCFCoreFoundationVersionNumber;
 
-/* The values kCFCoreFoundationVersionNumber had in earlier releases, to compare it with. */
+/* The versions of Core Foundation of the systems, to compare kCFCoreFoundationVersionNumber with. */
+#define kCFCoreFoundationVersionNumber10_0 196.40
+#define kCFCoreFoundationVersionNumber10_1 226.00
+#define kCFCoreFoundationVersionNumber10_2 263.00
+#define kCFCoreFoundationVersionNumber10_3 299.00
 #define kCFCoreFoundationVersionNumber10_4 368.00
 #define kCFCoreFoundationVersionNumber10_5 476.00
 #define kCFCoreFoundationVersionNumber10_6 550.00
@@ -100,7 +104,17 @@ CF_EXPORT double kCFCoreFoundationVersionNumber;
 #define kCFCoreFoundationVersionNumber_iOS_7_0 847.20
 #define kCFCoreFoundationVersionNumber_iOS_7_1 847.24
 #define kCFCoreFoundationVersionNumber_iOS_8_0 1140.10
-#define kCFCoreFoundationVersionNumber_iOS_9_0 1240.10
+#define kCFCoreFoundationVersionNumber_iOS_8_1 1141.14
+#define kCFCoreFoundationVersionNumber_iOS_8_2 1142.16
+#define kCFCoreFoundationVersionNumber_iOS_8_3 1144.17
+#define kCFCoreFoundationVersionNumber_iOS_8_4 1145.15
+#define kCFCoreFoundationVersionNumber_iOS_8_x_Max 1199
+#define kCFCoreFoundationVersionNumber_iOS_9_0 1240.1
+#define kCFCoreFoundationVersionNumber_iOS_9_1 1241.11
+#define kCFCoreFoundationVersionNumber_iOS_9_2 1242.13
+#define kCFCoreFoundationVersionNumber_iOS_9_3 1242.13
+#define kCFCoreFoundationVersionNumber_iOS_9_4 1280.38
+#define kCFCoreFoundationVersionNumber_iOS_9_x_Max 1299
 
 typedef unsigned long CFTypeID;
 typedef unsigned long CFOptionFlags;
@@ -157,6 +171,30 @@ CF_EXPORT CFTypeID CFAllocatorGetTypeID(void);
 CF_EXPORT CFAllocatorRef CFAllocatorGetDefault(void);
 CF_EXPORT void *_Nullable CFAllocatorAllocate(CFAllocatorRef _Nullable allocator, CFIndex size, CFOptionFlags hint);
 CF_EXPORT void CFAllocatorDeallocate(CFAllocatorRef _Nullable allocator, void *ptr);
+typedef void *_Nullable (*CFAllocatorAllocateCallBack)(CFIndex allocSize, CFOptionFlags hint, void *_Nullable info);
+typedef void *_Nullable (*CFAllocatorReallocateCallBack)(void *_Nullable ptr, CFIndex newsize, CFOptionFlags hint,
+                                                         void *_Nullable info);
+typedef void (*CFAllocatorDeallocateCallBack)(void *ptr, void *_Nullable info);
+typedef CFIndex (*CFAllocatorPreferredSizeCallBack)(CFIndex size, CFOptionFlags hint, void *_Nullable info);
+/* What an allocator is made of: its callbacks and the info they receive. */
+typedef struct {
+    CFIndex version;
+    void *_Nullable info;
+    CFAllocatorRetainCallBack _Nullable retain;
+    CFAllocatorReleaseCallBack _Nullable release;
+    CFAllocatorCopyDescriptionCallBack _Nullable copyDescription;
+    CFAllocatorAllocateCallBack _Nullable allocate;
+    CFAllocatorReallocateCallBack _Nullable reallocate;
+    CFAllocatorDeallocateCallBack _Nullable deallocate;
+    CFAllocatorPreferredSizeCallBack _Nullable preferredSize;
+} CFAllocatorContext;
+CF_EXPORT void CFAllocatorSetDefault(CFAllocatorRef allocator);
+CF_EXPORT CFAllocatorRef CFAllocatorCreate(CFAllocatorRef _Nullable allocator, CFAllocatorContext *context);
+CF_EXPORT void *_Nullable CFAllocatorReallocate(CFAllocatorRef _Nullable allocator, void *_Nullable ptr, CFIndex newsize,
+                                                CFOptionFlags hint);
+CF_EXPORT CFIndex CFAllocatorGetPreferredSizeForSize(CFAllocatorRef _Nullable allocator, CFIndex size,
+                                                     CFOptionFlags hint);
+CF_EXPORT void CFAllocatorGetContext(CFAllocatorRef _Nullable allocator, CFAllocatorContext *context);
 
 /* Polymorphic functions */
 CF_EXPORT CFTypeID CFGetTypeID(CFTypeRef cf);

@@ -40,6 +40,7 @@ extern const CFStringRef kUTTypeXMLPropertyList __UTCORETYPE_DEPRECATED(UTTypeXM
 extern const CFStringRef kUTTypeBinaryPropertyList __UTCORETYPE_DEPRECATED(UTTypeBinaryPropertyList);
 extern const CFStringRef kUTTypePDF __UTCORETYPE_DEPRECATED(UTTypePDF);
 extern const CFStringRef kUTTypeRTFD __UTCORETYPE_DEPRECATED(UTTypeRTFD);
+extern const CFStringRef kUTTypeFlatRTFD __UTCORETYPE_DEPRECATED(UTTypeFlatRTFD);
 extern const CFStringRef kUTTypeImage __UTCORETYPE_DEPRECATED(UTTypeImage);
 extern const CFStringRef kUTTypeJPEG __UTCORETYPE_DEPRECATED(UTTypeJPEG);
 extern const CFStringRef kUTTypeJPEG2000 __UTCORETYPE_DEPRECATED(UTTypeImage);

@@ -20,6 +20,9 @@ typedef NS_OPTIONS(NSUInteger, NSDataWritingOptions) {
     NSDataWritingWithoutOverwriting API_AVAILABLE(macos(10.8), ios(6.0)) = 1UL << 1,
     NSDataWritingFileProtectionNone API_AVAILABLE(ios(4.0)) API_UNAVAILABLE(macos) = 0x10000000,
     NSDataWritingFileProtectionComplete API_AVAILABLE(ios(4.0)) API_UNAVAILABLE(macos) = 0x20000000,
+    NSDataWritingFileProtectionCompleteUnlessOpen API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos) = 0x30000000,
+    NSDataWritingFileProtectionCompleteUntilFirstUserAuthentication API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos) =
+        0x40000000,
     NSDataWritingFileProtectionMask API_AVAILABLE(ios(4.0)) API_UNAVAILABLE(macos) = 0xf0000000,
     NSAtomicWrite = NSDataWritingAtomic
 };

@@ -35,8 +35,33 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)enumerateIndexesWithOptions:(NSEnumerationOptions)opts
                          usingBlock:(void(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))block
     API_AVAILABLE(macos(10.6), ios(4.0));
+- (void)enumerateIndexesInRange:(NSRange)range
+                        options:(NSEnumerationOptions)opts
+                     usingBlock:(void(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))block
+    API_AVAILABLE(macos(10.6), ios(4.0));
 - (void)enumerateRangesUsingBlock:(void(NS_NOESCAPE ^)(NSRange range, BOOL *stop))block
     API_AVAILABLE(macos(10.7), ios(5.0));
+- (void)enumerateRangesWithOptions:(NSEnumerationOptions)opts
+                        usingBlock:(void(NS_NOESCAPE ^)(NSRange range, BOOL *stop))block
+    API_AVAILABLE(macos(10.7), ios(5.0));
+- (void)enumerateRangesInRange:(NSRange)range
+                       options:(NSEnumerationOptions)opts
+                    usingBlock:(void(NS_NOESCAPE ^)(NSRange range, BOOL *stop))block
+    API_AVAILABLE(macos(10.7), ios(5.0));
+- (NSUInteger)indexWithOptions:(NSEnumerationOptions)opts
+                   passingTest:(BOOL(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSUInteger)indexInRange:(NSRange)range
+                   options:(NSEnumerationOptions)opts
+               passingTest:(BOOL(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSIndexSet *)indexesWithOptions:(NSEnumerationOptions)opts
+                       passingTest:(BOOL(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSIndexSet *)indexesInRange:(NSRange)range
+                       options:(NSEnumerationOptions)opts
+                   passingTest:(BOOL(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSUInteger)indexPassingTest:(BOOL(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))predicate
     API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSIndexSet *)indexesPassingTest:(BOOL(NS_NOESCAPE ^)(NSUInteger idx, BOOL *stop))predicate

@@ -2,6 +2,7 @@
 #import <Foundation/NSObject.h>
 #import <Foundation/NSRange.h>
 #import <Foundation/NSEnumerator.h>
+#import <Foundation/NSArray.h>
 
 @class NSArray<ObjectType>, NSIndexSet, NSSet<ObjectType>, NSString;
 
@@ -36,6 +37,38 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 - (NSUInteger)indexOfObjectPassingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))predicate;
 - (NSIndexSet *)indexesOfObjectsPassingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
                                                                   BOOL *stop))predicate;
+- (void)getObjects:(ObjectType _Nonnull __unsafe_unretained[_Nullable])objects range:(NSRange)range;
+- (BOOL)intersectsOrderedSet:(NSOrderedSet<ObjectType> *)other;
+- (BOOL)intersectsSet:(NSSet<ObjectType> *)set;
+- (BOOL)isSubsetOfOrderedSet:(NSOrderedSet<ObjectType> *)other;
+- (BOOL)isSubsetOfSet:(NSSet<ObjectType> *)set;
+@property (readonly, copy) NSOrderedSet<ObjectType> *reversedOrderedSet;
+- (void)enumerateObjectsWithOptions:(NSEnumerationOptions)opts
+                         usingBlock:(void(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))block;
+- (void)enumerateObjectsAtIndexes:(NSIndexSet *)s
+                          options:(NSEnumerationOptions)opts
+                       usingBlock:(void(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))block;
+- (NSUInteger)indexOfObjectWithOptions:(NSEnumerationOptions)opts
+                           passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))predicate;
+- (NSUInteger)indexOfObjectAtIndexes:(NSIndexSet *)s
+                             options:(NSEnumerationOptions)opts
+                         passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx, BOOL *stop))predicate;
+- (NSIndexSet *)indexesOfObjectsWithOptions:(NSEnumerationOptions)opts
+                                passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
+                                                                  BOOL *stop))predicate;
+- (NSIndexSet *)indexesOfObjectsAtIndexes:(NSIndexSet *)s
+                                  options:(NSEnumerationOptions)opts
+                              passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, NSUInteger idx,
+                                                                BOOL *stop))predicate;
+- (NSUInteger)indexOfObject:(ObjectType)object
+              inSortedRange:(NSRange)range
+                    options:(NSBinarySearchingOptions)opts
+            usingComparator:(NSComparator NS_NOESCAPE)cmp;
+- (NSArray<ObjectType> *)sortedArrayUsingComparator:(NSComparator NS_NOESCAPE)cmptr;
+- (NSArray<ObjectType> *)sortedArrayWithOptions:(NSSortOptions)opts usingComparator:(NSComparator NS_NOESCAPE)cmptr;
+@property (readonly, copy) NSString *description;
+- (NSString *)descriptionWithLocale:(nullable id)locale;
+- (NSString *)descriptionWithLocale:(nullable id)locale indent:(NSUInteger)level;
 @end
 
 @interface NSOrderedSet<ObjectType> (NSOrderedSetCreation)
@@ -50,8 +83,16 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 - (instancetype)initWithArray:(NSArray<ObjectType> *)array;
 - (instancetype)initWithArray:(NSArray<ObjectType> *)set copyItems:(BOOL)flag;
 - (instancetype)initWithSet:(NSSet<ObjectType> *)set;
-- (instancetype)initWithSet:(NSSet<ObjectType> *)set copyItems:(BOOL)flag;
++ (instancetype)orderedSetWithObjects:(const ObjectType _Nonnull[_Nonnull])objects count:(NSUInteger)cnt;
++ (instancetype)orderedSetWithOrderedSet:(NSOrderedSet<ObjectType> *)set range:(NSRange)range copyItems:(BOOL)flag;
++ (instancetype)orderedSetWithArray:(NSArray<ObjectType> *)array range:(NSRange)range copyItems:(BOOL)flag;
+- (instancetype)initWithObject:(ObjectType)object;
+- (instancetype)initWithObjects:(ObjectType)firstObj, ... NS_REQUIRES_NIL_TERMINATION;
 - (instancetype)initWithOrderedSet:(NSOrderedSet<ObjectType> *)set;
+- (instancetype)initWithOrderedSet:(NSOrderedSet<ObjectType> *)set copyItems:(BOOL)flag;
+- (instancetype)initWithOrderedSet:(NSOrderedSet<ObjectType> *)set range:(NSRange)range copyItems:(BOOL)flag;
+- (instancetype)initWithArray:(NSArray<ObjectType> *)set range:(NSRange)range copyItems:(BOOL)flag;
+- (instancetype)initWithSet:(NSSet<ObjectType> *)set copyItems:(BOOL)flag;
 @end
 
 API_AVAILABLE(macos(10.7), ios(5.0))
@@ -75,6 +116,19 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 - (void)removeObjectsInArray:(NSArray<ObjectType> *)array;
 - (void)moveObjectsAtIndexes:(NSIndexSet *)indexes toIndex:(NSUInteger)idx;
 - (void)exchangeObjectAtIndex:(NSUInteger)idx1 withObjectAtIndex:(NSUInteger)idx2;
+- (void)addObjects:(const ObjectType _Nonnull[_Nullable])objects count:(NSUInteger)count;
+- (void)setObject:(ObjectType)obj atIndex:(NSUInteger)idx;
+- (void)replaceObjectsInRange:(NSRange)range
+                  withObjects:(const ObjectType _Nonnull[_Nullable])objects
+                        count:(NSUInteger)count;
+- (void)replaceObjectsAtIndexes:(NSIndexSet *)indexes withObjects:(NSArray<ObjectType> *)objects;
+- (void)removeObjectsInRange:(NSRange)range;
+- (void)intersectOrderedSet:(NSOrderedSet<ObjectType> *)other;
+- (void)minusOrderedSet:(NSOrderedSet<ObjectType> *)other;
+- (void)unionOrderedSet:(NSOrderedSet<ObjectType> *)other;
+- (void)intersectSet:(NSSet<ObjectType> *)other;
+- (void)minusSet:(NSSet<ObjectType> *)other;
+- (void)unionSet:(NSSet<ObjectType> *)other;
 - (void)sortUsingComparator:(NSComparator NS_NOESCAPE)cmptr;
 - (void)sortWithOptions:(NSSortOptions)opts usingComparator:(NSComparator NS_NOESCAPE)cmptr;
 - (void)sortRange:(NSRange)range options:(NSSortOptions)opts usingComparator:(NSComparator NS_NOESCAPE)cmptr;

@@ -31,6 +31,17 @@ typedef NS_ENUM(NSInteger, NSProcessInfoThermalState) {
     NSProcessInfoThermalStateCritical
 } API_AVAILABLE(macos(10.10.3), ios(11.0));
 
+/* What the older -operatingSystem answered (always NSMACHOperatingSystem on Apple's systems). */
+enum {
+    NSWindowsNTOperatingSystem = 1,
+    NSWindows95OperatingSystem,
+    NSSolarisOperatingSystem,
+    NSHPUXOperatingSystem,
+    NSMACHOperatingSystem,
+    NSSunOSOperatingSystem,
+    NSOSF1OperatingSystem
+};
+
 @interface NSProcessInfo : NSObject
 
 @property (class, readonly, strong) NSProcessInfo *processInfo;
@@ -42,6 +53,12 @@ typedef NS_ENUM(NSInteger, NSProcessInfoThermalState) {
 @property (readonly) int processIdentifier;
 @property (readonly, copy) NSString *globallyUniqueString;
 @property (readonly, copy) NSString *operatingSystemVersionString;
+- (NSUInteger)operatingSystem API_DEPRECATED("-operatingSystem always returns NSMACHOperatingSystem, use "
+                                             "-operatingSystemVersion or -isOperatingSystemAtLeastVersion: instead",
+                                             macos(10.0, 10.10), ios(2.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
+- (NSString *)operatingSystemName API_DEPRECATED("-operatingSystemName always returns NSMACHOperatingSystem, use "
+                                                 "-operatingSystemVersionString instead",
+                                                 macos(10.0, 10.10), ios(2.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
 @property (readonly) NSOperatingSystemVersion operatingSystemVersion API_AVAILABLE(macos(10.10), ios(8.0));
 @property (readonly) NSUInteger processorCount API_AVAILABLE(macos(10.5), ios(2.0));
 @property (readonly) NSUInteger activeProcessorCount API_AVAILABLE(macos(10.5), ios(2.0));

@@ -126,6 +126,9 @@ typedef NS_OPTIONS(NSInteger, NSStringDrawingOptions) {
 - (CGRect)boundingRectWithSize:(CGSize)size
                        options:(NSStringDrawingOptions)options
                        context:(nullable NSStringDrawingContext *)context API_AVAILABLE(ios(6.0));
+- (void)drawWithRect:(CGRect)rect
+             options:(NSStringDrawingOptions)options
+             context:(nullable NSStringDrawingContext *)context API_AVAILABLE(ios(6.0));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -31,4 +31,18 @@ API_AVAILABLE(ios(10.0))
 @property (nonatomic, readonly) BOOL allowsImageOutput;
 @end
 
+#if defined(__BLOCKS__)
+typedef void (^UIGraphicsDrawingActions)(__kindof UIGraphicsRendererContext *rendererContext) API_AVAILABLE(ios(10.0));
+
+/* What a subclass of a renderer overrides or calls: its context class, the context it draws into, and the drawing. */
+@interface UIGraphicsRenderer (UIGraphicsRendererProtected)
++ (Class)rendererContextClass;
++ (nullable CGContextRef)contextWithFormat:(UIGraphicsRendererFormat *)format CF_RETURNS_RETAINED;
++ (void)prepareCGContext:(CGContextRef)context withRendererContext:(UIGraphicsRendererContext *)rendererContext;
+- (BOOL)runDrawingActions:(NS_NOESCAPE UIGraphicsDrawingActions)drawingActions
+        completionActions:(nullable NS_NOESCAPE UIGraphicsDrawingActions)completionActions
+                    error:(NSError **)error;
+@end
+#endif
+
 NS_ASSUME_NONNULL_END

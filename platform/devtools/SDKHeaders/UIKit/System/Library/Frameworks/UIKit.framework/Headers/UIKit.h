@@ -49,6 +49,7 @@
 #import <UIKit/UIButton.h>
 #import <UIKit/UIImageView.h>
 #import <UIKit/UIScrollView.h>
+#import <UIKit/NSIndexPath+UIKitAdditions.h>
 #import <UIKit/UITableViewCell.h>
 #import <UIKit/UITableView.h>
 #import <UIKit/UITableViewController.h>
@@ -131,6 +132,7 @@
 #import <UIKit/UIPushBehavior.h>
 #import <UIKit/UIDynamicItemBehavior.h>
 #import <UIKit/UICollectionViewLayout.h>
+#import <UIKit/UICollectionViewFlowLayout.h>
 #import <UIKit/UICollectionViewCell.h>
 #import <UIKit/UIStringDrawing.h>
 #import <UIKit/UIReferenceLibraryViewController.h>

@@ -86,6 +86,9 @@ API_AVAILABLE(ios(7.0))
 - (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex API_AVAILABLE(ios(7.0));
 - (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex API_AVAILABLE(ios(7.0));
 - (BOOL)isValidGlyphIndex:(NSUInteger)glyphIndex;
+- (CGGlyph)glyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex
+    API_DEPRECATED_WITH_REPLACEMENT("CGGlyphAtIndex:isValidIndex:", ios(7.0, 9.0));
+- (CGGlyph)glyphAtIndex:(NSUInteger)glyphIndex API_DEPRECATED_WITH_REPLACEMENT("CGGlyphAtIndex:", ios(7.0, 9.0));
 - (NSGlyphProperty)propertyForGlyphAtIndex:(NSUInteger)glyphIndex API_AVAILABLE(ios(7.0));
 - (NSUInteger)characterIndexForGlyphAtIndex:(NSUInteger)glyphIndex;
 - (NSUInteger)glyphIndexForCharacterAtIndex:(NSUInteger)charIndex;

@@ -6,6 +6,7 @@
 #import <UIKit/UIScrollView.h>
 #import <UIKit/UICollectionViewCell.h>
 #import <UIKit/UICollectionViewLayout.h>
+#import <UIKit/NSIndexPath+UIKitAdditions.h>
 
 @class UICollectionView, UICollectionViewTransitionLayout, UINib, UIContextMenuConfiguration, UITargetedPreview;
 @protocol UIContextMenuInteractionCommitAnimating;

@@ -1,6 +1,6 @@
 /*
  * UITableView.h: table views: sections and rows of reusable cells supplied by a data source, with a delegate for
- * selection, sizes and editing; index paths of rows.
+ * selection, sizes and editing.
  */
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
@@ -8,6 +8,7 @@
 #import <UIKit/UIScrollView.h>
 #import <UIKit/UITableViewCell.h>
 #import <UIKit/UISwipeActionsConfiguration.h>
+#import <UIKit/NSIndexPath+UIKitAdditions.h>
 
 @class UITableView, UINib, UITableViewHeaderFooterView, UIColor, UIVisualEffect, UIContextMenuConfiguration;
 @protocol UIContextMenuInteractionCommitAnimating;
@@ -272,17 +273,6 @@ UIKIT_EXTERN NSNotificationName const UITableViewSelectionDidChangeNotification;
 @property (nonatomic, strong, nullable) UIView *backgroundView;
 @property (nonatomic, readonly, copy, nullable) NSString *reuseIdentifier;
 - (void)prepareForReuse NS_REQUIRES_SUPER;
-@end
-
-@interface NSIndexPath (UITableView)
-+ (instancetype)indexPathForRow:(NSInteger)row inSection:(NSInteger)section;
-@property (nonatomic, readonly) NSInteger section;
-@property (nonatomic, readonly) NSInteger row;
-@end
-
-@interface NSIndexPath (UICollectionViewAdditions)
-+ (instancetype)indexPathForItem:(NSInteger)item inSection:(NSInteger)section API_AVAILABLE(ios(6.0));
-@property (nonatomic, readonly) NSInteger item API_AVAILABLE(ios(6.0));
 @end
 
 NS_ASSUME_NONNULL_END

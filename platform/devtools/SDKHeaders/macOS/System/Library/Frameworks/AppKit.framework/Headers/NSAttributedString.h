@@ -34,6 +34,11 @@ APPKIT_EXTERN NSAttributedStringKey const NSToolTipAttributeName;
 APPKIT_EXTERN NSAttributedStringKey const NSMarkedClauseSegmentAttributeName;
 APPKIT_EXTERN NSAttributedStringKey const NSTextAlternativesAttributeName;
 APPKIT_EXTERN NSAttributedStringKey const NSSpellingStateAttributeName;
+/* The flags of a spelling state: the text is misspelt, its grammar is flagged. */
+enum {
+    NSSpellingStateSpellingFlag API_AVAILABLE(macos(10.5)) = (1 << 0),
+    NSSpellingStateGrammarFlag API_AVAILABLE(macos(10.5)) = (1 << 1)
+};
 APPKIT_EXTERN NSAttributedStringKey const NSSuperscriptAttributeName;
 APPKIT_EXTERN NSAttributedStringKey const NSGlyphInfoAttributeName;
 

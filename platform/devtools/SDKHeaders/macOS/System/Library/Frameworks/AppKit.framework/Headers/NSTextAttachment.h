@@ -32,6 +32,9 @@ enum {
 @property NSRect bounds API_AVAILABLE(macos(10.11));
 @property (nullable, strong) NSFileWrapper *fileWrapper;
 @property (nullable, strong) id<NSTextAttachmentCell> attachmentCell;
+@end
+
+@interface NSAttributedString (NSAttributedStringAttachmentConveniences)
 + (NSAttributedString *)attributedStringWithAttachment:(NSTextAttachment *)attachment;
 @end
 
