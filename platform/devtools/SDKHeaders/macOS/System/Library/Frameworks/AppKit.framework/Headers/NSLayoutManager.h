@@ -97,23 +97,6 @@ typedef unsigned int NSGlyph;
                                                            longestEffectiveRange:(nullable NSRangePointer)range
                                                                          inRange:(NSRange)rangeLimit
     API_AVAILABLE(macos(10.5));
-- (void)enumerateEnclosingRectsForGlyphRange:(NSRange)glyphRange
-                    withinSelectedGlyphRange:(NSRange)selectedRange
-                             inTextContainer:(NSTextContainer *)textContainer
-                                  usingBlock:(void(NS_NOESCAPE ^)(NSRect rect, BOOL *stop))block
-    API_AVAILABLE(macos(10.11));
-- (nullable NSRectArray)rectArrayForCharacterRange:(NSRange)charRange
-                      withinSelectedCharacterRange:(NSRange)selCharRange
-                                   inTextContainer:(NSTextContainer *)container
-                                         rectCount:(NSUInteger *)rectCount
-    API_DEPRECATED("Use -enumerateEnclosingRectsForGlyphRange:withinSelectedGlyphRange:inTextContainer:usingBlock:",
-                   macos(10.0, 10.11));
-- (nullable NSRectArray)rectArrayForGlyphRange:(NSRange)glyphRange
-                      withinSelectedGlyphRange:(NSRange)selGlyphRange
-                               inTextContainer:(NSTextContainer *)container
-                                     rectCount:(NSUInteger *)rectCount
-    API_DEPRECATED("Use -enumerateEnclosingRectsForGlyphRange:withinSelectedGlyphRange:inTextContainer:usingBlock:",
-                   macos(10.0, 10.11));
 - (void)enumerateLineFragmentsForGlyphRange:(NSRange)glyphRange
                                  usingBlock:(void (^)(NSRect rect, NSRect usedRect, NSTextContainer *textContainer,
                                                       NSRange glyphRange, BOOL *stop))block API_AVAILABLE(macos(10.11));
