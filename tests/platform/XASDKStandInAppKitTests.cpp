@@ -94,6 +94,17 @@ void TDShowOutput(NSTextView *view, NSFont *font, NSWindow *window, CFBundleRef 
     bar.defaultItemIdentifiers = @[ NSTouchBarItemIdentifierCharacterPicker, NSTouchBarItemIdentifierOtherItemsProxy ];
 }
 )"},
+        {"ColorOfAnObjectTypedIdIsAnAppKitColorSinceCocoaBringsNoEmitterCells", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDIsFavorite(NSArray *favorites, NSColor *color, NSView *view) {
+    view.wantsLayer = YES;
+    view.layer.cornerRadius = 4;
+    [NSAnimationContext currentContext].timingFunction =
+        [CAMediaTimingFunction functionWithName:kCAMediaTimingFunctionEaseInEaseOut];
+    return [[favorites[0] color] isEqual:color] && [favorites.lastObject color].alphaComponent > 0;
+}
+)"},
         {"RadioButtonMatricesSelectByRowAndTag", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
