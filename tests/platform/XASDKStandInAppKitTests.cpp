@@ -105,6 +105,25 @@ BOOL TDIsFavorite(NSArray *favorites, NSColor *color, NSView *view) {
     return [[favorites[0] color] isEqual:color] && [favorites.lastObject color].alphaComponent > 0;
 }
 )"},
+        {"TemplateImagesReadAndSetThroughTheProperty", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDToggleTemplate(NSImage *image) {
+    image.template = !image.template;
+    return image.isTemplate && [image isTemplate];
+}
+)"},
+        {"TemplateImagesThroughTheirAccessorsInObjectiveCPlusPlus",
+         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c++", true, false, {}}, R"(
+#import <Cocoa/Cocoa.h>
+
+template <typename T> T TDFirst(T value) { return value; }
+
+BOOL TDMarkTemplate(NSImage *image) {
+    [image setTemplate:TDFirst(YES)];
+    return image.isTemplate && [image isTemplate];
+}
+)"},
         {"RadioButtonMatricesSelectByRowAndTag", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
