@@ -124,6 +124,44 @@ BOOL TDMarkTemplate(NSImage *image) {
     return image.isTemplate && [image isTemplate];
 }
 )"},
+        {"PreviewItemsNamedWhereOnlyAppKitIsImportedInObjectiveCPlusPlus",
+         {"MacOSX", "arm64-apple-macosx12.0", "objective-c++", true, false, {}}, R"(
+#import <AppKit/AppKit.h>
+
+@interface TDInfoController : NSWindowController
+- (NSRect)quickLookSourceFrameForPreviewItem:(id<QLPreviewItem>)item;
+@end
+
+#import <Quartz/Quartz.h>
+
+@implementation TDInfoController
+- (NSRect)quickLookSourceFrameForPreviewItem:(id<QLPreviewItem>)item {
+    return item.previewItemURL.isFileURL ? self.window.frame : NSZeroRect;
+}
+- (NSArray<id<QLPreviewItem>> *)itemsOfTextView:(NSTextView *)textView {
+    return [textView quickLookPreviewableItemsInRanges:@[ [NSValue valueWithRange:NSMakeRange(0, 1)] ]];
+}
+@end
+)"},
+        {"PreviewItemsNamedWhereOnlyAppKitIsImportedWithModules",
+         {"MacOSX", "arm64-apple-macosx12.0", "objective-c", true, true, {}}, R"(
+#import <AppKit/AppKit.h>
+
+@interface TDInfoController : NSWindowController
+- (NSRect)quickLookSourceFrameForPreviewItem:(id<QLPreviewItem>)item;
+@end
+
+#import <Quartz/Quartz.h>
+
+@implementation TDInfoController
+- (NSRect)quickLookSourceFrameForPreviewItem:(id<QLPreviewItem>)item {
+    return item.previewItemURL.isFileURL ? self.window.frame : NSZeroRect;
+}
+- (NSArray<id<QLPreviewItem>> *)itemsOfTextView:(NSTextView *)textView {
+    return [textView quickLookPreviewableItemsInRanges:@[ [NSValue valueWithRange:NSMakeRange(0, 1)] ]];
+}
+@end
+)"},
         {"RadioButtonMatricesSelectByRowAndTag", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
