@@ -23,12 +23,14 @@ if(NOT TESSARY_LIBCXX_HEADERS)
   message(WARNING "libc++ headers not found (libc++-19-dev): the SDKs have no C++ standard library")
 endif()
 
-# Headers of the SDKs whose whole content is the include of another header of the same framework, written into the
-# SDKs as they are laid out, under the SDK's own names: "<part>|<path in the SDK>|<header it includes>".
+# Headers of the SDKs whose whole content is the include of another header of the same framework or library, written
+# into the SDKs as they are laid out, under the SDK's own names: "<part>|<path in the SDK>|<header it includes>".
 set(TESSARY_SDK_FORWARDING_HEADERS
   "Common|usr/include/pthread/sched.h|sched.h"
   "iOS|System/Library/Frameworks/UIKit.framework/Headers/UICollectionViewFlowLayout.h|UIKit/UICollectionViewLayout.h"
-  "macOS|System/Library/Frameworks/IOKit.framework/Headers/usb/USBSpec.h|IOKit/usb/USB.h")
+  "macOS|System/Library/Frameworks/IOKit.framework/Headers/usb/USBSpec.h|IOKit/usb/USB.h"
+  "macOS|usr/include/readline/readline.h|editline/readline.h"
+  "macOS|usr/include/readline/history.h|editline/readline.h")
 set(TESSARY_SDK_FORWARDING_TREES "${CMAKE_CURRENT_BINARY_DIR}/SDKForwardingHeaders")
 foreach(entry ${TESSARY_SDK_FORWARDING_HEADERS})
   string(REPLACE "|" ";" fields "${entry}")

@@ -2,9 +2,11 @@
 
 #include "core/XAPaths.h"
 #include "core/XAValue.h"
+#include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectTarget.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -68,41 +70,122 @@ std::vector<fs::path> manifestLocalDependencies(const fs::path &package) {
     return dependencies;
 }
 
-void addPackageHeaderFolders(const fs::path &package, std::set<std::string> &visited,
-                             std::vector<std::string> &folders) {
+// The target's name as a C identifier, as the package's module is named: other characters become underscores, and a
+// leading digit gets one in front.
+std::string moduleName(const std::string &targetName) {
+    std::string name = targetName;
+    for (char &character : name) {
+        if (!std::isalnum(static_cast<unsigned char>(character)) && character != '_') {
+            character = '_';
+        }
+    }
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name.front()))) {
+        name.insert(name.begin(), '_');
+    }
+    return name;
+}
+
+// Whether a folder holds anything but hidden files (.DS_Store, a placeholder that keeps it in version control).
+bool hasVisibleEntries(const fs::path &folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!entry->path().filename().string().starts_with(".")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The module of a target's public header folder: the package's own module map, else the umbrella header the generated
+// one names, else the folder itself as the umbrella; a folder with nothing but hidden files makes no module.
+XALocalPackageModule moduleOfHeaderFolder(const std::string &targetName, const fs::path &include) {
+    XALocalPackageModule module;
+    module.name = moduleName(targetName);
+    module.headerFolder = xa_stringByStandardizingPath(include.string());
+    std::error_code error;
+    if (fs::is_regular_file(include / "module.modulemap", error)) {
+        module.ownModuleMap = module.headerFolder + "/module.modulemap";
+        return module;
+    }
+    for (const fs::path &umbrella : {include / (module.name + ".h"), include / module.name / (module.name + ".h")}) {
+        if (fs::is_regular_file(umbrella, error)) {
+            module.umbrellaHeader = xa_stringByStandardizingPath(umbrella.string());
+            return module;
+        }
+    }
+    module.definesModule = hasVisibleEntries(include);
+    return module;
+}
+
+void addPackageModules(const fs::path &package, std::set<std::string> &visited,
+                       std::vector<XALocalPackageModule> &modules) {
     const std::string key = xa_stringByStandardizingPath(package.string());
     if (!isPackageFolder(package) || !visited.insert(key).second) {
         return;
     }
     std::error_code error;
-    std::vector<std::string> includes;
+    std::vector<XALocalPackageModule> own;
     for (fs::directory_iterator entry(package / "Sources", error), end; !error && entry != end;
          entry.increment(error)) {
         if (fs::is_directory(entry->path() / "include", error)) {
-            includes.push_back(xa_stringByStandardizingPath((entry->path() / "include").string()));
+            own.push_back(moduleOfHeaderFolder(entry->path().filename().string(), entry->path() / "include"));
         }
     }
-    std::sort(includes.begin(), includes.end());
-    folders.insert(folders.end(), includes.begin(), includes.end());
+    std::sort(own.begin(), own.end(), [](const XALocalPackageModule &left, const XALocalPackageModule &right) {
+        return left.headerFolder < right.headerFolder;
+    });
+    modules.insert(modules.end(), own.begin(), own.end());
     for (const fs::path &dependency : manifestLocalDependencies(package)) {
-        addPackageHeaderFolders(dependency, visited, folders);
+        addPackageModules(dependency, visited, modules);
     }
+}
+
+// The list an object holds under a key; an empty one when it holds none.
+const XAValue::Array &listOf(const XAValue *object, const char *key) {
+    static const XAValue::Array kNone;
+    const XAValue *list = object ? object->get(key) : nullptr;
+    return list && list->array() ? *list->array() : kNone;
+}
+
+// The package products the target uses: those its packageProductDependencies list, then those its Frameworks phases
+// link through a build file's productRef (which Xcode links also where the list leaves them out), each once.
+std::vector<std::string> productDependencyIDs(const XAProjectTarget &target) {
+    std::vector<std::string> ids;
+    const auto add = [&ids](const std::string *id) {
+        if (id && std::find(ids.begin(), ids.end(), *id) == ids.end()) {
+            ids.push_back(*id);
+        }
+    };
+    for (const XAValue &id : listOf(target.pbx_ownObject(), "packageProductDependencies")) {
+        add(id.string());
+    }
+    for (const auto &phase : target.buildPhases()) {
+        if (phase->phaseType() != XAProjectBuildPhaseTypeFrameworks) {
+            continue;
+        }
+        for (const XAValue &id : listOf(phase->pbx_ownObject(), "files")) {
+            const XAValue *buildFile = id.string() ? target.pbx_dictForID(*id.string()) : nullptr;
+            add(buildFile ? buildFile->stringForKey("productRef") : nullptr);
+        }
+    }
+    return ids;
 }
 
 } // namespace
 
-std::vector<std::string> XALocalPackageHeaderFolders(const XAProjectTarget &target, const std::string &projectFolder) {
-    const XAValue *own = target.pbx_ownObject();
-    const XAValue *list = own ? own->get("packageProductDependencies") : nullptr;
-    const XAValue::Array *ids = list ? list->array() : nullptr;
-    std::vector<std::string> folders;
-    if (!ids || ids->empty()) {
-        return folders;
-    }
+std::string XAGeneratedModuleMap(const XALocalPackageModule &module) {
+    const std::string umbrella = module.umbrellaHeader.empty() ? "umbrella \"" + module.headerFolder + "\""
+                                                               : "umbrella header \"" + module.umbrellaHeader + "\"";
+    return "module " + module.name + " {\n    " + umbrella + "\n    export *\n}\n";
+}
+
+std::vector<XALocalPackageModule> XALocalPackageModules(const XAProjectTarget &target,
+                                                        const std::string &projectFolder) {
+    std::vector<XALocalPackageModule> modules;
     std::optional<std::vector<fs::path>> packagesBelowProject; // looked for once, when needed
     std::set<std::string> visited;
-    for (const XAValue &id : *ids) {
-        const XAValue *dependency = id.string() ? target.pbx_dictForID(*id.string()) : nullptr;
+    for (const std::string &id : productDependencyIDs(target)) {
+        const XAValue *dependency = target.pbx_dictForID(id);
         const std::string *product = dependency ? dependency->stringForKey("productName") : nullptr;
         if (!product) {
             continue;
@@ -113,7 +196,7 @@ std::vector<std::string> XALocalPackageHeaderFolders(const XAProjectTarget &targ
             const std::string *isa = reference ? reference->stringForKey("isa") : nullptr;
             const std::string *path = reference ? reference->stringForKey("relativePath") : nullptr;
             if (isa && *isa == "XCLocalSwiftPackageReference" && path) {
-                addPackageHeaderFolders(fs::path(projectFolder) / *path, visited, folders);
+                addPackageModules(fs::path(projectFolder) / *path, visited, modules);
             }
             continue; // a remote package: a dependency the build would fetch
         }
@@ -123,8 +206,8 @@ std::vector<std::string> XALocalPackageHeaderFolders(const XAProjectTarget &targ
             std::sort(packagesBelowProject->begin(), packagesBelowProject->end());
         }
         if (std::optional<fs::path> package = packageOfProduct(*packagesBelowProject, *product)) {
-            addPackageHeaderFolders(*package, visited, folders);
+            addPackageModules(*package, visited, modules);
         }
     }
-    return folders;
+    return modules;
 }

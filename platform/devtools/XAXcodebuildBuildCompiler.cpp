@@ -327,8 +327,10 @@ std::vector<std::string> XAWarningFlagsForSetting(const std::string &setting, co
 }
 
 XAClangArguments::XAClangArguments(const std::map<std::string, std::string> &settings,
-                                   std::vector<std::string> packageHeaderFolders)
-    : settings_(settings), packageHeaderFolders_(std::move(packageHeaderFolders)) {}
+                                   std::vector<std::string> packageHeaderFolders,
+                                   std::vector<std::string> moduleMapFiles)
+    : settings_(settings), packageHeaderFolders_(std::move(packageHeaderFolders)),
+      moduleMapFiles_(std::move(moduleMapFiles)) {}
 
 std::string XAClangArguments::value(const std::string &key) const {
     auto found = settings_.find(key);
@@ -518,5 +520,8 @@ void XAClangArguments::appendSearchPaths(std::vector<std::string> &arguments) {
     }
     for (const std::string &path : searchPaths("SYSTEM_HEADER_SEARCH_PATHS")) {
         arguments.insert(arguments.end(), {"-isystem", path});
+    }
+    for (const std::string &path : moduleMapFiles_) {
+        arguments.push_back("-fmodule-map-file=" + path);
     }
 }

@@ -7,8 +7,10 @@
 //   -std=... -stdlib=... -fobjc-arc -fmodules -fmodules-cache-path=... -O<level> -g
 //   <-W flags of the GCC_WARN_* and CLANG_WARN_* settings that are set> -Werror
 //   -D<definition>... -isysroot <SDKROOT>
-//   -I<products>/include -iquote <user header path>... -I<header path>... -I<derived sources>/<arch>
+//   -I<products>/include -iquote <user header path>... -I<header path>... -I<local package header folder>...
+//   -I<derived sources>/<arch>
 //   -I<derived sources> -F<products> -F<framework path>... -isystem <system header path>...
+//   -fmodule-map-file=<module map of a local package's module>...
 //   <WARNING_CFLAGS> <OTHER_CFLAGS, or OTHER_CPLUSPLUSFLAGS for C++>
 //
 // Search paths ending in "/**" stand for the folder and every folder below it (hidden folders, bundles and
@@ -45,9 +47,10 @@ std::vector<std::string> XAWarningFlagsForSetting(const std::string &setting, co
 class XAClangArguments {
 public:
     // `packageHeaderFolders`: the public header folders of the local Swift packages the target uses, searched after
-    // HEADER_SEARCH_PATHS.
+    // HEADER_SEARCH_PATHS; `moduleMapFiles`: the module maps of their modules, named after the search paths.
     explicit XAClangArguments(const std::map<std::string, std::string> &settings,
-                              std::vector<std::string> packageHeaderFolders = {});
+                              std::vector<std::string> packageHeaderFolders = {},
+                              std::vector<std::string> moduleMapFiles = {});
 
     // <DT_TOOLCHAIN_DIR>/usr/bin/clang.
     std::string compilerPath() const;
@@ -71,6 +74,7 @@ private:
 
     const std::map<std::string, std::string> &settings_;
     std::vector<std::string> packageHeaderFolders_;
+    std::vector<std::string> moduleMapFiles_;
     std::map<std::pair<XASourceLanguage, bool>, std::vector<std::string>> cache_;
     std::map<std::string, std::vector<std::string>> searchPathCache_;
 };

@@ -116,6 +116,8 @@ bool carryOut(const XAStandInBuildStep &step, std::vector<std::string> &errors) 
         return touch(step.destination, errors);
     case XAProductEffect::Link:
         return link(step.source, step.destination, errors);
+    case XAProductEffect::Write:
+        return writeFile(step.destination, step.contents, errors);
     }
     return true;
 }
@@ -128,7 +130,7 @@ bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std:
         succeeded = makeFolder(folder, errors) && succeeded;
     }
     for (const XAStandInBuildStep &step : build.steps) {
-        if (!dryRun || step.effect == XAProductEffect::Link) {
+        if (!dryRun || step.effect == XAProductEffect::Link || step.effect == XAProductEffect::Write) {
             succeeded = carryOut(step, errors) && succeeded;
         }
     }

@@ -6,7 +6,8 @@
 // the asset catalog's Assets.car) are empty placeholders, and the bundle is touched last. Every build, dry runs too,
 // lays out what the target's users compile against: its public and private headers as links to the project's files
 // and a framework's module map, so that the targets built after it find <Name/Header.h> and `@import Name;` under
-// the built products folder as they would after a real build.
+// the built products folder as they would after a real build, and the module maps it writes for the modules of the
+// local Swift packages it uses.
 
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
@@ -14,7 +15,7 @@
 #include <vector>
 
 // Carries out the product structure and the effects of the target's steps in order (with `dryRun`, only the
-// links to its headers and its module map). A copy whose source is missing is left out (the plan warned about it: the
-// stand-in runs no script that would have written it). Every step that fails adds a message to `errors` and the rest
-// goes on; true when nothing failed.
+// links to its headers, the files its steps write and its module map). A copy whose source is missing is left out (the
+// plan warned about it: the stand-in runs no script that would have written it). Every step that fails adds a message
+// to `errors` and the rest goes on; true when nothing failed.
 bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors);

@@ -91,6 +91,7 @@ public:
             planProductStructure();
             planInfoPlist();
         }
+        planPackageModules();
         for (const auto &phase : target_.buildPhases()) {
             if (XAIsHeadersBuildPhase(*phase)) {
                 planHeaders(*phase);
@@ -417,6 +418,27 @@ private:
         }
     }
 
+    // ---- Local Swift packages ----
+
+    // The header folders and module maps of the local packages' modules the target uses. Xcode writes the module map
+    // of a module without one of its own among its intermediates, where the compile lines name it.
+    void planPackageModules() {
+        for (const XALocalPackageModule &module : XALocalPackageModules(target_, setting("SRCROOT"))) {
+            packageHeaderFolders_.push_back(module.headerFolder);
+            if (!module.ownModuleMap.empty()) {
+                packageModuleMaps_.push_back(module.ownModuleMap);
+            } else if (module.definesModule) {
+                const std::string path = setting("OBJROOT") + "/GeneratedModuleMaps" +
+                                         setting("EFFECTIVE_PLATFORM_NAME") + "/" + module.name + ".modulemap";
+                XAStandInBuildStep &step = addStep({"WriteAuxiliaryFile", path}, {"write-file", path});
+                step.effect = XAProductEffect::Write;
+                step.destination = path;
+                step.contents = XAGeneratedModuleMap(module);
+                packageModuleMaps_.push_back(path);
+            }
+        }
+    }
+
     // ---- Sources ----
 
     struct XAPrecompiledHeader {
@@ -491,7 +513,7 @@ private:
 
     XAClangArguments &clang() {
         if (!clang_) {
-            clang_.emplace(settings_, XALocalPackageHeaderFolders(target_, setting("SRCROOT")));
+            clang_.emplace(settings_, packageHeaderFolders_, packageModuleMaps_);
         }
         return *clang_;
     }
@@ -711,6 +733,8 @@ private:
     std::map<std::string, std::string> settings_;
     XAStandInTargetBuild build_;
     std::optional<XAClangArguments> clang_;
+    std::vector<std::string> packageHeaderFolders_;
+    std::vector<std::string> packageModuleMaps_;
     std::optional<XABuildSettingsResolver> expander_;
     std::map<std::pair<XASourceLanguage, std::vector<std::string>>, XAPrecompiledHeader> precompiledHeaders_;
     std::optional<std::string> prefixHeaderToPrecompile_;

@@ -5,6 +5,9 @@
 //
 // - "Create product structure" (a block the log's readers skip) for a bundle;
 // - ProcessInfoPlistFile <bundle Info.plist> <INFOPLIST_FILE>, for a bundle with an Info.plist;
+// - WriteAuxiliaryFile <OBJROOT>/GeneratedModuleMaps<EFFECTIVE_PLATFORM_NAME>/<Name>.modulemap for each module of the
+//   local Swift packages the target uses that has no module map of its own (XALocalSwiftPackages.h), written by dry
+//   runs too;
 // - for each Headers phase: CpHeader <destination> <header> for every public and private header, into the product's
 //   PUBLIC_HEADERS_FOLDER_PATH and PRIVATE_HEADERS_FOLDER_PATH (a framework's Headers and PrivateHeaders), laid out as
 //   links to the project's files; a framework that defines a module (DEFINES_MODULE, or a MODULEMAP_FILE of its own)
@@ -40,7 +43,7 @@
 class XAProjectTarget;
 
 // What a build that is not a dry run does for a step: it compiles nothing, but lays out the product so that the
-// bundle can be looked at.
+// bundle can be looked at. Links and written files are what other targets compile against, laid out by dry runs too.
 enum class XAProductEffect {
     None,
     Copy,              // copy `source` (a file or a folder) to `destination`
@@ -48,6 +51,7 @@ enum class XAProductEffect {
     PlaceholderFolder, // an empty folder at `destination` where a compiled folder would be
     Touch,             // the bundle at `destination` is touched
     Link,              // a symbolic link at `destination` to `source`, replacing whatever stood there
+    Write,             // a file at `destination` holding `contents`, replacing whatever stood there
 };
 
 struct XAStandInBuildStep {
@@ -58,6 +62,7 @@ struct XAStandInBuildStep {
     XAProductEffect effect = XAProductEffect::None;
     std::string source;
     std::string destination;
+    std::string contents;
 };
 
 struct XAStandInTargetBuild {

@@ -756,6 +756,7 @@ API_AVAILABLE(macos(10.12)) @interface FancyView : NSView <NSFancyProtocolUsed>
 @interface NSView (FancyCategory)
 @end
 typedef NS_OPTIONS(NSUInteger, FancyOptions) { FancyOptionA = 1 << 0, FancyOptionB = 1 << 1 };
+typedef GPB_ENUM(FancyStatus) { FancyStatus_Ok = 0 };
 typedef struct FancyPair { NSFancyFieldUsed first; long second; } FancyPair, *FancyPairRef;
 typedef void (^FancyHandler)(NSFancyArgumentUsed value);
 typedef id<NSObject, NSFastEnumeration>(^FancyFuture)(__kindof NSView *view);
@@ -775,9 +776,9 @@ extern void FANCYFREE(char *);
 /* @interface FancyInComment : NSObject */
 )";
     const std::set<std::string> expected = {
-        "FANCY_LIMIT", "FancyDelegate", "FancyView", "FancyOptions", "FancyOptionA", "FancyOptionB", "FancyPair",
-        "FancyPairRef", "FancyHandler", "FancyFuture", "FancyList", "FancyCount", "FancyLoose", "FancyTag", "FancyKey",
-        "FancyMake", "FancyTwice", "FancyTable", "fancy_char2len",
+        "FANCY_LIMIT", "FancyDelegate", "FancyView", "FancyOptions", "FancyOptionA", "FancyOptionB", "FancyStatus",
+        "FancyStatus_Ok", "FancyPair", "FancyPairRef", "FancyHandler", "FancyFuture", "FancyList", "FancyCount",
+        "FancyLoose", "FancyTag", "FancyKey", "FancyMake", "FancyTwice", "FancyTable", "fancy_char2len",
         // methods by their selectors, a property's getter and setter among them
         "-fancyThing:", "-level", "-setLevel:", "-fancy", "-setFancy:", "-isFancy", "-fancy_handler",
         "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped"};

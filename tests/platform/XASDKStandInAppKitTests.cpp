@@ -38,6 +38,28 @@ ParseSettings onMac(const std::string &triple = "x86_64-apple-macosx10.13", bool
 
 ParseSettings onIOS() { return {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", true, false, {}}; }
 
+// A header that imports only AppKit names Quick Look's preview items, which its implementation then uses with Quartz.
+std::string previewItemsCode() {
+    return R"(
+#import <AppKit/AppKit.h>
+
+@interface TDInfoController : NSWindowController
+- (NSRect)quickLookSourceFrameForPreviewItem:(id<QLPreviewItem>)item;
+@end
+
+#import <Quartz/Quartz.h>
+
+@implementation TDInfoController
+- (NSRect)quickLookSourceFrameForPreviewItem:(id<QLPreviewItem>)item {
+    return item.previewItemURL.isFileURL ? self.window.frame : NSZeroRect;
+}
+- (NSArray<id<QLPreviewItem>> *)itemsOfTextView:(NSTextView *)textView {
+    return [textView quickLookPreviewableItemsInRanges:@[ [NSValue valueWithRange:NSMakeRange(0, 1)] ]];
+}
+@end
+)";
+}
+
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
         {"AccessibilityElementsForTheTabsOfATabBar", onMac(), R"(
@@ -94,6 +116,43 @@ void TDShowOutput(NSTextView *view, NSFont *font, NSWindow *window, CFBundleRef 
     bar.defaultItemIdentifiers = @[ NSTouchBarItemIdentifierCharacterPicker, NSTouchBarItemIdentifierOtherItemsProxy ];
 }
 )"},
+        {"ColorOfAnObjectTypedIdIsAnAppKitColorSinceCocoaBringsNoEmitterCells", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDIsFavorite(NSArray *favorites, NSColor *color, NSView *view) {
+    view.wantsLayer = YES;
+    view.layer.cornerRadius = 4;
+    [NSAnimationContext currentContext].timingFunction =
+        [CAMediaTimingFunction functionWithName:kCAMediaTimingFunctionEaseInEaseOut];
+    return [[favorites[0] color] isEqual:color] && [favorites.lastObject color].alphaComponent > 0;
+}
+)"},
+        {"TemplateImagesReadAndSetThroughTheProperty", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDToggleTemplate(NSImage *image) {
+    image.template = !image.template;
+    return image.isTemplate && [image isTemplate];
+}
+)"},
+        {"TemplateImagesThroughTheirAccessorsInObjectiveCPlusPlus",
+         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c++", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+
+template <typename T> T TDFirst(T value) { return value; }
+
+BOOL TDMarkTemplate(NSImage *image) {
+    [image setTemplate:TDFirst(YES)];
+    return image.isTemplate && [image isTemplate];
+}
+)"},
+        {"PreviewItemsNamedWhereOnlyAppKitIsImportedInObjectiveCPlusPlus",
+         {"MacOSX", "arm64-apple-macosx12.0", "objective-c++", true, false, {}},
+         previewItemsCode()},
+        {"PreviewItemsNamedWhereOnlyAppKitIsImportedWithModules",
+         {"MacOSX", "arm64-apple-macosx12.0", "objective-c", true, true, {}},
+         previewItemsCode()},
         {"RadioButtonMatricesSelectByRowAndTag", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

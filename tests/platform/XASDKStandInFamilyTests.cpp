@@ -131,6 +131,30 @@ uint32_t TDReadHeader(NSData *data, double *scale) {
 
 const std::vector<FamilyCase> &systemLibraryCases() {
     static const std::vector<FamilyCase> cases = {
+        {"LineEditingWithHistoryAndCompletion", on("MacOSX", "x86_64-apple-macosx10.13", "objective-c"), R"(
+#import <Foundation/Foundation.h>
+#include <editline/readline.h>
+#include <readline/history.h>
+
+static char *TDGenerate(const char *text, int state) { return state == 0 ? strdup(text) : NULL; }
+
+static char **TDComplete(const char *text, int start, int end) {
+    rl_attempted_completion_over = 1;
+    return rl_completion_matches(text, &TDGenerate);
+}
+
+void TDReadLines(const char *historyFile) {
+    read_history(historyFile);
+    rl_attempted_completion_function = TDComplete;
+    rl_completion_append_character = '\0';
+    for (char *input = readline("> "); input; input = readline("> ")) {
+        if (*input) add_history(input);
+        free(input);
+    }
+    write_history(historyFile);
+    history_truncate_file(historyFile, 1000);
+}
+)"},
         {"POSIXAndBSDHeaders", on("MacOSX", "x86_64-apple-macosx10.11", "c"), R"(
 #include <dirent.h>
 #include <fts.h>

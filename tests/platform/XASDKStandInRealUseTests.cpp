@@ -190,6 +190,28 @@ NSString *TDDescribe(NSImage *image) { return [NSString stringWithFormat:@"%@", 
     return cases;
 }
 
+// A packet header whose layout is checked when compiling, as network code declares it (a ping's ICMP header).
+std::string packetLayoutCode() {
+    return R"(
+#include <AssertMacros.h>
+#include <stddef.h>
+#include <stdint.h>
+
+struct TDICMPHeader {
+    uint8_t type;
+    uint8_t code;
+    uint16_t checksum;
+    uint16_t identifier;
+    uint16_t sequenceNumber;
+};
+typedef struct TDICMPHeader TDICMPHeader;
+
+__Check_Compile_Time(sizeof(TDICMPHeader) == 8);
+__Check_Compile_Time(offsetof(TDICMPHeader, checksum) == 2);
+__Check_Compile_Time(offsetof(TDICMPHeader, sequenceNumber) == 6);
+)";
+}
+
 const std::vector<UseCase> &frameworkCases() {
     static const std::vector<UseCase> cases = {
         {"ImageIOAndCoreImage", on("iPhoneOS", "arm64-apple-ios13.0"), R"(
@@ -324,6 +346,13 @@ _out:
     return NO;
 }
 )"},
+        {"PacketLayoutCheckedWhenCompilingInObjectiveC", on("MacOSX", "arm64-apple-macos11.0"), packetLayoutCode()},
+        {"PacketLayoutCheckedWhenCompilingInObjectiveCPlusPlus",
+         {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {}},
+         packetLayoutCode()},
+        {"PacketLayoutCheckedWhenCompilingInC99",
+         {"MacOSX", "arm64-apple-macos11.0", "c", false, false, {"-std=gnu99"}},
+         packetLayoutCode()},
         {"NetworkReachability", on("AppleTVOS", "arm64-apple-tvos10.0"), R"(
 #import <Foundation/Foundation.h>
 #import <SystemConfiguration/SystemConfiguration.h>

@@ -293,6 +293,17 @@ NSURL *TDRestoreFolder(NSData *bookmark, NSData **refreshed) {
     return values.count > 0 ? target : [NSURL bookmarkDataWithContentsOfURL:file error:NULL] ? alias : url;
 }
 )"},
+        {"SecurityArchitectureIntegerNamesThroughFoundation", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/hid/IOHIDUsageTables.h>
+
+static uint32 TDUsage(uint8 page, uint16 usage, sint32 offset) { return (uint32)(page << 16 | usage) + offset; }
+
+BOOL TDIsCapsLock(NSNumber *value) {
+    uint32 assertion = (uint32)value.unsignedIntValue;
+    return TDUsage(kHIDPage_LEDs, kHIDUsage_LED_CapsLock, 0) == assertion;
+}
+)"},
         {"OlderKeychainImportAndIdentitySearch", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>

@@ -1,3 +1,4 @@
+#include "platform/XASDKStandInParsing.h"
 #include "platform/XAStagedProgramSupport.h"
 
 #include "codemodel/XABuildLogParser.h"
@@ -871,9 +872,10 @@ TEST(XcodebuildSchemeBuildTest, DependencyThatSupportsTheAppsPlatformIsBuiltForI
 }
 
 // The tool uses products of local Swift packages: one the workspace lists (found below the project's folder, with the
-// package it names by path in its manifest), one through a local package reference whose product is named otherwise
-// than its target, and one of a remote package. The public header folders of the local ones are searched, in that
-// order, after the project's own search paths; the remote one adds nothing.
+// package it names by path in its manifest) that the tool links without naming it among its package products, one
+// through a local package reference whose product is named otherwise than its targets, and one of a remote package.
+// The public header folders of the local ones are searched, in that order, after the project's own search paths; the
+// remote one adds nothing.
 TEST(XcodebuildBuildTest, LocalSwiftPackagesPutTheirPublicHeaderFoldersOnTheCompileLines) {
     const std::string folder = sourceFolder("tests/fixtures/projects/LocalPackages");
     ProductsFolder products;
@@ -882,15 +884,82 @@ TEST(XcodebuildBuildTest, LocalSwiftPackagesPutTheirPublicHeaderFoldersOnTheComp
     const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("App", "App"), "CompileC");
     ASSERT_EQ(compiles.size(), 1u);
     const std::vector<std::string> line = toolLine(*compiles.front(), "clang");
-    EXPECT_TRUE(containsSequence(line, {"-I" + folder + "/Packages/Greeting/Sources/Greeting/include",
-                                        "-I" + folder + "/Packages/Common/Sources/Common/include",
-                                        "-I" + folder + "/Vendor/Kits/Sources/FarewellKit/include"}))
+    const std::string kits = folder + "/Vendor/Kits/Sources";
+    EXPECT_TRUE(containsSequence(line, {"-I" + kits + "/Chimes/include", "-I" + kits + "/Empty/include",
+                                        "-I" + kits + "/FarewellKit/include", "-I" + kits + "/Sound-Tones/include",
+                                        "-I" + folder + "/Packages/Greeting/Sources/Greeting/include",
+                                        "-I" + folder + "/Packages/Common/Sources/Common/include"}))
         << joined(line);
-    EXPECT_EQ(
-        std::count_if(line.begin(), line.end(),
-                      [](const std::string &argument) { return argument.find("/Sources/") != std::string::npos; }),
-        3)
+    EXPECT_EQ(std::count_if(line.begin(), line.end(),
+                            [](const std::string &argument) {
+                                return argument.starts_with("-I") && argument.find("/Sources/") != std::string::npos;
+                            }),
+              6)
         << joined(line);
+}
+
+// Each module of a local package is named to the compiler by its module map: the package's own, else one the build
+// writes (dry runs too) over the umbrella header named after the module, at the top of the public header folder or in
+// a folder of the module's name, else over the whole folder; a folder with no header makes no module. With them,
+// `@import` finds every module, one of a target whose name is no identifier by that name made one.
+TEST(XcodebuildBuildTest, ModulesOfLocalSwiftPackagesAreImportedThroughTheirModuleMaps) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/LocalPackages");
+    ProductsFolder products;
+    BuildRun run = runBuild(projectRequest(folder + "/App.xcodeproj", {"App"}, "Debug"), products, folder);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::string generated = products.objroot() + "/GeneratedModuleMaps/";
+    const std::string kits = folder + "/Vendor/Kits/Sources";
+    const std::string greeting = folder + "/Packages/Greeting/Sources/Greeting/include";
+    const std::string common = folder + "/Packages/Common/Sources/Common/include";
+    const std::vector<std::pair<std::string, std::string>> writtenMaps = {
+        {"FarewellKit", "umbrella header \"" + kits + "/FarewellKit/include/FarewellKit.h\""},
+        {"Sound_Tones", "umbrella \"" + kits + "/Sound-Tones/include\""},
+        {"Greeting", "umbrella header \"" + greeting + "/Greeting/Greeting.h\""},
+        {"Common", "umbrella header \"" + common + "/Common/Common.h\""},
+    };
+    const std::vector<XABuildStep> &steps = run.stepsOf("App", "App");
+    std::vector<std::string> expectedArguments = {"-fmodule-map-file=" + kits + "/Chimes/include/module.modulemap"};
+    std::vector<std::optional<std::string>> writeSteps;
+    for (const auto &[name, umbrella] : writtenMaps) {
+        const std::string path = generated + name + ".modulemap";
+        expectedArguments.push_back("-fmodule-map-file=" + path);
+        writeSteps.push_back(path);
+        std::ifstream file(path);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()),
+                  "module " + name + " {\n    " + umbrella + "\n    export *\n}\n");
+    }
+    std::vector<std::optional<std::string>> written;
+    for (const XABuildStep *step : stepsNamed(steps, "WriteAuxiliaryFile")) {
+        written.push_back(step->argumentAtIndex(0));
+    }
+    EXPECT_EQ(written, writeSteps);
+    const std::vector<std::string> line = toolLine(*stepsNamed(steps, "CompileC").front(), "clang");
+    std::vector<std::string> searchArguments;
+    std::copy_if(line.begin(), line.end(), std::back_inserter(searchArguments), [](const std::string &argument) {
+        return argument.starts_with("-fmodule-map-file=") ||
+               (argument.starts_with("-I") && argument.find("/Sources/") != std::string::npos);
+    });
+    EXPECT_TRUE(containsSequence(searchArguments, expectedArguments)) << joined(line);
+    EXPECT_EQ(std::count_if(line.begin(), line.end(),
+                            [](const std::string &argument) { return argument.starts_with("-fmodule-map-file="); }),
+              5)
+        << joined(line);
+
+    XASDKStandIn::ParseSettings settings{"MacOSX", "arm64-apple-macosx12.0", "objective-c", true, true, {}};
+    settings.extraArguments = searchArguments;
+    const std::string code = R"(
+@import Greeting;
+@import FarewellKit;
+@import Chimes;
+@import Sound_Tones;
+
+NSString *TDDescribe(void) {
+    return [NSString stringWithFormat:@"%@ %@ %@ %lu %@", GreetingText(), CommonName(), FarewellText(),
+                                      (unsigned long)ToneCount(), ChimeNames().firstObject];
+}
+)";
+    XASDKStandIn::ParsedUnit unit(XASDKStandIn::snippetPath("objective-c"), settings, &code);
+    EXPECT_EQ(unit.problems(), std::vector<std::string>());
 }
 
 // The app links a static library of another project of its workspace through a path of its own, without depending on

@@ -399,12 +399,18 @@ private:
     }
 
     // `typedef T Name;`, `typedef struct {...} Name, *NamePtr;` (the body was passed over), `typedef void
-    // (*Name)(...)`, `typedef NS_ENUM(T, Name) {...};`.
+    // (*Name)(...)`, `typedef NS_ENUM(T, Name) {...};`, `typedef GPB_ENUM(Name) {...};`.
     void typedefNames(std::size_t start, std::size_t end) {
         // The names in `<...>` are used, never declared: `typedef id<NSObject, NSCopying> Name;`.
         for (std::size_t at = start + 1; at < end; at = afterAngleBrackets(afterBody(at, end))) {
             const std::string &token = tokens_[at];
             if ((token.ends_with("_ENUM") || token.ends_with("_OPTIONS")) && text(at + 1) == "(") {
+                // The name follows the type (`NS_ENUM(NSInteger, Name)`), or is the one argument of a macro that
+                // chooses the type itself (protocol buffers' `GPB_ENUM(Name)`).
+                if (text(at + 3) == ")") {
+                    name(text(at + 2));
+                    return;
+                }
                 for (std::size_t inside = at + 2; inside < end && text(inside) != ")"; ++inside) {
                     if (text(inside) == ",") {
                         name(text(inside + 1));

@@ -2,6 +2,7 @@
  * AssertMacros.h: checks that jump to an exit label, or that only report, when a condition fails or an error code
  * is not zero: __Require, __Require_noErr, __Check, __Verify and their Quiet and Action forms. A failure is reported
  * through DEBUG_ASSERT_MESSAGE in debug builds (DEBUG_ASSERT_PRODUCTION_CODE 0) and silently otherwise.
+ * __Check_Compile_Time checks a constant condition when compiling, as a static assertion where the language has one.
  */
 #ifndef __ASSERTMACROS__
 #define __ASSERTMACROS__
@@ -124,5 +125,15 @@
 #define __nCheck(assertion) __Check(!(assertion))
 #define __nRequire(assertion, exceptionLabel) __Require(!(assertion), exceptionLabel)
 #define __nRequire_Quiet(assertion, exceptionLabel) __Require_Quiet(!(assertion), exceptionLabel)
+
+#ifndef __Check_Compile_Time
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define __Check_Compile_Time(expr) static_assert(expr, "__Check_Compile_Time")
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define __Check_Compile_Time(expr) _Static_assert(expr, "__Check_Compile_Time")
+#else
+#define __Check_Compile_Time(expr) extern int compile_time_assert_failed[(expr) ? 1 : -1] __attribute__((unused))
+#endif
+#endif
 
 #endif /* __ASSERTMACROS__ */

@@ -1,7 +1,8 @@
-/* AppKit.h: the whole AppKit framework, with Foundation, Core Graphics and Quartz Core. */
+/* AppKit.h: the whole AppKit framework, with Foundation and Core Graphics. Of Quartz Core it brings only what its own
+ * headers build on (layers, timing functions, the OpenGL layer), not the whole framework: Core Animation's animations,
+ * transactions and other layer classes need <QuartzCore/QuartzCore.h>. */
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
-#import <QuartzCore/QuartzCore.h>
 #import <ApplicationServices/ApplicationServices.h>
 
 #import <AppKit/AppKitDefines.h>
@@ -175,5 +176,6 @@
 #import <AppKit/NSDatePicker.h>
 #import <AppKit/NSOpenGL.h>
 #import <AppKit/NSOpenGLView.h>
+#import <AppKit/NSOpenGLLayer.h>
 #import <AppKit/NSWindowRestoration.h>
 #import <AppKit/NSTextInputClient.h>

@@ -1,6 +1,6 @@
 /* NSAnimationContext.h: grouped animations of views and layers: duration, timing and completion. */
 #import <Foundation/Foundation.h>
-#import <QuartzCore/QuartzCore.h>
+#import <QuartzCore/CAMediaTimingFunction.h>
 #import <AppKit/AppKitDefines.h>
 
 NS_ASSUME_NONNULL_BEGIN

@@ -191,9 +191,13 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
 #endif
 
 @property NSSize size;
-/* The template flag, as methods: its property name is a C++ keyword. */
+/* The template flag. Its property name is a keyword of C++, so Objective-C++ declares its accessors alone. */
+#if defined(__cplusplus)
 - (BOOL)isTemplate API_AVAILABLE(macos(10.5));
 - (void)setTemplate:(BOOL)isTemplate API_AVAILABLE(macos(10.5));
+#else
+@property (getter=isTemplate) BOOL template API_AVAILABLE(macos(10.5));
+#endif
 @property (nullable, copy) NSString *accessibilityDescription API_AVAILABLE(macos(10.6));
 @property (readonly, getter=isValid) BOOL valid;
 @property NSImageCacheMode cacheMode;

@@ -14,7 +14,7 @@
 
 @class NSColor, NSTextContainer, NSLayoutManager, NSTextStorage, NSParagraphStyle, NSRulerView, NSRulerMarker,
     NSTextAttachment, NSSharingServicePicker, NSImage, NSOrthography, NSTextCheckingResult, NSUndoManager, NSEvent;
-@protocol NSTextViewDelegate, NSTextAttachmentCell;
+@protocol NSTextViewDelegate, NSTextAttachmentCell, QLPreviewItem;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -234,6 +234,15 @@ NS_AUTOMATED_REFCOUNT_WEAK_UNAVAILABLE
 @property BOOL usesFindPanel;
 @property BOOL usesFindBar API_AVAILABLE(macos(10.7));
 @property (getter=isIncrementalSearchingEnabled) BOOL incrementalSearchingEnabled API_AVAILABLE(macos(10.7));
+@end
+
+/* Quick Look's preview panel for the files that attachments in the text stand for; the items are declared by Quick
+ * Look's user interface (Quartz), which the text view does not import. */
+@interface NSTextView (NSQuickLookPreview)
+- (IBAction)toggleQuickLookPreviewPanel:(nullable id)sender API_AVAILABLE(macos(10.7));
+- (NSArray<id<QLPreviewItem>> *)quickLookPreviewableItemsInRanges:(NSArray<NSValue *> *)ranges
+    API_AVAILABLE(macos(10.7));
+- (void)updateQuickLookPreviewPanel API_AVAILABLE(macos(10.7));
 @end
 
 @interface NSTextView (NSSharingService)

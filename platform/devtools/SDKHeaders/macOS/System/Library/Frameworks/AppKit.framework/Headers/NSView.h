@@ -1,7 +1,7 @@
 /* NSView.h: views: geometry, hierarchy, drawing, layers, layout (autoresizing and Auto Layout) and tracking. */
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
-#import <QuartzCore/QuartzCore.h>
+#import <QuartzCore/CALayer.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSGraphics.h>
 #import <AppKit/NSDragging.h>

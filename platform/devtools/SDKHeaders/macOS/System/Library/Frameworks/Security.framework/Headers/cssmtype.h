@@ -5,7 +5,7 @@
 #ifndef _CSSMTYPE_H_
 #define _CSSMTYPE_H_
 
-#include <stdint.h>
+#include <Security/cssmconfig.h>
 
 typedef uint32_t CSSM_KEYUSE;
 typedef uint32_t CSSM_KEYATTR_FLAGS;
