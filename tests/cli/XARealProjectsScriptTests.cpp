@@ -296,18 +296,23 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
 
 // A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
 // checkout) lacks the settings it would give (its SDK, ARC): an error that would otherwise be an SDK gap is the
-// missing dependency's. A missing configuration of the project's own stays what it is.
+// missing dependency's, also when the configuration is reached through a link into the submodule or when a
+// configuration of the project's own includes one of the submodule. A missing configuration of the project's own
+// stays what it is.
 TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigurationAsAMissingDependency) {
     struct Case {
         const char *configuration;
+        const char *contents; // written as the configuration's text when not null
         const char *expected;
     };
+    constexpr const char *kDependency =
+        "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)";
     const Case cases[] = {
-        {"Vendor/xcconfigs/Base.xcconfig",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)"},
-        {"Carthage/Checkouts/xcconfigs/Base.xcconfig",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)"},
-        {"Configurations/Base.xcconfig",
+        {"Vendor/xcconfigs/Base.xcconfig", nullptr, kDependency},
+        {"Carthage/Checkouts/xcconfigs/Base.xcconfig", nullptr, kDependency},
+        {"Configurations/Shared/Base.xcconfig", nullptr, kDependency},
+        {"Configurations/App.xcconfig", "#include \"Shared/Platform/iOS.xcconfig\"\nPRODUCT_NAME = App\n", kDependency},
+        {"Configurations/Base.xcconfig", nullptr,
          "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
@@ -319,6 +324,12 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
         std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
             << "[submodule \"Vendor/xcconfigs\"]\n\tpath = Vendor/xcconfigs\n\turl = "
                "https://example.com/xcconfigs.git\n";
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/Configurations");
+        std::filesystem::create_directory_symlink("../Vendor/xcconfigs",
+                                                  folder.path() + "/ModuleFramework/Configurations/Shared");
+        if (testCase.contents != nullptr) {
+            std::ofstream(folder.path() + "/ModuleFramework/" + testCase.configuration) << testCase.contents;
+        }
         const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
         replaceInFile(
             project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
