@@ -59,17 +59,30 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
                                            "errors"));
 }
 
-// A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap.
+// A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap; a module of
+// one of Apple's frameworks that the SDK stand-in lacks (CarPlay here; the SDK completion is off, so nothing fills it)
+// is an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependency) {
-    TemporaryFolder folder;
-    copyModuleFramework(folder.path());
-    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import FancySwiftPackage;\n";
-    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-    EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr(std::string(kAppWithOneFailingFile) +
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1, "
-                                   "project's own code 0), "));
+    struct Case {
+        const char *module;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"FancySwiftPackage", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"CarPlay", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.module);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\n@import " << testCase.module << ";\n";
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
 }
 
 // A header of one of the SDK's frameworks that the SDK stand-in lacks is an SDK gap (here the SDK completion is off,
