@@ -48,15 +48,16 @@ std::optional<std::string> absolutePathOnDisk(const XAProjectFile &file) {
 }
 
 // What other targets' maps need to know of a target's product: its name (the resolved PRODUCT_NAME, else the target's
-// name) and whether it is a framework that defines a module.
+// name), whether it is a framework that defines a module, and the SDK it is built with.
 struct TargetProduct {
     std::string name;
     bool isModuleFramework = false;
+    std::string sdk;
 };
 
 TargetProduct productOfTarget(const XAProject &project, const XAProjectTarget &target,
                               const std::string &buildConfigurationName) {
-    TargetProduct product{target.name()};
+    TargetProduct product{target.name(), false, {}};
     const auto settings = project.resolvedBuildSettingsForTarget(target, buildConfigurationName);
     auto setting = [&](const char *name) {
         const auto found = settings ? settings->find(name) : decltype(settings->end())();
@@ -69,6 +70,7 @@ TargetProduct productOfTarget(const XAProject &project, const XAProjectTarget &t
                              target.targetType() == XAProjectTargetTypeStaticFramework;
     product.isModuleFramework =
         isFramework && (setting("DEFINES_MODULE") == "YES" || !setting("MODULEMAP_FILE").empty());
+    product.sdk = setting("SDKROOT");
     return product;
 }
 
@@ -76,10 +78,12 @@ TargetProduct productOfTarget(const XAProject &project, const XAProjectTarget &t
 // even its project headers so in Xcode), in the maps of the other targets only the public and private ones, and those
 // of a framework that defines a module not as <ProductName>/<Header>.h: other targets find them in the framework
 // product's Headers folder, inside its module (an umbrella header's import that a map sent to the source file would
-// land outside the module, and its submodule would be missing).
+// land outside the module, and its submodule would be missing). A target built with another SDK finds no such product
+// beside its own (the framework is built for another platform), so its map has those entries all the same.
 struct TargetEntries {
     XAHeaderMapEntries own;
     XAHeaderMapEntries exported;
+    XAHeaderMapEntries exportedToOtherSDKs;
 };
 
 TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct &product) {
@@ -93,8 +97,9 @@ TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct
         entries.own.emplace(name, *path);
         entries.own.emplace(product.name + "/" + name, *path);
         entries.exported.emplace(name, *path);
-        if (header.visibility != XAHeaderVisibility::Project && !product.isModuleFramework) {
-            entries.exported.emplace(product.name + "/" + name, *path);
+        if (header.visibility != XAHeaderVisibility::Project) {
+            (product.isModuleFramework ? entries.exportedToOtherSDKs : entries.exported)
+                .emplace(product.name + "/" + name, *path);
         }
     }
     return entries;
@@ -109,9 +114,13 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         TargetHeaders headers;
         const TargetProduct product = productOfTarget(project, *target, buildConfigurationName);
         headers.productName = product.name;
+        headers.sdk = product.sdk;
         TargetEntries entries = entriesOfTarget(*target, product);
         headers.ownEntries = std::move(entries.own);
         allTargetEntries_.insert(entries.exported.begin(), entries.exported.end());
+        if (!entries.exportedToOtherSDKs.empty()) {
+            moduleFrameworkEntries_.emplace_back(product.sdk, std::move(entries.exportedToOtherSDKs));
+        }
         targets_.emplace(target->name(), std::move(headers));
     }
     for (const auto &file : project.files()) {
@@ -152,8 +161,15 @@ std::optional<XAHeaderMapEntries> XAHeaderMapStandIns::entriesForHeaderMap(const
     switch (kind) {
     case XAHeaderMapKind::OwnTarget:
         return target ? target->ownEntries : XAHeaderMapEntries();
-    case XAHeaderMapKind::AllTargets:
-        return allTargetEntries_;
+    case XAHeaderMapKind::AllTargets: {
+        XAHeaderMapEntries entries = allTargetEntries_;
+        for (const auto &[sdk, frameworkEntries] : moduleFrameworkEntries_) {
+            if (target && sdk != target->sdk) {
+                entries.insert(frameworkEntries.begin(), frameworkEntries.end());
+            }
+        }
+        return entries;
+    }
     case XAHeaderMapKind::ProjectHeaders:
         return projectEntries_;
     case XAHeaderMapKind::GeneratedFiles:

@@ -31,6 +31,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class XAProject;
 
@@ -55,6 +57,7 @@ public:
 private:
     struct TargetHeaders {
         std::string productName;
+        std::string sdk; // the resolved SDKROOT
         XAHeaderMapEntries ownEntries;
     };
 
@@ -63,6 +66,9 @@ private:
     std::map<std::string, TargetHeaders> targets_; // by target name
     std::optional<std::string> defaultTargetName_;
     XAHeaderMapEntries allTargetEntries_;
+    // The <ProductName/Header.h> entries of each framework that defines a module, with the SDK it is built with: only
+    // the all-target maps of targets built with another SDK have them.
+    std::vector<std::pair<std::string, XAHeaderMapEntries>> moduleFrameworkEntries_;
     XAHeaderMapEntries projectEntries_;
     std::string folder_;
 

@@ -59,17 +59,30 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
                                            "errors"));
 }
 
-// A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap.
+// A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap; a module of
+// one of Apple's frameworks that the SDK stand-in lacks (CarPlay here; the SDK completion is off, so nothing fills it)
+// is an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependency) {
-    TemporaryFolder folder;
-    copyModuleFramework(folder.path());
-    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import FancySwiftPackage;\n";
-    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-    EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr(std::string(kAppWithOneFailingFile) +
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 1, "
-                                   "project's own code 0), "));
+    struct Case {
+        const char *module;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"FancySwiftPackage", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"CarPlay", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.module);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\n@import " << testCase.module << ";\n";
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
 }
 
 // A header of one of the SDK's frameworks that the SDK stand-in lacks is an SDK gap (here the SDK completion is off,
@@ -339,18 +352,23 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMi
 
 // A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
 // checkout) lacks the settings it would give (its SDK, ARC): an error that would otherwise be an SDK gap is the
-// missing dependency's. A missing configuration of the project's own stays what it is.
+// missing dependency's, also when the configuration is reached through a link into the submodule or when a
+// configuration of the project's own includes one of the submodule. A missing configuration of the project's own
+// stays what it is.
 TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigurationAsAMissingDependency) {
     struct Case {
         const char *configuration;
+        const char *contents; // written as the configuration's text when not null
         const char *expected;
     };
+    constexpr const char *kDependency =
+        "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)";
     const Case cases[] = {
-        {"Vendor/xcconfigs/Base.xcconfig",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)"},
-        {"Carthage/Checkouts/xcconfigs/Base.xcconfig",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)"},
-        {"Configurations/Base.xcconfig",
+        {"Vendor/xcconfigs/Base.xcconfig", nullptr, kDependency},
+        {"Carthage/Checkouts/xcconfigs/Base.xcconfig", nullptr, kDependency},
+        {"Configurations/Shared/Base.xcconfig", nullptr, kDependency},
+        {"Configurations/App.xcconfig", "#include \"Shared/Platform/iOS.xcconfig\"\nPRODUCT_NAME = App\n", kDependency},
+        {"Configurations/Base.xcconfig", nullptr,
          "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
@@ -362,6 +380,12 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
         std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
             << "[submodule \"Vendor/xcconfigs\"]\n\tpath = Vendor/xcconfigs\n\turl = "
                "https://example.com/xcconfigs.git\n";
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/Configurations");
+        std::filesystem::create_directory_symlink("../Vendor/xcconfigs",
+                                                  folder.path() + "/ModuleFramework/Configurations/Shared");
+        if (testCase.contents != nullptr) {
+            std::ofstream(folder.path() + "/ModuleFramework/" + testCase.configuration) << testCase.contents;
+        }
         const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
         replaceInFile(
             project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",

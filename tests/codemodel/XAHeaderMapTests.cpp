@@ -242,7 +242,8 @@ TEST_F(XAHeaderMapStandInsTest, EachKindOfMapHoldsWhatXcodeGivesIt) {
 }
 
 // A framework that defines no module is reached from other targets as <Kit/Header.h> through their all-target map, its
-// public and private headers (not its project headers); a static framework that defines one is not.
+// public and private headers (not its project headers); a static framework that defines one is not, unless it is built
+// with another SDK than the target whose map it is (its product is then not beside the target's).
 TEST_F(XAHeaderMapStandInsTest, OtherTargetsReachAFrameworkWithoutAModuleThroughTheirMap) {
     struct Case {
         std::string name;
@@ -255,6 +256,9 @@ TEST_F(XAHeaderMapStandInsTest, OtherTargetsReachAFrameworkWithoutAModuleThrough
          {{"com.apple.product-type.framework", "com.apple.product-type.framework.static"}},
          false},
         {"a module map of its own", {{"DEFINES_MODULE = YES;", "MODULEMAP_FILE = Kit/module.modulemap;"}}, false},
+        {"a module built with another SDK",
+         {{"DEFINES_MODULE = YES;", "DEFINES_MODULE = YES; SDKROOT = macosx;"}},
+         true},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
