@@ -5,6 +5,7 @@
 #include "app/shell/XAWindow.h"
 #include "codemodel/XALibclangLoader.h"
 #include "core/XAAppVersion.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QDialog>
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAAboutWindowTests)
+XA_DESKTOP_TEST_MAIN(XAAboutWindowTests)
 #include "XAAboutWindowTests.moc"

@@ -12,8 +12,8 @@
 #include "core/XALaunchMode.h"
 #include "core/XALog.h"
 #include "core/XAUserDefaults.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QTest>
 #include <QThread>
@@ -267,5 +267,5 @@ private:
     int quitCount_ = 0;
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAAppDelegateTests)
+XA_DESKTOP_TEST_MAIN(XAAppDelegateTests)
 #include "XAAppDelegateTests.moc"

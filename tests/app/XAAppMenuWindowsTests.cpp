@@ -8,6 +8,7 @@
 #include "app/shell/XAAppDelegate.h"
 #include "app/shell/XAWindow.h"
 #include "core/XAAppVersion.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 #include "support/XALoopbackHTTPServer.h"
 
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAAppMenuWindowsTests)
+XA_DESKTOP_TEST_MAIN(XAAppMenuWindowsTests)
 #include "XAAppMenuWindowsTests.moc"

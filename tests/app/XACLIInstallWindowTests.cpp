@@ -4,6 +4,7 @@
 #include "app/integrations/XACLIInstallWindowController.h"
 #include "app/shell/XAWindow.h"
 #include "core/XACLIToolScript.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QDir>
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XACLIInstallWindowTests)
+XA_DESKTOP_TEST_MAIN(XACLIInstallWindowTests)
 #include "XACLIInstallWindowTests.moc"

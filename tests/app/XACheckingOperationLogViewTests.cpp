@@ -3,6 +3,7 @@
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XAScroller.h"
 #include "app/diagnostics/XACheckingOperationLogView.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XACheckingOperationLogViewTests)
+XA_DESKTOP_TEST_MAIN(XACheckingOperationLogViewTests)
 #include "XACheckingOperationLogViewTests.moc"

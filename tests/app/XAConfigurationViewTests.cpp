@@ -12,6 +12,7 @@
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleRegistryOptionGroups.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QComboBox>
@@ -608,5 +609,5 @@ private:
     std::unique_ptr<XAConfiguration> configuration_;
 };
 
-QTEST_MAIN(XAConfigurationViewTests)
+XA_DESKTOP_TEST_MAIN(XAConfigurationViewTests)
 #include "XAConfigurationViewTests.moc"

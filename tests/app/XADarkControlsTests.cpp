@@ -8,6 +8,7 @@
 #include "app/controls/XATableHeaderView.h"
 #include "app/controls/XATableView.h"
 #include "app/controls/XATextFieldCell.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QGridLayout>
@@ -509,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XADarkControlsTests)
+XA_DESKTOP_TEST_MAIN(XADarkControlsTests)
 #include "XADarkControlsTests.moc"

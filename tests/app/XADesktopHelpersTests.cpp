@@ -6,6 +6,7 @@
 #include "app/controls/XATextFieldCell.h"
 #include "app/controls/XAViewExtensions.h"
 #include "app/shell/XADispatch.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QApplication>
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XADesktopHelpersTests)
+XA_DESKTOP_TEST_MAIN(XADesktopHelpersTests)
 #include "XADesktopHelpersTests.moc"

@@ -13,8 +13,8 @@
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/shell/XANotificationCenter.h"
 #include "core/XAUserDefaults.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -579,5 +579,5 @@ private slots:
     }
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XADiagnosticsViewTests)
+XA_DESKTOP_TEST_MAIN(XADiagnosticsViewTests)
 #include "XADiagnosticsViewTests.moc"

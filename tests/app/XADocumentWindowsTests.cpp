@@ -7,8 +7,8 @@
 #include "app/shell/XAProjectList.h"
 #include "app/shell/XAWindow.h"
 #include "core/XALaunchMode.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -200,5 +200,5 @@ private:
     std::shared_ptr<XARecordingURLOpener> opener_;
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XADocumentWindowsTests)
+XA_DESKTOP_TEST_MAIN(XADocumentWindowsTests)
 #include "XADocumentWindowsTests.moc"

@@ -4,6 +4,7 @@
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/integrations/XAIntegrationSettings.h"
 #include "core/XAUserDefaults.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QApplication>
@@ -354,5 +355,5 @@ private:
     std::string file_;
 };
 
-QTEST_MAIN(XAExternalAppsTests)
+XA_DESKTOP_TEST_MAIN(XAExternalAppsTests)
 #include "XAExternalAppsTests.moc"

@@ -8,8 +8,8 @@
 #include "app/shell/XAProjectWindow.h"
 #include "app/shell/XAWindowController.h"
 #include "core/XALaunchMode.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QMenu>
 #include <QTest>
@@ -139,5 +139,5 @@ private slots:
     }
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAMenusTests)
+XA_DESKTOP_TEST_MAIN(XAMenusTests)
 #include "XAMenusTests.moc"

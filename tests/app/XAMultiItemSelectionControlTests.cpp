@@ -2,8 +2,8 @@
 // afterwards, clicks in the page reach the delegate, and the native menu selects all or none.
 
 #include "app/config/XAMultiItemSelectionControl.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QAction>
 #include <QTest>
@@ -150,5 +150,5 @@ private:
     std::unique_ptr<XAMultiItemSelectionControl> control_;
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAMultiItemSelectionControlTests)
+XA_DESKTOP_TEST_MAIN(XAMultiItemSelectionControlTests)
 #include "XAMultiItemSelectionControlTests.moc"

@@ -1,6 +1,7 @@
 // The open-project dialog: a project bundle is taken as a whole, anything else is refused with a message.
 
 #include "app/shell/XAOpenProjectDialog.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QDir>
@@ -95,5 +96,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAOpenProjectDialogTests)
+XA_DESKTOP_TEST_MAIN(XAOpenProjectDialogTests)
 #include "XAOpenProjectDialogTests.moc"

@@ -12,6 +12,7 @@
 #include "app/controls/XAViewLayout.h"
 #include "core/XALog.h"
 #include "core/XAUserDefaults.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QComboBox>
@@ -302,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAPlatformExtensionsTests)
+XA_DESKTOP_TEST_MAIN(XAPlatformExtensionsTests)
 #include "XAPlatformExtensionsTests.moc"

@@ -7,6 +7,7 @@
 #include "app/integrations/XAUpdater.h"
 #include "app/shell/XAWindow.h"
 #include "core/XAUserDefaults.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 #include "support/XALoopbackHTTPServer.h"
 
@@ -222,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAPreferencesWindowTests)
+XA_DESKTOP_TEST_MAIN(XAPreferencesWindowTests)
 #include "XAPreferencesWindowTests.moc"

@@ -2,6 +2,7 @@
 // schemes and the phase of its stripes.
 
 #include "app/controls/XAProgressIndicator.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QTest>
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAProgressIndicatorTests)
+XA_DESKTOP_TEST_MAIN(XAProgressIndicatorTests)
 #include "XAProgressIndicatorTests.moc"

@@ -8,6 +8,7 @@
 #include "core/XAPaths.h"
 #include "project/XAProject.h"
 #include "project/XAWorkspace.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QTest>
@@ -279,5 +280,5 @@ private:
     std::shared_ptr<XAProjectConfigWizardWindowController> wizard_;
 };
 
-QTEST_MAIN(XAProjectConfigWizardTests)
+XA_DESKTOP_TEST_MAIN(XAProjectConfigWizardTests)
 #include "XAProjectConfigWizardTests.moc"

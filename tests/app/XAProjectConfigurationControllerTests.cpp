@@ -24,8 +24,8 @@
 #include "core/XALaunchMode.h"
 #include "core/XAUserDefaults.h"
 #include "project/XAProject.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -721,5 +721,5 @@ private:
     int ruleSheetsMade_ = 0;
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAProjectConfigurationControllerTests)
+XA_DESKTOP_TEST_MAIN(XAProjectConfigurationControllerTests)
 #include "XAProjectConfigurationControllerTests.moc"

@@ -5,6 +5,7 @@
 #include "app/project/XAProjectConfigurationFiles.h"
 #include "core/XAPaths.h"
 #include "project/XAProject.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QTest>
@@ -238,5 +239,5 @@ private:
     std::unique_ptr<QWidget> window_;
 };
 
-QTEST_MAIN(XAProjectConfigurationFilesTests)
+XA_DESKTOP_TEST_MAIN(XAProjectConfigurationFilesTests)
 #include "XAProjectConfigurationFilesTests.moc"

@@ -4,6 +4,7 @@
 #include "app/shell/XABookmark.h"
 #include "app/shell/XAProjectList.h"
 #include "core/XAPropertyList.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QDir>
@@ -187,5 +188,5 @@ private:
     std::unique_ptr<XADesktopTestEnvironment> environment_;
 };
 
-QTEST_MAIN(XAProjectListTests)
+XA_DESKTOP_TEST_MAIN(XAProjectListTests)
 #include "XAProjectListTests.moc"

@@ -14,6 +14,7 @@
 #include "app/shell/XAWindow.h"
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 #include "support/XAProjectWindowFakes.h"
 
@@ -228,5 +229,5 @@ private:
     std::shared_ptr<XAProjectWindowController> controller_;
 };
 
-QTEST_MAIN(XAProjectWindowConfigurationTests)
+XA_DESKTOP_TEST_MAIN(XAProjectWindowConfigurationTests)
 #include "XAProjectWindowConfigurationTests.moc"

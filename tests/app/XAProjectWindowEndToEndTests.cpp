@@ -14,8 +14,8 @@
 #include "core/XATask.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleRegistryOptionGroups.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 #include "support/XAProjectWindowFakes.h"
 
 #include <QCoreApplication>
@@ -107,5 +107,5 @@ private slots:
     }
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAProjectWindowEndToEndTests)
+XA_DESKTOP_TEST_MAIN(XAProjectWindowEndToEndTests)
 #include "XAProjectWindowEndToEndTests.moc"

@@ -21,8 +21,8 @@
 #include "core/XALog.h"
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 #include "support/XAProjectWindowFakes.h"
 
 #include <QFile>
@@ -754,5 +754,5 @@ private slots:
     }
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAProjectWindowTests)
+XA_DESKTOP_TEST_MAIN(XAProjectWindowTests)
 #include "XAProjectWindowTests.moc"

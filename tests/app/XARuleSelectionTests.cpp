@@ -18,8 +18,8 @@
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleRegistryOptionGroups.h"
 #include "engine/XARuleTags.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -533,5 +533,5 @@ private:
     std::unique_ptr<XADesktopTestEnvironment> environment_;
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XARuleSelectionTests)
+XA_DESKTOP_TEST_MAIN(XARuleSelectionTests)
 #include "XARuleSelectionTests.moc"

@@ -8,8 +8,8 @@
 #include "app/diagnostics/XAWebView.h"
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/shell/XANotificationCenter.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAWebEngineTestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -500,5 +500,5 @@ private:
     std::shared_ptr<XAFakeDevEnvironment> devEnvironment_;
 };
 
-XA_WEB_ENGINE_TEST_MAIN(XAScriptBridgeTests)
+XA_DESKTOP_TEST_MAIN(XAScriptBridgeTests)
 #include "XAScriptBridgeTests.moc"

@@ -3,6 +3,7 @@
 #include "app/controls/XAQtConversions.h"
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XAScroller.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QLabel>
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAScrollerTests)
+XA_DESKTOP_TEST_MAIN(XAScrollerTests)
 #include "XAScrollerTests.moc"

@@ -11,6 +11,7 @@
 #include "app/integrations/XASidebarImages.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAViewController.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QHBoxLayout>
@@ -280,5 +281,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XASidebarViewTests)
+XA_DESKTOP_TEST_MAIN(XASidebarViewTests)
 #include "XASidebarViewTests.moc"

@@ -6,6 +6,7 @@
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAProjectList.h"
 #include "app/shell/XAWindow.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QMenu>
@@ -212,5 +213,5 @@ private:
     std::shared_ptr<XAMainNaviWindowController> controller_;
 };
 
-QTEST_MAIN(XAStartWindowTests)
+XA_DESKTOP_TEST_MAIN(XAStartWindowTests)
 #include "XAStartWindowTests.moc"

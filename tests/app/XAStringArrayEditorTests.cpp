@@ -4,6 +4,7 @@
 #include "app/config/XAStringArrayEditorWindowController.h"
 #include "app/config/XAStringArrayModel.h"
 #include "app/shell/XAWindow.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QLineEdit>
@@ -207,5 +208,5 @@ private:
     std::shared_ptr<XAScriptedAlertPresenter> alerts_;
 };
 
-QTEST_MAIN(XAStringArrayEditorTests)
+XA_DESKTOP_TEST_MAIN(XAStringArrayEditorTests)
 #include "XAStringArrayEditorTests.moc"

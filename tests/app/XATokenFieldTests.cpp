@@ -7,6 +7,7 @@
 #include "app/diagnostics/XATokenField.h"
 #include "core/XALog.h"
 #include "core/XAUserDefaults.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QClipboard>
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XATokenFieldTests)
+XA_DESKTOP_TEST_MAIN(XATokenFieldTests)
 #include "XATokenFieldTests.moc"

@@ -6,6 +6,7 @@
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATitleBackgroundBox.h"
 #include "app/controls/XAViewExtensions.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QDialog>
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAViewHelpersTests)
+XA_DESKTOP_TEST_MAIN(XAViewHelpersTests)
 #include "XAViewHelpersTests.moc"

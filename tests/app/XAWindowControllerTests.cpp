@@ -9,6 +9,7 @@
 #include "app/shell/XAWindow.h"
 #include "app/shell/XAWindowController.h"
 #include "app/shell/XAWrapperWindowController.h"
+#include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
 #include <QLineEdit>
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(XAWindowControllerTests)
+XA_DESKTOP_TEST_MAIN(XAWindowControllerTests)
 #include "XAWindowControllerTests.moc"
