@@ -127,6 +127,21 @@ BOOL TDIsFavorite(NSArray *favorites, NSColor *color, NSView *view) {
     return [[favorites[0] color] isEqual:color] && [favorites.lastObject color].alphaComponent > 0;
 }
 )"},
+        {"BufferOfAnObjectTypedIdIsTheProjectsSinceOpenGLLayersBringNoMetalTextures", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDChunkList : NSObject
+- (BOOL)isEmpty;
+@end
+@interface TDNode : NSObject
+- (TDChunkList *)buffer;
+@end
+
+BOOL TDNodeIsDrained(id previousNode, NSOpenGLLayer *layer) {
+    (void)layer.asynchronous;
+    return [[previousNode buffer] isEmpty];
+}
+)"},
         {"TemplateImagesReadAndSetThroughTheProperty", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

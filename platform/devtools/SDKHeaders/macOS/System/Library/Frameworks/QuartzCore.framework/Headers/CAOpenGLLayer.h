@@ -1,6 +1,6 @@
 /* CAOpenGLLayer.h: layers whose content is drawn with OpenGL. */
 #import <QuartzCore/CALayer.h>
-#import <CoreVideo/CoreVideo.h>
+#import <CoreVideo/CVBase.h>
 #import <OpenGL/OpenGL.h>
 
 NS_ASSUME_NONNULL_BEGIN
