@@ -4,9 +4,9 @@
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
-// locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, and HealthKit's
-// store, types, units and queries. Each case is a snippet written as real projects write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
+// store, types, units and queries, and Model I/O's assets in SceneKit. Each case is a snippet written as real projects
+// write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1511,6 +1511,37 @@ void TDWatchReadings(HKHealthStore *store, CMMotionManager *manager) {
 BOOL TDMacHasHealthData(void) {
     HKUnit *unit = [[HKUnit gramUnit] unitDividedByUnit:[HKUnit literUnitWithMetricPrefix:HKMetricPrefixDeci]];
     return [HKHealthStore isHealthDataAvailable] && [[HKQuantity quantityWithUnit:unit doubleValue:90] isCompatibleWithUnit:unit];
+}
+)"},
+        // A 3D model read from a USDZ file into a SceneKit scene, through the modules of both frameworks.
+        {"ModelAssetIntoSceneKitScene", onLaterIOS(true), R"(
+@import ModelIO;
+@import SceneKit;
+
+@interface TDModelScene : SCNScene
+- (instancetype)initWithAsset:(MDLAsset *)asset;
+@end
+
+@implementation TDModelScene
+- (instancetype)initWithAsset:(MDLAsset *)asset {
+    self = [TDModelScene sceneWithMDLAsset:asset];
+    return self;
+}
+@end
+
+TDModelScene *TDLoadModel(NSURL *url) {
+    if (![MDLAsset canImportFileExtension:url.pathExtension]) {
+        return nil;
+    }
+    MDLAsset *asset = [[MDLAsset alloc] initWithURL:url];
+    [asset loadTextures];
+    MDLObject *first = asset.count > 0 ? [asset objectAtIndex:0] : nil;
+    SCNNode *node = first ? [SCNNode nodeWithMDLObject:first] : nil;
+    TDModelScene *scene = [[TDModelScene alloc] initWithAsset:asset];
+    if (node) {
+        [scene.rootNode addChildNode:node];
+    }
+    return scene;
 }
 )"},
     };

@@ -62,8 +62,14 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
     const std::vector<std::string> motionAndHealth = {
         coreMotion + "Headers/CoreMotion.h", coreMotion + "Modules/module.modulemap", healthKit + "Headers/HealthKit.h",
         healthKit + "Modules/module.modulemap"};
-    const std::vector<std::string> iOS = {uiKit + "Headers/UIKit.h", uiKit + "Headers/UIImage.h",
-                                          uiKit + "Headers/UIView.h", uiKit + "Modules/module.modulemap", mapKit};
+    // Model I/O: on every platform but watchOS.
+    const std::string modelIO = "System/Library/Frameworks/ModelIO.framework/Modules/module.modulemap";
+    const std::vector<std::string> iOS = {uiKit + "Headers/UIKit.h",
+                                          uiKit + "Headers/UIImage.h",
+                                          uiKit + "Headers/UIView.h",
+                                          uiKit + "Modules/module.modulemap",
+                                          mapKit,
+                                          modelIO};
     std::vector<std::string> watchOS = {uiKit + "Headers/UIKit.h", uiKit + "Headers/UIImage.h",
                                         uiKit + "Modules/module.modulemap", watchKit + "Headers/WatchKit.h",
                                         watchKit + "Modules/module.modulemap"};
@@ -73,7 +79,8 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
                                       "System/Library/Frameworks/Cocoa.framework/Modules/module.modulemap",
                                       displays,
                                       mapKit,
-                                      webKit};
+                                      webKit,
+                                      modelIO};
     macOS.insert(macOS.end(), motionAndHealth.begin(), motionAndHealth.end());
     std::vector<std::string> iOSWithWebKit = iOS;
     iOSWithWebKit.push_back(webKit);
@@ -86,7 +93,9 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
          {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", webKit, coreMotion + "Headers/CoreMotion.h",
           healthKit + "Headers/HealthKit.h"}},
         {"XRSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
-        {"WatchOS", watchOS, {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit}},
+        {"WatchOS",
+         watchOS,
+         {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO}},
         {"WatchSimulator", watchOS, {uiKit + "Headers/UIView.h", webKit, mapKit}},
         {"MacOSX", macOS, {uiKit + "Headers/UIKit.h", watchKit + "Headers/WatchKit.h"}}};
     for (const SDKLayoutCase &layout : cases) {
