@@ -5,8 +5,9 @@
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
 // locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
-// store, types, units and queries, and Model I/O's assets in SceneKit. Each case is a snippet written as real projects
-// write it; it must parse without errors or warnings, the SDK's own headers included.
+// store, types, units and queries, Model I/O's assets in SceneKit, and PDFKit's documents, views and annotations. Each
+// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1542,6 +1543,85 @@ TDModelScene *TDLoadModel(NSURL *url) {
         [scene.rootNode addChildNode:node];
     }
     return scene;
+}
+)"},
+        // A PDF viewer with thumbnails, text search reported to the document's delegate, and ink annotations drawn
+        // with the platform's bezier path in page coordinates.
+        {"PDFViewerSearchAndInkAnnotations", onLaterIOS(true), R"(
+@import UIKit;
+@import PDFKit;
+
+@interface TDPDFViewer : UIView <PDFDocumentDelegate, UISearchBarDelegate>
+@end
+
+@implementation TDPDFViewer {
+    PDFView *_pdfView;
+    PDFThumbnailView *_thumbnails;
+    PDFKitPlatformBezierPath *_path;
+}
+
+- (void)showDocumentAtURL:(NSURL *)url {
+    _pdfView = [PDFView new];
+    _pdfView.document = [[PDFDocument alloc] initWithURL:url];
+    _pdfView.document.delegate = self;
+    _pdfView.autoScales = YES;
+    _pdfView.displayMode = kPDFDisplaySinglePageContinuous;
+    [_pdfView setScaleFactor:[_pdfView minScaleFactor]];
+    _thumbnails = [PDFThumbnailView new];
+    _thumbnails.layoutMode = PDFThumbnailLayoutModeVertical;
+    _thumbnails.PDFView = _pdfView;
+    [self addSubview:_pdfView];
+    [self addSubview:_thumbnails];
+}
+
+- (void)searchBarSearchButtonClicked:(UISearchBar *)searchBar {
+    [_pdfView.document beginFindString:searchBar.text withOptions:NSCaseInsensitiveSearch];
+}
+
+- (void)didMatchString:(PDFSelection *)instance {
+    instance.color = UIColor.yellowColor;
+    [_pdfView setCurrentSelection:instance animate:YES];
+    [_pdfView goToSelection:instance];
+}
+
+- (void)strokeFrom:(CGPoint)start to:(CGPoint)end {
+    PDFPage *page = _pdfView.currentPage;
+    if (!page) {
+        return;
+    }
+    CGRect pageBounds = [page boundsForBox:_pdfView.displayBox];
+    _path = [PDFKitPlatformBezierPath bezierPath];
+    [_path moveToPoint:[_pdfView convertPoint:start toPage:page]];
+    [_path addLineToPoint:[_pdfView convertPoint:end toPage:page]];
+    PDFAnnotation *ink = [[PDFAnnotation alloc] initWithBounds:pageBounds forType:PDFAnnotationSubtypeInk withProperties:nil];
+    PDFBorder *border = [PDFBorder new];
+    border.lineWidth = 2;
+    ink.border = border;
+    ink.color = UIColor.redColor;
+    [ink addBezierPath:_path];
+    [page addAnnotation:ink];
+    NSData *data = [_pdfView.document dataRepresentation];
+    NSLog(@"%lu %lu", (unsigned long)data.length, (unsigned long)_pdfView.document.pageCount);
+}
+@end
+)"},
+        {"PDFDocumentPagesOnMac", onLaterMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <PDFKit/PDFKit.h>
+
+NSString *TDPDFText(NSURL *url, PDFView *view) {
+    PDFDocument *document = [[PDFDocument alloc] initWithURL:url];
+    NSMutableString *text = [NSMutableString string];
+    for (NSUInteger index = 0; index < document.pageCount; index++) {
+        PDFPage *page = [document pageAtIndex:index];
+        NSRect box = [page boundsForBox:kPDFDisplayBoxMediaBox];
+        [text appendFormat:@"%@ %f\n", page.string, NSWidth(box)];
+    }
+    view.document = document;
+    NSPoint point = [view convertPoint:NSMakePoint(10, 10) toPage:[document pageAtIndex:0]];
+    NSArray<PDFSelection *> *matches = [document findString:@"consent" withOptions:NSCaseInsensitiveSearch];
+    NSLog(@"%f %lu", point.x, (unsigned long)matches.count);
+    return text;
 }
 )"},
     };

@@ -82,8 +82,12 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
                                       webKit,
                                       modelIO};
     macOS.insert(macOS.end(), motionAndHealth.begin(), motionAndHealth.end());
+    // PDFKit: on iOS, macOS and visionOS.
+    const std::string pdfKit = "System/Library/Frameworks/PDFKit.framework/Modules/module.modulemap";
+    macOS.push_back(pdfKit);
     std::vector<std::string> iOSWithWebKit = iOS;
     iOSWithWebKit.push_back(webKit);
+    iOSWithWebKit.push_back(pdfKit);
     iOSWithWebKit.insert(iOSWithWebKit.end(), motionAndHealth.begin(), motionAndHealth.end());
     const std::vector<SDKLayoutCase> cases = {
         {"iPhoneOS", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", displays}},
@@ -91,11 +95,11 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
         {"AppleTVOS",
          iOS,
          {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", webKit, coreMotion + "Headers/CoreMotion.h",
-          healthKit + "Headers/HealthKit.h"}},
+          healthKit + "Headers/HealthKit.h", pdfKit}},
         {"XRSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
         {"WatchOS",
          watchOS,
-         {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO}},
+         {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO, pdfKit}},
         {"WatchSimulator", watchOS, {uiKit + "Headers/UIView.h", webKit, mapKit}},
         {"MacOSX", macOS, {uiKit + "Headers/UIKit.h", watchKit + "Headers/WatchKit.h"}}};
     for (const SDKLayoutCase &layout : cases) {
