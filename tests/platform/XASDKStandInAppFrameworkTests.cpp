@@ -4,8 +4,10 @@
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
-// locations, regions and geocoding, and AVKit's players. Each case is a snippet written as real projects write it; it
-// must parse without errors or warnings, the SDK's own headers included.
+// locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
+// store, types, units and queries, Model I/O's assets in SceneKit, and PDFKit's documents, views and annotations. Each
+// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1181,6 +1183,445 @@ UIImage *TDThumbnail(NSURL *movie, CALayer *host) {
     NSValue *time = [NSValue valueWithCMTime:kCMTimeZero];
     NSLog(@"%@ %@", time, error);
     return thumbnail;
+}
+)"},
+        // A study app's recorders: device motion and accelerometer samples pushed to a queue, the pedometer with
+        // Core Motion's error codes, and the activity history, all through Core Motion's module.
+        {"MotionRecordersPedometerAndActivityHistory", onIOS(true), R"(
+@import Foundation;
+@import CoreMotion;
+
+@interface TDMotionRecorder : NSObject
+@property (nonatomic, strong) CMMotionManager *motionManager;
+@property (nonatomic, strong) CMMotionActivityManager *activityManager;
+@property (nonatomic, strong) CMAttitude *referenceAttitude;
+@end
+
+@implementation TDMotionRecorder
+- (void)start {
+    self.motionManager = [[CMMotionManager alloc] init];
+    if (!self.motionManager.deviceMotionAvailable || self.motionManager.deviceMotionActive) {
+        return;
+    }
+    self.motionManager.deviceMotionUpdateInterval = 1.0 / 100.0;
+    CMDeviceMotionHandler handler = ^(CMDeviceMotion *motion, NSError *error) {
+        if (!self.referenceAttitude) {
+            self.referenceAttitude = motion.attitude;
+        }
+        CMAttitude *attitude = [motion.attitude copy];
+        [attitude multiplyByInverseOfAttitude:self.referenceAttitude];
+        CMQuaternion q = attitude.quaternion;
+        CMAcceleration user = motion.userAcceleration;
+        CMRotationRate rate = motion.rotationRate;
+        CMCalibratedMagneticField field = motion.magneticField;
+        double magnitude = sqrt(user.x * user.x + user.y * user.y + user.z * user.z);
+        NSLog(@"%f %f %f %f %d %f %@", motion.timestamp, q.w, rate.z, magnitude,
+              field.accuracy == CMMagneticFieldCalibrationAccuracyHigh, field.field.x, error);
+    };
+    [self.motionManager startDeviceMotionUpdatesUsingReferenceFrame:CMAttitudeReferenceFrameXArbitraryZVertical
+                                                            toQueue:[NSOperationQueue mainQueue]
+                                                        withHandler:handler];
+    if (self.motionManager.accelerometerAvailable) {
+        self.motionManager.accelerometerUpdateInterval = 0.01;
+        [self.motionManager startAccelerometerUpdatesToQueue:[[NSOperationQueue alloc] init]
+                                                 withHandler:^(CMAccelerometerData *data, NSError *error) {
+                                                     CMAcceleration a = data.acceleration;
+                                                     NSLog(@"%f %f %@", data.timestamp, a.x, error);
+                                                 }];
+    }
+}
+
+- (void)stop {
+    [self.motionManager stopDeviceMotionUpdates];
+    [self.motionManager stopAccelerometerUpdates];
+}
+
+- (void)checkPedometer:(void (^)(BOOL granted))completion {
+    if (![CMPedometer isStepCountingAvailable]) {
+        completion(NO);
+        return;
+    }
+    CMPedometer *pedometer = [CMPedometer new];
+    [pedometer queryPedometerDataFromDate:[NSDate dateWithTimeIntervalSinceNow:-100]
+                                   toDate:[NSDate date]
+                              withHandler:^(CMPedometerData *data, NSError *error) {
+                                  BOOL granted = YES;
+                                  if ([error.domain isEqualToString:CMErrorDomain]) {
+                                      switch (error.code) {
+                                      case CMErrorMotionActivityNotAuthorized:
+                                      case CMErrorNotAuthorized:
+                                      case CMErrorNotAvailable:
+                                      case CMErrorNotEntitled:
+                                          granted = NO;
+                                          break;
+                                      default:
+                                          break;
+                                      }
+                                  }
+                                  NSLog(@"%@ %@ %@", data.numberOfSteps, data.distance, data.endDate);
+                                  completion(granted);
+                              }];
+}
+
+- (void)collectActivitiesSince:(NSDate *)start {
+    if (![CMMotionActivityManager isActivityAvailable] ||
+        CMMotionActivityManager.authorizationStatus == CMAuthorizationStatusDenied) {
+        return;
+    }
+    self.activityManager = [[CMMotionActivityManager alloc] init];
+    [self.activityManager queryActivityStartingFromDate:start
+                                                 toDate:[NSDate date]
+                                                toQueue:[NSOperationQueue mainQueue]
+                                            withHandler:^(NSArray<CMMotionActivity *> *activities, NSError *error) {
+                                                for (CMMotionActivity *activity in activities) {
+                                                    BOOL moving = activity.walking || activity.running ||
+                                                                  activity.automotive || activity.cycling;
+                                                    NSLog(@"%@ %d %d", activity.startDate, moving,
+                                                          activity.confidence == CMMotionActivityConfidenceHigh);
+                                                }
+                                            }];
+}
+@end
+)"},
+        // A survey's answers filled from the health store: characteristics, the latest sample of a quantity in the
+        // unit the user prefers, anchored and observer queries, correlations and clinical records.
+        {"HealthStoreCharacteristicsQueriesAndUnits", onIOS(), R"(
+#import <Foundation/Foundation.h>
+#import <HealthKit/HealthKit.h>
+
+@interface TDHealthSource : NSObject
+@property (nonatomic, strong) HKHealthStore *healthStore;
+@property (nonatomic, copy) HKQueryAnchor *anchor;
+@end
+
+@interface HKUnit (TDLocalized)
+- (NSString *)td_localizedName;
+@end
+
+@implementation TDHealthSource
+- (instancetype)init {
+    self = [super init];
+    if (self && [HKHealthStore isHealthDataAvailable]) {
+        _healthStore = [[HKHealthStore alloc] init];
+        [[NSNotificationCenter defaultCenter] addObserver:self
+                                                 selector:@selector(unitsChanged:)
+                                                     name:HKUserPreferencesDidChangeNotification
+                                                   object:_healthStore];
+    }
+    return self;
+}
+
+- (void)unitsChanged:(NSNotification *)notification {
+}
+
+- (void)requestAccess {
+    NSSet<HKSampleType *> *share = [NSSet setWithObject:[HKQuantityType quantityTypeForIdentifier:HKQuantityTypeIdentifierBodyMass]];
+    NSSet<HKObjectType *> *read = [NSSet setWithObjects:
+        [HKObjectType characteristicTypeForIdentifier:HKCharacteristicTypeIdentifierBloodType],
+        [HKObjectType categoryTypeForIdentifier:HKCategoryTypeIdentifierMenstrualFlow],
+        [HKCorrelationType correlationTypeForIdentifier:HKCorrelationTypeIdentifierBloodPressure],
+        [HKClinicalType clinicalTypeForIdentifier:HKClinicalTypeIdentifierAllergyRecord], nil];
+    [self.healthStore getRequestStatusForAuthorizationToShareTypes:share
+                                                         readTypes:read
+                                                        completion:^(HKAuthorizationRequestStatus status, NSError *error) {
+        if (status == HKAuthorizationRequestStatusShouldRequest) {
+            [self.healthStore requestAuthorizationToShareTypes:share readTypes:read completion:^(BOOL success, NSError *e) {
+                NSLog(@"%d %@", success, e);
+            }];
+        }
+    }];
+}
+
+- (id)valueForCharacteristic:(HKCharacteristicType *)type error:(NSError **)error {
+    if ([type.identifier isEqualToString:HKCharacteristicTypeIdentifierDateOfBirth]) {
+        return [[NSCalendar currentCalendar] dateFromComponents:[self.healthStore dateOfBirthComponentsWithError:error]];
+    }
+    if ([type.identifier isEqualToString:HKCharacteristicTypeIdentifierBiologicalSex]) {
+        HKBiologicalSexObject *sex = [self.healthStore biologicalSexWithError:error];
+        return sex.biologicalSex == HKBiologicalSexNotSet ? nil : @(sex.biologicalSex == HKBiologicalSexFemale);
+    }
+    if ([type.identifier isEqualToString:HKCharacteristicTypeIdentifierFitzpatrickSkinType]) {
+        HKFitzpatrickSkinTypeObject *skin = [self.healthStore fitzpatrickSkinTypeWithError:error];
+        return skin.skinType == HKFitzpatrickSkinTypeNotSet ? nil : @(skin.skinType == HKFitzpatrickSkinTypeVI);
+    }
+    HKWheelchairUseObject *wheelchair = [self.healthStore wheelchairUseWithError:error];
+    HKBloodTypeObject *blood = [self.healthStore bloodTypeWithError:error];
+    return @(wheelchair.wheelchairUse == HKWheelchairUseYes && blood.bloodType == HKBloodTypeONegative);
+}
+
+- (void)latestValueOf:(HKQuantityType *)quantityType handler:(void (^)(NSNumber *value))handler {
+    [self.healthStore preferredUnitsForQuantityTypes:[NSSet setWithObject:quantityType]
+                                          completion:^(NSDictionary<HKQuantityType *, HKUnit *> *units, NSError *error) {
+        HKUnit *unit = units[quantityType] ?: [HKUnit gramUnitWithMetricPrefix:HKMetricPrefixKilo];
+        NSSortDescriptor *latest = [[NSSortDescriptor alloc] initWithKey:HKSampleSortIdentifierEndDate ascending:NO];
+        HKSampleQuery *query = [[HKSampleQuery alloc] initWithSampleType:quantityType
+                                                               predicate:nil
+                                                                   limit:1
+                                                         sortDescriptors:@[ latest ]
+                                                          resultsHandler:^(HKSampleQuery *q, NSArray *results, NSError *e) {
+            HKQuantitySample *sample = results.firstObject;
+            handler(sample ? @([sample.quantity doubleValueForUnit:unit]) : nil);
+        }];
+        [self.healthStore executeQuery:query];
+    }];
+}
+
+- (void)collect:(HKSampleType *)sampleType since:(NSDate *)start {
+    NSPredicate *predicate = [HKQuery predicateForSamplesWithStartDate:start endDate:nil options:HKQueryOptionStrictStartDate];
+    HKAnchoredObjectQuery *query = [[HKAnchoredObjectQuery alloc]
+          initWithType:sampleType
+             predicate:predicate
+                anchor:self.anchor ?: [HKQueryAnchor anchorFromValue:HKAnchoredObjectQueryNoAnchor]
+                 limit:HKObjectQueryNoLimit
+        resultsHandler:^(HKAnchoredObjectQuery *q, NSArray<__kindof HKSample *> *samples,
+                         NSArray<HKDeletedObject *> *deleted, HKQueryAnchor *newAnchor, NSError *error) {
+            for (HKSample *sample in samples) {
+                HKSource *source = sample.sourceRevision.source;
+                NSLog(@"%@ %@ %@ %@ %@", sample.UUID, sample.sampleType.identifier, sample.startDate, source.name, sample.metadata);
+            }
+            self.anchor = newAnchor;
+        }];
+    [self.healthStore executeQuery:query];
+    HKObserverQuery *observer = [[HKObserverQuery alloc] initWithSampleType:sampleType
+                                                                  predicate:predicate
+                                                              updateHandler:^(HKObserverQuery *q,
+                                                                              HKObserverQueryCompletionHandler completion,
+                                                                              NSError *error) {
+        completion();
+    }];
+    [self.healthStore executeQuery:observer];
+    [self.healthStore enableBackgroundDeliveryForType:sampleType
+                                            frequency:HKUpdateFrequencyImmediate
+                                       withCompletion:^(BOOL success, NSError *error) {
+    }];
+}
+
+- (HKCorrelation *)bloodPressureAt:(NSDate *)date {
+    HKUnit *mmHg = [HKUnit unitFromString:@"mmHg"];
+    HKQuantityType *systolic = [HKQuantityType quantityTypeForIdentifier:HKQuantityTypeIdentifierBloodPressureSystolic];
+    HKQuantityType *diastolic = [HKQuantityType quantityTypeForIdentifier:HKQuantityTypeIdentifierBloodPressureDiastolic];
+    NSSet<HKSample *> *objects = [NSSet setWithObjects:
+        [HKQuantitySample quantitySampleWithType:systolic quantity:[HKQuantity quantityWithUnit:mmHg doubleValue:120] startDate:date endDate:date],
+        [HKQuantitySample quantitySampleWithType:diastolic quantity:[HKQuantity quantityWithUnit:mmHg doubleValue:80] startDate:date endDate:date], nil];
+    HKCorrelation *correlation = [HKCorrelation correlationWithType:[HKCorrelationType correlationTypeForIdentifier:HKCorrelationTypeIdentifierBloodPressure]
+                                                          startDate:date
+                                                            endDate:date
+                                                            objects:objects];
+    HKUnit *beats = [[HKUnit countUnit] unitDividedByUnit:[HKUnit minuteUnit]];
+    NSLog(@"%@ %@ %@", beats.unitString, [HKUnit percentUnit], [HKUnit meterUnitWithMetricPrefix:HKMetricPrefixCenti]);
+    NSMassFormatter *formatter = [[NSMassFormatter alloc] init];
+    formatter.forPersonMassUse = YES;
+    NSLog(@"%@ %@", [formatter stringFromValue:70 unit:[HKUnit massFormatterUnitFromUnit:[HKUnit poundUnit]]],
+          [HKUnit unitFromEnergyFormatterUnit:NSEnergyFormatterUnitKilocalorie]);
+    for (HKSample *sample in correlation.objects) {
+        if ([sample isKindOfClass:[HKCategorySample class]]) {
+            NSLog(@"%ld", (long)((HKCategorySample *)sample).value);
+        }
+    }
+    return correlation;
+}
+
+- (void)allergies {
+    HKSampleQuery *query = [[HKSampleQuery alloc]
+        initWithSampleType:[HKClinicalType clinicalTypeForIdentifier:HKClinicalTypeIdentifierAllergyRecord]
+                 predicate:[HKQuery predicateForClinicalRecordsWithFHIRResourceType:HKFHIRResourceTypeAllergyIntolerance]
+                     limit:HKObjectQueryNoLimit
+           sortDescriptors:nil
+            resultsHandler:^(HKSampleQuery *q, NSArray<__kindof HKSample *> *results, NSError *error) {
+                for (HKClinicalRecord *record in results) {
+                    NSLog(@"%@ %@", record.displayName, record.FHIRResource.data);
+                }
+            }];
+    [self.healthStore executeQuery:query];
+}
+@end
+)"},
+        // A framework's public header that imports both frameworks, as an umbrella of a module does; the module build
+        // must find them, and the classes extended there must be complete.
+        {"HealthAndMotionInAFrameworkHeaderWithModules", onLaterIOS(true), R"(
+#import <Foundation/Foundation.h>
+#import <CoreMotion/CoreMotion.h>
+#import <CoreMotion/CMDeviceMotion.h>
+#import <HealthKit/HealthKit.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+@interface HKSample (TDJSONDictionary)
+- (NSDictionary *)td_JSONDictionaryWithUnit:(nullable HKUnit *)unit;
+@end
+
+@interface CMMotionActivity (TDJSONDictionary)
+- (NSDictionary *)td_JSONDictionary;
+@end
+
+@protocol TDCollectorDelegate <NSObject>
+- (BOOL)collectedSamples:(NSArray<HKSample *> *)samples;
+- (BOOL)collectedCorrelations:(NSArray<HKCorrelation *> *)correlations;
+- (BOOL)collectedActivities:(NSArray<CMMotionActivity *> *)activities;
+@end
+
+@interface TDTask : NSObject
+@property (nonatomic, copy, readonly, nullable) NSSet<HKObjectType *> *requestedHealthKitTypesForReading;
+@property (nonatomic, strong, readonly) HKHealthStore *healthStore;
+- (instancetype)initWithCharacteristicType:(HKCharacteristicType *)characteristicType;
+- (void)deviceMotionDidUpdate:(CMDeviceMotion *)motion;
+@end
+
+NS_ASSUME_NONNULL_END
+
+@implementation HKSample (TDJSONDictionary)
+- (NSDictionary *)td_JSONDictionaryWithUnit:(HKUnit *)unit {
+    NSMutableDictionary *dictionary = [NSMutableDictionary dictionary];
+    dictionary[@"type"] = self.sampleType.identifier;
+    dictionary[@"uuid"] = self.UUID.UUIDString;
+    dictionary[@"unit"] = unit.unitString;
+    if ([self isKindOfClass:[HKQuantitySample class]] && unit) {
+        dictionary[@"value"] = @([((HKQuantitySample *)self).quantity doubleValueForUnit:(HKUnit *)unit]);
+    }
+    return dictionary;
+}
+@end
+
+@implementation CMMotionActivity (TDJSONDictionary)
+- (NSDictionary *)td_JSONDictionary {
+    return @{@"stationary" : @(self.stationary), @"unknown" : @(self.unknown), @"timestamp" : @(self.timestamp)};
+}
+@end
+)"},
+        {"HealthKitAndDeviceMotionOnWatchOS",
+         {"WatchOS", "arm64_32-apple-watchos6.0", "objective-c", true, true, {}},
+         R"(
+@import HealthKit;
+@import CoreMotion;
+
+void TDWatchReadings(HKHealthStore *store, CMMotionManager *manager) {
+    HKQuantityType *heartRate = [HKQuantityType quantityTypeForIdentifier:HKQuantityTypeIdentifierHeartRate];
+    HKAuthorizationStatus status = [store authorizationStatusForType:heartRate];
+    [manager startDeviceMotionUpdatesToQueue:[NSOperationQueue mainQueue]
+                                 withHandler:^(CMDeviceMotion *motion, NSError *error) {
+                                     NSLog(@"%ld %f %f", (long)status, motion.gravity.z, motion.heading);
+                                 }];
+    HKWorkoutConfiguration *configuration = [[HKWorkoutConfiguration alloc] init];
+    configuration.activityType = HKWorkoutActivityTypeWalking;
+    configuration.locationType = HKWorkoutSessionLocationTypeOutdoor;
+}
+)"},
+        {"HealthKitOnMacOS13", {"MacOSX", "arm64-apple-macosx13.0", "objective-c", true, true, {}}, R"(
+@import HealthKit;
+
+BOOL TDMacHasHealthData(void) {
+    HKUnit *unit = [[HKUnit gramUnit] unitDividedByUnit:[HKUnit literUnitWithMetricPrefix:HKMetricPrefixDeci]];
+    return [HKHealthStore isHealthDataAvailable] && [[HKQuantity quantityWithUnit:unit doubleValue:90] isCompatibleWithUnit:unit];
+}
+)"},
+        // A 3D model read from a USDZ file into a SceneKit scene, through the modules of both frameworks.
+        {"ModelAssetIntoSceneKitScene", onLaterIOS(true), R"(
+@import ModelIO;
+@import SceneKit;
+
+@interface TDModelScene : SCNScene
+- (instancetype)initWithAsset:(MDLAsset *)asset;
+@end
+
+@implementation TDModelScene
+- (instancetype)initWithAsset:(MDLAsset *)asset {
+    self = [TDModelScene sceneWithMDLAsset:asset];
+    return self;
+}
+@end
+
+TDModelScene *TDLoadModel(NSURL *url) {
+    if (![MDLAsset canImportFileExtension:url.pathExtension]) {
+        return nil;
+    }
+    MDLAsset *asset = [[MDLAsset alloc] initWithURL:url];
+    [asset loadTextures];
+    MDLObject *first = asset.count > 0 ? [asset objectAtIndex:0] : nil;
+    SCNNode *node = first ? [SCNNode nodeWithMDLObject:first] : nil;
+    TDModelScene *scene = [[TDModelScene alloc] initWithAsset:asset];
+    if (node) {
+        [scene.rootNode addChildNode:node];
+    }
+    return scene;
+}
+)"},
+        // A PDF viewer with thumbnails, text search reported to the document's delegate, and ink annotations drawn
+        // with the platform's bezier path in page coordinates.
+        {"PDFViewerSearchAndInkAnnotations", onLaterIOS(true), R"(
+@import UIKit;
+@import PDFKit;
+
+@interface TDPDFViewer : UIView <PDFDocumentDelegate, UISearchBarDelegate>
+@end
+
+@implementation TDPDFViewer {
+    PDFView *_pdfView;
+    PDFThumbnailView *_thumbnails;
+    PDFKitPlatformBezierPath *_path;
+}
+
+- (void)showDocumentAtURL:(NSURL *)url {
+    _pdfView = [PDFView new];
+    _pdfView.document = [[PDFDocument alloc] initWithURL:url];
+    _pdfView.document.delegate = self;
+    _pdfView.autoScales = YES;
+    _pdfView.displayMode = kPDFDisplaySinglePageContinuous;
+    [_pdfView setScaleFactor:[_pdfView minScaleFactor]];
+    _thumbnails = [PDFThumbnailView new];
+    _thumbnails.layoutMode = PDFThumbnailLayoutModeVertical;
+    _thumbnails.PDFView = _pdfView;
+    [self addSubview:_pdfView];
+    [self addSubview:_thumbnails];
+}
+
+- (void)searchBarSearchButtonClicked:(UISearchBar *)searchBar {
+    [_pdfView.document beginFindString:searchBar.text withOptions:NSCaseInsensitiveSearch];
+}
+
+- (void)didMatchString:(PDFSelection *)instance {
+    instance.color = UIColor.yellowColor;
+    [_pdfView setCurrentSelection:instance animate:YES];
+    [_pdfView goToSelection:instance];
+}
+
+- (void)strokeFrom:(CGPoint)start to:(CGPoint)end {
+    PDFPage *page = _pdfView.currentPage;
+    if (!page) {
+        return;
+    }
+    CGRect pageBounds = [page boundsForBox:_pdfView.displayBox];
+    _path = [PDFKitPlatformBezierPath bezierPath];
+    [_path moveToPoint:[_pdfView convertPoint:start toPage:page]];
+    [_path addLineToPoint:[_pdfView convertPoint:end toPage:page]];
+    PDFAnnotation *ink = [[PDFAnnotation alloc] initWithBounds:pageBounds forType:PDFAnnotationSubtypeInk withProperties:nil];
+    PDFBorder *border = [PDFBorder new];
+    border.lineWidth = 2;
+    ink.border = border;
+    ink.color = UIColor.redColor;
+    [ink addBezierPath:_path];
+    [page addAnnotation:ink];
+    NSData *data = [_pdfView.document dataRepresentation];
+    NSLog(@"%lu %lu", (unsigned long)data.length, (unsigned long)_pdfView.document.pageCount);
+}
+@end
+)"},
+        {"PDFDocumentPagesOnMac", onLaterMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <PDFKit/PDFKit.h>
+
+NSString *TDPDFText(NSURL *url, PDFView *view) {
+    PDFDocument *document = [[PDFDocument alloc] initWithURL:url];
+    NSMutableString *text = [NSMutableString string];
+    for (NSUInteger index = 0; index < document.pageCount; index++) {
+        PDFPage *page = [document pageAtIndex:index];
+        NSRect box = [page boundsForBox:kPDFDisplayBoxMediaBox];
+        [text appendFormat:@"%@ %f\n", page.string, NSWidth(box)];
+    }
+    view.document = document;
+    NSPoint point = [view convertPoint:NSMakePoint(10, 10) toPage:[document pageAtIndex:0]];
+    NSArray<PDFSelection *> *matches = [document findString:@"consent" withOptions:NSCaseInsensitiveSearch];
+    NSLog(@"%f %lu", point.x, (unsigned long)matches.count);
+    return text;
 }
 )"},
     };

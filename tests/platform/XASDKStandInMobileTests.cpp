@@ -571,6 +571,23 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        // A registration form's public header that names the password rules type, built as a module.
+        {"PasswordRulesOfARegistrationFormInAModule", on("iPhoneOS", "arm64-apple-ios12.0", true), R"(
+@import UIKit;
+
+@interface TDRegistrationForm : NSObject
+@property (nonatomic, copy, nullable) UITextInputPasswordRules *passwordRules;
+@end
+
+@implementation TDRegistrationForm
+- (void)applyTo:(UITextField *)field {
+    self.passwordRules = [UITextInputPasswordRules passwordRulesWithDescriptor:@"required: lower; minlength: 8;"];
+    field.secureTextEntry = YES;
+    field.passwordRules = self.passwordRules;
+    NSLog(@"%@", field.passwordRules.passwordRulesDescriptor);
+}
+@end
+)"},
     };
     return cases;
 }

@@ -56,25 +56,50 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
     const std::string displays = "System/Library/Frameworks/CoreGraphics.framework/Headers/CGDirectDisplay.h";
     const std::string webKit = "System/Library/Frameworks/WebKit.framework/Headers/WebKit.h";
     const std::string mapKit = "System/Library/Frameworks/MapKit.framework/Headers/MapKit.h";
-    const std::vector<std::string> iOS = {uiKit + "Headers/UIKit.h", uiKit + "Headers/UIImage.h",
-                                          uiKit + "Headers/UIView.h", uiKit + "Modules/module.modulemap", mapKit};
-    const std::vector<std::string> watchOS = {uiKit + "Headers/UIKit.h", uiKit + "Headers/UIImage.h",
-                                              uiKit + "Modules/module.modulemap", watchKit + "Headers/WatchKit.h",
-                                              watchKit + "Modules/module.modulemap"};
-    const std::vector<std::string> macOS = {appKit + "Headers/AppKit.h",
-                                            "System/Library/Frameworks/Cocoa.framework/Headers/Cocoa.h",
-                                            "System/Library/Frameworks/Cocoa.framework/Modules/module.modulemap",
-                                            displays,
-                                            mapKit,
-                                            webKit};
+    // Core Motion and HealthKit: on every platform but tvOS.
+    const std::string coreMotion = "System/Library/Frameworks/CoreMotion.framework/";
+    const std::string healthKit = "System/Library/Frameworks/HealthKit.framework/";
+    const std::vector<std::string> motionAndHealth = {
+        coreMotion + "Headers/CoreMotion.h", coreMotion + "Modules/module.modulemap", healthKit + "Headers/HealthKit.h",
+        healthKit + "Modules/module.modulemap"};
+    // Model I/O: on every platform but watchOS.
+    const std::string modelIO = "System/Library/Frameworks/ModelIO.framework/Modules/module.modulemap";
+    const std::vector<std::string> iOS = {uiKit + "Headers/UIKit.h",
+                                          uiKit + "Headers/UIImage.h",
+                                          uiKit + "Headers/UIView.h",
+                                          uiKit + "Modules/module.modulemap",
+                                          mapKit,
+                                          modelIO};
+    std::vector<std::string> watchOS = {uiKit + "Headers/UIKit.h", uiKit + "Headers/UIImage.h",
+                                        uiKit + "Modules/module.modulemap", watchKit + "Headers/WatchKit.h",
+                                        watchKit + "Modules/module.modulemap"};
+    watchOS.insert(watchOS.end(), motionAndHealth.begin(), motionAndHealth.end());
+    std::vector<std::string> macOS = {appKit + "Headers/AppKit.h",
+                                      "System/Library/Frameworks/Cocoa.framework/Headers/Cocoa.h",
+                                      "System/Library/Frameworks/Cocoa.framework/Modules/module.modulemap",
+                                      displays,
+                                      mapKit,
+                                      webKit,
+                                      modelIO};
+    macOS.insert(macOS.end(), motionAndHealth.begin(), motionAndHealth.end());
+    // PDFKit: on iOS, macOS and visionOS.
+    const std::string pdfKit = "System/Library/Frameworks/PDFKit.framework/Modules/module.modulemap";
+    macOS.push_back(pdfKit);
     std::vector<std::string> iOSWithWebKit = iOS;
     iOSWithWebKit.push_back(webKit);
+    iOSWithWebKit.push_back(pdfKit);
+    iOSWithWebKit.insert(iOSWithWebKit.end(), motionAndHealth.begin(), motionAndHealth.end());
     const std::vector<SDKLayoutCase> cases = {
         {"iPhoneOS", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", displays}},
         {"iPhoneSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
-        {"AppleTVOS", iOS, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", webKit}},
+        {"AppleTVOS",
+         iOS,
+         {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", webKit, coreMotion + "Headers/CoreMotion.h",
+          healthKit + "Headers/HealthKit.h", pdfKit}},
         {"XRSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
-        {"WatchOS", watchOS, {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit}},
+        {"WatchOS",
+         watchOS,
+         {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO, pdfKit}},
         {"WatchSimulator", watchOS, {uiKit + "Headers/UIView.h", webKit, mapKit}},
         {"MacOSX", macOS, {uiKit + "Headers/UIKit.h", watchKit + "Headers/WatchKit.h"}}};
     for (const SDKLayoutCase &layout : cases) {

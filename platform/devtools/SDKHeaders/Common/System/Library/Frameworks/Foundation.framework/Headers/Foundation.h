@@ -97,6 +97,9 @@
 #import <Foundation/NSByteCountFormatter.h>
 #import <Foundation/NSDateComponentsFormatter.h>
 #import <Foundation/NSDateIntervalFormatter.h>
+#import <Foundation/NSEnergyFormatter.h>
+#import <Foundation/NSLengthFormatter.h>
+#import <Foundation/NSMassFormatter.h>
 #import <Foundation/NSNotificationQueue.h>
 #import <Foundation/NSURLConnection.h>
 #import <Foundation/NSURLProtocol.h>

@@ -20,6 +20,7 @@
 #import <SceneKit/SCNSceneRenderer.h>
 #if !TARGET_OS_WATCH
 #import <SceneKit/SCNView.h>
+#import <SceneKit/ModelIO.h>
 #endif
 
 #endif /* SCENEKIT_H */

@@ -89,6 +89,16 @@ UIKIT_EXTERN UITextContentType const UITextContentTypePassword API_AVAILABLE(ios
 UIKIT_EXTERN UITextContentType const UITextContentTypeNewPassword API_AVAILABLE(ios(12.0));
 UIKIT_EXTERN UITextContentType const UITextContentTypeOneTimeCode API_AVAILABLE(ios(12.0));
 
+/* The rules a generated password must follow, in the descriptor syntax of password managers
+ * ("required: lower; required: digit; minlength: 8;"). */
+UIKIT_EXTERN_CLASS API_AVAILABLE(ios(12.0)) API_UNAVAILABLE(watchos)
+@interface UITextInputPasswordRules : NSObject <NSSecureCoding, NSCopying>
+@property (nonatomic, readonly) NSString *passwordRulesDescriptor;
+- (instancetype)init NS_UNAVAILABLE;
++ (instancetype)new NS_UNAVAILABLE;
++ (instancetype)passwordRulesWithDescriptor:(NSString *)passwordRulesDescriptor;
+@end
+
 @protocol UITextInputTraits <NSObject>
 @optional
 @property (nonatomic) UITextAutocapitalizationType autocapitalizationType;
@@ -103,6 +113,7 @@ UIKIT_EXTERN UITextContentType const UITextContentTypeOneTimeCode API_AVAILABLE(
 @property (nonatomic) BOOL enablesReturnKeyAutomatically;
 @property (nonatomic, getter=isSecureTextEntry) BOOL secureTextEntry;
 @property (null_unspecified, nonatomic, copy) UITextContentType textContentType API_AVAILABLE(ios(10.0));
+@property (nullable, nonatomic, copy) UITextInputPasswordRules *passwordRules API_AVAILABLE(ios(12.0));
 @end
 
 NS_ASSUME_NONNULL_END
