@@ -371,7 +371,7 @@ private:
     bool isFramework() const { return !build_.aggregate && setting("WRAPPER_EXTENSION") == "framework"; }
 
     // The module map of a framework that defines a module: its own MODULEMAP_FILE, else the one Xcode writes over the
-    // umbrella header, which only exists when the public headers hold <PRODUCT_NAME>.h.
+    // umbrella header, which only exists when the public headers hold <PRODUCT_NAME>.h; and its own private one.
     void planFrameworkModule() {
         const std::string ownModuleMap = setting("MODULEMAP_FILE");
         if (!isFramework() || (setting("DEFINES_MODULE") != "YES" && ownModuleMap.empty())) {
@@ -392,6 +392,13 @@ private:
                                                "\"\n\n  export *\n  module * { export * }\n}\n");
         } else {
             return;
+        }
+        // Its private module (Name_Private, over the private headers) comes from MODULEMAP_PRIVATE_FILE.
+        if (const std::string privateMap = setting("MODULEMAP_PRIVATE_FILE"); !privateMap.empty()) {
+            const std::string source = absolutePath(privateMap);
+            if (inputExists(source)) {
+                build_.frameworkLinks.emplace_back(folder + "/module.private.modulemap", source);
+            }
         }
         frameworkFolders_.insert(folder);
     }

@@ -455,7 +455,23 @@ TEST(XcodebuildBuildLogTest, FrameworkHeadersAreLinkedIntoTheProduct) {
         text << moduleMap.rdbuf();
         EXPECT_EQ(text.str(),
                   "framework module Kit {\n  umbrella header \"Kit.h\"\n\n  export *\n  module * { export * }\n}\n");
+        EXPECT_FALSE(fs::exists(framework + "/Modules/module.private.modulemap"));
     }
+}
+
+// A framework's own private module map (MODULEMAP_PRIVATE_FILE) lands beside its module map, where the compiler finds
+// the Name_Private module.
+TEST(XcodebuildBuildLogTest, AFrameworksPrivateModuleMapIsLinkedIntoItsModules) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/FrameworkApp");
+    ProductsFolder products;
+    XABuildSettingsRequest request = projectRequest(folder + "/FrameworkApp.xcodeproj", {"Kit"}, "Debug");
+    request.commandLineSettings = {{"MODULEMAP_PRIVATE_FILE", "Kit/Kit_Private.modulemap"}};
+    BuildRun run = runBuild(request, products, folder);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::string privateMap =
+        products.symroot() + "/Debug-iphoneos/Kit.framework/Modules/module.private.modulemap";
+    EXPECT_TRUE(fs::is_symlink(privateMap)) << run.output.standardOutput;
+    EXPECT_EQ(fs::read_symlink(privateMap).string(), folder + "/Kit/Kit_Private.modulemap");
 }
 
 TEST(XcodebuildBuildLogTest, InterfaceFilesResourcesInfoPlistAndProductHaveTheirSteps) {
