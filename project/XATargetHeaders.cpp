@@ -37,11 +37,18 @@ std::vector<XATargetHeader> XAHeadersOfBuildPhase(const XAProjectBuildPhase &pha
     return headers;
 }
 
-XAHeaderVisibility XASynchronizedHeaderVisibility(const XAProjectTarget &target, const XAProjectFile &header) {
-    const XASynchronizedFileAttributes &attributes = target.synchronizedFileAttributes(header);
-    return attributes.publicHeader    ? XAHeaderVisibility::Public
-           : attributes.privateHeader ? XAHeaderVisibility::Private
-                                      : XAHeaderVisibility::Project;
+std::vector<XATargetHeader> XASynchronizedFolderHeaders(const XAProjectTarget &target) {
+    std::vector<XATargetHeader> headers;
+    for (const auto &file : target.synchronizedFolderFiles()) {
+        if (!file->isHeaderFile()) {
+            continue;
+        }
+        const XASynchronizedFileAttributes &attributes = target.synchronizedFileAttributes(*file);
+        headers.push_back({file, attributes.publicHeader    ? XAHeaderVisibility::Public
+                                 : attributes.privateHeader ? XAHeaderVisibility::Private
+                                                            : XAHeaderVisibility::Project});
+    }
+    return headers;
 }
 
 std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target) {
@@ -52,10 +59,7 @@ std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target) {
             headers.insert(headers.end(), ofPhase.begin(), ofPhase.end());
         }
     }
-    for (const auto &file : target.synchronizedFolderFiles()) {
-        if (file->isHeaderFile()) {
-            headers.push_back({file, XASynchronizedHeaderVisibility(target, *file)});
-        }
-    }
+    std::vector<XATargetHeader> synchronized = XASynchronizedFolderHeaders(target);
+    headers.insert(headers.end(), synchronized.begin(), synchronized.end());
     return headers;
 }

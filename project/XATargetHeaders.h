@@ -24,8 +24,8 @@ bool XAIsHeadersBuildPhase(const XAProjectBuildPhase &phase);
 // ("ATTRIBUTES" holding "Public" or "Private"; neither: project). Build files that name no file of the project's tree
 // are left out.
 std::vector<XATargetHeader> XAHeadersOfBuildPhase(const XAProjectBuildPhase &phase);
-// The visibility that the target's exception sets give a header of its synchronized folders: public or private
-// where they list it, project otherwise.
-XAHeaderVisibility XASynchronizedHeaderVisibility(const XAProjectTarget &target, const XAProjectFile &header);
+// The headers of the target's synchronized folders, in folder order, each public or private where the target's
+// exception sets list it, project otherwise.
+std::vector<XATargetHeader> XASynchronizedFolderHeaders(const XAProjectTarget &target);
 // Those of all the target's Headers phases, in phase order, then the headers of its synchronized folders.
 std::vector<XATargetHeader> XATargetHeaders(const XAProjectTarget &target);

@@ -270,11 +270,8 @@ private:
         if (!synchronizedHeadersPlanned_) {
             // The headers of the target's synchronized folders are copied in its (first) Headers phase.
             synchronizedHeadersPlanned_ = true;
-            for (const auto &file : target_.synchronizedFolderFiles()) {
-                if (file->isHeaderFile()) {
-                    headers.push_back({file, XASynchronizedHeaderVisibility(target_, *file)});
-                }
-            }
+            std::vector<XATargetHeader> synchronized = XASynchronizedFolderHeaders(target_);
+            headers.insert(headers.end(), synchronized.begin(), synchronized.end());
         }
         for (const XATargetHeader &header : headers) {
             const char *folderSetting = headersFolderSetting(header.visibility);
