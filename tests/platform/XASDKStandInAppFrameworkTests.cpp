@@ -5,9 +5,9 @@
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
 // locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
-// store, types, units and queries, Model I/O's assets in SceneKit, and PDFKit's documents, views and annotations. Each
-// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations, and
+// Contacts' fetches, formatters, saves and vCards. Each case is a snippet written as real projects write it; it must
+// parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1622,6 +1622,83 @@ NSString *TDPDFText(NSURL *url, PDFView *view) {
     NSArray<PDFSelection *> *matches = [document findString:@"consent" withOptions:NSCaseInsensitiveSearch];
     NSLog(@"%f %lu", point.x, (unsigned long)matches.count);
     return text;
+}
+)"},
+        // Contacts as an iOS app reads and writes them: the permission, a fetch request enumerated with keys and a
+        // formatter's descriptor, labeled phone numbers and postal addresses, and a new contact saved; the address
+        // type is the one Core Location's placemarks forward-declare, so both frameworks are imported.
+        {"ContactsFetchedFormattedAndSaved", onLaterIOS(true), R"(
+@import CoreLocation;
+@import Contacts;
+
+@interface TDAddressBook : NSObject
+@property (nonatomic, copy, nullable) CNPostalAddress *postalAddress;
+@end
+
+@implementation TDAddressBook
+
+- (void)loadWithStore:(CNContactStore *)store {
+    if ([CNContactStore authorizationStatusForEntityType:CNEntityTypeContacts] != CNAuthorizationStatusAuthorized) {
+        [store requestAccessForEntityType:CNEntityTypeContacts
+                        completionHandler:^(BOOL granted, NSError *error) { NSLog(@"%d %@", granted, error); }];
+        return;
+    }
+    NSArray<id<CNKeyDescriptor>> *keys = @[
+        [CNContactFormatter descriptorForRequiredKeysForStyle:CNContactFormatterStyleFullName], CNContactPhoneNumbersKey,
+        CNContactPostalAddressesKey, CNContactImageDataAvailableKey
+    ];
+    CNContactFetchRequest *request = [[CNContactFetchRequest alloc] initWithKeysToFetch:keys];
+    request.sortOrder = [CNContactsUserDefaults sharedDefaults].sortOrder;
+    NSError *error = nil;
+    [store enumerateContactsWithFetchRequest:request
+                                       error:&error
+                                  usingBlock:^(CNContact *contact, BOOL *stop) {
+                                      NSString *name = [CNContactFormatter stringFromContact:contact
+                                                                                       style:CNContactFormatterStyleFullName];
+                                      for (CNLabeledValue<CNPhoneNumber *> *number in contact.phoneNumbers) {
+                                          NSLog(@"%@ %@: %@", name, [CNLabeledValue localizedStringForLabel:number.label],
+                                                number.value.stringValue);
+                                      }
+                                      self.postalAddress = contact.postalAddresses.firstObject.value;
+                                      *stop = self.postalAddress != nil;
+                                  }];
+    if (error.code == CNErrorCodeAuthorizationDenied) {
+        return;
+    }
+    NSLog(@"%@", [CNPostalAddressFormatter stringFromPostalAddress:self.postalAddress
+                                                              style:CNPostalAddressFormatterStyleMailingAddress]);
+}
+
+- (BOOL)saveNewContactInStore:(CNContactStore *)store error:(NSError **)error {
+    CNMutableContact *contact = [CNMutableContact new];
+    contact.givenName = @"Ada";
+    contact.phoneNumbers = @[ [CNLabeledValue labeledValueWithLabel:CNLabelPhoneNumberMobile
+                                                              value:[CNPhoneNumber phoneNumberWithStringValue:@"555"]] ];
+    CNMutablePostalAddress *address = [CNMutablePostalAddress new];
+    address.city = @"London";
+    address.ISOCountryCode = @"gb";
+    contact.postalAddresses = @[ [CNLabeledValue labeledValueWithLabel:CNLabelHome value:address] ];
+    CNSaveRequest *save = [CNSaveRequest new];
+    [save addContact:contact toContainerWithIdentifier:nil];
+    return [store executeSaveRequest:save error:error];
+}
+
+@end
+)"},
+        // The Mac's own card, contacts found by a predicate, and contacts to and from vCards.
+        {"MeContactPredicatesAndVCardsOnTheMac", onMac(true), R"(
+@import Contacts;
+
+NSData *TDExportCard(CNContactStore *store, NSString *name, NSError **error) {
+    CNContact *me = [store unifiedMeContactWithKeysToFetch:@[ CNContactGivenNameKey ] error:error];
+    NSPredicate *predicate = [CNContact predicateForContactsMatchingName:me.givenName ?: name];
+    NSArray<CNContact *> *contacts =
+        [store unifiedContactsMatchingPredicate:predicate
+                                    keysToFetch:@[ [CNContactVCardSerialization descriptorForRequiredKeys] ]
+                                          error:error];
+    NSArray<CNGroup *> *groups = [store groupsMatchingPredicate:nil error:error];
+    NSLog(@"%lu groups in %@", (unsigned long)groups.count, [store defaultContainerIdentifier]);
+    return contacts ? [CNContactVCardSerialization dataWithContacts:contacts error:error] : nil;
 }
 )"},
     };
