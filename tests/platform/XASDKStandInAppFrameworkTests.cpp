@@ -6,8 +6,8 @@
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
 // locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
 // store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations, and
-// Contacts' fetches, formatters, saves and vCards. Each case is a snippet written as real projects write it; it must
-// parse without errors or warnings, the SDK's own headers included.
+// Contacts' fetches, formatters, saves and vCards, and live speech recognition. Each case is a snippet written as real
+// projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1700,6 +1700,63 @@ NSData *TDExportCard(CNContactStore *store, NSString *name, NSError **error) {
     NSLog(@"%lu groups in %@", (unsigned long)groups.count, [store defaultContainerIdentifier]);
     return contacts ? [CNContactVCardSerialization dataWithContacts:contacts error:error] : nil;
 }
+)"},
+        // Dictation as an app runs it: the permission, a live request fed with audio buffers, a task whose results
+        // give segments, confidence and the speech's metadata, and the recogniser's availability heard by a delegate.
+        {"LiveDictationWithSegmentsAndMetadata", onLaterIOS(true), R"(
+@import Speech;
+
+@interface TDDictation : NSObject <SFSpeechRecognizerDelegate, SFSpeechRecognitionTaskDelegate>
+@end
+
+@implementation TDDictation {
+    SFSpeechRecognizer *_recognizer;
+    SFSpeechAudioBufferRecognitionRequest *_request;
+    SFSpeechRecognitionTask *_task;
+}
+
+- (void)start {
+    [SFSpeechRecognizer requestAuthorization:^(SFSpeechRecognizerAuthorizationStatus status) {
+        NSLog(@"%d", status == SFSpeechRecognizerAuthorizationStatusAuthorized);
+    }];
+    _recognizer = [[SFSpeechRecognizer alloc] initWithLocale:[NSLocale localeWithLocaleIdentifier:@"en-US"]];
+    _recognizer.delegate = self;
+    _request = [SFSpeechAudioBufferRecognitionRequest new];
+    _request.shouldReportPartialResults = YES;
+    _request.taskHint = SFSpeechRecognitionTaskHintDictation;
+    _task = [_recognizer recognitionTaskWithRequest:_request
+                                      resultHandler:^(SFSpeechRecognitionResult *result, NSError *error) {
+                                          for (SFTranscriptionSegment *segment in result.bestTranscription.segments) {
+                                              NSLog(@"%@ %f %f", segment.substring, segment.confidence, segment.timestamp);
+                                          }
+                                          if (result.isFinal) {
+                                              if (@available(iOS 14.5, *)) {
+                                              NSLog(@"%f", result.speechRecognitionMetadata.speakingRate);
+                                              }
+                                          }
+                                      }];
+}
+
+- (void)append:(AVAudioPCMBuffer *)buffer {
+    [_request appendAudioPCMBuffer:buffer];
+}
+
+- (void)stop {
+    [_request endAudio];
+    if (_task.state == SFSpeechRecognitionTaskStateRunning) {
+        [_task finish];
+    }
+}
+
+- (void)speechRecognizer:(SFSpeechRecognizer *)speechRecognizer availabilityDidChange:(BOOL)available {
+    NSLog(@"%d", available);
+}
+
+- (void)speechRecognitionTask:(SFSpeechRecognitionTask *)task didFinishSuccessfully:(BOOL)successfully {
+    NSLog(@"%@", task.error);
+}
+
+@end
 )"},
     };
     return cases;
