@@ -1111,6 +1111,34 @@ void *TDGeneratorFactory(CFAllocatorRef allocator, CFUUIDRef typeID) {
     return SUCCEEDED(S_FALSE) && !FAILED(E_FAIL) ? &TDFunctions : NULL;
 }
 )"},
+        // Core Foundation's XML parser is the Mac's: iOS code keeps its own copy of the escaping function.
+        {"OwnXMLEscapingFunctionOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+
+static CFStringRef CFXMLCreateStringByEscapingEntities(CFAllocatorRef allocator, CFStringRef string,
+                                                       CFDictionaryRef entities) {
+    CFMutableStringRef escaped = CFStringCreateMutableCopy(allocator, 0, string);
+    CFStringFindAndReplace(escaped, CFSTR("&"), CFSTR("&amp;"), CFRangeMake(0, CFStringGetLength(escaped)), 0);
+    return escaped;
+}
+
+NSString *TDEscaped(NSString *text) {
+    return (__bridge_transfer NSString *)CFXMLCreateStringByEscapingEntities(NULL, (__bridge CFStringRef)text, NULL);
+}
+)"},
+        // The textual names of sysctl identifiers, for a debug description of a hardware or kernel query.
+        {"SysctlNamesOfIdentifiers", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <sys/sysctl.h>
+
+NSString *TDSysctlName(int top, int second) {
+    struct ctlname top_names[] = CTL_NAMES;
+    struct ctlname hw_names[] = CTL_HW_NAMES;
+    struct ctlname kern_names[] = CTL_KERN_NAMES;
+    const char *name = top == CTL_HW ? hw_names[second].ctl_name : kern_names[second].ctl_name;
+    return [NSString stringWithFormat:@"%s.%s %d", top_names[top].ctl_name, name, hw_names[HW_MEMSIZE].ctl_type];
+}
+)"},
         {"CoreFoundationXMLTreesPlugInsAndExternalStrings", withModules(onMac()), R"(
 @import Foundation;
 @import CoreServices;

@@ -63,6 +63,63 @@
 #define HW_TB_FREQ 23
 #define HW_CACHELINE 16
 
+#define HW_DISKNAMES 8
+#define HW_DISKSTATS 9
+#define HW_EPOCH 10
+#define HW_FLOATINGPT 11
+#define HW_L2SETTINGS 19
+#define HW_L3SETTINGS 21
+#define HW_MAXID 26
+
+/* The textual names of the top-level identifiers and of those under CTL_KERN and CTL_HW, with their types, indexed by
+ * identifier: initialisers of arrays of struct ctlname. */
+struct ctlname {
+    char *ctl_name;
+    int ctl_type;
+};
+
+#define CTLTYPE 0xf
+#define CTLTYPE_NODE 1
+#define CTLTYPE_INT 2
+#define CTLTYPE_STRING 3
+#define CTLTYPE_QUAD 4
+#define CTLTYPE_OPAQUE 5
+#define CTLTYPE_STRUCT CTLTYPE_OPAQUE
+
+#define CTL_MAXID 9
+#define CTL_NAMES                                                                                                     \
+    {                                                                                                                  \
+        {0, 0}, {"kern", CTLTYPE_NODE}, {"vm", CTLTYPE_NODE}, {"vfs", CTLTYPE_NODE}, {"net", CTLTYPE_NODE},           \
+            {"debug", CTLTYPE_NODE}, {"hw", CTLTYPE_NODE}, {"machdep", CTLTYPE_NODE}, {"user", CTLTYPE_NODE},         \
+    }
+
+#define CTL_KERN_NAMES                                                                                                \
+    {                                                                                                                  \
+        {0, 0}, {"ostype", CTLTYPE_STRING}, {"osrelease", CTLTYPE_STRING}, {"osrevision", CTLTYPE_INT},               \
+            {"version", CTLTYPE_STRING}, {"maxvnodes", CTLTYPE_INT}, {"maxproc", CTLTYPE_INT},                         \
+            {"maxfiles", CTLTYPE_INT}, {"argmax", CTLTYPE_INT}, {"securelevel", CTLTYPE_INT},                          \
+            {"hostname", CTLTYPE_STRING}, {"hostid", CTLTYPE_INT}, {"clockrate", CTLTYPE_STRUCT},                      \
+            {"vnode", CTLTYPE_STRUCT}, {"proc", CTLTYPE_STRUCT}, {"file", CTLTYPE_STRUCT},                             \
+            {"profiling", CTLTYPE_NODE}, {"posix1version", CTLTYPE_INT}, {"ngroups", CTLTYPE_INT},                     \
+            {"job_control", CTLTYPE_INT}, {"saved_ids", CTLTYPE_INT}, {"boottime", CTLTYPE_STRUCT},                    \
+            {"nisdomainname", CTLTYPE_STRING}, {"maxpartitions", CTLTYPE_INT}, {"kdebug", CTLTYPE_INT},                \
+            {"update", CTLTYPE_INT}, {"osreldate", CTLTYPE_INT}, {"ntp_pll", CTLTYPE_NODE},                            \
+            {"bootfile", CTLTYPE_STRING}, {"maxfilesperproc", CTLTYPE_INT},                                           \
+    }
+
+#define CTL_HW_NAMES                                                                                                  \
+    {                                                                                                                  \
+        {0, 0}, {"machine", CTLTYPE_STRING}, {"model", CTLTYPE_STRING}, {"ncpu", CTLTYPE_INT},                        \
+            {"byteorder", CTLTYPE_INT}, {"physmem", CTLTYPE_INT}, {"usermem", CTLTYPE_INT},                            \
+            {"pagesize", CTLTYPE_INT}, {"disknames", CTLTYPE_STRUCT}, {"diskstats", CTLTYPE_STRUCT},                   \
+            {"epoch", CTLTYPE_INT}, {"floatingpoint", CTLTYPE_INT}, {"machinearch", CTLTYPE_STRING},                   \
+            {"vectorunit", CTLTYPE_INT}, {"busfrequency", CTLTYPE_INT}, {"cpufrequency", CTLTYPE_INT},                 \
+            {"cachelinesize", CTLTYPE_INT}, {"l1icachesize", CTLTYPE_INT}, {"l1dcachesize", CTLTYPE_INT},              \
+            {"l2settings", CTLTYPE_INT}, {"l2cachesize", CTLTYPE_INT}, {"l3settings", CTLTYPE_INT},                    \
+            {"l3cachesize", CTLTYPE_INT}, {"tbfrequency", CTLTYPE_INT}, {"memsize", CTLTYPE_QUAD},                     \
+            {"availcpu", CTLTYPE_INT},                                                                                 \
+    }
+
 #define WMESGLEN 7
 #define COMAPT_MAXLOGNAME 12
 

@@ -54,8 +54,11 @@
 #include <CoreFoundation/CFTree.h>
 #include <CoreFoundation/CFURL.h>
 #include <CoreFoundation/CFUUID.h>
+/* The user notifications and the old XML parser are the Mac's alone: iOS code may declare functions of these names. */
+#if TARGET_OS_OSX
 #include <CoreFoundation/CFUserNotification.h>
 #include <CoreFoundation/CFXMLNode.h>
 #include <CoreFoundation/CFXMLParser.h>
+#endif
 
 #endif /* __COREFOUNDATION_COREFOUNDATION__ */
