@@ -66,6 +66,29 @@ const std::vector<MobileCase> &mobileCases() {
 }
 @end
 )"},
+        // Dynamic Type scaled for a custom font and a margin, and a colour that follows the appearance.
+        {"ScaledFontsAndDynamicColors", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDTitleLabel : UILabel
+@end
+
+@implementation TDTitleLabel
+- (instancetype)initWithFrame:(CGRect)frame {
+    if ((self = [super initWithFrame:frame])) {
+        UIFontMetrics *metrics = [UIFontMetrics metricsForTextStyle:UIFontTextStyleLargeTitle];
+        self.font = [metrics scaledFontForFont:[UIFont boldSystemFontOfSize:34] maximumPointSize:60];
+        self.adjustsFontForContentSizeCategory = YES;
+        CGFloat margin = [UIFontMetrics.defaultMetrics scaledValueForValue:8];
+        self.layoutMargins = UIEdgeInsetsMake(margin, margin, margin, margin);
+        self.textColor = [[UIColor alloc] initWithDynamicProvider:^UIColor *(UITraitCollection *traits) {
+            return traits.userInterfaceStyle == UIUserInterfaceStyleDark ? UIColor.whiteColor : UIColor.blackColor;
+        }];
+    }
+    return self;
+}
+@end
+)"},
         {"DefaultRegionFromTheContactsPreferences", onIOS("12.0"), R"(
 #import <Foundation/Foundation.h>
 #import <Contacts/Contacts.h>

@@ -26,6 +26,8 @@ NS_ASSUME_NONNULL_BEGIN
 #if defined(__BLOCKS__)
 + (UIColor *)colorWithDynamicProvider:(UIColor * (^)(UITraitCollection *traitCollection))dynamicProvider
     API_AVAILABLE(ios(13.0));
+- (UIColor *)initWithDynamicProvider:(UIColor * (^)(UITraitCollection *traitCollection))dynamicProvider
+    API_AVAILABLE(ios(13.0));
 #endif
 
 - (UIColor *)initWithWhite:(CGFloat)white alpha:(CGFloat)alpha;

@@ -13,6 +13,7 @@
 #import <UIKit/UIColor.h>
 #import <UIKit/UIFontDescriptor.h>
 #import <UIKit/UIFont.h>
+#import <UIKit/UIFontMetrics.h>
 #import <UIKit/UIImageConfiguration.h>
 #import <UIKit/UIImageAsset.h>
 #import <UIKit/UIImage.h>
