@@ -47,6 +47,91 @@ ParseSettings onLaterMac(bool modules = false) {
     return {"MacOSX", "x86_64-apple-macosx10.15.4", "objective-c", true, modules, {}};
 }
 
+// An app's own items in the system's search: indexed with their attributes (a document's identifier, a place, the
+// people of a message), batched, removed by domain, found again by a query, and opened from a user activity.
+const char *const kSpotlightSnippet = R"(
+#import <Foundation/Foundation.h>
+#import <CoreSpotlight/CoreSpotlight.h>
+
+@interface TDConnectionIndexer : NSObject <CSSearchableIndexDelegate>
+@end
+
+@implementation TDConnectionIndexer
+
+- (void)indexServer:(NSString *)server nickname:(NSString *)nickname {
+    CSSearchableItemAttributeSet *attributes =
+        [[CSSearchableItemAttributeSet alloc] initWithItemContentType:@"public.text"];
+    attributes.title = server;
+    attributes.identifier = [NSString stringWithFormat:@"%@@%@", nickname, server];
+    attributes.contentDescription = nickname;
+    attributes.keywords = @[ server, nickname ];
+    attributes.authors = @[ [[CSPerson alloc] initWithDisplayName:nickname handles:@[ nickname ] handleIdentifier:@"irc"] ];
+    attributes.city = @"Lyon";
+    attributes.supportsNavigation = @NO;
+    CSCustomAttributeKey *port = [[CSCustomAttributeKey alloc] initWithKeyName:@"ircPort"];
+    [attributes setValue:@6697 forCustomKey:port];
+    CSSearchableItem *item = [[CSSearchableItem alloc] initWithUniqueIdentifier:attributes.identifier
+                                                               domainIdentifier:@"connections"
+                                                                   attributeSet:attributes];
+    item.expirationDate = [NSDate distantFuture];
+    if (![CSSearchableIndex isIndexingAvailable]) {
+        return;
+    }
+    CSSearchableIndex *index = [CSSearchableIndex defaultSearchableIndex];
+    index.indexDelegate = self;
+    [index beginIndexBatch];
+    [index indexSearchableItems:@[ item ] completionHandler:nil];
+    [index endIndexBatchWithClientState:[NSData data]
+                      completionHandler:^(NSError *error) {
+                          if ([error.domain isEqualToString:CSIndexErrorDomain] &&
+                              error.code == CSIndexErrorCodeQuotaExceeded) {
+                              NSLog(@"%@", error);
+                          }
+                      }];
+}
+
+- (void)forgetEverything {
+    [[CSSearchableIndex defaultSearchableIndex] deleteSearchableItemsWithDomainIdentifiers:@[ @"connections" ]
+                                                                         completionHandler:^(NSError *error) {
+                                                                             NSLog(@"%@", error);
+                                                                         }];
+}
+
+- (CSSearchQuery *)queryForNickname:(NSString *)nickname {
+    NSString *text = [NSString stringWithFormat:@"contentDescription == \"%@*\"c", nickname];
+    CSSearchQuery *query = [[CSSearchQuery alloc] initWithQueryString:text attributes:@[ @"title" ]];
+    query.foundItemsHandler = ^(NSArray<CSSearchableItem *> *items) {
+        NSLog(@"%@", items.firstObject.attributeSet.title);
+    };
+    query.completionHandler = ^(NSError *error) {
+        NSLog(@"%lu %@", (unsigned long)query.foundItemCount, error);
+    };
+    [query start];
+    return query;
+}
+
+- (BOOL)continueActivity:(NSUserActivity *)activity {
+    if (![activity.activityType isEqualToString:CSSearchableItemActionType]) {
+        return NO;
+    }
+    NSLog(@"%@ %@", activity.userInfo[CSSearchableItemActivityIdentifier], activity.contentAttributeSet.title);
+    return YES;
+}
+
+- (void)searchableIndex:(CSSearchableIndex *)searchableIndex
+    reindexAllSearchableItemsWithAcknowledgementHandler:(void (^)(void))acknowledgementHandler {
+    acknowledgementHandler();
+}
+
+- (void)searchableIndex:(CSSearchableIndex *)searchableIndex
+    reindexSearchableItemsWithIdentifiers:(NSArray<NSString *> *)identifiers
+                   acknowledgementHandler:(void (^)(void))acknowledgementHandler {
+    acknowledgementHandler();
+}
+
+@end
+)";
+
 // A menu bar app's settings synchronised through its private CloudKit database, written without ARC as such apps were.
 const char *const kCloudKitSyncSnippet = R"(
 #import <Cocoa/Cocoa.h>
@@ -328,6 +413,8 @@ void TDFetchInBackground(NSManagedObjectContext *context, NSFetchRequest<NSManag
                                                   }];
 }
 )"},
+        {"SpotlightIndexOfAnAppsItemsOnIOS", onLaterIOS(true), kSpotlightSnippet},
+        {"SpotlightIndexOfAnAppsItemsOnMacOS", onLaterMac(), kSpotlightSnippet},
         {"WebAuthenticationSignInWithAppleAndSafariOnIOS", onLaterIOS(true), kAuthenticationSnippet},
         {"WebAuthenticationAndSignInWithAppleOnMacOS", onLaterMac(), kAuthenticationSnippet},
         // Settings kept in sync through a private CloudKit database as a menu bar app of 10.11 writes it: the account's
