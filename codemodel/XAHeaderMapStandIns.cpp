@@ -124,7 +124,8 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         targets_.emplace(target->name(), std::move(headers));
     }
     for (const auto &file : project.files()) {
-        if (file && file->isHeaderFile()) {
+        // Prefix headers are of a header type too, and an old prefix header imports another by its name alone.
+        if (file && (file->isHeaderFile() || file->isPrefixHeader())) {
             if (const std::optional<std::string> path = absolutePathOnDisk(*file)) {
                 projectEntries_.emplace(xa_lastPathComponent(*path), *path);
             }

@@ -42,7 +42,7 @@ void collectPackageFolders(const fs::path &folder, int depth, std::vector<fs::pa
     }
 }
 
-// The folder of the local package that makes `product`, among the packages below the project's folder.
+// The folder of the local package that makes `product`, among the candidate package folders.
 std::optional<fs::path> packageOfProduct(const std::vector<fs::path> &packages, const std::string &product) {
     for (const fs::path &package : packages) {
         std::error_code error;
@@ -179,10 +179,10 @@ std::string XAGeneratedModuleMap(const XALocalPackageModule &module) {
     return "module " + module.name + " {\n    " + umbrella + "\n    export *\n}\n";
 }
 
-std::vector<XALocalPackageModule> XALocalPackageModules(const XAProjectTarget &target,
-                                                        const std::string &projectFolder) {
+std::vector<XALocalPackageModule> XALocalPackageModules(const XAProjectTarget &target, const std::string &projectFolder,
+                                                        const std::vector<std::string> &referencedPackageFolders) {
     std::vector<XALocalPackageModule> modules;
-    std::optional<std::vector<fs::path>> packagesBelowProject; // looked for once, when needed
+    std::optional<std::vector<fs::path>> candidatePackages; // looked for once, when needed
     std::set<std::string> visited;
     for (const std::string &id : productDependencyIDs(target)) {
         const XAValue *dependency = target.pbx_dictForID(id);
@@ -200,12 +200,14 @@ std::vector<XALocalPackageModule> XALocalPackageModules(const XAProjectTarget &t
             }
             continue; // a remote package: a dependency the build would fetch
         }
-        if (!packagesBelowProject) {
-            packagesBelowProject.emplace();
-            collectPackageFolders(projectFolder, kPackageSearchDepth, *packagesBelowProject);
-            std::sort(packagesBelowProject->begin(), packagesBelowProject->end());
+        if (!candidatePackages) {
+            std::vector<fs::path> below;
+            collectPackageFolders(projectFolder, kPackageSearchDepth, below);
+            std::sort(below.begin(), below.end());
+            candidatePackages.emplace(referencedPackageFolders.begin(), referencedPackageFolders.end());
+            candidatePackages->insert(candidatePackages->end(), below.begin(), below.end());
         }
-        if (std::optional<fs::path> package = packageOfProduct(*packagesBelowProject, *product)) {
+        if (std::optional<fs::path> package = packageOfProduct(*candidatePackages, *product)) {
             addPackageModules(*package, visited, modules);
         }
     }

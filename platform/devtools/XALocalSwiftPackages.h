@@ -7,8 +7,9 @@
 // A target names the package products it uses in its `packageProductDependencies` and links them through build files
 // of its Frameworks phases that name a product (`productRef`). A product whose reference names an
 // XCLocalSwiftPackageReference is found at that reference's path (relative to the project's folder); one without a
-// package reference comes from a local package that the workspace lists, found as the package folder
-// below the project's folder (a few levels deep) that has `Sources/<Product>/include` or is named after the product.
+// package reference comes from a local package that the workspace lists or that the project's file references name,
+// found among those folders and the package folders below the project's folder (a few levels deep): the one that has
+// `Sources/<Product>/include`, else the one named after the product.
 // Products of remote packages are left out: they are dependencies the build would fetch. Each package brings the
 // modules of all its targets and of the local packages its manifest names by path (`.package(path: "...")`).
 
@@ -32,7 +33,8 @@ struct XALocalPackageModule {
 // In the order the target names the products; a package's targets in their folders' order, then the packages it
 // depends on.
 std::vector<XALocalPackageModule> XALocalPackageModules(const XAProjectTarget &target,
-                                                        const std::string &projectFolder);
+                                                        const std::string &projectFolder,
+                                                        const std::vector<std::string> &referencedPackageFolders);
 
 // The module map Xcode writes for a module without one of its own:
 //

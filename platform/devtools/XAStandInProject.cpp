@@ -109,13 +109,31 @@ std::string XAStandInProject::folder() const { return xa_stringByDeletingLastPat
 std::vector<std::string> XAStandInProject::headerFiles() const {
     std::set<std::string> files;
     for (const auto &[identifier, file] : data_->fileReferenceObjects) {
-        if (file && file->isHeaderFile() && file->pathOnDisk() && !file->pathOnDisk()->empty()) {
+        // Xcode's project-headers map takes every file of a header type, prefix headers too: a prefix header can
+        // import another by its name alone.
+        if (file && (file->isHeaderFile() || file->isPrefixHeader()) && file->pathOnDisk() &&
+            !file->pathOnDisk()->empty()) {
             std::error_code ignored;
             files.insert(
                 xa_stringByStandardizingPath(std::filesystem::absolute(*file->pathOnDisk(), ignored).string()));
         }
     }
     return {files.begin(), files.end()};
+}
+
+std::vector<std::string> XAStandInProject::referencedPackageFolders() const {
+    std::set<std::string> folders;
+    for (const auto &[identifier, file] : data_->fileReferenceObjects) {
+        if (!file || !file->pathOnDisk() || file->pathOnDisk()->empty()) {
+            continue;
+        }
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(*file->pathOnDisk(), error);
+        if (std::filesystem::is_regular_file(folder / "Package.swift", error)) {
+            folders.insert(xa_stringByStandardizingPath(folder.string()));
+        }
+    }
+    return {folders.begin(), folders.end()};
 }
 
 std::vector<std::string> XAStandInProject::headerFolders() const {

@@ -427,7 +427,8 @@ private:
     // The header folders and module maps of the local packages' modules the target uses. Xcode writes the module map
     // of a module without one of its own among its intermediates, where the compile lines name it.
     void planPackageModules() {
-        for (const XALocalPackageModule &module : XALocalPackageModules(target_, setting("SRCROOT"))) {
+        for (const XALocalPackageModule &module :
+             XALocalPackageModules(target_, setting("SRCROOT"), project_.referencedPackageFolders())) {
             packageHeaderFolders_.push_back(module.headerFolder);
             if (!module.ownModuleMap.empty()) {
                 packageModuleMaps_.push_back(module.ownModuleMap);

@@ -288,6 +288,22 @@ TEST_F(XAHeaderMapStandInsTest, OtherTargetsReachAFrameworkWithoutAModuleThrough
     }
 }
 
+// A prefix header is of a header type as well: an old prefix header imports another one by its name alone, through
+// the project's map, from whatever folder it lies in.
+TEST_F(XAHeaderMapStandInsTest, ProjectMapHoldsThePrefixHeadersToo) {
+    const std::string folder = TESSARY_FIXTURES_DIR "/projects/prefix-header";
+    auto project = loadedProject(folder + "/PrefixHeader.xcodeproj");
+    XAHeaderMapStandIns standIns(*project, "Debug", "PrefixHeader");
+    const std::optional<XAHeaderMapEntries> projectHeaders =
+        standIns.entriesForHeaderMap("/DD/PrefixHeader.build/Debug-iphoneos/PrefixHeader.build/"
+                                     "PrefixHeader-project-headers.hmap");
+    ASSERT_TRUE(projectHeaders);
+    const auto prefixHeader = projectHeaders->find("App-Prefix.pch");
+    ASSERT_NE(prefixHeader, projectHeaders->end());
+    EXPECT_EQ(prefixHeader->second, folder + "/App/App-Prefix.pch");
+    EXPECT_TRUE(projectHeaders->contains("Common.h"));
+}
+
 TEST_F(XAHeaderMapStandInsTest, EachLoggedMapIsWrittenOnceIntoTheCachesFolder) {
     auto project = loadedProject(kFrameworkAppFolder + "/FrameworkApp.xcodeproj");
     XAHeaderMapStandIns standIns(*project, "Debug", "App");
