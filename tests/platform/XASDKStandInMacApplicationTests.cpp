@@ -101,6 +101,53 @@ static void TDReleaseBuffer(const void *address, void *context) {}
 
 const std::vector<MacApplicationCase> &macApplicationCases() {
     static const std::vector<MacApplicationCase> cases = {
+        // An app written for Mac OS X 10.5 that imports only Cocoa and keeps its clippings with Core Data, decodes an
+        // old archive's values by their type encodings, composites images the way of that time and outlines glyphs.
+        {"CocoaBringsCoreDataAndTheCompositingOfItsTime", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDClipping : NSManagedObject
+@property (nonatomic, copy) NSString *title;
+@end
+
+@implementation TDClipping
+@dynamic title;
+@end
+
+@interface TDSticky : NSObject <NSCoding> {
+    int windowFlags;
+    NSRect windowFrame;
+    NSData *contents;
+}
+@end
+
+@implementation TDSticky
+- (id)initWithCoder:(NSCoder *)decoder {
+    if ((self = [super init])) {
+        contents = [[decoder decodeObject] retain];
+        [decoder decodeValueOfObjCType:@encode(int) at:&windowFlags];
+        [decoder decodeValueOfObjCType:@encode(NSRect) at:&windowFrame];
+    }
+    return self;
+}
+- (void)encodeWithCoder:(NSCoder *)coder {
+    [coder encodeObject:contents];
+}
+@end
+
+NSUInteger TDDraw(NSImage *image, NSRect rect, NSGlyph *glyphs, NSInteger count, NSManagedObjectContext *context) {
+    [image compositeToPoint:rect.origin operation:NSCompositingOperationSourceOver fraction:0.5];
+    [image compositeToPoint:rect.origin fromRect:NSZeroRect operation:NSCompositingOperationCopy];
+    [image dissolveToPoint:rect.origin fromRect:NSZeroRect fraction:0.25];
+    NSBezierPath *path = [NSBezierPath bezierPath];
+    [path moveToPoint:rect.origin];
+    [path appendBezierPathWithGlyphs:glyphs count:count inFont:[NSFont systemFontOfSize:12]];
+    [path fill];
+    NSFetchRequest *request = [[[NSFetchRequest alloc] init] autorelease];
+    [request setEntity:[NSEntityDescription entityForName:@"Clipping" inManagedObjectContext:context]];
+    return [[context executeFetchRequest:request error:NULL] count];
+}
+)"},
         {"ImageBrowsersTheirCellsAndDropOperations", onMac(), R"(
 #import <Quartz/Quartz.h>
 
