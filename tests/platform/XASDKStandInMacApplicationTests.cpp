@@ -148,6 +148,28 @@ NSUInteger TDDraw(NSImage *image, NSRect rect, NSGlyph *glyphs, NSInteger count,
     return [[context executeFetchRequest:request error:NULL] count];
 }
 )"},
+        // A VPN client's helper that trusts a file only when root owns it, it is immutable and no link leads to it,
+        // sizes its password buffer from sysconf, and finds its images and toolbar settings in its bundle.
+        {"PrivilegedHelperChecksOwnershipAndFindsImageResources", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+BOOL TDIsSecure(NSString *path, NSWindow *window) {
+    NSDictionary *attributes = [[NSFileManager defaultManager] attributesOfItemAtPath:path error:NULL];
+    int fd = open(path.fileSystemRepresentation, O_RDONLY | O_NOFOLLOW_ANY);
+    long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+    window.showsToolbarButton = NO;
+    [window useOptimizedDrawing:YES];
+    NSString *iconPath = [[NSBundle mainBundle] pathForImageResource:@"connected"];
+    NSURL *iconURL = [[NSBundle mainBundle] URLForImageResource:@"disconnected"];
+    BOOL owned = [[attributes fileOwnerAccountID] unsignedIntValue] == 0 &&
+                 [[attributes fileGroupOwnerAccountID] unsignedIntValue] == 0 &&
+                 [[attributes fileGroupOwnerAccountName] isEqualToString:@"wheel"];
+    return owned && [attributes fileIsImmutable] && ![attributes fileIsAppendOnly] && fd >= 0 && bufferSize > 0 &&
+           iconPath != nil && iconURL != nil && [attributes fileSystemFileNumber] > 0;
+}
+)"},
         {"ImageBrowsersTheirCellsAndDropOperations", onMac(), R"(
 #import <Quartz/Quartz.h>
 

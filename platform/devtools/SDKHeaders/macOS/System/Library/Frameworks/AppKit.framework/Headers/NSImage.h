@@ -290,6 +290,8 @@ API_AVAILABLE(macos(11.0))
 
 @interface NSBundle (NSBundleImageExtension)
 - (nullable NSImage *)imageForResource:(NSImageName)name API_AVAILABLE(macos(10.7));
+- (nullable NSString *)pathForImageResource:(NSImageName)name;
+- (nullable NSURL *)URLForImageResource:(NSImageName)name API_AVAILABLE(macos(10.6));
 @end
 
 @interface NSImage (NSImageCompositing)
