@@ -2381,6 +2381,42 @@ int TDQueuedValues(io_service_t service, IOHIDElementCookie cookie) {
     return total;
 }
 )TD"},
+        // A Spotlight importer plug-in: its function table, its factory and its QueryInterface answering the
+        // importer interface.
+        {"SpotlightImporterPlugIn", onMac("c"), R"TD(
+#include <CoreFoundation/CoreFoundation.h>
+#include <CoreFoundation/CFPlugInCOM.h>
+#include <CoreServices/CoreServices.h>
+
+static HRESULT TDQueryInterface(void *thisInstance, REFIID iid, LPVOID *ppv);
+static ULONG TDAddRef(void *thisInstance) { return 1; }
+static ULONG TDRelease(void *thisInstance) { return 0; }
+static Boolean TDImport(void *thisInterface, CFMutableDictionaryRef attributes, CFStringRef contentTypeUTI,
+                        CFStringRef pathToFile) {
+    CFDictionarySetValue(attributes, kMDItemTitle, pathToFile);
+    return true;
+}
+
+static MDImporterInterfaceStruct TDImporterTable = {NULL, TDQueryInterface, TDAddRef, TDRelease, TDImport};
+static MDImporterInterfaceStruct *TDImporter = &TDImporterTable;
+
+static HRESULT TDQueryInterface(void *thisInstance, REFIID iid, LPVOID *ppv) {
+    CFUUIDRef requested = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, iid);
+    CFUUIDRef importer = kMDImporterInterfaceID;
+    Boolean matches = CFEqual(requested, importer) || CFEqual(requested, IUnknownUUID);
+    CFRelease(importer);
+    CFRelease(requested);
+    *ppv = matches ? &TDImporter : NULL;
+    return matches ? S_OK : E_NOINTERFACE;
+}
+
+void *TDImporterFactory(CFAllocatorRef allocator, CFUUIDRef typeID) {
+    CFUUIDRef importerType = kMDImporterTypeID;
+    Boolean matches = CFEqual(typeID, importerType);
+    CFRelease(importerType);
+    return matches ? &TDImporter : NULL;
+}
+)TD"},
         {"CollectionDescriptionsWithLocalesAndConcurrentKeySearches", on("iPhoneOS", "arm64-apple-ios13.0"), R"TD(
 #import <Foundation/Foundation.h>
 NSString *TDDescribe(NSSet *set, NSDictionary *dictionary, NSMutableDictionary *mutable) {
