@@ -101,6 +101,75 @@ static void TDReleaseBuffer(const void *address, void *context) {}
 
 const std::vector<MacApplicationCase> &macApplicationCases() {
     static const std::vector<MacApplicationCase> cases = {
+        // An app written for Mac OS X 10.5 that imports only Cocoa and keeps its clippings with Core Data, decodes an
+        // old archive's values by their type encodings, composites images the way of that time and outlines glyphs.
+        {"CocoaBringsCoreDataAndTheCompositingOfItsTime", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDClipping : NSManagedObject
+@property (nonatomic, copy) NSString *title;
+@end
+
+@implementation TDClipping
+@dynamic title;
+@end
+
+@interface TDSticky : NSObject <NSCoding> {
+    int windowFlags;
+    NSRect windowFrame;
+    NSData *contents;
+}
+@end
+
+@implementation TDSticky
+- (id)initWithCoder:(NSCoder *)decoder {
+    if ((self = [super init])) {
+        contents = [[decoder decodeObject] retain];
+        [decoder decodeValueOfObjCType:@encode(int) at:&windowFlags];
+        [decoder decodeValueOfObjCType:@encode(NSRect) at:&windowFrame];
+    }
+    return self;
+}
+- (void)encodeWithCoder:(NSCoder *)coder {
+    [coder encodeObject:contents];
+}
+@end
+
+NSUInteger TDDraw(NSImage *image, NSRect rect, NSGlyph *glyphs, NSInteger count, NSManagedObjectContext *context) {
+    [image compositeToPoint:rect.origin operation:NSCompositingOperationSourceOver fraction:0.5];
+    [image compositeToPoint:rect.origin fromRect:NSZeroRect operation:NSCompositingOperationCopy];
+    [image dissolveToPoint:rect.origin fromRect:NSZeroRect fraction:0.25];
+    NSBezierPath *path = [NSBezierPath bezierPath];
+    [path moveToPoint:rect.origin];
+    [path appendBezierPathWithGlyphs:glyphs count:count inFont:[NSFont systemFontOfSize:12]];
+    [path fill];
+    NSFetchRequest *request = [[[NSFetchRequest alloc] init] autorelease];
+    [request setEntity:[NSEntityDescription entityForName:@"Clipping" inManagedObjectContext:context]];
+    return [[context executeFetchRequest:request error:NULL] count];
+}
+)"},
+        // A VPN client's helper that trusts a file only when root owns it, it is immutable and no link leads to it,
+        // sizes its password buffer from sysconf, and finds its images and toolbar settings in its bundle.
+        {"PrivilegedHelperChecksOwnershipAndFindsImageResources", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+BOOL TDIsSecure(NSString *path, NSWindow *window) {
+    NSDictionary *attributes = [[NSFileManager defaultManager] attributesOfItemAtPath:path error:NULL];
+    int fd = open(path.fileSystemRepresentation, O_RDONLY | O_NOFOLLOW_ANY);
+    long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+    window.showsToolbarButton = NO;
+    [window useOptimizedDrawing:YES];
+    NSString *iconPath = [[NSBundle mainBundle] pathForImageResource:@"connected"];
+    NSURL *iconURL = [[NSBundle mainBundle] URLForImageResource:@"disconnected"];
+    BOOL owned = [[attributes fileOwnerAccountID] unsignedIntValue] == 0 &&
+                 [[attributes fileGroupOwnerAccountID] unsignedIntValue] == 0 &&
+                 [[attributes fileGroupOwnerAccountName] isEqualToString:@"wheel"];
+    return owned && [attributes fileIsImmutable] && ![attributes fileIsAppendOnly] && fd >= 0 && bufferSize > 0 &&
+           iconPath != nil && iconURL != nil && [attributes fileSystemFileNumber] > 0;
+}
+)"},
         {"ImageBrowsersTheirCellsAndDropOperations", onMac(), R"(
 #import <Quartz/Quartz.h>
 

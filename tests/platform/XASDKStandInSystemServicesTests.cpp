@@ -2309,6 +2309,114 @@ int TDCheck(NEFilterSocketFlow *flow, const char *path, OSStatus status) {
     return IN_LOOPBACK(ntohl(address.sin_addr.s_addr)) + IN6_IS_ADDR_LOOPBACK(&six) + (flow.socketProtocol == IPPROTO_UDP) + (flow.socketFamily == AF_INET6) + slices;
 }
 )TD"},
+        // A Carbon-era Mac app's C code: pascal callbacks, nil in plain C through MacTypes.h, the BSD sorts, the
+        // cache hints of fork reads, a volume's capabilities read with getattrlist, a reachability callback
+        // written with the old connection flags, and a HID device read through the plug-in interfaces and a queue.
+        {"CarbonEraCallbacksSortsVolumesAndPlugInHIDQueues", onMac("c"), R"TD(
+#include <CoreServices/CoreServices.h>
+#include <SystemConfiguration/SystemConfiguration.h>
+#include <IOKit/IOCFPlugIn.h>
+#include <IOKit/hid/IOHIDLib.h>
+#include <sys/attr.h>
+#include <stdlib.h>
+#include <string.h>
+
+static pascal OSStatus TDAppSwitched(void *userData) { return userData == nil ? paramErr : noErr; }
+
+static int TDCompare(const void *a, const void *b) { return *(const int *)a - *(const int *)b; }
+static int TDCompareDescending(void *context, const void *a, const void *b) { return TDCompare(b, a); }
+
+static void TDReachabilityChanged(SCNetworkReachabilityRef target, SCNetworkConnectionFlags flags, void *info) {
+    if ((flags & kSCNetworkFlagsReachable) && info != NULL) CFRelease(target);
+}
+
+int TDSortAndWatch(int *values, size_t count, SCNetworkReachabilityRef reachability) {
+    SCNetworkReachabilityContext context = {0, NULL, NULL, NULL, NULL};
+    SCNetworkReachabilitySetCallback(reachability, TDReachabilityChanged, &context);
+    qsort_r(values, count, sizeof(int), NULL, TDCompareDescending);
+    return mergesort(values, count, sizeof(int), TDCompare) + heapsort(values, count, sizeof(int), TDCompare) +
+           (int)TDAppSwitched(values);
+}
+
+UInt16 TDUncachedReadMode(void) { return fsFromStart | noCacheMask | forceReadMask; }
+
+u_int32_t TDVolumeInterfaces(const char *path) {
+    struct attrlist list;
+    memset(&list, 0, sizeof(list));
+    list.bitmapcount = ATTR_BIT_MAP_COUNT;
+    list.volattr = ATTR_VOL_INFO | ATTR_VOL_CAPABILITIES;
+    struct {
+        u_int32_t size;
+        vol_capabilities_attr_t capabilities;
+    } info;
+    if (getattrlist(path, &list, &info, sizeof(info), 0) != 0) return 0;
+    return info.capabilities.capabilities[VOL_CAPABILITIES_INTERFACES] & VOL_CAP_INT_EXCHANGEDATA &
+           info.capabilities.valid[VOL_CAPABILITIES_FORMAT];
+}
+
+int TDQueuedValues(io_service_t service, IOHIDElementCookie cookie) {
+    IOCFPlugInInterface **plugIn = NULL;
+    SInt32 score = 0;
+    if (IOCreatePlugInInterfaceForService(service, kIOHIDDeviceUserClientTypeID, kIOCFPlugInInterfaceID, &plugIn,
+                                          &score) != kIOReturnSuccess)
+        return -1;
+    IOHIDDeviceInterface122 **device = NULL;
+    (*plugIn)->QueryInterface(plugIn, CFUUIDGetUUIDBytes(kIOHIDDeviceInterfaceID122), (LPVOID *)&device);
+    IODestroyPlugInInterface(plugIn);
+    (*device)->open(device, kIOHIDOptionsTypeSeizeDevice);
+    IOHIDQueueInterface **queue = (*device)->allocQueue(device);
+    (*queue)->create(queue, 0, 8);
+    (*queue)->addElement(queue, cookie, 0);
+    (*queue)->start(queue);
+    IOHIDEventStruct event;
+    AbsoluteTime zero = {0, 0};
+    int total = 0;
+    while ((*queue)->getNextEvent(queue, &event, zero, 0) == kIOReturnSuccess)
+        total += event.value + (event.elementCookie == cookie) + (event.type == kIOHIDElementTypeInput_Button);
+    (*queue)->stop(queue);
+    (*queue)->dispose(queue);
+    (*queue)->Release(queue);
+    (*device)->close(device);
+    (*device)->Release(device);
+    return total;
+}
+)TD"},
+        // A Spotlight importer plug-in: its function table, its factory and its QueryInterface answering the
+        // importer interface.
+        {"SpotlightImporterPlugIn", onMac("c"), R"TD(
+#include <CoreFoundation/CoreFoundation.h>
+#include <CoreFoundation/CFPlugInCOM.h>
+#include <CoreServices/CoreServices.h>
+
+static HRESULT TDQueryInterface(void *thisInstance, REFIID iid, LPVOID *ppv);
+static ULONG TDAddRef(void *thisInstance) { return 1; }
+static ULONG TDRelease(void *thisInstance) { return 0; }
+static Boolean TDImport(void *thisInterface, CFMutableDictionaryRef attributes, CFStringRef contentTypeUTI,
+                        CFStringRef pathToFile) {
+    CFDictionarySetValue(attributes, kMDItemTitle, pathToFile);
+    return true;
+}
+
+static MDImporterInterfaceStruct TDImporterTable = {NULL, TDQueryInterface, TDAddRef, TDRelease, TDImport};
+static MDImporterInterfaceStruct *TDImporter = &TDImporterTable;
+
+static HRESULT TDQueryInterface(void *thisInstance, REFIID iid, LPVOID *ppv) {
+    CFUUIDRef requested = CFUUIDCreateFromUUIDBytes(kCFAllocatorDefault, iid);
+    CFUUIDRef importer = kMDImporterInterfaceID;
+    Boolean matches = CFEqual(requested, importer) || CFEqual(requested, IUnknownUUID);
+    CFRelease(importer);
+    CFRelease(requested);
+    *ppv = matches ? &TDImporter : NULL;
+    return matches ? S_OK : E_NOINTERFACE;
+}
+
+void *TDImporterFactory(CFAllocatorRef allocator, CFUUIDRef typeID) {
+    CFUUIDRef importerType = kMDImporterTypeID;
+    Boolean matches = CFEqual(typeID, importerType);
+    CFRelease(importerType);
+    return matches ? &TDImporter : NULL;
+}
+)TD"},
         {"CollectionDescriptionsWithLocalesAndConcurrentKeySearches", on("iPhoneOS", "arm64-apple-ios13.0"), R"TD(
 #import <Foundation/Foundation.h>
 NSString *TDDescribe(NSSet *set, NSDictionary *dictionary, NSMutableDictionary *mutable) {

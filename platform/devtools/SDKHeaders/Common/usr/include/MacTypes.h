@@ -4,6 +4,21 @@
 
 #include <stdint.h>
 #include <stdbool.h>
+#include <sys/cdefs.h>
+#include <ConditionalMacros.h>
+
+/* The null pointer and null object, also for C code that uses the Apple frameworks without the Objective-C runtime. */
+#ifndef NULL
+#define NULL __DARWIN_NULL
+#endif
+
+#ifndef nil
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define nil nullptr
+#else
+#define nil __DARWIN_NULL
+#endif
+#endif
 
 typedef uint8_t UInt8;
 typedef int8_t SInt8;

@@ -95,8 +95,15 @@ void arc4random_buf(void *buffer, size_t size);
 void qsort(void *base, size_t count, size_t size, int (*compare)(const void *, const void *));
 void *bsearch(const void *key, const void *base, size_t count, size_t size,
               int (*compare)(const void *, const void *));
+void qsort_r(void *base, size_t count, size_t size, void *context, int (*compare)(void *, const void *, const void *));
+int heapsort(void *base, size_t count, size_t size, int (*compare)(const void *, const void *));
+int mergesort(void *base, size_t count, size_t size, int (*compare)(const void *, const void *));
+int radixsort(const unsigned char **base, int count, const unsigned char *table, unsigned endbyte);
+int sradixsort(const unsigned char **base, int count, const unsigned char *table, unsigned endbyte);
 #if defined(__BLOCKS__)
 void qsort_b(void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
+int heapsort_b(void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
+int mergesort_b(void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
 #endif
 
 int mkstemp(char *template_path);

@@ -38,6 +38,9 @@ __BEGIN_DECLS
 #define _SC_PAGE_SIZE _SC_PAGESIZE
 #define _SC_NPROCESSORS_CONF 57
 #define _SC_NPROCESSORS_ONLN 58
+#define _SC_GETGR_R_SIZE_MAX 70
+#define _SC_GETPW_R_SIZE_MAX 71
+#define _SC_LOGIN_NAME_MAX 73
 #define _SC_PHYS_PAGES 200
 
 ssize_t read(int fd, void *buffer, size_t size);

@@ -17,6 +17,8 @@ typedef NS_ENUM(NSInteger, NSDecodingFailurePolicy) {
 - (nullable NSData *)decodeDataObject;
 - (void)decodeValueOfObjCType:(const char *)type at:(void *)data size:(NSUInteger)size
     API_AVAILABLE(macos(10.13), ios(11.0));
+- (void)decodeValueOfObjCType:(const char *)type at:(void *)data
+    API_DEPRECATED_WITH_REPLACEMENT("decodeValueOfObjCType:at:size:", macos(10.0, 10.13), ios(2.0, 11.0));
 - (NSInteger)versionForClassName:(NSString *)className;
 
 @end

@@ -191,7 +191,17 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
 - (nullable NSString *)fileType;
 - (NSUInteger)filePosixPermissions;
 - (nullable NSString *)fileOwnerAccountName;
+- (nullable NSString *)fileGroupOwnerAccountName;
+- (NSInteger)fileSystemNumber;
+- (NSUInteger)fileSystemFileNumber;
+- (BOOL)fileExtensionHidden;
+- (OSType)fileHFSCreatorCode;
+- (OSType)fileHFSTypeCode;
+- (BOOL)fileIsImmutable;
+- (BOOL)fileIsAppendOnly;
 - (nullable NSDate *)fileCreationDate;
+- (nullable NSNumber *)fileOwnerAccountID;
+- (nullable NSNumber *)fileGroupOwnerAccountID;
 @end
 FOUNDATION_EXPORT NSNotificationName const NSUbiquityIdentityDidChangeNotification API_AVAILABLE(macos(10.8), ios(6.0));
 

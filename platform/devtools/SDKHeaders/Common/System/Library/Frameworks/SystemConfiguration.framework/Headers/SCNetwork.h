@@ -8,7 +8,9 @@
 #include <sys/socket.h>
 #include <CoreFoundation/CoreFoundation.h>
 
-typedef CF_OPTIONS(uint32_t, SCNetworkConnectionFlags) {
+/* A plain integer, not an enumeration: callbacks written with it stay compatible with those of reachability. */
+typedef uint32_t SCNetworkConnectionFlags;
+enum {
     kSCNetworkFlagsTransientConnection = 1 << 0,
     kSCNetworkFlagsReachable = 1 << 1,
     kSCNetworkFlagsConnectionRequired = 1 << 2,

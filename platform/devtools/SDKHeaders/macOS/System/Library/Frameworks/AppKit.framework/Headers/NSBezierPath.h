@@ -2,6 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <CoreGraphics/CoreGraphics.h>
 #import <AppKit/AppKitDefines.h>
+#import <AppKit/NSFont.h>
 
 @class NSAffineTransform;
 
@@ -114,6 +115,15 @@ static const NSBezierPathElement NSClosePathBezierPathElement
 - (void)appendBezierPathWithArcFromPoint:(NSPoint)point1 toPoint:(NSPoint)point2 radius:(CGFloat)radius;
 - (void)appendBezierPathWithRoundedRect:(NSRect)rect xRadius:(CGFloat)xRadius yRadius:(CGFloat)yRadius
     API_AVAILABLE(macos(10.5));
+- (void)appendBezierPathWithCGGlyph:(CGGlyph)glyph inFont:(NSFont *)font API_AVAILABLE(macos(10.13));
+- (void)appendBezierPathWithCGGlyphs:(const CGGlyph *)glyphs count:(NSInteger)count inFont:(NSFont *)font
+    API_AVAILABLE(macos(10.13));
+- (void)appendBezierPathWithGlyph:(NSGlyph)glyph inFont:(NSFont *)font
+    API_DEPRECATED("Use -appendBezierPathWithCGGlyph:inFont: instead", macos(10.0, 10.13));
+- (void)appendBezierPathWithGlyphs:(NSGlyph *)glyphs count:(NSInteger)count inFont:(NSFont *)font
+    API_DEPRECATED("Use -appendBezierPathWithCGGlyphs:count:inFont: instead", macos(10.0, 10.13));
+- (void)appendBezierPathWithPackedGlyphs:(const char *)packedGlyphs
+    API_DEPRECATED("Use -appendBezierPathWithCGGlyphs:count:inFont: instead", macos(10.0, 10.13));
 @end
 
 /* The names of the line styles and winding rules before 10.14. */

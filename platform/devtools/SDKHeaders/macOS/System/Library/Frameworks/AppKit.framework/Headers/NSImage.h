@@ -290,6 +290,8 @@ API_AVAILABLE(macos(11.0))
 
 @interface NSBundle (NSBundleImageExtension)
 - (nullable NSImage *)imageForResource:(NSImageName)name API_AVAILABLE(macos(10.7));
+- (nullable NSString *)pathForImageResource:(NSImageName)name;
+- (nullable NSURL *)URLForImageResource:(NSImageName)name API_AVAILABLE(macos(10.6));
 @end
 
 @interface NSImage (NSImageCompositing)
@@ -297,7 +299,10 @@ API_AVAILABLE(macos(11.0))
 - (BOOL)scalesWhenResized API_DEPRECATED("", macos(10.0, 10.6));
 - (void)compositeToPoint:(NSPoint)point operation:(NSCompositingOperation)op API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
 - (void)compositeToPoint:(NSPoint)point fromRect:(NSRect)rect operation:(NSCompositingOperation)op fraction:(CGFloat)delta API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
+- (void)compositeToPoint:(NSPoint)point fromRect:(NSRect)rect operation:(NSCompositingOperation)op API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
+- (void)compositeToPoint:(NSPoint)point operation:(NSCompositingOperation)op fraction:(CGFloat)delta API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
 - (void)dissolveToPoint:(NSPoint)point fraction:(CGFloat)aFloat API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
+- (void)dissolveToPoint:(NSPoint)point fromRect:(NSRect)rect fraction:(CGFloat)aFloat API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
 - (void)drawInRect:(NSRect)dstSpacePortionRect fromRect:(NSRect)srcSpacePortionRect operation:(NSCompositingOperation)op fraction:(CGFloat)requestedAlpha respectFlipped:(BOOL)respectContextIsFlipped hints:(nullable NSDictionary *)hints API_AVAILABLE(macos(10.6));
 - (void)setFlipped:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.6));
 - (BOOL)isFlipped API_DEPRECATED("", macos(10.0, 10.6));

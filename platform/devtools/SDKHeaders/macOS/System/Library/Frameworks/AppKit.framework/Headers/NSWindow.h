@@ -441,6 +441,8 @@ typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
 @property NSWindowAnimationBehavior animationBehavior API_AVAILABLE(macos(10.7));
 @property (getter=isMovable) BOOL movable API_AVAILABLE(macos(10.6));
 @property BOOL allowsConcurrentViewDrawing API_AVAILABLE(macos(10.6));
+@property BOOL showsToolbarButton;
+- (void)useOptimizedDrawing:(BOOL)flag API_DEPRECATED("This method does not do anything and should not be called.", macos(10.0, 10.14));
 @property (nullable, strong) NSColorSpace *colorSpace;
 @property (nullable, copy) NSString *tabbingIdentifier API_AVAILABLE(macos(10.12));
 @property (nullable, readonly, copy) NSArray<NSWindow *> *tabbedWindows API_AVAILABLE(macos(10.12));

@@ -59,6 +59,22 @@ enum {
     fsWrDenyPerm = 0x20
 };
 
+/* The cache and read-verify hints of the positioning mode of a fork read or write. */
+enum {
+    pleaseCacheBit = 4,
+    pleaseCacheMask = 0x0010,
+    noCacheBit = 5,
+    noCacheMask = 0x0020,
+    rdVerifyBit = 6,
+    rdVerifyMask = 0x0040,
+    rdVerify = 64,
+    forceReadBit = 6,
+    forceReadMask = 0x0040,
+    newLineBit = 7,
+    newLineMask = 0x0080,
+    newLineCharMask = 0xFF00
+};
+
 enum {
     fsAtMark = 0,
     fsFromStart = 1,

@@ -69,6 +69,7 @@ enum {
 typedef uint32_t IOHIDValueScaleType;
 
 /* The keys of the dictionaries that match elements. */
+#define kIOHIDElementKey "Elements"
 #define kIOHIDElementCookieKey "ElementCookie"
 #define kIOHIDElementTypeKey "Type"
 #define kIOHIDElementCollectionTypeKey "CollectionType"

@@ -1,4 +1,5 @@
-/* hid/IOHIDLib.h: the HID interface of the I/O Kit: managers and devices. */
+/* hid/IOHIDLib.h: the HID interface of the I/O Kit: managers and devices, and the plug-in device interfaces before
+   them. */
 #ifndef _IOKIT_HID_IOHIDLIB_H_
 #define _IOKIT_HID_IOHIDLIB_H_
 
@@ -9,5 +10,6 @@
 #include <IOKit/hid/IOHIDValue.h>
 #include <IOKit/hid/IOHIDManager.h>
 #include <IOKit/hid/IOHIDUsageTables.h>
+#include <IOKit/hid/IOHIDLibObsolete.h>
 
 #endif /* _IOKIT_HID_IOHIDLIB_H_ */
