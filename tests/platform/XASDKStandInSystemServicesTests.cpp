@@ -302,6 +302,29 @@ NSString *TDPowerLimits(void) {
 }
 @end
 )"},
+        // Debug macros of Core Audio's sample code, which take the Mac OS 8 branch (Pascal strings for DebugStr)
+        // unless MacTypes.h says the interfaces are Carbon's; classic declarations through the API macros.
+        {"ClassicConditionalsOfTheCarbonInterfaces", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <MacTypes.h>
+#include <stdio.h>
+
+#if TARGET_OS_MAC && !TARGET_API_MAC_CARBON
+extern void DebugStr(const unsigned char *debuggerMsg);
+#define TDDebugMessage(msg) DebugStr("\p" msg)
+#else
+#define TDDebugMessage(msg) fprintf(stderr, "%s\n", msg)
+#endif
+
+typedef CALLBACK_API_C(OSStatus, TDCheckProcPtr)(FourCharCode code);
+EXTERN_API_C(OSStatus) TDCheck(FourCharCode code);
+
+OSStatus TDCheck(FourCharCode code) {
+    TDDebugMessage("checked");
+    return code == FOUR_CHAR_CODE('abcd') && TARGET_API_MAC_OSX && !TARGET_API_MAC_OS8 ? noErr : paramErr;
+}
+
+TDCheckProcPtr TDChecker(void) { return TDCheck; }
+)"},
         {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <stdio.h>
 

@@ -2,6 +2,8 @@
 #ifndef __MACTYPES__
 #define __MACTYPES__
 
+#include <ConditionalMacros.h>
+
 #include <stdint.h>
 #include <stdbool.h>
 
