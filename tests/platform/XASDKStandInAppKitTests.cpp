@@ -206,6 +206,40 @@ NSNumberFormatter *TDWholeNumberFormatter(void) {
     return formatter;
 }
 )"},
+        // A table view that ends editing its own way calls the text delegate methods it implements on super; old
+        // preference panes keep the 10.0 formatters with one format string, translucent colour wells, and a file
+        // handle on a descriptor.
+        {"TableViewsEndEditingOnSuperAndFormattersOfOneFormatString", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDEditingTableView : NSTableView
+@end
+
+@implementation TDEditingTableView
+- (void)textDidEndEditing:(NSNotification *)notification {
+    NSInteger movement = [notification.userInfo[@"NSTextMovement"] integerValue];
+    [super textDidEndEditing:notification];
+    if (movement == NSReturnTextMovement) [self.window makeFirstResponder:self];
+}
+
+- (BOOL)textShouldEndEditing:(NSText *)textObject {
+    return textObject.string.length > 0 && [super textShouldEndEditing:textObject];
+}
+@end
+
+NSNumberFormatter *TDIntervalFormatter(void) {
+    NSNumberFormatter *formatter = [[NSNumberFormatter alloc] init];
+    [formatter setLocalizesFormat:YES];
+    [formatter setFormat:@"###0.0\u2009s"];
+    formatter.hasThousandSeparators = NO;
+    [NSColor setIgnoresAlpha:NO];
+    return NSColor.ignoresAlpha ? nil : formatter;
+}
+
+NSFileHandle *TDStandardErrorHandle(void) {
+    return [[NSFileHandle alloc] initWithFileDescriptor:STDERR_FILENO];
+}
+)"},
         {"ALayoutManagerIsTheGlyphStorageOfItsText", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

@@ -876,6 +876,150 @@ NSString *TDDiscKind(const char *bsdName) {
     return kind;
 }
 )"},
+        // A virtual audio device as an audio server plug-in: the factory the Host calls, the driver's interface of
+        // function pointers, the properties of its plug-in object, device, stream and volume control, and a Mach
+        // semaphore for its own work queue.
+        {"AudioServerPlugInDriverOfAVirtualDevice", {"MacOSX", "x86_64-apple-macosx10.13", "c", false, false, {}}, R"(
+#include <CoreAudio/AudioServerPlugIn.h>
+#include <mach/mach_init.h>
+#include <mach/semaphore.h>
+#include <mach/task.h>
+
+enum { kTDDevice = 2, kTDStream = 3, kTDVolume = 4 };
+
+static AudioServerPlugInHostRef TDHost = NULL;
+static UInt32 TDRefCount = 0;
+static Float32 TDVolume = 1.0f;
+static semaphore_t TDWorkSemaphore = SEMAPHORE_NULL;
+
+static HRESULT TDQueryInterface(void *driver, REFIID uuid, LPVOID *outInterface);
+static ULONG TDAddRef(void *driver) { return ++TDRefCount; }
+static ULONG TDRelease(void *driver) { return TDRefCount > 0 ? --TDRefCount : 0; }
+
+static OSStatus TDInitialize(AudioServerPlugInDriverRef driver, AudioServerPlugInHostRef host) {
+    TDHost = host;
+    CFPropertyListRef saved = NULL;
+    if (host->CopyFromStorage(host, CFSTR("volume"), &saved) == kAudioHardwareNoError && saved != NULL) {
+        CFNumberGetValue((CFNumberRef)saved, kCFNumberFloat32Type, &TDVolume);
+        CFRelease(saved);
+    }
+    return semaphore_create(mach_task_self(), &TDWorkSemaphore, SYNC_POLICY_FIFO, 0);
+}
+
+static Boolean TDHasProperty(AudioServerPlugInDriverRef driver, AudioObjectID objectID, pid_t clientPID,
+                             const AudioObjectPropertyAddress *address) {
+    switch (objectID) {
+    case kAudioObjectPlugInObject:
+        return address->mSelector == kAudioPlugInPropertyDeviceList ||
+               address->mSelector == kAudioPlugInPropertyResourceBundle;
+    case kTDDevice:
+        return address->mSelector == kAudioDevicePropertyZeroTimeStampPeriod ||
+               address->mSelector == kAudioObjectPropertyControlList ||
+               address->mSelector == kAudioObjectPropertyCustomPropertyInfoList;
+    case kTDStream:
+        return address->mSelector == kAudioStreamPropertyTerminalType ||
+               address->mSelector == kAudioStreamPropertyAvailablePhysicalFormats;
+    case kTDVolume:
+        return address->mSelector == kAudioLevelControlPropertyScalarValue ||
+               address->mSelector == kAudioLevelControlPropertyDecibelRange;
+    default:
+        return false;
+    }
+}
+
+static OSStatus TDGetPropertyData(AudioServerPlugInDriverRef driver, AudioObjectID objectID, pid_t clientPID,
+                                  const AudioObjectPropertyAddress *address, UInt32 qualifierSize,
+                                  const void *qualifier, UInt32 size, UInt32 *outSize, void *outData) {
+    switch (address->mSelector) {
+    case kAudioObjectPropertyClass:
+        *(AudioClassID *)outData = objectID == kTDVolume ? kAudioVolumeControlClassID : kAudioDeviceClassID;
+        *outSize = sizeof(AudioClassID);
+        return kAudioHardwareNoError;
+    case kAudioStreamPropertyTerminalType:
+        *(UInt32 *)outData = kAudioStreamTerminalTypeSpeaker;
+        *outSize = sizeof(UInt32);
+        return kAudioHardwareNoError;
+    case kAudioStreamPropertyAvailablePhysicalFormats: {
+        AudioStreamRangedDescription *format = outData;
+        format->mSampleRateRange.mMinimum = format->mSampleRateRange.mMaximum = 44100.0;
+        format->mFormat.mSampleRate = 44100.0;
+        *outSize = sizeof(AudioStreamRangedDescription);
+        return kAudioHardwareNoError;
+    }
+    case kAudioObjectPropertyCustomPropertyInfoList: {
+        AudioServerPlugInCustomPropertyInfo *info = outData;
+        info->mSelector = 'appv';
+        info->mPropertyDataType = kAudioServerPlugInCustomPropertyDataTypeCFPropertyList;
+        info->mQualifierDataType = kAudioServerPlugInCustomPropertyDataTypeNone;
+        *outSize = sizeof(AudioServerPlugInCustomPropertyInfo);
+        return kAudioHardwareNoError;
+    }
+    case kAudioLevelControlPropertyScalarValue:
+        *(Float32 *)outData = TDVolume;
+        *outSize = sizeof(Float32);
+        return kAudioHardwareNoError;
+    default:
+        return kAudioHardwareUnknownPropertyError;
+    }
+}
+
+static OSStatus TDSetPropertyData(AudioServerPlugInDriverRef driver, AudioObjectID objectID, pid_t clientPID,
+                                  const AudioObjectPropertyAddress *address, UInt32 qualifierSize,
+                                  const void *qualifier, UInt32 size, const void *data) {
+    if (objectID != kTDVolume || address->mSelector != kAudioLevelControlPropertyScalarValue) {
+        return kAudioHardwareUnknownPropertyError;
+    }
+    TDVolume = *(const Float32 *)data;
+    AudioObjectPropertyAddress changed = {kAudioLevelControlPropertyScalarValue, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMaster};
+    return TDHost->PropertiesChanged(TDHost, kTDVolume, 1, &changed);
+}
+
+static OSStatus TDAddDeviceClient(AudioServerPlugInDriverRef driver, AudioObjectID deviceID,
+                                  const AudioServerPlugInClientInfo *client) {
+    return client->mBundleID != NULL && client->mProcessID > 0 ? kAudioHardwareNoError
+                                                               : kAudioHardwareIllegalOperationError;
+}
+
+static OSStatus TDWillDoIOOperation(AudioServerPlugInDriverRef driver, AudioObjectID deviceID, UInt32 clientID,
+                                    UInt32 operationID, Boolean *willDo, Boolean *willDoInPlace) {
+    *willDo = operationID == kAudioServerPlugInIOOperationWriteMix ||
+              operationID == kAudioServerPlugInIOOperationReadInput;
+    *willDoInPlace = true;
+    return kAudioHardwareNoError;
+}
+
+static OSStatus TDDoIOOperation(AudioServerPlugInDriverRef driver, AudioObjectID deviceID, AudioObjectID streamID,
+                                UInt32 clientID, UInt32 operationID, UInt32 frameSize,
+                                const AudioServerPlugInIOCycleInfo *cycle, void *mainBuffer, void *secondaryBuffer) {
+    if (operationID == kAudioServerPlugInIOOperationWriteMix && cycle->mOutputTime.mSampleTime >= 0) {
+        semaphore_signal(TDWorkSemaphore);
+    }
+    return kAudioHardwareNoError;
+}
+
+static AudioServerPlugInDriverInterface TDInterface = {
+    NULL, TDQueryInterface, TDAddRef, TDRelease, TDInitialize, NULL, NULL, TDAddDeviceClient, NULL, NULL, NULL,
+    TDHasProperty, NULL, NULL, TDGetPropertyData, TDSetPropertyData, NULL, NULL, NULL, TDWillDoIOOperation, NULL,
+    TDDoIOOperation, NULL};
+static AudioServerPlugInDriverInterface *TDInterfacePointer = &TDInterface;
+
+static HRESULT TDQueryInterface(void *driver, REFIID uuid, LPVOID *outInterface) {
+    CFUUIDRef requested = CFUUIDCreateFromUUIDBytes(NULL, uuid);
+    HRESULT result = E_NOINTERFACE;
+    if (CFEqual(requested, IUnknownUUID) || CFEqual(requested, kAudioServerPlugInDriverInterfaceUUID)) {
+        TDAddRef(driver);
+        *outInterface = &TDInterfacePointer;
+        result = S_OK;
+    }
+    CFRelease(requested);
+    return result;
+}
+
+void *TDCreate(CFAllocatorRef allocator, CFUUIDRef requestedType) {
+    return CFEqual(requestedType, kAudioServerPlugInTypeUUID) ? &TDInterfacePointer : NULL;
+}
+)"},
         {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <CoreAudio/CoreAudio.h>

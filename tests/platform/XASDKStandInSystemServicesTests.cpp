@@ -178,6 +178,153 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        // A menu bar meter of the processor load and memory pressure, and of the traffic of each network interface,
+        // read from Mach's processor set, the load averages, an indirect system call and the routing sysctl.
+        {"ProcessorSetLoadMemoryLevelAndInterfaceListOfAMeter", on("MacOSX", "x86_64-apple-macosx10.11"), R"(
+#import <Foundation/Foundation.h>
+#include <mach/mach.h>
+#include <mach/mach_error.h>
+#include <net/if.h>
+#include <net/route.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/sysctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+@interface TDLoadMeter : NSObject {
+    host_name_port_t machHost;
+    processor_set_name_port_t processorSet;
+}
+@end
+
+@implementation TDLoadMeter
+- (instancetype)init {
+    if ((self = [super init])) {
+        machHost = mach_host_self();
+        processor_set_default(machHost, &processorSet);
+    }
+    return self;
+}
+
+- (NSString *)load {
+    struct processor_set_load_info loadInfo;
+    mach_msg_type_number_t count = PROCESSOR_SET_LOAD_INFO_COUNT;
+    kern_return_t err = processor_set_statistics(processorSet, PROCESSOR_SET_LOAD_INFO,
+                                                 (processor_set_info_t)&loadInfo, &count);
+    double loads[3];
+    if (err != KERN_SUCCESS || getloadavg(loads, 3) != 3) return nil;
+    int level = 0;
+    if (syscall(SYS_memorystatus_get_level, &level) != 0) level = -1;
+    return [NSString stringWithFormat:@"%d tasks, %.2f, %d%% free", loadInfo.task_count, loads[0], level];
+}
+
+- (NSUInteger)interfaceCount {
+    int mib[] = {CTL_NET, PF_ROUTE, 0, 0, NET_RT_IFLIST, 0};
+    size_t size = 0;
+    if (sysctl(mib, 6, NULL, &size, NULL, 0) != 0) return 0;
+    char *buffer = malloc(size);
+    NSUInteger count = 0;
+    if (sysctl(mib, 6, buffer, &size, NULL, 0) == 0) {
+        for (char *next = buffer; next < buffer + size;) {
+            struct if_msghdr *ifmsg = (struct if_msghdr *)next;
+            next += ifmsg->ifm_msglen;
+            if (ifmsg->ifm_type == RTM_IFINFO && (ifmsg->ifm_addrs & RTA_IFP) != 0) count++;
+        }
+    }
+    free(buffer);
+    return count;
+}
+@end
+)"},
+        // The link speed of a network controller and the byte counts of disk drivers from the I/O Registry, the
+        // CPU's power limits, and a dial-up connection started for the service a menu item represents: the cast of
+        // the item's object is left unbridged, since the audited function takes it.
+        {"RegistryStatisticsPowerLimitsAndDialUpConnections", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <SystemConfiguration/SystemConfiguration.h>
+#import <IOKit/IOKitLib.h>
+#import <IOKit/network/IOEthernetInterface.h>
+#import <IOKit/network/IONetworkInterface.h>
+#import <IOKit/network/IOEthernetController.h>
+#import <IOKit/storage/IOBlockStorageDriver.h>
+#import <IOKit/pwr_mgt/IOPM.h>
+#import <IOKit/pwr_mgt/IOPMLib.h>
+
+NSNumber *TDLinkSpeed(io_registry_entry_t controllerService) {
+    return (NSNumber *)CFBridgingRelease(IORegistryEntryCreateCFProperty(controllerService, CFSTR(kIOLinkSpeed),
+                                                                         kCFAllocatorDefault, kNilOptions));
+}
+
+uint64_t TDBytesRead(void) {
+    io_iterator_t drives = IO_OBJECT_NULL;
+    if (IOServiceGetMatchingServices(kIOMasterPortDefault, IOServiceMatching(kIOBlockStorageDriverClass), &drives) !=
+        KERN_SUCCESS) {
+        return 0;
+    }
+    uint64_t total = 0;
+    io_registry_entry_t drive;
+    while ((drive = IOIteratorNext(drives))) {
+        NSDictionary *statistics = CFBridgingRelease(IORegistryEntryCreateCFProperty(
+            drive, CFSTR(kIOBlockStorageDriverStatisticsKey), kCFAllocatorDefault, kNilOptions));
+        NSNumber *read = statistics[(NSString *)CFSTR(kIOBlockStorageDriverStatisticsBytesReadKey)];
+        total += read.unsignedLongLongValue;
+        IOObjectRelease(drive);
+    }
+    IOObjectRelease(drives);
+    return total;
+}
+
+NSString *TDPowerLimits(void) {
+    CFDictionaryRef status = NULL;
+    if (IOPMCopyCPUPowerStatus(&status) != kIOReturnSuccess || status == NULL) return nil;
+    NSDictionary *limits = CFBridgingRelease(status);
+    NSNumber *speed = limits[[NSString stringWithUTF8String:kIOPMCPUPowerLimitProcessorSpeedKey]];
+    NSNumber *scheduler = limits[[NSString stringWithUTF8String:kIOPMCPUPowerLimitSchedulerTimeKey]];
+    return [NSString stringWithFormat:@"%@%% speed, %@%% scheduler", speed, scheduler];
+}
+
+@interface TDDialUp : NSObject
+@end
+
+@implementation TDDialUp
+- (void)connect:(id)sender {
+    SCNetworkConnectionRef connection = SCNetworkConnectionCreateWithServiceID(
+        kCFAllocatorDefault, (CFStringRef)[sender representedObject], NULL, NULL);
+    if (connection) {
+        if (SCNetworkConnectionGetStatus(connection) == kSCNetworkConnectionDisconnected) {
+            SCNetworkConnectionStart(connection, NULL, TRUE);
+        } else {
+            SCNetworkConnectionStop(connection, FALSE);
+        }
+        CFRelease(connection);
+    }
+}
+@end
+)"},
+        // Debug macros of Core Audio's sample code, which take the Mac OS 8 branch (Pascal strings for DebugStr)
+        // unless MacTypes.h says the interfaces are Carbon's; classic declarations through the API macros.
+        {"ClassicConditionalsOfTheCarbonInterfaces", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <MacTypes.h>
+#include <stdio.h>
+
+#if TARGET_OS_MAC && !TARGET_API_MAC_CARBON
+extern void DebugStr(const unsigned char *debuggerMsg);
+#define TDDebugMessage(msg) DebugStr("\p" msg)
+#else
+#define TDDebugMessage(msg) fprintf(stderr, "%s\n", msg)
+#endif
+
+typedef CALLBACK_API_C(OSStatus, TDCheckProcPtr)(FourCharCode code);
+EXTERN_API_C(OSStatus) TDCheck(FourCharCode code);
+
+OSStatus TDCheck(FourCharCode code) {
+    TDDebugMessage("checked");
+    return code == FOUR_CHAR_CODE('abcd') && TARGET_API_MAC_OSX && !TARGET_API_MAC_OS8 ? noErr : paramErr;
+}
+
+TDCheckProcPtr TDChecker(void) { return TDCheck; }
+)"},
         {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <stdio.h>
 

@@ -2,10 +2,11 @@
 #ifndef __MACTYPES__
 #define __MACTYPES__
 
+#include <ConditionalMacros.h>
+
 #include <stdint.h>
 #include <stdbool.h>
 #include <sys/cdefs.h>
-#include <ConditionalMacros.h>
 
 /* The null pointer and null object, also for C code that uses the Apple frameworks without the Objective-C runtime. */
 #ifndef NULL

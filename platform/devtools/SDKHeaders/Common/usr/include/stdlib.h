@@ -111,6 +111,8 @@ int mkstemps(char *template_path, int suffix_length);
 char *mkdtemp(char *template_path);
 char *mktemp(char *template_path);
 char *realpath(const char *__restrict path, char *__restrict resolved);
+/* The system's load averages over the last 1, 5 and 15 minutes; the number of samples retrieved, or -1. */
+int getloadavg(double loadavg[], int nelem);
 
 int mblen(const char *string, size_t size);
 size_t mbstowcs(wchar_t *__restrict destination, const char *__restrict source, size_t count);

@@ -150,6 +150,13 @@ int daemon(int nochdir, int noclose)
     __attribute__((__availability__(ios, unavailable))) __attribute__((__availability__(tvos, unavailable)))
     __attribute__((__availability__(watchos, unavailable)));
 int ttyname_r(int fd, char *buffer, size_t size);
+/* An indirect system call by number (SYS_ of <sys/syscall.h>). */
+int syscall(int number, ...)
+    __attribute__((__availability__(macos, introduced = 10.0, deprecated = 10.12,
+                                    message = "syscall(2) is unsupported; please switch to a supported interface. For SYS_kdebug_trace use kdebug_signpost().")))
+    __attribute__((__availability__(ios, introduced = 2.0, deprecated = 10.0,
+                                    message = "syscall(2) is unsupported; please switch to a supported interface. For SYS_kdebug_trace use kdebug_signpost().")))
+    __attribute__((__availability__(tvos, unavailable))) __attribute__((__availability__(watchos, unavailable)));
 pid_t tcgetpgrp(int fd);
 int tcsetpgrp(int fd, pid_t pgrp);
 int chroot(const char *path);

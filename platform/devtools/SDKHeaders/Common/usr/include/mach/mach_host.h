@@ -24,6 +24,11 @@ kern_return_t host_processor_info(host_t host, processor_flavor_t flavor, natura
                                   processor_info_array_t *out_processor_info,
                                   mach_msg_type_number_t *out_processor_infoCnt);
 kern_return_t host_get_clock_service(host_t host, int clock_id, clock_serv_t *clock_serv);
+kern_return_t processor_set_default(host_t host, processor_set_name_t *default_set);
+kern_return_t host_processor_sets(host_priv_t host_priv, processor_set_name_array_t *processor_sets,
+                                  mach_msg_type_number_t *processor_setsCnt);
+kern_return_t host_processor_set_priv(host_priv_t host_priv, processor_set_name_t set_name,
+                                      processor_set_t *set);
 
 __END_DECLS
 

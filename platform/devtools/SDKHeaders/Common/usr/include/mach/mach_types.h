@@ -31,6 +31,12 @@ typedef mach_port_t task_inspect_t;
 typedef mach_port_t task_read_t;
 typedef mach_port_t processor_t;
 typedef mach_port_t processor_set_name_t;
+typedef mach_port_t processor_set_control_t;
+typedef processor_set_t processor_set_port_t;
+typedef processor_set_name_t processor_set_name_port_t;
+typedef processor_set_t *processor_set_array_t;
+typedef processor_set_name_t *processor_set_name_array_t;
+typedef mach_port_t host_name_port_t;
 typedef mach_port_t vm_task_entry_t;
 typedef processor_t *processor_array_t;
 typedef thread_t *thread_array_t;
@@ -54,5 +60,11 @@ typedef uint64_t mach_vm_size_t;
 typedef uint64_t mach_vm_offset_t;
 
 #define TASK_NULL ((task_t)0)
+#define TASK_NAME_NULL ((task_name_t)0)
+#define THREAD_NULL ((thread_t)0)
+#define HOST_NULL ((host_t)0)
+#define PROCESSOR_SET_NULL ((processor_set_t)0)
+#define PROCESSOR_NULL ((processor_t)0)
+#define SEMAPHORE_NULL ((semaphore_t)0)
 
 #endif /* _MACH_MACH_TYPES_H_ */

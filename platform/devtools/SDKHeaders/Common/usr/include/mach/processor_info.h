@@ -39,7 +39,29 @@ typedef struct processor_cpu_load_info *processor_cpu_load_info_t;
 #define PROCESSOR_CPU_LOAD_INFO_COUNT                                                                                \
     ((mach_msg_type_number_t)(sizeof(processor_cpu_load_info_data_t) / sizeof(natural_t)))
 
+typedef int processor_set_flavor_t;
 #define PROCESSOR_SET_BASIC_INFO 5
 #define PROCESSOR_SET_LOAD_INFO 4
+
+struct processor_set_basic_info {
+    int processor_count;
+    int default_policy;
+};
+typedef struct processor_set_basic_info processor_set_basic_info_data_t;
+typedef struct processor_set_basic_info *processor_set_basic_info_t;
+#define PROCESSOR_SET_BASIC_INFO_COUNT                                                                               \
+    ((mach_msg_type_number_t)(sizeof(processor_set_basic_info_data_t) / sizeof(natural_t)))
+
+/* The load of a processor set: its tasks and threads, and the scaled load average and Mach factor. */
+struct processor_set_load_info {
+    integer_t task_count;
+    integer_t thread_count;
+    integer_t load_average;
+    integer_t mach_factor;
+};
+typedef struct processor_set_load_info processor_set_load_info_data_t;
+typedef struct processor_set_load_info *processor_set_load_info_t;
+#define PROCESSOR_SET_LOAD_INFO_COUNT                                                                                \
+    ((mach_msg_type_number_t)(sizeof(processor_set_load_info_data_t) / sizeof(natural_t)))
 
 #endif /* _MACH_PROCESSOR_INFO_H_ */

@@ -36,6 +36,9 @@ kern_return_t task_swap_exception_ports(task_t task, exception_mask_t exception_
                                         exception_behavior_array_t old_behaviors,
                                         exception_flavor_array_t old_flavors);
 
+kern_return_t semaphore_create(task_t task, semaphore_t *semaphore, int policy, int value);
+kern_return_t semaphore_destroy(task_t task, semaphore_t semaphore);
+
 __END_DECLS
 
 #endif /* _task_user_ */

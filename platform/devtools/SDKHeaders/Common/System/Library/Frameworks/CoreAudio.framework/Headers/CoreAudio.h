@@ -2,5 +2,6 @@
 #include <CoreAudio/CoreAudioTypes.h>
 #if TARGET_OS_OSX
 #include <CoreAudio/AudioHardware.h>
+#include <CoreAudio/AudioServerPlugIn.h>
 #include <CoreAudio/HostTime.h>
 #endif

@@ -161,4 +161,10 @@ typedef NS_ENUM(NSInteger, NSDataCompressionAlgorithm) {
 - (nullable instancetype)initWithLength:(NSUInteger)length;
 @end
 
+@interface NSData (NSDeprecated)
+- (void)getBytes:(void *)buffer
+    API_DEPRECATED("This method is unsafe because it could potentially cause buffer overruns. Use -getBytes:length: instead.",
+                   macos(10.0, 10.10), ios(2.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
+@end
+
 NS_ASSUME_NONNULL_END

@@ -11,6 +11,7 @@ NS_ASSUME_NONNULL_BEGIN
 
 @property (readonly, copy) NSData *availableData;
 - (instancetype)initWithFileDescriptor:(int)fd closeOnDealloc:(BOOL)closeopt NS_DESIGNATED_INITIALIZER;
+- (instancetype)initWithFileDescriptor:(int)fd;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 - (nullable NSData *)readDataToEndOfFileAndReturnError:(out NSError **)error API_AVAILABLE(macos(10.15), ios(13.0));
 - (nullable NSData *)readDataUpToLength:(NSUInteger)length

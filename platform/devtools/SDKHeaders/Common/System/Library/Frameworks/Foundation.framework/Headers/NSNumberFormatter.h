@@ -1,7 +1,7 @@
 /* NSNumberFormatter.h: formatting numbers as text (decimal, currency, percent...) and parsing them. */
 #import <Foundation/NSFormatter.h>
 
-@class NSLocale, NSError, NSNumber, NSString;
+@class NSLocale, NSError, NSNumber, NSString, NSAttributedString, NSDecimalNumberHandler;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -102,5 +102,19 @@ typedef NS_ENUM(NSUInteger, NSNumberFormatterPadPosition) {
     API_AVAILABLE(macos(10.5), ios(2.0));
 
 @end
+
+#if TARGET_OS_OSX
+/* The formatter of the 10.0 behavior: one format string for positive, zero and negative numbers. */
+@interface NSNumberFormatter (NSNumberFormatterCompatibility)
+@property BOOL hasThousandSeparators;
+@property (null_resettable, copy) NSString *thousandSeparator;
+@property BOOL localizesFormat;
+@property (copy) NSString *format;
+@property (copy) NSAttributedString *attributedStringForZero;
+@property (copy) NSAttributedString *attributedStringForNil;
+@property (copy) NSAttributedString *attributedStringForNotANumber;
+@property (copy) NSDecimalNumberHandler *roundingBehavior;
+@end
+#endif
 
 NS_ASSUME_NONNULL_END

@@ -49,6 +49,7 @@ CF_ASSUME_NONNULL_END
 #include <SystemConfiguration/SCDynamicStoreCopyDHCPInfo.h>
 #include <SystemConfiguration/SCPreferences.h>
 #include <SystemConfiguration/SCNetworkConfiguration.h>
+#include <SystemConfiguration/SCNetworkConnection.h>
 #endif
 
 #endif /* _SYSTEMCONFIGURATION_H */

@@ -105,6 +105,8 @@ typedef NS_ENUM(NSInteger, NSColorType) {
 @property (readonly, copy) NSString *localizedColorNameComponent;
 @property (readonly, strong) NSImage *patternImage;
 + (nullable NSColor *)colorWithCatalogName:(NSString *)listName colorName:(NSColorName)colorName;
+/* Whether colour panels and wells offer opacity: NO lets the user pick translucent colours. */
+@property (class) BOOL ignoresAlpha;
 
 @end
 

@@ -6,7 +6,7 @@
 #import <AppKit/NSUserInterfaceItemIdentification.h>
 
 #import <AppKit/NSTableHeaderView.h>
-@class NSTableColumn, NSTableRowView, NSTableHeaderView, NSCell, NSPasteboard, NSColor, NSImage, NSNib, NSEvent, NSIndexSet;
+@class NSTableColumn, NSTableRowView, NSTableHeaderView, NSCell, NSPasteboard, NSColor, NSImage, NSNib, NSEvent, NSIndexSet, NSText;
 @protocol NSTableViewDataSource, NSTableViewDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -77,6 +77,12 @@ typedef NS_ENUM(NSInteger, NSTableRowActionEdge) {
 } API_AVAILABLE(macos(10.11));
 
 @interface NSTableView : NSControl
+/* The table view is the delegate of its field editor while a cell is edited; subclasses call these on super. */
+- (BOOL)textShouldBeginEditing:(NSText *)textObject;
+- (BOOL)textShouldEndEditing:(NSText *)textObject;
+- (void)textDidBeginEditing:(NSNotification *)notification;
+- (void)textDidEndEditing:(NSNotification *)notification;
+- (void)textDidChange:(NSNotification *)notification;
 - (instancetype)initWithFrame:(NSRect)frameRect NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 @property (nullable, weak) id<NSTableViewDataSource> dataSource;

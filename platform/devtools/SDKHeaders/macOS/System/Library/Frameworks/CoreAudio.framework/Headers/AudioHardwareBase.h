@@ -139,6 +139,110 @@ CF_ENUM(AudioObjectPropertySelector) {
     kAudioStreamPropertyAvailablePhysicalFormats = 'pfta'
 };
 
+CF_ENUM(AudioObjectID) {
+    kAudioObjectPlugInObject = 1
+};
+
+/* A format a stream supports, with the range of sample rates it supports it at. */
+struct AudioStreamRangedDescription {
+    AudioStreamBasicDescription mFormat;
+    AudioValueRange mSampleRateRange;
+};
+typedef struct AudioStreamRangedDescription AudioStreamRangedDescription;
+
+CF_ENUM(AudioClassID) {
+    kAudioPlugInClassID = 'aplg',
+    kAudioTransportManagerClassID = 'trpm',
+    kAudioBoxClassID = 'abox',
+    kAudioClockDeviceClassID = 'aclk',
+    kAudioControlClassID = 'actl',
+    kAudioSliderControlClassID = 'sldr',
+    kAudioLevelControlClassID = 'levl',
+    kAudioVolumeControlClassID = 'vlme',
+    kAudioLFEVolumeControlClassID = 'subv',
+    kAudioBooleanControlClassID = 'togl',
+    kAudioMuteControlClassID = 'mute',
+    kAudioSoloControlClassID = 'solo',
+    kAudioJackControlClassID = 'jack',
+    kAudioLFEMuteControlClassID = 'subm',
+    kAudioPhantomPowerControlClassID = 'phan',
+    kAudioPhaseInvertControlClassID = 'phsi',
+    kAudioClipLightControlClassID = 'clip',
+    kAudioTalkbackControlClassID = 'talb',
+    kAudioListenbackControlClassID = 'lsnb',
+    kAudioSelectorControlClassID = 'slct',
+    kAudioDataSourceControlClassID = 'dsrc',
+    kAudioDataDestinationControlClassID = 'dest',
+    kAudioClockSourceControlClassID = 'clck',
+    kAudioLineLevelControlClassID = 'nlvl',
+    kAudioHighPassFilterControlClassID = 'hipf',
+    kAudioStereoPanControlClassID = 'span'
+};
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioObjectPropertyElementCategoryName = 'lccn',
+    kAudioObjectPropertyElementNumberName = 'lcnn',
+    kAudioObjectPropertyControlList API_AVAILABLE(macos(10.12)) = 'ctrl'
+};
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioPlugInPropertyBundleID = 'piid',
+    kAudioPlugInPropertyDeviceList = 'dev#',
+    kAudioPlugInPropertyTranslateUIDToDevice = 'uidd',
+    kAudioPlugInPropertyBoxList = 'box#',
+    kAudioPlugInPropertyTranslateUIDToBox = 'uidb',
+    kAudioPlugInPropertyClockDeviceList = 'clk#',
+    kAudioPlugInPropertyTranslateUIDToClockDevice = 'uidc'
+};
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioDevicePropertyZeroTimeStampPeriod = 'ring',
+    kAudioDevicePropertyClockAlgorithm = 'clok',
+    kAudioDevicePropertyClockIsStable = 'cstb'
+};
+
+/* How the Host smooths the time stamps a device reports. */
+typedef CF_ENUM(UInt32, AudioDeviceClockAlgorithmSelector) {
+    kAudioDeviceClockAlgorithmRaw = 'raww',
+    kAudioDeviceClockAlgorithmSimpleIIR = 'iirf',
+    kAudioDeviceClockAlgorithm12PtMovingWindowAverage = 'mavg'
+};
+
+CF_ENUM(UInt32) {
+    kAudioStreamTerminalTypeUnknown = 0,
+    kAudioStreamTerminalTypeLine = 'line',
+    kAudioStreamTerminalTypeDigitalAudioInterface = 'spdf',
+    kAudioStreamTerminalTypeSpeaker = 'spkr',
+    kAudioStreamTerminalTypeHeadphones = 'hdph',
+    kAudioStreamTerminalTypeLFESpeaker = 'lfes',
+    kAudioStreamTerminalTypeReceiverSpeaker = 'rspk',
+    kAudioStreamTerminalTypeMicrophone = 'micr',
+    kAudioStreamTerminalTypeHeadsetMicrophone = 'hmic',
+    kAudioStreamTerminalTypeReceiverMicrophone = 'rmic',
+    kAudioStreamTerminalTypeTTY = 'tty_',
+    kAudioStreamTerminalTypeHDMI = 'hdmi',
+    kAudioStreamTerminalTypeDisplayPort = 'dprt'
+};
+
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioControlPropertyScope = 'cscp',
+    kAudioControlPropertyElement = 'celm',
+    kAudioSliderControlPropertyValue = 'sdrv',
+    kAudioSliderControlPropertyRange = 'sdrr',
+    kAudioLevelControlPropertyScalarValue = 'lcsv',
+    kAudioLevelControlPropertyDecibelValue = 'lcdv',
+    kAudioLevelControlPropertyDecibelRange = 'lcdr',
+    kAudioLevelControlPropertyConvertScalarToDecibels = 'lcsd',
+    kAudioLevelControlPropertyConvertDecibelsToScalar = 'lcds',
+    kAudioBooleanControlPropertyValue = 'bcvl',
+    kAudioSelectorControlPropertyCurrentItem = 'scci',
+    kAudioSelectorControlPropertyAvailableItems = 'scai',
+    kAudioSelectorControlPropertyItemName = 'scin',
+    kAudioSelectorControlPropertyItemKind = 'clkk',
+    kAudioStereoPanControlPropertyValue = 'spcv',
+    kAudioStereoPanControlPropertyPanningChannels = 'spcc'
+};
+
 CF_ASSUME_NONNULL_END
 
 #if defined(__cplusplus)

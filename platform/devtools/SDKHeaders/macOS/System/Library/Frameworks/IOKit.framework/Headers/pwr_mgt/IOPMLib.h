@@ -6,6 +6,7 @@
 #include <IOKit/IOKitLib.h>
 #include <IOKit/pwr_mgt/IOPMLibDefs.h>
 #include <IOKit/pwr_mgt/IOPMKeys.h>
+#include <IOKit/pwr_mgt/IOPM.h>
 #include <IOKit/IOMessage.h>
 
 typedef uint32_t IOPMAssertionID;
@@ -56,6 +57,10 @@ io_connect_t IOPMFindPowerManagement(mach_port_t main_device_port);
 IOReturn IOPMSchedulePowerEvent(CFDateRef time_to_wake, CFStringRef my_id, CFStringRef type);
 CFArrayRef IOPMCopyScheduledPowerEvents(void);
 IOReturn IOPMCopyBatteryInfo(mach_port_t masterPort, CFArrayRef *info);
+/* The current CPU power limits, keyed by the kIOPMCPUPowerLimit keys of IOPM.h; the caller releases it. */
+IOReturn IOPMCopyCPUPowerStatus(CFDictionaryRef *cpuPowerStatus);
+/* The thermal warning level (kIOPMThermalLevel...) as last posted. */
+IOReturn IOPMGetThermalWarningLevel(uint32_t *thermalLevel);
 __END_DECLS
 
 #endif /* _IOKIT_PWR_MGT_IOPMLIB_H */
