@@ -1672,6 +1672,31 @@ BOOL TDVerify(SecKeyRef key, NSData *signature, NSData *archive) {
     return valid;
 }
 )"},
+        {"TrustSettingsOfUserAndAdministratorRoots", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+NSArray *TDLocallyTrustedRoots(void) {
+    NSMutableArray *roots = [NSMutableArray array];
+    const SecTrustSettingsDomain domains[] = {kSecTrustSettingsDomainUser, kSecTrustSettingsDomainAdmin};
+    for (size_t i = 0; i < sizeof domains / sizeof domains[0]; i++) {
+        CFArrayRef certificates = NULL;
+        if (SecTrustSettingsCopyCertificates(domains[i], &certificates) != errSecSuccess) continue;
+        for (id certificate in (__bridge NSArray *)certificates) {
+            CFArrayRef settings = NULL;
+            if (SecTrustSettingsCopyTrustSettings((__bridge SecCertificateRef)certificate, domains[i], &settings) ==
+                    errSecSuccess) {
+                for (NSDictionary *constraint in (__bridge_transfer NSArray *)settings) {
+                    NSNumber *result = constraint[(__bridge NSString *)kSecTrustSettingsResult];
+                    if (result.unsignedIntValue == kSecTrustSettingsResultTrustRoot) [roots addObject:certificate];
+                }
+            }
+        }
+        CFRelease(certificates);
+    }
+    return roots;
+}
+)"},
         {"MachMessagesBootstrapKextsAndPeerCredentials", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <libkern/OSKextLib.h>
 #include <mach/mach.h>
