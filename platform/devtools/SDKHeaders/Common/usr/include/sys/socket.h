@@ -34,6 +34,15 @@ typedef uint32_t socklen_t;
 #define PF_ROUTE AF_ROUTE
 #define PF_INET6 AF_INET6
 
+/* The routing table and interface list requests of sysctl's CTL_NET, PF_ROUTE level. */
+#define NET_RT_DUMP 1
+#define NET_RT_FLAGS 2
+#define NET_RT_IFLIST 3
+#define NET_RT_STAT 4
+#define NET_RT_TRASH 5
+#define NET_RT_IFLIST2 6
+#define NET_RT_DUMP2 7
+
 #define SOL_SOCKET 0xffff
 #define SO_DEBUG 0x0001
 #define SO_REUSEADDR 0x0004
