@@ -1569,6 +1569,31 @@ void TDSetUp(int nativeSocket) {
     CFRelease(heap);
 }
 )"},
+        // Socket streams whose events arrive on a serial queue rather than on a run loop.
+        {"CoreFoundationStreamsOnADispatchQueue", onIOS(), R"(
+#import <Foundation/Foundation.h>
+
+static void TDReadable(CFReadStreamRef stream, CFStreamEventType type, void *info) {
+    if (type == kCFStreamEventEndEncountered) CFReadStreamSetDispatchQueue(stream, NULL);
+}
+
+BOOL TDOpenOnQueue(NSString *host, UInt32 port, dispatch_queue_t queue) {
+    CFReadStreamRef readStream = NULL;
+    CFWriteStreamRef writeStream = NULL;
+    CFStreamCreatePairWithSocketToHost(NULL, (__bridge CFStringRef)host, port, &readStream, &writeStream);
+    CFStreamClientContext context = {0, NULL, NULL, NULL, NULL};
+    CFReadStreamSetClient(readStream, kCFStreamEventHasBytesAvailable | kCFStreamEventEndEncountered, TDReadable,
+                          &context);
+    CFReadStreamSetDispatchQueue(readStream, queue);
+    CFWriteStreamSetDispatchQueue(writeStream, queue);
+    dispatch_queue_t current = CFReadStreamCopyDispatchQueue(readStream);
+    BOOL sameQueue = current == queue && CFWriteStreamCopyDispatchQueue(writeStream) != nil;
+    BOOL opened = CFReadStreamOpen(readStream) && CFWriteStreamOpen(writeStream);
+    CFRelease(readStream);
+    CFRelease(writeStream);
+    return opened && sameQueue;
+}
+)"},
         // An allocator made from the context of the default one, with callbacks of its own.
         {"CoreFoundationAllocatorsFromAContext", onIOS(), R"(
 #import <Foundation/Foundation.h>

@@ -488,6 +488,82 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
     return names[@(traits)] ?: @"None";
 }
 )"},
+        {"WatchComplicationsAndBackgroundRefreshTasks", on("WatchOS", "arm64_32-apple-watchos7.0"), R"(
+#import <ClockKit/ClockKit.h>
+#import <WatchKit/WatchKit.h>
+
+@interface TDComplicationController : NSObject <CLKComplicationDataSource>
+@end
+
+@implementation TDComplicationController
+- (void)getComplicationDescriptorsWithHandler:(void (^)(NSArray<CLKComplicationDescriptor *> *_Nonnull))handler {
+    handler(@[[[CLKComplicationDescriptor alloc] initWithIdentifier:@"complication"
+                                                         displayName:@"Steps"
+                                                   supportedFamilies:CLKAllComplicationFamilies()]]);
+}
+- (void)getPrivacyBehaviorForComplication:(CLKComplication *)complication
+                              withHandler:(void (^)(CLKComplicationPrivacyBehavior))handler {
+    handler(CLKComplicationPrivacyBehaviorShowOnLockScreen);
+}
+- (void)getCurrentTimelineEntryForComplication:(CLKComplication *)complication
+                                   withHandler:(void (^)(CLKComplicationTimelineEntry *_Nullable))handler {
+    if (complication.family != CLKComplicationFamilyModularSmall) {
+        handler(nil);
+        return;
+    }
+    CLKComplicationTemplate *template = [[CLKComplicationTemplateModularSmallSimpleText alloc]
+        initWithTextProvider:[CLKSimpleTextProvider textProviderWithText:@"42" shortText:@"4"]];
+    handler([CLKComplicationTimelineEntry entryWithDate:[NSDate date] complicationTemplate:template]);
+}
+@end
+
+@interface TDExtensionDelegate : NSObject <WKExtensionDelegate>
+@end
+
+@implementation TDExtensionDelegate
+- (void)handleBackgroundTasks:(NSSet<WKRefreshBackgroundTask *> *)backgroundTasks {
+    for (WKRefreshBackgroundTask *task in backgroundTasks) {
+        if ([task isKindOfClass:[WKSnapshotRefreshBackgroundTask class]]) {
+            WKSnapshotRefreshBackgroundTask *snapshotTask = (WKSnapshotRefreshBackgroundTask *)task;
+            [snapshotTask setTaskCompletedWithDefaultStateRestored:YES
+                                       estimatedSnapshotExpiration:[NSDate distantFuture]
+                                                          userInfo:nil];
+        } else if ([task isKindOfClass:[WKURLSessionRefreshBackgroundTask class]]) {
+            NSLog(@"%@", ((WKURLSessionRefreshBackgroundTask *)task).sessionIdentifier);
+            [task setTaskCompletedWithSnapshot:NO];
+        } else {
+            for (CLKComplication *complication in [CLKComplicationServer sharedInstance].activeComplications) {
+                [[CLKComplicationServer sharedInstance] reloadTimelineForComplication:complication];
+            }
+            [task setTaskCompletedWithSnapshot:NO];
+        }
+    }
+    [[WKExtension sharedExtension] scheduleBackgroundRefreshWithPreferredDate:[NSDate dateWithTimeIntervalSinceNow:900]
+                                                                     userInfo:nil
+                                                          scheduledCompletion:^(NSError *error) {}];
+}
+@end
+)"},
+        {"CollectionViewDelegateForwardingFocus", onIOS("11.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDAdapter : NSObject <UICollectionViewDelegate>
+@property (nonatomic, weak) id<UICollectionViewDelegate> collectionViewDelegate;
+@end
+
+@implementation TDAdapter
+- (BOOL)collectionView:(UICollectionView *)collectionView canFocusItemAtIndexPath:(NSIndexPath *)indexPath {
+    return indexPath.item > 0;
+}
+- (NSIndexPath *)indexPathForPreferredFocusedViewInCollectionView:(UICollectionView *)collectionView {
+    id<UICollectionViewDelegate> delegate = self.collectionViewDelegate;
+    if ([delegate respondsToSelector:@selector(indexPathForPreferredFocusedViewInCollectionView:)]) {
+        return [delegate indexPathForPreferredFocusedViewInCollectionView:collectionView];
+    }
+    return collectionView.remembersLastFocusedIndexPath ? nil : [NSIndexPath indexPathForItem:0 inSection:0];
+}
+@end
+)"},
         {"TodayWidgetAndShareExtensionContexts", onIOS("10.0"), R"(
 #import <UIKit/UIKit.h>
 #import <NotificationCenter/NotificationCenter.h>

@@ -1819,6 +1819,67 @@ BOOL TDVerify(SecKeyRef key, NSData *signature, NSData *archive) {
     return valid;
 }
 )"},
+        {"TrustSettingsOfUserAndAdministratorRoots", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+NSArray *TDLocallyTrustedRoots(void) {
+    NSMutableArray *roots = [NSMutableArray array];
+    const SecTrustSettingsDomain domains[] = {kSecTrustSettingsDomainUser, kSecTrustSettingsDomainAdmin};
+    for (size_t i = 0; i < sizeof domains / sizeof domains[0]; i++) {
+        CFArrayRef certificates = NULL;
+        if (SecTrustSettingsCopyCertificates(domains[i], &certificates) != errSecSuccess) continue;
+        for (id certificate in (__bridge NSArray *)certificates) {
+            CFArrayRef settings = NULL;
+            if (SecTrustSettingsCopyTrustSettings((__bridge SecCertificateRef)certificate, domains[i], &settings) ==
+                    errSecSuccess) {
+                for (NSDictionary *constraint in (__bridge_transfer NSArray *)settings) {
+                    NSNumber *result = constraint[(__bridge NSString *)kSecTrustSettingsResult];
+                    if (result.unsignedIntValue == kSecTrustSettingsResultTrustRoot) [roots addObject:certificate];
+                }
+            }
+        }
+        CFRelease(certificates);
+    }
+    return roots;
+}
+)"},
+        {"CalendarDatesOfOlderMacCode", on("MacOSX", "x86_64-apple-macosx10.9"), R"(
+#import <Foundation/Foundation.h>
+
+NSString *TDImportedDayName(NSString *text) {
+    NSDate *date = [NSDate dateWithString:text] ?: [NSDate dateWithNaturalLanguageString:text];
+    NSCalendarDate *calendarDate = [date dateWithCalendarFormat:@"%Y-%m-%d" timeZone:[NSTimeZone localTimeZone]];
+    NSCalendarDate *nextWeek = [calendarDate dateByAddingYears:0 months:0 days:7 hours:0 minutes:0 seconds:0];
+    if (nextWeek.dayOfWeek == 0) [nextWeek setCalendarFormat:@"%A"];
+    return [nextWeek descriptionWithCalendarFormat:@"%A, %d %B" locale:nil];
+}
+)"},
+        {"MacAddressFromTheInterfaceListOfTheRoutingTable", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <net/if.h>
+#include <net/if_dl.h>
+#include <sys/socket.h>
+#include <sys/sysctl.h>
+
+NSString *TDMacAddress(void) {
+    int mib[6] = {CTL_NET, AF_ROUTE, 0, AF_LINK, NET_RT_IFLIST, (int)if_nametoindex("en0")};
+    size_t length = 0;
+    if (mib[5] == 0 || sysctl(mib, 6, NULL, &length, NULL, 0) < 0) return nil;
+    char *buffer = calloc(1, length);
+    if (buffer == NULL || sysctl(mib, 6, buffer, &length, NULL, 0) < 0) {
+        free(buffer);
+        return nil;
+    }
+    struct if_msghdr *message = (struct if_msghdr *)buffer;
+    struct sockaddr_dl *link = (struct sockaddr_dl *)(message + 1);
+    unsigned char address[6];
+    memcpy(address, LLADDR(link), 6);
+    free(buffer);
+    return [NSString stringWithFormat:@"%02X:%02X:%02X:%02X:%02X:%02X", address[0], address[1], address[2],
+                                      address[3], address[4], address[5]];
+}
+)"},
         {"MachMessagesBootstrapKextsAndPeerCredentials", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <libkern/OSKextLib.h>
 #include <mach/mach.h>

@@ -643,6 +643,23 @@ void TDGoHome(void) {
 }
 @end
 )"},
+        // Identity assertions: the same object, not merely an equal one.
+        {"XCTestIdentityAssertions", iOSDevice(true, false, "objective-c"), R"(
+#import <XCTest/XCTest.h>
+
+@interface TDCacheTests : XCTestCase
+@end
+
+@implementation TDCacheTests
+- (void)testSharedInstanceIsReused {
+    NSObject *first = [NSObject new];
+    NSObject *again = first;
+    XCTAssertIdentical(first, again);
+    XCTAssertIdentical(nil, nil, @"both nil");
+    XCTAssertNotIdentical(first, [NSObject new], @"a new object for %@", first);
+}
+@end
+)"},
         // Assertions of a project's own, written with XCTest's primitive forms, in Objective-C++: with and without a
         // message, and without the message's comma.
         {"XCTestPrimitiveAssertionsOfProjectMacros", iOSDevice(true, false, "objective-c++"), R"(

@@ -15,7 +15,7 @@ constexpr std::array kAppleFrameworks = {
     "AdSupport", "AddressBook", "AddressBookUI", "AppKit", "AppTrackingTransparency", "AppleScriptKit",
     "AppleScriptObjC", "ApplicationServices", "AssetsLibrary", "AudioToolbox", "AudioUnit", "AuthenticationServices",
     "Automator", "BackgroundTasks", "BusinessChat", "CFNetwork", "CallKit", "Carbon", "CarPlay", "ClassKit",
-    "CloudKit", "Cocoa", "Collaboration", "Combine", "Contacts", "ContactsUI", "CoreAudio", "CoreAudioKit",
+    "ClockKit", "CloudKit", "Cocoa", "Collaboration", "Combine", "Contacts", "ContactsUI", "CoreAudio", "CoreAudioKit",
     "CoreAudioTypes", "CoreBluetooth", "CoreData", "CoreFoundation", "CoreGraphics", "CoreHaptics", "CoreImage",
     "CoreLocation", "CoreMIDI", "CoreML", "CoreMedia", "CoreMediaIO", "CoreMotion", "CoreNFC", "CoreServices",
     "CoreSpotlight", "CoreTelephony", "CoreText", "CoreVideo", "CoreWLAN", "CryptoKit", "CryptoTokenKit",

@@ -9,6 +9,7 @@
 #include <CoreFoundation/CFRunLoop.h>
 #include <CoreFoundation/CFError.h>
 #include <CoreFoundation/CFSocket.h>
+#include <dispatch/dispatch.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
 CF_EXTERN_C_BEGIN
@@ -124,6 +125,16 @@ CF_EXPORT void CFReadStreamUnscheduleFromRunLoop(CFReadStreamRef _Null_unspecifi
 CF_EXPORT void CFWriteStreamUnscheduleFromRunLoop(CFWriteStreamRef _Null_unspecified stream,
                                                   CFRunLoopRef _Null_unspecified runLoop,
                                                   CFRunLoopMode _Null_unspecified runLoopMode);
+
+/* Stream events delivered on a dispatch queue instead of a run loop (a NULL queue stops them). */
+CF_EXPORT dispatch_queue_t _Nullable CFReadStreamCopyDispatchQueue(CFReadStreamRef stream)
+    API_AVAILABLE(macos(10.9), ios(7.0), watchos(2.0), tvos(9.0));
+CF_EXPORT dispatch_queue_t _Nullable CFWriteStreamCopyDispatchQueue(CFWriteStreamRef stream)
+    API_AVAILABLE(macos(10.9), ios(7.0), watchos(2.0), tvos(9.0));
+CF_EXPORT void CFReadStreamSetDispatchQueue(CFReadStreamRef stream, dispatch_queue_t _Nullable q)
+    API_AVAILABLE(macos(10.9), ios(7.0), watchos(2.0), tvos(9.0));
+CF_EXPORT void CFWriteStreamSetDispatchQueue(CFWriteStreamRef stream, dispatch_queue_t _Nullable q)
+    API_AVAILABLE(macos(10.9), ios(7.0), watchos(2.0), tvos(9.0));
 
 /* Streams over a native socket, and the stream errors of the older, domain-and-code form. */
 CF_EXPORT void CFStreamCreatePairWithSocket(CFAllocatorRef _Null_unspecified alloc, CFSocketNativeHandle sock,

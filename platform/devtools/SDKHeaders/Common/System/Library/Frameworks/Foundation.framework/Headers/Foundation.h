@@ -129,6 +129,7 @@
 #import <Foundation/NSClassDescription.h>
 #import <Foundation/NSDistributedNotificationCenter.h>
 #import <Foundation/NSHost.h>
+#import <Foundation/NSCalendarDate.h>
 #import <Foundation/NSGarbageCollector.h>
 #import <Foundation/NSScriptClassDescription.h>
 #import <Foundation/NSScriptCoercionHandler.h>

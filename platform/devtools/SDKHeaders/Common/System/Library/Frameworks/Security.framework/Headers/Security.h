@@ -31,6 +31,7 @@
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>
+#include <Security/SecTrustSettings.h>
 #include <Security/SecTask.h>
 #include <Security/SecTransform.h>
 #include <Security/SecDigestTransform.h>

@@ -19,6 +19,10 @@
     _XCTPrimitiveAssertEqualObjects(self, expression1, @ #expression1, expression2, @ #expression2, __VA_ARGS__)
 #define XCTAssertNotEqualObjects(expression1, expression2, ...)                                                      \
     _XCTPrimitiveAssertNotEqualObjects(self, expression1, @ #expression1, expression2, @ #expression2, __VA_ARGS__)
+#define XCTAssertIdentical(expression1, expression2, ...)                                                           \
+    _XCTPrimitiveAssertIdentical(self, expression1, @ #expression1, expression2, @ #expression2, __VA_ARGS__)
+#define XCTAssertNotIdentical(expression1, expression2, ...)                                                        \
+    _XCTPrimitiveAssertNotIdentical(self, expression1, @ #expression1, expression2, @ #expression2, __VA_ARGS__)
 
 #define XCTAssertEqual(expression1, expression2, ...)                                                                \
     _XCTPrimitiveAssertEqual(self, expression1, @ #expression1, expression2, @ #expression2, __VA_ARGS__)

@@ -111,6 +111,26 @@ NS_ASSUME_NONNULL_END
     _XCTAssertObjects(test, @"XCTAssertNotEqualObjects", _xct_equal, expression1, expressionStr1, expression2,      \
                       expressionStr2, __VA_ARGS__)
 
+/* Objects: identical when both expressions are the same object, or both nil. */
+#define _XCTAssertIdentity(test, assertion, failsWhen, expression1, expressionStr1, expression2, expressionStr2, ...) \
+    _XCTEvaluateAssertion(test, assertion, _XCTExpressionsText(expressionStr1, expressionStr2),                     \
+                          id _xct_left = (expression1);                                                              \
+                          id _xct_right = (expression2);                                                             \
+                          BOOL _xct_identical = _xct_left == _xct_right;                                            \
+                          if (failsWhen) {                                                                           \
+                              _XCTRegisterComparisonFailure(test, assertion, expressionStr1, expressionStr2,         \
+                                                            (@[ _xct_left ?: [NSNull null],                         \
+                                                                _xct_right ?: [NSNull null] ]),                      \
+                                                            __VA_ARGS__);                                            \
+                          })
+
+#define _XCTPrimitiveAssertIdentical(test, expression1, expressionStr1, expression2, expressionStr2, ...)          \
+    _XCTAssertIdentity(test, @"XCTAssertIdentical", !_xct_identical, expression1, expressionStr1, expression2,      \
+                       expressionStr2, __VA_ARGS__)
+#define _XCTPrimitiveAssertNotIdentical(test, expression1, expressionStr1, expression2, expressionStr2, ...)       \
+    _XCTAssertIdentity(test, @"XCTAssertNotIdentical", _xct_identical, expression1, expressionStr1, expression2,    \
+                       expressionStr2, __VA_ARGS__)
+
 /* Scalars (and pointers) compared with an operator; the values keep their own types. */
 #define _XCTAssertCompare(test, assertion, failsWhen, expression1, expressionStr1, expression2, expressionStr2, ...) \
     _XCTEvaluateAssertion(test, assertion, _XCTExpressionsText(expressionStr1, expressionStr2),                     \

@@ -89,6 +89,8 @@ typedef void (^UICollectionViewLayoutInteractiveTransitionCompletion)(BOOL compl
                                            newLayout:(UICollectionViewLayout *)toLayout;
 - (BOOL)collectionView:(UICollectionView *)collectionView
     canFocusItemAtIndexPath:(NSIndexPath *)indexPath API_AVAILABLE(ios(9.0));
+- (nullable NSIndexPath *)indexPathForPreferredFocusedViewInCollectionView:(UICollectionView *)collectionView
+    API_AVAILABLE(ios(9.0));
 - (NSIndexPath *)collectionView:(UICollectionView *)collectionView
     targetIndexPathForMoveFromItemAtIndexPath:(NSIndexPath *)originalIndexPath
                           toProposedIndexPath:(NSIndexPath *)proposedIndexPath API_AVAILABLE(ios(9.0));

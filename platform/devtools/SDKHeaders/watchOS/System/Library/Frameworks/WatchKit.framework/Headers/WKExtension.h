@@ -3,6 +3,7 @@
 #import <WatchKit/WKDefines.h>
 
 @class WKInterfaceController;
+@class WKRefreshBackgroundTask;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -22,6 +23,7 @@ API_AVAILABLE(watchos(2.0)) API_UNAVAILABLE(ios)
 - (void)applicationDidEnterBackground API_AVAILABLE(watchos(3.0));
 - (void)handleUserActivity:(nullable NSDictionary *)userInfo;
 - (void)deviceOrientationDidChange API_AVAILABLE(watchos(3.0));
+- (void)handleBackgroundTasks:(NSSet<WKRefreshBackgroundTask *> *)backgroundTasks API_AVAILABLE(watchos(3.0));
 @end
 
 API_AVAILABLE(watchos(2.0)) API_UNAVAILABLE(ios)
@@ -30,6 +32,15 @@ API_AVAILABLE(watchos(2.0)) API_UNAVAILABLE(ios)
 + (WKExtension *)sharedExtension;
 
 - (void)openSystemURL:(NSURL *)url;
+
+- (void)scheduleBackgroundRefreshWithPreferredDate:(NSDate *)preferredFireDate
+                                          userInfo:(nullable id<NSSecureCoding, NSObject>)userInfo
+                               scheduledCompletion:(void (^)(NSError *_Nullable error))scheduledCompletion
+    API_AVAILABLE(watchos(3.0));
+- (void)scheduleSnapshotRefreshWithPreferredDate:(NSDate *)preferredFireDate
+                                        userInfo:(nullable id<NSSecureCoding, NSObject>)userInfo
+                             scheduledCompletion:(void (^)(NSError *_Nullable error))scheduledCompletion
+    API_AVAILABLE(watchos(3.0));
 
 @property (nonatomic, weak, nullable) id<WKExtensionDelegate> delegate;
 @property (nonatomic, readonly, nullable) WKInterfaceController *rootInterfaceController;

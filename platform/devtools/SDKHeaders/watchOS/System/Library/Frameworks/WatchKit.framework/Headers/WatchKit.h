@@ -11,3 +11,4 @@
 #import <WatchKit/WKInterfaceButton.h>
 #import <WatchKit/WKInterfaceGroup.h>
 #import <WatchKit/WKExtension.h>
+#import <WatchKit/WKRefreshBackgroundTask.h>
