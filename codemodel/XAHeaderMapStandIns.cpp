@@ -75,15 +75,19 @@ TargetProduct productOfTarget(const XAProject &project, const XAProjectTarget &t
 }
 
 // A target's headers by file name and as <ProductName>/<Header>.h: in its own map all of them (its own sources import
-// even its project headers so in Xcode), in the maps of the other targets only the public and private ones, and those
-// of a framework that defines a module not as <ProductName>/<Header>.h: other targets find them in the framework
-// product's Headers folder, inside its module (an umbrella header's import that a map sent to the source file would
-// land outside the module, and its submodule would be missing). A target built with another SDK finds no such product
-// beside its own (the framework is built for another platform), so its map has those entries all the same.
+// even its project headers so in Xcode), in the maps of the other targets only the public and private ones. Those of a
+// framework that defines a module other targets find in the framework product's Headers folders, inside its module
+// (an umbrella header's import that a map sent to the source file would land outside the module, its submodule would
+// be missing, and a header imported both ways would be declared twice): their maps send the file name on as the
+// framework include <ProductName>/<Header>.h, which clang looks up again through the remaining search paths, and have
+// no <ProductName>/<Header>.h keys of their own. A target built with another SDK finds no such product beside its own
+// (the framework is built for another platform), so its map sends both names to the source file.
 struct TargetEntries {
     XAHeaderMapEntries own;
     XAHeaderMapEntries exported;
     XAHeaderMapEntries exportedToOtherSDKs;
+    // The module framework's public and private headers, by path, with the framework include that stands for them.
+    std::map<std::string, std::string> frameworkIncludes;
 };
 
 TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct &product) {
@@ -94,12 +98,19 @@ TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct
             continue;
         }
         const std::string name = xa_lastPathComponent(*path);
+        const std::string frameworkInclude = product.name + "/" + name;
         entries.own.emplace(name, *path);
-        entries.own.emplace(product.name + "/" + name, *path);
-        entries.exported.emplace(name, *path);
-        if (header.visibility != XAHeaderVisibility::Project) {
-            (product.isModuleFramework ? entries.exportedToOtherSDKs : entries.exported)
-                .emplace(product.name + "/" + name, *path);
+        entries.own.emplace(frameworkInclude, *path);
+        if (header.visibility == XAHeaderVisibility::Project) {
+            entries.exported.emplace(name, *path);
+        } else if (product.isModuleFramework) {
+            entries.exported.emplace(name, frameworkInclude);
+            entries.exportedToOtherSDKs.emplace(name, *path);
+            entries.exportedToOtherSDKs.emplace(frameworkInclude, *path);
+            entries.frameworkIncludes.emplace(*path, frameworkInclude);
+        } else {
+            entries.exported.emplace(name, *path);
+            entries.exported.emplace(frameworkInclude, *path);
         }
     }
     return entries;
@@ -110,6 +121,7 @@ TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct
 XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::string &buildConfigurationName,
                                          std::optional<std::string> defaultTargetName)
     : defaultTargetName_(std::move(defaultTargetName)), folder_(folderForProject(project)) {
+    std::map<std::string, std::string> frameworkIncludes; // a module framework's header's path: its framework include
     for (const auto &target : project.targets()) {
         TargetHeaders headers;
         const TargetProduct product = productOfTarget(project, *target, buildConfigurationName);
@@ -118,6 +130,7 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         TargetEntries entries = entriesOfTarget(*target, product);
         headers.ownEntries = std::move(entries.own);
         allTargetEntries_.insert(entries.exported.begin(), entries.exported.end());
+        frameworkIncludes.insert(entries.frameworkIncludes.begin(), entries.frameworkIncludes.end());
         if (!entries.exportedToOtherSDKs.empty()) {
             moduleFrameworkEntries_.emplace_back(product.sdk, std::move(entries.exportedToOtherSDKs));
         }
@@ -127,7 +140,9 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         // Prefix headers are of a header type too, and an old prefix header imports another by its name alone.
         if (file && (file->isHeaderFile() || file->isPrefixHeader())) {
             if (const std::optional<std::string> path = absolutePathOnDisk(*file)) {
-                projectEntries_.emplace(xa_lastPathComponent(*path), *path);
+                const auto frameworkInclude = frameworkIncludes.find(*path);
+                projectEntries_.emplace(xa_lastPathComponent(*path),
+                                        frameworkInclude == frameworkIncludes.end() ? *path : frameworkInclude->second);
             }
         }
     }
@@ -166,7 +181,9 @@ std::optional<XAHeaderMapEntries> XAHeaderMapStandIns::entriesForHeaderMap(const
         XAHeaderMapEntries entries = allTargetEntries_;
         for (const auto &[sdk, frameworkEntries] : moduleFrameworkEntries_) {
             if (target && sdk != target->sdk) {
-                entries.insert(frameworkEntries.begin(), frameworkEntries.end());
+                for (const auto &[name, path] : frameworkEntries) {
+                    entries.insert_or_assign(name, path);
+                }
             }
         }
         return entries;

@@ -205,22 +205,24 @@ protected:
 TEST_F(XAHeaderMapStandInsTest, EachKindOfMapHoldsWhatXcodeGivesIt) {
     auto project = loadedProject(kFrameworkAppFolder + "/FrameworkApp.xcodeproj");
     XAHeaderMapStandIns standIns(*project, "Debug", "App");
-    // The framework's own sources reach every header of it as <Kit/Header.h> too. Other targets reach its headers by
-    // name only: the framework defines a module, and <Kit/Header.h> is the built framework's, inside the module.
-    const XAHeaderMapEntries kitExported = entries({{"Kit.h", "Kit/Kit.h"},
-                                                    {"KitWidget.h", "Kit/KitWidget.h"},
-                                                    {"KitInternal.h", "Kit/KitInternal.h"},
-                                                    {"KitProject.h", "Kit/KitProject.h"}});
-    XAHeaderMapEntries kit = kitExported;
-    kit.merge(entries({{"Kit/Kit.h", "Kit/Kit.h"},
-                       {"Kit/KitWidget.h", "Kit/KitWidget.h"},
-                       {"Kit/KitInternal.h", "Kit/KitInternal.h"},
-                       {"Kit/KitProject.h", "Kit/KitProject.h"}}));
-    const XAHeaderMapEntries projectHeaders = entries({{"Kit.h", "Kit/Kit.h"},
-                                                       {"KitWidget.h", "Kit/KitWidget.h"},
-                                                       {"KitInternal.h", "Kit/KitInternal.h"},
-                                                       {"KitProject.h", "Kit/KitProject.h"},
-                                                       {"AppDelegate.h", "App/AppDelegate.h"}});
+    // The framework's own sources reach every header of it as <Kit/Header.h> too. The framework defines a module, and
+    // <Kit/Header.h> is the built framework's, inside the module: other targets' maps send the names of its public
+    // and private headers on to that framework include (a relative value, which clang looks up again), and only its
+    // project header to the source file.
+    const XAHeaderMapEntries kitExported = {{"Kit.h", "Kit/Kit.h"},
+                                            {"KitWidget.h", "Kit/KitWidget.h"},
+                                            {"KitInternal.h", "Kit/KitInternal.h"},
+                                            {"KitProject.h", kFrameworkAppFolder + "/Kit/KitProject.h"}};
+    XAHeaderMapEntries kit = entries({{"Kit.h", "Kit/Kit.h"},
+                                      {"KitWidget.h", "Kit/KitWidget.h"},
+                                      {"KitInternal.h", "Kit/KitInternal.h"},
+                                      {"KitProject.h", "Kit/KitProject.h"},
+                                      {"Kit/Kit.h", "Kit/Kit.h"},
+                                      {"Kit/KitWidget.h", "Kit/KitWidget.h"},
+                                      {"Kit/KitInternal.h", "Kit/KitInternal.h"},
+                                      {"Kit/KitProject.h", "Kit/KitProject.h"}});
+    XAHeaderMapEntries projectHeaders = kitExported;
+    projectHeaders.emplace("AppDelegate.h", kFrameworkAppFolder + "/App/AppDelegate.h");
     struct Case {
         std::string loggedPath;
         std::optional<XAHeaderMapEntries> expected;
@@ -343,8 +345,11 @@ TEST_F(XAHeaderMapStandInsTest, ARelativeProjectPathGivesAbsoluteHeaderPaths) {
             standIns.entriesForHeaderMap(logged("App", "App-all-target-headers.hmap"));
         ASSERT_TRUE(all && !all->empty());
         for (const auto &[key, path] : *all) {
-            EXPECT_TRUE(xa_isAbsolutePath(path)) << key << " -> " << path;
-            EXPECT_TRUE(fs::is_regular_file(path)) << path;
+            if (xa_isAbsolutePath(path)) {
+                EXPECT_TRUE(fs::is_regular_file(path)) << path;
+            } else {
+                EXPECT_EQ(path, "Kit/" + key) << "the framework include of a header of the module framework";
+            }
         }
         for (const char *target : {"Kit", "App"}) {
             expectEveryFileParses(*this->build(project, target, "Debug"));
