@@ -4,7 +4,7 @@
 #import <CoreMedia/CoreMedia.h>
 #import <AVFoundation/AVMediaFormat.h>
 
-@class AVCaptureInput, AVCaptureOutput, AVCaptureConnection, AVCaptureInputPort;
+@class AVCaptureInput, AVCaptureOutput, AVCaptureConnection, AVCaptureInputPort, AVMetadataObject;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -31,6 +31,24 @@ typedef NS_ENUM(NSInteger, AVCaptureVideoOrientation) {
     AVCaptureVideoOrientationLandscapeRight = 3,
     AVCaptureVideoOrientationLandscapeLeft = 4,
 };
+
+typedef NS_ENUM(NSInteger, AVCaptureVideoStabilizationMode) {
+    AVCaptureVideoStabilizationModeOff = 0,
+    AVCaptureVideoStabilizationModeStandard = 1,
+    AVCaptureVideoStabilizationModeCinematic = 2,
+    AVCaptureVideoStabilizationModeCinematicExtended API_AVAILABLE(ios(13.0)) = 3,
+    AVCaptureVideoStabilizationModePreviewOptimized API_AVAILABLE(ios(17.0)) = 4,
+    AVCaptureVideoStabilizationModeCinematicExtendedEnhanced API_AVAILABLE(ios(18.0)) = 5,
+    AVCaptureVideoStabilizationModeAuto = -1
+} API_AVAILABLE(ios(8.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+
+typedef NS_ENUM(NSInteger, AVCaptureSessionInterruptionReason) {
+    AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableInBackground = 1,
+    AVCaptureSessionInterruptionReasonAudioDeviceInUseByAnotherClient = 2,
+    AVCaptureSessionInterruptionReasonVideoDeviceInUseByAnotherClient = 3,
+    AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableWithMultipleForegroundApps = 4,
+    AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableDueToSystemPressure API_AVAILABLE(ios(11.1)) = 5
+} API_AVAILABLE(ios(9.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
 
 typedef NS_ENUM(NSInteger, AVCaptureFlashMode) {
     AVCaptureFlashModeOff = 0,
@@ -158,6 +176,12 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureOutput : NSObject
 @property (nonatomic, readonly) NSArray<AVCaptureConnection *> *connections;
 - (nullable AVCaptureConnection *)connectionWithMediaType:(AVMediaType)mediaType API_AVAILABLE(macos(10.7), ios(5.0));
+- (nullable AVMetadataObject *)transformedMetadataObjectForMetadataObject:(AVMetadataObject *)metadataObject
+                                                              connection:(AVCaptureConnection *)connection
+    API_AVAILABLE(macos(10.15), ios(6.0)) API_UNAVAILABLE(tvos);
+- (CGRect)metadataOutputRectOfInterestForRect:(CGRect)rectInOutputCoordinates API_AVAILABLE(macos(10.15), ios(7.0));
+- (CGRect)rectForMetadataOutputRectOfInterest:(CGRect)rectInMetadataOutputCoordinates
+    API_AVAILABLE(macos(10.15), ios(7.0));
 @end
 
 API_AVAILABLE(macos(10.7), ios(4.0))
@@ -172,6 +196,15 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, getter=isVideoMirrored) BOOL videoMirrored;
 @property (nonatomic) BOOL automaticallyAdjustsVideoMirroring;
 @property (nonatomic) CMTime videoMinFrameDuration API_AVAILABLE(macos(10.7), ios(5.0));
+@property (nonatomic) CMTime videoMaxFrameDuration API_AVAILABLE(macos(10.9), ios(5.0));
+@property (nonatomic, readonly, getter=isVideoStabilizationSupported) BOOL supportsVideoStabilization
+    API_AVAILABLE(ios(6.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+@property (nonatomic) AVCaptureVideoStabilizationMode preferredVideoStabilizationMode
+    API_AVAILABLE(ios(8.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+@property (nonatomic, readonly) AVCaptureVideoStabilizationMode activeVideoStabilizationMode
+    API_AVAILABLE(ios(8.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+- (BOOL)isVideoRotationAngleSupported:(CGFloat)videoRotationAngle API_AVAILABLE(macos(14.0), ios(17.0));
+@property (nonatomic) CGFloat videoRotationAngle API_AVAILABLE(macos(14.0), ios(17.0));
 @end
 
 @protocol AVCaptureVideoDataOutputSampleBufferDelegate <NSObject>
@@ -239,6 +272,12 @@ FOUNDATION_EXTERN NSString *const AVCaptureSessionRuntimeErrorNotification API_A
 FOUNDATION_EXTERN NSString *const AVCaptureSessionDidStartRunningNotification API_AVAILABLE(macos(10.7), ios(4.0));
 FOUNDATION_EXTERN NSString *const AVCaptureSessionDidStopRunningNotification API_AVAILABLE(macos(10.7), ios(4.0));
 FOUNDATION_EXTERN NSString *const AVCaptureSessionErrorKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVCaptureSessionWasInterruptedNotification API_AVAILABLE(macos(10.14), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVCaptureSessionInterruptionEndedNotification API_AVAILABLE(macos(10.14), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVCaptureSessionInterruptionReasonKey API_AVAILABLE(ios(9.0), macCatalyst(14.0))
+    API_UNAVAILABLE(macos, tvos);
+FOUNDATION_EXTERN NSString *const AVCaptureSessionInterruptionSystemPressureStateKey API_AVAILABLE(ios(11.1))
+    API_UNAVAILABLE(macos, tvos);
 
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureVideoPreviewLayer : CALayer
@@ -248,6 +287,13 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, readonly, nullable) AVCaptureConnection *connection API_AVAILABLE(macos(10.7), ios(6.0));
 @property (copy) NSString *videoGravity;
 - (CGPoint)captureDevicePointOfInterestForPoint:(CGPoint)pointInLayer API_AVAILABLE(macos(10.15), ios(6.0));
+- (CGPoint)pointForCaptureDevicePointOfInterest:(CGPoint)captureDevicePointOfInterest
+    API_AVAILABLE(macos(10.15), ios(6.0));
+- (CGRect)metadataOutputRectOfInterestForRect:(CGRect)rectInLayerCoordinates API_AVAILABLE(macos(10.15), ios(7.0));
+- (CGRect)rectForMetadataOutputRectOfInterest:(CGRect)rectInMetadataOutputCoordinates
+    API_AVAILABLE(macos(10.15), ios(7.0));
+- (nullable AVMetadataObject *)transformedMetadataObjectForMetadataObject:(AVMetadataObject *)metadataObject
+    API_AVAILABLE(macos(10.15), ios(6.0)) API_UNAVAILABLE(tvos);
 @end
 
 NS_ASSUME_NONNULL_END
