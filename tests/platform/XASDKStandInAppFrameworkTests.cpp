@@ -1954,9 +1954,9 @@ NSData *TDExportCard(CNContactStore *store, NSString *name, NSError **error) {
 
 @end
 )"},
-        // An iOS camera screen: still photos through a photo output with HEVC or RAW settings and quality
-        // prioritisation, a movie file output on a stabilised connection with its recording delegate, a QR code
-        // reader through a metadata output, and the session's interruption reasons.
+        // An iOS camera screen: the camera's active format's dimensions, still photos through a photo output with HEVC
+        // or RAW settings and quality prioritisation, a movie file output on a stabilised connection with its
+        // recording delegate, a QR code reader through a metadata output, and the session's interruption reasons.
         {"CapturePhotosMoviesAndCodes", onLaterIOS(true), R"(
 @import AVFoundation;
 
@@ -1974,6 +1974,10 @@ NSData *TDExportCard(CNContactStore *store, NSString *name, NSError **error) {
     self.session = [AVCaptureSession new];
     [self.session beginConfiguration];
     self.session.sessionPreset = AVCaptureSessionPresetPhoto;
+    AVCaptureDevice *camera = [AVCaptureDevice defaultDeviceWithMediaType:AVMediaTypeVideo];
+    CMVideoDimensions dimensions = CMVideoFormatDescriptionGetDimensions(camera.activeFormat.formatDescription);
+    NSLog(@"%d %d %f", dimensions.width, dimensions.height,
+          camera.activeFormat.videoSupportedFrameRateRanges.firstObject.maxFrameRate);
     self.photoOutput = [[AVCapturePhotoOutput alloc] init];
     self.photoOutput.maxPhotoQualityPrioritization = AVCapturePhotoQualityPrioritizationQuality;
     if ([self.session canAddOutput:self.photoOutput]) {

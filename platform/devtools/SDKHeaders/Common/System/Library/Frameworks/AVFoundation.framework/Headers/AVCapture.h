@@ -97,6 +97,32 @@ FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeMicrophone API_AV
 FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeExternal API_AVAILABLE(macos(14.0), ios(17.0));
 FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeContinuityCamera API_AVAILABLE(macos(14.0), ios(17.0));
 
+/* A range of frame rates a capture format supports. */
+API_AVAILABLE(macos(10.7), ios(5.0))
+@interface AVFrameRateRange : NSObject
+@property (readonly) Float64 minFrameRate;
+@property (readonly) Float64 maxFrameRate;
+@property (readonly) CMTime maxFrameDuration;
+@property (readonly) CMTime minFrameDuration;
+@end
+
+/* One format a capture device can capture in: its media type and format description (dimensions, codec), frame
+ * rates, field of view, zoom and exposure limits. */
+API_AVAILABLE(macos(10.7), ios(7.0))
+@interface AVCaptureDeviceFormat : NSObject
+@property (nonatomic, readonly) AVMediaType mediaType;
+@property (nonatomic, readonly) CMFormatDescriptionRef formatDescription;
+@property (nonatomic, readonly) NSArray<AVFrameRateRange *> *videoSupportedFrameRateRanges;
+@property (nonatomic, readonly) float videoFieldOfView API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) CGFloat videoMaxZoomFactor API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly, getter=isVideoHDRSupported) BOOL videoHDRSupported API_AVAILABLE(ios(8.0))
+    API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) float minISO API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) float maxISO API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) CMTime minExposureDuration API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) CMTime maxExposureDuration API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@end
+
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureDevice : NSObject
 + (nullable AVCaptureDevice *)defaultDeviceWithDeviceType:(AVCaptureDeviceType)deviceType
@@ -135,6 +161,10 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 - (BOOL)isExposureModeSupported:(AVCaptureExposureMode)exposureMode;
 @property (nonatomic, readonly, getter=isExposurePointOfInterestSupported) BOOL exposurePointOfInterestSupported;
 @property (nonatomic) CGPoint exposurePointOfInterest;
+@property (nonatomic, readonly) NSArray<AVCaptureDeviceFormat *> *formats API_AVAILABLE(macos(10.7), ios(7.0));
+@property (nonatomic, retain) AVCaptureDeviceFormat *activeFormat API_AVAILABLE(macos(10.7), ios(7.0));
+@property (nonatomic) CGFloat videoZoomFactor API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+- (void)rampToVideoZoomFactor:(CGFloat)factor withRate:(float)rate API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
 @property (nonatomic) CMTime activeVideoMinFrameDuration API_AVAILABLE(macos(10.7), ios(7.0));
 @property (nonatomic) CMTime activeVideoMaxFrameDuration API_AVAILABLE(macos(10.9), ios(7.0));
 @end
