@@ -5,9 +5,11 @@
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
 // locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
-// store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations, and
-// Contacts' fetches, formatters, saves and vCards, and live speech recognition. Each case is a snippet written as real
-// projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations,
+// Contacts' fetches, formatters, saves and vCards, live speech recognition, AVFoundation's audio engine (taps, player
+// nodes, equalisers, files, offline rendering), speech synthesis, audio recorders, and photo, movie and metadata
+// capture. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
+// SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1844,6 +1846,384 @@ NSData *TDExportCard(CNContactStore *store, NSString *name, NSError **error) {
 }
 
 @end
+)"},
+        // A hearing test as an iOS app writes it with the audio engine: the session set for measurement with a route
+        // sharing policy, the microphone's input node tapped and its samples read per channel, a tone buffer looped
+        // through a player node and a parametric equaliser band into the main mixer, a file read into a buffer, and
+        // the node's render time converted to seconds.
+        {"AudioEngineTapEqualiserAndPlayerNode", onLaterIOS(true), R"(
+@import AVFoundation;
+
+@interface TDToneGenerator : NSObject
+@property (nonatomic, strong) AVAudioEngine *engine;
+@property (nonatomic, strong) AVAudioPlayerNode *player;
+@property (nonatomic, strong) AVAudioUnitEQ *equaliser;
+@property (nonatomic) float level;
+@end
+
+@implementation TDToneGenerator
+
+- (instancetype)init {
+    if ((self = [super init])) {
+        _engine = [[AVAudioEngine alloc] init];
+        _player = [[AVAudioPlayerNode alloc] init];
+        _equaliser = [[AVAudioUnitEQ alloc] initWithNumberOfBands:1];
+        AVAudioUnitEQFilterParameters *band = _equaliser.bands.firstObject;
+        band.filterType = AVAudioUnitEQFilterTypeParametric;
+        band.frequency = 1000.0;
+        band.bandwidth = 0.5;
+        band.gain = -6.0;
+        band.bypass = NO;
+        [_engine attachNode:_player];
+        [_engine attachNode:_equaliser];
+    }
+    return self;
+}
+
+- (BOOL)startWithFrequency:(double)frequency error:(NSError **)error {
+    AVAudioSession *session = [AVAudioSession sharedInstance];
+    if (![session setCategory:AVAudioSessionCategoryPlayAndRecord
+                         mode:AVAudioSessionModeMeasurement
+           routeSharingPolicy:AVAudioSessionRouteSharingPolicyDefault
+                      options:AVAudioSessionCategoryOptionAllowBluetoothA2DP
+                        error:error]) {
+        return NO;
+    }
+    if (session.recordPermission != AVAudioSessionRecordPermissionGranted) {
+        return NO;
+    }
+    AVAudioFormat *format = [[AVAudioFormat alloc] initStandardFormatWithSampleRate:44100.0 channels:2];
+    AVAudioPCMBuffer *buffer = [[AVAudioPCMBuffer alloc] initWithPCMFormat:format frameCapacity:44100];
+    buffer.frameLength = buffer.frameCapacity;
+    for (AVAudioChannelCount channel = 0; channel < format.channelCount; channel++) {
+        float *samples = buffer.floatChannelData[channel];
+        for (AVAudioFrameCount frame = 0; frame < buffer.frameLength; frame++) {
+            samples[frame] = (float)sin(2.0 * M_PI * frequency * frame / format.sampleRate);
+        }
+    }
+    [self.engine connect:self.player to:self.equaliser format:format];
+    [self.engine connect:self.equaliser to:self.engine.mainMixerNode format:format];
+    self.engine.mainMixerNode.outputVolume = 0.8f;
+    self.player.pan = -1.0f;
+
+    AVAudioInputNode *input = self.engine.inputNode;
+    AVAudioFormat *recordingFormat = [input outputFormatForBus:0];
+    __weak typeof(self) weakSelf = self;
+    [input installTapOnBus:0
+                bufferSize:1024
+                    format:recordingFormat
+                     block:^(AVAudioPCMBuffer *_Nonnull tapped, AVAudioTime *_Nonnull when) {
+                         float sum = 0;
+                         const float *data = tapped.floatChannelData[0];
+                         for (AVAudioFrameCount i = 0; i < tapped.frameLength; i += tapped.stride) {
+                             sum += data[i] * data[i];
+                         }
+                         weakSelf.level = sqrtf(sum / MAX(tapped.frameLength, 1u));
+                         NSLog(@"%lld %f", when.sampleTime, [AVAudioTime secondsForHostTime:when.hostTime]);
+                     }];
+    [self.engine prepare];
+    if (![self.engine startAndReturnError:error]) {
+        return NO;
+    }
+    [self.player scheduleBuffer:buffer
+                         atTime:nil
+                        options:AVAudioPlayerNodeBufferLoops | AVAudioPlayerNodeBufferInterrupts
+              completionHandler:nil];
+    [self.player play];
+    return YES;
+}
+
+- (NSTimeInterval)playedSeconds {
+    AVAudioTime *nodeTime = self.player.lastRenderTime;
+    AVAudioTime *playerTime = nodeTime ? [self.player playerTimeForNodeTime:nodeTime] : nil;
+    return playerTime ? (double)playerTime.sampleTime / playerTime.sampleRate : 0;
+}
+
+- (void)playFileAtURL:(NSURL *)url {
+    NSError *error = nil;
+    AVAudioFile *file = [[AVAudioFile alloc] initForReading:url error:&error];
+    AVAudioPCMBuffer *buffer = [[AVAudioPCMBuffer alloc] initWithPCMFormat:file.processingFormat
+                                                             frameCapacity:(AVAudioFrameCount)file.length];
+    if (buffer && [file readIntoBuffer:buffer error:&error]) {
+        [self.player scheduleBuffer:buffer completionHandler:^{ NSLog(@"done"); }];
+    }
+}
+
+- (void)stop {
+    [self.engine.inputNode removeTapOnBus:0];
+    [self.player stop];
+    [self.engine stop];
+    for (AVAudioNode *node in @[ self.player, self.equaliser ]) {
+        [self.engine detachNode:node];
+    }
+}
+
+@end
+)"},
+        // Spoken instructions and a voice recording in an iOS app: a synthesizer with its delegate speaking an
+        // utterance at a slower rate in the current language's voice, stopped at a word boundary; a recorder with
+        // settings, metering and a delegate; and the record permission asked through the application's audio state on
+        // iOS 17 and through the session before.
+        {"SpeechSynthesisAndAudioRecorder", onLaterIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+
+@interface TDVoicePrompter : NSObject <AVSpeechSynthesizerDelegate, AVAudioRecorderDelegate>
+@property (nonatomic, strong) AVSpeechSynthesizer *synthesizer;
+@property (nonatomic, strong) AVAudioRecorder *recorder;
+@end
+
+@implementation TDVoicePrompter
+
+- (void)speak:(NSString *)text slowly:(BOOL)slowly {
+    if (!self.synthesizer) {
+        self.synthesizer = [[AVSpeechSynthesizer alloc] init];
+        self.synthesizer.delegate = self;
+    }
+    if (self.synthesizer.isSpeaking) {
+        [self.synthesizer stopSpeakingAtBoundary:AVSpeechBoundaryImmediate];
+    }
+    AVSpeechUtterance *utterance = [[AVSpeechUtterance alloc] initWithString:text];
+    utterance.rate = slowly ? AVSpeechUtteranceDefaultSpeechRate / 2.5f
+                            : MIN(AVSpeechUtteranceDefaultSpeechRate, AVSpeechUtteranceMaximumSpeechRate);
+    utterance.voice = [AVSpeechSynthesisVoice voiceWithLanguage:[AVSpeechSynthesisVoice currentLanguageCode]];
+    utterance.pitchMultiplier = 1.1f;
+    utterance.preUtteranceDelay = 0.2;
+    [self.synthesizer speakUtterance:utterance];
+}
+
+- (void)speechSynthesizer:(AVSpeechSynthesizer *)synthesizer didFinishSpeechUtterance:(AVSpeechUtterance *)utterance {
+    UIAccessibilityPostNotification(UIAccessibilityAnnouncementNotification, utterance.speechString);
+}
+
+- (void)speechSynthesizer:(AVSpeechSynthesizer *)synthesizer
+    willSpeakRangeOfSpeechString:(NSRange)characterRange
+                       utterance:(AVSpeechUtterance *)utterance {
+    NSLog(@"%@", [utterance.speechString substringWithRange:characterRange]);
+}
+
+- (void)askPermission:(void (^)(BOOL granted))completion {
+    if (@available(iOS 17.0, *)) {
+        if ([AVAudioApplication sharedInstance].recordPermission == AVAudioApplicationRecordPermissionUndetermined) {
+            [AVAudioApplication requestRecordPermissionWithCompletionHandler:completion];
+            return;
+        }
+    }
+    [[AVAudioSession sharedInstance] requestRecordPermission:completion];
+}
+
+- (BOOL)recordToURL:(NSURL *)url error:(NSError **)error {
+    NSDictionary<NSString *, id> *settings = @{
+        AVFormatIDKey : @(kAudioFormatAppleLossless),
+        AVNumberOfChannelsKey : @1,
+        AVSampleRateKey : @44100.0,
+        AVEncoderAudioQualityKey : @(AVAudioQualityMin),
+        AVEncoderBitRateStrategyKey : AVAudioBitRateStrategy_Constant,
+    };
+    self.recorder = [[AVAudioRecorder alloc] initWithURL:url settings:settings error:error];
+    self.recorder.delegate = self;
+    self.recorder.meteringEnabled = YES;
+    return [self.recorder prepareToRecord] && [self.recorder recordForDuration:10.0];
+}
+
+- (float)currentLevel {
+    [self.recorder updateMeters];
+    return [self.recorder averagePowerForChannel:0];
+}
+
+- (void)audioRecorderDidFinishRecording:(AVAudioRecorder *)recorder successfully:(BOOL)flag {
+    NSLog(@"%@ %d %f", recorder.url, flag, recorder.currentTime);
+}
+
+- (void)audioRecorderEncodeErrorDidOccur:(AVAudioRecorder *)recorder error:(NSError *)error {
+    [recorder deleteRecording];
+}
+
+@end
+)"},
+        // An iOS camera screen: the camera's active format's dimensions, still photos through a photo output with HEVC
+        // or RAW settings and quality prioritisation, a movie file output on a stabilised connection with its
+        // recording delegate, a QR code reader through a metadata output, and the session's interruption reasons.
+        {"CapturePhotosMoviesAndCodes", onLaterIOS(true), R"(
+@import AVFoundation;
+
+@interface TDCamera : NSObject <AVCapturePhotoCaptureDelegate, AVCaptureFileOutputRecordingDelegate,
+                                AVCaptureMetadataOutputObjectsDelegate>
+@property (nonatomic, strong) AVCaptureSession *session;
+@property (nonatomic, strong) AVCapturePhotoOutput *photoOutput;
+@property (nonatomic, strong) AVCaptureMovieFileOutput *movieOutput;
+@property (nonatomic, strong) AVCaptureMetadataOutput *codeOutput;
+@end
+
+@implementation TDCamera
+
+- (void)configure {
+    self.session = [AVCaptureSession new];
+    [self.session beginConfiguration];
+    self.session.sessionPreset = AVCaptureSessionPresetPhoto;
+    AVCaptureDevice *camera = [AVCaptureDevice defaultDeviceWithMediaType:AVMediaTypeVideo];
+    CMVideoDimensions dimensions = CMVideoFormatDescriptionGetDimensions(camera.activeFormat.formatDescription);
+    NSLog(@"%d %d %f", dimensions.width, dimensions.height,
+          camera.activeFormat.videoSupportedFrameRateRanges.firstObject.maxFrameRate);
+    self.photoOutput = [[AVCapturePhotoOutput alloc] init];
+    self.photoOutput.maxPhotoQualityPrioritization = AVCapturePhotoQualityPrioritizationQuality;
+    if ([self.session canAddOutput:self.photoOutput]) {
+        [self.session addOutput:self.photoOutput];
+    }
+    self.movieOutput = [AVCaptureMovieFileOutput new];
+    self.movieOutput.maxRecordedDuration = CMTimeMakeWithSeconds(30, 600);
+    [self.session addOutput:self.movieOutput];
+    AVCaptureConnection *connection = [self.movieOutput connectionWithMediaType:AVMediaTypeVideo];
+    if (connection.isVideoStabilizationSupported) {
+        connection.preferredVideoStabilizationMode = AVCaptureVideoStabilizationModeAuto;
+    }
+    if ([self.movieOutput.availableVideoCodecTypes containsObject:AVVideoCodecTypeHEVC]) {
+        [self.movieOutput setOutputSettings:@{AVVideoCodecKey : AVVideoCodecTypeHEVC} forConnection:connection];
+    }
+    self.codeOutput = [AVCaptureMetadataOutput new];
+    [self.session addOutput:self.codeOutput];
+    [self.codeOutput setMetadataObjectsDelegate:self queue:dispatch_get_main_queue()];
+    if ([self.codeOutput.availableMetadataObjectTypes containsObject:AVMetadataObjectTypeQRCode]) {
+        self.codeOutput.metadataObjectTypes = @[ AVMetadataObjectTypeQRCode, AVMetadataObjectTypeEAN13Code ];
+    }
+    [self.session commitConfiguration];
+    [[NSNotificationCenter defaultCenter] addObserver:self
+                                             selector:@selector(sessionWasInterrupted:)
+                                                 name:AVCaptureSessionWasInterruptedNotification
+                                               object:self.session];
+}
+
+- (void)sessionWasInterrupted:(NSNotification *)notification {
+    AVCaptureSessionInterruptionReason reason =
+        [notification.userInfo[AVCaptureSessionInterruptionReasonKey] integerValue];
+    if (reason == AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableWithMultipleForegroundApps) {
+        NSLog(@"camera unavailable in split view");
+    }
+}
+
+- (void)takePhotoRaw:(BOOL)raw {
+    AVCapturePhotoSettings *settings;
+    NSNumber *rawType = self.photoOutput.availableRawPhotoPixelFormatTypes.firstObject;
+    if (raw && rawType) {
+        settings = [AVCapturePhotoSettings photoSettingsWithRawPixelFormatType:(OSType)rawType.unsignedIntValue
+                                                                processedFormat:@{AVVideoCodecKey : AVVideoCodecTypeJPEG}];
+    } else if ([self.photoOutput.availablePhotoCodecTypes containsObject:AVVideoCodecTypeHEVC]) {
+        settings = [AVCapturePhotoSettings photoSettingsWithFormat:@{AVVideoCodecKey : AVVideoCodecTypeHEVC}];
+    } else {
+        settings = [AVCapturePhotoSettings photoSettings];
+    }
+    if ([self.photoOutput.supportedFlashModes containsObject:@(AVCaptureFlashModeAuto)]) {
+        settings.flashMode = AVCaptureFlashModeAuto;
+    }
+    settings.photoQualityPrioritization = AVCapturePhotoQualityPrioritizationBalanced;
+    [self.photoOutput capturePhotoWithSettings:settings delegate:self];
+}
+
+- (void)captureOutput:(AVCapturePhotoOutput *)output
+    didFinishProcessingPhoto:(AVCapturePhoto *)photo
+                       error:(NSError *)error {
+    NSData *data = photo.fileDataRepresentation;
+    CMVideoDimensions size = photo.resolvedSettings.photoDimensions;
+    NSLog(@"%lu %d %d %d", (unsigned long)data.length, size.width, size.height, photo.isRawPhoto);
+}
+
+- (void)captureOutput:(AVCapturePhotoOutput *)output
+    didFinishCaptureForResolvedSettings:(AVCaptureResolvedPhotoSettings *)resolvedSettings
+                                  error:(NSError *)error {
+    NSLog(@"%lld", resolvedSettings.uniqueID);
+}
+
+- (void)startRecordingToURL:(NSURL *)url {
+    if (!self.movieOutput.isRecording) {
+        [self.movieOutput startRecordingToOutputFileURL:url recordingDelegate:self];
+    }
+}
+
+- (void)captureOutput:(AVCaptureFileOutput *)output
+    didFinishRecordingToOutputFileAtURL:(NSURL *)outputFileURL
+                        fromConnections:(NSArray<AVCaptureConnection *> *)connections
+                                  error:(NSError *)error {
+    if (error && ![error.userInfo[AVErrorRecordingSuccessfullyFinishedKey] boolValue]) {
+        NSLog(@"%@ %f", error, CMTimeGetSeconds(output.recordedDuration));
+    }
+}
+
+- (void)captureOutput:(AVCaptureOutput *)output
+    didOutputMetadataObjects:(NSArray<__kindof AVMetadataObject *> *)metadataObjects
+              fromConnection:(AVCaptureConnection *)connection {
+    for (AVMetadataObject *object in metadataObjects) {
+        if ([object isKindOfClass:[AVMetadataMachineReadableCodeObject class]]) {
+            NSLog(@"%@ %@", object.type, ((AVMetadataMachineReadableCodeObject *)object).stringValue);
+        }
+    }
+}
+
+@end
+)"},
+        // A Mac tool that renders an audio file offline through the engine: a player node through time pitch and
+        // reverb units, manual rendering into PCM buffers written to a new file, and a source node generating noise.
+        {"AudioEngineOfflineRenderingOnTheMac", onLaterMac(true), R"(
+@import AVFoundation;
+
+BOOL TDRenderSlowerWithReverb(NSURL *source, NSURL *destination, NSError **error) {
+    AVAudioFile *input = [[AVAudioFile alloc] initForReading:source error:error];
+    if (!input) {
+        return NO;
+    }
+    AVAudioEngine *engine = [AVAudioEngine new];
+    AVAudioPlayerNode *player = [AVAudioPlayerNode new];
+    AVAudioUnitTimePitch *timePitch = [AVAudioUnitTimePitch new];
+    timePitch.rate = 0.75f;
+    timePitch.pitch = -200.0f;
+    AVAudioUnitReverb *reverb = [AVAudioUnitReverb new];
+    [reverb loadFactoryPreset:AVAudioUnitReverbPresetMediumHall];
+    reverb.wetDryMix = 30.0f;
+    for (AVAudioNode *node in @[ player, timePitch, reverb ]) {
+        [engine attachNode:node];
+    }
+    AVAudioFormat *format = input.processingFormat;
+    [engine connect:player to:timePitch format:format];
+    [engine connect:timePitch to:reverb format:format];
+    [engine connect:reverb to:engine.mainMixerNode format:format];
+    [player scheduleFile:input atTime:nil completionHandler:nil];
+    if (![engine enableManualRenderingMode:AVAudioEngineManualRenderingModeOffline
+                                    format:format
+                         maximumFrameCount:4096
+                                     error:error] ||
+        ![engine startAndReturnError:error]) {
+        return NO;
+    }
+    [player play];
+    AVAudioFile *output = [[AVAudioFile alloc] initForWriting:destination settings:input.fileFormat.settings error:error];
+    AVAudioPCMBuffer *buffer = [[AVAudioPCMBuffer alloc] initWithPCMFormat:engine.manualRenderingFormat
+                                                             frameCapacity:engine.manualRenderingMaximumFrameCount];
+    while (engine.manualRenderingSampleTime < input.length) {
+        AVAudioFrameCount frames = (AVAudioFrameCount)MIN((AVAudioFramePosition)buffer.frameCapacity,
+                                                          input.length - engine.manualRenderingSampleTime);
+        AVAudioEngineManualRenderingStatus status = [engine renderOffline:frames toBuffer:buffer error:error];
+        if (status == AVAudioEngineManualRenderingStatusError || ![output writeFromBuffer:buffer error:error]) {
+            break;
+        }
+    }
+    [player stop];
+    [engine stop];
+    return YES;
+}
+
+AVAudioSourceNode *TDNoiseNode(void) {
+    return [[AVAudioSourceNode alloc] initWithRenderBlock:^OSStatus(BOOL *isSilence, const AudioTimeStamp *timestamp,
+                                                                    AVAudioFrameCount frameCount,
+                                                                    AudioBufferList *outputData) {
+        for (UInt32 b = 0; b < outputData->mNumberBuffers; b++) {
+            float *samples = (float *)outputData->mBuffers[b].mData;
+            for (AVAudioFrameCount i = 0; i < frameCount; i++) {
+                samples[i] = (float)arc4random_uniform(1000) / 1000.0f - 0.5f;
+            }
+        }
+        *isSilence = NO;
+        return noErr;
+    }];
+}
 )"},
     };
     return cases;

@@ -67,6 +67,36 @@ const std::vector<MobileCase> &mobileCases() {
 @end
 )"},
         // Dynamic Type scaled for a custom font and a margin, and a colour that follows the appearance.
+        // A drawing view that records Apple Pencil touches with their estimated properties and matches the later
+        // updates of those estimates by the touch's estimation update index.
+        {"PencilTouchesWithEstimatedPropertyUpdates", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDCanvas : UIView
+@property (nonatomic, strong) NSMutableDictionary<NSNumber *, NSValue *> *pendingPoints;
+@end
+
+@implementation TDCanvas
+- (void)touchesMoved:(NSSet<UITouch *> *)touches withEvent:(UIEvent *)event {
+    for (UITouch *touch in [event coalescedTouchesForTouch:touches.anyObject]) {
+        if (touch.type == UITouchTypePencil && (touch.estimatedPropertiesExpectingUpdates & UITouchPropertyForce) &&
+            touch.estimationUpdateIndex) {
+            self.pendingPoints[touch.estimationUpdateIndex] = [NSValue valueWithCGPoint:[touch preciseLocationInView:self]];
+        }
+    }
+}
+
+- (void)touchesEstimatedPropertiesUpdated:(NSSet<UITouch *> *)touches {
+    for (UITouch *touch in touches) {
+        NSNumber *index = touch.estimationUpdateIndex;
+        if (index && self.pendingPoints[index]) {
+            NSLog(@"%f %f", touch.force, touch.altitudeAngle);
+            [self.pendingPoints removeObjectForKey:index];
+        }
+    }
+}
+@end
+)"},
         {"ScaledFontsAndDynamicColors", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 

@@ -2,6 +2,7 @@
  * hardware values, its route with the ports it passes, the notifications of interruptions and route changes, and the
  * permission to record. */
 #import <Foundation/Foundation.h>
+#import <CoreAudioTypes/CoreAudioTypes.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -12,6 +13,9 @@ extern AVAudioSessionCategory const AVAudioSessionCategoryRecord API_AVAILABLE(i
 extern AVAudioSessionCategory const AVAudioSessionCategoryPlayAndRecord API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos);
 
 extern AVAudioSessionCategory const AVAudioSessionCategorySoloAmbient API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionCategory const AVAudioSessionCategoryMultiRoute API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionCategory const AVAudioSessionCategoryAudioProcessing
+    API_DEPRECATED("no longer supported", ios(3.0, 10.0)) API_UNAVAILABLE(macos);
 
 typedef NS_OPTIONS(NSUInteger, AVAudioSessionCategoryOptions) {
     AVAudioSessionCategoryOptionMixWithOthers = 0x1,
@@ -21,6 +25,7 @@ typedef NS_OPTIONS(NSUInteger, AVAudioSessionCategoryOptions) {
     AVAudioSessionCategoryOptionInterruptSpokenAudioAndMixWithOthers API_AVAILABLE(ios(9.0)) = 0x11,
     AVAudioSessionCategoryOptionAllowBluetoothA2DP API_AVAILABLE(ios(10.0)) = 0x20,
     AVAudioSessionCategoryOptionAllowAirPlay API_AVAILABLE(ios(10.0)) = 0x40,
+    AVAudioSessionCategoryOptionOverrideMutedMicrophoneInterruption API_AVAILABLE(ios(14.5)) = 0x80,
 } API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
 
 typedef NS_OPTIONS(NSUInteger, AVAudioSessionSetActiveOptions) {
@@ -64,6 +69,49 @@ typedef NS_ENUM(NSUInteger, AVAudioSessionInterruptionType) {
     AVAudioSessionInterruptionTypeEnded = 0,
 } API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
 
+typedef NS_ENUM(NSUInteger, AVAudioSessionInterruptionReason) {
+    AVAudioSessionInterruptionReasonDefault = 0,
+    AVAudioSessionInterruptionReasonAppWasSuspended API_DEPRECATED("no longer sent", ios(14.5, 16.0)) = 1,
+    AVAudioSessionInterruptionReasonBuiltInMicMuted = 2,
+    AVAudioSessionInterruptionReasonRouteDisconnected API_AVAILABLE(ios(17.0)) = 4
+} API_AVAILABLE(ios(14.5)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionSilenceSecondaryAudioHintType) {
+    AVAudioSessionSilenceSecondaryAudioHintTypeBegin = 1,
+    AVAudioSessionSilenceSecondaryAudioHintTypeEnd = 0
+} API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionRouteSharingPolicy) {
+    AVAudioSessionRouteSharingPolicyDefault = 0,
+    AVAudioSessionRouteSharingPolicyLongFormAudio = 1,
+    AVAudioSessionRouteSharingPolicyLongForm API_DEPRECATED_WITH_REPLACEMENT("AVAudioSessionRouteSharingPolicyLongFormAudio",
+                                                                              ios(11.0, 13.0)) = AVAudioSessionRouteSharingPolicyLongFormAudio,
+    AVAudioSessionRouteSharingPolicyIndependent = 2,
+    AVAudioSessionRouteSharingPolicyLongFormVideo API_AVAILABLE(ios(13.0)) = 3
+} API_AVAILABLE(ios(11.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSUInteger, AVAudioSessionPromptStyle) {
+    AVAudioSessionPromptStyleNone = 'none',
+    AVAudioSessionPromptStyleShort = 'shrt',
+    AVAudioSessionPromptStyleNormal = 'nrml'
+} API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(macos);
+
+typedef NS_ENUM(NSInteger, AVAudioSessionErrorCode) {
+    AVAudioSessionErrorCodeNone = 0,
+    AVAudioSessionErrorCodeMediaServicesFailed = 'msrv',
+    AVAudioSessionErrorCodeIsBusy = '!act',
+    AVAudioSessionErrorCodeIncompatibleCategory = '!cat',
+    AVAudioSessionErrorCodeCannotInterruptOthers = '!int',
+    AVAudioSessionErrorCodeMissingEntitlement = 'ent?',
+    AVAudioSessionErrorCodeSiriIsRecording = 'siri',
+    AVAudioSessionErrorCodeCannotStartPlaying = '!pla',
+    AVAudioSessionErrorCodeCannotStartRecording = '!rec',
+    AVAudioSessionErrorCodeBadParam = -50,
+    AVAudioSessionErrorCodeInsufficientPriority = '!pri',
+    AVAudioSessionErrorCodeResourceNotAvailable = '!res',
+    AVAudioSessionErrorCodeUnspecified = 'what'
+} API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+
 typedef NS_OPTIONS(NSUInteger, AVAudioSessionInterruptionOptions) {
     AVAudioSessionInterruptionOptionShouldResume = 1
 } API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
@@ -95,8 +143,54 @@ extern NSNotificationName const AVAudioSessionSilenceSecondaryAudioHintNotificat
     API_UNAVAILABLE(macos);
 extern NSString *const AVAudioSessionInterruptionTypeKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
 extern NSString *const AVAudioSessionInterruptionOptionKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+extern NSString *const AVAudioSessionInterruptionReasonKey API_AVAILABLE(ios(14.5)) API_UNAVAILABLE(macos);
+extern NSString *const AVAudioSessionSilenceSecondaryAudioHintTypeKey API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
 extern NSString *const AVAudioSessionRouteChangeReasonKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
 extern NSString *const AVAudioSessionRouteChangePreviousRouteKey API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos);
+
+typedef NSString *AVAudioSessionLocation NS_STRING_ENUM;
+extern AVAudioSessionLocation const AVAudioSessionLocationUpper API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionLocation const AVAudioSessionLocationLower API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+
+typedef NSString *AVAudioSessionOrientation NS_STRING_ENUM;
+extern AVAudioSessionOrientation const AVAudioSessionOrientationTop API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionOrientation const AVAudioSessionOrientationBottom API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionOrientation const AVAudioSessionOrientationFront API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionOrientation const AVAudioSessionOrientationBack API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionOrientation const AVAudioSessionOrientationLeft API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionOrientation const AVAudioSessionOrientationRight API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+
+typedef NSString *AVAudioSessionPolarPattern NS_STRING_ENUM;
+extern AVAudioSessionPolarPattern const AVAudioSessionPolarPatternOmnidirectional API_AVAILABLE(ios(7.0))
+    API_UNAVAILABLE(macos);
+extern AVAudioSessionPolarPattern const AVAudioSessionPolarPatternCardioid API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+extern AVAudioSessionPolarPattern const AVAudioSessionPolarPatternSubcardioid API_AVAILABLE(ios(7.0))
+    API_UNAVAILABLE(macos);
+extern AVAudioSessionPolarPattern const AVAudioSessionPolarPatternStereo API_AVAILABLE(ios(14.0)) API_UNAVAILABLE(macos);
+
+/* One channel of a port, by name, number and Core Audio label. */
+API_AVAILABLE(ios(6.0), watchos(2.0), tvos(9.0)) API_UNAVAILABLE(macos)
+@interface AVAudioSessionChannelDescription : NSObject
+@property (readonly) NSString *channelName;
+@property (readonly) NSString *owningPortUID;
+@property (readonly) NSUInteger channelNumber;
+@property (readonly) AudioChannelLabel channelLabel API_AVAILABLE(ios(8.0));
+@end
+
+/* A data source of a port, such as one of the microphones of the built-in microphone port, with its polar
+ * patterns. */
+API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos)
+@interface AVAudioSessionDataSourceDescription : NSObject
+@property (readonly) NSNumber *dataSourceID;
+@property (readonly) NSString *dataSourceName;
+@property (readonly, nullable) AVAudioSessionLocation location API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) AVAudioSessionOrientation orientation API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) NSArray<AVAudioSessionPolarPattern> *supportedPolarPatterns API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) AVAudioSessionPolarPattern selectedPolarPattern API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) AVAudioSessionPolarPattern preferredPolarPattern API_AVAILABLE(ios(7.0));
+- (BOOL)setPreferredPolarPattern:(nullable AVAudioSessionPolarPattern)pattern
+                           error:(NSError **)outError API_AVAILABLE(ios(7.0));
+@end
 
 /* One port of the audio route: a microphone, a speaker, headphones, a Bluetooth device. */
 API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos)
@@ -105,6 +199,13 @@ API_AVAILABLE(ios(6.0)) API_UNAVAILABLE(macos)
 @property (readonly) NSString *portName;
 @property (readonly) NSString *UID;
 @property (readonly) BOOL hasHardwareVoiceCallProcessing API_AVAILABLE(ios(10.0));
+@property (readonly, getter=isSpatialAudioEnabled) BOOL spatialAudioEnabled API_AVAILABLE(ios(15.0));
+@property (readonly, nullable) NSArray<AVAudioSessionChannelDescription *> *channels;
+@property (readonly, nullable) NSArray<AVAudioSessionDataSourceDescription *> *dataSources API_AVAILABLE(ios(6.0));
+@property (readonly, nullable) AVAudioSessionDataSourceDescription *selectedDataSource API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) AVAudioSessionDataSourceDescription *preferredDataSource API_AVAILABLE(ios(7.0));
+- (BOOL)setPreferredDataSource:(nullable AVAudioSessionDataSourceDescription *)dataSource
+                         error:(NSError **)outError API_AVAILABLE(ios(7.0));
 @end
 
 /* The ports that audio currently comes in through and goes out through. */
@@ -137,6 +238,17 @@ API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos)
                mode:(AVAudioSessionMode)mode
             options:(AVAudioSessionCategoryOptions)options
               error:(NSError **)outError API_AVAILABLE(ios(10.0));
+- (BOOL)setCategory:(AVAudioSessionCategory)category
+                  mode:(AVAudioSessionMode)mode
+    routeSharingPolicy:(AVAudioSessionRouteSharingPolicy)policy
+               options:(AVAudioSessionCategoryOptions)options
+                 error:(NSError **)outError API_AVAILABLE(ios(11.0));
+@property (readonly) AVAudioSessionRouteSharingPolicy routeSharingPolicy API_AVAILABLE(ios(11.0));
+@property (readonly) NSArray<AVAudioSessionCategory> *availableCategories API_AVAILABLE(ios(9.0));
+@property (readonly) NSArray<AVAudioSessionMode> *availableModes API_AVAILABLE(ios(9.0));
+- (BOOL)setAllowHapticsAndSystemSoundsDuringRecording:(BOOL)inValue error:(NSError **)outError API_AVAILABLE(ios(13.0));
+@property (readonly) BOOL allowHapticsAndSystemSoundsDuringRecording API_AVAILABLE(ios(13.0));
+@property (readonly) AVAudioSessionPromptStyle promptStyle API_AVAILABLE(ios(13.0));
 - (BOOL)overrideOutputAudioPort:(AVAudioSessionPortOverride)portOverride error:(NSError **)outError
     API_AVAILABLE(ios(6.0));
 @property (readonly) AVAudioSessionRouteDescription *currentRoute API_AVAILABLE(ios(6.0));
@@ -149,7 +261,17 @@ API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos)
 - (BOOL)setPreferredIOBufferDuration:(NSTimeInterval)duration error:(NSError **)outError;
 @property (readonly) NSTimeInterval preferredIOBufferDuration;
 - (BOOL)setPreferredInputNumberOfChannels:(NSInteger)count error:(NSError **)outError API_AVAILABLE(ios(7.0));
+@property (readonly) NSInteger preferredInputNumberOfChannels API_AVAILABLE(ios(7.0));
 - (BOOL)setPreferredOutputNumberOfChannels:(NSInteger)count error:(NSError **)outError API_AVAILABLE(ios(7.0));
+@property (readonly) NSInteger preferredOutputNumberOfChannels API_AVAILABLE(ios(7.0));
+@property (readonly, nullable) NSArray<AVAudioSessionDataSourceDescription *> *inputDataSources API_AVAILABLE(ios(6.0));
+@property (readonly, nullable) AVAudioSessionDataSourceDescription *inputDataSource API_AVAILABLE(ios(6.0));
+- (BOOL)setInputDataSource:(nullable AVAudioSessionDataSourceDescription *)dataSource
+                     error:(NSError **)outError API_AVAILABLE(ios(6.0));
+@property (readonly, nullable) NSArray<AVAudioSessionDataSourceDescription *> *outputDataSources API_AVAILABLE(ios(6.0));
+@property (readonly, nullable) AVAudioSessionDataSourceDescription *outputDataSource API_AVAILABLE(ios(6.0));
+- (BOOL)setOutputDataSource:(nullable AVAudioSessionDataSourceDescription *)dataSource
+                      error:(NSError **)outError API_AVAILABLE(ios(6.0));
 - (BOOL)setInputGain:(float)gain error:(NSError **)outError API_AVAILABLE(ios(6.0));
 @property (readonly) float inputGain API_AVAILABLE(ios(6.0));
 @property (readonly, getter=isInputGainSettable) BOOL inputGainSettable API_AVAILABLE(ios(6.0));

@@ -4,7 +4,7 @@
 #import <CoreMedia/CoreMedia.h>
 #import <AVFoundation/AVMediaFormat.h>
 
-@class AVCaptureInput, AVCaptureOutput, AVCaptureConnection, AVCaptureInputPort;
+@class AVCaptureInput, AVCaptureOutput, AVCaptureConnection, AVCaptureInputPort, AVMetadataObject;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -31,6 +31,24 @@ typedef NS_ENUM(NSInteger, AVCaptureVideoOrientation) {
     AVCaptureVideoOrientationLandscapeRight = 3,
     AVCaptureVideoOrientationLandscapeLeft = 4,
 };
+
+typedef NS_ENUM(NSInteger, AVCaptureVideoStabilizationMode) {
+    AVCaptureVideoStabilizationModeOff = 0,
+    AVCaptureVideoStabilizationModeStandard = 1,
+    AVCaptureVideoStabilizationModeCinematic = 2,
+    AVCaptureVideoStabilizationModeCinematicExtended API_AVAILABLE(ios(13.0)) = 3,
+    AVCaptureVideoStabilizationModePreviewOptimized API_AVAILABLE(ios(17.0)) = 4,
+    AVCaptureVideoStabilizationModeCinematicExtendedEnhanced API_AVAILABLE(ios(18.0)) = 5,
+    AVCaptureVideoStabilizationModeAuto = -1
+} API_AVAILABLE(ios(8.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+
+typedef NS_ENUM(NSInteger, AVCaptureSessionInterruptionReason) {
+    AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableInBackground = 1,
+    AVCaptureSessionInterruptionReasonAudioDeviceInUseByAnotherClient = 2,
+    AVCaptureSessionInterruptionReasonVideoDeviceInUseByAnotherClient = 3,
+    AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableWithMultipleForegroundApps = 4,
+    AVCaptureSessionInterruptionReasonVideoDeviceNotAvailableDueToSystemPressure API_AVAILABLE(ios(11.1)) = 5
+} API_AVAILABLE(ios(9.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
 
 typedef NS_ENUM(NSInteger, AVCaptureFlashMode) {
     AVCaptureFlashModeOff = 0,
@@ -79,6 +97,32 @@ FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeMicrophone API_AV
 FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeExternal API_AVAILABLE(macos(14.0), ios(17.0));
 FOUNDATION_EXTERN AVCaptureDeviceType const AVCaptureDeviceTypeContinuityCamera API_AVAILABLE(macos(14.0), ios(17.0));
 
+/* A range of frame rates a capture format supports. */
+API_AVAILABLE(macos(10.7), ios(5.0))
+@interface AVFrameRateRange : NSObject
+@property (readonly) Float64 minFrameRate;
+@property (readonly) Float64 maxFrameRate;
+@property (readonly) CMTime maxFrameDuration;
+@property (readonly) CMTime minFrameDuration;
+@end
+
+/* One format a capture device can capture in: its media type and format description (dimensions, codec), frame
+ * rates, field of view, zoom and exposure limits. */
+API_AVAILABLE(macos(10.7), ios(7.0))
+@interface AVCaptureDeviceFormat : NSObject
+@property (nonatomic, readonly) AVMediaType mediaType;
+@property (nonatomic, readonly) CMFormatDescriptionRef formatDescription;
+@property (nonatomic, readonly) NSArray<AVFrameRateRange *> *videoSupportedFrameRateRanges;
+@property (nonatomic, readonly) float videoFieldOfView API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) CGFloat videoMaxZoomFactor API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly, getter=isVideoHDRSupported) BOOL videoHDRSupported API_AVAILABLE(ios(8.0))
+    API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) float minISO API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) float maxISO API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) CMTime minExposureDuration API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@property (nonatomic, readonly) CMTime maxExposureDuration API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
+@end
+
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureDevice : NSObject
 + (nullable AVCaptureDevice *)defaultDeviceWithDeviceType:(AVCaptureDeviceType)deviceType
@@ -117,6 +161,10 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 - (BOOL)isExposureModeSupported:(AVCaptureExposureMode)exposureMode;
 @property (nonatomic, readonly, getter=isExposurePointOfInterestSupported) BOOL exposurePointOfInterestSupported;
 @property (nonatomic) CGPoint exposurePointOfInterest;
+@property (nonatomic, readonly) NSArray<AVCaptureDeviceFormat *> *formats API_AVAILABLE(macos(10.7), ios(7.0));
+@property (nonatomic, retain) AVCaptureDeviceFormat *activeFormat API_AVAILABLE(macos(10.7), ios(7.0));
+@property (nonatomic) CGFloat videoZoomFactor API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
+- (void)rampToVideoZoomFactor:(CGFloat)factor withRate:(float)rate API_AVAILABLE(ios(7.0)) API_UNAVAILABLE(macos);
 @property (nonatomic) CMTime activeVideoMinFrameDuration API_AVAILABLE(macos(10.7), ios(7.0));
 @property (nonatomic) CMTime activeVideoMaxFrameDuration API_AVAILABLE(macos(10.9), ios(7.0));
 @end
@@ -158,6 +206,12 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureOutput : NSObject
 @property (nonatomic, readonly) NSArray<AVCaptureConnection *> *connections;
 - (nullable AVCaptureConnection *)connectionWithMediaType:(AVMediaType)mediaType API_AVAILABLE(macos(10.7), ios(5.0));
+- (nullable AVMetadataObject *)transformedMetadataObjectForMetadataObject:(AVMetadataObject *)metadataObject
+                                                              connection:(AVCaptureConnection *)connection
+    API_AVAILABLE(macos(10.15), ios(6.0)) API_UNAVAILABLE(tvos);
+- (CGRect)metadataOutputRectOfInterestForRect:(CGRect)rectInOutputCoordinates API_AVAILABLE(macos(10.15), ios(7.0));
+- (CGRect)rectForMetadataOutputRectOfInterest:(CGRect)rectInMetadataOutputCoordinates
+    API_AVAILABLE(macos(10.15), ios(7.0));
 @end
 
 API_AVAILABLE(macos(10.7), ios(4.0))
@@ -172,6 +226,15 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, getter=isVideoMirrored) BOOL videoMirrored;
 @property (nonatomic) BOOL automaticallyAdjustsVideoMirroring;
 @property (nonatomic) CMTime videoMinFrameDuration API_AVAILABLE(macos(10.7), ios(5.0));
+@property (nonatomic) CMTime videoMaxFrameDuration API_AVAILABLE(macos(10.9), ios(5.0));
+@property (nonatomic, readonly, getter=isVideoStabilizationSupported) BOOL supportsVideoStabilization
+    API_AVAILABLE(ios(6.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+@property (nonatomic) AVCaptureVideoStabilizationMode preferredVideoStabilizationMode
+    API_AVAILABLE(ios(8.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+@property (nonatomic, readonly) AVCaptureVideoStabilizationMode activeVideoStabilizationMode
+    API_AVAILABLE(ios(8.0), macCatalyst(14.0)) API_UNAVAILABLE(macos, tvos);
+- (BOOL)isVideoRotationAngleSupported:(CGFloat)videoRotationAngle API_AVAILABLE(macos(14.0), ios(17.0));
+@property (nonatomic) CGFloat videoRotationAngle API_AVAILABLE(macos(14.0), ios(17.0));
 @end
 
 @protocol AVCaptureVideoDataOutputSampleBufferDelegate <NSObject>
@@ -239,6 +302,12 @@ FOUNDATION_EXTERN NSString *const AVCaptureSessionRuntimeErrorNotification API_A
 FOUNDATION_EXTERN NSString *const AVCaptureSessionDidStartRunningNotification API_AVAILABLE(macos(10.7), ios(4.0));
 FOUNDATION_EXTERN NSString *const AVCaptureSessionDidStopRunningNotification API_AVAILABLE(macos(10.7), ios(4.0));
 FOUNDATION_EXTERN NSString *const AVCaptureSessionErrorKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVCaptureSessionWasInterruptedNotification API_AVAILABLE(macos(10.14), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVCaptureSessionInterruptionEndedNotification API_AVAILABLE(macos(10.14), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVCaptureSessionInterruptionReasonKey API_AVAILABLE(ios(9.0), macCatalyst(14.0))
+    API_UNAVAILABLE(macos, tvos);
+FOUNDATION_EXTERN NSString *const AVCaptureSessionInterruptionSystemPressureStateKey API_AVAILABLE(ios(11.1))
+    API_UNAVAILABLE(macos, tvos);
 
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureVideoPreviewLayer : CALayer
@@ -248,6 +317,13 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, readonly, nullable) AVCaptureConnection *connection API_AVAILABLE(macos(10.7), ios(6.0));
 @property (copy) NSString *videoGravity;
 - (CGPoint)captureDevicePointOfInterestForPoint:(CGPoint)pointInLayer API_AVAILABLE(macos(10.15), ios(6.0));
+- (CGPoint)pointForCaptureDevicePointOfInterest:(CGPoint)captureDevicePointOfInterest
+    API_AVAILABLE(macos(10.15), ios(6.0));
+- (CGRect)metadataOutputRectOfInterestForRect:(CGRect)rectInLayerCoordinates API_AVAILABLE(macos(10.15), ios(7.0));
+- (CGRect)rectForMetadataOutputRectOfInterest:(CGRect)rectInMetadataOutputCoordinates
+    API_AVAILABLE(macos(10.15), ios(7.0));
+- (nullable AVMetadataObject *)transformedMetadataObjectForMetadataObject:(AVMetadataObject *)metadataObject
+    API_AVAILABLE(macos(10.15), ios(6.0)) API_UNAVAILABLE(tvos);
 @end
 
 NS_ASSUME_NONNULL_END

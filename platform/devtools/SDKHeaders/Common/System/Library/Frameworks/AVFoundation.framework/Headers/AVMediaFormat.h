@@ -26,12 +26,33 @@ FOUNDATION_EXTERN CGRect AVMakeRectWithAspectRatioInsideRect(CGSize aspectRatio,
     API_AVAILABLE(macos(10.7), ios(4.0));
 
 FOUNDATION_EXTERN NSString *const AVFoundationErrorDomain API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVErrorDeviceKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVErrorTimeKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVErrorFileSizeKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVErrorPIDKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVErrorRecordingSuccessfullyFinishedKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVErrorMediaTypeKey API_AVAILABLE(macos(10.7), ios(4.3));
+FOUNDATION_EXTERN NSString *const AVErrorMediaSubTypeKey API_AVAILABLE(macos(10.7), ios(4.3));
+FOUNDATION_EXTERN NSString *const AVErrorFileTypeKey API_AVAILABLE(macos(10.10), ios(8.0));
 
 typedef NS_ENUM(NSInteger, AVError) {
     AVErrorUnknown = -11800,
     AVErrorOutOfMemory = -11801,
     AVErrorSessionNotRunning = -11803,
     AVErrorDeviceAlreadyUsedByAnotherSession = -11804,
+    AVErrorNoDataCaptured = -11805,
+    AVErrorSessionConfigurationChanged = -11806,
+    AVErrorDiskFull = -11807,
+    AVErrorDeviceWasDisconnected = -11808,
+    AVErrorMediaChanged = -11809,
+    AVErrorMaximumDurationReached = -11810,
+    AVErrorMaximumFileSizeReached = -11811,
+    AVErrorMediaDiscontinuity = -11812,
+    AVErrorMaximumNumberOfSamplesForFileFormatReached = -11813,
+    AVErrorDeviceNotConnected = -11814,
+    AVErrorDeviceInUseByAnotherApplication = -11815,
+    AVErrorDeviceLockedForConfigurationByAnotherProcess = -11817,
+    AVErrorSessionWasInterrupted = -11818,
     AVErrorMediaServicesWereReset = -11819,
     AVErrorMaximumStillImageCaptureRequestsExceeded = -11830,
     AVErrorFileFormatNotRecognized = -11828,

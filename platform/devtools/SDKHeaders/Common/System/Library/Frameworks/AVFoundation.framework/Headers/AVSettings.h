@@ -41,6 +41,22 @@ FOUNDATION_EXTERN NSString *const AVLinearPCMIsFloatKey API_AVAILABLE(macos(10.7
 FOUNDATION_EXTERN NSString *const AVLinearPCMIsNonInterleaved API_AVAILABLE(macos(10.7), ios(4.0));
 FOUNDATION_EXTERN NSString *const AVEncoderAudioQualityKey API_AVAILABLE(macos(10.7), ios(3.0));
 FOUNDATION_EXTERN NSString *const AVEncoderBitRateKey API_AVAILABLE(macos(10.7), ios(3.0));
+FOUNDATION_EXTERN NSString *const AVEncoderBitRatePerChannelKey API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN NSString *const AVEncoderBitRateStrategyKey API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVEncoderBitDepthHintKey API_AVAILABLE(macos(10.7), ios(3.0));
+FOUNDATION_EXTERN NSString *const AVEncoderAudioQualityForVBRKey API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVSampleRateConverterAlgorithmKey API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVSampleRateConverterAudioQualityKey API_AVAILABLE(macos(10.7), ios(3.0));
+FOUNDATION_EXTERN NSString *const AVAudioFileTypeKey API_AVAILABLE(macos(11.0), ios(14.0), watchos(7.0), tvos(14.0));
+
+FOUNDATION_EXTERN NSString *const AVAudioBitRateStrategy_Constant API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVAudioBitRateStrategy_LongTermAverage API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVAudioBitRateStrategy_VariableConstrained API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVAudioBitRateStrategy_Variable API_AVAILABLE(macos(10.9), ios(7.0));
+
+FOUNDATION_EXTERN NSString *const AVSampleRateConverterAlgorithm_Normal API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVSampleRateConverterAlgorithm_Mastering API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXTERN NSString *const AVSampleRateConverterAlgorithm_MinimumPhase API_AVAILABLE(macos(10.12), ios(10.0));
 
 typedef NS_ENUM(NSInteger, AVAudioQuality) {
     AVAudioQualityMin = 0,

@@ -99,6 +99,7 @@ typedef NS_OPTIONS(NSInteger, UITouchProperties) {
 - (CGVector)azimuthUnitVectorInView:(nullable UIView *)view API_AVAILABLE(ios(9.1));
 @property (nonatomic, readonly) UITouchProperties estimatedProperties API_AVAILABLE(ios(9.1));
 @property (nonatomic, readonly) UITouchProperties estimatedPropertiesExpectingUpdates API_AVAILABLE(ios(9.1));
+@property (nonatomic, readonly, nullable) NSNumber *estimationUpdateIndex API_AVAILABLE(ios(9.1));
 @end
 
 typedef NS_ENUM(NSInteger, UIPressPhase) {
