@@ -1139,6 +1139,28 @@ NSString *TDSysctlName(int top, int second) {
     return [NSString stringWithFormat:@"%s.%s %d", top_names[top].ctl_name, name, hw_names[HW_MEMSIZE].ctl_type];
 }
 )"},
+        // A deprecated enumerator that keeps the old name of a status code, an abort helper and a const cast-away.
+        {"CDefsEnumeratorDeprecationAndHelpers", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <sys/cdefs.h>
+
+typedef NS_ENUM(NSInteger, TDStatusCode) {
+    TDStatusCodeNormal = 1000,
+    TDStatusCodeNoStatusReceived = 1005,
+    TDStatusNoStatusReceived __deprecated_enum_msg("Use TDStatusCodeNoStatusReceived") = TDStatusCodeNoStatusReceived,
+};
+
+__abortlike void TDFatal(const char *message);
+
+static size_t TDLength(const char *text) {
+    char *writable = __DECONST(char *, text);
+    return strlen(writable);
+}
+
+NSString *TDStatusName(TDStatusCode code) {
+    return code == TDStatusCodeNormal ? @"normal" : [NSString stringWithFormat:@"%zu", TDLength("status")];
+}
+)"},
         {"CoreFoundationXMLTreesPlugInsAndExternalStrings", withModules(onMac()), R"(
 @import Foundation;
 @import CoreServices;
