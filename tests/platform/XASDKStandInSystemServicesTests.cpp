@@ -1139,6 +1139,25 @@ NSString *TDSysctlName(int top, int second) {
     return [NSString stringWithFormat:@"%s.%s %d", top_names[top].ctl_name, name, hw_names[HW_MEMSIZE].ctl_type];
 }
 )"},
+        // Objective-C++ in C++98 mode: nil is the compiler's null pointer constant, which converts to an object.
+        {"NilInCxx98ObjectiveCPlusPlus",
+         {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {"-std=gnu++98"}}, R"(
+#import <Foundation/Foundation.h>
+
+@interface TDLookup : NSObject
+- (nullable id)objectForName:(NSString *)name;
+@end
+
+@implementation TDLookup
+- (nullable id)objectForName:(NSString *)name {
+    Class cls = NSClassFromString(name);
+    if (cls == Nil) {
+        return nil;
+    }
+    return [[cls alloc] init];
+}
+@end
+)"},
         // A deprecated enumerator that keeps the old name of a status code, an abort helper and a const cast-away.
         {"CDefsEnumeratorDeprecationAndHelpers", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
 #import <Foundation/Foundation.h>

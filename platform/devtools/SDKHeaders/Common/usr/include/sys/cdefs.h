@@ -52,7 +52,16 @@
 #define __RCSID(s) __IDSTRING(rcsid, s)
 #define __SCCSID(s) __IDSTRING(sccsid, s)
 #define __FBSDID(s)
+/* A null pointer constant in every language: C++ before C++11 (and nil there) needs the compiler's own. */
+#if defined(__cplusplus)
+#if defined(__GNUG__)
+#define __DARWIN_NULL __null
+#else
+#define __DARWIN_NULL (0)
+#endif
+#else
 #define __DARWIN_NULL ((void *)0)
+#endif
 #define __DARWIN_ALIAS(sym)
 #define __DARWIN_ALIAS_C(sym)
 #define __DARWIN_EXTSN(sym)
