@@ -292,6 +292,35 @@ TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnC
                                    "project's own code 1)"));
 }
 
+// Code that releases objects itself in a target with automatic reference counting, or that makes weak references in
+// one without it, fails in Xcode as well: the file's errors are the project's own code, not a gap of the SDK.
+TEST(XARealProjectsScriptTest, CountsReferenceCountingThatDoesNotMatchTheTargetsSettingAsTheProjectsOwnCode) {
+    struct Case {
+        const char *arc;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"YES", "- (void)drain { NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init]; [pool release]; }"},
+        {"NO", "- (void)watch:(id)object { __weak id watched = object; (void)watched; }"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_OBJC_ARC = YES;",
+                      std::string("CLANG_ENABLE_OBJC_ARC = ") + testCase.arc + ";");
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n@interface AppPools : NSObject\n@end\n@implementation AppPools\n" << testCase.code << "\n@end\n";
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                                       "(SDK gap not completed 0, missing project file 0, missing dependency 0, "
+                                       "project's own code 1)"));
+    }
+}
+
 // The report of the fixture's folder when the app's group holds one more file (`reference`, the text of a
 // PBXFileReference object after its identifier) and its main.m includes `header`; checks the app's line.
 void expectAppReportWithFileAndInclude(const std::string &reference, const std::string &header,

@@ -1286,6 +1286,95 @@ NSString *TDSysctlName(int top, int second) {
     return [NSString stringWithFormat:@"%s.%s %d", top_names[top].ctl_name, name, hw_names[HW_MEMSIZE].ctl_type];
 }
 )"},
+        // A web server that maps its port through the NAT gateway with Bonjour, releases its dispatch objects
+        // itself only without automatic reference counting, and writes an upload with open() (Foundation brings
+        // the file-control flags and permission bits through dispatch).
+        {"BonjourPortMappingAndDispatchRetainRelease", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#import <dns_sd.h>
+
+@interface TDServer : NSObject {
+    DNSServiceRef _natPortMapping;
+    dispatch_queue_t _syncQueue;
+    dispatch_group_t _sourceGroup;
+}
+@end
+
+static void TDNATPortMappingCallBack(DNSServiceRef sdRef, DNSServiceFlags flags, uint32_t interfaceIndex,
+                                     DNSServiceErrorType errorCode, uint32_t externalAddress,
+                                     DNSServiceProtocol protocol, uint16_t internalPort, uint16_t externalPort,
+                                     uint32_t ttl, void *context) {
+    if (errorCode != kDNSServiceErr_NoError && errorCode != kDNSServiceErr_DoubleNAT) {
+        NSLog(@"NAT port mapping failed: %i", (int)errorCode);
+    }
+}
+
+@implementation TDServer
+- (BOOL)mapPort:(uint16_t)port {
+    DNSServiceErrorType status = DNSServiceNATPortMappingCreate(&_natPortMapping, 0, 0, kDNSServiceProtocol_TCP,
+                                                                htons(port), htons(port), 0,
+                                                                TDNATPortMappingCallBack, (__bridge void *)self);
+    if (status != kDNSServiceErr_NoError) {
+        return NO;
+    }
+    return DNSServiceSetDispatchQueue(_natPortMapping, dispatch_get_main_queue()) == kDNSServiceErr_NoError &&
+           DNSServiceRefSockFD(_natPortMapping) >= 0;
+}
+
+- (int)openUpload:(NSString *)path {
+    return open(path.fileSystemRepresentation, O_CREAT | O_TRUNC | O_WRONLY, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+}
+
+- (void)dealloc {
+    DNSServiceRefDeallocate(_natPortMapping);
+#if !OS_OBJECT_USE_OBJC_RETAIN_RELEASE
+    dispatch_release(_sourceGroup);
+    dispatch_release(_syncQueue);
+#endif
+}
+@end
+)"},
+        // Objective-C++ in C++98 mode: nil is the compiler's null pointer constant, which converts to an object.
+        {"NilInCxx98ObjectiveCPlusPlus",
+         {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {"-std=gnu++98"}}, R"(
+#import <Foundation/Foundation.h>
+
+@interface TDLookup : NSObject
+- (nullable id)objectForName:(NSString *)name;
+@end
+
+@implementation TDLookup
+- (nullable id)objectForName:(NSString *)name {
+    Class cls = NSClassFromString(name);
+    if (cls == Nil) {
+        return nil;
+    }
+    return [[cls alloc] init];
+}
+@end
+)"},
+        // A deprecated enumerator that keeps the old name of a status code, an abort helper and a const cast-away.
+        {"CDefsEnumeratorDeprecationAndHelpers", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <sys/cdefs.h>
+
+typedef NS_ENUM(NSInteger, TDStatusCode) {
+    TDStatusCodeNormal = 1000,
+    TDStatusCodeNoStatusReceived = 1005,
+    TDStatusNoStatusReceived __deprecated_enum_msg("Use TDStatusCodeNoStatusReceived") = TDStatusCodeNoStatusReceived,
+};
+
+__abortlike void TDFatal(const char *message);
+
+static size_t TDLength(const char *text) {
+    char *writable = __DECONST(char *, text);
+    return strlen(writable);
+}
+
+NSString *TDStatusName(TDStatusCode code) {
+    return code == TDStatusCodeNormal ? @"normal" : [NSString stringWithFormat:@"%zu", TDLength("status")];
+}
+)"},
         {"CoreFoundationXMLTreesPlugInsAndExternalStrings", withModules(onMac()), R"(
 @import Foundation;
 @import CoreServices;

@@ -17,6 +17,7 @@
 #include <stdbool.h>
 #include <stdarg.h>
 #include <unistd.h>
+#include <fcntl.h>
 
 #define DISPATCH_API_VERSION 20181008
 

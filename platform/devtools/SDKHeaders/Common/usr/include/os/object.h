@@ -49,7 +49,16 @@
     OS_OBJECT_DECL_PROTOCOL(name, <OS_##super>)                                                                      \
     typedef NSObject<OS_##name> *name##_t
 #define OS_OBJECT_GLOBAL_OBJECT(type, object) ((OS_OBJECT_BRIDGE type)&(object))
+/* Whether the compiler retains and releases the objects itself: with automatic reference counting. */
+#if !defined(OS_OBJECT_USE_OBJC_RETAIN_RELEASE)
+#if __has_feature(objc_arc)
+#define OS_OBJECT_USE_OBJC_RETAIN_RELEASE 1
 #else
+#define OS_OBJECT_USE_OBJC_RETAIN_RELEASE 0
+#endif
+#endif
+#else
+#define OS_OBJECT_USE_OBJC_RETAIN_RELEASE 0
 #define OS_OBJECT_BRIDGE
 #define OS_WARN_RESULT_NEEDS_RELEASE OS_WARN_RESULT
 #define OS_OBJECT_RETURNS_RETAINED
