@@ -105,8 +105,9 @@ const char *const kSpotlightSnippet = R"(
     query.foundItemsHandler = ^(NSArray<CSSearchableItem *> *items) {
         NSLog(@"%@", items.firstObject.attributeSet.title);
     };
+    __weak CSSearchQuery *weakQuery = query;
     query.completionHandler = ^(NSError *error) {
-        NSLog(@"%lu %@", (unsigned long)query.foundItemCount, error);
+        NSLog(@"%lu %@", (unsigned long)weakQuery.foundItemCount, error);
     };
     [query start];
     return query;
