@@ -97,6 +97,22 @@ const std::vector<MobileCase> &mobileCases() {
 }
 @end
 )"},
+        // A cell subclass with a text property of its own: the cell's deprecated text property is a category's, so the
+        // subclass's is synthesized with its instance variable.
+        {"CellSubclassWithATextPropertyOfItsOwn", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDReviewCell : UITableViewCell
+@property (nonatomic, copy) NSString *text;
+@end
+
+@implementation TDReviewCell
+- (void)setText:(NSString *)text {
+    _text = [text copy];
+    self.textLabel.text = _text;
+}
+@end
+)"},
         {"ScaledFontsAndDynamicColors", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 

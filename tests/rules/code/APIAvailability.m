@@ -176,7 +176,7 @@ BOOL hasX(NSString *s) {
 
 //--- an API unavailable in extensions keeps the version it was introduced in
 | project: {"deploymentTarget": "9.0"}
-void open(NSURL *url) {
+void openLink(NSURL *url) {
     ↓[[UIApplication sharedApplication] openURL:url options:@{} completionHandler:nil];
 }
 // expect-info: since 10.0, but the minimum deployment target is 9.0
@@ -210,7 +210,7 @@ void run(void) {
 //--- a call inside an @available check of its version is an Error nowhere; the same call beside it is reported
 | project: {"deploymentTarget": "7.0"}
 | options: {"avoidFalsePositives": false}
-void open(NSURL *url) {
+void openLink(NSURL *url) {
     UIApplication *app = [UIApplication sharedApplication];
     if (@available(iOS 10.0, *)) {
         [app openURL:url options:@{} completionHandler:nil];
@@ -228,7 +228,7 @@ void open(NSURL *url) {
 
 //--- an @available check of an older version guards only APIs of that version, and only on its own platform
 | options: {"avoidFalsePositives": false}
-void open(NSURL *url, NSString *s) {
+void openLink(NSURL *url, NSString *s) {
     if (@available(iOS 8.0, *)) {
         [s containsString:@"x"];
         ↓[[UIApplication sharedApplication] openURL:url options:@{} completionHandler:nil];

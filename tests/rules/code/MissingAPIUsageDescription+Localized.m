@@ -18,7 +18,7 @@ UIImagePickerControllerSourceType source(void) { return UIImagePickerControllerS
 //--- C functions and view controllers of the address book are listed together
 #import <AddressBook/AddressBook.h>
 #import <AddressBookUI/AddressBookUI.h>
-void open(void) { ABAddressBookCreateWithOptions(NULL, NULL); }
+void openBook(void) { ABAddressBookCreateWithOptions(NULL, NULL); }
 id pick(void) { return [[ABPeoplePickerNavigationController alloc] init]; }
 id create(void) { return [[ABNewPersonViewController alloc] init]; }
 // expect-file: App/en.lproj/InfoPlist.strings id=NSContactsUsageDescription

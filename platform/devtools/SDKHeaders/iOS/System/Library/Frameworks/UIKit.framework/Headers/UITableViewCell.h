@@ -72,7 +72,6 @@ typedef NS_ENUM(NSInteger, UITableViewCellDragState) {
     API_DEPRECATED("Use UIListContentConfiguration instead", ios(3.0, API_TO_BE_DEPRECATED));
 @property (nonatomic, readonly, strong, nullable) UILabel *detailTextLabel
     API_DEPRECATED("Use UIListContentConfiguration instead", ios(3.0, API_TO_BE_DEPRECATED));
-@property (nonatomic, copy, nullable) NSString *text API_DEPRECATED("Use the textLabel property instead", ios(2.0, 3.0));
 @property (nonatomic, readonly, strong) UIView *contentView;
 @property (nonatomic, strong, nullable) UIView *backgroundView;
 @property (nonatomic, strong, nullable) UIView *selectedBackgroundView;
@@ -108,6 +107,12 @@ typedef NS_ENUM(NSInteger, UITableViewCellDragState) {
 @property (nonatomic) BOOL automaticallyUpdatesBackgroundConfiguration API_AVAILABLE(ios(14.0));
 @property (nonatomic) BOOL automaticallyUpdatesContentConfiguration API_AVAILABLE(ios(14.0));
 
+@end
+
+/* The content properties of iPhone OS 2, in a category: a subclass that declares a property of one of these names
+ * gets its own instance variable for it. */
+@interface UITableViewCell (UIDeprecated)
+@property (nonatomic, copy, nullable) NSString *text API_DEPRECATED("Use the textLabel property instead", ios(2.0, 3.0));
 @end
 
 NS_ASSUME_NONNULL_END
