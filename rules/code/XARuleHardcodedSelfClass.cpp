@@ -51,7 +51,7 @@ struct XARuleHardcodedSelfClass : XACursorRule<XARuleHardcodedSelfClass> {
             return {};
         }
         const std::optional<std::string> className = ownClassNamedAsReceiver(cursor);
-        if (!className) {
+        if (!className || isInBlockThatRebindsSelf(cursor)) {
             return {};
         }
         if (boolForOption(kCheckOnlyFactoryMethods, context) && !isInFactoryMethodOfClass(cursor, *className)) {
@@ -83,6 +83,25 @@ private:
             return std::nullopt;
         }
         return className;
+    }
+
+    // A block with a parameter named self (method swizzling libraries hand the receiver to a replacement block so)
+    // rebinds self to that object: inside it the class can only be named. The scopes between the message and its
+    // function or method are the blocks around it.
+    static bool isInBlockThatRebindsSelf(CXCursor message) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        CXCursor scope = clang.clang_getCursorSemanticParent(message);
+        for (int level = 0; level < 1000 && !XAIsNullCursor(scope) &&
+                            !XAKindIsInList(clang.clang_getCursorKind(scope), XAFunctionLikeKinds);
+             ++level, scope = clang.clang_getCursorSemanticParent(scope)) {
+            for (unsigned index = 0; index < XAChildCount(scope); ++index) {
+                const CXCursor child = XAChildAtIndex(scope, index);
+                if (child.kind == CXCursor_ParmDecl && XACursorSpelling(child).value_or("") == "self") {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     static bool isInFactoryMethodOfClass(CXCursor message, const std::string &className) {

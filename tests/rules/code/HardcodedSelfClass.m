@@ -20,6 +20,20 @@
 - (id)other { return [Bar new]; }
 @end
 
+//--- in a block that takes its own self, as a swizzled method's replacement does, the class can only be named
+@implementation Foo
++ (void)swizzle {
+    id (^replacement)(__unsafe_unretained id self, id delegate) = ^id(__unsafe_unretained id self, id delegate) {
+        return [[Foo alloc] init];
+    };
+    void (^plain)(void) = ^{
+        (void)↓[Foo new]; // expect: id=Foo
+    };
+    (void)replacement;
+    plain();
+}
+@end
+
 //--- a category of the project's own class is reported, one of a system class is not
 @implementation Foo (Copies)
 - (id)another { return ↓[Foo new]; }
