@@ -124,7 +124,9 @@ std::vector<std::string> XAStandInProject::headerFiles() const {
 std::vector<std::string> XAStandInProject::referencedPackageFolders() const {
     std::set<std::string> folders;
     for (const auto &[identifier, file] : data_->fileReferenceObjects) {
-        if (!file || !file->pathOnDisk() || file->pathOnDisk()->empty()) {
+        // A package folder is referenced as a folder (Xcode types it "wrapper" or "folder"); only those are looked at.
+        const std::optional<std::string> type = file ? file->lastKnownFileType() : std::nullopt;
+        if (!type || (*type != "wrapper" && *type != "folder") || !file->pathOnDisk() || file->pathOnDisk()->empty()) {
             continue;
         }
         std::error_code error;
