@@ -245,6 +245,25 @@ TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
                                    "(SDK gap not completed 0, missing project file 0, missing dependency 2, "));
 }
 
+// The report of the fixture's folder, checked without the SDK completion, when the app is built with ARC on or off and
+// its AppDelegate.m ends with `code`.
+std::string reportOfAppWithCode(bool arc, const std::string &code) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    if (!arc) {
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_OBJC_ARC = YES;",
+                      "CLANG_ENABLE_OBJC_ARC = NO;");
+    }
+    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << code;
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    return standardOutput(results);
+}
+
+const char *const kOneFileOfOwnCode =
+    "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 1)";
+
 // Without ARC a message to a method that a class of the project lacks is only a warning, whose note shows where the
 // class is declared; when that file declares the selector itself (as a class method), what is missing is the
 // project's: the file's errors are the project's own code. A selector the file does not declare stays an SDK gap.
@@ -254,23 +273,16 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
         const char *expected;
     };
     const Case cases[] = {
-        {"showSheet", "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 1)"},
+        {"showSheet", kOneFileOfOwnCode},
         {"fancySheet", "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.sent);
-        TemporaryFolder folder;
-        copyModuleFramework(folder.path());
-        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_OBJC_ARC = YES;",
-                      "CLANG_ENABLE_OBJC_ARC = NO;");
-        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
-            << "\n@interface AppSheets : NSObject\n+ (void)showSheet;\n@end\n@implementation AppSheets\n"
-               "+ (void)showSheet {}\n- (void)again { return [self "
-            << testCase.sent << "]; }\n@end\n";
-        const XATaskResults results =
-            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
-        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
+        const std::string code = std::string("\n@interface AppSheets : NSObject\n+ (void)showSheet;\n@end\n"
+                                             "@implementation AppSheets\n+ (void)showSheet {}\n"
+                                             "- (void)again { return [self ") +
+                                 testCase.sent + "]; }\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(false, code),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
@@ -278,46 +290,28 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
 // Assigning an object's isa directly is an error for every 64-bit target, whatever the SDK declares: the file's
 // errors are the project's own code.
 TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnCode) {
-    TemporaryFolder folder;
-    copyModuleFramework(folder.path());
-    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
-        << "\n@interface AppSwapper : NSObject\n@end\n@implementation AppSwapper\n"
-           "- (void)becomeClass:(Class)cls { self->isa = cls; }\n@end\n";
-    const XATaskResults results =
-        checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
-    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-    EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr(std::string(kAppWithOneFailingFile) +
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 0, "
-                                   "project's own code 1)"));
+    EXPECT_THAT(reportOfAppWithCode(true, "\n@interface AppSwapper : NSObject\n@end\n@implementation AppSwapper\n"
+                                          "- (void)becomeClass:(Class)cls { self->isa = cls; }\n@end\n"),
+                testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
 }
 
 // Code that releases objects itself in a target with automatic reference counting, or that makes weak references in
 // one without it, fails in Xcode as well: the file's errors are the project's own code, not a gap of the SDK.
 TEST(XARealProjectsScriptTest, CountsReferenceCountingThatDoesNotMatchTheTargetsSettingAsTheProjectsOwnCode) {
     struct Case {
-        const char *arc;
+        bool arc;
         const char *code;
     };
     const Case cases[] = {
-        {"YES", "- (void)drain { NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init]; [pool release]; }"},
-        {"NO", "- (void)watch:(id)object { __weak id watched = object; (void)watched; }"},
+        {true, "- (void)drain { NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init]; [pool release]; }"},
+        {false, "- (void)watch:(id)object { __weak id watched = object; (void)watched; }"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
-        TemporaryFolder folder;
-        copyModuleFramework(folder.path());
-        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_OBJC_ARC = YES;",
-                      std::string("CLANG_ENABLE_OBJC_ARC = ") + testCase.arc + ";");
-        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
-            << "\n@interface AppPools : NSObject\n@end\n@implementation AppPools\n" << testCase.code << "\n@end\n";
-        const XATaskResults results =
-            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
-        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string(kAppWithOneFailingFile) +
-                                       "(SDK gap not completed 0, missing project file 0, missing dependency 0, "
-                                       "project's own code 1)"));
+        const std::string code = std::string("\n@interface AppPools : NSObject\n@end\n@implementation AppPools\n") +
+                                 testCase.code + "\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(testCase.arc, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
     }
 }
 
