@@ -1740,6 +1740,56 @@ void TDExposeLink(UIView *label, NSURL *target) {
     UIAccessibilityPostNotification(UIAccessibilityLayoutChangedNotification, unbounded > 0 ? element : nil);
 }
 )"},
+        {"UIKitDiffableDataSources", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDRowIdentifier : NSObject <NSCopying>
+@property (nonatomic, copy) NSString *name;
+@end
+
+@implementation TDRowIdentifier
+- (id)copyWithZone:(NSZone *)zone { return self; }
+@end
+
+API_AVAILABLE(ios(15.0))
+@interface TDFormController : UITableViewController
+@property (nonatomic) UITableViewDiffableDataSource<NSString *, TDRowIdentifier *> *rows;
+@end
+
+@implementation TDFormController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    self.rows = [[UITableViewDiffableDataSource alloc] initWithTableView:self.tableView
+        cellProvider:^UITableViewCell *(UITableView *tableView, NSIndexPath *indexPath, TDRowIdentifier *row) {
+            UITableViewCell *cell = [tableView dequeueReusableCellWithIdentifier:@"Row" forIndexPath:indexPath];
+            cell.textLabel.text = row.name;
+            return cell;
+        }];
+    self.rows.defaultRowAnimation = UITableViewRowAnimationFade;
+    NSDiffableDataSourceSnapshot<NSString *, TDRowIdentifier *> *snapshot = [NSDiffableDataSourceSnapshot new];
+    [snapshot appendSectionsWithIdentifiers:@[ @"Main" ]];
+    [snapshot appendItemsWithIdentifiers:@[ [TDRowIdentifier new] ] intoSectionWithIdentifier:@"Main"];
+    [self.rows applySnapshot:snapshot animatingDifferences:NO completion:nil];
+}
+
+- (NSInteger)rowsAfter:(NSIndexPath *)indexPath {
+    TDRowIdentifier *row = [self.rows itemIdentifierForIndexPath:indexPath];
+    NSDiffableDataSourceSnapshot<NSString *, TDRowIdentifier *> *snapshot = [self.rows snapshot];
+    NSString *section = [snapshot sectionIdentifierForSectionContainingItemIdentifier:row];
+    NSArray<TDRowIdentifier *> *items = [snapshot itemIdentifiersInSectionWithIdentifier:section];
+    return snapshot.numberOfItems - [items indexOfObject:row] + [self.rows tableView:self.tableView numberOfRowsInSection:0] * 0;
+}
+@end
+
+API_AVAILABLE(ios(14.0))
+void TDShowOutline(UICollectionViewDiffableDataSource<NSNumber *, NSString *> *source, NSString *parent) {
+    NSDiffableDataSourceSectionSnapshot<NSString *> *outline = [NSDiffableDataSourceSectionSnapshot new];
+    [outline appendItems:@[ parent ]];
+    [outline appendItems:@[ @"child" ] intoParentItem:parent];
+    [outline expandItems:@[ parent ]];
+    [source applySnapshot:outline toSection:@0 animatingDifferences:outline.visibleItems.count > 1];
+}
+)"},
         {"UIKitFontsTextAttributesPasteboardAndStatusBar", onIOS(), R"(
 #import <UIKit/UIKit.h>
 

@@ -56,6 +56,7 @@
 #import <UIKit/UITableViewController.h>
 #import <UIKit/UICollectionView.h>
 #import <UIKit/UICollectionViewController.h>
+#import <UIKit/UIDiffableDataSource.h>
 #import <UIKit/UIBarItem.h>
 #import <UIKit/UIBarButtonItem.h>
 #import <UIKit/UINavigationBar.h>
