@@ -10,11 +10,23 @@
 
 namespace {
 
-std::string productNameOf(const XAStandInProject &project, const XAProjectTarget &target,
-                          const XATargetBuildSettingsInput &input) {
+// What another target's map needs of a target's product: its name (the resolved PRODUCT_NAME, else the target's),
+// whether it is a framework that defines a module, and its SDK.
+struct TargetProduct {
+    std::string name;
+    bool isModuleFramework = false;
+    std::string sdk;
+};
+
+TargetProduct productOf(const XAStandInProject &project, const XAProjectTarget &target,
+                        const XATargetBuildSettingsInput &input) {
     XATargetBuildSettings resolved = XAResolveTargetBuildSettings(project, target, input);
-    const std::string &name = resolved.settings["PRODUCT_NAME"];
-    return name.empty() ? target.name() : name;
+    std::map<std::string, std::string> &settings = resolved.settings;
+    const bool isFramework = target.targetType() == XAProjectTargetTypeFramework ||
+                             target.targetType() == XAProjectTargetTypeStaticFramework;
+    return {settings["PRODUCT_NAME"].empty() ? target.name() : settings["PRODUCT_NAME"],
+            isFramework && (settings["DEFINES_MODULE"] == "YES" || !settings["MODULEMAP_FILE"].empty()),
+            settings["SDKROOT"]};
 }
 
 void addProductHeaders(XAHeaderMapEntries &entries, const std::string &productName,
@@ -35,13 +47,20 @@ void addProductHeaders(XAHeaderMapEntries &entries, const std::string &productNa
 XAHeaderMapEntries XAProjectHeaderMapEntries(const XAStandInProject &project, const XAProjectTarget &target,
                                              const XATargetBuildSettingsInput &input) {
     XAHeaderMapEntries entries;
-    addProductHeaders(entries, productNameOf(project, target, input), XATargetHeaders(target), true);
+    const TargetProduct own = productOf(project, target, input);
+    addProductHeaders(entries, own.name, XATargetHeaders(target), true);
     for (const auto &other : project.targets()) {
         // Only a target with headers to offer is worth resolving the settings of.
         const std::vector<XATargetHeader> otherHeaders =
             other.get() == &target ? std::vector<XATargetHeader>{} : XATargetHeaders(*other);
-        if (!otherHeaders.empty()) {
-            addProductHeaders(entries, productNameOf(project, *other, input), otherHeaders, false);
+        if (otherHeaders.empty()) {
+            continue;
+        }
+        // A framework of the same SDK that defines a module is found through the framework search path, inside its
+        // module, as the checker's maps leave it (an import in another letter case is then completed as such).
+        const TargetProduct product = productOf(project, *other, input);
+        if (!product.isModuleFramework || product.sdk != own.sdk) {
+            addProductHeaders(entries, product.name, otherHeaders, false);
         }
     }
     for (const std::string &header : project.headerFiles()) {
