@@ -590,6 +590,21 @@ TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
     }
 }
 
+// A file that a missing project file blocks is not completed, but an SDK header it imports first is laid out, so that
+// its error names the missing file, as Xcode's would.
+TEST(SDKCompletionTest, ABlockedFilesFirstErrorNamesWhatBlocksIt) {
+    CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n#import <AppKit/NSFancyPanel.h>\n") +
+                                           "#import \"MyApp-Swift.h\"\nvoid f(void) { NSFancyGadget *g = nil; }\n"}});
+    EXPECT_FALSE(target.completes("File.m"));
+    EXPECT_EQ(target.record()["filesBlocked"], 1);
+    EXPECT_EQ(target.header().find("NSFancyGadget"), std::string::npos);
+    const std::string before = joined(target.errors("File.m", false));
+    EXPECT_NE(before.find("'AppKit/NSFancyPanel.h' file not found"), std::string::npos) << before;
+    const std::string after = joined(target.errors("File.m"));
+    EXPECT_EQ(after.find("NSFancyPanel.h"), std::string::npos) << after;
+    EXPECT_NE(after.find("'MyApp-Swift.h' file not found"), std::string::npos) << after;
+}
+
 // macOS's file systems ignore letter case: Xcode finds <Webkit/WebKit.h> as WebKit's header.
 TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheSDKsHeader) {
     CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n#import <Webkit/WebKit.h>\n") +

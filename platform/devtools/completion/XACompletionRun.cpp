@@ -79,6 +79,9 @@ public:
             }
         }
         int rounds = 0;
+        if (addHeadersOfBlockedFiles() && failing.empty()) {
+            writeOutputs();
+        }
         while (!failing.empty() && rounds < job_.maximumRounds && merge(failing)) {
             ++rounds;
             writeOutputs();
@@ -230,6 +233,19 @@ private:
             std::for_each(usable.method->parameterTypes.begin(), usable.method->parameterTypes.end(), replace);
         }
         return usable;
+    }
+
+    // A file that a missing project file or dependency blocks fails whatever is completed, but the SDK headers it
+    // misses are laid out all the same: its first error then names what blocks it, not a header the SDK has.
+    bool addHeadersOfBlockedFiles() {
+        bool changed = false;
+        for (const XAFileState &state : states_) {
+            for (const XACompletionUse &use : state.findings.blockingHeader ? state.findings.uses
+                                                                            : std::vector<XACompletionUse>()) {
+                changed = (use.kind == XACompletionUse::Kind::Header && declarations_.add(use)) || changed;
+            }
+        }
+        return changed;
     }
 
     // Adds what the failing files ask for; false when nothing changed.
@@ -481,9 +497,11 @@ private:
             outcome.prefixHeaderCompleted = prefixHeaderFails_;
             outcome.arguments = completionArguments();
             if (!declarations_.headers().empty()) {
-                outcome.targetArguments = {"-ivfsoverlay", overlayPath_};
                 outcome.arguments.erase(outcome.arguments.begin(), outcome.arguments.begin() + 2);
             }
+        }
+        if (!declarations_.headers().empty()) {
+            outcome.targetArguments = {"-ivfsoverlay", overlayPath_};
         }
         outcome.targetArguments.insert(outcome.targetArguments.end(), aliasArguments_.begin(), aliasArguments_.end());
         nlohmann::json names = nlohmann::json::object();
