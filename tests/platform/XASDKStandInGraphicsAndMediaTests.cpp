@@ -1133,6 +1133,32 @@ void TDStart(CFStringRef uid, AudioDeviceIOProcID proc) {
     (void)label;
 }
 )"},
+        // A mouse utility: it posts scroll events with the phases of a trackpad's gesture and its momentum, and names
+        // the HID services and devices it reads them from.
+        {"TrackpadScrollPhasesAndHIDServiceClients", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreGraphics/CoreGraphics.h>
+#import <IOKit/hid/IOHIDLib.h>
+#import <IOKit/hidsystem/IOHIDServiceClient.h>
+
+void TDPostScroll(int32_t delta, CGScrollPhase phase, CGMomentumScrollPhase momentum) {
+    CGEventRef event = CGEventCreateScrollWheelEvent(NULL, kCGScrollEventUnitPixel, 1, delta);
+    CGEventSetIntegerValueField(event, kCGScrollWheelEventScrollPhase, phase);
+    CGEventSetIntegerValueField(event, kCGScrollWheelEventMomentumPhase, momentum);
+    CGEventPost(kCGSessionEventTap, event);
+    CFRelease(event);
+}
+
+NSString *TDDescribe(IOHIDServiceClientRef service, IOHIDDeviceRef device) {
+    NSNumber *registryID = (__bridge NSNumber *)IOHIDServiceClientGetRegistryID(service);
+    NSString *product = CFBridgingRelease(IOHIDServiceClientCopyProperty(service, CFSTR(kIOHIDProductKey)));
+    NSNumber *uniqueID = (__bridge NSNumber *)IOHIDDeviceGetProperty(device, CFSTR(kIOHIDUniqueIDKey));
+    BOOL isMouse = IOHIDServiceClientConformsTo(service, kHIDPage_GenericDesktop, kHIDUsage_GD_Mouse);
+    TDPostScroll(10, kCGScrollPhaseBegan, kCGMomentumScrollPhaseNone);
+    TDPostScroll(0, 0, kCGMomentumScrollPhaseEnd);
+    return [NSString stringWithFormat:@"%@ %@ %@ %d %u", registryID, product, uniqueID, isMouse, kCGGesturePhaseEnded];
+}
+)"},
         {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <CoreAudio/CoreAudio.h>
