@@ -28,6 +28,14 @@ endif()
 # into the SDKs as they are laid out, under the SDK's own names: "<part>|<path in the SDK>|<header it includes>".
 set(TESSARY_SDK_FORWARDING_HEADERS
   "Common|usr/include/pthread/sched.h|sched.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureDevice.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureInput.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureOutput.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureSession.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureVideoDataOutput.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureAudioDataOutput.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureStillImageOutput.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureVideoPreviewLayer.h|AVFoundation/AVCapture.h"
   "iOS|System/Library/Frameworks/UIKit.framework/Headers/UICollectionViewFlowLayout.h|UIKit/UICollectionViewLayout.h"
   "macOS|System/Library/Frameworks/IOKit.framework/Headers/usb/USBSpec.h|IOKit/usb/USB.h"
   "macOS|usr/include/readline/readline.h|editline/readline.h"

@@ -85,6 +85,10 @@ std::string scalarText(const XAValue &value) {
     return value.isReal() ? value.description() : std::string();
 }
 
+// The elements of an array value joined with blanks. An element that quotes or escapes characters is written in the
+// words of a shell, as Xcode reads it (its editor writes `-DNAME="a b"` and `"$(SRCROOT)/My Headers"` with the quotes
+// into the element): it joins as written, to be split into its words. Any other element is one word, quoted when it
+// has blanks.
 std::string joinedArray(const XAValue::Array &elements) {
     std::string joined;
     for (const XAValue &element : elements) {
@@ -95,7 +99,8 @@ std::string joinedArray(const XAValue::Array &elements) {
         if (!joined.empty()) {
             joined.push_back(' ');
         }
-        joined += xa_quotedForArgumentUsage(text);
+        const bool writtenAsWords = text.find_first_of("\"'\\") != std::string::npos;
+        joined += writtenAsWords ? text : xa_quotedForArgumentUsage(text);
     }
     return joined;
 }

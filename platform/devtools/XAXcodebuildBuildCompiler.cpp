@@ -250,8 +250,7 @@ std::vector<std::string> XABuildSettingWords(std::string_view value) {
             } else {
                 word.push_back(character);
             }
-        } else if (character == '\\' && index + 1 < value.size() &&
-                   (quote == 0 || value[index + 1] == '"' || value[index + 1] == '\\')) {
+        } else if (character == '\\' && index + 1 < value.size()) {
             word.push_back(value[++index]);
             inWord = true;
         } else if (quote == '"') {

@@ -30,8 +30,9 @@ std::optional<XASourceLanguage> XASourceLanguageForFile(const std::optional<std:
                                                         const std::string &fileName);
 // The words of a list setting or of a file's COMPILER_FLAGS, split as a shell splits them: blanks separate words;
 // double and single quotes group characters (also in the middle of a word) and are removed; a backslash outside single
-// quotes takes the next character as it is. `-DNAME="a b"` is the one word `-DNAME=a b`, `-DNAME=\"a\"` the word
-// `-DNAME="a"`.
+// quotes takes the next character as it is, inside double quotes too (as Xcode reads them). `-DNAME="a b"` is the one
+// word `-DNAME=a b`, `-DNAME=\"a\"` the word `-DNAME="a"`, `"-Dnil=((id\ _Nullable)0)"` the word
+// `-Dnil=((id _Nullable)0)`.
 std::vector<std::string> XABuildSettingWords(std::string_view value);
 
 // "c", "objective-c", "c++", "objective-c++": the value of -x and the language column of a CompileC step.

@@ -60,8 +60,8 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
 }
 
 // A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap; a module of
-// one of Apple's frameworks that the SDK stand-in lacks (CarPlay here; the SDK completion is off, so nothing fills it)
-// is an SDK gap.
+// one of Apple's frameworks that the SDK stand-in lacks (CarPlay and macOS's EndpointSecurity here; the SDK completion
+// is off, so nothing fills it) is an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependency) {
     struct Case {
         const char *module;
@@ -70,6 +70,7 @@ TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependenc
     const Case cases[] = {
         {"FancySwiftPackage", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
         {"CarPlay", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
+        {"EndpointSecurity", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.module);
@@ -110,6 +111,21 @@ void replaceInFile(const std::string &path, const std::string &from, const std::
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
     std::ofstream(path, std::ios::trunc) << text;
+}
+
+// A file the compiler cannot parse at all (here its flags name a second input, so there is no one compilation to parse)
+// fails as one with errors, though it has no error of its own to show. (The prefix header is not precompiled, which
+// would fail the whole target.)
+TEST(XARealProjectsScriptTest, CountsAFileThatCouldNotBeParsedAsFailing) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+    replaceInFile(project, "GCC_PRECOMPILE_PREFIX_HEADER = YES; ", "GCC_PRECOMPILE_PREFIX_HEADER = NO; ");
+    replaceInFile(project, "fileRef = 3F0000000000000000000002; };",
+                  "fileRef = 3F0000000000000000000002; settings = {COMPILER_FLAGS = \"\\\"second input.c\\\"\"; }; };");
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results), testing::HasSubstr(kAppWithOneFailingFile));
 }
 
 // A target whose CocoaPods configuration is missing (the pods were never installed) misses the pods' headers however

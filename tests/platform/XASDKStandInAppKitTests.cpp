@@ -659,6 +659,8 @@ NSImageCell *TDImageCell(NSImage *image) {
     [self.name bind:NSValueBinding toObject:self.controller withKeyPath:@"selection.name"
             options:@{NSNullPlaceholderBindingOption : @"Untitled", NSAllowsEditingMultipleValuesSelectionBindingOption : @NO}];
     [self.name bind:NSTextColorBinding toObject:self.controller withKeyPath:@"selection.colour" options:nil];
+    self.label.allowsEditingTextAttributes = YES;
+    self.label.importsGraphics = NO;
     if (NSIsControllerMarker(self.controller.selection) || self.controller.selection == NSNoSelectionMarker) {
         return;
     }

@@ -272,6 +272,25 @@ bool TDNamesASymbol(const uint32_t *indirectSymbols, uint32_t index) {
            symbol != (INDIRECT_SYMBOL_LOCAL | INDIRECT_SYMBOL_ABS);
 }
 )"},
+        // Signposts around the work of an event handler, on systems before them as well.
+        {"SignpostIntervalsAndEvents", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <os/log.h>
+#import <os/signpost.h>
+
+void TDHandle(NSUInteger flags) {
+    if (@available(macOS 10.14, *)) {
+        os_log_t log = os_log_create("com.example.mouse", "modifiers");
+        os_signpost_id_t spid = os_signpost_id_generate(log);
+        os_signpost_interval_begin(log, spid, "handle", "flags %lu", (unsigned long)flags);
+        os_signpost_event_emit(log, OS_SIGNPOST_ID_EXCLUSIVE, "tick");
+        os_signpost_interval_end(log, spid, "handle");
+        if (os_signpost_enabled(log) && spid != OS_SIGNPOST_ID_INVALID && spid != OS_SIGNPOST_ID_NULL) {
+            os_signpost_emit_with_type(log, OS_SIGNPOST_EVENT, os_signpost_id_make_with_pointer(log, &flags), "done");
+        }
+    }
+}
+)"},
         {"XPCAndNotifications", onMac(), R"(
 #import <Foundation/Foundation.h>
 #include <xpc/xpc.h>

@@ -1020,6 +1020,145 @@ void *TDCreate(CFAllocatorRef allocator, CFUUIDRef requestedType) {
     return CFEqual(requestedType, kAudioServerPlugInTypeUUID) ? &TDInterfacePointer : NULL;
 }
 )"},
+        // Core Audio's C++ utility classes: a property address made from a selector of the first Audio Hardware API
+        // (C++ reads an undeclared one as a function declaration), the stream usage of an IOProc, a real-time
+        // audio thread's Mach policies, and a dispatch source on the Host's port.
+        {"AudioHardwareUtilityClassesInObjectiveCPlusPlus",
+         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c++", true, false, {}}, R"(
+#include <CoreAudio/CoreAudio.h>
+#include <AudioToolbox/AudioHardwareService.h>
+#include <dispatch/dispatch.h>
+#include <mach/mach.h>
+#include <pthread.h>
+#include <stdlib.h>
+
+struct TDPropertyAddress : public AudioObjectPropertyAddress {
+    TDPropertyAddress(AudioObjectPropertySelector selector,
+                      AudioObjectPropertyScope scope = kAudioObjectPropertyScopeGlobal) {
+        mSelector = selector;
+        mScope = scope;
+        mElement = kAudioObjectPropertyElementMaster;
+    }
+};
+
+static AudioObjectID TDDeviceForUID(CFStringRef uid) {
+    AudioObjectID device = kAudioDeviceUnknown;
+    AudioValueTranslation translation = {&uid, sizeof(CFStringRef), &device, sizeof(AudioObjectID)};
+    TDPropertyAddress address(kAudioHardwarePropertyDeviceForUID);
+    UInt32 size = sizeof(translation);
+    AudioObjectGetPropertyData(kAudioObjectSystemObject, &address, 0, NULL, &size, &translation);
+    TDPropertyAddress plugIn(kAudioHardwarePropertyPlugInForBundleID);
+    TDPropertyAddress clockName(kAudioDevicePropertyClockSourceNameForIDCFString, kAudioObjectPropertyScopeOutput);
+    TDPropertyAddress clockKind(kAudioDevicePropertyClockSourceKindForID, kAudioObjectPropertyScopeOutput);
+    TDPropertyAddress destinations(kAudioDevicePropertyPlayThruDestinations, kAudioDevicePropertyScopeInput);
+    TDPropertyAddress toDecibels(kAudioDevicePropertyVolumeScalarToDecibels, kAudioDevicePropertyScopeOutput);
+    TDPropertyAddress volume(kAudioHardwareServiceDeviceProperty_VirtualMasterVolume, kAudioDevicePropertyScopeOutput);
+    return AudioObjectHasProperty(device, &clockName) && AudioObjectHasProperty(device, &clockKind) &&
+                   AudioObjectHasProperty(device, &destinations) && AudioObjectHasProperty(device, &toDecibels) &&
+                   AudioHardwareServiceHasProperty(device, &volume) && plugIn.mSelector != 0
+               ? device
+               : kAudioObjectUnknown;
+}
+
+static void TDStreamUsage(AudioObjectID device, AudioDeviceIOProcID proc, UInt32 streams) {
+    UInt32 size = sizeof(void *) + sizeof(UInt32) + streams * sizeof(UInt32);
+    AudioHardwareIOProcStreamUsage *usage = static_cast<AudioHardwareIOProcStreamUsage *>(malloc(size));
+    usage->mIOProc = reinterpret_cast<void *>(proc);
+    usage->mNumberStreams = streams;
+    TDPropertyAddress address(kAudioDevicePropertyIOProcStreamUsage, kAudioDevicePropertyScopeOutput);
+    AudioObjectGetPropertyData(device, &address, 0, NULL, &size, usage);
+    bool firstIsOn = usage->mStreamIsOn[0] != 0;
+    free(usage);
+    AudioTimeStamp start = {};
+    start.mFlags = kAudioTimeStampHostTimeValid;
+    if (firstIsOn && AudioDeviceGetNearestStartTime(device, &start, kAudioDeviceStartTimeIsInputFlag) == noErr) {
+        AudioDeviceStartAtTime(device, proc, &start, kAudioDeviceStartTimeDontConsultDeviceFlag);
+    }
+}
+
+static UInt32 TDScheduledPriority(pthread_t thread) {
+    thread_basic_info_data_t basic;
+    mach_msg_type_number_t count = THREAD_BASIC_INFO_COUNT;
+    thread_info(pthread_mach_thread_np(thread), THREAD_BASIC_INFO, (thread_info_t)&basic, &count);
+    policy_info_data_t policy;
+    switch (basic.policy) {
+    case POLICY_TIMESHARE:
+        count = POLICY_TIMESHARE_INFO_COUNT;
+        thread_info(pthread_mach_thread_np(thread), THREAD_SCHED_TIMESHARE_INFO, (thread_info_t)&policy.ts, &count);
+        return static_cast<UInt32>(policy.ts.cur_priority);
+    case POLICY_FIFO:
+        count = POLICY_FIFO_INFO_COUNT;
+        thread_info(pthread_mach_thread_np(thread), THREAD_SCHED_FIFO_INFO, (thread_info_t)&policy.fifo, &count);
+        return static_cast<UInt32>(policy.fifo.depressed ? policy.fifo.depress_priority : policy.fifo.base_priority);
+    case POLICY_RR:
+        count = POLICY_RR_INFO_COUNT;
+        thread_info(pthread_mach_thread_np(thread), THREAD_SCHED_RR_INFO, (thread_info_t)&policy.rr, &count);
+        return static_cast<UInt32>(policy.rr.base_priority);
+    }
+    return 0;
+}
+
+static kern_return_t TDMakeRealTime(pthread_t thread, UInt32 period, UInt32 computation, UInt32 priority) {
+    thread_extended_policy_data_t fixed = {false};
+    thread_policy_set(pthread_mach_thread_np(thread), THREAD_EXTENDED_POLICY, (thread_policy_t)&fixed,
+                      THREAD_EXTENDED_POLICY_COUNT);
+    thread_precedence_policy_data_t precedence = {static_cast<integer_t>(priority - TDScheduledPriority(thread))};
+    thread_policy_set(pthread_mach_thread_np(thread), THREAD_PRECEDENCE_POLICY, (thread_policy_t)&precedence,
+                      THREAD_PRECEDENCE_POLICY_COUNT);
+    thread_time_constraint_policy_data_t constraint;
+    constraint.period = period;
+    constraint.computation = computation;
+    constraint.constraint = period;
+    constraint.preemptible = true;
+    return thread_policy_set(pthread_mach_thread_np(thread), THREAD_TIME_CONSTRAINT_POLICY,
+                             (thread_policy_t)&constraint, THREAD_TIME_CONSTRAINT_POLICY_COUNT);
+}
+
+static dispatch_source_t TDWatchPort(mach_port_t port, dispatch_queue_t queue) {
+    dispatch_source_t source = dispatch_source_create(DISPATCH_SOURCE_TYPE_MACH_SEND, port, DISPATCH_MACH_SEND_DEAD,
+                                                      queue);
+    dispatch_source_set_event_handler(source, ^{
+        dispatch_source_cancel(source);
+    });
+    dispatch_resume(source);
+    return source;
+}
+
+void TDStart(CFStringRef uid, AudioDeviceIOProcID proc) {
+    AudioObjectID device = TDDeviceForUID(uid);
+    TDStreamUsage(device, proc, 2);
+    TDMakeRealTime(pthread_self(), 1000000, 100000, 63);
+    TDWatchPort(MACH_PORT_NULL, dispatch_get_main_queue());
+    AudioChannelLabel label = kAudioChannelLabel_Left + 1;
+    (void)label;
+}
+)"},
+        // A mouse utility: it posts scroll events with the phases of a trackpad's gesture and its momentum, and names
+        // the HID services and devices it reads them from.
+        {"TrackpadScrollPhasesAndHIDServiceClients", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <CoreGraphics/CoreGraphics.h>
+#import <IOKit/hid/IOHIDLib.h>
+#import <IOKit/hidsystem/IOHIDServiceClient.h>
+
+void TDPostScroll(int32_t delta, CGScrollPhase phase, CGMomentumScrollPhase momentum) {
+    CGEventRef event = CGEventCreateScrollWheelEvent(NULL, kCGScrollEventUnitPixel, 1, delta);
+    CGEventSetIntegerValueField(event, kCGScrollWheelEventScrollPhase, phase);
+    CGEventSetIntegerValueField(event, kCGScrollWheelEventMomentumPhase, momentum);
+    CGEventPost(kCGSessionEventTap, event);
+    CFRelease(event);
+}
+
+NSString *TDDescribe(IOHIDServiceClientRef service, IOHIDDeviceRef device) {
+    NSNumber *registryID = (__bridge NSNumber *)IOHIDServiceClientGetRegistryID(service);
+    NSString *product = CFBridgingRelease(IOHIDServiceClientCopyProperty(service, CFSTR(kIOHIDProductKey)));
+    NSNumber *uniqueID = (__bridge NSNumber *)IOHIDDeviceGetProperty(device, CFSTR(kIOHIDUniqueIDKey));
+    BOOL isMouse = IOHIDServiceClientConformsTo(service, kHIDPage_GenericDesktop, kHIDUsage_GD_Mouse);
+    TDPostScroll(10, kCGScrollPhaseBegan, kCGMomentumScrollPhaseNone);
+    TDPostScroll(0, 0, kCGMomentumScrollPhaseEnd);
+    return [NSString stringWithFormat:@"%@ %@ %@ %d %u", registryID, product, uniqueID, isMouse, kCGGesturePhaseEnded];
+}
+)"},
         {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <CoreAudio/CoreAudio.h>

@@ -101,6 +101,58 @@ static void TDReleaseBuffer(const void *address, void *context) {}
 
 const std::vector<MacApplicationCase> &macApplicationCases() {
     static const std::vector<MacApplicationCase> cases = {
+        // A privacy monitor: it names the cameras and microphones from the headers of their classes, tells which
+        // attributions came and went as ordered-collection differences, asks whether the device is in use, and
+        // checks its own helper's security session and the restricted flag of its files.
+        {"CaptureDevicesAttributionsAndSessions", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <AVFoundation/AVCaptureDevice.h>
+#import <CoreAudio/CoreAudio.h>
+#import <Security/AuthSession.h>
+#import <sys/stat.h>
+
+@interface TDMonitor : NSObject
+@property (nonatomic, copy) NSArray<NSString *> *attributions;
+@end
+
+@implementation TDMonitor
+- (void)update:(NSArray<NSString *> *)current {
+    NSOrderedCollectionDifference<NSString *> *difference = [current differenceFromArray:self.attributions];
+    if (!difference.hasChanges) {
+        return;
+    }
+    for (NSOrderedCollectionChange<NSString *> *change in difference.insertions) {
+        NSLog(@"started: %@ at %lu", change.object, (unsigned long)change.index);
+    }
+    for (NSOrderedCollectionChange<NSString *> *change in difference.removals) {
+        NSLog(@"stopped: %@", change.object);
+    }
+    self.attributions = current;
+    AVCaptureDevice *camera = [AVCaptureDevice defaultDeviceWithMediaType:AVMediaTypeVideo];
+    NSLog(@"%@ (%@) %d", camera.localizedName, camera.manufacturer, camera.isInUseByAnotherApplication);
+}
+
+- (BOOL)isRunning:(AudioObjectID)device {
+    UInt32 running = 0;
+    UInt32 size = sizeof(running);
+    AudioObjectPropertyAddress address = {kAudioDevicePropertyDeviceIsRunningSomewhere,
+                                          kAudioObjectPropertyScopeGlobal, kAudioObjectPropertyElementMaster};
+    return device != kAudioDeviceUnknown &&
+           AudioObjectGetPropertyData(device, &address, 0, NULL, &size, &running) == noErr && running != 0;
+}
+
+- (BOOL)helperIsInGraphicSession:(NSString *)path {
+    SecuritySessionId session = 0;
+    SessionAttributeBits attributes = 0;
+    struct stat info = {0};
+    if (stat(path.fileSystemRepresentation, &info) != 0 || (info.st_flags & SF_RESTRICTED)) {
+        return NO;
+    }
+    return SessionGetInfo(callerSecuritySession, &session, &attributes) == errSessionSuccess &&
+           (attributes & sessionHasGraphicAccess) != 0;
+}
+@end
+)"},
         // An app written for Mac OS X 10.5 that imports only Cocoa and keeps its clippings with Core Data, decodes an
         // old archive's values by their type encodings, composites images the way of that time and outlines glyphs.
         {"CocoaBringsCoreDataAndTheCompositingOfItsTime", onMac("x86_64-apple-macosx10.7", false), R"(

@@ -290,6 +290,10 @@ const char *const kUITestSnippet = R"(
     [button click];
     [button typeKey:XCUIKeyboardKeyReturn modifierFlags:XCUIKeyModifierCommand];
 #endif
+    XCUIElement *slider = self.app.sliders.firstMatch;
+    [slider adjustToNormalizedSliderPosition:0.9];
+    XCTAssertGreaterThan(slider.normalizedSliderPosition, 0.8);
+    (void)[XCTWaiter waitForExpectations:@[ [XCTestExpectation new] ] timeout:0.5];
     NSData *png = XCUIScreen.mainScreen.screenshot.PNGRepresentation;
     XCTAttachment *attachment = [XCTAttachment attachmentWithData:png];
     [self addUIInterruptionMonitorWithDescription:@"alerts"

@@ -1303,6 +1303,7 @@ TEST(XcodebuildBuildCompilerTest, SettingWordsAreSplitAsAShellSplitsThem) {
         {"  -DA=1\t-DB=2 ", {"-DA=1", "-DB=2"}},
         {"-DNAME=\"a b\" next", {"-DNAME=a b", "next"}},
         {"-DNAME=\\\"a\\\"", {"-DNAME=\"a\""}},
+        {"\"-Dnil=((id\\ _Nullable)0)\" \"C:\\\\\"", {"-Dnil=((id _Nullable)0)", "C:\\"}},
         {"'single quoted' \"\"", {"single quoted", ""}},
         {"\"unterminated text", {"unterminated text"}},
         {"trailing\\", {"trailing\\"}},

@@ -4,6 +4,7 @@
 #include "platform/devtools/XABuildSettingOperators.h"
 #include "platform/devtools/XABuildSettingsResolver.h"
 #include "platform/devtools/XAXcodebuildArguments.h"
+#include "platform/devtools/XAXcodebuildBuildCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,9 @@ TEST(BuildSettingsResolverTest, ArrayValuesAreJoinedWithBlanksQuotingElementsWit
     projectLevel.set("GCC_PREPROCESSOR_DEFINITIONS", XAValue(XAValue::Array{"DEBUG=1", "$(inherited)"}));
     projectLevel.set("HEADER_SEARCH_PATHS", XAValue(XAValue::Array{"$(SRCROOT)/My Headers", "", "/usr/include"}));
     projectLevel.set("CUSTOM_LIST", XAValue(XAValue::Array{"one", "two  words"}));
+    // Elements that quote or escape are shell words already, as Xcode's editor writes them.
+    projectLevel.set("OTHER_CFLAGS", XAValue(XAValue::Array{"\"-Dnil=((id\\ _Nullable)__DARWIN_NULL)\"",
+                                                             "-DNAME=\\\"a\\\"", "'-DTITLE=My App'", "-Wall"}));
     projectLevel.set("FLAG", XAValue(true));
     projectLevel.set("NUMBER", XAValue(std::int64_t(2)));
     XABuildSettingsResolver resolver;
@@ -298,6 +302,9 @@ TEST(BuildSettingsResolverTest, ArrayValuesAreJoinedWithBlanksQuotingElementsWit
     EXPECT_EQ(settings["GCC_PREPROCESSOR_DEFINITIONS"], "DEBUG=1 SHARED=1");
     EXPECT_EQ(settings["HEADER_SEARCH_PATHS"], "\"/p/My Headers\" /usr/include");
     EXPECT_EQ(settings["CUSTOM_LIST"], "one \"two  words\"");
+    EXPECT_EQ(XABuildSettingWords(settings["OTHER_CFLAGS"]),
+              (std::vector<std::string>{"-Dnil=((id _Nullable)__DARWIN_NULL)", "-DNAME=\"a\"", "-DTITLE=My App",
+                                        "-Wall"}));
     EXPECT_EQ(settings["FLAG"], "YES");
     EXPECT_EQ(settings["NUMBER"], "2");
 }

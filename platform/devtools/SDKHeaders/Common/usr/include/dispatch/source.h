@@ -9,6 +9,8 @@
 #include <dispatch/object.h>
 #include <dispatch/queue.h>
 #include <dispatch/time.h>
+#include <mach/port.h>
+#include <mach/message.h>
 
 DISPATCH_ASSUME_NONNULL_BEGIN
 
@@ -23,6 +25,11 @@ __BEGIN_DECLS
 DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_data_add;
 #define DISPATCH_SOURCE_TYPE_DATA_OR (&_dispatch_source_type_data_or)
 DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_data_or;
+/* Mach ports: a send right whose receiver died (DISPATCH_MACH_SEND_DEAD), or a receive right with messages. */
+#define DISPATCH_SOURCE_TYPE_MACH_SEND (&_dispatch_source_type_mach_send)
+DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_mach_send;
+#define DISPATCH_SOURCE_TYPE_MACH_RECV (&_dispatch_source_type_mach_recv)
+DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_mach_recv;
 #define DISPATCH_SOURCE_TYPE_PROC (&_dispatch_source_type_proc)
 DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_proc;
 #define DISPATCH_SOURCE_TYPE_READ (&_dispatch_source_type_read)
@@ -41,6 +48,12 @@ DISPATCH_EXPORT const struct dispatch_source_type_s _dispatch_source_type_memory
 
 typedef unsigned long dispatch_source_timer_flags_t;
 #define DISPATCH_TIMER_STRICT 0x1
+
+/* The events a Mach send-right source watches the right for. */
+typedef unsigned long dispatch_source_mach_send_flags_t;
+#define DISPATCH_MACH_SEND_DEAD 0x1
+
+typedef unsigned long dispatch_source_mach_recv_flags_t;
 
 /* The events a vnode source watches a file for. */
 typedef unsigned long dispatch_source_vnode_flags_t;

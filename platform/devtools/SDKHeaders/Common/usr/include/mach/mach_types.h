@@ -14,6 +14,7 @@
 #include <mach/vm_param.h>
 #include <mach/thread_status.h>
 #include <mach/exception_types.h>
+#include <mach/thread_policy.h>
 
 typedef mach_port_t task_t;
 typedef mach_port_t task_port_t;

@@ -5,6 +5,7 @@
 #include <mach/machine.h>
 #include <mach/mach_types.h>
 #include <mach/time_value.h>
+#include <mach/policy.h>
 
 typedef natural_t task_flavor_t;
 typedef integer_t *task_info_t;
@@ -20,8 +21,6 @@ typedef integer_t task_info_data_t[TASK_INFO_MAX];
 #define TASK_ABSOLUTETIME_INFO 1
 #define TASK_DYLD_INFO 17
 #define TASK_POWER_INFO 21
-
-typedef int policy_t;
 
 /* The older basic information, in the width of the caller's addresses (use MACH_TASK_BASIC_INFO). */
 #define TASK_BASIC_INFO_32 4

@@ -12,6 +12,7 @@
 #include <mach/exception_types.h>
 #include <mach/thread_info.h>
 #include <mach/thread_status.h>
+#include <mach/thread_policy.h>
 
 __BEGIN_DECLS
 
@@ -39,6 +40,11 @@ kern_return_t thread_swap_exception_ports(thread_act_t thread, exception_mask_t 
                                           exception_handler_array_t old_handlers,
                                           exception_behavior_array_t old_behaviors,
                                           exception_flavor_array_t old_flavors);
+/* The scheduling policy of a thread (mach/thread_policy.h); get_default asks for the policy's defaults. */
+kern_return_t thread_policy_set(thread_act_t thread, thread_policy_flavor_t flavor, thread_policy_t policy_info,
+                                mach_msg_type_number_t policy_infoCnt);
+kern_return_t thread_policy_get(thread_inspect_t thread, thread_policy_flavor_t flavor, thread_policy_t policy_info,
+                                mach_msg_type_number_t *policy_infoCnt, boolean_t *get_default);
 
 __END_DECLS
 

@@ -5,6 +5,7 @@
 #include <mach/machine.h>
 #include <mach/time_value.h>
 #include <mach/mach_types.h>
+#include <mach/policy.h>
 
 typedef natural_t thread_flavor_t;
 typedef integer_t *thread_info_t;
@@ -15,6 +16,10 @@ typedef integer_t thread_info_data_t[THREAD_INFO_MAX];
 #define THREAD_BASIC_INFO 3
 #define THREAD_IDENTIFIER_INFO 4
 #define THREAD_EXTENDED_INFO 5
+/* The policy records of mach/policy.h, for the policy thread_basic_info names. */
+#define THREAD_SCHED_TIMESHARE_INFO 10
+#define THREAD_SCHED_RR_INFO 11
+#define THREAD_SCHED_FIFO_INFO 12
 
 struct thread_basic_info {
     time_value_t user_time;

@@ -141,7 +141,13 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, readonly) NSString *uniqueID;
 @property (nonatomic, readonly) NSString *modelID;
 @property (nonatomic, readonly) NSString *localizedName;
+@property (nonatomic, readonly) NSString *manufacturer API_AVAILABLE(macos(10.9), ios(14.0));
+/* The transport of the device (a four-character code of IOAudioTypes.h or IOVideoTypes.h: USB, built-in, ...). */
+@property (nonatomic, readonly) int32_t transportType API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios);
 @property (nonatomic, readonly, getter=isConnected) BOOL connected;
+@property (nonatomic, readonly, getter=isInUseByAnotherApplication) BOOL inUseByAnotherApplication
+    API_AVAILABLE(macos(10.7)) API_UNAVAILABLE(ios);
+@property (nonatomic, readonly, getter=isSuspended) BOOL suspended API_AVAILABLE(macos(10.7), ios(14.0));
 @property (nonatomic, readonly) AVCaptureDevicePosition position;
 - (BOOL)hasMediaType:(AVMediaType)mediaType;
 - (BOOL)lockForConfiguration:(NSError *_Nullable *_Nullable)outError;

@@ -13,6 +13,14 @@
 #import <AVFoundation/AVSampleBufferDisplayLayer.h>
 #import <AVFoundation/AVMetadataObject.h>
 #import <AVFoundation/AVCapture.h>
+#import <AVFoundation/AVCaptureDevice.h>
+#import <AVFoundation/AVCaptureInput.h>
+#import <AVFoundation/AVCaptureOutput.h>
+#import <AVFoundation/AVCaptureSession.h>
+#import <AVFoundation/AVCaptureVideoDataOutput.h>
+#import <AVFoundation/AVCaptureAudioDataOutput.h>
+#import <AVFoundation/AVCaptureStillImageOutput.h>
+#import <AVFoundation/AVCaptureVideoPreviewLayer.h>
 #import <AVFoundation/AVCaptureFileOutput.h>
 #import <AVFoundation/AVCapturePhotoOutput.h>
 #import <AVFoundation/AVCaptureMetadataOutput.h>

@@ -1,4 +1,4 @@
-/* AudioServices.h: system sounds, and on macOS the audio hardware service's virtual main volume and balance. */
+/* AudioServices.h: system sounds, and on macOS the audio hardware service (AudioHardwareService.h). */
 #ifndef AudioToolbox_AudioServices_h
 #define AudioToolbox_AudioServices_h
 
@@ -6,6 +6,7 @@
 #include <CoreFoundation/CoreFoundation.h>
 #if TARGET_OS_OSX
 #include <CoreAudio/AudioHardware.h>
+#include <AudioToolbox/AudioHardwareService.h>
 #endif
 
 #if defined(__cplusplus)
@@ -68,50 +69,6 @@ extern OSStatus AudioServicesAddSystemSoundCompletion(SystemSoundID inSystemSoun
     API_AVAILABLE(macos(10.5), ios(2.0));
 extern void AudioServicesRemoveSystemSoundCompletion(SystemSoundID inSystemSoundID)
     API_AVAILABLE(macos(10.5), ios(2.0));
-
-#if TARGET_OS_OSX
-CF_ENUM(AudioObjectPropertySelector) {
-    kAudioHardwareServiceProperty_ServiceRestarted = 'srst',
-    kAudioHardwareServiceDeviceProperty_VirtualMainVolume API_AVAILABLE(macos(12.0)) = 'vmvc',
-    kAudioHardwareServiceDeviceProperty_VirtualMasterVolume API_DEPRECATED_WITH_REPLACEMENT(
-        "kAudioHardwareServiceDeviceProperty_VirtualMainVolume", macos(10.5, 12.0)) = 'vmvc',
-    kAudioHardwareServiceDeviceProperty_VirtualMainBalance API_AVAILABLE(macos(12.0)) = 'vmbc',
-    kAudioHardwareServiceDeviceProperty_VirtualMasterBalance API_DEPRECATED_WITH_REPLACEMENT(
-        "kAudioHardwareServiceDeviceProperty_VirtualMainBalance", macos(10.5, 12.0)) = 'vmbc'
-};
-
-extern Boolean AudioHardwareServiceHasProperty(AudioObjectID inObjectID, const AudioObjectPropertyAddress *inAddress)
-    API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios);
-extern OSStatus AudioHardwareServiceIsPropertySettable(AudioObjectID inObjectID,
-                                                       const AudioObjectPropertyAddress *inAddress,
-                                                       Boolean *outIsSettable) API_AVAILABLE(macos(10.5))
-    API_UNAVAILABLE(ios);
-extern OSStatus AudioHardwareServiceGetPropertyDataSize(AudioObjectID inObjectID,
-                                                        const AudioObjectPropertyAddress *inAddress,
-                                                        UInt32 inQualifierDataSize,
-                                                        const void *__nullable inQualifierData, UInt32 *outDataSize)
-    API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios);
-extern OSStatus AudioHardwareServiceGetPropertyData(AudioObjectID inObjectID,
-                                                    const AudioObjectPropertyAddress *inAddress,
-                                                    UInt32 inQualifierDataSize, const void *__nullable inQualifierData,
-                                                    UInt32 *ioDataSize, void *outData) API_AVAILABLE(macos(10.5))
-    API_UNAVAILABLE(ios);
-extern OSStatus AudioHardwareServiceSetPropertyData(AudioObjectID inObjectID,
-                                                    const AudioObjectPropertyAddress *inAddress,
-                                                    UInt32 inQualifierDataSize, const void *__nullable inQualifierData,
-                                                    UInt32 inDataSize, const void *inData) API_AVAILABLE(macos(10.5))
-    API_UNAVAILABLE(ios);
-extern OSStatus AudioHardwareServiceAddPropertyListener(AudioObjectID inObjectID,
-                                                        const AudioObjectPropertyAddress *inAddress,
-                                                        AudioObjectPropertyListenerProc inListener,
-                                                        void *__nullable inClientData) API_AVAILABLE(macos(10.5))
-    API_UNAVAILABLE(ios);
-extern OSStatus AudioHardwareServiceRemovePropertyListener(AudioObjectID inObjectID,
-                                                           const AudioObjectPropertyAddress *inAddress,
-                                                           AudioObjectPropertyListenerProc inListener,
-                                                           void *__nullable inClientData) API_AVAILABLE(macos(10.5))
-    API_UNAVAILABLE(ios);
-#endif
 
 CF_ASSUME_NONNULL_END
 

@@ -15,6 +15,8 @@
 #import <Foundation/NSDictionary.h>
 #import <Foundation/NSSet.h>
 #import <Foundation/NSOrderedSet.h>
+#import <Foundation/NSOrderedCollectionChange.h>
+#import <Foundation/NSOrderedCollectionDifference.h>
 #import <Foundation/NSNull.h>
 #import <Foundation/NSData.h>
 #import <Foundation/NSDate.h>

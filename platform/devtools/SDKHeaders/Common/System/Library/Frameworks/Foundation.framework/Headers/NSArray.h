@@ -6,6 +6,7 @@
 #import <Foundation/NSEnumerator.h>
 #import <Foundation/NSRange.h>
 #import <Foundation/NSObjCRuntime.h>
+#import <Foundation/NSOrderedCollectionDifference.h>
 
 @class NSData, NSIndexSet, NSString, NSURL, NSError;
 
@@ -188,6 +189,28 @@ typedef NS_OPTIONS(NSUInteger, NSBinarySearchingOptions) {
 + (nullable NSMutableArray<ObjectType> *)arrayWithContentsOfURL:(NSURL *)url;
 - (nullable NSMutableArray<ObjectType> *)initWithContentsOfFile:(NSString *)path;
 - (nullable NSMutableArray<ObjectType> *)initWithContentsOfURL:(NSURL *)url;
+@end
+
+/* The difference between two arrays, and the array that applying a difference gives. */
+@interface NSArray<ObjectType> (NSArrayDiffing)
+- (NSOrderedCollectionDifference<ObjectType> *)
+    differenceFromArray:(NSArray<ObjectType> *)other
+            withOptions:(NSOrderedCollectionDifferenceCalculationOptions)options
+   usingEquivalenceTest:(BOOL (NS_NOESCAPE ^)(ObjectType obj1, ObjectType obj2))block
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+- (NSOrderedCollectionDifference<ObjectType> *)
+    differenceFromArray:(NSArray<ObjectType> *)other
+            withOptions:(NSOrderedCollectionDifferenceCalculationOptions)options
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+- (NSOrderedCollectionDifference<ObjectType> *)differenceFromArray:(NSArray<ObjectType> *)other
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+- (nullable NSArray<ObjectType> *)arrayByApplyingDifference:(NSOrderedCollectionDifference<ObjectType> *)difference
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+@end
+
+@interface NSMutableArray<ObjectType> (NSMutableArrayDiffing)
+- (void)applyDifference:(NSOrderedCollectionDifference<ObjectType> *)difference
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -138,4 +138,27 @@ API_AVAILABLE(macos(10.7), ios(5.0))
 + (instancetype)orderedSetWithCapacity:(NSUInteger)numItems;
 @end
 
+/* The difference between two ordered sets, and the ordered set that applying a difference gives. */
+@interface NSOrderedSet<ObjectType> (NSOrderedSetDiffing)
+- (NSOrderedCollectionDifference<ObjectType> *)
+    differenceFromOrderedSet:(NSOrderedSet<ObjectType> *)other
+                 withOptions:(NSOrderedCollectionDifferenceCalculationOptions)options
+        usingEquivalenceTest:(BOOL (NS_NOESCAPE ^)(ObjectType obj1, ObjectType obj2))block
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+- (NSOrderedCollectionDifference<ObjectType> *)
+    differenceFromOrderedSet:(NSOrderedSet<ObjectType> *)other
+                 withOptions:(NSOrderedCollectionDifferenceCalculationOptions)options
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+- (NSOrderedCollectionDifference<ObjectType> *)differenceFromOrderedSet:(NSOrderedSet<ObjectType> *)other
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+- (nullable NSOrderedSet<ObjectType> *)orderedSetByApplyingDifference:
+    (NSOrderedCollectionDifference<ObjectType> *)difference
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+@end
+
+@interface NSMutableOrderedSet<ObjectType> (NSMutableOrderedSetDiffing)
+- (void)applyDifference:(NSOrderedCollectionDifference<ObjectType> *)difference
+    API_AVAILABLE(macos(10.15), ios(13.0), watchos(6.0), tvos(13.0));
+@end
+
 NS_ASSUME_NONNULL_END

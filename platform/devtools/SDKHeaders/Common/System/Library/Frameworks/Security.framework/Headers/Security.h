@@ -19,6 +19,7 @@
 #include <Security/Authorization.h>
 #include <Security/AuthorizationDB.h>
 #include <Security/AuthorizationTags.h>
+#include <Security/AuthSession.h>
 #include <Security/CSCommon.h>
 #include <Security/CodeSigning.h>
 #include <Security/SecAccess.h>

@@ -6,7 +6,6 @@ NS_ASSUME_NONNULL_BEGIN
 
 @interface XCTestExpectation : NSObject
 - (instancetype)initWithDescription:(NSString *)expectationDescription NS_DESIGNATED_INITIALIZER;
-- (instancetype)init NS_UNAVAILABLE;
 @property (copy) NSString *expectationDescription;
 /* An inverted expectation fails when it is fulfilled. */
 @property (getter=isInverted) BOOL inverted;

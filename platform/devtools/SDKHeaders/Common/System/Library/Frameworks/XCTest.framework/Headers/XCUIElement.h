@@ -60,9 +60,12 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)tapWithNumberOfTaps:(NSUInteger)numberOfTaps numberOfTouches:(NSUInteger)numberOfTouches;
 - (void)pinchWithScale:(CGFloat)scale velocity:(CGFloat)velocity;
 - (void)rotate:(CGFloat)rotation withVelocity:(CGFloat)velocity;
+- (void)adjustToPickerWheelValue:(NSString *)pickerWheelValue;
+#endif
+#if TARGET_OS_IOS || TARGET_OS_OSX || TARGET_OS_VISION
+/* Sliders (UISlider, NSSlider): the position of the indicator from 0 to 1, and moving it there. */
 - (void)adjustToNormalizedSliderPosition:(CGFloat)normalizedSliderPosition;
 @property (readonly) CGFloat normalizedSliderPosition;
-- (void)adjustToPickerWheelValue:(NSString *)pickerWheelValue;
 #endif
 @end
 

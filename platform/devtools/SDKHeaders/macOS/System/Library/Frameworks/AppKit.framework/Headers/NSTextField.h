@@ -39,6 +39,12 @@ typedef NS_ENUM(NSUInteger, NSTextFieldBezelStyle) {
 - (void)selectText:(nullable id)sender;
 @end
 
+/* Whether the user can change the fonts and styles of the text, and drag images into it. */
+@interface NSTextField (NSTextFieldAttributedStringMethods)
+@property BOOL allowsEditingTextAttributes;
+@property BOOL importsGraphics;
+@end
+
 @protocol NSTextFieldDelegate <NSObject>
 @optional
 - (void)controlTextDidBeginEditing:(NSNotification *)obj;

@@ -76,7 +76,23 @@ CF_ENUM(AudioObjectPropertySelector) {
     kAudioHardwarePropertyPlugInList = 'plg#',
     kAudioHardwarePropertyIsInitingOrExiting = 'inot',
     kAudioHardwarePropertyRunLoop = 'rnlp',
-    kAudioHardwarePropertyServiceRestarted = 'srst'
+    kAudioHardwarePropertyServiceRestarted = 'srst',
+    kAudioHardwarePropertyBoxList = 'box#',
+    kAudioHardwarePropertyTranslateUIDToBox = 'uidb',
+    kAudioHardwarePropertyClockDeviceList = 'clk#',
+    kAudioHardwarePropertyTranslateUIDToClockDevice = 'uidc',
+    kAudioHardwarePropertyTranslateBundleIDToPlugIn = 'bidp',
+    kAudioHardwarePropertyTransportManagerList = 'tmg#',
+    kAudioHardwarePropertyTranslateBundleIDToTransportManager = 'tmbi',
+    kAudioHardwarePropertyProcessIsMaster = 'mast',
+    kAudioHardwarePropertyProcessIsMain = 'main',
+    kAudioHardwarePropertyUserIDChanged = 'euid',
+    kAudioHardwarePropertyProcessIsAudible = 'pmut',
+    kAudioHardwarePropertySleepingIsAllowed = 'slep',
+    kAudioHardwarePropertyUnloadingIsAllowed = 'unld',
+    kAudioHardwarePropertyHogModeIsAllowed = 'hogr',
+    kAudioHardwarePropertyUserSessionIsActiveOrHeadless = 'user',
+    kAudioHardwarePropertyPowerHint = 'powh'
 };
 
 extern OSStatus AudioHardwareUnload(void) API_AVAILABLE(macos(10.1));
@@ -89,6 +105,22 @@ typedef void (^AudioDeviceIOBlock)(const AudioTimeStamp *inNow, const AudioBuffe
                                    const AudioTimeStamp *inInputTime, AudioBufferList *outOutputData,
                                    const AudioTimeStamp *inOutputTime);
 typedef AudioDeviceIOProc AudioDeviceIOProcID;
+
+/* The value of kAudioDevicePropertyIOProcStreamUsage: which of the device's streams an IOProc uses; the Host
+   allocates the record with one mStreamIsOn entry per stream. */
+struct AudioHardwareIOProcStreamUsage {
+    void *__nullable mIOProc;
+    UInt32 mNumberStreams;
+    UInt32 mStreamIsOn[1];
+};
+typedef struct AudioHardwareIOProcStreamUsage AudioHardwareIOProcStreamUsage;
+
+/* The flags of AudioDeviceStartAtTime and AudioDeviceGetNearestStartTime. */
+CF_ENUM(UInt32) {
+    kAudioDeviceStartTimeIsInputFlag = (1U << 0),
+    kAudioDeviceStartTimeDontConsultDeviceFlag = (1U << 1),
+    kAudioDeviceStartTimeDontConsultHALFlag = (1U << 2)
+};
 
 CF_ENUM(AudioObjectPropertySelector) {
     kAudioDevicePropertyPlugIn = 'plug',
@@ -108,23 +140,48 @@ CF_ENUM(AudioObjectPropertySelector) {
     kAudioDevicePropertyVolumeScalar = 'volm',
     kAudioDevicePropertyVolumeDecibels = 'vold',
     kAudioDevicePropertyVolumeRangeDecibels = 'vdb#',
+    kAudioDevicePropertyVolumeScalarToDecibels = 'v2db',
+    kAudioDevicePropertyVolumeDecibelsToScalar = 'db2v',
     kAudioDevicePropertyStereoPan = 'span',
     kAudioDevicePropertyStereoPanChannels = 'spn#',
     kAudioDevicePropertyMute = 'mute',
     kAudioDevicePropertySolo = 'solo',
     kAudioDevicePropertyPhantomPower = 'phan',
     kAudioDevicePropertyPhaseInvert = 'phsi',
+    kAudioDevicePropertyClipLight = 'clip',
+    kAudioDevicePropertyTalkback = 'talb',
+    kAudioDevicePropertyListenback = 'lsnb',
     kAudioDevicePropertyDataSource = 'ssrc',
     kAudioDevicePropertyDataSources = 'ssc#',
     kAudioDevicePropertyDataSourceNameForIDCFString = 'lscn',
     kAudioDevicePropertyDataSourceKindForID = 'ssck',
     kAudioDevicePropertyClockSource = 'csrc',
     kAudioDevicePropertyClockSources = 'csc#',
+    kAudioDevicePropertyClockSourceNameForIDCFString = 'lcsn',
+    kAudioDevicePropertyClockSourceKindForID = 'csck',
     kAudioDevicePropertyPlayThru = 'thru',
     kAudioDevicePropertyPlayThruSolo = 'thrs',
     kAudioDevicePropertyPlayThruVolumeScalar = 'mvsc',
     kAudioDevicePropertyPlayThruVolumeDecibels = 'mvdb',
+    kAudioDevicePropertyPlayThruVolumeRangeDecibels = 'mvd#',
+    kAudioDevicePropertyPlayThruVolumeScalarToDecibels = 'mv2d',
+    kAudioDevicePropertyPlayThruVolumeDecibelsToScalar = 'mv2s',
+    kAudioDevicePropertyPlayThruStereoPan = 'mspn',
+    kAudioDevicePropertyPlayThruStereoPanChannels = 'msp#',
+    kAudioDevicePropertyPlayThruDestination = 'mdds',
+    kAudioDevicePropertyPlayThruDestinations = 'mdd#',
+    kAudioDevicePropertyPlayThruDestinationNameForIDCFString = 'mddc',
+    kAudioDevicePropertyChannelNominalLineLevel = 'nlvl',
+    kAudioDevicePropertyChannelNominalLineLevels = 'nlv#',
+    kAudioDevicePropertyChannelNominalLineLevelNameForIDCFString = 'lcnl',
+    kAudioDevicePropertyHighPassFilterSetting = 'hipf',
+    kAudioDevicePropertyHighPassFilterSettings = 'hip#',
+    kAudioDevicePropertyHighPassFilterSettingNameForIDCFString = 'hipl',
     kAudioDevicePropertySubVolumeScalar = 'svlm',
+    kAudioDevicePropertySubVolumeDecibels = 'svld',
+    kAudioDevicePropertySubVolumeRangeDecibels = 'svd#',
+    kAudioDevicePropertySubVolumeScalarToDecibels = 'sv2d',
+    kAudioDevicePropertySubVolumeDecibelsToScalar = 'sd2v',
     kAudioDevicePropertySubMute = 'smut'
 };
 
@@ -148,8 +205,15 @@ extern OSStatus AudioDeviceStart(AudioObjectID inDevice, AudioDeviceIOProcID __n
     API_AVAILABLE(macos(10.0));
 extern OSStatus AudioDeviceStop(AudioObjectID inDevice, AudioDeviceIOProcID __nullable inProcID)
     API_AVAILABLE(macos(10.0));
+extern OSStatus AudioDeviceStartAtTime(AudioObjectID inDevice, AudioDeviceIOProcID __nullable inProcID,
+                                       AudioTimeStamp *ioRequestedStartTime, UInt32 inFlags)
+    API_AVAILABLE(macos(10.3));
 extern OSStatus AudioDeviceGetCurrentTime(AudioObjectID inDevice, AudioTimeStamp *outTime)
     API_AVAILABLE(macos(10.0));
+extern OSStatus AudioDeviceTranslateTime(AudioObjectID inDevice, const AudioTimeStamp *inTime,
+                                         AudioTimeStamp *outTime) API_AVAILABLE(macos(10.0));
+extern OSStatus AudioDeviceGetNearestStartTime(AudioObjectID inDevice, AudioTimeStamp *ioRequestedStartTime,
+                                               UInt32 inFlags) API_AVAILABLE(macos(10.3));
 
 /* Aggregate devices: the keys of the composition dictionary (CFString keys spelt as C strings) and their properties. */
 CF_ENUM(AudioClassID) {
@@ -193,5 +257,7 @@ CF_ASSUME_NONNULL_END
 #if defined(__cplusplus)
 }
 #endif
+
+#include <CoreAudio/AudioHardwareDeprecated.h>
 
 #endif /* CoreAudio_AudioHardware_h */

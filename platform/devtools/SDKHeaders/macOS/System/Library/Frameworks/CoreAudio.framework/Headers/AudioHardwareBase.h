@@ -92,6 +92,7 @@ CF_ENUM(UInt32) {
     kAudioDeviceTransportTypeUnknown = 0,
     kAudioDeviceTransportTypeBuiltIn = 'bltn',
     kAudioDeviceTransportTypeAggregate = 'grup',
+    kAudioDeviceTransportTypeAutoAggregate = 'fgrp',
     kAudioDeviceTransportTypeVirtual = 'virt',
     kAudioDeviceTransportTypePCI = 'pci ',
     kAudioDeviceTransportTypeUSB = 'usb ',

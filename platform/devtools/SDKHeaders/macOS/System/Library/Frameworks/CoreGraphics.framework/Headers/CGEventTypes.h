@@ -41,6 +41,32 @@ typedef CF_OPTIONS(uint64_t, CGEventFlags) {
     kCGEventFlagMaskNonCoalesced = NX_NONCOALSESCEDMASK
 };
 
+/* The phases of a scroll gesture on a trackpad (kCGScrollWheelEventScrollPhase), of the momentum scrolling after it
+   (kCGScrollWheelEventMomentumPhase), and of other gestures. */
+typedef CF_ENUM(uint32_t, CGScrollPhase) {
+    kCGScrollPhaseBegan = 1,
+    kCGScrollPhaseChanged = 2,
+    kCGScrollPhaseEnded = 4,
+    kCGScrollPhaseCancelled = 8,
+    kCGScrollPhaseMayBegin = 128
+};
+
+typedef CF_ENUM(uint32_t, CGMomentumScrollPhase) {
+    kCGMomentumScrollPhaseNone = 0,
+    kCGMomentumScrollPhaseBegin = 1,
+    kCGMomentumScrollPhaseContinue = 2,
+    kCGMomentumScrollPhaseEnd = 3
+};
+
+typedef CF_ENUM(uint32_t, CGGesturePhase) {
+    kCGGesturePhaseNone = 0,
+    kCGGesturePhaseBegan = 1,
+    kCGGesturePhaseChanged = 2,
+    kCGGesturePhaseEnded = 4,
+    kCGGesturePhaseCancelled = 8,
+    kCGGesturePhaseMayBegin = 128
+};
+
 typedef CF_ENUM(uint32_t, CGEventType) {
     kCGEventNull = 0,
     kCGEventLeftMouseDown = 1,

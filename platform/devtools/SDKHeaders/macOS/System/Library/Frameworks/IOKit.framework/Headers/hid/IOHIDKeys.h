@@ -13,6 +13,7 @@
 #define kIOHIDProductKey "Product"
 #define kIOHIDSerialNumberKey "SerialNumber"
 #define kIOHIDLocationIDKey "LocationID"
+#define kIOHIDUniqueIDKey "UniqueID"
 #define kIOHIDPrimaryUsageKey "PrimaryUsage"
 #define kIOHIDPrimaryUsagePageKey "PrimaryUsagePage"
 #define kIOHIDDeviceUsageKey "DeviceUsage"
