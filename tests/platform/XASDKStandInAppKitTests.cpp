@@ -1524,6 +1524,113 @@ public:
 }
 @end
 )"},
+        // A database client's print accessory, which summarises its settings in the print panel, with the spell
+        // checker's completions of a partial word and a cell-based table's prepared cells.
+        {"PrintPanelAccessoriesAndSpellCheckerCompletions", onMac("x86_64-apple-macosx10.8"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDPrintAccessory : NSViewController <NSPrintPanelAccessorizing>
+@property (nonatomic) BOOL printsQueryResults;
+@end
+
+@implementation TDPrintAccessory
+- (NSArray<NSDictionary<NSPrintPanelAccessorySummaryKey, NSString *> *> *)localizedSummaryItems {
+    return @[ @{NSPrintPanelAccessorySummaryItemNameKey : @"Results",
+                NSPrintPanelAccessorySummaryItemDescriptionKey : self.printsQueryResults ? @"On" : @"Off"} ];
+}
+- (NSSet<NSString *> *)keyPathsForValuesAffectingPreview { return [NSSet setWithObject:@"printsQueryResults"]; }
+@end
+
+@interface TDQueryEditor : NSTextView
+@property (strong) NSTableView *resultsTable;
+@end
+
+@implementation TDQueryEditor
+- (void)printResults:(id)sender {
+    NSPrintOperation *operation = [NSPrintOperation printOperationWithView:self.resultsTable];
+    TDPrintAccessory *accessory = [[TDPrintAccessory alloc] initWithNibName:nil bundle:nil];
+    [operation.printPanel addAccessoryController:accessory];
+    [[NSPageLayout pageLayout] addAccessoryController:accessory];
+    operation.printPanel.options |= NSPrintPanelShowsPaperSize;
+    [operation runOperation];
+}
+- (NSArray<NSString *> *)completionsForPartialWordRange:(NSRange)charRange indexOfSelectedItem:(NSInteger *)index {
+    NSSpellChecker *checker = [NSSpellChecker sharedSpellChecker];
+    NSArray<NSString *> *words = [checker completionsForPartialWordRange:charRange
+                                                                inString:self.string
+                                                                language:[checker language]
+                                                  inSpellDocumentWithTag:[self spellCheckerDocumentTag]];
+    [self.layoutManager setBackgroundLayoutEnabled:NO];
+    NSCell *cell = [self.resultsTable preparedCellAtColumn:0 row:self.resultsTable.selectedRow];
+    return cell ? [words arrayByAddingObject:cell.stringValue] : words;
+}
+@end
+)"},
+        // Code of the 10.6 era without ARC: a view snapshot and a document read the old way, a table's index path,
+        // an instance variable looked up by name, a web view's selection, a legacy picture, a thread's cleanup
+        // handler around its loop, and zlib's configuration header.
+        {"LegacySnapshotsRuntimeIvarsAndThreadCleanup", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+#import <objc/runtime.h>
+#import <pthread.h>
+#import <sys/socket.h>
+#include <zconf.h>
+
+static void TDUnlockOnCleanup(void *lock) { pthread_mutex_unlock((pthread_mutex_t *)lock); }
+
+static void *TDPingLoop(void *lock) {
+    pthread_mutex_lock((pthread_mutex_t *)lock);
+    pthread_cleanup_push(TDUnlockOnCleanup, lock);
+    char address[SOCK_MAXADDRLEN];
+    uInt length = (uInt)sizeof(address);
+    (void)length;
+    pthread_testcancel();
+    pthread_cleanup_pop(1);
+    return NULL;
+}
+
+@interface TDExporter : NSObject
+@property (assign) WebView *webView;
+@end
+
+@implementation TDExporter
+- (void)startPinging {
+    static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_t thread;
+    if (pthread_create(&thread, NULL, TDPingLoop, &lock) == 0) pthread_detach(thread);
+}
+- (NSBitmapImageRep *)snapshotOfView:(NSView *)view {
+    [view lockFocus];
+    NSBitmapImageRep *rep = [[[NSBitmapImageRep alloc] initWithFocusedViewRect:view.bounds] autorelease];
+    [view unlockFocus];
+    return rep;
+}
+- (NSMutableAttributedString *)licenceAtPath:(NSString *)path {
+    NSDictionary *attributes = nil;
+    return [[[NSMutableAttributedString alloc] initWithPath:path documentAttributes:&attributes] autorelease];
+}
+- (NSUInteger)rowOfIndexPath:(NSIndexPath *)indexPath {
+    NSUInteger indexes[2] = {0, 0};
+    [indexPath getIndexes:indexes];
+    return indexes[1];
+}
+- (id)ivarNamed:(const char *)name ofObject:(id)object {
+    void *value = NULL;
+    return object_getInstanceVariable(object, name, &value) ? (id)value : nil;
+}
+- (NSString *)selectedText {
+    DOMRange *range = [self.webView selectedDOMRange];
+    return range ? range.text : nil;
+}
+- (NSData *)pictureDataOf:(NSImage *)image {
+    for (NSImageRep *rep in image.representations) {
+        if ([rep isKindOfClass:[NSPICTImageRep class]]) return [(NSPICTImageRep *)rep PICTRepresentation];
+    }
+    return nil;
+}
+@end
+)"},
     };
     return cases;
 }
