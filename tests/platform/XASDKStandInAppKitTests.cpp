@@ -1524,6 +1524,37 @@ public:
 }
 @end
 )"},
+        // A tab bar's spring-loaded drag that the space bar fires at once, read from the keyboard's key map, and a
+        // big-endian length read from a file's header.
+        {"KeyMapOfTheEventManagerAndBigEndianValues", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+typedef struct {
+    BigEndianOSType type;
+    BigEndianUInt32 length;
+} TDChunkHeader;
+
+@interface TDTabBar : NSView
+@property (retain) NSTimer *springTimer;
+@end
+
+@implementation TDTabBar
+- (void)draggingUpdated {
+    union {
+        KeyMap keymap;
+        char bits[16];
+    } keys;
+    GetKeys(keys.keymap);
+    if (GetCurrentEventKeyModifiers() == 0 && (keys.bits[kVK_Space >> 3] & (1 << (kVK_Space & 7)))) {
+        [self.springTimer setFireDate:[NSDate date]];
+    }
+}
+- (UInt32)lengthOfChunk:(const TDChunkHeader *)header {
+    return EndianU32_BtoN(header->length.bigEndianValue) + (Button() ? 0 : 0);
+}
+@end
+)"},
         // A database client's print accessory, which summarises its settings in the print panel, with the spell
         // checker's completions of a partial word and a cell-based table's prepared cells.
         {"PrintPanelAccessoriesAndSpellCheckerCompletions", onMac("x86_64-apple-macosx10.8"), R"(
@@ -1599,6 +1630,10 @@ static void *TDPingLoop(void *lock) {
     static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
     pthread_t thread;
     if (pthread_create(&thread, NULL, TDPingLoop, &lock) == 0) pthread_detach(thread);
+    NSInvocationOperation *load = [[[NSInvocationOperation alloc] initWithTarget:self selector:@selector(snapshotOfView:)
+                                                                          object:nil] autorelease];
+    [load setThreadPriority:[NSThread threadPriority]];
+    [NSThread currentThread].threadPriority = 0.5;
 }
 - (NSBitmapImageRep *)snapshotOfView:(NSView *)view {
     [view lockFocus];
