@@ -1524,6 +1524,39 @@ public:
 }
 @end
 )"},
+        // An Automator action that a launcher bundles: it reads a parameter of its view and its bundle's resources,
+        // runs on its input, and a workflow of the application run from a file.
+        {"AutomatorBundleActionsAndWorkflows", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Automator/AMBundleAction.h>
+#import <Automator/Automator.h>
+
+@interface TDSendToLauncher : AMBundleAction
+@end
+
+@implementation TDSendToLauncher
+- (id)runWithInput:(id)input error:(NSError **)error {
+    NSString *mode = self.parameters[@"mode"];
+    NSURL *script = [self.bundle URLForResource:@"send" withExtension:@"scpt"];
+    if (!script || self.isStopped) {
+        if (error) {
+            *error = [NSError errorWithDomain:AMAutomatorErrorDomain code:AMActionExecutionError
+                                     userInfo:@{AMActionErrorKey : self.name}];
+        }
+        return nil;
+    }
+    [self logMessageWithLevel:AMLogLevelInfo format:@"sending %@ in mode %@", input, mode];
+    return input;
+}
+@end
+
+id TDRunWorkflow(NSURL *url, NSArray<NSString *> *paths) {
+    NSError *error = nil;
+    AMWorkflow *workflow = [[AMWorkflow alloc] initWithContentsOfURL:url error:&error];
+    [workflow setValue:@(paths.count) forVariableWithName:@"Count"];
+    return workflow.actions.count ? [AMWorkflow runWorkflowAtURL:url withInput:paths error:&error] : nil;
+}
+)"},
         // A tab bar's spring-loaded drag that the space bar fires at once, read from the keyboard's key map, and a
         // big-endian length read from a file's header.
         {"KeyMapOfTheEventManagerAndBigEndianValues", onMac("x86_64-apple-macosx10.6", false), R"(
