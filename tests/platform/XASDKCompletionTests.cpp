@@ -575,6 +575,39 @@ TEST(SDKCompletionTest, AMisspeltCallOfTheProjectsOwnFunctionStaysAnError) {
     EXPECT_NE(joined(target.errors("File.m")).find("countItem"), std::string::npos);
 }
 
+// A message to a class of the project for a selector that the class declares as a method of the other kind (an
+// instance message in a class method through an `instancetype` result, a class message for an instance method) misses
+// a method of the project: nothing is completed, on the class or an SDK superclass, and the file keeps its error,
+// as it has in Xcode.
+TEST(SDKCompletionTest, AMessageForAProjectMethodOfTheOtherKindStaysAnError) {
+    struct Case {
+        const char *title;
+        const char *code;
+        const char *selector;
+    };
+    const std::vector<Case> cases = {
+        {"an instance message for a class method",
+         "@interface NSObject (Trampoline)\n- (instancetype)onMainThread;\n@end\n"
+         "@interface Sheets : NSObject\n+ (void)showSheetWithTitle:(NSString *)title;\n@end\n"
+         "@implementation Sheets\n+ (void)showSheetWithTitle:(NSString *)title {\n"
+         "    return [[self onMainThread] showSheetWithTitle:title];\n}\n@end\n",
+         "showSheetWithTitle:"},
+        {"a class message for an instance method of a superclass of the project",
+         "@interface Base : NSObject\n- (NSInteger)rowCount;\n@end\n@interface Derived : Base\n@end\n"
+         "NSInteger f(void) { return [Derived rowCount] + 1; }\n",
+         "rowCount"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        ParseSettings settings = macSettings();
+        settings.arc = false;
+        CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n") + testCase.code}}, &settings);
+        EXPECT_EQ(target.header().find(testCase.selector), std::string::npos) << target.header();
+        EXPECT_NE(joined(target.diagnostics("File.m", CXDiagnostic_Warning)).find(testCase.selector),
+                  std::string::npos);
+    }
+}
+
 TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
     const std::vector<std::string> imports = {"#import \"FancyHelpers.h\"", "#import \"MyApp-Swift.h\"",
                                               "#import <AFNetworking/AFNetworking.h>",

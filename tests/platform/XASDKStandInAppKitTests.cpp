@@ -1526,6 +1526,181 @@ public:
 }
 @end
 )"},
+        // An Automator action that a launcher bundles: it reads a parameter of its view and its bundle's resources,
+        // runs on its input, and a workflow of the application run from a file.
+        {"AutomatorBundleActionsAndWorkflows", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Automator/AMBundleAction.h>
+#import <Automator/Automator.h>
+
+@interface TDSendToLauncher : AMBundleAction
+@end
+
+@implementation TDSendToLauncher
+- (id)runWithInput:(id)input error:(NSError **)error {
+    NSString *mode = self.parameters[@"mode"];
+    NSURL *script = [self.bundle URLForResource:@"send" withExtension:@"scpt"];
+    if (!script || self.isStopped) {
+        if (error) {
+            *error = [NSError errorWithDomain:AMAutomatorErrorDomain code:AMActionExecutionError
+                                     userInfo:@{AMActionErrorKey : self.name}];
+        }
+        return nil;
+    }
+    [self logMessageWithLevel:AMLogLevelInfo format:@"sending %@ in mode %@", input, mode];
+    return input;
+}
+@end
+
+id TDRunWorkflow(NSURL *url, NSArray<NSString *> *paths) {
+    NSError *error = nil;
+    AMWorkflow *workflow = [[AMWorkflow alloc] initWithContentsOfURL:url error:&error];
+    [workflow setValue:@(paths.count) forVariableWithName:@"Count"];
+    return workflow.actions.count ? [AMWorkflow runWorkflowAtURL:url withInput:paths error:&error] : nil;
+}
+)"},
+        // A tab bar's spring-loaded drag that the space bar fires at once, read from the keyboard's key map, and a
+        // big-endian length read from a file's header.
+        {"KeyMapOfTheEventManagerAndBigEndianValues", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+typedef struct {
+    BigEndianOSType type;
+    BigEndianUInt32 length;
+} TDChunkHeader;
+
+@interface TDTabBar : NSView
+@property (retain) NSTimer *springTimer;
+@end
+
+@implementation TDTabBar
+- (void)draggingUpdated {
+    union {
+        KeyMap keymap;
+        char bits[16];
+    } keys;
+    GetKeys(keys.keymap);
+    if (GetCurrentEventKeyModifiers() == 0 && (keys.bits[kVK_Space >> 3] & (1 << (kVK_Space & 7)))) {
+        [self.springTimer setFireDate:[NSDate date]];
+    }
+}
+- (UInt32)lengthOfChunk:(const TDChunkHeader *)header {
+    return EndianU32_BtoN(header->length.bigEndianValue) + (Button() ? 0 : 0);
+}
+@end
+)"},
+        // A database client's print accessory, which summarises its settings in the print panel, with the spell
+        // checker's completions of a partial word and a cell-based table's prepared cells.
+        {"PrintPanelAccessoriesAndSpellCheckerCompletions", onMac("x86_64-apple-macosx10.8"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDPrintAccessory : NSViewController <NSPrintPanelAccessorizing>
+@property (nonatomic) BOOL printsQueryResults;
+@end
+
+@implementation TDPrintAccessory
+- (NSArray<NSDictionary<NSPrintPanelAccessorySummaryKey, NSString *> *> *)localizedSummaryItems {
+    return @[ @{NSPrintPanelAccessorySummaryItemNameKey : @"Results",
+                NSPrintPanelAccessorySummaryItemDescriptionKey : self.printsQueryResults ? @"On" : @"Off"} ];
+}
+- (NSSet<NSString *> *)keyPathsForValuesAffectingPreview { return [NSSet setWithObject:@"printsQueryResults"]; }
+@end
+
+@interface TDQueryEditor : NSTextView
+@property (strong) NSTableView *resultsTable;
+@end
+
+@implementation TDQueryEditor
+- (void)printResults:(id)sender {
+    NSPrintOperation *operation = [NSPrintOperation printOperationWithView:self.resultsTable];
+    TDPrintAccessory *accessory = [[TDPrintAccessory alloc] initWithNibName:nil bundle:nil];
+    [operation.printPanel addAccessoryController:accessory];
+    [[NSPageLayout pageLayout] addAccessoryController:accessory];
+    operation.printPanel.options |= NSPrintPanelShowsPaperSize;
+    [operation runOperation];
+}
+- (NSArray<NSString *> *)completionsForPartialWordRange:(NSRange)charRange indexOfSelectedItem:(NSInteger *)index {
+    NSSpellChecker *checker = [NSSpellChecker sharedSpellChecker];
+    NSArray<NSString *> *words = [checker completionsForPartialWordRange:charRange
+                                                                inString:self.string
+                                                                language:[checker language]
+                                                  inSpellDocumentWithTag:[self spellCheckerDocumentTag]];
+    [self.layoutManager setBackgroundLayoutEnabled:NO];
+    NSCell *cell = [self.resultsTable preparedCellAtColumn:0 row:self.resultsTable.selectedRow];
+    return cell ? [words arrayByAddingObject:cell.stringValue] : words;
+}
+@end
+)"},
+        // Code of the 10.6 era without ARC: a view snapshot and a document read the old way, a table's index path,
+        // an instance variable looked up by name, a web view's selection, a legacy picture, a thread's cleanup
+        // handler around its loop, and zlib's configuration header.
+        {"LegacySnapshotsRuntimeIvarsAndThreadCleanup", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+#import <objc/runtime.h>
+#import <pthread.h>
+#import <sys/socket.h>
+#include <zconf.h>
+
+static void TDUnlockOnCleanup(void *lock) { pthread_mutex_unlock((pthread_mutex_t *)lock); }
+
+static void *TDPingLoop(void *lock) {
+    pthread_mutex_lock((pthread_mutex_t *)lock);
+    pthread_cleanup_push(TDUnlockOnCleanup, lock);
+    char address[SOCK_MAXADDRLEN];
+    uInt length = (uInt)sizeof(address);
+    (void)length;
+    pthread_testcancel();
+    pthread_cleanup_pop(1);
+    return NULL;
+}
+
+@interface TDExporter : NSObject
+@property (assign) WebView *webView;
+@end
+
+@implementation TDExporter
+- (void)startPinging {
+    static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    pthread_t thread;
+    if (pthread_create(&thread, NULL, TDPingLoop, &lock) == 0) pthread_detach(thread);
+    NSInvocationOperation *load = [[[NSInvocationOperation alloc] initWithTarget:self selector:@selector(snapshotOfView:)
+                                                                          object:nil] autorelease];
+    [load setThreadPriority:[NSThread threadPriority]];
+    [NSThread currentThread].threadPriority = 0.5;
+}
+- (NSBitmapImageRep *)snapshotOfView:(NSView *)view {
+    [view lockFocus];
+    NSBitmapImageRep *rep = [[[NSBitmapImageRep alloc] initWithFocusedViewRect:view.bounds] autorelease];
+    [view unlockFocus];
+    return rep;
+}
+- (NSMutableAttributedString *)licenceAtPath:(NSString *)path {
+    NSDictionary *attributes = nil;
+    return [[[NSMutableAttributedString alloc] initWithPath:path documentAttributes:&attributes] autorelease];
+}
+- (NSUInteger)rowOfIndexPath:(NSIndexPath *)indexPath {
+    NSUInteger indexes[2] = {0, 0};
+    [indexPath getIndexes:indexes];
+    return indexes[1];
+}
+- (id)ivarNamed:(const char *)name ofObject:(id)object {
+    void *value = NULL;
+    return object_getInstanceVariable(object, name, &value) ? (id)value : nil;
+}
+- (NSString *)selectedText {
+    DOMRange *range = [self.webView selectedDOMRange];
+    return range ? range.text : nil;
+}
+- (NSData *)pictureDataOf:(NSImage *)image {
+    for (NSImageRep *rep in image.representations) {
+        if ([rep isKindOfClass:[NSPICTImageRep class]]) return [(NSPICTImageRep *)rep PICTRepresentation];
+    }
+    return nil;
+}
+@end
+)"},
     };
     return cases;
 }

@@ -499,6 +499,9 @@ private:
                 origin.recorded->classes.emplace(name, XAClassInParse{}); // filled in when the reading ends
             }
         }
+        if (!sdk && (kind == CXCursor_ObjCInterfaceDecl || kind == CXCursor_ObjCCategoryDecl)) {
+            projectMethodsOf(cursor, kind == CXCursor_ObjCInterfaceDecl ? name : categoryClassName(cursor));
+        }
         if (kind == CXCursor_EnumDecl) {
             std::vector<std::string> constants;
             clang_visitChildren(
@@ -514,6 +517,62 @@ private:
             kind != CXCursor_ObjCCategoryImplDecl) {
             record(name);
         }
+    }
+
+    // The class a category extends.
+    static std::string categoryClassName(CXCursor category) {
+        std::string className;
+        clang_visitChildren(
+            category,
+            [](CXCursor child, CXCursor, CXClientData data) {
+                if (clang_getCursorKind(child) == CXCursor_ObjCClassRef) {
+                    *static_cast<std::string *>(data) = toString(clang_getCursorSpelling(child));
+                    return CXChildVisit_Break;
+                }
+                return CXChildVisit_Continue;
+            },
+            &className);
+        return className;
+    }
+
+    // The selectors that a class of the project declares, in its interface or a category, as class ("+sel") and as
+    // instance methods ("-sel").
+    void projectMethodsOf(CXCursor container, const std::string &className) {
+        if (className.empty()) {
+            return;
+        }
+        clang_visitChildren(
+            container,
+            [](CXCursor child, CXCursor, CXClientData data) {
+                const CXCursorKind childKind = clang_getCursorKind(child);
+                if (childKind == CXCursor_ObjCClassMethodDecl || childKind == CXCursor_ObjCInstanceMethodDecl) {
+                    static_cast<std::set<std::string> *>(data)->insert(
+                        (childKind == CXCursor_ObjCClassMethodDecl ? "+" : "-") +
+                        toString(clang_getCursorSpelling(child)));
+                }
+                return CXChildVisit_Continue;
+            },
+            &projectMethods_[className]);
+    }
+
+    // Whether a class of the project, or a superclass of it in the project, declares the selector as a method of the
+    // other kind than the message asks for (`[[self onMainThread] showSheet:]` in a class method, where the class
+    // declares +showSheet:): the message misses a method of the project, which the SDK has no part in.
+    bool projectDeclaresOtherKind(const std::string &receiverClass, const std::string &selector, bool classMethod) {
+        const std::string other = (classMethod ? "-" : "+") + selector;
+        std::string owner = receiverClass;
+        for (int depth = 0; !owner.empty() && depth < 32; ++depth) {
+            auto known = classes_.find(owner);
+            if (known == classes_.end() || known->second.sdk) {
+                return false;
+            }
+            auto methods = projectMethods_.find(owner);
+            if (methods != projectMethods_.end() && methods->second.count(other)) {
+                return true;
+            }
+            owner = known->second.superclass;
+        }
+        return false;
     }
 
     // ---- diagnostics ----
@@ -1098,6 +1157,9 @@ private:
     // nearest SDK superclass.
     void method(const std::string &receiverClass, const std::string &selector, bool classMethod,
                 const XAFileTokens &tokens, std::size_t at) {
+        if (projectDeclaresOtherKind(receiverClass, selector, classMethod)) {
+            return;
+        }
         XACompletedMethod completed{selector, classMethod, "id", {}};
         // A setter (`setFoo:`) returns nothing.
         if (startsWith(selector, "set") && selector.size() > 4 &&
@@ -1731,6 +1793,7 @@ private:
     const XAFileAnalysisContext &context_;
     XAFileFindings findings_;
     std::map<std::string, XAClassInParse> classes_;
+    std::map<std::string, std::set<std::string>> projectMethods_; // per class of the project: "+sel" and "-sel"
     std::map<CXFile, std::unique_ptr<XAFileTokens>> tokens_;
     std::map<CXFile, XADeclaringFile> declaringFiles_;
     std::map<std::string, XASDKHeaderDeclarations::XAHeader> recordedHeaders_; // SDK headers first read here

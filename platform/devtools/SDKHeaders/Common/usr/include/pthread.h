@@ -45,6 +45,23 @@ void *pthread_get_stackaddr_np(pthread_t thread);
 size_t pthread_get_stacksize_np(pthread_t thread);
 int pthread_equal(pthread_t left, pthread_t right);
 void pthread_exit(void *result) __dead2;
+
+/* Cleanup handlers run when the thread exits or is cancelled between a push and its pop, which open and close one
+   block: the two must be used in pairs in the same lexical scope. */
+#define pthread_cleanup_push(func, val) \
+    { \
+        struct __darwin_pthread_handler_rec __handler; \
+        pthread_t __self = pthread_self(); \
+        __handler.__routine = func; \
+        __handler.__arg = val; \
+        __handler.__next = __self->__cleanup_stack; \
+        __self->__cleanup_stack = &__handler;
+
+#define pthread_cleanup_pop(execute) \
+        __self->__cleanup_stack = __handler.__next; \
+        if (execute) (__handler.__routine)(__handler.__arg); \
+    }
+
 int pthread_cancel(pthread_t thread);
 void pthread_testcancel(void);
 int pthread_kill(pthread_t thread, int signal_number);

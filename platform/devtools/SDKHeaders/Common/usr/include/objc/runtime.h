@@ -45,6 +45,10 @@ OBJC_EXPORT BOOL object_isClass(id _Nullable object);
 OBJC_EXPORT id _Nullable object_getIvar(id _Nullable object, Ivar ivar);
 OBJC_EXPORT void object_setIvar(id _Nullable object, Ivar ivar, id _Nullable value);
 OBJC_EXPORT void object_setIvarWithStrongDefault(id _Nullable object, Ivar ivar, id _Nullable value);
+OBJC_EXPORT Ivar _Nullable object_setInstanceVariable(id _Nullable obj, const char *name, void *_Nullable value)
+    OBJC_ARC_UNAVAILABLE;
+OBJC_EXPORT Ivar _Nullable object_getInstanceVariable(id _Nullable obj, const char *name,
+                                                      void *_Nullable *_Nullable outValue) OBJC_ARC_UNAVAILABLE;
 
 /* Looking up classes */
 OBJC_EXPORT Class _Nullable objc_getClass(const char *name);

@@ -27,6 +27,17 @@
 #define __PTHREAD_RWLOCKATTR_SIZE__ 12
 #endif
 
+/* A thread's cleanup handlers, a stack that pthread_cleanup_push() and pthread_cleanup_pop() keep in the thread. */
+struct __darwin_pthread_handler_rec {
+    void (*__routine)(void *);
+    void *__arg;
+    struct __darwin_pthread_handler_rec *__next;
+};
+struct _opaque_pthread_t {
+    long __sig;
+    struct __darwin_pthread_handler_rec *__cleanup_stack;
+    char __opaque[__PTHREAD_SIZE__];
+};
 typedef struct _opaque_pthread_t *pthread_t;
 typedef struct _opaque_pthread_attr_t {
     long __sig;

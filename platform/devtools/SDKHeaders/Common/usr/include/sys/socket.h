@@ -14,6 +14,9 @@ typedef uint32_t socklen_t;
 #define SOCK_SEQPACKET 5
 #define SOCK_RDM 4
 
+/* The longest socket address there is. */
+#define SOCK_MAXADDRLEN 255
+
 #define AF_UNSPEC 0
 #define AF_UNIX 1
 #define AF_LOCAL AF_UNIX

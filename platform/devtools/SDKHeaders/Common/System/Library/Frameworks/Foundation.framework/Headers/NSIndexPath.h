@@ -17,4 +17,10 @@ NS_ASSUME_NONNULL_BEGIN
 - (NSComparisonResult)compare:(NSIndexPath *)otherObject;
 @end
 
+@interface NSIndexPath (NSDeprecated)
+- (void)getIndexes:(NSUInteger *)indexes
+    API_DEPRECATED_WITH_REPLACEMENT("getIndexes:range:", macos(10.0, API_TO_BE_DEPRECATED), ios(2.0, API_TO_BE_DEPRECATED),
+                                    watchos(2.0, API_TO_BE_DEPRECATED), tvos(9.0, API_TO_BE_DEPRECATED));
+@end
+
 NS_ASSUME_NONNULL_END

@@ -35,6 +35,8 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 @property (nullable, copy) void (^completionBlock)(void) API_AVAILABLE(macos(10.6), ios(4.0));
 #endif
 - (void)waitUntilFinished API_AVAILABLE(macos(10.6), ios(4.0));
+@property double threadPriority
+    API_DEPRECATED("Not supported", macos(10.6, 10.10), ios(4.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
 @property NSQualityOfService qualityOfService API_AVAILABLE(macos(10.10), ios(8.0));
 @property (nullable, copy) NSString *name API_AVAILABLE(macos(10.10), ios(8.0));
 

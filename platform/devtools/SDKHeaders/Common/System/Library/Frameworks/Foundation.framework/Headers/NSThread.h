@@ -23,6 +23,9 @@ NS_ASSUME_NONNULL_BEGIN
 @property (class, readonly, copy) NSArray<NSString *> *callStackSymbols API_AVAILABLE(macos(10.6), ios(4.0));
 @property (nullable, copy) NSString *name API_AVAILABLE(macos(10.5), ios(2.0));
 @property NSUInteger stackSize API_AVAILABLE(macos(10.5), ios(2.0));
++ (double)threadPriority;
++ (BOOL)setThreadPriority:(double)p;
+@property double threadPriority API_AVAILABLE(macos(10.6), ios(4.0)); /* to be deprecated: qualityOfService */
 @property NSQualityOfService qualityOfService API_AVAILABLE(macos(10.10), ios(8.0));
 @property (readonly) BOOL isMainThread API_AVAILABLE(macos(10.5), ios(2.0));
 @property (class, readonly) BOOL isMainThread API_AVAILABLE(macos(10.5), ios(2.0));

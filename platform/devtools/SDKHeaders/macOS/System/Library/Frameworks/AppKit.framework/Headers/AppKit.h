@@ -23,6 +23,7 @@
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSPDFImageRep.h>
 #import <AppKit/NSEPSImageRep.h>
+#import <AppKit/NSPICTImageRep.h>
 #import <AppKit/NSCustomImageRep.h>
 #import <AppKit/NSCIImageRep.h>
 #import <AppKit/NSImage.h>
@@ -170,6 +171,9 @@
 #import <AppKit/NSSpeechRecognizer.h>
 #import <AppKit/NSPrintInfo.h>
 #import <AppKit/NSPrintOperation.h>
+#import <AppKit/NSPrintPanel.h>
+#import <AppKit/NSPageLayout.h>
+#import <AppKit/NSSpellChecker.h>
 #import <AppKit/NSTouch.h>
 #import <AppKit/NSGridView.h>
 #import <AppKit/NSDatePickerCell.h>

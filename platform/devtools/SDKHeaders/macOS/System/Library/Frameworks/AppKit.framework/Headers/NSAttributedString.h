@@ -175,4 +175,11 @@ APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSFileTypeDocumen
 - (NSRange)doubleClickAtIndex:(NSUInteger)location;
 @end
 
+@interface NSAttributedString (NSDeprecatedKitAdditions)
+- (nullable id)initWithURL:(NSURL *)url documentAttributes:(NSDictionary *_Nullable *_Nullable)dict
+    API_DEPRECATED("Use -initWithURL:options:documentAttributes:error: instead", macos(10.0, 10.11));
+- (nullable id)initWithPath:(NSString *)path documentAttributes:(NSDictionary *_Nullable *_Nullable)dict
+    API_DEPRECATED("Use -initWithURL:options:documentAttributes:error: instead", macos(10.0, 10.11));
+@end
+
 NS_ASSUME_NONNULL_END

@@ -140,6 +140,8 @@ APPKIT_EXTERN NSBitmapImageRepPropertyKey NSImageFallbackBackgroundColor API_AVA
 - (void)setPixel:(NSUInteger[_Nonnull])p atX:(NSInteger)x y:(NSInteger)y;
 - (NSImageRepLoadStatus)incrementalLoadFromData:(NSData *)data complete:(BOOL)complete;
 - (instancetype)initForIncrementalLoad;
+- (nullable instancetype)initWithFocusedViewRect:(NSRect)rect
+    API_DEPRECATED("Use -[NSView cacheDisplayInRect:toBitmapImageRep:] to snapshot a view.", macos(10.0, 10.14));
 @end
 
 NS_ASSUME_NONNULL_END

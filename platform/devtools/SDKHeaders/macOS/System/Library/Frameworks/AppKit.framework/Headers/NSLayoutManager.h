@@ -26,6 +26,7 @@ typedef unsigned int NSGlyph;
 @property BOOL showsInvisibleCharacters;
 @property BOOL showsControlCharacters;
 @property BOOL allowsNonContiguousLayout API_AVAILABLE(macos(10.5));
+@property (getter=isBackgroundLayoutEnabled) BOOL backgroundLayoutEnabled;
 @property BOOL usesFontLeading;
 @property (nullable, readonly, assign) NSTextView *firstTextView;
 @property (nullable, readonly, assign) NSTextView *textViewForBeginningOfSelection;

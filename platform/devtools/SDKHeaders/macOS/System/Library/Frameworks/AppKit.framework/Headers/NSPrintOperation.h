@@ -2,6 +2,8 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSPrintInfo.h>
+#import <AppKit/NSPrintPanel.h>
+#import <AppKit/NSPageLayout.h>
 
 @class NSView, NSWindow, NSGraphicsContext, NSViewController, NSPDFPanel;
 
@@ -18,36 +20,6 @@ typedef NS_ENUM(NSInteger, NSPrintRenderingQuality) {
     NSPrintRenderingQualityBest,
     NSPrintRenderingQualityResponsive
 } API_AVAILABLE(macos(10.7));
-
-typedef NS_OPTIONS(NSInteger, NSPrintPanelOptions) {
-    NSPrintPanelShowsCopies = 1 << 0,
-    NSPrintPanelShowsPageRange = 1 << 1,
-    NSPrintPanelShowsPaperSize = 1 << 2,
-    NSPrintPanelShowsOrientation = 1 << 3,
-    NSPrintPanelShowsScaling = 1 << 4,
-    NSPrintPanelShowsPrintSelection API_AVAILABLE(macos(10.6)) = 1 << 5,
-    NSPrintPanelShowsPageSetupAccessory = 1 << 8,
-    NSPrintPanelShowsPreview = 1 << 17
-};
-
-@interface NSPrintPanel : NSObject
-+ (NSPrintPanel *)printPanel;
-@property NSPrintPanelOptions options;
-@property (copy) NSString *helpAnchor;
-@property (nullable, copy) NSString *jobStyleHint;
-- (void)beginSheetWithPrintInfo:(NSPrintInfo *)printInfo modalForWindow:(NSWindow *)docWindow delegate:(nullable id)delegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo;
-- (NSInteger)runModalWithPrintInfo:(NSPrintInfo *)printInfo;
-- (NSInteger)runModal;
-@property (readonly, strong) NSPrintInfo *printInfo;
-@end
-
-@interface NSPageLayout : NSObject
-+ (NSPageLayout *)pageLayout;
-- (void)beginSheetWithPrintInfo:(NSPrintInfo *)printInfo modalForWindow:(NSWindow *)docWindow delegate:(nullable id)delegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo;
-- (NSInteger)runModalWithPrintInfo:(NSPrintInfo *)printInfo;
-- (NSInteger)runModal;
-@property (nullable, readonly, strong) NSPrintInfo *printInfo;
-@end
 
 @interface NSPrintOperation : NSObject
 + (NSPrintOperation *)printOperationWithView:(NSView *)view printInfo:(NSPrintInfo *)printInfo;

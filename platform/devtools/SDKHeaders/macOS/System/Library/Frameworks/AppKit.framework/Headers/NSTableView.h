@@ -157,6 +157,7 @@ typedef NS_ENUM(NSInteger, NSTableRowActionEdge) {
 - (NSRect)rectOfRow:(NSInteger)row;
 - (NSRect)rectOfColumn:(NSInteger)column;
 - (NSRect)frameOfCellAtColumn:(NSInteger)column row:(NSInteger)row;
+- (nullable NSCell *)preparedCellAtColumn:(NSInteger)column row:(NSInteger)row API_AVAILABLE(macos(10.5));
 - (NSRange)rowsInRect:(NSRect)rect;
 - (NSInteger)rowAtPoint:(NSPoint)point;
 - (NSInteger)columnAtPoint:(NSPoint)point;

@@ -11,6 +11,7 @@
 #import <AppKit/NSUserInterfaceValidation.h>
 #import <AppKit/NSColorPanel.h>
 #import <AppKit/NSTouchBarItem.h>
+#import <AppKit/NSSpellChecker.h>
 
 @class NSColor, NSTextContainer, NSLayoutManager, NSTextStorage, NSParagraphStyle, NSRulerView, NSRulerMarker,
     NSTextAttachment, NSSharingServicePicker, NSImage, NSOrthography, NSTextCheckingResult, NSUndoManager, NSEvent;
@@ -31,8 +32,6 @@ typedef NS_ENUM(NSUInteger, NSSelectionAffinity) {
 
 /* The locale identifier that stands for every Roman input source. */
 APPKIT_EXTERN NSString *const NSAllRomanInputSourcesLocaleIdentifier API_AVAILABLE(macos(10.5));
-
-typedef NSString *NSTextCheckingOptionKey NS_TYPED_EXTENSIBLE_ENUM;
 
 NS_AUTOMATED_REFCOUNT_WEAK_UNAVAILABLE
 @interface NSTextView : NSText <NSTextInputClient, NSUserInterfaceValidations, NSDraggingSource,

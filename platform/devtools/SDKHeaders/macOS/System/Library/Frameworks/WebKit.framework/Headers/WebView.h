@@ -2,7 +2,8 @@
 #import <Cocoa/Cocoa.h>
 #import <WebKit/WebFrame.h>
 
-@class WebBackForwardList, WebHistoryItem, WebPreferences, WebScriptObject, WebDataSource;
+@class WebBackForwardList, WebHistoryItem, WebPreferences, WebScriptObject, WebDataSource, DOMRange,
+    DOMCSSStyleDeclaration;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -90,6 +91,20 @@ API_DEPRECATED("No longer supported; please adopt WKWebView.", macos(10.3, 10.14
 @property (readonly) BOOL canMakeTextLarger;
 @property (readonly) BOOL canMakeTextSmaller;
 @property (readonly) BOOL canMakeTextStandardSize;
+@end
+
+/* Editing the content of a web view: its selection as a DOM range, and the style and checking of what is typed. */
+@interface WebView (WebViewEditing)
+- (nullable DOMRange *)editableDOMRangeForPoint:(NSPoint)point;
+- (void)setSelectedDOMRange:(nullable DOMRange *)range affinity:(NSSelectionAffinity)selectionAffinity;
+- (nullable DOMRange *)selectedDOMRange;
+- (NSSelectionAffinity)selectionAffinity;
+- (BOOL)maintainsInactiveSelection;
+@property (nullable, strong) DOMCSSStyleDeclaration *typingStyle;
+@property BOOL smartInsertDeleteEnabled;
+@property (getter=isContinuousSpellCheckingEnabled) BOOL continuousSpellCheckingEnabled;
+- (NSInteger)spellCheckerDocumentTag;
+- (nullable DOMCSSStyleDeclaration *)styleDeclarationWithText:(NSString *)text;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -1,9 +1,10 @@
-/* Events.h: the virtual key codes of the keyboard and the modifier key bits of the old Event Manager. */
+/* Events.h: the virtual key codes of the keyboard, the modifier key bits and the key map of the old Event Manager. */
 #ifndef __EVENTS__
 #define __EVENTS__
 
 #include <MacTypes.h>
 #include <CoreFoundation/CFBase.h>
+#include <CoreServices/Endian.h>
 
 typedef UInt16 EventKind;
 typedef UInt16 EventModifiers;
@@ -64,7 +65,17 @@ enum {
     rightControlKey = 1 << rightControlKeyBit
 };
 
+/* The state of every key of the keyboard, a bit per virtual key code, as GetKeys() reads it. */
+#if TARGET_RT_BIG_ENDIAN
+typedef UInt32 KeyMap[4];
+#else
+typedef BigEndianUInt32 KeyMap[4];
+#endif
+typedef UInt8 KeyMapByteArray[16];
+
 CF_EXTERN_C_BEGIN
+void GetKeys(KeyMap theKeys);
+Boolean Button(void);
 UInt32 KeyTranslate(const void *transData, UInt16 keycode, UInt32 *state);
 UInt32 GetCurrentKeyModifiers(void);
 CF_EXTERN_C_END
