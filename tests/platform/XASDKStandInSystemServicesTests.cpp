@@ -1227,6 +1227,27 @@ int TDAskToOverwrite(const char *path, void *cookie) {
     return answer != NULL && length > 0 && answer[0] == 'y' && unbuffered == 0;
 }
 )"},
+        {"MemoryMappedDataOfAnArchiveHandleThroughTheOldMappedFileCalls", on("MacOSX", "x86_64-apple-macosx10.6"), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDMemoryHandle : NSObject
+@property (nonatomic, readonly) NSData *data;
+- (instancetype)initWithData:(NSData *)data;
+@end
+
+@implementation TDMemoryHandle
+- (instancetype)initWithData:(NSData *)data {
+    if ((self = [super init])) _data = data;
+    return self;
+}
+
++ (TDMemoryHandle *)memoryMappedHandleForPath:(NSString *)path {
+    NSData *mapped = [NSData dataWithContentsOfMappedFile:path];
+    if (!mapped) mapped = [[NSData alloc] initWithContentsOfMappedFile:path];
+    return [[TDMemoryHandle alloc] initWithData:mapped ?: [NSData data]];
+}
+@end
+)"},
         {"BSDFileSecurityAndArchives", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <bitstring.h>
 #include <bsm/audit.h>
