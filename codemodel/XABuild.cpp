@@ -127,8 +127,16 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
             pchSearchSteps.insert(pchSearchSteps.end(), steps.begin(), steps.end());
         }
     }
-    // One set of header maps serves every compilation of the build, written afresh for it.
-    headerMapStandIns_ = std::make_shared<XAHeaderMapStandIns>(*project_, buildConfiguration_->name(), target_->name());
+    // One set of header maps serves every compilation of the build, written afresh for it, knowing which of the
+    // project's targets the build built (whose products it laid out).
+    std::set<std::string> builtTargetNames;
+    for (const auto &target : project_->targets()) {
+        if (buildStepsByTargetKey_.contains(keyForProjectName(project_->projectName(), target->name()))) {
+            builtTargetNames.insert(target->name());
+        }
+    }
+    headerMapStandIns_ = std::make_shared<XAHeaderMapStandIns>(*project_, buildConfiguration_->name(), target_->name(),
+                                                               std::move(builtTargetNames));
     pchCompilationInfos_ = pchCompilationInfosFromBuildSteps(pchSearchSteps, progress);
     compilationInfosByFilePath_ = compilationInfosByFileFromBuildSteps(targetBuildSteps_, progress);
     reportRejectedCompilerArgs(progress);

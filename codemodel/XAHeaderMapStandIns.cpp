@@ -119,7 +119,8 @@ TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct
 } // namespace
 
 XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::string &buildConfigurationName,
-                                         std::optional<std::string> defaultTargetName)
+                                         std::optional<std::string> defaultTargetName,
+                                         std::optional<std::set<std::string>> builtTargetNames)
     : defaultTargetName_(std::move(defaultTargetName)), folder_(folderForProject(project)) {
     std::map<std::string, std::string> frameworkIncludes; // a module framework's header's path: its framework include
     for (const auto &target : project.targets()) {
@@ -132,7 +133,8 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         allTargetEntries_.insert(entries.exported.begin(), entries.exported.end());
         frameworkIncludes.insert(entries.frameworkIncludes.begin(), entries.frameworkIncludes.end());
         if (!entries.exportedToOtherSDKs.empty()) {
-            moduleFrameworkEntries_.emplace_back(product.sdk, std::move(entries.exportedToOtherSDKs));
+            const bool built = !builtTargetNames || builtTargetNames->contains(target->name());
+            moduleFrameworkEntries_.push_back({product.sdk, built, std::move(entries.exportedToOtherSDKs)});
         }
         targets_.emplace(target->name(), std::move(headers));
     }
@@ -179,9 +181,9 @@ std::optional<XAHeaderMapEntries> XAHeaderMapStandIns::entriesForHeaderMap(const
         return target ? target->ownEntries : XAHeaderMapEntries();
     case XAHeaderMapKind::AllTargets: {
         XAHeaderMapEntries entries = allTargetEntries_;
-        for (const auto &[sdk, frameworkEntries] : moduleFrameworkEntries_) {
-            if (target && sdk != target->sdk) {
-                for (const auto &[name, path] : frameworkEntries) {
+        for (const ModuleFrameworkEntries &framework : moduleFrameworkEntries_) {
+            if (!framework.built || (target && framework.sdk != target->sdk)) {
+                for (const auto &[name, path] : framework.entries) {
                     entries.insert_or_assign(name, path);
                 }
             }

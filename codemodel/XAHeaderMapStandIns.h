@@ -17,6 +17,11 @@
 //   <Product>-generated-files.hmap     nothing to stand in for: a build that writes no files generates none
 //   <Product>.hmap                     the single map of older builds: the own-target and project-header entries
 //
+// A framework that defines a module and that the build did not build (a target built before it that does not depend
+// on it: Xcode lays out every framework's headers for the whole build, the stand-in build only those of the targets
+// it builds) has no product whose Headers folder the framework include could reach: the all-target maps then send both
+// names of its public and private headers to the source files, as for a framework built with another SDK.
+//
 // The target of a map is the target named by its folder ("App.build"), else the one whose product name begins the
 // map's name, else the target the stand-ins were made for. Maps are written into the caches folder (one folder per
 // project, one file per logged map) on first request and then handed out again; every new set of stand-ins (one per
@@ -30,6 +35,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,8 +46,11 @@ class XAHeaderMapStandIns {
 public:
     // Reads the headers of every target and their product names in the build configuration (the resolved
     // PRODUCT_NAME, else the target's name). `defaultTargetName` names the target of maps that name none.
+    // `builtTargetNames` names the targets of the project that the build built (those of its log); without it every
+    // framework counts as built.
     XAHeaderMapStandIns(const XAProject &project, const std::string &buildConfigurationName,
-                        std::optional<std::string> defaultTargetName);
+                        std::optional<std::string> defaultTargetName,
+                        std::optional<std::set<std::string>> builtTargetNames = std::nullopt);
     XAHeaderMapStandIns(const XAHeaderMapStandIns &) = delete;
     XAHeaderMapStandIns &operator=(const XAHeaderMapStandIns &) = delete;
 
@@ -67,8 +76,14 @@ private:
     std::optional<std::string> defaultTargetName_;
     XAHeaderMapEntries allTargetEntries_;
     // The <ProductName/Header.h> entries of each framework that defines a module, with the SDK it is built with: only
-    // the all-target maps of targets built with another SDK have them.
-    std::vector<std::pair<std::string, XAHeaderMapEntries>> moduleFrameworkEntries_;
+    // the all-target maps of targets built with another SDK have them, and every all-target map when the build did not
+    // build the framework.
+    struct ModuleFrameworkEntries {
+        std::string sdk;
+        bool built = true;
+        XAHeaderMapEntries entries;
+    };
+    std::vector<ModuleFrameworkEntries> moduleFrameworkEntries_;
     XAHeaderMapEntries projectEntries_;
     std::string folder_;
 

@@ -158,6 +158,50 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
                     "(SDK gap not completed 0, missing project file 1, missing dependency 1, project's own code 0), "));
 }
 
+// A target whose C sources a build rule hands to the compiler of another toolchain (Cocotron's cross compiler for
+// Windows) misses that toolchain's headers: a header the project does not name (windows.h) is a missing dependency, one
+// it names a missing project file. With a rule of Xcode's own compiler both are missing project files.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfAnotherToolchainsCompilerAsAMissingDependency) {
+    struct Case {
+        const char *compilerSpec;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"org.cocotron.1.0.windows.i386.gcc.default", "missing project file 1, missing dependency 1, "},
+        {"com.apple.compilers.llvm.clang.1_0", "missing project file 2, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.compilerSpec);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(project, "buildRules = (); dependencies = (); name = App;",
+                      "buildRules = (3F000000000000000000000B /* PBXBuildRule */, ); dependencies = (); name = App;");
+        replaceInFile(project, "\t};\n\trootObject",
+                      std::string("\t\t3F000000000000000000000B /* PBXBuildRule */ = {\n"
+                                  "\t\t\tisa = PBXBuildRule;\n"
+                                  "\t\t\tcompilerSpec = ") +
+                          testCase.compilerSpec +
+                          ";\n"
+                          "\t\t\tfileType = sourcecode.c;\n"
+                          "\t\t\tisEditable = 1;\n"
+                          "\t\t};\n"
+                          "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+                          "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                          "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#include <windows.h>\n";
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n#import \"AppShelf.h\"\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
+                                                   "errors (SDK gap not completed 0, ") +
+                                       testCase.expected));
+    }
+}
+
 // Compiled files that the default exclusions leave out (those in a group named "Vendor") are counted apart, so that
 // a target whose every file is vendored does not look like one whose files were lost.
 TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,54 @@ TEST_F(XAHeaderMapStandInsTest, OtherTargetsReachAFrameworkWithoutAModuleThrough
         EXPECT_TRUE(all->contains("KitWidget.h"));
         fs::remove_all(folder);
     }
+}
+
+// A framework that defines a module but that the build did not build (the application no longer depends on it, and
+// Xcode builds it afterwards) has no product to reach its headers in: the all-target map sends both names of its public
+// and private headers to the source files, so that the application's imports of them by name parse.
+TEST_F(XAHeaderMapStandInsTest, AFrameworkTheBuildDidNotBuildIsReachedAtItsSources) {
+    auto fixture = loadedProject(kFrameworkAppFolder + "/FrameworkApp.xcodeproj");
+    struct Case {
+        std::set<std::string> built;
+        bool reachedAtSources;
+    };
+    for (const Case &testCase : {Case{{"App", "Kit"}, false}, Case{{"App"}, true}}) {
+        SCOPED_TRACE(testCase.built.size());
+        XAHeaderMapStandIns standIns(*fixture, "Debug", "App", testCase.built);
+        const std::optional<XAHeaderMapEntries> all =
+            standIns.entriesForHeaderMap(logged("App", "App-all-target-headers.hmap"));
+        ASSERT_TRUE(all);
+        for (const char *header : {"KitWidget.h", "KitInternal.h"}) {
+            const auto found = all->find(std::string("Kit/") + header);
+            ASSERT_EQ(found != all->end(), testCase.reachedAtSources) << header;
+            if (found != all->end()) {
+                EXPECT_EQ(found->second, kFrameworkAppFolder + "/Kit/" + header);
+            }
+            EXPECT_EQ(all->at(header), testCase.reachedAtSources ? kFrameworkAppFolder + "/Kit/" + header
+                                                                 : std::string("Kit/") + header);
+        }
+        EXPECT_FALSE(all->contains("Kit/KitProject.h"));
+    }
+
+    const std::string folder = copiedFixture("FrameworkApp");
+    const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
+    XAError error;
+    std::optional<std::string> contents = XAContentsOfFile(pbxproj, &error);
+    ASSERT_TRUE(contents) << error.message;
+    const std::string dependency = "\t\t\t\t16000000000000000000001D,\n";
+    ASSERT_NE(contents->find(dependency), std::string::npos);
+    contents->erase(contents->find(dependency), dependency.size());
+    std::ofstream(pbxproj) << *contents;
+    std::ofstream(folder + "/App/AppDelegate.m") << "#import \"AppDelegate.h\"\n#import \"KitWidget.h\"\n\n"
+                                                    "@implementation AppDelegate\n"
+                                                    "- (NSInteger)widgetSize { return [[KitWidget new] size]; }\n"
+                                                    "@end\n";
+    std::ofstream(folder + "/App/main.m") << "#import \"AppDelegate.h\"\n#import \"KitInternal.h\"\n\n"
+                                             "int main(void) { return (int)([[AppDelegate new] widgetSize] + "
+                                             "KitInternalSize()); }\n";
+    auto project = loadedProject(folder + "/FrameworkApp.xcodeproj");
+    expectEveryFileParses(*build(project, "App", "Debug"));
+    fs::remove_all(folder);
 }
 
 // A prefix header is of a header type as well: an old prefix header imports another one by its name alone, through

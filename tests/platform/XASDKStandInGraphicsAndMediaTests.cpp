@@ -465,6 +465,51 @@ void TDCoreProfile(IOSurfaceRef surface) {
     CGLDestroyContext(context);
 }
 )"},
+        {"SharedSurfaceFramebuffersFlushedWithoutASwapInTheCoreProfile", onMac(), R"(
+#define GL_SILENCE_DEPRECATION 1
+#import <Foundation/Foundation.h>
+#import <IOSurface/IOSurface.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl3.h>
+#import <OpenGL/gl3ext.h>
+
+IOSurfaceRef TDCreateSharedSurface(size_t width, size_t height) {
+    NSDictionary<NSString *, id> *attributes = @{(NSString *)kIOSurfaceWidth: @(width),
+                                                 (NSString *)kIOSurfaceHeight: @(height),
+                                                 (NSString *)kIOSurfaceBytesPerElement: @4U};
+    return IOSurfaceCreate((CFDictionaryRef)attributes);
+}
+
+void TDPublishFrame(CGLContextObj context, IOSurfaceRef surface, GLuint framebuffer, GLuint depth, BOOL floatDepth) {
+    CGLSetCurrentContext(context);
+    GLint previous;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, floatDepth ? GL_DEPTH32F_STENCIL8 : GL_DEPTH24_STENCIL8,
+                          (GLsizei)IOSurfaceGetWidth(surface), (GLsizei)IOSurfaceGetHeight(surface));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFlushRenderAPPLE();
+    glBindFramebuffer(GL_FRAMEBUFFER, (GLuint)previous);
+}
+)"},
+        {"LegacyFramebufferBlitsThroughCGLMacroFlushedWithoutASwap", onMac(false, "10.9"), R"(
+#define GL_SILENCE_DEPRECATION 1
+#import <Foundation/Foundation.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/CGLMacro.h>
+
+void TDBlitIntoSurface(CGLContextObj cgl_ctx, GLuint framebuffer, GLint width, GLint height) {
+    GLint previousRead, previousDraw;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING_EXT, &previousRead);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING_EXT, &previousDraw);
+    glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, framebuffer);
+    glBlitFramebufferEXT(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glFlushRenderAPPLE();
+    glBindFramebufferEXT(GL_READ_FRAMEBUFFER_EXT, (GLuint)previousRead);
+    glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, (GLuint)previousDraw);
+}
+)"},
         {"OpenGLESViewsWithEAGLContexts", onIOS(), R"(
 #import <UIKit/UIKit.h>
 #import <QuartzCore/QuartzCore.h>

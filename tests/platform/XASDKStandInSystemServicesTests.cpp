@@ -1158,6 +1158,96 @@ void TDDescribe(const char *path, int port, char *text, size_t size) {
              major(info.st_dev), minor(info.st_dev), service ? service->s_name : "", protocol ? protocol->p_name : "");
 }
 )"},
+        {"MessagePortsBetweenProcessesWithUnbridgedCastsUnderARC", onMac(), R"(
+#import <Foundation/Foundation.h>
+
+static CFDataRef TDReceived(CFMessagePortRef local, SInt32 msgid, CFDataRef data, void *info) {
+    NSMutableArray<NSData *> *inbox = (__bridge NSMutableArray<NSData *> *)info;
+    [inbox addObject:[(__bridge NSData *)data copy]];
+    return NULL;
+}
+
+@interface TDMessageReceiver : NSObject
+@end
+
+@implementation TDMessageReceiver {
+    CFMessagePortRef _port;
+    NSMutableArray<NSData *> *_inbox;
+}
+- (instancetype)initWithName:(NSString *)name queue:(dispatch_queue_t)queue {
+    if ((self = [super init])) {
+        _inbox = [NSMutableArray array];
+        CFMessagePortContext context = (CFMessagePortContext){0, (__bridge void *)_inbox, NULL, NULL, NULL};
+        _port = CFMessagePortCreateLocal(kCFAllocatorDefault, (CFStringRef)name, TDReceived, &context, NULL);
+        if (_port == NULL) return nil;
+        CFMessagePortSetDispatchQueue(_port, queue);
+    }
+    return self;
+}
+- (void)dealloc {
+    if (CFMessagePortIsValid(_port)) CFMessagePortInvalidate(_port);
+    CFRelease(_port);
+}
+@end
+
+SInt32 TDSend(NSString *name, NSData *payload, SInt32 type) {
+    CFMessagePortRef port = CFMessagePortCreateRemote(kCFAllocatorDefault, (CFStringRef)name);
+    if (port == NULL) return kCFMessagePortIsInvalid;
+    CFDataRef returned = NULL;
+    SInt32 result = CFMessagePortSendRequest(port, type, (CFDataRef)payload, 60, 0, NULL, &returned);
+    if (result == kCFMessagePortSendTimeout || result == kCFMessagePortBecameInvalidError) {
+        NSLog(@"%@ is gone", (__bridge NSString *)CFMessagePortGetName(port));
+    }
+    CFRelease(port);
+    return result;
+}
+)"},
+        {"StandardInputPurgedAndReadInPlaceAndStreamsOfFunctions", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <stdio.h>
+#include <string.h>
+
+static int TDReadNothing(void *cookie, char *buffer, int length) {
+    (void)cookie;
+    memset(buffer, 0, (size_t)length);
+    return 0;
+}
+
+int TDAskToOverwrite(const char *path, void *cookie) {
+    static char buffer[BUFSIZ];
+    printf("Overwrite \"%s\"? [y/n] ", path);
+    fflush(stdout);
+    fpurge(stdin);
+    size_t length = 0;
+    char *answer = fgetln(stdin, &length);
+    fpurge(stdin);
+    FILE *empty = fropen(cookie, TDReadNothing);
+    setbuffer(empty, buffer, (int)sizeof buffer);
+    int unbuffered = setlinebuf(stderr);
+    fclose(empty);
+    return answer != NULL && length > 0 && answer[0] == 'y' && unbuffered == 0;
+}
+)"},
+        {"MemoryMappedDataOfAnArchiveHandleThroughTheOldMappedFileCalls", on("MacOSX", "x86_64-apple-macosx10.6"), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDMemoryHandle : NSObject
+@property (nonatomic, readonly) NSData *data;
+- (instancetype)initWithData:(NSData *)data;
+@end
+
+@implementation TDMemoryHandle
+- (instancetype)initWithData:(NSData *)data {
+    if ((self = [super init])) _data = data;
+    return self;
+}
+
++ (TDMemoryHandle *)memoryMappedHandleForPath:(NSString *)path {
+    NSData *mapped = [NSData dataWithContentsOfMappedFile:path];
+    if (!mapped) mapped = [[NSData alloc] initWithContentsOfMappedFile:path];
+    return [[TDMemoryHandle alloc] initWithData:mapped ?: [NSData data]];
+}
+@end
+)"},
         {"BSDFileSecurityAndArchives", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <bitstring.h>
 #include <bsm/audit.h>

@@ -102,7 +102,8 @@ int pclose(FILE *stream);
 
 void setbuf(FILE *__restrict stream, char *__restrict buffer);
 int setvbuf(FILE *__restrict stream, char *__restrict buffer, int mode, size_t size);
-void setlinebuf(FILE *stream);
+int setlinebuf(FILE *stream);
+void setbuffer(FILE *stream, char *buffer, int size);
 
 size_t fread(void *__restrict buffer, size_t size, size_t count, FILE *__restrict stream);
 size_t fwrite(const void *__restrict buffer, size_t size, size_t count, FILE *__restrict stream);
@@ -158,6 +159,14 @@ int sscanf(const char *__restrict string, const char *__restrict format, ...) __
 int vscanf(const char *__restrict format, va_list arguments) __scanflike(1, 0);
 int vfscanf(FILE *__restrict stream, const char *__restrict format, va_list arguments) __scanflike(2, 0);
 int vsscanf(const char *__restrict string, const char *__restrict format, va_list arguments) __scanflike(2, 0);
+
+/* BSD extensions: discarding a stream's buffered data, reading a line in place, and streams of functions. */
+int fpurge(FILE *stream);
+char *fgetln(FILE *stream, size_t *length);
+FILE *funopen(const void *cookie, int (*readfn)(void *, char *, int), int (*writefn)(void *, const char *, int),
+              fpos_t (*seekfn)(void *, fpos_t, int), int (*closefn)(void *));
+#define fropen(cookie, fn) funopen(cookie, fn, 0, 0, 0)
+#define fwopen(cookie, fn) funopen(cookie, 0, fn, 0, 0)
 
 void flockfile(FILE *stream);
 int ftrylockfile(FILE *stream);

@@ -165,6 +165,14 @@ typedef NS_ENUM(NSInteger, NSDataCompressionAlgorithm) {
 - (void)getBytes:(void *)buffer
     API_DEPRECATED("This method is unsafe because it could potentially cause buffer overruns. Use -getBytes:length: instead.",
                    macos(10.0, 10.10), ios(2.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
++ (nullable id)dataWithContentsOfMappedFile:(NSString *)path
+    API_DEPRECATED("Use +dataWithContentsOfURL:options:error: and NSDataReadingMappedIfSafe or "
+                   "NSDataReadingMappedAlways instead.",
+                   macos(10.0, 10.10), ios(2.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
+- (nullable id)initWithContentsOfMappedFile:(NSString *)path
+    API_DEPRECATED("Use -initWithContentsOfURL:options:error: and NSDataReadingMappedIfSafe or "
+                   "NSDataReadingMappedAlways instead.",
+                   macos(10.0, 10.10), ios(2.0, 8.0), watchos(2.0, 2.0), tvos(9.0, 9.0));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -1,5 +1,6 @@
 /* IOSurfaceRef.h: the C interface of IOSurface: creating, locking and describing surfaces and sharing them between
-   processes. */
+   processes. Its functions follow Core Foundation's naming conventions for ownership (audited for ARC), so an
+   Objective-C dictionary cast to CFDictionaryRef may be passed to IOSurfaceCreate without a bridge. */
 #ifndef IOSURFACE_REF_H
 #define IOSURFACE_REF_H
 
@@ -8,6 +9,7 @@
 #include <IOSurface/IOSurfaceTypes.h>
 #include <xpc/xpc.h>
 
+CF_IMPLICIT_BRIDGING_ENABLED
 CF_ASSUME_NONNULL_BEGIN
 __BEGIN_DECLS
 
@@ -59,10 +61,12 @@ CFTypeRef _Nullable IOSurfaceCopyValue(IOSurfaceRef buffer, CFStringRef key) API
 void IOSurfaceRemoveValue(IOSurfaceRef buffer, CFStringRef key) API_AVAILABLE(macos(10.6), ios(11.0));
 
 mach_port_t IOSurfaceCreateMachPort(IOSurfaceRef buffer) API_AVAILABLE(macos(10.6), ios(11.0));
-IOSurfaceRef _Nullable IOSurfaceLookupFromMachPort(mach_port_t port) API_AVAILABLE(macos(10.6), ios(11.0));
+IOSurfaceRef _Nullable IOSurfaceLookupFromMachPort(mach_port_t port) CF_RETURNS_RETAINED
+    API_AVAILABLE(macos(10.6), ios(11.0));
 xpc_object_t IOSurfaceCreateXPCObject(IOSurfaceRef aSurface)
     API_AVAILABLE(macos(10.7), ios(11.0));
-IOSurfaceRef _Nullable IOSurfaceLookupFromXPCObject(xpc_object_t xobj) API_AVAILABLE(macos(10.7), ios(11.0));
+IOSurfaceRef _Nullable IOSurfaceLookupFromXPCObject(xpc_object_t xobj) CF_RETURNS_RETAINED
+    API_AVAILABLE(macos(10.7), ios(11.0));
 
 Boolean IOSurfaceIsInUse(IOSurfaceRef buffer) API_AVAILABLE(macos(10.6), ios(11.0));
 void IOSurfaceIncrementUseCount(IOSurfaceRef buffer) API_AVAILABLE(macos(10.6), ios(11.0));
@@ -73,5 +77,6 @@ kern_return_t IOSurfaceSetPurgeable(IOSurfaceRef buffer, uint32_t newState, uint
 
 __END_DECLS
 CF_ASSUME_NONNULL_END
+CF_IMPLICIT_BRIDGING_DISABLED
 
 #endif /* IOSURFACE_REF_H */

@@ -408,6 +408,9 @@ extern "C" {
 #define GL_DRAW_FRAMEBUFFER                                0x8CA9
 #define GL_READ_FRAMEBUFFER_BINDING                        0x8CAA
 #define GL_RENDERBUFFER_SAMPLES                            0x8CAB
+#define GL_DEPTH_COMPONENT32F                              0x8CAC
+#define GL_DEPTH32F_STENCIL8                               0x8CAD
+#define GL_FLOAT_32_UNSIGNED_INT_24_8_REV                  0x8DAD
 #define GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE              0x8CD0
 #define GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME              0x8CD1
 #define GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL            0x8CD2

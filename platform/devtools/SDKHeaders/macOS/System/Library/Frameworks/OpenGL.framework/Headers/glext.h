@@ -1,6 +1,6 @@
 /* glext.h: the OpenGL extensions of macOS's legacy profile: framebuffer objects (ARB and EXT), rectangle, float
    and red-green textures, synchronisation objects, and Apple's vertex array objects, fences, client storage, texture
-   ranges and YCbCr formats. */
+   ranges, YCbCr formats and render flushing. */
 #ifndef __glext_h_
 #define __glext_h_
 
@@ -35,6 +35,7 @@ extern "C" {
 #define GL_APPLE_fence                                     1
 #define GL_APPLE_flush_buffer_range                        1
 #define GL_APPLE_pixel_buffer                              1
+#define GL_APPLE_flush_render                              1
 #define GL_INVALID_FRAMEBUFFER_OPERATION                   0x0506
 #define GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING           0x8210
 #define GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE           0x8211
@@ -98,6 +99,8 @@ extern "C" {
 #define GL_STENCIL_ATTACHMENT_EXT                          0x8D20
 #define GL_READ_FRAMEBUFFER_EXT                            0x8CA8
 #define GL_DRAW_FRAMEBUFFER_EXT                            0x8CA9
+#define GL_DRAW_FRAMEBUFFER_BINDING_EXT                    0x8CA6
+#define GL_READ_FRAMEBUFFER_BINDING_EXT                    0x8CAA
 #define GL_RENDERBUFFER_SAMPLES_EXT                        0x8CAB
 #define GL_MAX_SAMPLES_EXT                                 0x8D57
 #define GL_DEPTH_STENCIL_EXT                               0x84F9
@@ -215,6 +218,9 @@ extern GLboolean glTestObjectAPPLE(GLenum object, GLuint name) OPENGL_DEPRECATED
 extern void glFinishObjectAPPLE(GLenum object, GLint name) OPENGL_DEPRECATED(10.0, 10.14);
 extern void glBufferParameteriAPPLE(GLenum target, GLenum pname, GLint param) OPENGL_DEPRECATED(10.0, 10.14);
 extern void glFlushMappedBufferRangeAPPLE(GLenum target, GLintptr offset, GLsizeiptr size) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glFlushRenderAPPLE(void) OPENGL_DEPRECATED(10.2, 10.14);
+extern void glFinishRenderAPPLE(void) OPENGL_DEPRECATED(10.2, 10.14);
+extern void glSwapAPPLE(void) OPENGL_DEPRECATED(10.2, 10.14);
 extern GLsync glFenceSync(GLenum condition, GLbitfield flags) OPENGL_DEPRECATED(10.0, 10.14);
 extern GLboolean glIsSync(GLsync sync) OPENGL_DEPRECATED(10.0, 10.14);
 extern void glDeleteSync(GLsync sync) OPENGL_DEPRECATED(10.0, 10.14);
