@@ -45,7 +45,8 @@ void addProductHeaders(XAHeaderMapEntries &entries, const std::string &productNa
 } // namespace
 
 XAHeaderMapEntries XAProjectHeaderMapEntries(const XAStandInProject &project, const XAProjectTarget &target,
-                                             const XATargetBuildSettingsInput &input) {
+                                             const XATargetBuildSettingsInput &input,
+                                             const std::set<const XAProjectTarget *> &builtTargets) {
     XAHeaderMapEntries entries;
     const TargetProduct own = productOf(project, target, input);
     addProductHeaders(entries, own.name, XATargetHeaders(target), true);
@@ -56,10 +57,11 @@ XAHeaderMapEntries XAProjectHeaderMapEntries(const XAStandInProject &project, co
         if (otherHeaders.empty()) {
             continue;
         }
-        // A framework of the same SDK that defines a module is found through the framework search path, inside its
-        // module, as the checker's maps leave it (an import in another letter case is then completed as such).
+        // A framework of the same SDK that defines a module and that the build builds is found through the framework
+        // search path, inside its module, as the checker's maps leave it (an import in another letter case is then
+        // completed as such).
         const TargetProduct product = productOf(project, *other, input);
-        if (!product.isModuleFramework || product.sdk != own.sdk) {
+        if (!product.isModuleFramework || product.sdk != own.sdk || !builtTargets.contains(other.get())) {
             addProductHeaders(entries, product.name, otherHeaders, false);
         }
     }

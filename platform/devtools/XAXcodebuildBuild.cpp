@@ -52,6 +52,10 @@ public:
         output.standardOutput = XACommandLineSettingsLogText(request_.commandLineSettings);
         std::vector<std::string> errors;
         const std::optional<std::string> platform = requestedPlatform(choice->targets, *configuration);
+        std::set<const XAProjectTarget *> builtTargets;
+        for (const XABuildOrderTarget &entry : order) {
+            builtTargets.insert(entry.target.get());
+        }
         for (const XABuildOrderTarget &entry : order) {
             XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
             if (platform && buildsForOtherPlatform(entry, choice->targets, *platform, *configuration)) {
@@ -60,8 +64,9 @@ public:
             XAStandInTargetBuild build = XAPlanTargetBuild(*entry.project, *entry.target, input);
             if (writesBuildFolders()) {
                 XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
-                XACompleteTargetBuild(build, developerDirectory_,
-                                      [&] { return XAProjectHeaderMapEntries(*entry.project, *entry.target, input); });
+                XACompleteTargetBuild(build, developerDirectory_, [&] {
+                    return XAProjectHeaderMapEntries(*entry.project, *entry.target, input, builtTargets);
+                });
             }
             warnings_.insert(warnings_.end(), build.warnings.begin(), build.warnings.end());
             output.standardOutput += XATargetBuildLogText(build);

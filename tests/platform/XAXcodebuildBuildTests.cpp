@@ -4,11 +4,14 @@
 #include "codemodel/XABuildLogParser.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
+#include "platform/devtools/XAProjectHeaderMap.h"
+#include "platform/devtools/XAStandInProject.h"
 #include "platform/devtools/XAXcodebuildArguments.h"
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/XAXcodebuildBuildCompiler.h"
 #include "platform/devtools/XAXcodebuildBuildLog.h"
 #include "platform/devtools/XAXcodebuildList.h"
+#include "project/XAProjectTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -456,6 +459,41 @@ TEST(XcodebuildBuildLogTest, FrameworkHeadersAreLinkedIntoTheProduct) {
         EXPECT_EQ(text.str(),
                   "framework module Kit {\n  umbrella header \"Kit.h\"\n\n  export *\n  module * { export * }\n}\n");
         EXPECT_FALSE(fs::exists(framework + "/Modules/module.private.modulemap"));
+    }
+}
+
+// The map the SDK completion parses with offers another target's headers as <Kit/Header.h> only where the checker's
+// maps do: a framework that defines a module and that the build builds is left to the framework search path (inside
+// its module, where an import in another letter case is completed as such); one the build does not build is reached
+// at its sources.
+TEST(XcodebuildBuildLogTest, TheCompletionsMapLeavesABuiltModuleFrameworkToTheFrameworkSearchPath) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/FrameworkApp");
+    std::string error;
+    const std::optional<XAStandInProject> project =
+        XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
+    ASSERT_TRUE(project) << error;
+    std::map<std::string, const XAProjectTarget *> targets;
+    for (const auto &target : project->targets()) {
+        targets[target->name()] = target.get();
+    }
+    ASSERT_TRUE(targets.contains("App") && targets.contains("Kit"));
+    XATargetBuildSettingsInput input;
+    input.action = "build";
+    input.configurationName = "Debug";
+    for (const bool kitBuilt : {true, false}) {
+        SCOPED_TRACE(kitBuilt ? "Kit built" : "Kit not built");
+        std::set<const XAProjectTarget *> built = {targets["App"]};
+        if (kitBuilt) {
+            built.insert(targets["Kit"]);
+        }
+        const XAHeaderMapEntries app = XAProjectHeaderMapEntries(*project, *targets["App"], input, built);
+        EXPECT_EQ(app.contains("Kit/KitWidget.h"), !kitBuilt);
+        EXPECT_EQ(app.contains("Kit/KitInternal.h"), !kitBuilt);
+        EXPECT_FALSE(app.contains("Kit/KitProject.h"));
+        EXPECT_TRUE(app.contains("KitWidget.h"));
+        // The framework's own sources reach all of its headers so.
+        const XAHeaderMapEntries kit = XAProjectHeaderMapEntries(*project, *targets["Kit"], input, built);
+        EXPECT_TRUE(kit.contains("Kit/KitWidget.h") && kit.contains("Kit/KitProject.h"));
     }
 }
 
