@@ -62,6 +62,42 @@ std::string previewItemsCode() {
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        {"DrawersOfAnOlderApplication", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDMembersDrawerController : NSObject <NSDrawerDelegate>
+@property (nonatomic, strong) NSDrawer *drawer;
+@end
+
+@implementation TDMembersDrawerController
+- (void)attachToWindow:(NSWindow *)window view:(NSView *)view {
+    self.drawer = [[NSDrawer alloc] initWithContentSize:NSMakeSize(160, 300) preferredEdge:NSRectEdgeMaxX];
+    self.drawer.parentWindow = window;
+    self.drawer.contentView = view;
+    self.drawer.delegate = self;
+    self.drawer.minContentSize = NSMakeSize(100, 100);
+    self.drawer.leadingOffset = 12;
+    [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(drawerDidOpen:)
+                                                 name:NSDrawerDidOpenNotification object:self.drawer];
+}
+
+- (IBAction)toggleMembers:(id)sender {
+    NSInteger state = self.drawer.state;
+    if (state == NSDrawerOpenState || state == NSDrawerOpeningState) {
+        [self.drawer close];
+    } else {
+        [self.drawer openOnEdge:self.drawer.preferredEdge];
+    }
+}
+
+- (NSSize)drawerWillResizeContents:(NSDrawer *)sender toSize:(NSSize)contentSize {
+    return NSMakeSize(MAX(contentSize.width, 100), contentSize.height + sender.parentWindow.drawers.count * 0);
+}
+
+- (void)drawerDidOpen:(NSNotification *)notification {
+}
+@end
+)"},
         {"AccessibilityElementsForTheTabsOfATabBar", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

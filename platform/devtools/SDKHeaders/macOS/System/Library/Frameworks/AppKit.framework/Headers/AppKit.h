@@ -89,6 +89,7 @@
 #import <AppKit/NSRunningApplication.h>
 #import <AppKit/NSWorkspace.h>
 #import <AppKit/NSPanel.h>
+#import <AppKit/NSDrawer.h>
 #import <AppKit/NSSavePanel.h>
 #import <AppKit/NSOpenPanel.h>
 #import <AppKit/NSCell.h>
