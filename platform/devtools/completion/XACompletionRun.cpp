@@ -240,8 +240,10 @@ private:
     bool addHeadersOfBlockedFiles() {
         bool changed = false;
         for (const XAFileState &state : states_) {
-            for (const XACompletionUse &use : state.findings.blockingHeader ? state.findings.uses
-                                                                            : std::vector<XACompletionUse>()) {
+            if (!state.findings.blockingHeader) {
+                continue;
+            }
+            for (const XACompletionUse &use : state.findings.uses) {
                 changed = (use.kind == XACompletionUse::Kind::Header && declarations_.add(use)) || changed;
             }
         }
