@@ -74,17 +74,23 @@ QVariant evaluate(XAWebView &view, const QString &script) {
     return result;
 }
 
-bool loadAndWait(XAWebView &view, const QString &html, const QUrl &base) {
+// Runs `start` and waits until the load it starts has finished, so that no load of a test replaces one still in
+// progress (on a busy machine a hidden view's first load can still be running when the next begins).
+bool waitForLoad(XAWebView &view, const std::function<void()> &start) {
     bool finished = false;
     bool succeeded = false;
     auto connection = QObject::connect(view.page(), &QWebEnginePage::loadFinished, [&](bool ok) {
         finished = true;
         succeeded = ok;
     });
-    view.loadHTML(html, base);
+    start();
     XAWaitFor([&] { return finished; }, 20000);
     QObject::disconnect(connection);
     return succeeded;
+}
+
+bool loadAndWait(XAWebView &view, const QString &html, const QUrl &base) {
+    return waitForLoad(view, [&] { view.loadHTML(html, base); });
 }
 
 } // namespace
@@ -369,7 +375,7 @@ private slots:
         const QUrl base = QUrl::fromLocalFile(QString::fromStdString(environment_->path()) + "/");
         if (activatedBeforeTheFirstPage) {
             XAWebDelegate::sharedDelegate().activateInWebView(&view);
-            view.xa_clearWithPlaceholderText(QStringLiteral("Nothing selected"));
+            QVERIFY(waitForLoad(view, [&] { view.xa_clearWithPlaceholderText(QStringLiteral("Nothing selected")); }));
         } else {
             QVERIFY(loadAndWait(view, "<p>before</p>", base));
             XAWebDelegate::sharedDelegate().activateInWebView(&view);
@@ -392,8 +398,8 @@ private slots:
         // The recorder hears the page itself.
         QVERIFY(XAWaitFor([&] { return pageRuns() == 1; }, 10000));
         QCOMPARE(otherLinesAfterASettle(), QString());
-        view.reload();
-        QVERIFY(XAWaitFor([&] { return pageRuns() == 2; }, 20000));
+        QVERIFY(waitForLoad(view, [&] { view.reload(); }));
+        QVERIFY(XAWaitFor([&] { return pageRuns() == 2; }, 10000));
         QCOMPARE(otherLinesAfterASettle(), QString());
         QVERIFY(loadAndWait(view, page + "<p>second</p>", base));
         QVERIFY(XAWaitFor([&] { return pageRuns() == 3; }, 10000));
