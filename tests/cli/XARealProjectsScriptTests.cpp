@@ -261,6 +261,38 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
     }
 }
 
+// A source file of the target that is not there: inside a git submodule that was never cloned it is a missing
+// dependency, elsewhere a missing project file (one a build step would write, say).
+TEST(XARealProjectsScriptTest, CountsAMissingSourceFileByWhereItWouldBe) {
+    for (const bool inSubmodule : {true, false}) {
+        SCOPED_TRACE(inSubmodule ? "in the submodule" : "in the project");
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/HotKeys");
+        std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
+            << "[submodule \"HotKeys\"]\n\tpath = App/Vendor/HotKeys\n\turl = https://example.com/HotKeys.git\n";
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        const std::string where = inSubmodule ? "Vendor/HotKeys" : "Generated";
+        replaceInFile(project, "\t};\n\trootObject",
+                      "\t\t3F000000000000000000000B /* Sources */ = {isa = PBXGroup; children = (3F000000000000000000000C, "
+                      "); path = " + where + "; sourceTree = \"<group>\"; };\n"
+                      "\t\t3F000000000000000000000C /* HotKeyCenter.m */ = {isa = PBXFileReference; "
+                      "lastKnownFileType = sourcecode.c.objc; path = HotKeyCenter.m; sourceTree = \"<group>\"; };\n"
+                      "\t\t3D000000000000000000000C /* HotKeyCenter.m in Sources */ = {isa = PBXBuildFile; "
+                      "fileRef = 3F000000000000000000000C; };\n"
+                      "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000B, 3F0000000000000000000001, ");
+        replaceInFile(project, "files = (3D0000000000000000000001, ", "files = (3D000000000000000000000C, 3D0000000000000000000001, ");
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 3 files, 1 with compiler "
+                                                   "errors (SDK gap not completed 0, missing project file ") +
+                                       (inSubmodule ? "0, missing dependency 1" : "1, missing dependency 0")));
+    }
+}
+
 // A module of a framework bundled with the project (through a -F folder) that could not be built, for a header of it
 // is missing, is a missing dependency, not an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissingDependency) {
