@@ -192,13 +192,15 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnotherToolchainsCompilerAsAMissin
         replaceInFile(project, "children = (3F0000000000000000000001, ",
                       "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
         std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#include <windows.h>\n";
-        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n#import \"AppShelf.h\"\n";
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n#import \"AppShelf.h\"\n";
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
-                                                   "errors (SDK gap not completed 0, ") +
-                                       testCase.expected));
+        EXPECT_THAT(
+            standardOutput(results),
+            testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
+                                           "errors (SDK gap not completed 0, ") +
+                               testCase.expected));
     }
 }
 
@@ -268,28 +270,33 @@ TEST(XARealProjectsScriptTest, CountsAMissingSourceFileByWhereItWouldBe) {
         SCOPED_TRACE(inSubmodule ? "in the submodule" : "in the project");
         TemporaryFolder folder;
         copyModuleFramework(folder.path());
-        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/HotKeys");
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/HotKeys");
         std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
-            << "[submodule \"HotKeys\"]\n\tpath = App/Vendor/HotKeys\n\turl = https://example.com/HotKeys.git\n";
+            << "[submodule \"HotKeys\"]\n\tpath = App/HotKeys\n\turl = https://example.com/HotKeys.git\n";
         const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-        const std::string where = inSubmodule ? "Vendor/HotKeys" : "Generated";
-        replaceInFile(project, "\t};\n\trootObject",
-                      "\t\t3F000000000000000000000B /* Sources */ = {isa = PBXGroup; children = (3F000000000000000000000C, "
-                      "); path = " + where + "; sourceTree = \"<group>\"; };\n"
-                      "\t\t3F000000000000000000000C /* HotKeyCenter.m */ = {isa = PBXFileReference; "
-                      "lastKnownFileType = sourcecode.c.objc; path = HotKeyCenter.m; sourceTree = \"<group>\"; };\n"
-                      "\t\t3D000000000000000000000C /* HotKeyCenter.m in Sources */ = {isa = PBXBuildFile; "
-                      "fileRef = 3F000000000000000000000C; };\n"
-                      "\t};\n\trootObject");
+        const std::string where = inSubmodule ? "HotKeys" : "Generated";
+        replaceInFile(
+            project, "\t};\n\trootObject",
+            "\t\t3F000000000000000000000B /* Sources */ = {isa = PBXGroup; children = (3F000000000000000000000C, "
+            "); path = " +
+                where +
+                "; sourceTree = \"<group>\"; };\n"
+                "\t\t3F000000000000000000000C /* HotKeyCenter.m */ = {isa = PBXFileReference; "
+                "lastKnownFileType = sourcecode.c.objc; path = HotKeyCenter.m; sourceTree = \"<group>\"; };\n"
+                "\t\t3D000000000000000000000C /* HotKeyCenter.m in Sources */ = {isa = PBXBuildFile; "
+                "fileRef = 3F000000000000000000000C; };\n"
+                "\t};\n\trootObject");
         replaceInFile(project, "children = (3F0000000000000000000001, ",
                       "children = (3F000000000000000000000B, 3F0000000000000000000001, ");
-        replaceInFile(project, "files = (3D0000000000000000000001, ", "files = (3D000000000000000000000C, 3D0000000000000000000001, ");
+        replaceInFile(project, "files = (3D0000000000000000000001, ",
+                      "files = (3D000000000000000000000C, 3D0000000000000000000001, ");
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 3 files, 1 with compiler "
-                                                   "errors (SDK gap not completed 0, missing project file ") +
-                                       (inSubmodule ? "0, missing dependency 1" : "1, missing dependency 0")));
+        EXPECT_THAT(
+            standardOutput(results),
+            testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 3 files, 1 with compiler "
+                                           "errors (SDK gap not completed 0, missing project file ") +
+                               (inSubmodule ? "0, missing dependency 1" : "1, missing dependency 0")));
     }
 }
 
