@@ -64,9 +64,11 @@ public:
             XAStandInTargetBuild build = XAPlanTargetBuild(*entry.project, *entry.target, input);
             if (writesBuildFolders()) {
                 XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
-                XACompleteTargetBuild(build, developerDirectory_, [&] {
-                    return XAProjectHeaderMapEntries(*entry.project, *entry.target, input, builtTargets);
-                });
+                if (completes(entry, choice->targets)) {
+                    XACompleteTargetBuild(build, developerDirectory_, [&] {
+                        return XAProjectHeaderMapEntries(*entry.project, *entry.target, input, builtTargets);
+                    });
+                }
             }
             warnings_.insert(warnings_.end(), build.warnings.begin(), build.warnings.end());
             output.standardOutput += XATargetBuildLogText(build);
@@ -136,13 +138,24 @@ private:
     // needs it, so that its product lies in the products folder the app searches.
     bool buildsForOtherPlatform(const XABuildOrderTarget &entry, const std::vector<XABuildOrderTarget> &requested,
                                 const std::string &platform, const std::string &configuration) {
-        const bool isRequested = std::any_of(requested.begin(), requested.end(), [&](const XABuildOrderTarget &other) {
+        const std::vector<std::string> found = platforms(entry, configuration);
+        return !isRequested(entry, requested) && !found.empty() && found.front() != platform &&
+               std::find(found.begin() + 1, found.end(), platform) != found.end();
+    }
+
+    // Whether the target's compile lines are completed: those of every target of a scheme's build, but of a build of
+    // named targets only the named ones, whose lines are the ones read (the checker asks for the one it checks); the
+    // targets they depend on are built first, their products laid out, and their lines printed as they are. (Completing
+    // a large library that a small tool links would otherwise take most of the tool's check.)
+    bool completes(const XABuildOrderTarget &entry, const std::vector<XABuildOrderTarget> &requested) const {
+        return request_.schemeName || isRequested(entry, requested);
+    }
+
+    static bool isRequested(const XABuildOrderTarget &entry, const std::vector<XABuildOrderTarget> &requested) {
+        return std::any_of(requested.begin(), requested.end(), [&](const XABuildOrderTarget &other) {
             return other.project->xcodeprojPath() == entry.project->xcodeprojPath() &&
                    other.target->name() == entry.target->name();
         });
-        const std::vector<std::string> found = platforms(entry, configuration);
-        return !isRequested && !found.empty() && found.front() != platform &&
-               std::find(found.begin() + 1, found.end(), platform) != found.end();
     }
 
     // A build lays out its products' links and completes the SDK stand-in in its intermediates folder; a dry run only

@@ -3,7 +3,8 @@
 // The SDK completion of a target's build log. Real code uses far more of the SDK than the hand-written SDK stand-in
 // declares, so when the xcodebuild stand-in prints a dry run's log it has the SDK completion tool
 // (<developer>/usr/libexec/sdk-completion, completion/XACompletionRun.h) derive, from the target's own code, the
-// declarations and headers the stand-in lacks, and hands them to the compiler through the compile lines it logs:
+// declarations and headers the stand-in lacks, and hands them to the compiler through the compile lines it logs (of
+// the targets the command line names, or of every target of a scheme's build):
 //
 // - the files that had compiler errors the completion addresses get "-Wno-incomplete-umbrella -include
 //   <folder>/SDKCompletion.h" after their prefix header and flags (a file that parses gets nothing);

@@ -909,10 +909,11 @@ TEST(SDKCompletionTest, APreambleIsTheImportsOfSDKHeadersAFileBeginsWith) {
 
 // ---- Through the xcodebuild stand-in ----
 
+// A copy of a fixture project whose project file and first target bear the fixture's name.
 class ProjectCopy {
 public:
-    ProjectCopy() {
-        fs::copy(std::string(TESSARY_SOURCE_DIR) + "/tests/fixtures/projects/MacApp", folder_.path(),
+    explicit ProjectCopy(const std::string &fixture = "MacApp") : name_(fixture) {
+        fs::copy(std::string(TESSARY_SOURCE_DIR) + "/tests/fixtures/projects/" + fixture, folder_.path(),
                  fs::copy_options::recursive);
     }
     std::string path(const std::string &relative) const { return folder_.path() + "/" + relative; }
@@ -920,10 +921,10 @@ public:
 
     XAToolOutput dryRun() const { return build(true); }
 
-    XAToolOutput build(bool dryRun) const {
+    XAToolOutput build(bool dryRun, const std::string &target = "") const {
         XABuildSettingsRequest request;
-        request.projectPath = path("MacApp.xcodeproj");
-        request.targetNames = {"MacApp"};
+        request.projectPath = path(name_ + ".xcodeproj");
+        request.targetNames = {target.empty() ? name_ : target};
         request.configuration = "Debug";
         request.dryRun = dryRun;
         request.commandLineSettings = {{"SYMROOT", products_.path()}, {"OBJROOT", objroot()}};
@@ -941,6 +942,7 @@ public:
     }
 
 private:
+    std::string name_;
     TemporaryFolder folder_;
     TemporaryFolder products_;
 };
@@ -1075,6 +1077,29 @@ TEST(SDKCompletionBuildTest, AFullBuildCompletesAsADryRunDoes) {
     std::map<std::string, bool> completedLines = completedCompileLines(project, output.standardOutput, header);
     EXPECT_TRUE(completedLines["main.m"]);
     EXPECT_FALSE(completedLines["other"]);
+}
+
+// A build of named targets completes only those: the framework the app depends on is built first, its lines as
+// they are; a build of the framework itself completes its lines.
+TEST(SDKCompletionBuildTest, ABuildOfNamedTargetsCompletesThemAndNotWhatTheyDependOn) {
+    ProjectCopy project("FrameworkApp");
+    const std::string gap = "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    std::ofstream(project.path("App/main.m"), std::ios::app) << gap;
+    std::ofstream(project.path("Kit/KitWidget.m"), std::ios::app) << gap;
+    auto completedTargets = [&] {
+        std::set<std::string> targets;
+        for (const fs::path &record : project.records()) {
+            targets.insert(record.parent_path().parent_path().stem().string());
+        }
+        return targets;
+    };
+    const XAToolOutput app = project.build(true, "App");
+    ASSERT_EQ(app.status, 0) << app.standardError;
+    EXPECT_NE(app.standardOutput.find("KitWidget.m"), std::string::npos) << "the framework was not built first";
+    EXPECT_EQ(completedTargets(), std::set<std::string>{"App"});
+    const XAToolOutput kit = project.build(true, "Kit");
+    ASSERT_EQ(kit.status, 0) << kit.standardError;
+    EXPECT_EQ(completedTargets(), (std::set<std::string>{"App", "Kit"}));
 }
 
 // A prefix header that uses an SDK name the stand-in lacks: the completion comes before it, in the step that
