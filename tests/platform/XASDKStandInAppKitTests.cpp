@@ -62,6 +62,67 @@ std::string previewItemsCode() {
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        {"KeyCharactersKeyboardTypesAndATextFieldsParagraphStyle", onMac("arm64-apple-macos12.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+typedef enum : CGEventSourceKeyboardType {
+    TDKeyboardTypeNull = 0,
+    TDKeyboardTypeGenericANSI = gestaltThirdPartyANSIKbd,
+    TDKeyboardTypeGenericISO = gestaltThirdPartyISOKbd,
+    TDKeyboardTypeGenericJIS = gestaltThirdPartyJISKbd,
+} TDKeyboardType;
+
+static NSString *TDPlaceholderForCharacter(unichar c) {
+    static NSString *placeholders[] = {
+        [kNullCharCode] = @"<Null>",
+        [kHomeCharCode] = @"<Home>",
+        [kEnterCharCode] = @"<Enter>",
+        [kHelpCharCode] = @"<Help>",
+        [kBackspaceCharCode] = @"<Backspace>",
+        [kVerticalTabCharCode | kPageUpCharCode] = @"<PageUp>",
+        [kReturnCharCode] = @"<Return>",
+        [kEscapeCharCode | kClearCharCode] = @"<Escape>",
+        [kLeftArrowCharCode] = @"<Left>",
+        [kSpaceCharCode] = @"<Space>",
+        [kDeleteCharCode] = @"<Delete>",
+        [kNonBreakingSpaceCharCode] = @"<NonBreakingSpace>",
+    };
+    return c < sizeof(placeholders) / sizeof(placeholders[0]) ? placeholders[c] : nil;
+}
+
+@interface TDKeyEquivalents : NSObject
+@end
+
+@implementation TDKeyEquivalents
++ (NSDictionary<NSString *, NSNumber *> *)namedKeys {
+    return @{@"return" : @(kReturnCharCode), @"escape" : @(kEscapeCharCode), @"space" : @(kSpaceCharCode),
+             @"up" : @(kUpArrowCharCode), @"type" : @(TDKeyboardTypeGenericISO), @"kbd" : @(gestaltKeyboardType)};
+}
+
++ (NSAttributedString *)styledStringOfField:(NSTextField *)field {
+    NSMutableParagraphStyle *style = [[NSMutableParagraphStyle alloc] init];
+    style.alignment = field.alignment;
+    style.baseWritingDirection = field.baseWritingDirection;
+    style.lineBreakMode = field.lineBreakMode;
+    style.allowsDefaultTighteningForTruncation = field.allowsDefaultTighteningForTruncation;
+    style.lineBreakStrategy = field.lineBreakStrategy;
+    NSMutableAttributedString *string = field.attributedStringValue.mutableCopy;
+    [string addAttribute:NSParagraphStyleAttributeName value:style range:NSMakeRange(0, string.length)];
+    return string;
+}
+
++ (nullable id)decodedObjectOfClass:(Class)cls fromData:(NSData *)data {
+    NSError *error;
+    NSKeyedUnarchiver *decoder = [[NSKeyedUnarchiver alloc] initForReadingFromData:data error:&error];
+    decoder.requiresSecureCoding = YES;
+    decoder.decodingFailurePolicy = NSDecodingFailurePolicyRaiseException;
+    id object = [decoder decodeObjectOfClass:cls forKey:NSKeyedArchiveRootObjectKey];
+    [decoder finishDecoding];
+    return TDPlaceholderForCharacter(kTabCharCode) ? object : nil;
+}
+@end
+)"},
         {"DrawersOfAnOlderApplication", onMac("x86_64-apple-macosx10.12"), R"(
 #import <Cocoa/Cocoa.h>
 

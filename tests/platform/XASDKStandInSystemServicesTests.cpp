@@ -178,6 +178,90 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        // A mouse utility's HID code as modules import it: one header of a folder of the I/O Kit makes the whole
+        // folder visible (elements, values, usages, the device plug-in interface and queues through IOHIDManager.h,
+        // the controller's keys through IONetworkLib.h); the HID event system's public client and fixed-point HID
+        // parameters; a device property assigned to an Objective-C string, as the audited HID functions allow.
+        {"MouseUtilityHIDThroughModules", withModules(onMac()), R"TD(
+#import <Foundation/Foundation.h>
+#import <IOKit/hid/IOHIDManager.h>
+#import <IOKit/hidsystem/IOHIDEventSystemClient.h>
+#import <IOKit/network/IONetworkLib.h>
+
+typedef struct TDDeviceInternals {
+    io_service_t service;
+    IOHIDDeviceDeviceInterface **deviceInterface;
+    IOCFPlugInInterface **plugInInterface;
+    IONotificationPortRef notificationPort;
+    IOHIDQueueRef queue;
+} TDDeviceInternals;
+
+static void TDHandleInput(void *context, IOReturn result, void *sender, IOHIDValueRef value) {
+    IOHIDElementRef element = IOHIDValueGetElement(value);
+    if (IOHIDElementGetUsagePage(element) == kHIDPage_Button && IOHIDElementGetUsage(element) > 2) {
+        NSLog(@"button %u: %ld", IOHIDElementGetUsage(element), (long)IOHIDValueGetIntegerValue(value));
+    }
+}
+
+static NSString *TDProductName(IOHIDDeviceRef device) {
+    NSString *product = IOHIDDeviceGetProperty(device, CFSTR(kIOHIDProductKey));
+    IOHIDDeviceRegisterInputValueCallback(device, TDHandleInput, NULL);
+    return product;
+}
+
+static Boolean TDSetPointerResolution(double resolution) {
+    IOHIDEventSystemClientRef client = IOHIDEventSystemClientCreateSimpleClient(kCFAllocatorDefault);
+    CFNumberRef value = (__bridge CFNumberRef)@(FloatToFixed(resolution));
+    Boolean success = IOHIDEventSystemClientSetProperty(client, CFSTR(kIOHIDPointerResolutionKey), value);
+    CFArrayRef services = IOHIDEventSystemClientCopyServices(client);
+    if (services) CFRelease(services);
+    CFRelease(client);
+    return success;
+}
+
+static CFTypeRef TDBuiltInMACAddress(io_service_t interface) {
+    CFTypeRef builtIn = IORegistryEntryCreateCFProperty(interface, CFSTR(kIOBuiltin), kCFAllocatorDefault, 0);
+    if (builtIn) CFRelease(builtIn);
+    return IORegistryEntrySearchCFProperty(interface, kIOServicePlane, CFSTR(kIOMACAddress), kCFAllocatorDefault,
+                                           kIORegistryIterateRecursively | kIORegistryIterateParents);
+}
+
+size_t TDUseAll(IOHIDDeviceRef device, io_service_t interface, TDDeviceInternals *internals) {
+    return TDProductName(device).length + TDSetPointerResolution(400.0) + (TDBuiltInMACAddress(interface) != NULL) +
+           (internals->queue != NULL);
+}
+)TD"},
+        // A symbol lookup through a loaded image's symbol table (weak references, the dynamic library's table of
+        // contents) and the loader's first interface, which macOS still declares.
+        {"SymbolTableSearchAndTheOldImageLoader", onMac(), R"TD(
+#include <mach-o/dyld.h>
+#include <mach-o/loader.h>
+#include <mach-o/nlist.h>
+#include <stdbool.h>
+#include <string.h>
+
+const struct nlist_64 *TDFindSymbol(const struct nlist_64 *symtab, const char *strtab,
+                                    const struct dysymtab_command *dysymtab, const uint8_t *base, const char *name) {
+    const struct dylib_table_of_contents *toc =
+        dysymtab && dysymtab->ntoc ? (const void *)(base + dysymtab->tocoff) : NULL;
+    uint32_t count = toc ? dysymtab->ntoc : dysymtab->nextdefsym;
+    for (uint32_t index = 0; index < count; index++) {
+        uint32_t i = toc ? toc[index].symbol_index : dysymtab->iextdefsym + index;
+        bool weak = (symtab[i].n_desc & N_WEAK_REF) != 0 || (symtab[i].n_desc & N_WEAK_DEF) != 0;
+        if (!weak && strcmp(strtab + symtab[i].n_un.n_strx, name) == 0) return &symtab[i];
+    }
+    return NULL;
+}
+
+void *TDLookUpInFramework(const char *framework, const char *symbolName) {
+    const struct mach_header *image = NSAddImage(framework, NSADDIMAGE_OPTION_WITH_SEARCHING |
+                                                                NSADDIMAGE_OPTION_RETURN_ON_ERROR |
+                                                                NSADDIMAGE_OPTION_MATCH_FILENAME_BY_INSTALLNAME);
+    if (!image) return NULL;
+    NSSymbol symbol = NSLookupSymbolInImage(image, symbolName, NSLOOKUPSYMBOLINIMAGE_OPTION_RETURN_ON_ERROR);
+    return symbol ? NSAddressOfSymbol(symbol) : NULL;
+}
+)TD"},
         // A menu bar meter of the processor load and memory pressure, and of the traffic of each network interface,
         // read from Mach's processor set, the load averages, an indirect system call and the routing sysctl.
         {"ProcessorSetLoadMemoryLevelAndInterfaceListOfAMeter", on("MacOSX", "x86_64-apple-macosx10.11"), R"(

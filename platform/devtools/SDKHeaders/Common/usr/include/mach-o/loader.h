@@ -257,6 +257,52 @@ struct dysymtab_command {
     uint32_t nlocrel;
 };
 
+/* An entry of the table of contents of a dynamic library: a defined external symbol and the module that defines it,
+   sorted by symbol name (dysymtab_command's tocoff and ntoc). */
+struct dylib_table_of_contents {
+    uint32_t symbol_index;
+    uint32_t module_index;
+};
+
+/* A module (an object file) of a dynamic library: its symbols, relocations and initialization routines
+   (dysymtab_command's modtaboff and nmodtab). */
+struct dylib_module {
+    uint32_t module_name;
+    uint32_t iextdefsym;
+    uint32_t nextdefsym;
+    uint32_t irefsym;
+    uint32_t nrefsym;
+    uint32_t ilocalsym;
+    uint32_t nlocalsym;
+    uint32_t iextrel;
+    uint32_t nextrel;
+    uint32_t iinit_iterm;
+    uint32_t ninit_nterm;
+    uint32_t objc_module_info_addr;
+    uint32_t objc_module_info_size;
+};
+
+struct dylib_module_64 {
+    uint32_t module_name;
+    uint32_t iextdefsym;
+    uint32_t nextdefsym;
+    uint32_t irefsym;
+    uint32_t nrefsym;
+    uint32_t ilocalsym;
+    uint32_t nlocalsym;
+    uint32_t iextrel;
+    uint32_t nextrel;
+    uint32_t iinit_iterm;
+    uint32_t ninit_nterm;
+    uint32_t objc_module_info_size;
+    uint64_t objc_module_info_addr;
+};
+
+/* An entry of the reference table of a dynamic library (dysymtab_command's extrefsymoff and nextrefsyms). */
+struct dylib_reference {
+    uint32_t isym : 24, flags : 8;
+};
+
 struct uuid_command {
     uint32_t cmd;
     uint32_t cmdsize;

@@ -36,4 +36,29 @@ struct nlist_64 {
 #define NO_SECT 0
 #define MAX_SECT 255
 
+/* The reference type of an undefined symbol, in the low bits of n_desc, and the other bits of n_desc. */
+#define REFERENCE_TYPE 0x7
+#define REFERENCE_FLAG_UNDEFINED_NON_LAZY 0
+#define REFERENCE_FLAG_UNDEFINED_LAZY 1
+#define REFERENCE_FLAG_DEFINED 2
+#define REFERENCE_FLAG_PRIVATE_DEFINED 3
+#define REFERENCE_FLAG_PRIVATE_UNDEFINED_NON_LAZY 4
+#define REFERENCE_FLAG_PRIVATE_UNDEFINED_LAZY 5
+#define REFERENCED_DYNAMICALLY 0x0010
+#define GET_LIBRARY_ORDINAL(n_desc) (((n_desc) >> 8) & 0xff)
+#define SET_LIBRARY_ORDINAL(n_desc, ordinal) ((n_desc) = (((n_desc) & 0x00ff) | (((ordinal) & 0xff) << 8)))
+#define SELF_LIBRARY_ORDINAL 0x0
+#define MAX_LIBRARY_ORDINAL 0xfd
+#define DYNAMIC_LOOKUP_ORDINAL 0xfe
+#define EXECUTABLE_ORDINAL 0xff
+#define N_NO_DEAD_STRIP 0x0020
+#define N_DESC_DISCARDED 0x0020
+#define N_WEAK_REF 0x0040
+#define N_WEAK_DEF 0x0080
+#define N_REF_TO_WEAK 0x0080
+#define N_ARM_THUMB_DEF 0x0008
+#define N_SYMBOL_RESOLVER 0x0100
+#define N_ALT_ENTRY 0x0200
+#define N_COLD_FUNC 0x0400
+
 #endif /* _MACHO_NLIST_H_ */

@@ -22,6 +22,7 @@
 #include <CoreServices/MacMemory.h>
 #include <CoreServices/Components.h>
 #include <CoreServices/Math64.h>
+#include <CoreServices/FixMath.h>
 #include <CoreServices/Endian.h>
 #include <CoreServices/DriverServices.h>
 #include <CoreServices/Files.h>

@@ -67,6 +67,9 @@ FOUNDATION_EXPORT NSString *const NSKeyedArchiveRootObjectKey API_AVAILABLE(maco
     API_DEPRECATED("Use -initForReadingFromData:error: instead", macos(10.2, 10.14), ios(2.0, 12.0));
 - (void)finishDecoding;
 @property BOOL requiresSecureCoding API_AVAILABLE(macos(10.8), ios(6.0));
+/* The unarchiver's setter came with macOS 10.15 and iOS 13; the property keeps NSCoder's availability here, as an
+   override introduced after the property it overrides draws a warning. */
+@property (readwrite) NSDecodingFailurePolicy decodingFailurePolicy API_AVAILABLE(macos(10.11), ios(9.0));
 @end
 
 @protocol NSKeyedArchiverDelegate <NSObject>

@@ -8,6 +8,12 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
+typedef NS_ENUM(NSInteger, NSWritingDirection) {
+    NSWritingDirectionNatural = -1,
+    NSWritingDirectionLeftToRight = 0,
+    NSWritingDirectionRightToLeft = 1
+};
+
 typedef NS_ENUM(NSInteger, NSTextAlignment) {
     NSTextAlignmentLeft = 0,
     NSTextAlignmentCenter = 1,
@@ -60,6 +66,7 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 @property (getter=isHighlighted) BOOL highlighted;
 @property NSTextAlignment alignment;
 @property NSLineBreakMode lineBreakMode API_AVAILABLE(macos(10.10));
+@property NSWritingDirection baseWritingDirection;
 @property NSControlSize controlSize API_AVAILABLE(macos(10.10));
 @property (nullable, strong) NSFont *font;
 @property (nullable, strong) __kindof NSFormatter *formatter;

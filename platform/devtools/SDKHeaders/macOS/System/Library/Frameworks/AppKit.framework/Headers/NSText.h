@@ -8,11 +8,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-typedef NS_ENUM(NSInteger, NSWritingDirection) {
-    NSWritingDirectionNatural = -1,
-    NSWritingDirectionLeftToRight = 0,
-    NSWritingDirectionRightToLeft = 1
-};
+/* NSWritingDirection is declared with NSTextAlignment, in NSControl.h. */
 
 @interface NSText : NSView
 - (instancetype)initWithFrame:(NSRect)frameRect NS_DESIGNATED_INITIALIZER;

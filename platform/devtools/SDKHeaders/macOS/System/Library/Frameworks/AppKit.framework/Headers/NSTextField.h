@@ -2,6 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
+#import <AppKit/NSParagraphStyle.h>
 
 @class NSColor, NSText;
 @protocol NSTextFieldDelegate;
@@ -35,6 +36,8 @@ typedef NS_ENUM(NSUInteger, NSTextFieldBezelStyle) {
 - (void)textDidChange:(NSNotification *)notification;
 @property CGFloat preferredMaxLayoutWidth API_AVAILABLE(macos(10.8));
 @property NSInteger maximumNumberOfLines API_AVAILABLE(macos(10.11));
+@property BOOL allowsDefaultTighteningForTruncation API_AVAILABLE(macos(10.11));
+@property NSLineBreakStrategy lineBreakStrategy API_AVAILABLE(macos(10.15));
 @property (nullable, weak) id<NSTextFieldDelegate> delegate;
 - (void)selectText:(nullable id)sender;
 @end

@@ -6,6 +6,7 @@
 #include <IOKit/IOKitLib.h>
 
 CF_EXTERN_C_BEGIN
+CF_IMPLICIT_BRIDGING_ENABLED
 CFTypeID IOHIDDeviceGetTypeID(void);
 IOHIDDeviceRef IOHIDDeviceCreate(CFAllocatorRef allocator, io_service_t service);
 io_service_t IOHIDDeviceGetService(IOHIDDeviceRef device);
@@ -27,6 +28,7 @@ IOReturn IOHIDDeviceSetReport(IOHIDDeviceRef device, IOHIDReportType reportType,
                               const uint8_t *report, CFIndex reportLength);
 IOReturn IOHIDDeviceGetReport(IOHIDDeviceRef device, IOHIDReportType reportType, CFIndex reportID, uint8_t *report,
                               CFIndex *pReportLength);
+CF_IMPLICIT_BRIDGING_DISABLED
 CF_EXTERN_C_END
 
 #endif /* _IOKIT_HID_IOHIDDEVICE_USER_H */

@@ -8,8 +8,10 @@
 #include <IOKit/hid/IOHIDDevice.h>
 #include <IOKit/hid/IOHIDElement.h>
 #include <IOKit/hid/IOHIDValue.h>
+#include <IOKit/hid/IOHIDQueue.h>
 #include <IOKit/hid/IOHIDManager.h>
 #include <IOKit/hid/IOHIDUsageTables.h>
 #include <IOKit/hid/IOHIDLibObsolete.h>
+#include <IOKit/hid/IOHIDDevicePlugIn.h>
 
 #endif /* _IOKIT_HID_IOHIDLIB_H_ */

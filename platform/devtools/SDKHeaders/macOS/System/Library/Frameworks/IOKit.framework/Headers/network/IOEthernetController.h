@@ -2,6 +2,7 @@
 #ifndef _IOETHERNETCONTROLLER_H
 #define _IOETHERNETCONTROLLER_H
 
+#include <IOKit/IOTypes.h>
 #include <IOKit/network/IONetworkController.h>
 
 #define kIOEthernetControllerClass "IOEthernetController"

@@ -47,6 +47,40 @@ enum {
     kVK_JIS_Kana = 0x68
 };
 
+/* The Mac Roman character codes of the keys that type no printable character (and of a few symbols), as the old
+   Event Manager and UCKeyTranslate with the Mac Roman layouts give them. */
+enum {
+    kNullCharCode = 0,
+    kHomeCharCode = 1,
+    kEnterCharCode = 3,
+    kEndCharCode = 4,
+    kHelpCharCode = 5,
+    kBellCharCode = 7,
+    kBackspaceCharCode = 8,
+    kTabCharCode = 9,
+    kLineFeedCharCode = 10,
+    kVerticalTabCharCode = 11,
+    kPageUpCharCode = 11,
+    kFormFeedCharCode = 12,
+    kPageDownCharCode = 12,
+    kReturnCharCode = 13,
+    kFunctionKeyCharCode = 16,
+    kCommandCharCode = 17,
+    kCheckCharCode = 18,
+    kDiamondCharCode = 19,
+    kAppleLogoCharCode = 20,
+    kEscapeCharCode = 27,
+    kClearCharCode = 27,
+    kLeftArrowCharCode = 28,
+    kRightArrowCharCode = 29,
+    kUpArrowCharCode = 30,
+    kDownArrowCharCode = 31,
+    kSpaceCharCode = 32,
+    kDeleteCharCode = 127,
+    kBulletCharCode = 165,
+    kNonBreakingSpaceCharCode = 202
+};
+
 enum {
     activeFlagBit = 0, btnStateBit = 7, cmdKeyBit = 8, shiftKeyBit = 9, alphaLockBit = 10, optionKeyBit = 11,
     controlKeyBit = 12, rightShiftKeyBit = 13, rightOptionKeyBit = 14, rightControlKeyBit = 15
