@@ -2633,6 +2633,67 @@ double TDRadians(double degrees, NSData *header, NSPersonNameComponents *name) {
 }
 @end
 )"},
+        // A chat transcript kept as an XML tree and shown through an XSLT style sheet (libxslt and EXSLT are macOS's,
+        // found, as libxml2, through usr/include/libxml2 on the header search path).
+        {"XSLTStyleSheetsOverLibXMLTranscripts",
+         ParseSettings{"MacOSX",
+                       "x86_64-apple-macosx10.13",
+                       "objective-c",
+                       false,
+                       false,
+                       {"-I" + sdkPath("MacOSX") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/parser.h>
+#import <libxml/tree.h>
+#import <libxslt/transform.h>
+#import <libxslt/xslt.h>
+#import <libxslt/xsltutils.h>
+#import <libexslt/exslt.h>
+
+static xsltStylesheetPtr TDStyle = NULL;
+
+void TDSetUpTranscripts(void) {
+    xmlInitParser();
+    xmlSubstituteEntitiesDefault(1);
+    xmlLoadExtDtdDefaultValue = XML_DETECT_IDS | XML_COMPLETE_ATTRS;
+    exsltRegisterAll();
+}
+
+void TDSetStyle(NSURL *location) {
+    if (TDStyle) xsltFreeStylesheet(TDStyle);
+    TDStyle = location.absoluteString.length ? xsltParseStylesheetFile((const xmlChar *)location.fileSystemRepresentation) : NULL;
+    if (TDStyle) ((xsltStylesheetPtr)TDStyle)->indent = 0;
+}
+
+NSString *TDTransform(xmlDocPtr log, NSDictionary *parameters) {
+    const char **params = calloc(parameters.count * 2 + 1, sizeof(char *));
+    NSUInteger i = 0;
+    for (NSString *key in parameters) {
+        params[i++] = key.UTF8String;
+        params[i++] = [parameters[key] UTF8String];
+    }
+    xmlNode *last = xmlGetLastChild(xmlDocGetRootElement(log));
+    if (last && last->type == XML_ELEMENT_NODE && !strcmp("envelope", (char *)last->name)) {
+        xmlNode *message = xmlGetLastChild(last);
+        (void)message;
+    }
+    NSString *ret = nil;
+    xmlDocPtr res = NULL;
+    xmlChar *result = NULL;
+    int len = 0;
+    if ((res = xsltApplyStylesheet(TDStyle, log, params))) {
+        xsltSaveResultToString(&result, &len, res, TDStyle);
+        xmlFreeDoc(res);
+    }
+    if (result) {
+        ret = [[NSString alloc] initWithBytes:result length:len encoding:NSUTF8StringEncoding];
+        xmlFree(result);
+    }
+    free(params);
+    return ret;
+}
+)"},
         {"LibXMLTreesXPathExtensionsAndWriters",
          ParseSettings{"iPhoneOS",
                        "arm64-apple-ios12.0",
@@ -3002,7 +3063,8 @@ TEST(SDKStandInSystemServiceTest, EachSystemHeaderParsesOnItsOwn) {
             for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
                 const std::string header = entry.path().lexically_relative(root).string();
                 const bool skipped = entry.path().extension() != ".h" || startsWith(header, "c++/") ||
-                                     startsWith(header, "libxml2/") || startsWith(header, "dispatch/");
+                                     startsWith(header, "libxml2/") || startsWith(header, "libxslt/") ||
+                                     startsWith(header, "libexslt/") || startsWith(header, "dispatch/");
                 if (skipped) {
                     continue;
                 }
