@@ -60,7 +60,7 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
 }
 
 // A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap; a module of
-// one of Apple's frameworks that the SDK stand-in lacks (CarPlay and macOS's EndpointSecurity here; the SDK completion
+// one of Apple's frameworks that the SDK stand-in lacks (CarPlay and macOS's InputMethodKit here; the SDK completion
 // is off, so nothing fills it) is an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependency) {
     struct Case {
@@ -70,7 +70,7 @@ TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependenc
     const Case cases[] = {
         {"FancySwiftPackage", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
         {"CarPlay", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
-        {"EndpointSecurity", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
+        {"InputMethodKit", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.module);
@@ -411,6 +411,33 @@ TEST(XARealProjectsScriptTest, CountsReferenceCountingThatDoesNotMatchTheTargets
                                  testCase.code + "\n@end\n";
         EXPECT_THAT(reportOfAppWithCode(testCase.arc, code),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
+    }
+}
+
+// A function given where the runtime expects an IMP, when its own type is neither form of IMP (void (*)(void) with
+// strict message dispatch, id (*)(id, SEL, ...) without), fails in Xcode as well, whatever the build: the file's errors
+// are the project's own code. A function given for a callback type of another framework stays an SDK gap (the SDK's
+// type could be the wrong one).
+TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProjectsOwnCode) {
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"+ (void)whiten { method_setImplementation(class_getClassMethod(self, @selector(whiten)), "
+         "(id (*)(Class, SEL))AppWhiteCursor); }",
+         kOneFileOfOwnCode},
+        {"+ (void)whiten { IMP cursor = (BOOL (*)(id, SEL, int))AppWhiteCursor; (void)cursor; }", kOneFileOfOwnCode},
+        {"+ (void)whiten { CFRunLoopTimerCreate(NULL, 0, 0, 0, 0, (void (*)(int))AppWhiteCursor, NULL); }",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        const std::string code = std::string("\n#import <objc/runtime.h>\nstatic void AppWhiteCursor(void) {}\n"
+                                             "@interface AppCursors : NSObject\n@end\n@implementation AppCursors\n") +
+                                 testCase.code + "\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 

@@ -123,6 +123,75 @@ static NSString *TDPlaceholderForCharacter(unichar c) {
 }
 @end
 )"},
+        // An older chat application's transcript in a legacy web view: the page's HTML document and its style sheet
+        // link, the selected text of the document view, computed styles, downloads the user accepts or cancels, and the
+        // custom drawing of its tabs and of its side outline view.
+        {"LegacyWebDocumentsDownloadsAndCustomTabDrawing", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+
+@interface TDStyleView : WebView
+@property (strong) DOMHTMLDocument *domDocument;
+@end
+
+@implementation TDStyleView
+- (void)setVariantStyleSheet:(NSURL *)location {
+    DOMHTMLLinkElement *element = (DOMHTMLLinkElement *)[self.domDocument getElementById:@"variantStyle"];
+    element.href = location ? location.absoluteString : @"";
+}
+- (void)webView:(WebView *)sender didFinishLoadForFrame:(WebFrame *)frame {
+    self.domDocument = (DOMHTMLDocument *)[frame DOMDocument];
+    DOMHTMLElement *body = self.domDocument.body;
+    DOMCSSStyleDeclaration *style = [self computedStyleForElement:body pseudoElement:nil];
+    NSString *selected = [(id<WebDocumentText>)[[frame frameView] documentView] selectedString];
+    NSLog(@"%@ %@ %d", [style getPropertyValue:@"background-color"], selected, self.domDocument.height);
+}
+@end
+
+@interface TDTransfers : NSObject <WebDownloadDelegate>
+@end
+
+@implementation TDTransfers
+- (void)download:(NSURLDownload *)download decideDestinationWithSuggestedFilename:(NSString *)filename {
+    WebDownload *webDownload = (WebDownload *)download;
+    if (filename.length) {
+        [webDownload setDestination:[NSTemporaryDirectory() stringByAppendingPathComponent:filename] allowOverwrite:YES];
+    } else {
+        [webDownload cancel];
+    }
+}
+- (NSWindow *)downloadWindowForAuthenticationSheet:(WebDownload *)download {
+    return [NSApp mainWindow];
+}
+@end
+
+@interface TDTabCell : NSCell
+@end
+
+@implementation TDTabCell
+- (NSRect)labelRectForTabViewItem:(NSTabViewItem *)tabViewItem inFrame:(NSRect)rect {
+    NSSize labelSize = [tabViewItem sizeOfLabel:NO];
+    NSRect labelRect = NSMakeRect(NSMinX(rect), NSMinY(rect), labelSize.width, labelSize.height);
+    [tabViewItem drawLabel:YES inRect:labelRect];
+    return labelRect;
+}
+@end
+
+@interface TDSideOutlineView : NSOutlineView
+@end
+
+@implementation TDSideOutlineView
+- (void)drawBackgroundInClipRect:(NSRect)clipRect {
+    if ([super respondsToSelector:_cmd]) return [super drawBackgroundInClipRect:clipRect];
+    [[NSColor controlBackgroundColor] set];
+    NSRectFill(clipRect);
+}
+- (void)highlightSelectionInClipRect:(NSRect)clipRect {
+    [super highlightSelectionInClipRect:clipRect];
+    [self drawGridInClipRect:clipRect];
+}
+@end
+)"},
         {"DrawersOfAnOlderApplication", onMac("x86_64-apple-macosx10.12"), R"(
 #import <Cocoa/Cocoa.h>
 

@@ -1,11 +1,11 @@
 // Checks the system service families of the SDK stand-in that desktop applications and networking libraries use
-// below the interface frameworks: authorization, the keychain and code signing of the Security framework, Secure
-// Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple events and scripting
-// (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and proxy calls, the
-// Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML trees and user
-// notifications, Quick Look generators, dispatch I/O, launchd check-in, the run-time's protocols, and BSD, malloc and
-// Mach headers. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
-// SDK's own headers included.
+// below the interface frameworks: Endpoint Security clients, authorization, the keychain and code signing of the
+// Security framework, Secure Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple
+// events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
+// proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
+// trees and user notifications, Quick Look generators, dispatch I/O, launchd check-in, the run-time's protocols, and
+// BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse without errors
+// or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -40,6 +40,96 @@ ParseSettings onMac(const std::string &language = "objective-c") {
 ParseSettings withModules(ParseSettings settings) {
     settings.modules = true;
     return settings;
+}
+
+// A process monitor's Endpoint Security client (a root daemon or system extension of macOS 11 and later): the events it
+// subscribes to, the process and files of each message, an execution's arguments, an answer to an authorization,
+// muting itself and a path, and a message kept past its handler. Security tools compile it as C and as C++ alike.
+const std::string &endpointSecurityCode() {
+    static const std::string code = R"TD(#import <Foundation/Foundation.h>
+#import <EndpointSecurity/EndpointSecurity.h>
+#import <bsm/libbsm.h>
+#import <mach/mach.h>
+
+static es_client_t *client = NULL;
+
+static NSString *ESString(es_string_token_t token) {
+    return token.length ? [[NSString alloc] initWithBytes:token.data length:token.length encoding:NSUTF8StringEncoding] : @"";
+}
+
+BOOL TDStartMonitor(void) {
+    es_event_type_t events[] = {ES_EVENT_TYPE_AUTH_EXEC, ES_EVENT_TYPE_NOTIFY_EXIT, ES_EVENT_TYPE_NOTIFY_FORK,
+                                ES_EVENT_TYPE_NOTIFY_CREATE, ES_EVENT_TYPE_NOTIFY_RENAME, ES_EVENT_TYPE_NOTIFY_MOUNT,
+                                ES_EVENT_TYPE_NOTIFY_BTM_LAUNCH_ITEM_ADD};
+    es_new_client_result_t result = es_new_client(&client, ^(es_client_t *c, const es_message_t *message) {
+        es_process_t *process = message->process;
+        pid_t pid = audit_token_to_pid(process->audit_token);
+        NSString *path = ESString(process->executable->path);
+        switch (message->event_type) {
+        case ES_EVENT_TYPE_AUTH_EXEC: {
+            const es_event_exec_t *exec = &message->event.exec;
+            NSMutableArray *arguments = [NSMutableArray array];
+            for (uint32_t i = 0; i < es_exec_arg_count(exec); i++) [arguments addObject:ESString(es_exec_arg(exec, i))];
+            if (message->version >= 3 && exec->cwd) NSLog(@"cwd %@", ESString(exec->cwd->path));
+            if (exec->script) NSLog(@"script %@", ESString(exec->script->path));
+            BOOL signedByApple = exec->target->is_platform_binary || (exec->target->codesigning_flags & 0x1);
+            es_respond_auth_result(c, message, signedByApple ? ES_AUTH_RESULT_ALLOW : ES_AUTH_RESULT_DENY, false);
+            break;
+        }
+        case ES_EVENT_TYPE_NOTIFY_EXIT:
+            NSLog(@"%d exited %d", pid, WEXITSTATUS(message->event.exit.stat));
+            break;
+        case ES_EVENT_TYPE_NOTIFY_FORK:
+            NSLog(@"child %d", audit_token_to_pid(message->event.fork.child->audit_token));
+            break;
+        case ES_EVENT_TYPE_NOTIFY_CREATE:
+            if (message->event.create.destination_type == ES_DESTINATION_TYPE_NEW_PATH)
+                NSLog(@"%@/%@", ESString(message->event.create.destination.new_path.dir->path),
+                      ESString(message->event.create.destination.new_path.filename));
+            else
+                NSLog(@"%@", ESString(message->event.create.destination.existing_file->path));
+            break;
+        case ES_EVENT_TYPE_NOTIFY_RENAME:
+            NSLog(@"%@ %lld", ESString(message->event.rename.source->path), (long long)message->event.rename.source->stat.st_size);
+            break;
+        case ES_EVENT_TYPE_NOTIFY_MOUNT:
+            NSLog(@"%s", message->event.mount.statfs->f_mntonname);
+            break;
+        case ES_EVENT_TYPE_NOTIFY_BTM_LAUNCH_ITEM_ADD:
+            if (message->event.btm_launch_item_add->item->item_type == ES_BTM_ITEM_TYPE_DAEMON)
+                NSLog(@"daemon %@", ESString(message->event.btm_launch_item_add->item->item_url));
+            break;
+        default:
+            break;
+        }
+        es_retain_message(message);
+        dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), ^{
+            NSLog(@"%@ %llu", path, message->mach_time);
+            es_release_message(message);
+        });
+    });
+    if (result != ES_NEW_CLIENT_RESULT_SUCCESS) {
+        NSLog(@"es_new_client failed: %d%@", result, result == ES_NEW_CLIENT_RESULT_ERR_NOT_PERMITTED ? @" (approve full disk access)" : @"");
+        return NO;
+    }
+    audit_token_t selfToken;
+    mach_msg_type_number_t count = TASK_AUDIT_TOKEN_COUNT;
+    if (task_info(mach_task_self(), TASK_AUDIT_TOKEN, (task_info_t)&selfToken, &count) == KERN_SUCCESS)
+        es_mute_process(client, &selfToken);
+    if (@available(macOS 12.0, *)) es_mute_path(client, "/usr/libexec/", ES_MUTE_PATH_TYPE_PREFIX);
+    else es_mute_path_prefix(client, "/usr/libexec/");
+    if (es_clear_cache(client) != ES_CLEAR_CACHE_RESULT_SUCCESS) return NO;
+    return es_subscribe(client, events, sizeof(events) / sizeof(events[0])) == ES_RETURN_SUCCESS;
+}
+
+void TDStopMonitor(void) {
+    if (!client) return;
+    es_unsubscribe_all(client);
+    es_delete_client(client);
+    client = NULL;
+}
+)TD";
+    return code;
 }
 
 // A crash reporter's use of Mach and of signals: exception ports and the messages that report exceptions, thread
@@ -693,6 +783,10 @@ void TDAuthenticate(void (^done)(BOOL cancelled)) {
         {"CrashReportingOnIntelMacs", on("MacOSX", "x86_64-apple-macosx10.13", "c"), crashReporterCode()},
         {"CrashReportingOnARMMacsWithModules", withModules(on("MacOSX", "arm64-apple-macos11.0", "c")),
          crashReporterCode()},
+        {"EndpointSecurityClientWithModules", withModules(on("MacOSX", "x86_64-apple-macosx11.0")),
+         endpointSecurityCode()},
+        {"EndpointSecurityClientInObjectiveCPlusPlus", on("MacOSX", "arm64-apple-macosx11.0", "objective-c++"),
+         endpointSecurityCode()},
         {"CrashReportingOnIOS", on("iPhoneOS", "arm64-apple-ios12.0", "c"), crashReporterCode()},
         {"CrashReportingOnTheIntelSimulatorWithModules",
          withModules(on("iPhoneSimulator", "x86_64-apple-ios12.0-simulator", "c")), crashReporterCode()},
@@ -2623,6 +2717,67 @@ double TDRadians(double degrees, NSData *header, NSPersonNameComponents *name) {
 }
 @end
 )"},
+        // A chat transcript kept as an XML tree and shown through an XSLT style sheet (libxslt and EXSLT are macOS's,
+        // found, as libxml2, through usr/include/libxml2 on the header search path).
+        {"XSLTStyleSheetsOverLibXMLTranscripts",
+         ParseSettings{"MacOSX",
+                       "x86_64-apple-macosx10.13",
+                       "objective-c",
+                       false,
+                       false,
+                       {"-I" + sdkPath("MacOSX") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/parser.h>
+#import <libxml/tree.h>
+#import <libxslt/transform.h>
+#import <libxslt/xslt.h>
+#import <libxslt/xsltutils.h>
+#import <libexslt/exslt.h>
+
+static xsltStylesheetPtr TDStyle = NULL;
+
+void TDSetUpTranscripts(void) {
+    xmlInitParser();
+    xmlSubstituteEntitiesDefault(1);
+    xmlLoadExtDtdDefaultValue = XML_DETECT_IDS | XML_COMPLETE_ATTRS;
+    exsltRegisterAll();
+}
+
+void TDSetStyle(NSURL *location) {
+    if (TDStyle) xsltFreeStylesheet(TDStyle);
+    TDStyle = location.absoluteString.length ? xsltParseStylesheetFile((const xmlChar *)location.fileSystemRepresentation) : NULL;
+    if (TDStyle) ((xsltStylesheetPtr)TDStyle)->indent = 0;
+}
+
+NSString *TDTransform(xmlDocPtr log, NSDictionary *parameters) {
+    const char **params = calloc(parameters.count * 2 + 1, sizeof(char *));
+    NSUInteger i = 0;
+    for (NSString *key in parameters) {
+        params[i++] = key.UTF8String;
+        params[i++] = [parameters[key] UTF8String];
+    }
+    xmlNode *last = xmlGetLastChild(xmlDocGetRootElement(log));
+    if (last && last->type == XML_ELEMENT_NODE && !strcmp("envelope", (char *)last->name)) {
+        xmlNode *message = xmlGetLastChild(last);
+        (void)message;
+    }
+    NSString *ret = nil;
+    xmlDocPtr res = NULL;
+    xmlChar *result = NULL;
+    int len = 0;
+    if ((res = xsltApplyStylesheet(TDStyle, log, params))) {
+        xsltSaveResultToString(&result, &len, res, TDStyle);
+        xmlFreeDoc(res);
+    }
+    if (result) {
+        ret = [[NSString alloc] initWithBytes:result length:len encoding:NSUTF8StringEncoding];
+        xmlFree(result);
+    }
+    free(params);
+    return ret;
+}
+)"},
         {"LibXMLTreesXPathExtensionsAndWriters",
          ParseSettings{"iPhoneOS",
                        "arm64-apple-ios12.0",
@@ -2992,7 +3147,8 @@ TEST(SDKStandInSystemServiceTest, EachSystemHeaderParsesOnItsOwn) {
             for (const auto &entry : std::filesystem::recursive_directory_iterator(root)) {
                 const std::string header = entry.path().lexically_relative(root).string();
                 const bool skipped = entry.path().extension() != ".h" || startsWith(header, "c++/") ||
-                                     startsWith(header, "libxml2/") || startsWith(header, "dispatch/");
+                                     startsWith(header, "libxml2/") || startsWith(header, "libxslt/") ||
+                                     startsWith(header, "libexslt/") || startsWith(header, "dispatch/");
                 if (skipped) {
                     continue;
                 }

@@ -696,6 +696,46 @@ void TDGoHome(void) {
 }
 @end
 )"},
+        // A test case's class method that asserts for its tests, in Objective-C++ (a driver's C++ types under test):
+        // self is the class there, which Objective-C++ passes as id but would not pass as XCTestCase *.
+        {"XCTestAssertionsInAClassMethodInObjectiveCPlusPlus", macOS(false, false, "objective-c++"), R"(
+#import <XCTest/XCTest.h>
+#import <CoreAudio/AudioServerPlugIn.h>
+
+struct TDClient {
+    UInt32 mClientID;
+    pid_t mProcessID;
+    bool mIsNativeEndian;
+    CFStringRef mBundleID;
+    Float32 mRelativeVolume;
+};
+
+@interface TDClientMapTests : XCTestCase
+@end
+
+@implementation TDClientMapTests
++ (void)assertClient:(const TDClient *)client equals:(const AudioServerPlugInClientInfo *)info {
+    XCTAssertEqual(client->mClientID, info->mClientID);
+    XCTAssertEqual(client->mProcessID, info->mProcessID, @"pid %d", info->mProcessID);
+    XCTAssertEqual(client->mIsNativeEndian, info->mIsNativeEndian);
+    if (client->mBundleID == NULL) {
+        XCTAssert(info->mBundleID == NULL);
+    } else {
+        XCTAssertTrue(CFEqual(client->mBundleID, info->mBundleID));
+        XCTAssertNotNil((id)client->mBundleID);
+    }
+    XCTAssertEqualWithAccuracy(client->mRelativeVolume, 1.0f, 0.5f);
+    if (client->mClientID == 0) {
+        XCTFail(@"no client id");
+    }
+}
+- (void)testClientConstruction {
+    AudioServerPlugInClientInfo info = {1, 2, true, CFSTR("com.example.player")};
+    TDClient client = {info.mClientID, info.mProcessID, static_cast<bool>(info.mIsNativeEndian), info.mBundleID, 1.0f};
+    [TDClientMapTests assertClient:&client equals:&info];
+}
+@end
+)"},
         {"ObjectiveCRuntime", iOSDevice(true, false, "objective-c"), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>

@@ -68,6 +68,16 @@ typedef uint32_t fsfilcnt_t;
 typedef int errno_t;
 typedef size_t rsize_t;
 
+/* Addresses, sizes and times of a user process as the kernel sees them, 64 bits wide whatever the process's width
+ * (the Endpoint Security events report them). */
+typedef u_int64_t user_addr_t;
+typedef u_int64_t user_size_t;
+typedef int64_t user_ssize_t;
+typedef int64_t user_long_t;
+typedef u_int64_t user_ulong_t;
+typedef int64_t user_time_t;
+typedef int64_t user_off_t;
+
 /* The major and minor numbers of a device, and a device made of them. */
 #define major(x) ((int32_t)(((u_int32_t)(x) >> 24) & 0xff))
 #define minor(x) ((int32_t)((x) & 0xffffff))

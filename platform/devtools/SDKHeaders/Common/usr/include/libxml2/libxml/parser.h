@@ -210,6 +210,14 @@ XMLPUBFUN int XMLCALL xmlSubstituteEntitiesDefault(int val);
 XMLPUBFUN int XMLCALL xmlLineNumbersDefault(int val);
 XMLPUBFUN int XMLCALL xmlPedanticParserDefault(int val);
 
+/* Whether the parser loads the external DTD subset and what it does with it (the flags below), a global of each thread,
+ * read and assigned through this name. */
+#define XML_DETECT_IDS 2
+#define XML_COMPLETE_ATTRS 4
+#define XML_SKIP_IDS 8
+XMLPUBFUN int *XMLCALL __xmlLoadExtDtdDefaultValue(void);
+#define xmlLoadExtDtdDefaultValue (*(__xmlLoadExtDtdDefaultValue()))
+
 XMLPUBFUN xmlDocPtr XMLCALL xmlParseDoc(const xmlChar *cur);
 XMLPUBFUN xmlDocPtr XMLCALL xmlParseFile(const char *filename);
 XMLPUBFUN xmlDocPtr XMLCALL xmlParseMemory(const char *buffer, int size);

@@ -245,6 +245,7 @@ XMLPUBFUN void XMLCALL xmlFreeNode(xmlNodePtr cur);
 XMLPUBFUN void XMLCALL xmlFreeNodeList(xmlNodePtr cur);
 XMLPUBFUN xmlNodePtr XMLCALL xmlCopyNode(xmlNodePtr node, int recursive);
 XMLPUBFUN xmlNodePtr XMLCALL xmlDocCopyNode(xmlNodePtr node, xmlDocPtr doc, int recursive);
+XMLPUBFUN xmlNodePtr XMLCALL xmlGetLastChild(const xmlNode *parent);
 XMLPUBFUN xmlNodePtr XMLCALL xmlFirstElementChild(xmlNodePtr parent);
 XMLPUBFUN xmlNodePtr XMLCALL xmlLastElementChild(xmlNodePtr parent);
 XMLPUBFUN xmlNodePtr XMLCALL xmlNextElementSibling(xmlNodePtr node);

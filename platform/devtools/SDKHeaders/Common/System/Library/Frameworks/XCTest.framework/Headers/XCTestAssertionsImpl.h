@@ -13,12 +13,14 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-/* Records a failure of a test at a file and line. */
-XCT_EXPORT void _XCTFailureHandler(XCTestCase *test, BOOL expected, const char *filePath, NSUInteger lineNumber,
+/* Records a failure of a test at a file and line. The test is typed id because the assertions pass self, which in a
+ * class method of a test case (a helper that asserts) is the class: Objective-C++ converts a Class to id, not to
+ * XCTestCase *. */
+XCT_EXPORT void _XCTFailureHandler(id test, BOOL expected, const char *filePath, NSUInteger lineNumber,
                                    NSString *condition, NSString *_Nullable format, ...) NS_FORMAT_FUNCTION(6, 7);
 
 /* Ends the running test as skipped. */
-XCT_EXPORT void _XCTSkipHandler(XCTestCase *test, const char *filePath, NSUInteger lineNumber,
+XCT_EXPORT void _XCTSkipHandler(id test, const char *filePath, NSUInteger lineNumber,
                                 NSString *_Nullable condition, NSString *_Nullable format, ...)
     NS_FORMAT_FUNCTION(5, 6) __attribute__((noreturn));
 

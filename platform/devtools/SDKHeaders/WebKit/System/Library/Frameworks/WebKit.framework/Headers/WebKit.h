@@ -28,4 +28,5 @@
 #import <WebKit/WebUIDelegate.h>
 #import <WebKit/WebResourceLoadDelegate.h>
 #import <WebKit/WebArchive.h>
+#import <WebKit/WebDownload.h>
 #endif

@@ -26,6 +26,10 @@ typedef NS_ENUM(NSUInteger, NSTabState) {
 @property (nullable, weak) NSView *initialFirstResponder;
 @property (nullable, copy) NSString *toolTip;
 @property (nullable, strong) NSImage *image API_AVAILABLE(macos(10.10));
+/* Drawing the label, for tab views that draw their own tabs: its size (the smallest one, with computeMin) and
+ * drawing it in a rectangle. */
+- (NSSize)sizeOfLabel:(BOOL)computeMin;
+- (void)drawLabel:(BOOL)shouldTruncateLabel inRect:(NSRect)labelRect;
 @end
 
 NS_ASSUME_NONNULL_END

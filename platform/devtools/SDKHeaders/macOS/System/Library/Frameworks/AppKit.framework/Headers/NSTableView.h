@@ -165,6 +165,12 @@ typedef NS_ENUM(NSInteger, NSTableRowActionEdge) {
 - (void)noteNumberOfRowsChanged;
 - (void)noteHeightOfRowsWithIndexesChanged:(NSIndexSet *)indexSet;
 - (void)tile;
+/* The drawing steps of a cell-based table, which subclasses override: the background, the selection's highlight,
+ * the grid and each row. */
+- (void)drawBackgroundInClipRect:(NSRect)clipRect;
+- (void)highlightSelectionInClipRect:(NSRect)clipRect;
+- (void)drawGridInClipRect:(NSRect)clipRect;
+- (void)drawRow:(NSInteger)row clipRect:(NSRect)clipRect;
 - (void)sizeToFit;
 - (void)sizeLastColumnToFit;
 - (void)editColumn:(NSInteger)column row:(NSInteger)row withEvent:(nullable NSEvent *)event select:(BOOL)select;

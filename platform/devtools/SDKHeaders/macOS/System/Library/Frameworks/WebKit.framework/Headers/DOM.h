@@ -97,6 +97,48 @@ API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 - (DOMRange *)createRange;
 @end
 
+/* The document of an HTML page: its parts, the element that has the focus, and writing into it while it loads. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMHTMLDocument : DOMDocument
+@property (readonly, strong) DOMHTMLCollection *embeds;
+@property (readonly, strong) DOMHTMLCollection *plugins;
+@property (readonly, strong) DOMHTMLCollection *scripts;
+@property (readonly) int width;
+@property (readonly) int height;
+@property (copy) NSString *dir;
+@property (copy) NSString *designMode;
+@property (readonly, copy) NSString *compatMode;
+@property (nullable, readonly, strong) DOMElement *activeElement;
+@property (copy) NSString *bgColor;
+@property (copy) NSString *fgColor;
+@property (copy) NSString *alinkColor;
+@property (copy) NSString *linkColor;
+@property (copy) NSString *vlinkColor;
+- (void)open;
+- (void)close;
+- (void)write:(NSString *)text;
+- (void)writeln:(NSString *)text;
+- (void)clear;
+- (void)captureEvents;
+- (void)releaseEvents;
+- (BOOL)hasFocus;
+@end
+
+/* A <link> element: a style sheet or another resource the page links to. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMHTMLLinkElement : DOMHTMLElement
+@property BOOL disabled;
+@property (copy) NSString *charset;
+@property (copy) NSString *href;
+@property (copy) NSString *hreflang;
+@property (copy) NSString *media;
+@property (copy) NSString *rel;
+@property (copy) NSString *rev;
+@property (copy) NSString *target;
+@property (copy) NSString *type;
+@property (nullable, readonly, copy) NSURL *absoluteLinkURL;
+@end
+
 API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 @interface DOMRange : DOMObject
 @property (readonly, strong) DOMNode *startContainer;

@@ -43,6 +43,17 @@ API_DEPRECATED("No longer supported; please adopt WKWebView.", macos(10.3, 10.14
 - (void)viewDidMoveToHostWindow;
 @end
 
+/* A document view whose content is text: all of it and the selection, as strings and attributed strings. */
+@protocol WebDocumentText <NSObject>
+- (BOOL)supportsTextEncoding;
+- (NSString *)string;
+- (NSAttributedString *)attributedString;
+- (NSString *)selectedString;
+- (NSAttributedString *)selectedAttributedString;
+- (void)selectAll;
+- (void)deselectAll;
+@end
+
 API_DEPRECATED("No longer supported; please adopt WKWebView.", macos(10.3, 10.14))
 @interface WebFrameView : NSView
 @property (readonly, strong) NSView<WebDocumentView> *documentView;

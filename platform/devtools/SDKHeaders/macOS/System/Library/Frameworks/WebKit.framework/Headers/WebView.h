@@ -2,7 +2,7 @@
 #import <Cocoa/Cocoa.h>
 #import <WebKit/WebFrame.h>
 
-@class WebBackForwardList, WebHistoryItem, WebPreferences, WebScriptObject, WebDataSource, DOMRange,
+@class WebBackForwardList, WebHistoryItem, WebPreferences, WebScriptObject, WebDataSource, DOMElement, DOMRange,
     DOMCSSStyleDeclaration;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -91,6 +91,13 @@ API_DEPRECATED("No longer supported; please adopt WKWebView.", macos(10.3, 10.14
 @property (readonly) BOOL canMakeTextLarger;
 @property (readonly) BOOL canMakeTextSmaller;
 @property (readonly) BOOL canMakeTextStandardSize;
+@end
+
+/* The style that applies to an element of the page, after the style sheets (of a pseudo-element such as ":before",
+ * or of the element itself for nil). */
+@interface WebView (WebViewCSS)
+- (nullable DOMCSSStyleDeclaration *)computedStyleForElement:(DOMElement *)element
+                                               pseudoElement:(nullable NSString *)pseudoElement;
 @end
 
 /* Editing the content of a web view: its selection as a DOM range, and the style and checking of what is typed. */

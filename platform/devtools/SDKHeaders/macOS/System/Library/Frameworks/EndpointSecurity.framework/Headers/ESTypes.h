@@ -1,0 +1,257 @@
+/*
+ * ESTypes.h: the plain types of Endpoint Security: the event types a client subscribes to, the results of its calls
+ * and of the answers it gives, and the tokens (strings and byte ranges that are not NUL-terminated) events carry.
+ */
+#ifndef __ENDPOINT_SECURITY_TYPES_H
+#define __ENDPOINT_SECURITY_TYPES_H
+
+#include <os/availability.h>
+#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <sys/mount.h>
+#include <sys/types.h>
+
+/* Bytes that are not a C string: a length and the bytes. */
+typedef struct {
+    size_t size;
+    const uint8_t *data;
+} es_token_t;
+
+/* A string that is not NUL-terminated (data may be NULL when length is 0). */
+typedef struct {
+    size_t length;
+    const char *data;
+} es_string_token_t;
+
+/* Whether a message waits for an answer (authorization) or only reports (notification). */
+typedef enum {
+    ES_ACTION_TYPE_AUTH,
+    ES_ACTION_TYPE_NOTIFY
+} es_action_type_t;
+
+/* Whether the path of a create or rename event names an existing file or a new one in a directory. */
+typedef enum {
+    ES_DESTINATION_TYPE_EXISTING_FILE,
+    ES_DESTINATION_TYPE_NEW_PATH
+} es_destination_type_t;
+
+/* The events, in the order the SDK numbers them (later releases add at the end). */
+typedef enum {
+    /* macOS 10.15 */
+    ES_EVENT_TYPE_AUTH_EXEC,
+    ES_EVENT_TYPE_AUTH_OPEN,
+    ES_EVENT_TYPE_AUTH_KEXTLOAD,
+    ES_EVENT_TYPE_AUTH_MMAP,
+    ES_EVENT_TYPE_AUTH_MPROTECT,
+    ES_EVENT_TYPE_AUTH_MOUNT,
+    ES_EVENT_TYPE_AUTH_RENAME,
+    ES_EVENT_TYPE_AUTH_SIGNAL,
+    ES_EVENT_TYPE_AUTH_UNLINK,
+    ES_EVENT_TYPE_NOTIFY_EXEC,
+    ES_EVENT_TYPE_NOTIFY_OPEN,
+    ES_EVENT_TYPE_NOTIFY_FORK,
+    ES_EVENT_TYPE_NOTIFY_CLOSE,
+    ES_EVENT_TYPE_NOTIFY_CREATE,
+    ES_EVENT_TYPE_NOTIFY_EXCHANGEDATA,
+    ES_EVENT_TYPE_NOTIFY_EXIT,
+    ES_EVENT_TYPE_NOTIFY_GET_TASK,
+    ES_EVENT_TYPE_NOTIFY_KEXTLOAD,
+    ES_EVENT_TYPE_NOTIFY_KEXTUNLOAD,
+    ES_EVENT_TYPE_NOTIFY_LINK,
+    ES_EVENT_TYPE_NOTIFY_MMAP,
+    ES_EVENT_TYPE_NOTIFY_MPROTECT,
+    ES_EVENT_TYPE_NOTIFY_MOUNT,
+    ES_EVENT_TYPE_NOTIFY_UNMOUNT,
+    ES_EVENT_TYPE_NOTIFY_IOKIT_OPEN,
+    ES_EVENT_TYPE_NOTIFY_RENAME,
+    ES_EVENT_TYPE_NOTIFY_SETATTRLIST,
+    ES_EVENT_TYPE_NOTIFY_SETEXTATTR,
+    ES_EVENT_TYPE_NOTIFY_SETFLAGS,
+    ES_EVENT_TYPE_NOTIFY_SETMODE,
+    ES_EVENT_TYPE_NOTIFY_SETOWNER,
+    ES_EVENT_TYPE_NOTIFY_SIGNAL,
+    ES_EVENT_TYPE_NOTIFY_UNLINK,
+    ES_EVENT_TYPE_NOTIFY_WRITE,
+    ES_EVENT_TYPE_AUTH_FILE_PROVIDER_MATERIALIZE,
+    ES_EVENT_TYPE_NOTIFY_FILE_PROVIDER_MATERIALIZE,
+    ES_EVENT_TYPE_AUTH_FILE_PROVIDER_UPDATE,
+    ES_EVENT_TYPE_NOTIFY_FILE_PROVIDER_UPDATE,
+    ES_EVENT_TYPE_AUTH_READLINK,
+    ES_EVENT_TYPE_NOTIFY_READLINK,
+    ES_EVENT_TYPE_AUTH_TRUNCATE,
+    ES_EVENT_TYPE_NOTIFY_TRUNCATE,
+    ES_EVENT_TYPE_AUTH_LINK,
+    ES_EVENT_TYPE_NOTIFY_LOOKUP,
+    ES_EVENT_TYPE_AUTH_CREATE,
+    ES_EVENT_TYPE_AUTH_SETATTRLIST,
+    ES_EVENT_TYPE_AUTH_SETEXTATTR,
+    ES_EVENT_TYPE_AUTH_SETFLAGS,
+    ES_EVENT_TYPE_AUTH_SETMODE,
+    ES_EVENT_TYPE_AUTH_SETOWNER,
+    /* macOS 10.15.1 */
+    ES_EVENT_TYPE_AUTH_CHDIR,
+    ES_EVENT_TYPE_NOTIFY_CHDIR,
+    ES_EVENT_TYPE_AUTH_GETATTRLIST,
+    ES_EVENT_TYPE_NOTIFY_GETATTRLIST,
+    ES_EVENT_TYPE_NOTIFY_STAT,
+    ES_EVENT_TYPE_NOTIFY_ACCESS,
+    ES_EVENT_TYPE_AUTH_CHROOT,
+    ES_EVENT_TYPE_NOTIFY_CHROOT,
+    ES_EVENT_TYPE_AUTH_UTIMES,
+    ES_EVENT_TYPE_NOTIFY_UTIMES,
+    ES_EVENT_TYPE_AUTH_CLONE,
+    ES_EVENT_TYPE_NOTIFY_CLONE,
+    ES_EVENT_TYPE_NOTIFY_FCNTL,
+    ES_EVENT_TYPE_AUTH_GETEXTATTR,
+    ES_EVENT_TYPE_NOTIFY_GETEXTATTR,
+    ES_EVENT_TYPE_AUTH_LISTEXTATTR,
+    ES_EVENT_TYPE_NOTIFY_LISTEXTATTR,
+    ES_EVENT_TYPE_AUTH_READDIR,
+    ES_EVENT_TYPE_NOTIFY_READDIR,
+    ES_EVENT_TYPE_AUTH_DELETEEXTATTR,
+    ES_EVENT_TYPE_NOTIFY_DELETEEXTATTR,
+    ES_EVENT_TYPE_AUTH_FSGETPATH,
+    ES_EVENT_TYPE_NOTIFY_FSGETPATH,
+    ES_EVENT_TYPE_NOTIFY_DUP,
+    ES_EVENT_TYPE_AUTH_SETTIME,
+    ES_EVENT_TYPE_NOTIFY_SETTIME,
+    ES_EVENT_TYPE_NOTIFY_UIPC_BIND,
+    ES_EVENT_TYPE_AUTH_UIPC_BIND,
+    ES_EVENT_TYPE_NOTIFY_UIPC_CONNECT,
+    ES_EVENT_TYPE_AUTH_UIPC_CONNECT,
+    ES_EVENT_TYPE_AUTH_EXCHANGEDATA,
+    ES_EVENT_TYPE_AUTH_SETACL,
+    ES_EVENT_TYPE_NOTIFY_SETACL,
+    /* macOS 10.15.4 */
+    ES_EVENT_TYPE_NOTIFY_PTY_GRANT,
+    ES_EVENT_TYPE_NOTIFY_PTY_CLOSE,
+    ES_EVENT_TYPE_AUTH_PROC_CHECK,
+    ES_EVENT_TYPE_NOTIFY_PROC_CHECK,
+    ES_EVENT_TYPE_AUTH_GET_TASK,
+    /* macOS 11.0 */
+    ES_EVENT_TYPE_AUTH_SEARCHFS,
+    ES_EVENT_TYPE_NOTIFY_SEARCHFS,
+    ES_EVENT_TYPE_AUTH_FCNTL,
+    ES_EVENT_TYPE_AUTH_IOKIT_OPEN,
+    ES_EVENT_TYPE_AUTH_PROC_SUSPEND_RESUME,
+    ES_EVENT_TYPE_NOTIFY_PROC_SUSPEND_RESUME,
+    ES_EVENT_TYPE_NOTIFY_CS_INVALIDATED,
+    ES_EVENT_TYPE_NOTIFY_GET_TASK_NAME,
+    ES_EVENT_TYPE_NOTIFY_TRACE,
+    ES_EVENT_TYPE_NOTIFY_REMOTE_THREAD_CREATE,
+    ES_EVENT_TYPE_AUTH_REMOUNT,
+    ES_EVENT_TYPE_NOTIFY_REMOUNT,
+    /* macOS 11.3 */
+    ES_EVENT_TYPE_AUTH_GET_TASK_READ,
+    ES_EVENT_TYPE_NOTIFY_GET_TASK_READ,
+    ES_EVENT_TYPE_NOTIFY_GET_TASK_INSPECT,
+    /* macOS 12.0 */
+    ES_EVENT_TYPE_NOTIFY_SETUID,
+    ES_EVENT_TYPE_NOTIFY_SETGID,
+    ES_EVENT_TYPE_NOTIFY_SETEUID,
+    ES_EVENT_TYPE_NOTIFY_SETEGID,
+    ES_EVENT_TYPE_NOTIFY_SETREUID,
+    ES_EVENT_TYPE_NOTIFY_SETREGID,
+    ES_EVENT_TYPE_AUTH_COPYFILE,
+    ES_EVENT_TYPE_NOTIFY_COPYFILE,
+    /* macOS 13.0 */
+    ES_EVENT_TYPE_NOTIFY_AUTHENTICATION,
+    ES_EVENT_TYPE_NOTIFY_XP_MALWARE_DETECTED,
+    ES_EVENT_TYPE_NOTIFY_XP_MALWARE_REMEDIATED,
+    ES_EVENT_TYPE_NOTIFY_LW_SESSION_LOGIN,
+    ES_EVENT_TYPE_NOTIFY_LW_SESSION_LOGOUT,
+    ES_EVENT_TYPE_NOTIFY_LW_SESSION_LOCK,
+    ES_EVENT_TYPE_NOTIFY_LW_SESSION_UNLOCK,
+    ES_EVENT_TYPE_NOTIFY_SCREENSHARING_ATTACH,
+    ES_EVENT_TYPE_NOTIFY_SCREENSHARING_DETACH,
+    ES_EVENT_TYPE_NOTIFY_OPENSSH_LOGIN,
+    ES_EVENT_TYPE_NOTIFY_OPENSSH_LOGOUT,
+    ES_EVENT_TYPE_NOTIFY_LOGIN_LOGIN,
+    ES_EVENT_TYPE_NOTIFY_LOGIN_LOGOUT,
+    ES_EVENT_TYPE_NOTIFY_BTM_LAUNCH_ITEM_ADD,
+    ES_EVENT_TYPE_NOTIFY_BTM_LAUNCH_ITEM_REMOVE,
+    /* The number of event types; not an event. */
+    ES_EVENT_TYPE_LAST
+} es_event_type_t;
+
+/* The answer to an authorization event. */
+typedef enum {
+    ES_AUTH_RESULT_ALLOW,
+    ES_AUTH_RESULT_DENY
+} es_auth_result_t;
+
+/* Whether a result is an allow/deny answer or a set of authorized flags (open events). */
+typedef enum {
+    ES_RESULT_TYPE_AUTH,
+    ES_RESULT_TYPE_FLAGS
+} es_result_type_t;
+
+/* The result of most calls of a client. */
+typedef enum {
+    ES_RETURN_SUCCESS,
+    ES_RETURN_ERROR
+} es_return_t;
+
+/* The result of answering an authorization event. */
+typedef enum {
+    ES_RESPOND_RESULT_SUCCESS,
+    ES_RESPOND_RESULT_ERR_INVALID_ARGUMENT,
+    ES_RESPOND_RESULT_ERR_INTERNAL,
+    ES_RESPOND_RESULT_NOT_FOUND,
+    ES_RESPOND_RESULT_ERR_DUPLICATE_RESPONSE,
+    ES_RESPOND_RESULT_ERR_EVENT_TYPE
+} es_respond_result_t;
+
+/* The result of creating a client: why the system refused it (entitlement, privileges, user approval). */
+typedef enum {
+    ES_NEW_CLIENT_RESULT_SUCCESS,
+    ES_NEW_CLIENT_RESULT_ERR_INVALID_ARGUMENT,
+    ES_NEW_CLIENT_RESULT_ERR_INTERNAL,
+    ES_NEW_CLIENT_RESULT_ERR_NOT_ENTITLED,
+    ES_NEW_CLIENT_RESULT_ERR_NOT_PERMITTED,
+    ES_NEW_CLIENT_RESULT_ERR_NOT_PRIVILEGED,
+    ES_NEW_CLIENT_RESULT_ERR_TOO_MANY_CLIENTS
+} es_new_client_result_t;
+
+/* The result of clearing the cache of authorization answers. */
+typedef enum {
+    ES_CLEAR_CACHE_RESULT_SUCCESS,
+    ES_CLEAR_CACHE_RESULT_ERR_INTERNAL,
+    ES_CLEAR_CACHE_RESULT_ERR_THROTTLE
+} es_clear_cache_result_t;
+
+/* How a muted path matches: the path of the process's executable (a prefix or the whole path), or, from macOS 13,
+ * the path an event acts on. */
+typedef enum {
+    ES_MUTE_PATH_TYPE_PREFIX,
+    ES_MUTE_PATH_TYPE_LITERAL,
+    ES_MUTE_PATH_TYPE_TARGET_PREFIX,
+    ES_MUTE_PATH_TYPE_TARGET_LITERAL
+} es_mute_path_type_t;
+
+/* The kinds of muting a client can invert (macOS 13). */
+typedef enum {
+    ES_MUTE_INVERSION_TYPE_PROCESS,
+    ES_MUTE_INVERSION_TYPE_PATH,
+    ES_MUTE_INVERSION_TYPE_TARGET_PATH,
+    ES_MUTE_INVERSION_TYPE_LAST
+} es_mute_inversion_type_t;
+
+/* Whether a kind of muting is inverted. */
+typedef enum {
+    ES_MUTE_INVERTED,
+    ES_MUTE_NOT_INVERTED,
+    ES_MUTE_INVERTED_ERROR
+} es_mute_inverted_return_t;
+
+/* The code directory hash of a signed executable. */
+typedef uint8_t es_cdhash_t[20];
+
+/* A SHA-256 digest. */
+typedef uint8_t es_sha256_t[32];
+
+/* The file system that a mount, unmount or remount event is about. */
+typedef struct statfs es_statfs_t;
+
+#endif /* __ENDPOINT_SECURITY_TYPES_H */
