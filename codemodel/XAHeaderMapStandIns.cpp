@@ -86,6 +86,7 @@ struct TargetEntries {
     XAHeaderMapEntries own;
     XAHeaderMapEntries exported;
     XAHeaderMapEntries exportedToOtherSDKs;
+    XAHeaderMapEntries exportedAsFrameworkIncludes; // of a module framework: each file name to its framework include
     // The module framework's public and private headers, by path, with the framework include that stands for them.
     std::map<std::string, std::string> frameworkIncludes;
 };
@@ -105,6 +106,7 @@ TargetEntries entriesOfTarget(const XAProjectTarget &target, const TargetProduct
             entries.exported.emplace(name, *path);
         } else if (product.isModuleFramework) {
             entries.exported.emplace(name, frameworkInclude);
+            entries.exportedAsFrameworkIncludes.emplace(name, frameworkInclude);
             entries.exportedToOtherSDKs.emplace(name, *path);
             entries.exportedToOtherSDKs.emplace(frameworkInclude, *path);
             entries.frameworkIncludes.emplace(*path, frameworkInclude);
@@ -134,7 +136,8 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         frameworkIncludes.insert(entries.frameworkIncludes.begin(), entries.frameworkIncludes.end());
         if (!entries.exportedToOtherSDKs.empty()) {
             const bool built = !builtTargetNames || builtTargetNames->contains(target->name());
-            moduleFrameworkEntries_.push_back({product.sdk, built, std::move(entries.exportedToOtherSDKs)});
+            moduleFrameworkEntries_.push_back({product.sdk, built, std::move(entries.exportedToOtherSDKs),
+                                               std::move(entries.exportedAsFrameworkIncludes)});
         }
         targets_.emplace(target->name(), std::move(headers));
     }
@@ -181,10 +184,23 @@ std::optional<XAHeaderMapEntries> XAHeaderMapStandIns::entriesForHeaderMap(const
         return target ? target->ownEntries : XAHeaderMapEntries();
     case XAHeaderMapKind::AllTargets: {
         XAHeaderMapEntries entries = allTargetEntries_;
+        auto reachedAtSources = [target](const ModuleFrameworkEntries &framework) {
+            return !framework.built || (target && framework.sdk != target->sdk);
+        };
         for (const ModuleFrameworkEntries &framework : moduleFrameworkEntries_) {
-            if (!framework.built || (target && framework.sdk != target->sdk)) {
+            if (reachedAtSources(framework)) {
                 for (const auto &[name, path] : framework.entries) {
                     entries.insert_or_assign(name, path);
+                }
+            }
+        }
+        // A framework of the same name built for this SDK (the other platform's framework shares the headers) keeps
+        // them inside its module: a header of the module reached at its source file would not be the module's.
+        for (const ModuleFrameworkEntries &framework : moduleFrameworkEntries_) {
+            if (!reachedAtSources(framework)) {
+                for (const auto &[name, frameworkInclude] : framework.frameworkEntries) {
+                    entries.insert_or_assign(name, frameworkInclude);
+                    entries.erase(frameworkInclude);
                 }
             }
         }

@@ -20,7 +20,9 @@
 // A framework that defines a module and that the build did not build (a target built before it that does not depend
 // on it: Xcode lays out every framework's headers for the whole build, the stand-in build only those of the targets
 // it builds) has no product whose Headers folder the framework include could reach: the all-target maps then send both
-// names of its public and private headers to the source files, as for a framework built with another SDK.
+// names of its public and private headers to the source files, as for a framework built with another SDK. Where a
+// framework of the same product name is built with the target's SDK (one framework target per platform), its entries
+// stay: the framework include reaches the built framework, inside its module.
 //
 // The target of a map is the target named by its folder ("App.build"), else the one whose product name begins the
 // map's name, else the target the stand-ins were made for. Maps are written into the caches folder (one folder per
@@ -81,7 +83,8 @@ private:
     struct ModuleFrameworkEntries {
         std::string sdk;
         bool built = true;
-        XAHeaderMapEntries entries;
+        XAHeaderMapEntries entries;          // both names of each public and private header, to the source file
+        XAHeaderMapEntries frameworkEntries; // the file name of each, to its framework include
     };
     std::vector<ModuleFrameworkEntries> moduleFrameworkEntries_;
     XAHeaderMapEntries projectEntries_;

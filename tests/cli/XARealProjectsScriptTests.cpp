@@ -263,40 +263,29 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
     }
 }
 
-// A source file of the target that is not there: inside a git submodule that was never cloned it is a missing
-// dependency, elsewhere a missing project file (one a build step would write, say).
-TEST(XARealProjectsScriptTest, CountsAMissingSourceFileByWhereItWouldBe) {
-    for (const bool inSubmodule : {true, false}) {
-        SCOPED_TRACE(inSubmodule ? "in the submodule" : "in the project");
+// A source file that the project names but that is not there cannot be parsed: inside a git submodule that was never
+// cloned it is a missing dependency, elsewhere a file the build would generate, a missing project file.
+TEST(XARealProjectsScriptTest, CountsASourceFileThatIsNotThereByWhereItLies) {
+    struct Case {
+        const char *path;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Vendor/HotKeys/HotKeyCenter.m", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"Generated/Parser.m", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.path);
         TemporaryFolder folder;
         copyModuleFramework(folder.path());
-        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/HotKeys");
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/HotKeys");
         std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
-            << "[submodule \"HotKeys\"]\n\tpath = App/HotKeys\n\turl = https://example.com/HotKeys.git\n";
-        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-        const std::string where = inSubmodule ? "HotKeys" : "Generated";
-        replaceInFile(
-            project, "\t};\n\trootObject",
-            "\t\t3F000000000000000000000B /* Sources */ = {isa = PBXGroup; children = (3F000000000000000000000C, "
-            "); path = " +
-                where +
-                "; sourceTree = \"<group>\"; };\n"
-                "\t\t3F000000000000000000000C /* HotKeyCenter.m */ = {isa = PBXFileReference; "
-                "lastKnownFileType = sourcecode.c.objc; path = HotKeyCenter.m; sourceTree = \"<group>\"; };\n"
-                "\t\t3D000000000000000000000C /* HotKeyCenter.m in Sources */ = {isa = PBXBuildFile; "
-                "fileRef = 3F000000000000000000000C; };\n"
-                "\t};\n\trootObject");
-        replaceInFile(project, "children = (3F0000000000000000000001, ",
-                      "children = (3F000000000000000000000B, 3F0000000000000000000001, ");
-        replaceInFile(project, "files = (3D0000000000000000000001, ",
-                      "files = (3D000000000000000000000C, 3D0000000000000000000001, ");
+            << "[submodule \"HotKeys\"]\n\tpath = App/Vendor/HotKeys\n\turl = https://example.com/HotKeys.git\n";
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "path = main.m;",
+                      std::string("path = ") + testCase.path + ";");
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(
-            standardOutput(results),
-            testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 3 files, 1 with compiler "
-                                           "errors (SDK gap not completed 0, missing project file ") +
-                               (inSubmodule ? "0, missing dependency 1" : "1, missing dependency 0")));
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 
@@ -444,13 +433,24 @@ TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProj
 // The report of the fixture's folder when the app's group holds one more file (`reference`, the text of a
 // PBXFileReference object after its identifier) and its main.m includes `header`; checks the app's line.
 void expectAppReportWithFileAndInclude(const std::string &reference, const std::string &header,
-                                       const std::string &expected) {
+                                       const std::string &expected, bool withoutPods = false) {
     TemporaryFolder folder;
     copyModuleFramework(folder.path());
     const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
     replaceInFile(project, "\t};\n\trootObject", "\t\t3F000000000000000000000E " + reference + "\n\t};\n\trootObject");
     replaceInFile(project, "children = (3F0000000000000000000001, ",
                   "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
+    if (withoutPods) { // the target's base configuration is that of its pods, which were never installed
+        replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
+                      "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
+                      "3F0000000000000000000009; ");
+        replaceInFile(project, "\t};\n\trootObject",
+                      "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; path = "
+                      "\"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
+                      "\t};\n\trootObject");
+        replaceInFile(project, "children = (380000000000000000000001, ",
+                      "children = (3F0000000000000000000009, 380000000000000000000001, ");
+    }
     std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#include <" << header << ">\n";
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
@@ -479,23 +479,27 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
 }
 
 // A framework-style header of a static library that a project of the folder builds (libGlue.a: <Glue/Glue.h>) is laid
-// out by that library's build, a file the project's build generates; of a library no project builds, a dependency.
+// out by that library's build, a file the project's build generates; of a library no project builds, a dependency. A
+// target whose pods were never installed takes the library from a pod (a pod over the folder's own sources, as a
+// library's demo application does): a dependency, whichever library the folder builds.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMissingProjectFile) {
     struct Case {
         const char *library;
+        bool withoutPods;
         const char *expected;
     };
     const Case cases[] = {
-        {"libGlue.a", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
-        {"libOther.a", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"libGlue.a", false, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"libOther.a", false, "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"libGlue.a", true, "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
     };
     for (const Case &testCase : cases) {
-        SCOPED_TRACE(testCase.library);
+        SCOPED_TRACE(std::string(testCase.library) + (testCase.withoutPods ? " without pods" : ""));
         expectAppReportWithFileAndInclude(std::string("/* ") + testCase.library +
                                               " */ = {isa = PBXFileReference; explicitFileType = archive.ar; "
                                               "includeInIndex = 0; path = " +
                                               testCase.library + "; sourceTree = BUILT_PRODUCTS_DIR; };",
-                                          "Glue/Glue.h", testCase.expected);
+                                          "Glue/Glue.h", testCase.expected, testCase.withoutPods);
     }
 }
 

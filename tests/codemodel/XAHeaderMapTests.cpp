@@ -339,6 +339,71 @@ TEST_F(XAHeaderMapStandInsTest, AFrameworkTheBuildDidNotBuildIsReachedAtItsSourc
     fs::remove_all(folder);
 }
 
+// A project that builds its framework once per platform (one target for iOS, one for macOS, of one product name and
+// over the same headers): for the application built for iOS, the iOS framework is built, and the macOS one is not. The
+// names of the shared headers still lead into the built framework, inside its module, whichever target the project
+// lists first: a header of the module that the map sent to its source file after the module was loaded (here by a
+// public header that the umbrella header leaves out) would be the module's header, imported but not visible.
+TEST_F(XAHeaderMapStandInsTest, AFrameworkOfTheSameNameForAnotherSDKLeavesTheBuiltOneInItsModule) {
+    const std::string twin =
+        "\t\t1D0000000000000000000030 /* KitWidget.h in Headers */ = {isa = PBXBuildFile; "
+        "fileRef = 1F0000000000000000000002; settings = {ATTRIBUTES = (Public, ); }; };\n"
+        "\t\t1D0000000000000000000031 /* KitInternal.h in Headers */ = {isa = PBXBuildFile; "
+        "fileRef = 1F0000000000000000000003; settings = {ATTRIBUTES = (Public, ); }; };\n"
+        "\t\t1B0000000000000000000032 /* Headers */ = {isa = PBXHeadersBuildPhase; buildActionMask = 2147483647; "
+        "files = (1D0000000000000000000030, 1D0000000000000000000031, ); runOnlyForDeploymentPostprocessing = 0; };\n"
+        "\t\t1A0000000000000000000033 /* KitMac */ = {isa = PBXNativeTarget; buildConfigurationList = "
+        "170000000000000000000034; buildPhases = (1B0000000000000000000032, ); buildRules = (); dependencies = (); "
+        "name = KitMac; productName = Kit; productType = \"com.apple.product-type.framework\"; };\n"
+        "\t\t150000000000000000000035 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {PRODUCT_NAME = Kit; "
+        "DEFINES_MODULE = YES; SDKROOT = macosx; }; name = Debug; };\n"
+        "\t\t170000000000000000000034 = {isa = XCConfigurationList; buildConfigurations = "
+        "(150000000000000000000035, ); defaultConfigurationName = Debug; };\n";
+    struct Case {
+        const char *name;
+        std::string targets;
+    };
+    const std::vector<Case> cases = {
+        {"the macOS framework listed last",
+         "\t\t\t\t1A0000000000000000000014,\n\t\t\t\t1A000000000000000000001B,\n\t\t\t\t1A0000000000000000000033,\n"},
+        {"the macOS framework listed first",
+         "\t\t\t\t1A0000000000000000000033,\n\t\t\t\t1A0000000000000000000014,\n\t\t\t\t1A000000000000000000001B,\n"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const std::string folder = copiedFixture("FrameworkApp");
+        const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
+        XAError error;
+        std::optional<std::string> contents = XAContentsOfFile(pbxproj, &error);
+        ASSERT_TRUE(contents) << error.message;
+        const std::string objects = "\tobjects = {\n";
+        const std::string targets = "\t\t\t\t1A0000000000000000000014,\n\t\t\t\t1A000000000000000000001B,\n";
+        const std::string privateHeader = "Private,";
+        for (const std::string *found : {&objects, &targets, &privateHeader}) {
+            ASSERT_NE(contents->find(*found), std::string::npos) << *found;
+        }
+        contents->insert(contents->find(objects) + objects.size(), twin);
+        contents->replace(contents->find(targets), targets.size(), testCase.targets);
+        contents->replace(contents->find(privateHeader), privateHeader.size(), "Public,");
+        std::ofstream(pbxproj) << *contents;
+        std::ofstream(folder + "/App/main.m")
+            << "#pragma clang diagnostic ignored \"-Wincomplete-umbrella\" // the umbrella header leaves it out\n"
+               "#import \"KitInternal.h\"\n#import \"KitWidget.h\"\n\n"
+               "int main(void) { return (int)([[KitWidget new] size] + KitInternalSize()); }\n";
+        auto project = loadedProject(folder + "/FrameworkApp.xcodeproj");
+        XAHeaderMapStandIns standIns(*project, "Debug", "App", std::set<std::string>{"Kit", "App"});
+        const std::optional<XAHeaderMapEntries> all =
+            standIns.entriesForHeaderMap(logged("App", "App-all-target-headers.hmap"));
+        ASSERT_TRUE(all);
+        for (const char *header : {"KitWidget.h", "KitInternal.h"}) {
+            EXPECT_EQ(all->at(header), std::string("Kit/") + header);
+            EXPECT_FALSE(all->contains(std::string("Kit/") + header)) << header;
+        }
+        expectEveryFileParses(*build(project, "App", "Debug"));
+        fs::remove_all(folder);
+    }
+}
+
 // A prefix header is of a header type as well: an old prefix header imports another one by its name alone, through
 // the project's map, from whatever folder it lies in.
 TEST_F(XAHeaderMapStandInsTest, ProjectMapHoldsThePrefixHeadersToo) {
