@@ -285,7 +285,8 @@ TEST(XARealProjectsScriptTest, CountsASourceFileThatIsNotThereByWhereItLies) {
                       std::string("path = ") + testCase.path + ";");
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 
@@ -441,9 +442,10 @@ void expectAppReportWithFileAndInclude(const std::string &reference, const std::
     replaceInFile(project, "children = (3F0000000000000000000001, ",
                   "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
     if (withoutPods) { // the target's base configuration is that of its pods, which were never installed
-        replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
-                      "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
-                      "3F0000000000000000000009; ");
+        replaceInFile(
+            project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
+            "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
+            "3F0000000000000000000009; ");
         replaceInFile(project, "\t};\n\trootObject",
                       "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; path = "
                       "\"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
