@@ -66,10 +66,8 @@ TargetProduct productOfTarget(const XAProject &project, const XAProjectTarget &t
     if (const std::string name = setting("PRODUCT_NAME"); !name.empty()) {
         product.name = name;
     }
-    const bool isFramework = target.targetType() == XAProjectTargetTypeFramework ||
-                             target.targetType() == XAProjectTargetTypeStaticFramework;
     product.isModuleFramework =
-        isFramework && (setting("DEFINES_MODULE") == "YES" || !setting("MODULEMAP_FILE").empty());
+        XATargetBuildsModuleFramework(target, setting("DEFINES_MODULE"), setting("MODULEMAP_FILE"));
     product.sdk = setting("SDKROOT");
     return product;
 }

@@ -342,3 +342,10 @@ std::vector<std::string> XAProjectTarget::resourceFilesInDirRecursive(const std:
     xa_visitFilesAtRoot(folder, XADirectoryEnumerationSkipsHiddenFiles, false, visitor, onError);
     return paths;
 }
+
+bool XATargetBuildsModuleFramework(const XAProjectTarget &target, const std::string &definesModule,
+                                   const std::string &moduleMapFile) {
+    const bool isFramework = target.targetType() == XAProjectTargetTypeFramework ||
+                             target.targetType() == XAProjectTargetTypeStaticFramework;
+    return isFramework && (definesModule == "YES" || !moduleMapFile.empty());
+}

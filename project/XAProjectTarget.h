@@ -153,3 +153,7 @@ private:
     mutable std::mutex rootPathMutex_;
     std::string projectDiskRootPath_;
 };
+
+// Whether the target builds a framework that defines a module, given its resolved DEFINES_MODULE and MODULEMAP_FILE.
+bool XATargetBuildsModuleFramework(const XAProjectTarget &target, const std::string &definesModule,
+                                   const std::string &moduleMapFile);

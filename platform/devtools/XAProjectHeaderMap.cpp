@@ -22,10 +22,8 @@ TargetProduct productOf(const XAStandInProject &project, const XAProjectTarget &
                         const XATargetBuildSettingsInput &input) {
     XATargetBuildSettings resolved = XAResolveTargetBuildSettings(project, target, input);
     std::map<std::string, std::string> &settings = resolved.settings;
-    const bool isFramework = target.targetType() == XAProjectTargetTypeFramework ||
-                             target.targetType() == XAProjectTargetTypeStaticFramework;
     return {settings["PRODUCT_NAME"].empty() ? target.name() : settings["PRODUCT_NAME"],
-            isFramework && (settings["DEFINES_MODULE"] == "YES" || !settings["MODULEMAP_FILE"].empty()),
+            XATargetBuildsModuleFramework(target, settings["DEFINES_MODULE"], settings["MODULEMAP_FILE"]),
             settings["SDKROOT"]};
 }
 
