@@ -710,6 +710,7 @@ void TDScroll(NSClipView *clipView, NSPoint offset) {
 
 @interface TDEditor : NSObject <NSTextViewDelegate>
 @property (nonatomic, strong) IBOutlet NSTextView *textView;
+@property (nonatomic, weak) IBOutlet NSTextView *notesView; // text views support weak references
 @end
 
 @implementation TDEditor

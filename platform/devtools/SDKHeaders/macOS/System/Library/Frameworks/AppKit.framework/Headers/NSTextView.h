@@ -33,7 +33,7 @@ typedef NS_ENUM(NSUInteger, NSSelectionAffinity) {
 /* The locale identifier that stands for every Roman input source. */
 APPKIT_EXTERN NSString *const NSAllRomanInputSourcesLocaleIdentifier API_AVAILABLE(macos(10.5));
 
-NS_AUTOMATED_REFCOUNT_WEAK_UNAVAILABLE
+/* Text views support weak references since macOS 10.12; fonts still do not. */
 @interface NSTextView : NSText <NSTextInputClient, NSUserInterfaceValidations, NSDraggingSource,
                                 NSStandardKeyBindingResponding, NSColorChanging, NSMenuItemValidation>
 - (instancetype)initWithFrame:(NSRect)frameRect textContainer:(nullable NSTextContainer *)container
