@@ -429,6 +429,10 @@ std::vector<std::string> XAClangArguments::makeLanguageArguments(XASourceLanguag
             arguments.push_back("-D" + definition);
         }
     }
+    // Strict checking of the runtime's dispatch functions: objc_msgSend must be cast to the method's type.
+    if (isYes("ENABLE_STRICT_OBJC_MSGSEND")) {
+        arguments.push_back("-DOBJC_OLD_DISPATCH_PROTOTYPES=0");
+    }
     if (const std::string sdk = value("SDKROOT"); !sdk.empty()) {
         arguments.insert(arguments.end(), {"-isysroot", sdk});
     }

@@ -1401,6 +1401,20 @@ TEST(XcodebuildBuildCompilerTest, AnEmptyDeploymentTargetBuildsForTheSDKsVersion
     }
 }
 
+TEST(XcodebuildBuildCompilerTest, StrictMessageSendingDeclaresTheDispatchFunctionsWithoutPrototypes) {
+    const std::vector<std::pair<std::string, bool>> cases = {{"YES", true}, {"NO", false}, {"", false}};
+    for (const auto &[strict, defined] : cases) {
+        SCOPED_TRACE(strict);
+        std::map<std::string, std::string> settings = {{"GCC_PREPROCESSOR_DEFINITIONS", "DEBUG=1"}};
+        if (!strict.empty()) {
+            settings["ENABLE_STRICT_OBJC_MSGSEND"] = strict;
+        }
+        XAClangArguments arguments(settings);
+        const std::vector<std::string> &line = arguments.languageArguments(XASourceLanguage::ObjectiveC, false);
+        EXPECT_EQ(containsSequence(line, {"-DDEBUG=1", "-DOBJC_OLD_DISPATCH_PROTOTYPES=0"}), defined) << joined(line);
+    }
+}
+
 TEST(XcodebuildBuildCompilerTest, SearchPathsIntoTheSystemsFoldersNameTheSDKs) {
     const std::string sdk = "/Dev/Platforms/MacOSX.platform/Developer/SDKs/MacOSX.sdk";
     const std::vector<std::pair<std::string, std::string>> cases = {
