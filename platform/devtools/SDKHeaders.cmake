@@ -24,8 +24,9 @@ if(NOT TESSARY_LIBCXX_HEADERS)
   message(WARNING "libc++ headers not found (libc++-19-dev): the SDKs have no C++ standard library")
 endif()
 
-# Headers of the SDKs whose whole content is the include of another header of the same framework or library, written
-# into the SDKs as they are laid out, under the SDK's own names: "<part>|<path in the SDK>|<header it includes>".
+# Headers of the SDKs whose whole content is the include of another header of the same framework or library (or, for
+# XCUIAutomation, of XCTest, which held its headers before it), written into the SDKs as they are laid out, under the
+# SDK's own names: "<part>|<path in the SDK>|<header it includes>".
 set(TESSARY_SDK_FORWARDING_HEADERS
   "Common|usr/include/pthread/sched.h|sched.h"
   "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureDevice.h|AVFoundation/AVCapture.h"
@@ -36,6 +37,21 @@ set(TESSARY_SDK_FORWARDING_HEADERS
   "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureAudioDataOutput.h|AVFoundation/AVCapture.h"
   "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureStillImageOutput.h|AVFoundation/AVCapture.h"
   "Common|System/Library/Frameworks/AVFoundation.framework/Headers/AVCaptureVideoPreviewLayer.h|AVFoundation/AVCapture.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIElementTypes.h|XCTest/XCUIElementTypes.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIElementAttributes.h|XCTest/XCUIElementAttributes.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIElementTypeQueryProvider.h|XCTest/XCUIElementTypeQueryProvider.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIKeyboardKeys.h|XCTest/XCUIKeyboardKeys.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIScreenshot.h|XCTest/XCUIScreenshot.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUICoordinate.h|XCTest/XCUICoordinate.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIElement.h|XCTest/XCUIElement.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIElementQuery.h|XCTest/XCUIElementQuery.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIApplication.h|XCTest/XCUIApplication.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIScreen.h|XCTest/XCUIScreen.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUISystem.h|XCTest/XCUISystem.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIDevice.h|XCTest/XCUIDevice.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUIRemote.h|XCTest/XCUIRemote.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUILocation.h|XCTest/XCUILocation.h"
+  "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUISiriService.h|XCTest/XCUISiriService.h"
   "iOS|System/Library/Frameworks/UIKit.framework/Headers/UICollectionViewFlowLayout.h|UIKit/UICollectionViewLayout.h"
   "macOS|System/Library/Frameworks/IOKit.framework/Headers/usb/USBSpec.h|IOKit/usb/USB.h"
   "macOS|usr/include/readline/readline.h|editline/readline.h"

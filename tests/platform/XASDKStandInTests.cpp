@@ -467,6 +467,28 @@ int main(void) {
 }
 @end
 )"},
+        // UI tests written for Xcode 26 import the XCUI classes from their own framework, as a module too.
+        {"UITestsImportXCUIAutomation", macOS(true, true), R"(
+#import <XCTest/XCTest.h>
+#import <XCUIAutomation/XCUIApplication.h>
+@import XCUIAutomation;
+
+NSString *TDStateName(XCUIApplicationState state) {
+    return state == XCUIApplicationStateRunningForeground ? @"foreground" : @"other";
+}
+
+@interface TDScreenshotTests : XCTestCase
+@end
+@implementation TDScreenshotTests
+- (void)testLaunch {
+    XCUIApplication *app = [[XCUIApplication alloc] init];
+    [app launch];
+    XCUIElement *window = app.windows.firstMatch;
+    XCTAssertTrue([window waitForExistenceWithTimeout:5]);
+    NSLog(@"%@", TDStateName(app.state));
+}
+@end
+)"},
         {"BlocksAndDispatch", iOSDevice(), R"(
 #import <Foundation/Foundation.h>
 
