@@ -181,6 +181,8 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "#import <AppKit/NSFancyView.h>\nvoid f(void) {}", "SDK stand-in lacks"},
         {"a missing system header is an empty header",
          "#include <sys/fancy_event.h>\nint f(void) { return kqueue_fancy(); }", "kqueue_fancy("},
+        {"a missing header of a library the SDK ships is an empty header, its functions the library's",
+         "#include <libexslt/exsltfancy.h>\nint f(void) { return exsltFancyRegister(); }", "exsltFancyRegister("},
         {"a superclass the stand-in lacks derives from the SDK class its name ends with",
          "@interface MyPathControl : NSFancyPathControl\n@end\n@implementation MyPathControl\n"
          "- (void)f { [self setEnabled:YES]; }\n@end",

@@ -35,7 +35,7 @@ constexpr std::array kAppleFrameworks = {
     "Social", "SoundAnalysis", "Speech", "SpriteKit", "StoreKit", "SwiftUI", "SyncServices", "SystemConfiguration",
     "SystemExtensions", "Twitter", "UIKit", "UniformTypeIdentifiers", "UserNotifications", "UserNotificationsUI",
     "VideoToolbox", "Vision", "VisionKit", "WatchConnectivity", "WatchKit", "WebKit", "WidgetKit", "XCTest",
-    "iAd", "vecLib", "vImage"};
+    "XCUIAutomation", "iAd", "vecLib", "vImage"};
 
 // Headers directly in usr/include: the C library, POSIX, BSD and Darwin headers, and the libraries the SDK ships.
 constexpr std::array kSystemHeaders = {
@@ -54,19 +54,19 @@ constexpr std::array kSystemHeaders = {
 
 // Folders of usr/include whose headers are all system headers.
 constexpr std::array kSystemHeaderFolders = {
-    "CommonCrypto", "architecture", "arpa", "bsm", "curl", "dispatch", "editline", "i386", "libkern", "libxml",
-    "libxml2", "libxslt", "mach", "mach-o", "mach_debug", "machine", "malloc", "net", "netinet", "netinet6", "objc",
-    "os", "pcap", "pthread", "readline", "security", "servers", "simd", "sys", "uuid", "xar", "xpc"};
+    "CommonCrypto", "architecture", "arpa", "bsm", "curl", "dispatch", "editline", "i386", "libexslt", "libkern",
+    "libxml", "libxml2", "libxslt", "mach", "mach-o", "mach_debug", "machine", "malloc", "net", "netinet", "netinet6",
+    "objc", "os", "pcap", "pthread", "readline", "security", "servers", "simd", "sys", "uuid", "xar", "xpc"};
 
 // Prefixes of the lower-case C families of the SDK's libraries: the Objective-C runtime, libdispatch, libSystem's
 // os_*, XPC, Mach, pthreads, the BSD and POSIX groups, and the libraries the SDK ships (sqlite3, libxml2, zlib).
 constexpr std::array kSystemFunctionPrefixes = {
     "acl_", "adler32", "arc4random", "asl_", "backtrace", "block_", "class_", "compress", "copyfile", "crc32",
-    "deflate", "dispatch_", "dladdr", "dlclose", "dlerror", "dlopen", "dlsym", "dns_", "dyld_", "fts_", "getifaddrs",
-    "freeifaddrs", "getxattr", "setxattr", "removexattr", "listxattr", "gz", "host_", "if_", "imp_", "inet_",
-    "inflate", "ivar_", "kevent", "kqueue", "launch_", "mach_", "malloc_", "method_", "nw_", "object_", "objc_",
-    "os_", "posix_", "proc_", "property_", "protocol_", "pthread_", "sec_", "sel_", "sqlite3_", "sysctl", "sysdir_",
-    "task_", "thread_", "uncompress", "uuid_", "vm_", "xml", "xpc_", "xslt", "zlib", "zError"};
+    "deflate", "dispatch_", "dladdr", "dlclose", "dlerror", "dlopen", "dlsym", "dns_", "dyld_", "exslt", "fts_",
+    "getifaddrs", "freeifaddrs", "getxattr", "setxattr", "removexattr", "listxattr", "gz", "host_", "if_", "imp_",
+    "inet_", "inflate", "ivar_", "kevent", "kqueue", "launch_", "mach_", "malloc_", "method_", "nw_", "object_",
+    "objc_", "os_", "posix_", "proc_", "property_", "protocol_", "pthread_", "sec_", "sel_", "sqlite3_", "sysctl",
+    "sysdir_", "task_", "thread_", "uncompress", "uuid_", "vm_", "xml", "xpc_", "xslt", "zlib", "zError"};
 
 // Lower-case functions of the C library, POSIX and BSD that projects call and that have no family prefix.
 constexpr std::array kSystemFunctions = {
