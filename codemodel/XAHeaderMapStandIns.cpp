@@ -6,6 +6,7 @@
 #include "core/XAUserFolders.h"
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
+#include "project/XAProjectHeaderChoice.h"
 #include "project/XAProjectTarget.h"
 #include "project/XATargetHeaders.h"
 
@@ -128,6 +129,7 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         const TargetProduct product = productOfTarget(project, *target, buildConfigurationName);
         headers.productName = product.name;
         headers.sdk = product.sdk;
+        headers.sourceFolders = XASourceFoldersOfTarget(*target);
         TargetEntries entries = entriesOfTarget(*target, product);
         headers.ownEntries = std::move(entries.own);
         allTargetEntries_.insert(entries.exported.begin(), entries.exported.end());
@@ -144,8 +146,8 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
         if (file && (file->isHeaderFile() || file->isPrefixHeader())) {
             if (const std::optional<std::string> path = absolutePathOnDisk(*file)) {
                 const auto frameworkInclude = frameworkIncludes.find(*path);
-                projectEntries_.emplace(xa_lastPathComponent(*path),
-                                        frameworkInclude == frameworkIncludes.end() ? *path : frameworkInclude->second);
+                projectHeaders_.push_back(
+                    {*path, frameworkInclude == frameworkIncludes.end() ? *path : frameworkInclude->second});
             }
         }
     }
@@ -204,13 +206,16 @@ std::optional<XAHeaderMapEntries> XAHeaderMapStandIns::entriesForHeaderMap(const
         }
         return entries;
     }
-    case XAHeaderMapKind::ProjectHeaders:
-        return projectEntries_;
+    case XAHeaderMapKind::ProjectHeaders: {
+        XAHeaderMapEntries entries;
+        XAAddProjectHeaders(entries, projectHeaders_, target ? target->sourceFolders : std::vector<std::string>());
+        return entries;
+    }
     case XAHeaderMapKind::GeneratedFiles:
         return std::nullopt;
     case XAHeaderMapKind::Target: {
         XAHeaderMapEntries entries = target ? target->ownEntries : XAHeaderMapEntries();
-        entries.insert(projectEntries_.begin(), projectEntries_.end());
+        XAAddProjectHeaders(entries, projectHeaders_, target ? target->sourceFolders : std::vector<std::string>());
         return entries;
     }
     }

@@ -13,7 +13,8 @@
 //                                      import them so)
 //   <Product>-all-target-headers.hmap  every target's headers by file name, and their public and private headers
 //                                      also as <ProductName>/<Header>.h
-//   <Product>-project-headers.hmap     every header file of the project by file name
+//   <Product>-project-headers.hmap     every header file of the project by file name (of several of one name, the
+//                                      one nearest to the target's sources)
 //   <Product>-generated-files.hmap     nothing to stand in for: a build that writes no files generates none
 //   <Product>.hmap                     the single map of older builds: the own-target and project-header entries
 //
@@ -33,6 +34,7 @@
 // Made from the project on one thread; afterwards standInForHeaderMap may be called from any thread.
 
 #include "core/XAHeaderMap.h"
+#include "project/XAProjectHeaderChoice.h"
 
 #include <map>
 #include <mutex>
@@ -70,6 +72,7 @@ private:
         std::string productName;
         std::string sdk; // the resolved SDKROOT
         XAHeaderMapEntries ownEntries;
+        std::vector<std::string> sourceFolders; // where the target's source files lie
     };
 
     const TargetHeaders *targetOfHeaderMap(const std::string &loggedPath, const std::string &productPrefix) const;
@@ -87,7 +90,7 @@ private:
         XAHeaderMapEntries frameworkEntries; // the file name of each, to its framework include
     };
     std::vector<ModuleFrameworkEntries> moduleFrameworkEntries_;
-    XAHeaderMapEntries projectEntries_;
+    std::vector<XAProjectHeader> projectHeaders_; // every header of the project, in its order
     std::string folder_;
 
     std::mutex mutex_;

@@ -3,6 +3,7 @@
 #include "core/XAPaths.h"
 #include "platform/devtools/XAStandInProject.h"
 #include "project/XAProjectFile.h"
+#include "project/XAProjectHeaderChoice.h"
 #include "project/XAProjectTarget.h"
 #include "project/XATargetHeaders.h"
 
@@ -48,23 +49,38 @@ XAHeaderMapEntries XAProjectHeaderMapEntries(const XAStandInProject &project, co
     XAHeaderMapEntries entries;
     const TargetProduct own = productOf(project, target, input);
     addProductHeaders(entries, own.name, XATargetHeaders(target), true);
+    struct OtherTarget {
+        TargetProduct product;
+        std::vector<XATargetHeader> headers;
+    };
+    std::vector<OtherTarget> others;
+    // Frameworks of the same SDK that define a module and that the build builds are found through the framework
+    // search path, inside their modules, as the checker's maps leave them (an import in another letter case is then
+    // completed as such); so is a framework of another SDK under one of their product names (one framework target per
+    // platform over the same headers), whose headers are the built framework's.
+    std::set<std::string> productsOnTheSearchPath;
     for (const auto &other : project.targets()) {
         // Only a target with headers to offer is worth resolving the settings of.
-        const std::vector<XATargetHeader> otherHeaders =
+        std::vector<XATargetHeader> headers =
             other.get() == &target ? std::vector<XATargetHeader>{} : XATargetHeaders(*other);
-        if (otherHeaders.empty()) {
+        if (headers.empty()) {
             continue;
         }
-        // A framework of the same SDK that defines a module and that the build builds is found through the framework
-        // search path, inside its module, as the checker's maps leave it (an import in another letter case is then
-        // completed as such).
-        const TargetProduct product = productOf(project, *other, input);
-        if (!product.isModuleFramework || product.sdk != own.sdk || !builtTargets.contains(other.get())) {
-            addProductHeaders(entries, product.name, otherHeaders, false);
+        TargetProduct product = productOf(project, *other, input);
+        if (product.isModuleFramework && product.sdk == own.sdk && builtTargets.contains(other.get())) {
+            productsOnTheSearchPath.insert(product.name);
+        }
+        others.push_back({std::move(product), std::move(headers)});
+    }
+    for (const OtherTarget &other : others) {
+        if (!productsOnTheSearchPath.contains(other.product.name)) {
+            addProductHeaders(entries, other.product.name, other.headers, false);
         }
     }
+    std::vector<XAProjectHeader> projectHeaders;
     for (const std::string &header : project.headerFiles()) {
-        entries.emplace(xa_lastPathComponent(header), header);
+        projectHeaders.push_back({header, header});
     }
+    XAAddProjectHeaders(entries, projectHeaders, XASourceFoldersOfTarget(target));
     return entries;
 }

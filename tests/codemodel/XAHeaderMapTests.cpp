@@ -2,6 +2,7 @@
 #include "core/XAHeaderMap.h"
 
 #include "codemodel/XABuildTestSupport.h"
+#include "codemodel/XAFrameworkAppVariants.h"
 #include "codemodel/XATranslationUnit.h"
 
 #include <sys/stat.h>
@@ -345,47 +346,13 @@ TEST_F(XAHeaderMapStandInsTest, AFrameworkTheBuildDidNotBuildIsReachedAtItsSourc
 // lists first: a header of the module that the map sent to its source file after the module was loaded (here by a
 // public header that the umbrella header leaves out) would be the module's header, imported but not visible.
 TEST_F(XAHeaderMapStandInsTest, AFrameworkOfTheSameNameForAnotherSDKLeavesTheBuiltOneInItsModule) {
-    const std::string twin =
-        "\t\t1D0000000000000000000030 /* KitWidget.h in Headers */ = {isa = PBXBuildFile; "
-        "fileRef = 1F0000000000000000000002; settings = {ATTRIBUTES = (Public, ); }; };\n"
-        "\t\t1D0000000000000000000031 /* KitInternal.h in Headers */ = {isa = PBXBuildFile; "
-        "fileRef = 1F0000000000000000000003; settings = {ATTRIBUTES = (Public, ); }; };\n"
-        "\t\t1B0000000000000000000032 /* Headers */ = {isa = PBXHeadersBuildPhase; buildActionMask = 2147483647; "
-        "files = (1D0000000000000000000030, 1D0000000000000000000031, ); runOnlyForDeploymentPostprocessing = 0; };\n"
-        "\t\t1A0000000000000000000033 /* KitMac */ = {isa = PBXNativeTarget; buildConfigurationList = "
-        "170000000000000000000034; buildPhases = (1B0000000000000000000032, ); buildRules = (); dependencies = (); "
-        "name = KitMac; productName = Kit; productType = \"com.apple.product-type.framework\"; };\n"
-        "\t\t150000000000000000000035 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {PRODUCT_NAME = Kit; "
-        "DEFINES_MODULE = YES; SDKROOT = macosx; }; name = Debug; };\n"
-        "\t\t170000000000000000000034 = {isa = XCConfigurationList; buildConfigurations = "
-        "(150000000000000000000035, ); defaultConfigurationName = Debug; };\n";
-    struct Case {
-        const char *name;
-        std::string targets;
-    };
-    const std::vector<Case> cases = {
-        {"the macOS framework listed last",
-         "\t\t\t\t1A0000000000000000000014,\n\t\t\t\t1A000000000000000000001B,\n\t\t\t\t1A0000000000000000000033,\n"},
-        {"the macOS framework listed first",
-         "\t\t\t\t1A0000000000000000000033,\n\t\t\t\t1A0000000000000000000014,\n\t\t\t\t1A000000000000000000001B,\n"},
-    };
-    for (const Case &testCase : cases) {
-        SCOPED_TRACE(testCase.name);
+    for (const XAFrameworkTwinOrder order :
+         {XAFrameworkTwinOrder::MacFrameworkLast, XAFrameworkTwinOrder::MacFrameworkFirst}) {
+        SCOPED_TRACE(order == XAFrameworkTwinOrder::MacFrameworkLast ? "the macOS framework listed last"
+                                                                     : "the macOS framework listed first");
         const std::string folder = copiedFixture("FrameworkApp");
-        const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
-        XAError error;
-        std::optional<std::string> contents = XAContentsOfFile(pbxproj, &error);
-        ASSERT_TRUE(contents) << error.message;
-        const std::string objects = "\tobjects = {\n";
-        const std::string targets = "\t\t\t\t1A0000000000000000000014,\n\t\t\t\t1A000000000000000000001B,\n";
-        const std::string privateHeader = "Private,";
-        for (const std::string *found : {&objects, &targets, &privateHeader}) {
-            ASSERT_NE(contents->find(*found), std::string::npos) << *found;
-        }
-        contents->insert(contents->find(objects) + objects.size(), twin);
-        contents->replace(contents->find(targets), targets.size(), testCase.targets);
-        contents->replace(contents->find(privateHeader), privateHeader.size(), "Public,");
-        std::ofstream(pbxproj) << *contents;
+        XAAddMacFrameworkTwin(folder, order);
+        ASSERT_FALSE(HasFatalFailure());
         std::ofstream(folder + "/App/main.m")
             << "#pragma clang diagnostic ignored \"-Wincomplete-umbrella\" // the umbrella header leaves it out\n"
                "#import \"KitInternal.h\"\n#import \"KitWidget.h\"\n\n"
@@ -402,6 +369,27 @@ TEST_F(XAHeaderMapStandInsTest, AFrameworkOfTheSameNameForAnotherSDKLeavesTheBui
         expectEveryFileParses(*build(project, "App", "Debug"));
         fs::remove_all(folder);
     }
+}
+
+// Two headers of one file name, each beside the sources of its own target (a project of several applications, each
+// with its AppDelegate.h): each target's project map sends the name to its own, though the project lists the
+// framework's first.
+TEST_F(XAHeaderMapStandInsTest, OfHeadersOfOneNameEachTargetsProjectMapTakesTheOneNearestItsSources) {
+    const std::string folder = copiedFixture("FrameworkApp");
+    XAAddFrameworkAppDelegateHeader(folder);
+    ASSERT_FALSE(HasFatalFailure());
+    auto project = loadedProject(folder + "/FrameworkApp.xcodeproj");
+    XAHeaderMapStandIns standIns(*project, "Debug", "App");
+    for (const std::string target : {"App", "Kit"}) {
+        SCOPED_TRACE(target);
+        for (const std::string map : {"-project-headers.hmap", ".hmap"}) {
+            const std::optional<XAHeaderMapEntries> entries =
+                standIns.entriesForHeaderMap(logged(target, target + map));
+            ASSERT_TRUE(entries) << map;
+            EXPECT_THAT(entries->at("AppDelegate.h"), ::testing::EndsWith("/" + target + "/AppDelegate.h")) << map;
+        }
+    }
+    fs::remove_all(folder);
 }
 
 // A prefix header is of a header type as well: an old prefix header imports another one by its name alone, through

@@ -1,3 +1,4 @@
+#include "codemodel/XAFrameworkAppVariants.h"
 #include "platform/XASDKStandInParsing.h"
 #include "platform/XAStagedProgramSupport.h"
 
@@ -497,6 +498,67 @@ TEST(XcodebuildBuildLogTest, TheCompletionsMapLeavesABuiltModuleFrameworkToTheFr
     }
 }
 
+// One framework target per platform over the same headers and under one product name: the map of the iOS application
+// leaves the names of the built iOS framework's headers to the framework search path, whichever target the project
+// lists first; the macOS twin, not built, does not send them to their source files either.
+TEST(XcodebuildBuildLogTest, TheCompletionsMapLeavesTheOtherPlatformsTwinOfABuiltFrameworkToTheSearchPathToo) {
+    for (const XAFrameworkTwinOrder order :
+         {XAFrameworkTwinOrder::MacFrameworkLast, XAFrameworkTwinOrder::MacFrameworkFirst}) {
+        SCOPED_TRACE(order == XAFrameworkTwinOrder::MacFrameworkLast ? "macOS framework last"
+                                                                     : "macOS framework first");
+        TemporaryFolder copy;
+        const std::string folder = copy.path() + "/FrameworkApp";
+        fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder, fs::copy_options::recursive);
+        XAAddMacFrameworkTwin(folder, order);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        std::string error;
+        const std::optional<XAStandInProject> project =
+            XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
+        ASSERT_TRUE(project) << error;
+        std::map<std::string, const XAProjectTarget *> targets;
+        for (const auto &target : project->targets()) {
+            targets[target->name()] = target.get();
+        }
+        ASSERT_TRUE(targets.contains("App") && targets.contains("Kit") && targets.contains("KitMac"));
+        XATargetBuildSettingsInput input;
+        input.action = "build";
+        input.configurationName = "Debug";
+        const XAHeaderMapEntries app =
+            XAProjectHeaderMapEntries(*project, *targets["App"], input, {targets["App"], targets["Kit"]});
+        for (const std::string header : {"KitWidget.h", "KitInternal.h"}) {
+            EXPECT_FALSE(app.contains("Kit/" + header)) << header;
+            EXPECT_TRUE(app.contains(header)) << header;
+        }
+    }
+}
+
+// Of two headers of one file name, each target's map for the completion takes the one beside its own sources.
+TEST(XcodebuildBuildLogTest, TheCompletionsMapTakesOfHeadersOfOneNameTheOneNearestTheTargetsSources) {
+    TemporaryFolder copy;
+    const std::string folder = copy.path() + "/FrameworkApp";
+    fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder, fs::copy_options::recursive);
+    XAAddFrameworkAppDelegateHeader(folder);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
+    std::string error;
+    const std::optional<XAStandInProject> project =
+        XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
+    ASSERT_TRUE(project) << error;
+    XATargetBuildSettingsInput input;
+    input.action = "build";
+    input.configurationName = "Debug";
+    for (const auto &target : project->targets()) {
+        SCOPED_TRACE(target->name());
+        const XAHeaderMapEntries entries = XAProjectHeaderMapEntries(*project, *target, input, {target.get()});
+        ASSERT_TRUE(entries.contains("AppDelegate.h"));
+        EXPECT_TRUE(entries.at("AppDelegate.h").ends_with("/" + target->name() + "/AppDelegate.h"))
+            << entries.at("AppDelegate.h");
+    }
+}
+
 // A framework's own private module map (MODULEMAP_PRIVATE_FILE) lands beside its module map, where the compiler finds
 // the Name_Private module.
 TEST(XcodebuildBuildLogTest, AFrameworksPrivateModuleMapIsLinkedIntoItsModules) {
@@ -977,8 +1039,8 @@ TEST(XcodebuildBuildTest, PackageFoldersTheProjectReferencesProvideTheirProducts
     }
     std::ofstream(pbxproj, std::ios::trunc) << text;
     ProductsFolder products;
-    BuildRun run = runBuild(projectRequest(folder + "/Examples/App.xcodeproj", {"App"}, "Debug"), products,
-                            folder + "/Examples");
+    BuildRun run =
+        runBuild(projectRequest(folder + "/Examples/App.xcodeproj", {"App"}, "Debug"), products, folder + "/Examples");
     ASSERT_EQ(run.output.status, 0) << run.output.standardError;
     const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("App", "App"), "CompileC");
     ASSERT_EQ(compiles.size(), 1u);
