@@ -2,6 +2,7 @@
 
 #include "app/controls/XAColorExtensions.h"
 #include "app/controls/XARoundedRectangles.h"
+#include "app/shell/XADispatch.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -117,16 +118,14 @@ void XAProgressIndicator::xa_bindToProgress(XAOperationProgress *progress) {
         return;
     }
     QPointer<XAProgressIndicator> self(this);
-    // Changes come from the run's threads: only a snapshot travels, and only the GUI thread applies it.
+    // Changes come from the run's threads: only a snapshot travels, and only the GUI thread applies it, through the
+    // hand-over that tells ThreadSanitizer where the snapshot crosses threads.
     observation_ = progress->observe([self](const XAOperationProgressState &state) {
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, state] {
-                if (self) {
-                    self->updateStateFromProgress(state);
-                }
-            },
-            Qt::QueuedConnection);
+        XADispatchToMain([self, state] {
+            if (self) {
+                self->updateStateFromProgress(state);
+            }
+        });
     });
     updateStateFromProgress(progress->state());
     startAnimation();
