@@ -404,6 +404,14 @@ TEST(XARealProjectsScriptTest, CountsReferenceCountingThatDoesNotMatchTheTargets
     }
 }
 
+// What the SDK declares unavailable on the target's platform (here a file protection of iOS in a macOS app) fails in
+// Xcode as well: the file's errors are the project's own code.
+TEST(XARealProjectsScriptTest, CountsAnAPIUnavailableOnTheTargetsPlatformAsTheProjectsOwnCode) {
+    EXPECT_THAT(reportOfAppWithCode(true, "\nNSDataWritingOptions AppProtection(void) { "
+                                          "return NSDataWritingFileProtectionComplete; }\n"),
+                testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
+}
+
 // A function given where the runtime expects an IMP, when its own type is neither form of IMP (void (*)(void) with
 // strict message dispatch, id (*)(id, SEL, ...) without), fails in Xcode as well, whatever the build: the file's errors
 // are the project's own code. A function given for a callback type of another framework stays an SDK gap (the SDK's
