@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -463,37 +464,70 @@ TEST(XcodebuildBuildLogTest, FrameworkHeadersAreLinkedIntoTheProduct) {
     }
 }
 
+namespace {
+
+// The FrameworkApp fixture as the stand-in reads it, from a copy in `copy` that `vary` rewrote first, if given, with
+// its targets by name.
+struct FrameworkAppProject {
+    std::optional<XAStandInProject> project;
+    std::map<std::string, const XAProjectTarget *> targets;
+};
+
+FrameworkAppProject readFrameworkApp(const TemporaryFolder &copy,
+                                     const std::function<void(const std::string &)> &vary = nullptr) {
+    FrameworkAppProject read;
+    std::string folder = sourceFolder("tests/fixtures/projects/FrameworkApp");
+    if (vary) {
+        fs::copy(folder, copy.path() + "/FrameworkApp", fs::copy_options::recursive);
+        folder = copy.path() + "/FrameworkApp";
+        vary(folder);
+        if (::testing::Test::HasFatalFailure()) {
+            return read;
+        }
+    }
+    std::string error;
+    read.project = XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
+    EXPECT_TRUE(read.project) << error;
+    if (read.project) {
+        for (const auto &target : read.project->targets()) {
+            read.targets[target->name()] = target.get();
+        }
+    }
+    return read;
+}
+
+XATargetBuildSettingsInput debugBuild() {
+    XATargetBuildSettingsInput input;
+    input.action = "build";
+    input.configurationName = "Debug";
+    return input;
+}
+
+} // namespace
+
 // The map the SDK completion parses with offers another target's headers as <Kit/Header.h> only where the checker's
 // maps do: a framework that defines a module and that the build builds is left to the framework search path (inside
 // its module, where an import in another letter case is completed as such); one the build does not build is reached
 // at its sources.
 TEST(XcodebuildBuildLogTest, TheCompletionsMapLeavesABuiltModuleFrameworkToTheFrameworkSearchPath) {
-    const std::string folder = sourceFolder("tests/fixtures/projects/FrameworkApp");
-    std::string error;
-    const std::optional<XAStandInProject> project =
-        XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
-    ASSERT_TRUE(project) << error;
-    std::map<std::string, const XAProjectTarget *> targets;
-    for (const auto &target : project->targets()) {
-        targets[target->name()] = target.get();
-    }
-    ASSERT_TRUE(targets.contains("App") && targets.contains("Kit"));
-    XATargetBuildSettingsInput input;
-    input.action = "build";
-    input.configurationName = "Debug";
+    TemporaryFolder copy;
+    FrameworkAppProject read = readFrameworkApp(copy);
+    ASSERT_TRUE(read.project);
+    ASSERT_TRUE(read.targets.contains("App") && read.targets.contains("Kit"));
+    const XAStandInProject &project = *read.project;
     for (const bool kitBuilt : {true, false}) {
         SCOPED_TRACE(kitBuilt ? "Kit built" : "Kit not built");
-        std::set<const XAProjectTarget *> built = {targets["App"]};
+        std::set<const XAProjectTarget *> built = {read.targets["App"]};
         if (kitBuilt) {
-            built.insert(targets["Kit"]);
+            built.insert(read.targets["Kit"]);
         }
-        const XAHeaderMapEntries app = XAProjectHeaderMapEntries(*project, *targets["App"], input, built);
+        const XAHeaderMapEntries app = XAProjectHeaderMapEntries(project, *read.targets["App"], debugBuild(), built);
         EXPECT_EQ(app.contains("Kit/KitWidget.h"), !kitBuilt);
         EXPECT_EQ(app.contains("Kit/KitInternal.h"), !kitBuilt);
         EXPECT_FALSE(app.contains("Kit/KitProject.h"));
         EXPECT_TRUE(app.contains("KitWidget.h"));
         // The framework's own sources reach all of its headers so.
-        const XAHeaderMapEntries kit = XAProjectHeaderMapEntries(*project, *targets["Kit"], input, built);
+        const XAHeaderMapEntries kit = XAProjectHeaderMapEntries(project, *read.targets["Kit"], debugBuild(), built);
         EXPECT_TRUE(kit.contains("Kit/KitWidget.h") && kit.contains("Kit/KitProject.h"));
     }
 }
@@ -507,26 +541,12 @@ TEST(XcodebuildBuildLogTest, TheCompletionsMapLeavesTheOtherPlatformsTwinOfABuil
         SCOPED_TRACE(order == XAFrameworkTwinOrder::MacFrameworkLast ? "macOS framework last"
                                                                      : "macOS framework first");
         TemporaryFolder copy;
-        const std::string folder = copy.path() + "/FrameworkApp";
-        fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder, fs::copy_options::recursive);
-        XAAddMacFrameworkTwin(folder, order);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
-        std::string error;
-        const std::optional<XAStandInProject> project =
-            XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
-        ASSERT_TRUE(project) << error;
-        std::map<std::string, const XAProjectTarget *> targets;
-        for (const auto &target : project->targets()) {
-            targets[target->name()] = target.get();
-        }
-        ASSERT_TRUE(targets.contains("App") && targets.contains("Kit") && targets.contains("KitMac"));
-        XATargetBuildSettingsInput input;
-        input.action = "build";
-        input.configurationName = "Debug";
-        const XAHeaderMapEntries app =
-            XAProjectHeaderMapEntries(*project, *targets["App"], input, {targets["App"], targets["Kit"]});
+        FrameworkAppProject read =
+            readFrameworkApp(copy, [order](const std::string &folder) { XAAddMacFrameworkTwin(folder, order); });
+        ASSERT_TRUE(read.project);
+        ASSERT_TRUE(read.targets.contains("App") && read.targets.contains("Kit") && read.targets.contains("KitMac"));
+        const XAHeaderMapEntries app = XAProjectHeaderMapEntries(*read.project, *read.targets["App"], debugBuild(),
+                                                                 {read.targets["App"], read.targets["Kit"]});
         for (const std::string header : {"KitWidget.h", "KitInternal.h"}) {
             EXPECT_FALSE(app.contains("Kit/" + header)) << header;
             EXPECT_TRUE(app.contains(header)) << header;
@@ -537,24 +557,13 @@ TEST(XcodebuildBuildLogTest, TheCompletionsMapLeavesTheOtherPlatformsTwinOfABuil
 // Of two headers of one file name, each target's map for the completion takes the one beside its own sources.
 TEST(XcodebuildBuildLogTest, TheCompletionsMapTakesOfHeadersOfOneNameTheOneNearestTheTargetsSources) {
     TemporaryFolder copy;
-    const std::string folder = copy.path() + "/FrameworkApp";
-    fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder, fs::copy_options::recursive);
-    XAAddFrameworkAppDelegateHeader(folder);
-    if (::testing::Test::HasFatalFailure()) {
-        return;
-    }
-    std::string error;
-    const std::optional<XAStandInProject> project =
-        XAStandInProject::read(folder + "/FrameworkApp.xcodeproj", folder, &error);
-    ASSERT_TRUE(project) << error;
-    XATargetBuildSettingsInput input;
-    input.action = "build";
-    input.configurationName = "Debug";
-    for (const auto &target : project->targets()) {
-        SCOPED_TRACE(target->name());
-        const XAHeaderMapEntries entries = XAProjectHeaderMapEntries(*project, *target, input, {target.get()});
+    FrameworkAppProject read = readFrameworkApp(copy, XAAddFrameworkAppDelegateHeader);
+    ASSERT_TRUE(read.project);
+    for (const auto &[name, target] : read.targets) {
+        SCOPED_TRACE(name);
+        const XAHeaderMapEntries entries = XAProjectHeaderMapEntries(*read.project, *target, debugBuild(), {target});
         ASSERT_TRUE(entries.contains("AppDelegate.h"));
-        EXPECT_TRUE(entries.at("AppDelegate.h").ends_with("/" + target->name() + "/AppDelegate.h"))
+        EXPECT_TRUE(entries.at("AppDelegate.h").ends_with("/" + name + "/AppDelegate.h"))
             << entries.at("AppDelegate.h");
     }
 }
