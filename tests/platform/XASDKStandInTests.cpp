@@ -787,6 +787,14 @@ static const void *TDTagKey = &TDTagKey;
 NSUInteger TDLength(NSString *string) {
     return ((NSUInteger (*)(id, SEL))objc_msgSend)(string, @selector(length));
 }
+
+// The forwarding entry point and method_invoke take the prototype of an IMP, so they stand as implementations.
+BOOL TDForwardsLength(Class cls) {
+    Method method = class_getInstanceMethod(cls, @selector(length));
+    IMP previous = class_replaceMethod(cls, @selector(length), _objc_msgForward, method_getTypeEncoding(method));
+    IMP invoke = method_invoke;
+    return previous != _objc_msgForward && invoke != NULL;
+}
 )"},
         {"AvailabilityChecks", iOSDevice(), R"(
 #import <Foundation/Foundation.h>

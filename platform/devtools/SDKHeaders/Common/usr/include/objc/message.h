@@ -42,15 +42,19 @@ OBJC_EXPORT long double objc_msgSend_fpret(id _Nullable self, SEL _Nonnull op, .
 #endif
 #endif
 
-/* The forwarding entry points: an implementation that sends a message through -forwardInvocation:. The plain one
- * has the prototype of an IMP, so that it can stand as a method's implementation without a cast. */
+/* The forwarding entry points and method_invoke: implementations that a method can take without a cast, so they have
+ * the prototype of an IMP (objc/objc.h), strict or old. */
+#if !OBJC_OLD_DISPATCH_PROTOTYPES
+OBJC_EXPORT void _objc_msgForward(void);
+OBJC_EXPORT void method_invoke(void) __attribute__((availability(ios, introduced = 2.0)));
+#else
 OBJC_EXPORT id _Nullable _objc_msgForward(id _Nonnull receiver, SEL _Nonnull sel, ...);
+OBJC_EXPORT id _Nullable method_invoke(id _Nullable receiver, Method _Nonnull m, ...)
+    __attribute__((availability(ios, introduced = 2.0)));
+#endif
 #if !defined(__arm64__) && !defined(__aarch64__)
 OBJC_EXPORT void _objc_msgForward_stret(void);
 #endif
-
-OBJC_EXPORT id _Nullable method_invoke(id _Nullable receiver, Method _Nonnull m, ...)
-    __attribute__((availability(ios, introduced = 2.0)));
 
 #pragma clang assume_nonnull end
 
