@@ -2842,6 +2842,18 @@ NSArray<NSString *> *TDQuery(NSString *expression) {
     xmlFree(text);
     return values;
 }
+
+// Copies of a node's parts, as an XML wrapper's -copy makes them, and its output options.
+void TDCopyParts(xmlNodePtr node, xmlDocPtr document, BOOL expandEmpty) {
+    initGenericErrorDefaultFunc(NULL);
+    xmlAttrPtr attribute = xmlCopyProp(NULL, node->properties);
+    xmlNsPtr ns = xmlCopyNamespace(node->nsDef);
+    xmlDtdPtr dtd = xmlCopyDtd(xmlGetIntSubset(document));
+    xmlFreeProp(attribute);
+    xmlFreeNs(ns);
+    xmlFreeDtd(dtd);
+    xmlSaveNoEmptyTags = expandEmpty ? 1 : 0;
+}
 )"},
         {"FileControlThroughCocoaAndChildStatusThroughStdlib", onMac(), R"(
 #import <Cocoa/Cocoa.h>

@@ -217,6 +217,10 @@ XMLPUBFUN xmlNodePtr XMLCALL xmlDocSetRootElement(xmlDocPtr doc, xmlNodePtr root
 XMLPUBFUN xmlDtdPtr XMLCALL xmlCreateIntSubset(xmlDocPtr doc, const xmlChar *name, const xmlChar *ExternalID,
                                                const xmlChar *SystemID);
 XMLPUBFUN xmlDtdPtr XMLCALL xmlGetIntSubset(const xmlDoc *doc);
+XMLPUBFUN xmlDtdPtr XMLCALL xmlNewDtd(xmlDocPtr doc, const xmlChar *name, const xmlChar *ExternalID,
+                                      const xmlChar *SystemID);
+XMLPUBFUN xmlDtdPtr XMLCALL xmlCopyDtd(xmlDtdPtr dtd);
+XMLPUBFUN void XMLCALL xmlFreeDtd(xmlDtdPtr cur);
 
 /* Nodes. */
 XMLPUBFUN xmlNodePtr XMLCALL xmlNewNode(xmlNsPtr ns, const xmlChar *name);
@@ -287,11 +291,15 @@ XMLPUBFUN int XMLCALL xmlUnsetNsProp(xmlNodePtr node, xmlNsPtr ns, const xmlChar
 XMLPUBFUN int XMLCALL xmlRemoveProp(xmlAttrPtr cur);
 XMLPUBFUN void XMLCALL xmlFreeProp(xmlAttrPtr cur);
 XMLPUBFUN void XMLCALL xmlFreePropList(xmlAttrPtr cur);
+XMLPUBFUN xmlAttrPtr XMLCALL xmlCopyProp(xmlNodePtr target, xmlAttrPtr cur);
+XMLPUBFUN xmlAttrPtr XMLCALL xmlCopyPropList(xmlNodePtr target, xmlAttrPtr cur);
 
 /* Namespaces. */
 XMLPUBFUN xmlNsPtr XMLCALL xmlNewNs(xmlNodePtr node, const xmlChar *href, const xmlChar *prefix);
 XMLPUBFUN void XMLCALL xmlFreeNs(xmlNsPtr cur);
 XMLPUBFUN void XMLCALL xmlFreeNsList(xmlNsPtr cur);
+XMLPUBFUN xmlNsPtr XMLCALL xmlCopyNamespace(xmlNsPtr cur);
+XMLPUBFUN xmlNsPtr XMLCALL xmlCopyNamespaceList(xmlNsPtr cur);
 XMLPUBFUN void XMLCALL xmlSetNs(xmlNodePtr node, xmlNsPtr ns);
 XMLPUBFUN xmlNsPtr XMLCALL xmlSearchNs(xmlDocPtr doc, xmlNodePtr node, const xmlChar *nameSpace);
 XMLPUBFUN xmlNsPtr XMLCALL xmlSearchNsByHref(xmlDocPtr doc, xmlNodePtr node, const xmlChar *href);
@@ -327,6 +335,9 @@ XMLPUBFUN int XMLCALL xmlSaveFileEnc(const char *filename, xmlDocPtr cur, const 
 XMLPUBFUN int XMLCALL xmlSaveFormatFileEnc(const char *filename, xmlDocPtr cur, const char *encoding, int format);
 XMLPUBFUN int XMLCALL xmlKeepBlanksDefault(int val);
 XMLPUBVAR int xmlIndentTreeOutput;
+/* Whether empty elements are saved as a start and an end tag; one per thread. */
+XMLPUBFUN int *XMLCALL __xmlSaveNoEmptyTags(void);
+#define xmlSaveNoEmptyTags (*(__xmlSaveNoEmptyTags()))
 
 #ifdef __cplusplus
 }

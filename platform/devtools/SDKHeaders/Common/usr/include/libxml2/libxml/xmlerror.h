@@ -80,6 +80,7 @@ typedef void(XMLCDECL *xmlGenericErrorFunc)(void *ctx, const char *msg, ...) LIB
 typedef void(XMLCALL *xmlStructuredErrorFunc)(void *userData, xmlErrorPtr error);
 
 XMLPUBFUN void XMLCALL xmlSetGenericErrorFunc(void *ctx, xmlGenericErrorFunc handler);
+XMLPUBFUN void XMLCALL initGenericErrorDefaultFunc(xmlGenericErrorFunc *handler);
 XMLPUBFUN void XMLCALL xmlSetStructuredErrorFunc(void *ctx, xmlStructuredErrorFunc handler);
 XMLPUBFUN xmlErrorPtr XMLCALL xmlGetLastError(void);
 XMLPUBFUN void XMLCALL xmlResetLastError(void);
