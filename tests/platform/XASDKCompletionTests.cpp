@@ -314,6 +314,19 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
 // Without ARC a message to a method nobody declares is only a warning, its result taken as `id`: the completion
 // declares the method all the same, typed by its use, whether or not the file has errors besides, and whatever warnings
 // the compile line leaves out. Checked without -w: the warning is gone.
+TEST(SDKCompletionTest, ATypeOfAnSDKLibraryOnTheProjectsHeaderSearchPathIsTheSDKs) {
+    // libxml2's headers, reached as Xcode projects reach them: through -I$(SDKROOT)/usr/include/libxml2.
+    ParseSettings settings = macSettings();
+    settings.extraArguments.push_back("-I" + sdkPath("MacOSX") + "/usr/include/libxml2");
+    const CompletedTarget target({{"Copy.m", "#import <Cocoa/Cocoa.h>\n#import <libxml/tree.h>\n"
+                                             "xmlDtdPtr f(xmlDocPtr document) {\n"
+                                             "    xmlDtdPtr copy = xmlFancyCopyDtd(xmlGetIntSubset(document));\n"
+                                             "    return copy;\n}\n"}},
+                                 &settings);
+    EXPECT_NE(target.header().find("xmlDtdPtr xmlFancyCopyDtd("), std::string::npos) << target.header();
+    EXPECT_EQ(joined(target.errors("Copy.m")), "");
+}
+
 TEST(SDKCompletionTest, AMethodThatAFileWithoutARCSendsIsCompletedThoughOnlyAWarningShowsIt) {
     struct Case {
         UseCase use;

@@ -411,7 +411,10 @@ private:
             XADeclaringFile &entry = known->second;
             entry.skipped = name == context_.completionHeaderPath ||
                             (context_.preamble && context_.preamble->declaringFiles.count(name));
-            entry.sdk = clang_Location_isInSystemHeader(clang_getCursorLocation(cursor)) != 0;
+            // A header of the SDK that a project's header search path reaches (libxml2's, through
+            // $(SDKROOT)/usr/include/libxml2) is the SDK's too, though clang reads it as a user header.
+            entry.sdk = clang_Location_isInSystemHeader(clang_getCursorLocation(cursor)) != 0 ||
+                        (!context_.sdkRoot.empty() && startsWith(name, context_.sdkRoot + "/"));
             entry.spelling = entry.sdk ? importSpelling(name) : "";
             findings_.declaringFiles.insert(name);
             if (entry.sdk && !entry.skipped && context_.sdkHeaders) {
