@@ -699,6 +699,27 @@ TEST(SDKCompletionTest, AProjectFrameworkHeaderSpeltWithAnotherLetterCaseImports
     }
 }
 
+TEST(SDKCompletionTest, AHeaderThatAFrameworksUmbrellaSpellsWithAnotherLetterCaseIsFound) {
+    const TemporaryFolder frameworks;
+    const fs::path framework = writeFramework(
+        frameworks.path(), "Vault",
+        {{"Vault.h", "#import <Foundation/Foundation.h>\n#import <Vault/NSString+VLTHexData.h>\n"},
+         {"NSString+VLTHexdata.h", "#import <Foundation/Foundation.h>\n@interface NSString (VLTHexData)\n"
+                                   "- (NSData *)vlt_dataFromHexString;\n@end\n"}});
+    for (bool modules : {false, true}) {
+        SCOPED_TRACE(modules ? "with modules" : "without modules");
+        ParseSettings settings = macSettings();
+        settings.modules = modules;
+        settings.extraArguments = {"-F" + frameworks.path()};
+        CompletedTarget target(
+            {{"Uses.m", "#import <Vault/Vault.h>\nNSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"}},
+            &settings);
+        ASSERT_FALSE(target.errors("Uses.m", false).empty()) << "the file parses without completion";
+        EXPECT_EQ(joined(target.errors("Uses.m")), "") << target.header();
+        EXPECT_FALSE(fs::exists(framework / "Headers/NSString+VLTHexData.h")); // the framework stays as it is
+    }
+}
+
 TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     // Gadget.h declares the class; Uses.m uses it without importing the header, beside a real SDK gap.
     CompletedTarget target({

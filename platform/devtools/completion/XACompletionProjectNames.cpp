@@ -586,26 +586,62 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     return names;
 }
 
-std::map<std::string, std::string>
-XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
+namespace {
+
+// The angled imports and includes of the headers of the frameworks in those folders ("Name/Header.h").
+std::set<std::string> angledImportsOfFrameworkHeaders(const std::vector<std::string> &frameworkFolders) {
     std::set<std::string> headers;
     addHeadersOfFrameworks(frameworkFolders, headers);
-    std::map<std::string, std::string> spellings;
+    std::set<std::string> spellings;
     for (const std::string &header : headers) {
         const std::string text = XAContentsOfFile(header, nullptr).value_or("");
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
-            const std::optional<std::string> spelling =
-                angledIncludeSpelling(std::string_view(text).substr(start, end - start));
+            if (std::optional<std::string> spelling =
+                    angledIncludeSpelling(std::string_view(text).substr(start, end - start))) {
+                spellings.insert(std::move(*spelling));
+            }
             start = end + 1;
-            if (!spelling) {
-                continue;
-            }
-            if (const std::optional<std::string> correct =
-                    XAProjectFrameworkHeaderIgnoringCase(*spelling, frameworkFolders)) {
-                spellings.emplace(*spelling, *correct);
-            }
         }
     }
     return spellings;
+}
+
+} // namespace
+
+std::map<std::string, std::string>
+XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
+    std::map<std::string, std::string> spellings;
+    for (const std::string &spelling : angledImportsOfFrameworkHeaders(frameworkFolders)) {
+        if (const std::optional<std::string> correct = XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
+            spellings.emplace(spelling, *correct);
+        }
+    }
+    return spellings;
+}
+
+std::map<std::string, std::string>
+XAProjectFrameworkHeaderNamesIgnoringCase(const std::vector<std::string> &frameworkFolders) {
+    std::map<std::string, std::string> headers;
+    for (const std::string &spelling : angledImportsOfFrameworkHeaders(frameworkFolders)) {
+        const std::size_t slash = spelling.find('/');
+        if (slash == std::string::npos || slash == 0 || spelling.find("..") != std::string::npos) {
+            continue;
+        }
+        for (const std::string &folder : frameworkFolders) {
+            const std::filesystem::path framework = std::filesystem::path(folder) / (spelling.substr(0, slash) + ".framework");
+            const std::string spelt = (framework / "Headers" / spelling.substr(slash + 1)).string();
+            std::error_code error;
+            if (!std::filesystem::is_directory(framework, error)) {
+                continue;
+            }
+            if (!std::filesystem::exists(spelt, error)) {
+                if (const std::optional<std::string> meant = xa_existingPathIgnoringCase(spelt)) {
+                    headers.emplace(spelt, *meant);
+                }
+            }
+            break; // the first folder with the framework is where the compiler looks
+        }
+    }
+    return headers;
 }

@@ -45,3 +45,9 @@ std::optional<std::string> XAProjectFrameworkHeaderIgnoringCase(const std::strin
 // are found before any parse.
 std::map<std::string, std::string>
 XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders);
+
+// The headers that the headers of the frameworks in those folders import with the framework's own name but another
+// letter case of the header's (<KeePassKit/NSString+KPKHexData.h> for NSString+KPKHexdata.h), which macOS finds:
+// each path as spelt in its framework's Headers folder, with the path of the header it means.
+std::map<std::string, std::string>
+XAProjectFrameworkHeaderNamesIgnoringCase(const std::vector<std::string> &frameworkFolders);

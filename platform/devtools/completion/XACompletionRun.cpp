@@ -430,18 +430,24 @@ private:
                " {\n  umbrella header \"" + name + ".h\"\n  export *\n  module * { export * }\n}\n";
     }
 
-    // The headers that the project's frameworks import with another letter case than the framework has
+    // The headers that the project's frameworks import with another letter case than the framework or the header has
     // (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework), which macOS finds: each is laid into the SDK's
-    // frameworks as a header that imports the correct spelling, by an overlay that every parse and compile line of the
-    // target reads (a module's build, where these are imported, shows no error to react to).
+    // frameworks as a header that imports the correct spelling, or beside the header it means, by an overlay that
+    // every parse and compile line of the target reads (a module's build, where these are imported, shows no error to
+    // react to).
     void writeFrameworkAliases() {
         const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
         const std::map<std::string, std::string> spellings =
-            XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_);
-        if (sdkRoot.empty() || spellings.empty()) {
+            sdkRoot.empty() ? std::map<std::string, std::string>{}
+                            : XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_);
+        // A header spelt with another letter case than its own name in its framework is laid beside it, in the
+        // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
+        const std::map<std::string, std::string> headerNames =
+            XAProjectFrameworkHeaderNamesIgnoringCase(projectFrameworkFolders_);
+        std::vector<std::pair<std::string, std::string>> files(headerNames.begin(), headerNames.end());
+        if (spellings.empty() && files.empty()) {
             return;
         }
-        std::vector<std::pair<std::string, std::string>> files;
         for (const auto &[spelling, correct] : spellings) {
             const std::size_t slash = spelling.find('/');
             const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) +
