@@ -2865,6 +2865,21 @@ int TDWriteExclusively(const char *path) {
     if (waitpid(-1, &status, WNOHANG) > 0 && WIFEXITED(status)) return WEXITSTATUS(status);
     return descriptor;
 }
+
+// Preallocating a download's file, uncached, as a torrent client does; and writing to a locked stream.
+int TDPreallocate(int descriptor, off_t length, FILE *log) {
+    fstore_t store = {F_ALLOCATECONTIG, F_PEOFPOSMODE, 0, length, 0};
+    if (fcntl(descriptor, F_PREALLOCATE, &store) == -1) {
+        store.fst_flags = F_ALLOCATEALL;
+        fcntl(descriptor, F_PREALLOCATE, &store);
+    }
+    fcntl(descriptor, F_NOCACHE, 1);
+    fcntl(descriptor, F_RDAHEAD, 0);
+    flockfile(log);
+    putc_unlocked('.', log);
+    funlockfile(log);
+    return (int)store.fst_bytesalloc;
+}
 )"},
         {"NetworkFiltersSystemExtensionsUnifiedLogAndAuditTokens",
          withModules(on("MacOSX", "x86_64-apple-macosx10.15")), R"TD(

@@ -41,6 +41,12 @@ __BEGIN_DECLS
 #define F_GETLK 7
 #define F_SETLK 8
 #define F_SETLKW 9
+#define F_PREALLOCATE 42
+#define F_SETSIZE 43
+#define F_RDADVISE 44
+#define F_RDAHEAD 45
+#define F_NOCACHE 48
+#define F_GETPATH 50
 #define F_FULLFSYNC 51
 #define F_DUPFD_CLOEXEC 67
 #define FD_CLOEXEC 1
@@ -66,6 +72,27 @@ struct flock {
     pid_t l_pid;
     short l_type;
     short l_whence;
+};
+
+/* Preallocating a file's storage (F_PREALLOCATE): which blocks, from where. */
+#define F_ALLOCATECONTIG 0x00000002
+#define F_ALLOCATEALL 0x00000004
+#define F_ALLOCATEPERSIST 0x00000008
+#define F_PEOFPOSMODE 3
+#define F_VOLPOSMODE 4
+
+typedef struct fstore {
+    unsigned int fst_flags;
+    int fst_posmode;
+    off_t fst_offset;
+    off_t fst_length;
+    off_t fst_bytesalloc;
+} fstore_t;
+
+/* Advice to read ahead (F_RDADVISE). */
+struct radvisory {
+    off_t ra_offset;
+    int ra_count;
 };
 
 int open(const char *path, int flags, ...);

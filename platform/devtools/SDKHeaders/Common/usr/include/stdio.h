@@ -171,6 +171,11 @@ FILE *funopen(const void *cookie, int (*readfn)(void *, char *, int), int (*writ
 void flockfile(FILE *stream);
 int ftrylockfile(FILE *stream);
 void funlockfile(FILE *stream);
+/* Reading and writing a character of a stream the caller has locked. */
+int getc_unlocked(FILE *stream);
+int getchar_unlocked(void);
+int putc_unlocked(int c, FILE *stream);
+int putchar_unlocked(int c);
 
 __END_DECLS
 
