@@ -492,6 +492,19 @@ BOOL TDCommitPanes(NSArray<NSViewController<TDPreferencesPane> *> *panes, NSObje
     [objects discardEditing];
     return [objects commitEditingAndReturnError:&error];
 }
+
+// A view controller that tells its document about editing, as bindings tell it.
+@interface TDEditingController : NSViewController
+@end
+@implementation TDEditingController
+- (void)objectDidBeginEditing:(id)editor {
+    [self.view.window.windowController.document objectDidBeginEditing:editor];
+    [super objectDidBeginEditing:editor];
+}
+- (void)objectDidEndEditing:(id)editor {
+    [super objectDidEndEditing:editor];
+}
+@end
 )"},
         {"ControlTintFollowsTheSystemAndOrderedActionsMove", onMac("x86_64-apple-macosx10.11"), R"(
 #import <Cocoa/Cocoa.h>

@@ -51,6 +51,13 @@ APPKIT_EXTERN BOOL NSIsControllerMarker(_Nullable id object);
 - (void)objectDidEndEditing:(id<NSEditor>)editor;
 @end
 
+/* Informal protocols before macOS 10.14: every object takes part. */
+@interface NSObject (NSEditor) <NSEditor>
+@end
+
+@interface NSObject (NSEditorRegistration) <NSEditorRegistration>
+@end
+
 APPKIT_EXTERN NSBindingInfoKey NSObservedObjectKey;
 APPKIT_EXTERN NSBindingInfoKey NSObservedKeyPathKey;
 APPKIT_EXTERN NSBindingInfoKey NSOptionsKey;
