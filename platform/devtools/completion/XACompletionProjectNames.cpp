@@ -613,7 +613,8 @@ std::map<std::string, std::string>
 XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
     std::map<std::string, std::string> spellings;
     for (const std::string &spelling : angledImportsOfFrameworkHeaders(frameworkFolders)) {
-        if (const std::optional<std::string> correct = XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
+        if (const std::optional<std::string> correct =
+                XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
             spellings.emplace(spelling, *correct);
         }
     }
@@ -629,7 +630,8 @@ XAProjectFrameworkHeaderNamesIgnoringCase(const std::vector<std::string> &framew
             continue;
         }
         for (const std::string &folder : frameworkFolders) {
-            const std::filesystem::path framework = std::filesystem::path(folder) / (spelling.substr(0, slash) + ".framework");
+            const std::filesystem::path framework =
+                std::filesystem::path(folder) / (spelling.substr(0, slash) + ".framework");
             const std::string spelt = (framework / "Headers" / spelling.substr(slash + 1)).string();
             std::error_code error;
             if (!std::filesystem::is_directory(framework, error)) {
