@@ -320,14 +320,10 @@ TEST_F(XAHeaderMapStandInsTest, AFrameworkTheBuildDidNotBuildIsReachedAtItsSourc
     }
 
     const std::string folder = copiedFixture("FrameworkApp");
-    const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
-    XAError error;
-    std::optional<std::string> contents = XAContentsOfFile(pbxproj, &error);
-    ASSERT_TRUE(contents) << error.message;
     const std::string dependency = "\t\t\t\t16000000000000000000001D,\n";
-    ASSERT_NE(contents->find(dependency), std::string::npos);
-    contents->erase(contents->find(dependency), dependency.size());
-    std::ofstream(pbxproj) << *contents;
+    ASSERT_NO_FATAL_FAILURE(XARewriteFrameworkAppProject(folder, {dependency}, "", [&](std::string &contents) {
+        contents.erase(contents.find(dependency), dependency.size());
+    }));
     std::ofstream(folder + "/App/AppDelegate.m") << "#import \"AppDelegate.h\"\n#import \"KitWidget.h\"\n\n"
                                                     "@implementation AppDelegate\n"
                                                     "- (NSInteger)widgetSize { return [[KitWidget new] size]; }\n"

@@ -54,6 +54,14 @@ const ParseSettings &macSettings() {
     return settings;
 }
 
+// The Mac settings with the frameworks of a folder on the framework search path, with or without modules.
+ParseSettings macSettingsWithFrameworks(const std::string &folder, bool modules) {
+    ParseSettings settings = macSettings();
+    settings.modules = modules;
+    settings.extraArguments = {"-F" + folder};
+    return settings;
+}
+
 // A target of the given files (name -> text) in a temporary folder, completed as the build completes one.
 class CompletedTarget {
 public:
@@ -678,9 +686,7 @@ TEST(SDKCompletionTest, AProjectFrameworkHeaderSpeltWithAnotherLetterCaseImports
                                        "+ (void)log;\n@end\n"}});
     for (bool modules : {false, true}) {
         SCOPED_TRACE(modules ? "with modules" : "without modules");
-        ParseSettings settings = macSettings();
-        settings.modules = modules;
-        settings.extraArguments = {"-F" + frameworks.path()};
+        const ParseSettings settings = macSettingsWithFrameworks(frameworks.path(), modules);
         CompletedTarget target({{"Uses.m", "#import <FancyLog/FancyLog.h>\nvoid f(void) { [FLLogger log]; }\n"},
                                 {"Spells.m", "#import <Foundation/Foundation.h>\n#import <FANCYLOG/FLLogger.h>\n"
                                              "void f(void) { [FLLogger log]; }\n"},
@@ -708,9 +714,7 @@ TEST(SDKCompletionTest, AHeaderThatAFrameworksUmbrellaSpellsWithAnotherLetterCas
                                    "- (NSData *)vlt_dataFromHexString;\n@end\n"}});
     for (bool modules : {false, true}) {
         SCOPED_TRACE(modules ? "with modules" : "without modules");
-        ParseSettings settings = macSettings();
-        settings.modules = modules;
-        settings.extraArguments = {"-F" + frameworks.path()};
+        const ParseSettings settings = macSettingsWithFrameworks(frameworks.path(), modules);
         CompletedTarget target(
             {{"Uses.m", "#import <Vault/Vault.h>\nNSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"}},
             &settings);

@@ -609,41 +609,44 @@ std::set<std::string> angledImportsOfFrameworkHeaders(const std::vector<std::str
 
 } // namespace
 
-std::map<std::string, std::string>
-XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
-    std::map<std::string, std::string> spellings;
+namespace {
+
+// The file a framework header spelt with another letter case of its name means, when the framework's name is spelt as
+// it is: looked for in the first folder that has the framework, where the compiler looks.
+std::optional<std::pair<std::string, std::string>>
+headerFileIgnoringCase(const std::string &spelling, const std::vector<std::string> &frameworkFolders) {
+    const std::size_t slash = spelling.find('/');
+    if (slash == std::string::npos || slash == 0 || spelling.find("..") != std::string::npos) {
+        return std::nullopt;
+    }
+    for (const std::string &folder : frameworkFolders) {
+        const std::filesystem::path framework =
+            std::filesystem::path(folder) / (spelling.substr(0, slash) + ".framework");
+        std::error_code error;
+        if (!std::filesystem::is_directory(framework, error)) {
+            continue;
+        }
+        const std::string spelt = (framework / "Headers" / spelling.substr(slash + 1)).string();
+        if (std::filesystem::exists(spelt, error)) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> meant = xa_existingPathIgnoringCase(spelt);
+        return meant ? std::optional(std::pair(spelt, *meant)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
+    XAMiscasedFrameworkImports imports;
     for (const std::string &spelling : angledImportsOfFrameworkHeaders(frameworkFolders)) {
         if (const std::optional<std::string> correct =
                 XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
-            spellings.emplace(spelling, *correct);
+            imports.spellings.emplace(spelling, *correct);
+        } else if (auto file = headerFileIgnoringCase(spelling, frameworkFolders)) {
+            imports.headerFiles.insert(std::move(*file));
         }
     }
-    return spellings;
-}
-
-std::map<std::string, std::string>
-XAProjectFrameworkHeaderNamesIgnoringCase(const std::vector<std::string> &frameworkFolders) {
-    std::map<std::string, std::string> headers;
-    for (const std::string &spelling : angledImportsOfFrameworkHeaders(frameworkFolders)) {
-        const std::size_t slash = spelling.find('/');
-        if (slash == std::string::npos || slash == 0 || spelling.find("..") != std::string::npos) {
-            continue;
-        }
-        for (const std::string &folder : frameworkFolders) {
-            const std::filesystem::path framework =
-                std::filesystem::path(folder) / (spelling.substr(0, slash) + ".framework");
-            const std::string spelt = (framework / "Headers" / spelling.substr(slash + 1)).string();
-            std::error_code error;
-            if (!std::filesystem::is_directory(framework, error)) {
-                continue;
-            }
-            if (!std::filesystem::exists(spelt, error)) {
-                if (const std::optional<std::string> meant = xa_existingPathIgnoringCase(spelt)) {
-                    headers.emplace(spelt, *meant);
-                }
-            }
-            break; // the first folder with the framework is where the compiler looks
-        }
-    }
-    return headers;
+    return imports;
 }

@@ -40,14 +40,15 @@ std::optional<std::string> XAProjectFrameworkHeaderIgnoringCase(const std::strin
                                                                 const std::vector<std::string> &frameworkFolders);
 
 // The framework headers that the headers of the frameworks in those folders import (or include) with another letter
-// case than a framework of the folders has them, each with its correct spelling ("CocoaLUmberjack/DDLog.h" ->
-// "CocoaLumberjack/DDLog.h"). A module's build shows no error of its headers to the parse that fails by it: these
-// are found before any parse.
-std::map<std::string, std::string>
-XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders);
-
-// The headers that the headers of the frameworks in those folders import with the framework's own name but another
-// letter case of the header's (<KeePassKit/NSString+KPKHexData.h> for NSString+KPKHexdata.h), which macOS finds:
-// each path as spelt in its framework's Headers folder, with the path of the header it means.
-std::map<std::string, std::string>
-XAProjectFrameworkHeaderNamesIgnoringCase(const std::vector<std::string> &frameworkFolders);
+// case than the frameworks have them, which the case-insensitive file systems of macOS find. A module's build shows
+// no error of its headers to the parse that fails by it: these are found before any parse.
+struct XAMiscasedFrameworkImports {
+    // The framework's name spelt with another case: each spelling with its correct one ("CocoaLUmberjack/DDLog.h" ->
+    // "CocoaLumberjack/DDLog.h").
+    std::map<std::string, std::string> spellings;
+    // The framework's name spelt as it is, the header's with another case (<KeePassKit/NSString+KPKHexData.h> for
+    // NSString+KPKHexdata.h): each path as spelt in its framework's Headers folder, with the path of the header it
+    // means.
+    std::map<std::string, std::string> headerFiles;
+};
+XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders);

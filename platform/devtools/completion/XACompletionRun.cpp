@@ -437,24 +437,23 @@ private:
     // react to).
     void writeFrameworkAliases() {
         const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
-        const std::map<std::string, std::string> spellings =
-            sdkRoot.empty() ? std::map<std::string, std::string>{}
-                            : XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_);
+        const XAMiscasedFrameworkImports imports = XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_);
         // A header spelt with another letter case than its own name in its framework is laid beside it, in the
         // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
-        const std::map<std::string, std::string> headerNames =
-            XAProjectFrameworkHeaderNamesIgnoringCase(projectFrameworkFolders_);
-        std::vector<std::pair<std::string, std::string>> files(headerNames.begin(), headerNames.end());
-        if (spellings.empty() && files.empty()) {
-            return;
-        }
-        for (const auto &[spelling, correct] : spellings) {
+        std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
+        for (const auto &[spelling, correct] : imports.spellings) {
+            if (sdkRoot.empty()) {
+                break;
+            }
             const std::size_t slash = spelling.find('/');
             const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) +
                                        ".framework/Headers/" + spelling.substr(slash + 1);
             const std::filesystem::path file = folder_ / "FrameworkAliases" / header;
             writeFile(file, frameworkAliasText(correct));
             files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
+        }
+        if (files.empty()) {
+            return;
         }
         const std::string overlay = (folder_ / "framework-aliases-overlay.yaml").string();
         if (writeFile(overlay, overlayText(files))) {
