@@ -197,6 +197,18 @@ std::optional<std::string> sdkStandardLibraryHeaders(const std::vector<std::stri
                                                : std::nullopt;
 }
 
+// Objective-C++ is parsed without Clang modules, its imports read as headers. The loaded libclang mishandles
+// Objective-C++ modules: from C++20 on it hides the categories and protocols of every module from Objective-C (the
+// methods of Foundation's categories, such as NSString's stringByAppendingString:, are unknown), and with the
+// detailed preprocessing record that the checker asks for it writes some modules that it cannot read back (Quartz's,
+// an "AST deserialization error"). Read as headers, the same SDK declares the same names; only an `@import` in an
+// Objective-C++ file fails.
+bool parsesObjectiveCPlusPlusModules(const std::vector<std::string> &arguments) {
+    const std::optional<std::string> language = lastValueOf(arguments, "-x");
+    return language && language->starts_with("objective-c++") &&
+           std::find(arguments.begin(), arguments.end(), "-fmodules") != arguments.end();
+}
+
 // ---- Options that write files or that the preparation replaces ----
 
 // Flags without value that would make a parse write dependency files.
@@ -608,6 +620,9 @@ std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std:
     if (const std::optional<std::string> library =
             sdkStandardLibraryHeaders(arguments, standIn ? standIn : logged, context.workingDirectory)) {
         adapted.insert(adapted.end(), {"-stdlib++-isystem", *library});
+    }
+    if (parsesObjectiveCPlusPlusModules(arguments)) {
+        adapted.push_back("-fno-cxx-modules");
     }
     if (context.resourceDirectory) {
         adapted.insert(adapted.end(), {"-resource-dir", *context.resourceDirectory});

@@ -21,6 +21,9 @@
 //   logged SDK's name), the version from the settings' deployment target when no -m<os>-version-min option gives it;
 // - an SDK that does not exist is replaced by the SDK stand-in of the developer directory for that platform
 //   (<developer>/Platforms/<P>.platform/Developer/SDKs/<P>.sdk), which is also added when the line names none;
+// - an Objective-C++ line with Clang modules is parsed without them (-fno-cxx-modules), its imports read as headers:
+//   the loaded libclang hides the categories of modules from C++20 Objective-C++ and writes some Objective-C++
+//   modules it cannot read back;
 // - -resource-dir names the loaded LLVM's builtin headers and -working-directory the compiler's working directory
 //   (relative paths are resolved against it; the process's own working directory is never changed).
 //
@@ -78,7 +81,8 @@ std::optional<std::string> XASDKStandInPathForTriple(const std::string &develope
 
 // The arguments adapted as described above (response files already expanded): dropped options removed, then the
 // additions appended in this order: -target, -isysroot, -stdlib++-isystem (the SDK's C++ standard library, for C++
-// languages), -resource-dir, -working-directory, each only when needed.
+// languages), -fno-cxx-modules (Objective-C++ with modules), -resource-dir, -working-directory, each only
+// when needed.
 // `rejected`, when given, receives the options left out because libclang does not accept them, each with the
 // arguments that went with it joined by blanks ("-Xclang -analyzer-checker=foo").
 std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std::string> &arguments,

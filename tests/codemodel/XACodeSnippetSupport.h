@@ -25,6 +25,9 @@ struct XASnippetSettings {
     std::string platform = "iphoneos"; // PLATFORM_NAME: "iphoneos" or "macosx"
     bool arc = true;
     std::string fileName = "Snippet.m";
+    std::string language = "objective-c"; // the value of -x
+    // Further arguments of the compile line, after the language and architecture ("-std=c++20").
+    std::vector<std::string> arguments;
     // Further files written beside the snippet, by relative path ("Widget+Private.h").
     std::vector<std::pair<std::string, std::string>> otherFiles;
 };
@@ -40,9 +43,10 @@ public:
             folder_.write(relativePath, contents);
         }
         const bool macOS = settings.platform == "macosx";
-        std::vector<std::string> arguments = {"-x",       "objective-c",
+        std::vector<std::string> arguments = {"-x",       settings.language,
                                               "-arch",    macOS ? "x86_64" : "arm64",
                                               "-fblocks", settings.arc ? "-fobjc-arc" : "-fno-objc-arc"};
+        arguments.insert(arguments.end(), settings.arguments.begin(), settings.arguments.end());
         XAParsingArgumentsContext context;
         context.workingDirectory = folder_.path();
         context.buildSettings = {

@@ -1,5 +1,6 @@
 #include "project/XAParsingArguments.h"
 
+#include "codemodel/XACodeSnippetSupport.h"
 #include "codemodel/XACompilerArgumentTrial.h"
 #include "codemodel/XALibclangTestSupport.h"
 #include "core/XAPaths.h"
@@ -480,4 +481,53 @@ TEST(XAParsingArgumentsTest, CPlusPlusTakesTheStandardLibraryOfTheSDK) {
         SCOPED_TRACE(testCase.name);
         EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, context), testCase.expected);
     }
+}
+
+TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusWithModulesIsParsedWithout) {
+    struct Case {
+        const char *name;
+        Arguments arguments;
+        bool withoutStandardModules;
+    };
+    const std::vector<Case> cases = {
+        {"Objective-C++ with modules", {"-x", "objective-c++", "-std=c++20", "-fmodules", "-fcxx-modules"}, true},
+        {"an Objective-C++ header with modules", {"-x", "objective-c++-header", "-fmodules"}, true},
+        {"Objective-C++ without modules", {"-x", "objective-c++", "-std=c++20"}, false},
+        {"Objective-C with modules", {"-x", "objective-c", "-fmodules"}, false},
+        {"C++ with modules", {"-x", "c++", "-std=c++20", "-fmodules", "-fcxx-modules"}, false},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Arguments expected = testCase.arguments;
+        expected.insert(expected.end(), {"-target", "arm64-apple-macosx"});
+        if (testCase.withoutStandardModules) {
+            expected.push_back("-fno-cxx-modules");
+        }
+        EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, XAParsingArgumentsContext{}), expected);
+    }
+}
+
+// Objective-C++ on modules sees what Objective-C sees: the categories and protocols of a module's headers in C++20,
+// and the SDK's Quartz with its Quick Look panel.
+TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusOnModulesSeesTheirCategories) {
+    XASnippetSettings settings;
+    settings.platform = "macosx";
+    settings.fileName = "Snippet.mm";
+    settings.language = "objective-c++";
+    settings.arguments = {"-std=gnu++20", "-fmodules", "-fcxx-modules", "-IWidgets"};
+    settings.otherFiles = {{"Widgets/module.modulemap", "module Widgets { header \"Widget.h\" export * }\n"},
+                           {"Widgets/Widget.h", "@protocol Describing\n- (id)describe;\n@end\n"
+                                                "@interface Widget <Describing>\n- (int)size;\n@end\n"
+                                                "@interface Widget (Naming)\n- (id)name;\n@end\n"}};
+    const XAParsedSnippet snippet("#import <Widget.h>\n"
+                                  "#import <Quartz/Quartz.h>\n"
+                                  "template <typename T> concept Small = sizeof(T) < 8;\n"
+                                  "static_assert(Small<int>);\n"
+                                  "NSString *show(Widget *widget, NSString *title) {\n"
+                                  "    (void)[widget size]; (void)[widget describe];\n"
+                                  "    (void)QLPreviewPanel.sharedPreviewPanel;\n"
+                                  "    return [title stringByAppendingString:[widget name]];\n"
+                                  "}\n",
+                                  settings);
+    ASSERT_SNIPPET_PARSED(snippet);
 }
