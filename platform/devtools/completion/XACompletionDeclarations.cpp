@@ -417,10 +417,11 @@ void XACompletionDeclarations::appendObjectiveCDeclarations(std::string &text) c
     // The types that methods name come before the methods.
     appendCDeclarations(text, true);
     // Selectors sent to `id` are declared first, in a protocol that every completed protocol adopts, so that
-    // receivers typed `id<P>` with a completed P know them too.
+    // receivers typed `id<P>` with a completed P know them too. They are optional: a class of the project that adopts
+    // a completed protocol is not asked to implement them.
     const bool anyReceiver = !anyReceiverMethods_.empty();
     if (anyReceiver) {
-        text += "@protocol XASDKCompletionMessagesToId\n";
+        text += "@protocol XASDKCompletionMessagesToId\n@optional\n";
         appendMethods(text, anyReceiverMethods_);
         text += "@end\n";
     }
