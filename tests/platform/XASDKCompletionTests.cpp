@@ -1220,3 +1220,32 @@ TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing)
 }
 
 } // namespace
+
+// A C++ file's completed declarations reach the types they name: the compiler's own headers (uint64_t) and the SDK's
+// C headers, which wrap their declarations in `extern "C"` (dispatch_fd_t).
+TEST(SDKCompletionTest, ACPlusPlusFilesCompletionIncludesTheHeadersOfTheTypesItNames) {
+    struct Case {
+        const char *title;
+        const char *code;
+        const char *declared;
+    };
+    const std::vector<Case> cases = {
+        {"a type of the compiler's headers",
+         "#include <fcntl.h>\n#include <stdint.h>\n"
+         "int f(int fd, uint64_t length) { FancyStore store; store.length = length; "
+         "return fcntl(fd, F_FANCYALLOCATE, &store); }",
+         "uint64_t length;"},
+        {"a type declared in extern \"C\"",
+         "#include <dispatch/dispatch.h>\n"
+         "void f(dispatch_fd_t descriptor) { FancyChannel channel; channel.descriptor = descriptor; (void)channel; }",
+         "dispatch_fd_t descriptor;"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        ParseSettings settings = macSettings();
+        settings.language = "c++";
+        const CompletedTarget target({{"File.cc", std::string(testCase.code) + "\n"}}, &settings);
+        EXPECT_NE(target.header().find(testCase.declared), std::string::npos) << target.header();
+        EXPECT_EQ(joined(target.errors("File.cc")), "") << target.header();
+    }
+}

@@ -64,6 +64,8 @@ bool parsesEmptyFileWithoutError(const std::vector<std::string> &arguments) {
 
 } // namespace
 
+const std::string &XALinkedClangResourceDirectory() { return resourceDirectory(); }
+
 bool XALinkedClangAcceptsArguments(const std::vector<std::string> &arguments) {
     static std::mutex mutex;
     static std::map<std::vector<std::string>, bool> answers;

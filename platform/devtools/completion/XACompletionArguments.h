@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// The builtin headers' folder of the libclang this program is linked to (<lib>/clang/<version>); empty when it cannot
+// be found.
+const std::string &XALinkedClangResourceDirectory();
+
 // True when the linked libclang parses an empty file with these arguments without an error; remembered per arguments.
 // Safe on any thread.
 bool XALinkedClangAcceptsArguments(const std::vector<std::string> &arguments);

@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 
+#include "platform/devtools/completion/XACompletionArguments.h"
 #include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
@@ -371,7 +372,13 @@ private:
             }
         }
         const std::string include = context_.sdkRoot + "/usr/include/";
-        return startsWith(path, include) ? path.substr(include.size()) : "";
+        if (startsWith(path, include)) {
+            return path.substr(include.size());
+        }
+        // The compiler's own headers (stdint.h, stddef.h, stdbool.h) are included by name, as the SDK's are.
+        const std::string &resources = XALinkedClangResourceDirectory();
+        const std::string builtin = resources + "/include/";
+        return !resources.empty() && startsWith(path, builtin) ? path.substr(builtin.size()) : "";
     }
 
     static bool hasChildren(CXCursor cursor) {
@@ -386,10 +393,15 @@ private:
         return found;
     }
 
+    // The declarations at file scope, also those a C++ parse reads inside `extern "C" { … }` (every C header of the
+    // SDK wraps its own so).
     void collectDeclaredNames() {
         clang_visitChildren(
             clang_getTranslationUnitCursor(unit_),
             [](CXCursor cursor, CXCursor, CXClientData data) {
+                if (clang_getCursorKind(cursor) == CXCursor_LinkageSpec) {
+                    return CXChildVisit_Recurse;
+                }
                 static_cast<XAAnalysis *>(data)->declared(cursor);
                 return CXChildVisit_Continue;
             },
