@@ -717,22 +717,35 @@ TEST(SDKCompletionTest, AProjectFrameworkHeaderSpeltWithAnotherLetterCaseImports
     }
 }
 
-TEST(SDKCompletionTest, AHeaderThatAFrameworksUmbrellaSpellsWithAnotherLetterCaseIsFound) {
-    const TemporaryFolder frameworks;
-    const fs::path framework = writeFramework(
-        frameworks.path(), "Vault",
-        {{"Vault.h", "#import <Foundation/Foundation.h>\n#import <Vault/NSString+VLTHexData.h>\n"},
-         {"NSString+VLTHexdata.h", "#import <Foundation/Foundation.h>\n@interface NSString (VLTHexData)\n"
-                                   "- (NSData *)vlt_dataFromHexString;\n@end\n"}});
-    for (bool modules : {false, true}) {
-        SCOPED_TRACE(modules ? "with modules" : "without modules");
-        const ParseSettings settings = macSettingsWithFrameworks(frameworks.path(), modules);
-        CompletedTarget target(
-            {{"Uses.m", "#import <Vault/Vault.h>\nNSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"}},
-            &settings);
-        ASSERT_FALSE(target.errors("Uses.m", false).empty()) << "the file parses without completion";
-        EXPECT_EQ(joined(target.errors("Uses.m")), "") << target.header();
-        EXPECT_FALSE(fs::exists(framework / "Headers/NSString+VLTHexData.h")); // the framework stays as it is
+TEST(SDKCompletionTest, AFrameworkHeaderSpeltWithAnotherLetterCaseOfItsNameIsFound) {
+    struct Case {
+        const char *title;
+        const char *umbrella; // what the framework's umbrella header imports after Foundation
+        const char *source;   // the project's source file
+    };
+    const std::vector<Case> cases = {
+        {"imported by the framework's umbrella header", "#import <Vault/NSString+VLTHexData.h>\n",
+         "#import <Vault/Vault.h>\nNSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"},
+        {"imported by a source file of the project", "#import <Vault/NSString+VLTHexdata.h>\n",
+         "#import <Vault/Vault.h>\n#import <Vault/NSString+VLTHexData.h>\n"
+         "NSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        const TemporaryFolder frameworks;
+        const fs::path framework = writeFramework(
+            frameworks.path(), "Vault",
+            {{"Vault.h", std::string("#import <Foundation/Foundation.h>\n") + testCase.umbrella},
+             {"NSString+VLTHexdata.h", "#import <Foundation/Foundation.h>\n@interface NSString (VLTHexData)\n"
+                                       "- (NSData *)vlt_dataFromHexString;\n@end\n"}});
+        for (bool modules : {false, true}) {
+            SCOPED_TRACE(modules ? "with modules" : "without modules");
+            const ParseSettings settings = macSettingsWithFrameworks(frameworks.path(), modules);
+            CompletedTarget target({{"Uses.m", testCase.source}}, &settings);
+            ASSERT_FALSE(target.errors("Uses.m", false).empty()) << "the file parses without completion";
+            EXPECT_EQ(joined(target.errors("Uses.m")), "") << target.header();
+            EXPECT_FALSE(fs::exists(framework / "Headers/NSString+VLTHexData.h")); // the framework stays as it is
+        }
     }
 }
 

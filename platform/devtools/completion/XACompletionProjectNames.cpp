@@ -588,13 +588,15 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
 
 namespace {
 
-// The angled imports and includes of the headers of the frameworks in those folders ("Name/Header.h").
-std::set<std::string> angledImportsOfFrameworkHeaders(const std::vector<std::string> &frameworkFolders) {
-    std::set<std::string> headers;
-    addHeadersOfFrameworks(frameworkFolders, headers);
+// The angled imports and includes of the headers of the frameworks in those folders and of the other files
+// ("Name/Header.h").
+std::set<std::string> angledImportsOfFrameworkHeadersAnd(const std::vector<std::string> &frameworkFolders,
+                                                         const std::vector<std::string> &otherFiles) {
+    std::set<std::string> files(otherFiles.begin(), otherFiles.end());
+    addHeadersOfFrameworks(frameworkFolders, files);
     std::set<std::string> spellings;
-    for (const std::string &header : headers) {
-        const std::string text = XAContentsOfFile(header, nullptr).value_or("");
+    for (const std::string &file : files) {
+        const std::string text = XAContentsOfFile(file, nullptr).value_or("");
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             if (std::optional<std::string> spelling =
@@ -638,9 +640,10 @@ headerFileIgnoringCase(const std::string &spelling, const std::vector<std::strin
 
 } // namespace
 
-XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders) {
+XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders,
+                                                                 const std::vector<std::string> &sourceFiles) {
     XAMiscasedFrameworkImports imports;
-    for (const std::string &spelling : angledImportsOfFrameworkHeaders(frameworkFolders)) {
+    for (const std::string &spelling : angledImportsOfFrameworkHeadersAnd(frameworkFolders, sourceFiles)) {
         if (const std::optional<std::string> correct =
                 XAProjectFrameworkHeaderIgnoringCase(spelling, frameworkFolders)) {
             imports.spellings.emplace(spelling, *correct);

@@ -39,9 +39,9 @@ std::vector<std::string> XAProjectFrameworkFolders(const std::vector<XACompletio
 std::optional<std::string> XAProjectFrameworkHeaderIgnoringCase(const std::string &spelling,
                                                                 const std::vector<std::string> &frameworkFolders);
 
-// The framework headers that the headers of the frameworks in those folders import (or include) with another letter
-// case than the frameworks have them, which the case-insensitive file systems of macOS find. A module's build shows
-// no error of its headers to the parse that fails by it: these are found before any parse.
+// The framework headers that the headers of the frameworks in those folders, or the source files, import (or include)
+// with another letter case than the frameworks have them, which the case-insensitive file systems of macOS find. A
+// module's build shows no error of its headers to the parse that fails by it: these are found before any parse.
 struct XAMiscasedFrameworkImports {
     // The framework's name spelt with another case: each spelling with its correct one ("CocoaLUmberjack/DDLog.h" ->
     // "CocoaLumberjack/DDLog.h").
@@ -51,4 +51,5 @@ struct XAMiscasedFrameworkImports {
     // means.
     std::map<std::string, std::string> headerFiles;
 };
-XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders);
+XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders,
+                                                                 const std::vector<std::string> &sourceFiles);

@@ -430,14 +430,18 @@ private:
                " {\n  umbrella header \"" + name + ".h\"\n  export *\n  module * { export * }\n}\n";
     }
 
-    // The headers that the project's frameworks import with another letter case than the framework or the header has
-    // (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework), which macOS finds: each is laid into the SDK's
-    // frameworks as a header that imports the correct spelling, or beside the header it means, by an overlay that
-    // every parse and compile line of the target reads (a module's build, where these are imported, shows no error to
-    // react to).
+    // The headers that the project's frameworks and sources import with another letter case than the framework or the
+    // header has (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework), which macOS finds: each is laid into the
+    // SDK's frameworks as a header that imports the correct spelling, or beside the header it means, by an overlay
+    // that every parse and compile line of the target reads (a module's build, where these are imported, shows no
+    // error to react to).
     void writeFrameworkAliases() {
         const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
-        const XAMiscasedFrameworkImports imports = XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_);
+        std::vector<std::string> sources;
+        for (const XACompletionCompilation &compilation : job_.compilations) {
+            sources.push_back(compilation.source);
+        }
+        const XAMiscasedFrameworkImports imports = XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_, sources);
         // A header spelt with another letter case than its own name in its framework is laid beside it, in the
         // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
         std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
