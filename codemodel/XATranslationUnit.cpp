@@ -113,6 +113,29 @@ std::optional<XAError> XAParseError(int code) {
     return XAError(XAParseErrorMessage(code).value_or("libclang error " + std::to_string(code)), code);
 }
 
+namespace {
+
+CXErrorCode parseOnce(CXIndex index, const std::optional<std::string> &sourcePath,
+                      const std::vector<std::string> &arguments, unsigned options, CXTranslationUnit *unit) {
+    std::vector<const char *> argumentPointers;
+    argumentPointers.reserve(arguments.size());
+    for (const std::string &argument : arguments) {
+        argumentPointers.push_back(argument.c_str());
+    }
+    *unit = nullptr;
+    const CXErrorCode code = XALibclang::fn().clang_parseTranslationUnit2(
+        index, sourcePath ? sourcePath->c_str() : nullptr, argumentPointers.empty() ? nullptr : argumentPointers.data(),
+        static_cast<int>(argumentPointers.size()), nullptr, 0, options, unit);
+    // libclang leaves the unit null on failure; never hand out one together with an error.
+    if (code != CXError_Success && *unit != nullptr) {
+        XALibclang::fn().clang_disposeTranslationUnit(*unit);
+        *unit = nullptr;
+    }
+    return code;
+}
+
+} // namespace
+
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error) {
     for (const std::string &folder : XAModulesCacheFolders(arguments)) {
@@ -123,22 +146,16 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
             return nullptr;
         }
     }
-    std::vector<const char *> argumentPointers;
-    argumentPointers.reserve(arguments.size());
-    for (const std::string &argument : arguments) {
-        argumentPointers.push_back(argument.c_str());
-    }
     CXTranslationUnit translationUnit = nullptr;
-    const CXErrorCode code = XALibclang::fn().clang_parseTranslationUnit2(
-        index, sourcePath ? sourcePath->c_str() : nullptr, argumentPointers.empty() ? nullptr : argumentPointers.data(),
-        static_cast<int>(argumentPointers.size()), nullptr, 0, options, &translationUnit);
+    CXErrorCode code = parseOnce(index, sourcePath, arguments, options, &translationUnit);
+    if (code == CXError_ASTReadError) {
+        if (const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments)) {
+            code = parseOnce(index, sourcePath, *textual, options, &translationUnit);
+        }
+    }
     if (code != CXError_Success) {
         if (error) {
             *error = parseErrorNamingTheCause(code, sourcePath, arguments);
-        }
-        // libclang leaves the unit null on failure; never hand out one together with an error.
-        if (translationUnit != nullptr) {
-            XALibclang::fn().clang_disposeTranslationUnit(translationUnit);
         }
         return nullptr;
     }

@@ -31,7 +31,9 @@ std::optional<XAError> XAParseError(int code);
 // file 'gen.c' does not exist"; a relative path lies in the arguments' -working-directory), else the first argument
 // the loaded libclang does not accept ("The compiler argument '-Xclang -foo' is not accepted by libclang"). Nothing is
 // parsed when a modules cache of the arguments has no room ("Cannot build the modules: the disk holding … is nearly
-// full …"), since libclang would end the process. The caller disposes of the unit.
+// full …"), since libclang would end the process. An Objective-C++ parse on Clang modules that fails on a module
+// libclang cannot read back is made again with its imports read as headers (XAArgumentsReadingImportsAsHeaders). The
+// caller disposes of the unit.
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error);
 

@@ -197,13 +197,12 @@ std::optional<std::string> sdkStandardLibraryHeaders(const std::vector<std::stri
                                                : std::nullopt;
 }
 
-// Objective-C++ is parsed without Clang modules, its imports read as headers. The loaded libclang mishandles
-// Objective-C++ modules: from C++20 on it hides the categories and protocols of every module from Objective-C (the
-// methods of Foundation's categories, such as NSString's stringByAppendingString:, are unknown), and with the
-// detailed preprocessing record that the checker asks for it writes some modules that it cannot read back (Quartz's,
-// an "AST deserialization error"). Read as headers, the same SDK declares the same names; only an `@import` in an
-// Objective-C++ file fails.
-bool parsesObjectiveCPlusPlusModules(const std::vector<std::string> &arguments) {
+// Objective-C++ with Clang modules is parsed without C++20's standard modules. From C++20 on, the loaded libclang
+// gives every module local submodule visibility, under which it never counts the categories and protocols that a
+// module declares as visible to Objective-C: the methods of Foundation's categories (NSString's
+// stringByAppendingString:, NSObject's description) would be unknown in every such file. Clang modules and `@import`
+// stay; only C++20's `import` and `export module` go, which Objective-C++ files do not use.
+bool isObjectiveCPlusPlusWithModules(const std::vector<std::string> &arguments) {
     const std::optional<std::string> language = lastValueOf(arguments, "-x");
     return language && language->starts_with("objective-c++") &&
            std::find(arguments.begin(), arguments.end(), "-fmodules") != arguments.end();
@@ -621,8 +620,8 @@ std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std:
             sdkStandardLibraryHeaders(arguments, standIn ? standIn : logged, context.workingDirectory)) {
         adapted.insert(adapted.end(), {"-stdlib++-isystem", *library});
     }
-    if (parsesObjectiveCPlusPlusModules(arguments)) {
-        adapted.push_back("-fno-cxx-modules");
+    if (isObjectiveCPlusPlusWithModules(arguments)) {
+        adapted.insert(adapted.end(), {"-Xclang", "-fno-cxx-modules"});
     }
     if (context.resourceDirectory) {
         adapted.insert(adapted.end(), {"-resource-dir", *context.resourceDirectory});
@@ -631,6 +630,15 @@ std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std:
         adapted.insert(adapted.end(), {"-working-directory", context.workingDirectory});
     }
     return adapted;
+}
+
+std::optional<std::vector<std::string>> XAArgumentsReadingImportsAsHeaders(const std::vector<std::string> &arguments) {
+    if (!isObjectiveCPlusPlusWithModules(arguments)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> textual = arguments;
+    textual.push_back("-fno-cxx-modules");
+    return textual;
 }
 
 std::vector<std::string> XACompilerOptionsRejected(const std::vector<std::string> &arguments,

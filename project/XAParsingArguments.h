@@ -21,9 +21,8 @@
 //   logged SDK's name), the version from the settings' deployment target when no -m<os>-version-min option gives it;
 // - an SDK that does not exist is replaced by the SDK stand-in of the developer directory for that platform
 //   (<developer>/Platforms/<P>.platform/Developer/SDKs/<P>.sdk), which is also added when the line names none;
-// - an Objective-C++ line with Clang modules is parsed without them (-fno-cxx-modules), its imports read as headers:
-//   the loaded libclang hides the categories of modules from C++20 Objective-C++ and writes some Objective-C++
-//   modules it cannot read back;
+// - an Objective-C++ line with Clang modules is parsed without C++20's standard modules (-Xclang -fno-cxx-modules),
+//   under which the loaded libclang hides the categories and protocols of every module from Objective-C;
 // - -resource-dir names the loaded LLVM's builtin headers and -working-directory the compiler's working directory
 //   (relative paths are resolved against it; the process's own working directory is never changed).
 //
@@ -81,13 +80,18 @@ std::optional<std::string> XASDKStandInPathForTriple(const std::string &develope
 
 // The arguments adapted as described above (response files already expanded): dropped options removed, then the
 // additions appended in this order: -target, -isysroot, -stdlib++-isystem (the SDK's C++ standard library, for C++
-// languages), -fno-cxx-modules (Objective-C++ with modules), -resource-dir, -working-directory, each only
+// languages), -Xclang -fno-cxx-modules (Objective-C++ with modules), -resource-dir, -working-directory, each only
 // when needed.
 // `rejected`, when given, receives the options left out because libclang does not accept them, each with the
 // arguments that went with it joined by blanks ("-Xclang -analyzer-checker=foo").
 std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std::string> &arguments,
                                                           const XAParsingArgumentsContext &context,
                                                           std::vector<std::string> *rejected = nullptr);
+
+// Adapted arguments of an Objective-C++ line with Clang modules, changed to read its imports as headers
+// (-fno-cxx-modules); no value for any other line. With the detailed preprocessing record, the loaded libclang writes
+// some Objective-C++ modules that it cannot read back (an AST read error): the parse is then made again so.
+std::optional<std::vector<std::string>> XAArgumentsReadingImportsAsHeaders(const std::vector<std::string> &arguments);
 
 // The options of the arguments that are not accepted, found as the adaptation finds them but trying every option,
 // also search paths, definitions and includes (each joined by blanks with the arguments that went with it); only

@@ -483,7 +483,7 @@ TEST(XAParsingArgumentsTest, CPlusPlusTakesTheStandardLibraryOfTheSDK) {
     }
 }
 
-TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusWithModulesIsParsedWithout) {
+TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusWithModulesLeavesOutTheStandardModulesLanguage) {
     struct Case {
         const char *name;
         Arguments arguments;
@@ -501,33 +501,44 @@ TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusWithModulesIsParsedWithout) {
         Arguments expected = testCase.arguments;
         expected.insert(expected.end(), {"-target", "arm64-apple-macosx"});
         if (testCase.withoutStandardModules) {
-            expected.push_back("-fno-cxx-modules");
+            expected.insert(expected.end(), {"-Xclang", "-fno-cxx-modules"});
         }
         EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, XAParsingArgumentsContext{}), expected);
     }
 }
 
-// Objective-C++ on modules sees what Objective-C sees: the categories and protocols of a module's headers in C++20,
-// and the SDK's Quartz with its Quick Look panel.
-TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusOnModulesSeesTheirCategories) {
-    XASnippetSettings settings;
-    settings.platform = "macosx";
-    settings.fileName = "Snippet.mm";
-    settings.language = "objective-c++";
-    settings.arguments = {"-std=gnu++20", "-fmodules", "-fcxx-modules", "-IWidgets"};
-    settings.otherFiles = {{"Widgets/module.modulemap", "module Widgets { header \"Widget.h\" export * }\n"},
-                           {"Widgets/Widget.h", "@protocol Describing\n- (id)describe;\n@end\n"
-                                                "@interface Widget <Describing>\n- (int)size;\n@end\n"
-                                                "@interface Widget (Naming)\n- (id)name;\n@end\n"}};
-    const XAParsedSnippet snippet("#import <Widget.h>\n"
-                                  "#import <Quartz/Quartz.h>\n"
-                                  "template <typename T> concept Small = sizeof(T) < 8;\n"
-                                  "static_assert(Small<int>);\n"
-                                  "NSString *show(Widget *widget, NSString *title) {\n"
-                                  "    (void)[widget size]; (void)[widget describe];\n"
-                                  "    (void)QLPreviewPanel.sharedPreviewPanel;\n"
-                                  "    return [title stringByAppendingString:[widget name]];\n"
-                                  "}\n",
-                                  settings);
-    ASSERT_SNIPPET_PARSED(snippet);
+// Objective-C++ on modules sees what Objective-C sees: the categories and protocols of an imported module in C++20,
+// and the SDK's Quartz with its Quick Look panel (whose module libclang writes unreadably in Objective-C++).
+TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusOnModulesSeesWhatObjectiveCSees) {
+    struct Case {
+        const char *title;
+        const char *source;
+    };
+    const std::vector<Case> cases = {
+        {"a module's category in C++20",
+         "@import Widgets;\n"
+         "template <typename T> concept Small = sizeof(T) < 8;\n"
+         "static_assert(Small<int>);\n"
+         "id show(Widget *widget) { (void)[widget size]; (void)[widget describe]; return [widget name]; }\n"},
+        {"Quartz",
+         "#import <Quartz/Quartz.h>\n"
+         "NSString *show(NSString *title) {\n"
+         "    (void)QLPreviewPanel.sharedPreviewPanel;\n"
+         "    return [title stringByAppendingString:@\"…\"];\n"
+         "}\n"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        XASnippetSettings settings;
+        settings.platform = "macosx";
+        settings.fileName = "Snippet.mm";
+        settings.language = "objective-c++";
+        settings.arguments = {"-std=gnu++20", "-fmodules", "-fcxx-modules", "-IWidgets"};
+        settings.otherFiles = {{"Widgets/module.modulemap", "module Widgets { header \"Widget.h\" export * }\n"},
+                               {"Widgets/Widget.h", "@protocol Describing\n- (id)describe;\n@end\n"
+                                                    "@interface Widget <Describing>\n- (int)size;\n@end\n"
+                                                    "@interface Widget (Naming)\n- (id)name;\n@end\n"}};
+        const XAParsedSnippet snippet(testCase.source, settings);
+        ASSERT_SNIPPET_PARSED(snippet);
+    }
 }
