@@ -6,7 +6,8 @@
 // lists and collectables of the garbage-collected era; user identities, login items and executable architectures;
 // bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules;
 // classes available from the release of URL sessions; media keys and Now Playing; haptic feedback; audio units' output
-// and views. Each case is a snippet written as such applications write it; it must parse without errors or warnings,
+// and views; Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and
+// thumbnails. Each case is a snippet written as such applications write it; it must parse without errors or warnings,
 // the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -964,6 +965,135 @@ NS_CLASS_AVAILABLE(NSURLSESSION_AVAILABLE, 7_0)
 @interface TDDownloaderSession : NSObject <NSURLSessionDownloadDelegate>
 @property (strong) NSURLSession *session;
 @end
+)"},
+        // A torrent client's data-based Quick Look extension, in Objective-C++: its provider replies with HTML whose
+        // icons are attachments of UTType content, made when the preview is shown, or draws a summary into a context.
+        {"QuickLookPreviewExtensionRepliesInObjectiveCPlusPlus",
+         {"MacOSX", "arm64-apple-macos12.0", "objective-c++", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#import <Quartz/Quartz.h>
+#include <string>
+
+@interface PreviewProvider : QLPreviewProvider <QLPreviewingController>
+@end
+
+static NSString *TDIconSource(UTType *type, NSMutableDictionary<NSString *, QLPreviewReplyAttachment *> *attachments) {
+    NSString *name = [NSString stringWithFormat:@"%@.tiff", type.identifier];
+    if (!attachments[name]) {
+        NSImage *icon = [NSWorkspace.sharedWorkspace iconForContentType:type];
+        attachments[name] = [[QLPreviewReplyAttachment alloc] initWithData:icon.TIFFRepresentation
+                                                               contentType:UTTypeTIFF];
+    }
+    return [@"cid:" stringByAppendingString:name];
+}
+
+@implementation PreviewProvider
+- (void)providePreviewForFileRequest:(QLFilePreviewRequest *)request
+                   completionHandler:(void (^)(QLPreviewReply *_Nullable reply, NSError *_Nullable error))handler {
+    if ([request.fileURL.pathExtension isEqualToString:@"txt"]) {
+        handler([[QLPreviewReply alloc] initWithFileURL:request.fileURL], nil);
+        return;
+    }
+    QLPreviewReply *reply = [[QLPreviewReply alloc]
+        initWithDataOfContentType:UTTypeHTML
+                      contentSize:CGSizeMake(1200, 800)
+                dataCreationBlock:^NSData *_Nullable(QLPreviewReply *_Nonnull replyToUpdate,
+                                                     NSError *__autoreleasing _Nullable *_Nullable error) {
+                    std::string const name = request.fileURL.lastPathComponent.UTF8String;
+                    NSMutableDictionary<NSString *, QLPreviewReplyAttachment *> *attachments =
+                        [NSMutableDictionary dictionary];
+                    NSString *html = [NSString stringWithFormat:@"<html><body><img src=\"%@\"/>%s</body></html>",
+                                                                TDIconSource(UTTypeFolder, attachments), name.c_str()];
+                    replyToUpdate.attachments = attachments;
+                    replyToUpdate.stringEncoding = NSUTF8StringEncoding;
+                    replyToUpdate.title = @(name.c_str());
+                    return [html dataUsingEncoding:NSUTF8StringEncoding];
+                }];
+    handler(reply, nil);
+}
+
+- (QLPreviewReply *)summaryOf:(QLFilePreviewRequest *)request {
+    return [[QLPreviewReply alloc] initWithContextSize:CGSizeMake(640, 480)
+                                              isBitmap:NO
+                                          drawingBlock:^BOOL(CGContextRef context, QLPreviewReply *replyToUpdate,
+                                                             NSError **error) {
+                                              CGContextSetRGBFillColor(context, 1, 1, 1, 1);
+                                              CGContextFillRect(context, CGRectMake(0, 0, 640, 480));
+                                              return YES;
+                                          }];
+}
+@end
+)"},
+        // A view-based Quick Look extension and an app's inline preview: the extension's view controller prepares the
+        // preview of a file or of a Spotlight item in a compact preview view; the app's thumbnail extension draws with
+        // AppKit into the current context, and its browser asks the generator for thumbnails as NSImages.
+        {"QuickLookPreviewViewsAndThumbnails", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Quartz/Quartz.h>
+#import <QuickLookThumbnailing/QuickLookThumbnailing.h>
+
+@interface TDPreviewViewController : NSViewController <QLPreviewingController>
+@property (strong) QLPreviewView *previewView;
+@end
+
+@implementation TDPreviewViewController
+- (void)loadView {
+    self.previewView = [[QLPreviewView alloc] initWithFrame:NSMakeRect(0, 0, 480, 320) style:QLPreviewViewStyleCompact];
+    self.previewView.autostarts = YES;
+    self.previewView.shouldCloseWithWindow = NO;
+    self.view = self.previewView;
+}
+- (void)preparePreviewOfFileAtURL:(NSURL *)url completionHandler:(void (^)(NSError *_Nullable))handler {
+    self.previewView.previewItem = url;
+    handler(nil);
+}
+- (void)preparePreviewOfSearchableItemWithIdentifier:(NSString *)identifier
+                                         queryString:(NSString *)queryString
+                                   completionHandler:(void (^)(NSError *_Nullable))handler {
+    self.previewView.previewItem = [NSURL fileURLWithPath:identifier];
+    [self.previewView refreshPreviewItem];
+    handler(nil);
+}
+- (void)viewWillDisappear {
+    id state = self.previewView.displayState;
+    if (state) [self.previewView close];
+}
+@end
+
+@interface TDThumbnailProvider : QLThumbnailProvider
+@end
+
+@implementation TDThumbnailProvider
+- (void)provideThumbnailForFileRequest:(QLFileThumbnailRequest *)request
+                     completionHandler:(void (^)(QLThumbnailReply *_Nullable, NSError *_Nullable))handler {
+    NSImage *image = [[NSImage alloc] initWithContentsOfURL:request.fileURL];
+    CGSize size = request.maximumSize;
+    handler([QLThumbnailReply replyWithContextSize:size
+                        currentContextDrawingBlock:^BOOL {
+                            [image drawInRect:NSMakeRect(0, 0, size.width, size.height)];
+                            return YES;
+                        }],
+            nil);
+}
+@end
+
+void TDLoadThumbnail(NSURL *url, NSImageView *imageView) {
+    QLThumbnailGenerationRequest *request =
+        [[QLThumbnailGenerationRequest alloc] initWithFileAtURL:url
+                                                           size:imageView.bounds.size
+                                                          scale:imageView.window.backingScaleFactor
+                                            representationTypes:QLThumbnailGenerationRequestRepresentationTypeAll];
+    request.iconMode = YES;
+    [QLThumbnailGenerator.sharedGenerator
+        generateBestRepresentationForRequest:request
+                           completionHandler:^(QLThumbnailRepresentation *thumbnail, NSError *error) {
+                               if (error.code == QLThumbnailErrorRequestCancelled) return;
+                               dispatch_async(dispatch_get_main_queue(), ^{
+                                   imageView.image = thumbnail.NSImage;
+                               });
+                           }];
+}
 )"},
     };
     return cases;

@@ -1,12 +1,12 @@
 // Checks the SDK stand-in's frameworks of iOS, tvOS and watchOS apps as real projects use them: the photo library
 // (Photos: assets, collections, fetches, image and video requests, change requests, change observers; the older assets
 // library) and its views (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables,
-// bars, segmented controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS), cameras
-// found by device type, audio engines (the audio session's modes, routes and notifications, the file player unit,
-// graph interactions and inter-app audio, audio converters, vDSP's ramps), the accessibility traits that watchOS
-// shares, the search display controller of older apps, and the contexts of app extensions (Today widgets' display
-// modes, share extensions' items). Each case is a snippet written as real projects write it; it must parse without
-// errors or warnings, the SDK's own headers included.
+// bars, segmented controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS, its
+// preview extensions and Quick Look Thumbnailing), cameras found by device type, audio engines (the audio session's
+// modes, routes and notifications, the file player unit, graph interactions and inter-app audio, audio converters,
+// vDSP's ramps), the accessibility traits that watchOS shares, the search display controller of older apps, and the
+// contexts of app extensions (Today widgets' display modes, share extensions' items). Each case is a snippet written as
+// real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -730,6 +730,108 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
     field.secureTextEntry = YES;
     field.passwordRules = self.passwordRules;
     NSLog(@"%@", field.passwordRules.passwordRulesDescriptor);
+}
+@end
+)"},
+        // A document app's Quick Look extensions: a data-based preview provider that replies with a PDF document or
+        // an image file, a view controller that prepares previews of files and Spotlight items, a thumbnail extension
+        // that draws into the context it is given, and the app's file list, which asks the generator for each
+        // representation as it is made and saves the best one.
+        {"QuickLookPreviewAndThumbnailExtensions", onIOS("15.0"), R"(
+#import <UIKit/UIKit.h>
+#import <QuickLook/QuickLook.h>
+#import <QuickLookThumbnailing/QuickLookThumbnailing.h>
+#import <PDFKit/PDFKit.h>
+
+@interface PreviewProvider : QLPreviewProvider <QLPreviewingController>
+@end
+
+@implementation PreviewProvider
+- (void)providePreviewForFileRequest:(QLFilePreviewRequest *)request
+                   completionHandler:(void (^)(QLPreviewReply *_Nullable, NSError *_Nullable))handler {
+    if ([request.fileURL.pathExtension isEqualToString:@"png"]) {
+        handler([[QLPreviewReply alloc] initWithFileURL:request.fileURL], nil);
+        return;
+    }
+    QLPreviewReply *reply = [[QLPreviewReply alloc]
+         initForPDFWithPageSize:CGSizeMake(612, 792)
+        documentCreationBlock:^PDFDocument *_Nullable(QLPreviewReply *replyToUpdate, NSError **error) {
+            replyToUpdate.title = request.fileURL.lastPathComponent;
+            return [[PDFDocument alloc] initWithURL:request.fileURL];
+        }];
+    handler(reply, nil);
+}
+@end
+
+@interface TDPreviewViewController : UIViewController <QLPreviewingController>
+@property (nonatomic, strong) UITextView *textView;
+@end
+
+@implementation TDPreviewViewController
+- (void)preparePreviewOfFileAtURL:(NSURL *)url completionHandler:(void (^)(NSError *_Nullable))handler {
+    NSError *error = nil;
+    self.textView.text = [NSString stringWithContentsOfURL:url encoding:NSUTF8StringEncoding error:&error];
+    handler(error);
+}
+- (void)preparePreviewOfSearchableItemWithIdentifier:(NSString *)identifier
+                                         queryString:(NSString *)queryString
+                                   completionHandler:(void (^)(NSError *_Nullable))handler {
+    self.textView.text = queryString ?: identifier;
+    handler(nil);
+}
+@end
+
+@interface TDThumbnailProvider : QLThumbnailProvider
+@end
+
+@implementation TDThumbnailProvider
+- (void)provideThumbnailForFileRequest:(QLFileThumbnailRequest *)request
+                     completionHandler:(void (^)(QLThumbnailReply *_Nullable, NSError *_Nullable))handler {
+    UIImage *image = [UIImage imageWithContentsOfFile:request.fileURL.path];
+    QLThumbnailReply *reply = [QLThumbnailReply replyWithContextSize:request.maximumSize
+                                                        drawingBlock:^BOOL(CGContextRef context) {
+                                                            CGContextDrawImage(context,
+                                                                               CGRectMake(0, 0, 64, 64),
+                                                                               image.CGImage);
+                                                            return image != nil;
+                                                        }];
+    reply.extensionBadge = @"TD";
+    handler(reply, nil);
+}
+@end
+
+@interface TDFileCell : UITableViewCell
+@property (nonatomic, strong) QLThumbnailGenerationRequest *request;
+@end
+
+@implementation TDFileCell
+- (void)showThumbnailOf:(NSURL *)url {
+    self.request = [[QLThumbnailGenerationRequest alloc]
+          initWithFileAtURL:url
+                       size:CGSizeMake(44, 44)
+                      scale:UIScreen.mainScreen.scale
+        representationTypes:QLThumbnailGenerationRequestRepresentationTypeLowQualityThumbnail |
+                            QLThumbnailGenerationRequestRepresentationTypeThumbnail];
+    [QLThumbnailGenerator.sharedGenerator
+        generateRepresentationsForRequest:self.request
+                            updateHandler:^(QLThumbnailRepresentation *thumbnail, QLThumbnailRepresentationType type,
+                                            NSError *error) {
+                                dispatch_async(dispatch_get_main_queue(), ^{
+                                    self.imageView.image = thumbnail.UIImage;
+                                });
+                            }];
+}
+- (void)saveThumbnailTo:(NSURL *)destination {
+    [QLThumbnailGenerator.sharedGenerator saveBestRepresentationForRequest:self.request
+                                                               toFileAtURL:destination
+                                                             asContentType:UTTypePNG
+                                                         completionHandler:^(NSError *error) {
+                                                             NSLog(@"%@", error.domain == QLThumbnailErrorDomain ? error : nil);
+                                                         }];
+}
+- (void)prepareForReuse {
+    [super prepareForReuse];
+    if (self.request) [QLThumbnailGenerator.sharedGenerator cancelRequest:self.request];
 }
 @end
 )"},

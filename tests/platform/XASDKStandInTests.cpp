@@ -82,12 +82,16 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
                                       webKit,
                                       modelIO};
     macOS.insert(macOS.end(), motionAndHealth.begin(), motionAndHealth.end());
-    // PDFKit: on iOS, macOS and visionOS.
+    // PDFKit and Quick Look Thumbnailing: on iOS, macOS and visionOS.
     const std::string pdfKit = "System/Library/Frameworks/PDFKit.framework/Modules/module.modulemap";
+    const std::string thumbnailing =
+        "System/Library/Frameworks/QuickLookThumbnailing.framework/Headers/QuickLookThumbnailing.h";
     macOS.push_back(pdfKit);
+    macOS.push_back(thumbnailing);
     std::vector<std::string> iOSWithWebKit = iOS;
     iOSWithWebKit.push_back(webKit);
     iOSWithWebKit.push_back(pdfKit);
+    iOSWithWebKit.push_back(thumbnailing);
     iOSWithWebKit.insert(iOSWithWebKit.end(), motionAndHealth.begin(), motionAndHealth.end());
     const std::vector<SDKLayoutCase> cases = {
         {"iPhoneOS", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", displays}},
@@ -95,11 +99,12 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
         {"AppleTVOS",
          iOS,
          {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", webKit, coreMotion + "Headers/CoreMotion.h",
-          healthKit + "Headers/HealthKit.h", pdfKit}},
+          healthKit + "Headers/HealthKit.h", pdfKit, thumbnailing}},
         {"XRSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
         {"WatchOS",
          watchOS,
-         {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO, pdfKit}},
+         {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO, pdfKit,
+          thumbnailing}},
         {"WatchSimulator", watchOS, {uiKit + "Headers/UIView.h", webKit, mapKit}},
         {"MacOSX", macOS, {uiKit + "Headers/UIKit.h", watchKit + "Headers/WatchKit.h"}}};
     for (const SDKLayoutCase &layout : cases) {
