@@ -3090,6 +3090,41 @@ BOOL TDConfigure(NSInputStream *stream, NSData *data) {
     return fat && arch->cpusubtype != CPU_SUBTYPE_ARM_V6 && arch->cpusubtype != CPU_SUBTYPE_ARM_V7F && data.base64Encoding.length > 0;
 }
 )TD"},
+        // A preferences controller's keychain password in Objective-C++ under ARC: the query dictionaries are cast to
+        // CFDictionaryRef without a bridge, which the keychain calls allow as Core Foundation calls of audited
+        // bridging.
+        {"KeychainQueriesCastWithoutBridgeInObjectiveCPlusPlus", onMac("objective-c++"),
+         R"TD(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+static char const *const kTDKeychainName = "Remote";
+
+NSString *TDStoredPassword(void) {
+    CFTypeRef data = NULL;
+    OSStatus result = SecItemCopyMatching(
+        (CFDictionaryRef) @{
+            (NSString *)kSecClass : (NSString *)kSecClassGenericPassword,
+            (NSString *)kSecAttrAccount : @(kTDKeychainName),
+            (NSString *)kSecReturnData : @YES,
+        },
+        &data);
+    if (result != errSecSuccess) return nil;
+    return [[NSString alloc] initWithData:(__bridge_transfer NSData *)data encoding:NSUTF8StringEncoding];
+}
+
+void TDStorePassword(NSString *password) {
+    NSDictionary *query = @{(NSString *)kSecClass : (NSString *)kSecClassGenericPassword};
+    SecItemDelete((CFDictionaryRef)query);
+    NSData *value = [password dataUsingEncoding:NSUTF8StringEncoding];
+    SecItemAdd((CFDictionaryRef) @{
+        (NSString *)kSecClass : (NSString *)kSecClassGenericPassword,
+        (NSString *)kSecValueData : value,
+    },
+               NULL);
+    SecItemUpdate((CFDictionaryRef)query, (CFDictionaryRef) @{(NSString *)kSecValueData : value});
+}
+)TD"},
     };
     return cases;
 }

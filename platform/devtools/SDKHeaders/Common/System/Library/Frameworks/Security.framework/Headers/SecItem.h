@@ -5,6 +5,7 @@
 #include <Security/SecBase.h>
 
 CF_ASSUME_NONNULL_BEGIN
+CF_IMPLICIT_BRIDGING_ENABLED
 
 /* Item classes */
 extern const CFStringRef kSecClass API_AVAILABLE(macos(10.6), ios(2.0));
@@ -182,6 +183,7 @@ OSStatus SecItemAdd(CFDictionaryRef attributes, CFTypeRef *_Nullable CF_RETURNS_
 OSStatus SecItemUpdate(CFDictionaryRef query, CFDictionaryRef attributesToUpdate) API_AVAILABLE(macos(10.6), ios(2.0));
 OSStatus SecItemDelete(CFDictionaryRef query) API_AVAILABLE(macos(10.6), ios(2.0));
 
+CF_IMPLICIT_BRIDGING_DISABLED
 CF_ASSUME_NONNULL_END
 
 #endif /* _SECURITY_SECITEM_H_ */
