@@ -4,11 +4,11 @@
 // styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
 // aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property
 // lists and collectables of the garbage-collected era; user identities, login items and executable architectures;
-// bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules;
-// classes available from the release of URL sessions; media keys and Now Playing; haptic feedback; audio units' output
-// and views; Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and
-// thumbnails. Each case is a snippet written as such applications write it; it must parse without errors or warnings,
-// the SDK's own headers included.
+// bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
+// families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
+// sessions; media keys and Now Playing; haptic feedback; audio units' output and views; Quick Look's preview views,
+// preview extensions (view-based, and data-based with their replies) and thumbnails. Each case is a snippet written
+// as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -954,6 +954,72 @@ BOOL TDStartQuietly(AudioObjectID device) {
     AudioObjectPropertyAddress address = {kAudioDevicePropertyMute, kAudioDevicePropertyScopeOutput, 0};
     char path[MAXPATHLEN] = {0};
     return AudioObjectHasProperty(device, &address) && getcwd(path, MAXPATHLEN) != NULL;
+}
+)"},
+        // An app builder of the manual-memory era: an icon family written element by element in ARGB, standard
+        // icons by their types, a path field that completes what is typed, a PostScript pasteboard, and the
+        // certificates of a keychain search read as CSSM data.
+        {"IconFamiliesPathCompletionAndKeychainCertificatesOfTheCSSMEra", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Security/Security.h>
+
+@interface TDPathField : NSTextField
+@end
+
+@implementation TDPathField
+- (void)autocomplete {
+    NSString *completed = nil;
+    NSArray *matches = nil;
+    NSString *path = [self.stringValue stringByExpandingTildeInPath];
+    if ([path completePathIntoString:&completed caseSensitive:YES matchesIntoArray:&matches filterTypes:nil] > 0) {
+        [self setStringValue:completed];
+    }
+}
+@end
+
+const OSType TDFamilyElements[] = {kIconServices512PixelDataARGB, kIconServices256PixelDataARGB,
+                                   kIconServices128PixelDataARGB, kIconServices48PixelDataARGB,
+                                   kIconServices32PixelDataARGB, kIconServices16PixelDataARGB};
+
+size_t TDFamilyElementCount(void) { return sizeof(TDFamilyElements) / sizeof(TDFamilyElements[0]); }
+
+NSImage *TDStandardIcon(BOOL missing) {
+    IconRef icon = NULL;
+    OSType types[] = {kQuestionMarkIcon, kHelpIcon, kUserIcon, kGenericCDROMIcon, kInternetLocationMailIcon};
+    if (GetIconRef(kOnSystemDisk, kSystemIconsCreator, types[missing ? 0 : 1], &icon) != noErr) {
+        return nil;
+    }
+    NSImage *image = [[[NSImage alloc] initWithIconRef:icon] autorelease];
+    ReleaseIconRef(icon);
+    return image;
+}
+
+void TDCopyPostScript(NSData *data) {
+    NSPasteboard *pasteboard = [NSPasteboard generalPasteboard];
+    [pasteboard declareTypes:@[ NSPostScriptPboardType, NSRulerPboardType, NSVCardPboardType ] owner:nil];
+    [pasteboard setData:data forType:NSPostScriptPboardType];
+}
+
+NSArray *TDCertificates(SecKeychainSearchRef search) {
+    NSMutableArray *certificates = [NSMutableArray array];
+    SecKeychainItemRef item = NULL;
+    while (SecKeychainSearchCopyNext(search, &item) != errSecItemNotFound) {
+        SecKeychainAttributeList attributes = {0, NULL};
+        CSSM_DATA data;
+        if (SecKeychainItemCopyContent(item, NULL, &attributes, (UInt32 *)&data.Length, (void **)&data.Data) != noErr) {
+            continue;
+        }
+        SecCertificateRef certificate = NULL;
+        if (SecCertificateCreateFromData(&data, CSSM_CERT_X_509v3, CSSM_CERT_ENCODING_BER, &certificate) == noErr) {
+            CSSM_CERT_TYPE type = CSSM_CERT_UNKNOWN;
+            SecCertificateGetType(certificate, &type);
+            [certificates addObject:(id)certificate];
+            CFRelease(certificate);
+        }
+        SecKeychainItemFreeContent(&attributes, data.Data);
+        CFRelease(item);
+    }
+    return certificates;
 }
 )"},
         // An updater framework's downloader, declared available with URL sessions by the release macro Foundation

@@ -20,6 +20,10 @@ NS_ASSUME_NONNULL_BEGIN
 @property (readonly, copy) NSString *stringByStandardizingPath;
 @property (readonly, copy) NSString *stringByResolvingSymlinksInPath;
 - (NSArray<NSString *> *)stringsByAppendingPaths:(NSArray<NSString *> *)paths;
+- (NSUInteger)completePathIntoString:(NSString *_Nullable *_Nullable)outputName
+                      caseSensitive:(BOOL)flag
+                   matchesIntoArray:(NSArray<NSString *> *_Nullable *_Nullable)outputArray
+                        filterTypes:(nullable NSArray<NSString *> *)filterTypes;
 @property (readonly) const char *fileSystemRepresentation NS_RETURNS_INNER_POINTER;
 - (BOOL)getFileSystemRepresentation:(char *)cname maxLength:(NSUInteger)max;
 

@@ -36,6 +36,13 @@ APPKIT_EXTERN NSPasteboardType const NSColorPboardType API_DEPRECATED_WITH_REPLA
 APPKIT_EXTERN NSPasteboardType const NSPDFPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypePDF", macos(10.0, 10.14));
 APPKIT_EXTERN NSPasteboardType const NSURLPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeURL", macos(10.0, 10.14));
 APPKIT_EXTERN NSPasteboardType const NSFilesPromisePboardType API_DEPRECATED("Use NSFilePromiseProvider objects instead", macos(10.0, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSPostScriptPboardType API_DEPRECATED_WITH_REPLACEMENT("com.adobe.encapsulated-postscript", macos(10.0, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSRulerPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeRuler", macos(10.0, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSMultipleTextSelectionPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeMultipleTextSelection", macos(10.5, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSFindPanelSearchOptionsPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeTextFinderOptions", macos(10.6, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSVCardPboardType API_DEPRECATED_WITH_REPLACEMENT("kUTTypeVCard", macos(10.0, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSInkTextPboardType API_DEPRECATED_WITH_REPLACEMENT("kUTTypeInkText", macos(10.0, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSFileContentsPboardType API_DEPRECATED_WITH_REPLACEMENT("kUTTypeData", macos(10.0, 10.14));
 
 typedef NSString *NSPasteboardName NS_TYPED_EXTENSIBLE_ENUM;
 APPKIT_EXTERN NSPasteboardName const NSPasteboardNameGeneral API_AVAILABLE(macos(10.13));

@@ -52,6 +52,10 @@ enum {
     kSmall8BitMask = 's8mk',
     kThumbnail32BitData = 'it32',
     kThumbnail8BitMask = 't8mk',
+    kIconServices16PixelDataARGB = 'ic04',
+    kIconServices32PixelDataARGB = 'ic05',
+    kIconServices48PixelDataARGB = 'ic06',
+    kIconServices128PixelDataARGB = 'ic07',
     kIconServices256PixelDataARGB = 'ic08',
     kIconServices512PixelDataARGB = 'ic09',
     kIconServices1024PixelDataARGB = 'ic10',
@@ -97,8 +101,8 @@ enum {
     kBurningIcon = 'burn',
     kEjectMediaIcon = 'ejec',
     kDeleteAliasIcon = 'dali',
-    kForwardArrowIcon = 'fwrd',
-    kBackwardArrowIcon = 'bakw',
+    kForwardArrowIcon = 'faro',
+    kBackwardArrowIcon = 'baro',
     kAppleLogoIcon = 'capl',
     kAliasBadgeIcon = 'abdg',
     kGenericPreferencesIcon = 'pref',
@@ -106,6 +110,70 @@ enum {
     kInternetLocationHTTPIcon = 'ilht',
     kClipboardIcon = 'CLIP',
     kSharedFolderIcon = 'shfl'
+};
+
+enum {
+    kGenericCDROMIcon = 'cddr',
+    kGenericComponentIcon = 'thng',
+    kGenericDeskAccessoryIcon = 'APPD',
+    kGenericExtensionIcon = 'INIT',
+    kGenericFloppyIcon = 'flpy',
+    kGenericIDiskIcon = 'idsk',
+    kGenericMoverObjectIcon = 'movr',
+    kGenericPCCardIcon = 'pcmc',
+    kGenericRAMDiskIcon = 'ramd',
+    kGenericSharedLibaryIcon = 'shlb',
+    kGenericSuitcaseIcon = 'suit',
+    kGenericWORMIcon = 'worm',
+    kUserIDiskIcon = 'udsk',
+    kOpenFolderIcon = 'ofld',
+    kDropFolderIcon = 'dbox',
+    kMountedFolderIcon = 'mntd',
+    kOwnedFolderIcon = 'ownd',
+    kPublicFolderIcon = 'pubf',
+    kSystemFolderIcon = 'macs'
+};
+
+enum {
+    kAppleTalkIcon = 'atlk',
+    kAppleTalkZoneIcon = 'atzn',
+    kAFPServerIcon = 'afps',
+    kFTPServerIcon = 'ftps',
+    kHTTPServerIcon = 'htps',
+    kIPFileServerIcon = 'isrv',
+    kInternetLocationFTPIcon = 'ilft',
+    kInternetLocationAppleShareIcon = 'ilaf',
+    kInternetLocationAppleTalkZoneIcon = 'ilat',
+    kInternetLocationFileIcon = 'ilfi',
+    kInternetLocationMailIcon = 'ilma',
+    kInternetLocationNewsIcon = 'ilnw',
+    kInternetLocationGenericIcon = 'ilge'
+};
+
+enum {
+    kUserIcon = 'user',
+    kOwnerIcon = 'susr',
+    kGroupIcon = 'grup',
+    kGuestUserIcon = 'gusr'
+};
+
+enum {
+    kAppleMenuIcon = 'sapl',
+    kFavoritesIcon = 'favr',
+    kGridIcon = 'grid',
+    kHelpIcon = 'help',
+    kKeepArrangedIcon = 'arng',
+    kNoFilesIcon = 'nfil',
+    kNoFolderIcon = 'nfld',
+    kNoWriteIcon = 'nwrt',
+    kProtectedApplicationFolderIcon = 'papp',
+    kProtectedSystemFolderIcon = 'psys',
+    kRecentItemsIcon = 'rcnt',
+    kShortcutIcon = 'shrt',
+    kSortAscendingIcon = 'asnd',
+    kSortDescendingIcon = 'dsnd',
+    kQuestionMarkIcon = 'ques',
+    kRightContainerArrowIcon = 'rcar'
 };
 
 struct IconFamilyElement {

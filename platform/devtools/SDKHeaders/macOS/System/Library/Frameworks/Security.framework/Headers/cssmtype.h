@@ -1,11 +1,50 @@
 /*
- * cssmtype.h: the types and flags of the Common Data Security Architecture that the older key, identity and import
- * calls of the keychain still take: key usages and key attributes.
+ * cssmtype.h: the types and flags of the Common Data Security Architecture that the older key, identity, certificate
+ * and import calls of the keychain still take: data blobs, certificate types and encodings, key usages and key
+ * attributes.
  */
 #ifndef _CSSMTYPE_H_
 #define _CSSMTYPE_H_
 
 #include <Security/cssmconfig.h>
+
+typedef struct cssm_data {
+    CSSM_SIZE Length;
+    uint8 *Data;
+} CSSM_DATA, *CSSM_DATA_PTR;
+
+typedef CSSM_DATA CSSM_OID, *CSSM_OID_PTR;
+
+typedef uint32 CSSM_CERT_TYPE, *CSSM_CERT_TYPE_PTR;
+enum {
+    CSSM_CERT_UNKNOWN = 0x00,
+    CSSM_CERT_X_509v1 = 0x01,
+    CSSM_CERT_X_509v2 = 0x02,
+    CSSM_CERT_X_509v3 = 0x03,
+    CSSM_CERT_PGP = 0x04,
+    CSSM_CERT_SPKI = 0x05,
+    CSSM_CERT_SDSIv1 = 0x06,
+    CSSM_CERT_Intel = 0x08,
+    CSSM_CERT_X_509_ATTRIBUTE = 0x09,
+    CSSM_CERT_X9_ATTRIBUTE = 0x0A,
+    CSSM_CERT_TUPLE = 0x0B,
+    CSSM_CERT_ACL_ENTRY = 0x0C,
+    CSSM_CERT_MULTIPLE = 0x7FFE,
+    CSSM_CERT_LAST = 0x7FFF
+};
+
+typedef uint32 CSSM_CERT_ENCODING, *CSSM_CERT_ENCODING_PTR;
+enum {
+    CSSM_CERT_ENCODING_UNKNOWN = 0x00,
+    CSSM_CERT_ENCODING_CUSTOM = 0x01,
+    CSSM_CERT_ENCODING_BER = 0x02,
+    CSSM_CERT_ENCODING_DER = 0x03,
+    CSSM_CERT_ENCODING_NDR = 0x04,
+    CSSM_CERT_ENCODING_SEXPR = 0x05,
+    CSSM_CERT_ENCODING_PGP = 0x06,
+    CSSM_CERT_ENCODING_MULTIPLE = 0x7FFE,
+    CSSM_CERT_ENCODING_LAST = 0x7FFF
+};
 
 typedef uint32_t CSSM_KEYUSE;
 typedef uint32_t CSSM_KEYATTR_FLAGS;
