@@ -488,6 +488,42 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     }
 }
 
+// A target that turns its header map off (USE_HEADERMAP = NO) finds a header of the project in another folder only
+// through its search paths: one it misses is missed in Xcode as well, the project's own settings, not a missing file.
+// A header the project does not name stays a missing project file.
+TEST(XARealProjectsScriptTest, CountsAProjectHeaderThatATargetWithoutItsHeaderMapMissesAsTheProjectsOwnCode) {
+    struct Case {
+        const char *header;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Glue.h", "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 1)"},
+        {"Paste.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.header);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(project, "\t};\n\trootObject",
+                      "\t\t3F000000000000000000000E /* Glue.h */ = {isa = PBXFileReference; "
+                      "lastKnownFileType = sourcecode.c.h; path = Shared/Glue.h; sourceTree = \"<group>\"; };\n"
+                      "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000E, 3F0000000000000000000001, ");
+        replaceInFile(project, "GCC_PRECOMPILE_PREFIX_HEADER = YES; }; name = Debug;",
+                      "GCC_PRECOMPILE_PREFIX_HEADER = YES; USE_HEADERMAP = NO; }; name = Debug;");
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Shared");
+        std::ofstream(folder.path() + "/ModuleFramework/App/Shared/Glue.h") << "#define GLUE 1\n";
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\n#include \"" << testCase.header << "\"\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A framework-style header of a static library that a project of the folder builds (libGlue.a: <Glue/Glue.h>) is laid
 // out by that library's build, a file the project's build generates; of a library no project builds, a dependency. A
 // target whose pods were never installed takes the library from a pod (a pod over the folder's own sources, as a
