@@ -530,6 +530,32 @@ NSString *TDStateName(XCUIApplicationState state) {
 }
 @end
 )"},
+        {"ConcurrentSetEnumerationAndFiltering", iOSDevice(), R"(
+#import <Foundation/Foundation.h>
+
+// A category of block helpers over sets, as block-based collection libraries write it.
+@interface NSSet<ObjectType> (TDBlocks)
+- (void)td_apply:(void (^)(ObjectType object))block;
+- (NSSet<ObjectType> *)td_select:(BOOL (^)(ObjectType object))block;
+- (void)td_notify:(SEL)selector with:(id)argument;
+@end
+
+@implementation NSSet (TDBlocks)
+- (void)td_apply:(void (^)(id object))block {
+    [self enumerateObjectsWithOptions:NSEnumerationConcurrent usingBlock:^(id object, BOOL *stop) {
+        block(object);
+    }];
+}
+- (NSSet *)td_select:(BOOL (^)(id object))block {
+    return [self objectsWithOptions:NSEnumerationConcurrent passingTest:^BOOL(id object, BOOL *stop) {
+        return block(object);
+    }];
+}
+- (void)td_notify:(SEL)selector with:(id)argument {
+    [self makeObjectsPerformSelector:selector withObject:argument];
+}
+@end
+)"},
         {"CoreFoundationAndBridging", iOSDevice(), R"(
 #import <Foundation/Foundation.h>
 

@@ -29,13 +29,20 @@ NS_ASSUME_NONNULL_BEGIN
 - (BOOL)isEqualToSet:(NSSet<ObjectType> *)otherSet;
 - (BOOL)isSubsetOfSet:(NSSet<ObjectType> *)otherSet;
 - (void)makeObjectsPerformSelector:(SEL)aSelector;
+- (void)makeObjectsPerformSelector:(SEL)aSelector withObject:(nullable id)argument;
 - (NSSet<ObjectType> *)setByAddingObject:(ObjectType)anObject API_AVAILABLE(macos(10.5), ios(2.0));
 - (NSSet<ObjectType> *)setByAddingObjectsFromSet:(NSSet<ObjectType> *)other API_AVAILABLE(macos(10.5), ios(2.0));
 - (NSSet<ObjectType> *)setByAddingObjectsFromArray:(NSArray<ObjectType> *)other API_AVAILABLE(macos(10.5), ios(2.0));
 #if defined(__BLOCKS__)
 - (void)enumerateObjectsUsingBlock:(void(NS_NOESCAPE ^)(ObjectType obj, BOOL *stop))block
     API_AVAILABLE(macos(10.6), ios(4.0));
+- (void)enumerateObjectsWithOptions:(NSEnumerationOptions)opts
+                         usingBlock:(void(NS_NOESCAPE ^)(ObjectType obj, BOOL *stop))block
+    API_AVAILABLE(macos(10.6), ios(4.0));
 - (NSSet<ObjectType> *)objectsPassingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, BOOL *stop))predicate
+    API_AVAILABLE(macos(10.6), ios(4.0));
+- (NSSet<ObjectType> *)objectsWithOptions:(NSEnumerationOptions)opts
+                              passingTest:(BOOL(NS_NOESCAPE ^)(ObjectType obj, BOOL *stop))predicate
     API_AVAILABLE(macos(10.6), ios(4.0));
 #endif
 
