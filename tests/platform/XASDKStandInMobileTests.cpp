@@ -667,6 +667,51 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        {"AlertViewAndActionSheetDelegatesWithLandscapeBarItems", onIOS("7.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDAlertDelegate : NSObject <UIAlertViewDelegate, UIActionSheetDelegate>
+@property (nonatomic, copy) void (^willShow)(id view);
+@property (nonatomic, copy) void (^didShow)(id view);
+@end
+
+@implementation TDAlertDelegate
+- (void)willPresentAlertView:(UIAlertView *)alertView { if (self.willShow) { self.willShow(alertView); } }
+- (void)didPresentAlertView:(UIAlertView *)alertView { if (self.didShow) { self.didShow(alertView); } }
+- (void)alertView:(UIAlertView *)alertView willDismissWithButtonIndex:(NSInteger)buttonIndex {}
+- (BOOL)alertViewShouldEnableFirstOtherButton:(UIAlertView *)alertView {
+    return [alertView textFieldAtIndex:0].text.length > 0;
+}
+- (void)willPresentActionSheet:(UIActionSheet *)actionSheet { if (self.willShow) { self.willShow(actionSheet); } }
+- (void)didPresentActionSheet:(UIActionSheet *)actionSheet { if (self.didShow) { self.didShow(actionSheet); } }
+- (void)actionSheet:(UIActionSheet *)actionSheet willDismissWithButtonIndex:(NSInteger)buttonIndex {}
+- (void)actionSheet:(UIActionSheet *)actionSheet didDismissWithButtonIndex:(NSInteger)buttonIndex {}
+@end
+
+@interface TDToolbarController : UIViewController <UIAlertViewDelegate>
+@property (nonatomic, weak) id<UIAlertViewDelegate> realDelegate;
+@end
+
+@implementation TDToolbarController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    UIBarButtonItem *share = [[UIBarButtonItem alloc] initWithImage:[UIImage imageNamed:@"share"]
+                                                landscapeImagePhone:[UIImage imageNamed:@"share-small"]
+                                                              style:UIBarButtonItemStylePlain
+                                                             target:self
+                                                             action:@selector(share:)];
+    share.landscapeImagePhoneInsets = UIEdgeInsetsMake(2, 0, -2, 0);
+    share.possibleTitles = [NSSet setWithObjects:@"Share", @"Sharing…", nil];
+    NSDictionary *attributes = [share titleTextAttributesForState:UIControlStateNormal];
+    if (attributes == nil) { [share setTitleTextAttributes:@{} forState:UIControlStateNormal]; }
+    self.navigationItem.rightBarButtonItem = share;
+}
+- (void)share:(id)sender {}
+- (void)willPresentAlertView:(UIAlertView *)alertView {
+    if ([self.realDelegate respondsToSelector:_cmd]) { [self.realDelegate willPresentAlertView:alertView]; }
+}
+@end
+)"},
         {"AssetsLibraryGroupsAssetsAndRepresentations", onIOS("8.0"), R"(
 #import <UIKit/UIKit.h>
 #import <AssetsLibrary/AssetsLibrary.h>

@@ -50,7 +50,11 @@ API_UNAVAILABLE(tvos)
 @optional
 - (void)alertView:(UIAlertView *)alertView clickedButtonAtIndex:(NSInteger)buttonIndex;
 - (void)alertViewCancel:(UIAlertView *)alertView;
+- (void)willPresentAlertView:(UIAlertView *)alertView;
+- (void)didPresentAlertView:(UIAlertView *)alertView;
+- (void)alertView:(UIAlertView *)alertView willDismissWithButtonIndex:(NSInteger)buttonIndex;
 - (void)alertView:(UIAlertView *)alertView didDismissWithButtonIndex:(NSInteger)buttonIndex;
+- (BOOL)alertViewShouldEnableFirstOtherButton:(UIAlertView *)alertView;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -6,7 +6,7 @@
 #import <UIKit/UIControl.h>
 #import <UIKit/UIGeometry.h>
 
-@class UIImage, UIView, UIColor;
+@class UIImage, UIView, UIColor, UIMenu, UIAction;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -52,6 +52,11 @@ typedef NS_ENUM(NSInteger, UIBarButtonSystemItem) {
                         style:(UIBarButtonItemStyle)style
                        target:(nullable id)target
                        action:(nullable SEL)action;
+- (instancetype)initWithImage:(nullable UIImage *)image
+          landscapeImagePhone:(nullable UIImage *)landscapeImagePhone
+                        style:(UIBarButtonItemStyle)style
+                       target:(nullable id)target
+                       action:(nullable SEL)action API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(tvos);
 - (instancetype)initWithTitle:(nullable NSString *)title
                         style:(UIBarButtonItemStyle)style
                        target:(nullable id)target
@@ -60,12 +65,26 @@ typedef NS_ENUM(NSInteger, UIBarButtonSystemItem) {
                                      target:(nullable id)target
                                      action:(nullable SEL)action;
 - (instancetype)initWithCustomView:(UIView *)customView;
+- (instancetype)initWithBarButtonSystemItem:(UIBarButtonSystemItem)systemItem
+                              primaryAction:(nullable UIAction *)primaryAction API_AVAILABLE(ios(14.0));
+- (instancetype)initWithPrimaryAction:(nullable UIAction *)primaryAction API_AVAILABLE(ios(14.0));
+- (instancetype)initWithBarButtonSystemItem:(UIBarButtonSystemItem)systemItem
+                                       menu:(nullable UIMenu *)menu API_AVAILABLE(ios(14.0));
+- (instancetype)initWithTitle:(nullable NSString *)title menu:(nullable UIMenu *)menu API_AVAILABLE(ios(14.0));
+- (instancetype)initWithImage:(nullable UIImage *)image menu:(nullable UIMenu *)menu API_AVAILABLE(ios(14.0));
+- (instancetype)initWithTitle:(nullable NSString *)title
+                        image:(nullable UIImage *)image
+                primaryAction:(nullable UIAction *)primaryAction
+                         menu:(nullable UIMenu *)menu API_AVAILABLE(ios(14.0));
 + (instancetype)flexibleSpaceItem API_AVAILABLE(ios(14.0));
 + (instancetype)fixedSpaceItemOfWidth:(CGFloat)width API_AVAILABLE(ios(14.0));
 @property (nonatomic) UIBarButtonItemStyle style;
 @property (nonatomic) CGFloat width;
 @property (nullable, nonatomic, strong) __kindof UIView *customView;
+@property (nullable, nonatomic, copy) NSSet<NSString *> *possibleTitles;
 @property (nullable, nonatomic) SEL action;
+@property (nullable, nonatomic, copy) UIAction *primaryAction API_AVAILABLE(ios(14.0));
+@property (nullable, nonatomic, copy) UIMenu *menu API_AVAILABLE(ios(14.0));
 @property (nullable, nonatomic, weak) id target;
 @property (nullable, nonatomic, strong) UIColor *tintColor API_AVAILABLE(ios(5.0));
 @property (nonatomic, getter=isHidden) BOOL hidden API_AVAILABLE(ios(16.0));
