@@ -556,6 +556,30 @@ NSString *TDStateName(XCUIApplicationState state) {
 }
 @end
 )"},
+        {"StringBytesIntoAFixedBuffer", iOSDevice(), R"(
+#import <Foundation/Foundation.h>
+#import <objc/runtime.h>
+
+// Builds a setter's selector from a key, copying the key's bytes into a C buffer, as model frameworks do.
+SEL TDSetterForKey(NSString *key) {
+    NSUInteger keyLength = [key maximumLengthOfBytesUsingEncoding:NSUTF8StringEncoding];
+    char selectorName[keyLength + 5];
+    memcpy(selectorName, "set", 3);
+    NSRange remaining = NSMakeRange(0, 0);
+    BOOL success = [key getBytes:selectorName + 3
+                       maxLength:keyLength
+                      usedLength:&keyLength
+                        encoding:NSUTF8StringEncoding
+                         options:NSStringEncodingConversionAllowLossy
+                           range:NSMakeRange(0, key.length)
+                  remainingRange:&remaining];
+    if (!success || remaining.length > 0) { return NULL; }
+    selectorName[3] = (char)toupper(selectorName[3]);
+    selectorName[keyLength + 3] = ':';
+    selectorName[keyLength + 4] = '\0';
+    return sel_registerName(selectorName);
+}
+)"},
         {"CoreFoundationAndBridging", iOSDevice(), R"(
 #import <Foundation/Foundation.h>
 

@@ -175,6 +175,13 @@ typedef NSString *NSStringTransform NS_TYPED_EXTENSIBLE_ENUM;
 - (BOOL)canBeConvertedToEncoding:(NSStringEncoding)encoding;
 - (nullable const char *)cStringUsingEncoding:(NSStringEncoding)encoding NS_RETURNS_INNER_POINTER;
 - (BOOL)getCString:(char *)buffer maxLength:(NSUInteger)maxBufferCount encoding:(NSStringEncoding)encoding;
+- (BOOL)getBytes:(nullable void *)buffer
+         maxLength:(NSUInteger)maxBufferCount
+        usedLength:(nullable NSUInteger *)usedBufferCount
+          encoding:(NSStringEncoding)encoding
+           options:(NSStringEncodingConversionOptions)options
+             range:(NSRange)range
+    remainingRange:(nullable NSRangePointer)leftover;
 - (NSUInteger)maximumLengthOfBytesUsingEncoding:(NSStringEncoding)enc;
 - (NSUInteger)lengthOfBytesUsingEncoding:(NSStringEncoding)enc;
 @property (class, readonly) const NSStringEncoding *availableStringEncodings;
