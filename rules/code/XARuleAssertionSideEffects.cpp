@@ -116,13 +116,18 @@ private:
     }
 
     // A call of a function, or a send of a method that is neither getter-shaped nor known to only ask, whose
-    // declaration is not marked pure or const.
+    // declaration is not marked pure or const (the compiler's __builtin_expect aside).
     static bool mayHaveSideEffects(CXCursor expression) {
         if (expression.kind != CXCursor_CallExpr && expression.kind != CXCursor_ObjCMessageExpr) {
             return false;
         }
         const CXCursor declaration = XALibclang::fn().clang_getCursorReferenced(expression);
         if (XAIsNullCursor(declaration)) {
+            return false;
+        }
+        // The macros' own branch hint around the condition: with ARC, a condition holding an object a call returns
+        // is wrapped in cleanups, and the hint then shows among the condition's descendants.
+        if (expression.kind == CXCursor_CallExpr && XACursorSpelling(declaration) == "__builtin_expect") {
             return false;
         }
         if (expression.kind == CXCursor_ObjCMessageExpr &&
