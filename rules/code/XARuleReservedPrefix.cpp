@@ -45,6 +45,9 @@ struct XARuleReservedPrefix : XACursorRule<XARuleReservedPrefix> {
             kind != CXCursor_TypedefDecl && kind != CXCursor_ObjCProtocolDecl) {
             return {};
         }
+        if (isInsideNamespace(cursor)) {
+            return {};
+        }
         const std::optional<std::string> prefix = xa_objCClassNamePrefix(XACursorSpelling(cursor).value_or(""));
         if (!prefix) {
             return {};
@@ -56,6 +59,18 @@ struct XARuleReservedPrefix : XACursorRule<XARuleReservedPrefix> {
     }
 
 private:
+    // A C++ namespace keeps its functions and typedefs apart from the frameworks' names.
+    static bool isInsideNamespace(CXCursor cursor) {
+        for (CXCursor parent = XALibclang::fn().clang_getCursorSemanticParent(cursor);
+             !XAIsNullCursor(parent) && parent.kind != CXCursor_TranslationUnit;
+             parent = XALibclang::fn().clang_getCursorSemanticParent(parent)) {
+            if (parent.kind == CXCursor_Namespace) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static const XAPrefixInfo *knownPrefixInfo(const std::string &prefix, const XARuleContext &context) {
         const std::map<std::string, XAPrefixInfo> *table = XAKnownSymbolPrefixesForPlatform(context.targetPlatform());
         if (!table) {
