@@ -7,11 +7,11 @@
 // not compiling.
 
 #include "codemodel/XALibclangTestSupport.h"
-#include "project/XAParsingArguments.h"
 #include "codemodel/XATranslationUnit.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "core/XAPathsTestSupport.h"
+#include "project/XAParsingArguments.h"
 
 #include <gtest/gtest.h>
 

@@ -520,12 +520,11 @@ TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusOnModulesSeesWhatObjectiveCSees) 
          "template <typename T> concept Small = sizeof(T) < 8;\n"
          "static_assert(Small<int>);\n"
          "id show(Widget *widget) { (void)[widget size]; (void)[widget describe]; return [widget name]; }\n"},
-        {"Quartz",
-         "#import <Quartz/Quartz.h>\n"
-         "NSString *show(NSString *title) {\n"
-         "    (void)QLPreviewPanel.sharedPreviewPanel;\n"
-         "    return [title stringByAppendingString:@\"…\"];\n"
-         "}\n"},
+        {"Quartz", "#import <Quartz/Quartz.h>\n"
+                   "NSString *show(NSString *title) {\n"
+                   "    (void)QLPreviewPanel.sharedPreviewPanel;\n"
+                   "    return [title stringByAppendingString:@\"…\"];\n"
+                   "}\n"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.title);

@@ -322,11 +322,11 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
 // A project class that adopts a completed protocol is asked for nothing: the selectors sent to `id` that completed
 // protocols carry are optional.
 TEST(SDKCompletionTest, AClassAdoptingACompletedProtocolIsNotAskedForTheSelectorsSentToId) {
-    const CompletedTarget target({{"Provider.m", std::string("#import <Cocoa/Cocoa.h>\n")
-                                                 + "@interface Provider : NSObject <NSFancyPreviewing>\n@end\n"
-                                                   "@implementation Provider\n"
-                                                   "- (void)show:(id)reply { [reply setFancyAttachments:nil]; }\n"
-                                                   "@end\n"}});
+    const CompletedTarget target({{"Provider.m", std::string("#import <Cocoa/Cocoa.h>\n") +
+                                                     "@interface Provider : NSObject <NSFancyPreviewing>\n@end\n"
+                                                     "@implementation Provider\n"
+                                                     "- (void)show:(id)reply { [reply setFancyAttachments:nil]; }\n"
+                                                     "@end\n"}});
     EXPECT_NE(target.header().find("setFancyAttachments:"), std::string::npos) << target.header();
     EXPECT_EQ(joined(target.diagnostics("Provider.m", CXDiagnostic_Warning)), "") << target.header();
 }

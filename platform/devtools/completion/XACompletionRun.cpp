@@ -441,21 +441,14 @@ private:
         for (const XACompletionCompilation &compilation : job_.compilations) {
             sources.push_back(compilation.source);
         }
-        const XAMiscasedFrameworkImports imports = XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_, sources);
+        const XAMiscasedFrameworkImports imports =
+            XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_, sources);
         // A header spelt with another letter case than its own name in its framework is laid beside it, in the
         // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
         std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
-        for (const auto &[spelling, correct] : imports.spellings) {
-            if (sdkRoot.empty()) {
-                break;
-            }
-            const std::size_t slash = spelling.find('/');
-            const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) +
-                                       ".framework/Headers/" + spelling.substr(slash + 1);
-            const std::filesystem::path file = folder_ / "FrameworkAliases" / header;
-            writeFile(file, frameworkAliasText(correct));
-            files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
-        }
+        const std::vector<std::pair<std::string, std::string>> aliases =
+            sdkFrameworkAliases(imports.spellings, sdkRoot);
+        files.insert(files.end(), aliases.begin(), aliases.end());
         if (files.empty()) {
             return;
         }
@@ -463,6 +456,26 @@ private:
         if (writeFile(overlay, overlayText(files))) {
             aliasArguments_ = {"-ivfsoverlay", overlay};
         }
+    }
+
+    // A framework's name spelt with another letter case is laid into the SDK's frameworks, searched after the
+    // project's, as a header that imports the correct spelling: each (path in the SDK, file written), none without an
+    // SDK.
+    std::vector<std::pair<std::string, std::string>>
+    sdkFrameworkAliases(const std::map<std::string, std::string> &spellings, const std::string &sdkRoot) const {
+        std::vector<std::pair<std::string, std::string>> files;
+        if (sdkRoot.empty()) {
+            return files;
+        }
+        for (const auto &[spelling, correct] : spellings) {
+            const std::size_t slash = spelling.find('/');
+            const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) +
+                                       ".framework/Headers/" + spelling.substr(slash + 1);
+            const std::filesystem::path file = folder_ / "FrameworkAliases" / header;
+            writeFile(file, frameworkAliasText(correct));
+            files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
+        }
+        return files;
     }
 
     static std::string frameworkAliasText(const std::string &correctSpelling) {
