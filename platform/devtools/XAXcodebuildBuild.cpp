@@ -56,20 +56,28 @@ public:
         for (const XABuildOrderTarget &entry : order) {
             builtTargets.insert(entry.target.get());
         }
+        // All products are laid out before any completion, which parses against them; the targets' completions then
+        // run together.
+        std::vector<XAStandInTargetBuild> builds;
+        builds.reserve(order.size()); // the completions hold on to the builds
+        XASDKCompletionBatch completions(developerDirectory_);
         for (const XABuildOrderTarget &entry : order) {
             XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
             if (platform && buildsForOtherPlatform(entry, choice->targets, *platform, *configuration)) {
                 input.sdk = *platform;
             }
-            XAStandInTargetBuild build = XAPlanTargetBuild(*entry.project, *entry.target, input);
+            XAStandInTargetBuild &build = builds.emplace_back(XAPlanTargetBuild(*entry.project, *entry.target, input));
             if (writesBuildFolders()) {
-                XALayOutTargetProducts(build, request_.dryRun, errors); // before completion, which parses against it
+                XALayOutTargetProducts(build, request_.dryRun, errors);
                 if (completes(entry, choice->targets)) {
-                    XACompleteTargetBuild(build, developerDirectory_, [&] {
+                    completions.add(build, [&] {
                         return XAProjectHeaderMapEntries(*entry.project, *entry.target, input, builtTargets);
                     });
                 }
             }
+        }
+        completions.run();
+        for (const XAStandInTargetBuild &build : builds) {
             warnings_.insert(warnings_.end(), build.warnings.begin(), build.warnings.end());
             output.standardOutput += XATargetBuildLogText(build);
         }

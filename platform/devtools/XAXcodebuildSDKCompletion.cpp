@@ -165,29 +165,17 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
     }
 }
 
-std::optional<XACompletionOutcome> runTool(const std::string &tool, const std::filesystem::path &folder,
-                                           std::vector<std::string> &warnings) {
-    const std::string jobPath = (folder / "job.json").string();
-    const std::string outcomePath = (folder / "outcome.json").string();
-    const XATaskResults results = XATask::xa_execute(tool, {jobPath, outcomePath});
-    if (results.exitStatus != 0) {
-        warnings.push_back("The SDK completion failed with status " + std::to_string(results.exitStatus) + ": " +
-                           results.standardError.value_or(""));
-        return std::nullopt;
-    }
-    return XACompletionOutcomeFromText(readFile(outcomePath));
-}
-
 } // namespace
 
-void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory,
-                           const std::function<XAHeaderMapEntries()> &projectHeaders) {
+XASDKCompletionBatch::XASDKCompletionBatch(const std::string &developerDirectory)
+    : tool_(developerDirectory + "/usr/libexec/sdk-completion") {
     const char *enabled = std::getenv("TESSARY_SDK_COMPLETION");
-    const std::string tool = developerDirectory + "/usr/libexec/sdk-completion";
-    if ((enabled && std::string(enabled) == "NO") || build.completionFolder.empty() || !std::filesystem::exists(tool)) {
-        return;
-    }
-    if (std::none_of(build.steps.begin(), build.steps.end(), isCompileStep)) {
+    enabled_ = !(enabled && std::string(enabled) == "NO") && std::filesystem::exists(tool_);
+}
+
+void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<XAHeaderMapEntries()> &projectHeaders) {
+    if (!enabled_ || build.completionFolder.empty() ||
+        std::none_of(build.steps.begin(), build.steps.end(), isCompileStep)) {
         return;
     }
     const std::filesystem::path folder(build.completionFolder);
@@ -207,23 +195,49 @@ void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &devel
         }
     }
     const std::string jobText = XACompletionJobText(job);
-    const std::string key = jobKey(job, jobText, mapContents, build.projectHeaderFolders);
-    std::optional<XACompletionOutcome> outcome;
-    if (readFile(folder / "job.key") == key) {
-        outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+    XAPendingCompletion pending{&build, jobKey(job, jobText, mapContents, build.projectHeaderFolders), std::nullopt};
+    if (readFile(folder / "job.key") == pending.key) {
+        pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
     }
-    if (!outcome) {
+    if (!pending.outcome) {
         XAError writeError;
+        std::filesystem::remove(folder / "outcome.json", error); // what the tool writes tells that it completed
         if (!XAWriteFileAtomically((folder / "job.json").string(), jobText, &writeError)) {
             build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
             return;
         }
-        outcome = runTool(tool, folder, build.warnings);
-        if (outcome) {
-            XAWriteFileAtomically((folder / "job.key").string(), key, nullptr);
+    }
+    completions_.push_back(std::move(pending));
+}
+
+void XASDKCompletionBatch::run() {
+    std::vector<std::string> arguments;
+    for (const XAPendingCompletion &completion : completions_) {
+        if (!completion.outcome) {
+            const std::filesystem::path folder(completion.build->completionFolder);
+            arguments.push_back((folder / "job.json").string());
+            arguments.push_back((folder / "outcome.json").string());
         }
     }
-    if (outcome) {
-        applyOutcome(build, *outcome);
+    std::optional<std::string> failure;
+    if (!arguments.empty()) {
+        const XATaskResults results = XATask::xa_execute(tool_, arguments);
+        if (results.exitStatus != 0) {
+            failure = "The SDK completion failed with status " + std::to_string(results.exitStatus) + ": " +
+                      results.standardError.value_or("");
+        }
     }
+    for (XAPendingCompletion &completion : completions_) {
+        const std::filesystem::path folder(completion.build->completionFolder);
+        if (!completion.outcome) {
+            completion.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+            if (!completion.outcome) {
+                completion.build->warnings.push_back(failure.value_or("The SDK completion wrote no outcome."));
+                continue;
+            }
+            XAWriteFileAtomically((folder / "job.key").string(), completion.key, nullptr);
+        }
+        applyOutcome(*completion.build, *completion.outcome);
+    }
+    completions_.clear();
 }

@@ -23,13 +23,35 @@
 // TESSARY_SDK_COMPLETION is "NO".
 
 #include "core/XAHeaderMap.h"
+#include "platform/devtools/XASDKCompletionJob.h"
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
-// Completes the target's compile steps in place; warnings (a tool that failed) are added to the build's.
-// `projectHeaders` gives the entries of the header map that the completion's parses read in place of the maps the
-// compile lines name (XAProjectHeaderMap.h); asked only when they name maps.
-void XACompleteTargetBuild(XAStandInTargetBuild &build, const std::string &developerDirectory,
-                           const std::function<XAHeaderMapEntries()> &projectHeaders);
+// The completions of a build's targets, run together: `add` prepares a target's completion, reusing the outcome of
+// the last one when its job is unchanged; `run` completes the targets that need it in one run of the tool, which runs
+// them side by side, and applies each outcome to its target's compile steps. A target whose completion fails gets a
+// warning and its compile lines as they are. The builds added must live until `run` returns.
+class XASDKCompletionBatch {
+public:
+    explicit XASDKCompletionBatch(const std::string &developerDirectory);
+
+    // `projectHeaders` gives the entries of the header map that the completion's parses read in place of the maps
+    // the compile lines name (XAProjectHeaderMap.h); asked only when they name maps.
+    void add(XAStandInTargetBuild &build, const std::function<XAHeaderMapEntries()> &projectHeaders);
+    void run();
+
+private:
+    struct XAPendingCompletion {
+        XAStandInTargetBuild *build;
+        std::string key;
+        std::optional<XACompletionOutcome> outcome; // known before the run when the job is unchanged
+    };
+
+    std::string tool_;
+    bool enabled_ = false;
+    std::vector<XAPendingCompletion> completions_;
+};

@@ -2,6 +2,7 @@
 // stand-in, and nothing else is declared.
 
 #include "core/XAHeaderMap.h"
+#include "core/XATask.h"
 #include "platform/XASDKStandInParsing.h"
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
@@ -987,9 +988,13 @@ public:
     XAToolOutput dryRun() const { return build(true); }
 
     XAToolOutput build(bool dryRun, const std::string &target = "") const {
+        return build(dryRun, std::vector<std::string>{target.empty() ? name_ : target});
+    }
+
+    XAToolOutput build(bool dryRun, const std::vector<std::string> &targets) const {
         XABuildSettingsRequest request;
         request.projectPath = path(name_ + ".xcodeproj");
-        request.targetNames = {target.empty() ? name_ : target};
+        request.targetNames = targets;
         request.configuration = "Debug";
         request.dryRun = dryRun;
         request.commandLineSettings = {{"SYMROOT", products_.path()}, {"OBJROOT", objroot()}};
@@ -1165,6 +1170,58 @@ TEST(SDKCompletionBuildTest, ABuildOfNamedTargetsCompletesThemAndNotWhatTheyDepe
     const XAToolOutput kit = project.build(true, "Kit");
     ASSERT_EQ(kit.status, 0) << kit.standardError;
     EXPECT_EQ(completedTargets(), (std::set<std::string>{"App", "Kit"}));
+}
+
+// The targets of a build are completed in one run of the completion tool, side by side; each gets its own.
+TEST(SDKCompletionBuildTest, TheTargetsOfABuildAreCompletedTogetherEachOnItsOwnLines) {
+    ProjectCopy project("FrameworkApp");
+    const std::string gap = "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    std::ofstream(project.path("App/main.m"), std::ios::app) << gap;
+    std::ofstream(project.path("Kit/KitWidget.m"), std::ios::app) << gap;
+    const XAToolOutput output = project.build(true, std::vector<std::string>{"App", "Kit"});
+    ASSERT_EQ(output.status, 0) << output.standardError;
+    std::map<std::string, std::string> headers; // target -> its completion header
+    for (const fs::path &record : project.records()) {
+        headers[record.parent_path().parent_path().stem().string()] =
+            (record.parent_path() / "SDKCompletion.h").string();
+    }
+    ASSERT_EQ(headers.size(), 2u);
+    std::istringstream lines(output.standardOutput);
+    std::map<std::string, std::string> includes; // file -> the completion header its line includes
+    for (std::string line; std::getline(lines, line);) {
+        for (const char *file : {"App/main.m", "Kit/KitWidget.m"}) {
+            if (line.find("-c " + project.path(file)) != std::string::npos) {
+                for (const auto &[target, header] : headers) {
+                    if (line.find("-include " + header) != std::string::npos) {
+                        includes[file] = target;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(includes, (std::map<std::string, std::string>{{"App/main.m", "App"}, {"Kit/KitWidget.m", "Kit"}}));
+}
+
+// A job the completion tool cannot read fails alone: the tool completes the others and ends with the failure's status.
+TEST(SDKCompletionBuildTest, TheCompletionToolCompletesEveryJobItCanRead) {
+    TemporaryFolder folder;
+    const std::string source = folder.path() + "/main.m";
+    writeText(source, "#import <Cocoa/Cocoa.h>\nvoid fancy(NSView *v) { [v fancyPoke]; }\n");
+    XACompletionJob job;
+    job.outputFolder = folder.path() + "/SDKCompletion";
+    job.compilations.push_back({source, folder.path(), compilerArguments(macSettings()), true});
+    writeText(folder.path() + "/job.json", XACompletionJobText(job));
+    const XATaskResults results = XATask::xa_execute(
+        developerDir() + "/usr/libexec/sdk-completion",
+        {folder.path() + "/missing.json", folder.path() + "/missing-outcome.json", folder.path() + "/job.json",
+         folder.path() + "/outcome.json"});
+    EXPECT_EQ(results.exitStatus, 65);
+    EXPECT_NE(results.standardError.value_or("").find("missing.json"), std::string::npos);
+    const std::optional<XACompletionOutcome> outcome =
+        XACompletionOutcomeFromText(readText(folder.path() + "/outcome.json"));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->completedSources, std::set<std::string>{source});
+    EXPECT_FALSE(fs::exists(folder.path() + "/missing-outcome.json"));
 }
 
 // A prefix header that uses an SDK name the stand-in lacks: the completion comes before it, in the step that

@@ -1,29 +1,70 @@
-// sdk-completion JOB OUTCOME: completes the SDK stand-in for one target of a build (XACompletionRun.h). Reads the job
-// that the xcodebuild stand-in wrote, and writes the outcome it reads back. Exit status 0 when the outcome is written,
-// 64 for wrong arguments, 65 for a job it cannot read, 73 when the outcome cannot be written.
+// sdk-completion JOB OUTCOME [JOB OUTCOME ...]: completes the SDK stand-in for targets of a build
+// (XACompletionRun.h). Reads each job that the xcodebuild stand-in wrote, and writes the outcome it reads back. The
+// jobs run side by side: a build of many small targets would otherwise parse one file at a time. Exit status 0 when
+// every outcome is written, 64 for wrong arguments; otherwise the other jobs still run and the status is that of the
+// first job that failed: 65 for a job it cannot read, 73 when its outcome cannot be written.
 
 #include "platform/devtools/completion/XACompletionRun.h"
 
+#include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
 
-#include <iostream>
+#include <tbb/task_arena.h>
 
-int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::cerr << "usage: sdk-completion JOB OUTCOME\n";
-        return 64;
-    }
+#include <iostream>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct XAJobFiles {
+    std::string job;
+    std::string outcome;
+};
+
+// Runs one job; the status it ends with, and what went wrong in `message`.
+int runJob(const XAJobFiles &files, std::string &message) {
     XAError error;
-    const std::optional<std::string> text = XAContentsOfFile(argv[1], &error);
+    const std::optional<std::string> text = XAContentsOfFile(files.job, &error);
     const std::optional<XACompletionJob> job = text ? XACompletionJobFromText(*text) : std::nullopt;
     if (!job) {
-        std::cerr << "sdk-completion: cannot read the job " << argv[1] << (text ? "" : ": " + error.message) << "\n";
+        message = "cannot read the job " + files.job + (text ? "" : ": " + error.message);
         return 65;
     }
-    const XACompletionOutcome outcome = XARunCompletion(*job);
-    if (!XAWriteFileAtomically(argv[2], XACompletionOutcomeText(outcome), &error)) {
-        std::cerr << "sdk-completion: " << error.message << "\n";
+    // Isolated, so that a thread waiting for this job's parses takes no other job's work meanwhile.
+    const XACompletionOutcome outcome = tbb::this_task_arena::isolate([&] { return XARunCompletion(*job); });
+    if (!XAWriteFileAtomically(files.outcome, XACompletionOutcomeText(outcome), &error)) {
+        message = error.message;
         return 73;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 3 || argc % 2 == 0) {
+        std::cerr << "usage: sdk-completion JOB OUTCOME [JOB OUTCOME ...]\n";
+        return 64;
+    }
+    std::vector<XAJobFiles> jobs;
+    for (int index = 1; index + 1 < argc; index += 2) {
+        jobs.push_back({argv[index], argv[index + 1]});
+    }
+    std::vector<int> statuses(jobs.size(), 0);
+    std::mutex errorOutput;
+    XAParallelFor(jobs.size(), [&](std::size_t index) {
+        std::string message;
+        statuses[index] = runJob(jobs[index], message);
+        if (statuses[index] != 0) {
+            std::lock_guard<std::mutex> lock(errorOutput);
+            std::cerr << "sdk-completion: " << message << "\n";
+        }
+    });
+    for (int status : statuses) {
+        if (status != 0) {
+            return status;
+        }
     }
     return 0;
 }
