@@ -868,6 +868,36 @@ BOOL TDRestricted(const char *path) {
 NSArray *TDFolderContents(NSString *path) { return [[NSFileManager defaultManager] directoryContentsAtPath:path]; }
 #pragma clang diagnostic pop
 )"},
+        // A mail sender of the first releases with streams: a socket's streams opened to a host, and the security
+        // level negotiated before the greeting.
+        {"SocketStreamsToAHostWithANegotiatedSecurityLevel", onMac("x86_64-apple-macosx10.8"), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDSMTPConnection : NSObject <NSStreamDelegate>
+@property (strong) NSInputStream *input;
+@property (strong) NSOutputStream *output;
+@end
+
+@implementation TDSMTPConnection
+- (BOOL)connectTo:(NSString *)address port:(NSInteger)port secure:(BOOL)secure {
+    NSInputStream *input = nil;
+    NSOutputStream *output = nil;
+    [NSStream getStreamsToHost:[NSHost hostWithName:address] port:port inputStream:&input outputStream:&output];
+    if (input == nil || output == nil) return NO;
+    if (secure) {
+        [input setProperty:NSStreamSocketSecurityLevelNegotiatedSSL forKey:NSStreamSocketSecurityLevelKey];
+        [output setProperty:NSStreamSocketSecurityLevelNegotiatedSSL forKey:NSStreamSocketSecurityLevelKey];
+    }
+    self.input = input;
+    self.output = output;
+    input.delegate = self;
+    [input scheduleInRunLoop:[NSRunLoop currentRunLoop] forMode:NSDefaultRunLoopMode];
+    [input open];
+    [output open];
+    return YES;
+}
+@end
+)"},
         // A text editor's own text view: a word's definition shown at the cell it is drawn in, a window's entry of
         // the Windows menu named after its file, and a layout manager's typesetting set glyph by glyph.
         {"EditorDefinitionsWindowsMenuItemsAndGlyphLayout", onMac("arm64-apple-macos11.0"), R"(
