@@ -300,6 +300,28 @@ NSString *TDArchitecture(pid_t pid) {
     return P_TRANSLATED == (P_TRANSLATED & info.kp_proc.p_flag) ? @"Intel" : @"Apple Silicon";
 }
 )TD"},
+        // A power monitor reading the state of the internal battery from the power sources' descriptions, the end of
+        // a charge among them.
+        {"PowerSourcesChargeStates", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#import <IOKit/ps/IOPowerSources.h>
+#import <IOKit/ps/IOPSKeys.h>
+
+BOOL TDFinishingCharge(void) {
+    CFTypeRef info = IOPSCopyPowerSourcesInfo();
+    CFArrayRef sources = IOPSCopyPowerSourcesList(info);
+    BOOL finishing = NO;
+    for (CFIndex i = 0; i < CFArrayGetCount(sources); i++) {
+        CFDictionaryRef description = IOPSGetPowerSourceDescription(info, CFArrayGetValueAtIndex(sources, i));
+        CFTypeRef charged = CFDictionaryGetValue(description, CFSTR(kIOPSIsChargedKey));
+        CFTypeRef finishingValue = CFDictionaryGetValue(description, CFSTR(kIOPSIsFinishingChargeKey));
+        if (charged != kCFBooleanTrue && finishingValue == kCFBooleanTrue) finishing = YES;
+    }
+    CFRelease(sources);
+    CFRelease(info);
+    return finishing;
+}
+)TD"},
         // A mouse utility's HID code as modules import it: one header of a folder of the I/O Kit makes the whole
         // folder visible (elements, values, usages, the device plug-in interface and queues through IOHIDManager.h,
         // the controller's keys through IONetworkLib.h); the HID event system's public client and fixed-point HID
