@@ -412,6 +412,30 @@ TEST(XARealProjectsScriptTest, CountsAnAPIUnavailableOnTheTargetsPlatformAsThePr
                 testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
 }
 
+// An #error directive that a test of the compiler's version guards (a project that builds with one toolchain only)
+// fails in Xcode as well: the file's errors are the project's own code. An #error under another condition, or after
+// the test of the version has ended, stays an SDK gap (the condition could test what the SDK lacks).
+TEST(XARealProjectsScriptTest, CountsAnErrorDirectiveGuardedByTheCompilersVersionAsTheProjectsOwnCode) {
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"#if defined(__clang_major__)\n#if __clang_major__ != 4\n#error App requires clang 4\n#endif\n#endif\n",
+         kOneFileOfOwnCode},
+        {"#ifndef APP_TOOLKIT_VERSION\n#error App requires the toolkit\n#endif\n",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+        {"#if __clang_major__ > 4\n#define APP_MODERN 1\n#endif\n#ifndef APP_TOOLKIT_VERSION\n#error App requires the "
+         "toolkit\n#endif\n",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        EXPECT_THAT(reportOfAppWithCode(true, std::string("\n") + testCase.code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A function given where the runtime expects an IMP, when its own type is neither form of IMP (void (*)(void) with
 // strict message dispatch, id (*)(id, SEL, ...) without), fails in Xcode as well, whatever the build: the file's errors
 // are the project's own code. A function given for a callback type of another framework stays an SDK gap (the SDK's

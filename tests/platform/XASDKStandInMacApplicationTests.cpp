@@ -868,6 +868,74 @@ BOOL TDRestricted(const char *path) {
 NSArray *TDFolderContents(NSString *path) { return [[NSFileManager defaultManager] directoryContentsAtPath:path]; }
 #pragma clang diagnostic pop
 )"},
+        // A mail sender of the first releases with streams: a socket's streams opened to a host, and the security
+        // level negotiated before the greeting.
+        {"SocketStreamsToAHostWithANegotiatedSecurityLevel", onMac("x86_64-apple-macosx10.8"), R"(
+#import <Foundation/Foundation.h>
+
+@interface TDSMTPConnection : NSObject <NSStreamDelegate>
+@property (strong) NSInputStream *input;
+@property (strong) NSOutputStream *output;
+@end
+
+@implementation TDSMTPConnection
+- (BOOL)connectTo:(NSString *)address port:(NSInteger)port secure:(BOOL)secure {
+    NSInputStream *input = nil;
+    NSOutputStream *output = nil;
+    [NSStream getStreamsToHost:[NSHost hostWithName:address] port:port inputStream:&input outputStream:&output];
+    if (input == nil || output == nil) return NO;
+    if (secure) {
+        [input setProperty:NSStreamSocketSecurityLevelNegotiatedSSL forKey:NSStreamSocketSecurityLevelKey];
+        [output setProperty:NSStreamSocketSecurityLevelNegotiatedSSL forKey:NSStreamSocketSecurityLevelKey];
+    }
+    self.input = input;
+    self.output = output;
+    input.delegate = self;
+    [input scheduleInRunLoop:[NSRunLoop currentRunLoop] forMode:NSDefaultRunLoopMode];
+    [input open];
+    [output open];
+    return YES;
+}
+@end
+)"},
+        // A text editor's own text view: a word's definition shown at the cell it is drawn in, a window's entry of
+        // the Windows menu named after its file, and a layout manager's typesetting set glyph by glyph.
+        {"EditorDefinitionsWindowsMenuItemsAndGlyphLayout", onMac("arm64-apple-macos11.0"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTextView : NSView
+@property (nonatomic, strong) NSLayoutManager *layoutManager;
+@end
+
+@implementation TDTextView
+- (void)quickLookWithEvent:(NSEvent *)event {
+    NSAttributedString *text = [[NSAttributedString alloc] initWithString:@"vim"];
+    NSPoint baseline = [self convertPoint:event.locationInWindow fromView:nil];
+    [self showDefinitionForAttributedString:text
+                                      range:NSMakeRange(0, text.length)
+                                    options:@{NSDefinitionPresentationTypeKey : NSDefinitionPresentationTypeOverlay}
+                     baselineOriginProvider:^NSPoint(NSRange adjustedRange) {
+                         return baseline;
+                     }];
+}
+- (void)setDocumentPath:(NSString *)path {
+    if (path.length) [NSApp changeWindowsItem:self.window title:path filename:YES];
+    else [NSApp removeWindowsItem:self.window];
+}
+- (void)layOutGlyphs:(NSRange)glyphs inContainer:(NSTextContainer *)container lineHeight:(CGFloat)height {
+    NSLayoutManager *layout = self.layoutManager;
+    if (![layout isValidGlyphIndex:NSMaxRange(glyphs) - 1]) return;
+    NSRect line = NSMakeRect(0, 0, container.size.width, height);
+    [layout setTextContainer:container forGlyphRange:glyphs];
+    [layout setLineFragmentRect:line forGlyphRange:glyphs usedRect:line];
+    [layout setLocation:NSMakePoint(0, height * 0.8) forStartOfGlyphRange:glyphs];
+    for (NSUInteger i = glyphs.location; i < NSMaxRange(glyphs); i++) {
+        if ([layout CGGlyphAtIndex:i] == 0) [layout setNotShownAttribute:YES forGlyphAtIndex:i];
+    }
+    [layout setExtraLineFragmentRect:NSZeroRect usedRect:NSZeroRect textContainer:container];
+}
+@end
+)"},
         // A cursor editor and its helper tool: AppKit loaded into a tool, bitmaps in the first releases' formats, the
         // main display, ordered sets sorted in place, images from the pasteboard and promised files dragged out, and
         // a text view's selection drawn from the layout manager's rectangles with a single underline.

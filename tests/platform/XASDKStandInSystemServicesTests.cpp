@@ -268,6 +268,60 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        // A background-task monitor of macOS 15: the audit tokens of the process that added a launch item and of its
+        // application (messages of version 8 and later), the icon of a Unix executable, and a process translated by
+        // Rosetta found through its kernel flags.
+        {"BackgroundTaskTokensAndTranslatedProcesses", on("MacOSX", "arm64-apple-macos11.0"), R"TD(
+#import <AppKit/AppKit.h>
+#import <EndpointSecurity/EndpointSecurity.h>
+#import <UniformTypeIdentifiers/UniformTypeIdentifiers.h>
+#import <bsm/libbsm.h>
+#import <sys/sysctl.h>
+
+NSData *TDInstigatorToken(const es_message_t *message) {
+    if (message->event_type == ES_EVENT_TYPE_NOTIFY_BTM_LAUNCH_ITEM_ADD && message->version >= 8 &&
+        message->event.btm_launch_item_add->instigator_token) {
+        return [NSData dataWithBytes:message->event.btm_launch_item_add->instigator_token length:sizeof(audit_token_t)];
+    }
+    if (message->event_type == ES_EVENT_TYPE_NOTIFY_BTM_LAUNCH_ITEM_REMOVE && message->version >= 8 &&
+        message->event.btm_launch_item_remove->app_token) {
+        return [NSData dataWithBytes:message->event.btm_launch_item_remove->app_token length:sizeof(audit_token_t)];
+    }
+    return nil;
+}
+
+NSImage *TDExecutableIcon(void) { return [NSWorkspace.sharedWorkspace iconForContentType:UTTypeUnixExecutable]; }
+
+NSString *TDArchitecture(pid_t pid) {
+    struct kinfo_proc info = {0};
+    size_t size = sizeof(info);
+    int mib[4] = {CTL_KERN, KERN_PROC, KERN_PROC_PID, pid};
+    if (sysctl(mib, 4, &info, &size, NULL, 0) != 0) return nil;
+    return P_TRANSLATED == (P_TRANSLATED & info.kp_proc.p_flag) ? @"Intel" : @"Apple Silicon";
+}
+)TD"},
+        // A power monitor reading the state of the internal battery from the power sources' descriptions, the end of
+        // a charge among them.
+        {"PowerSourcesChargeStates", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#import <IOKit/ps/IOPowerSources.h>
+#import <IOKit/ps/IOPSKeys.h>
+
+BOOL TDFinishingCharge(void) {
+    CFTypeRef info = IOPSCopyPowerSourcesInfo();
+    CFArrayRef sources = IOPSCopyPowerSourcesList(info);
+    BOOL finishing = NO;
+    for (CFIndex i = 0; i < CFArrayGetCount(sources); i++) {
+        CFDictionaryRef description = IOPSGetPowerSourceDescription(info, CFArrayGetValueAtIndex(sources, i));
+        CFTypeRef charged = CFDictionaryGetValue(description, CFSTR(kIOPSIsChargedKey));
+        CFTypeRef finishingValue = CFDictionaryGetValue(description, CFSTR(kIOPSIsFinishingChargeKey));
+        if (charged != kCFBooleanTrue && finishingValue == kCFBooleanTrue) finishing = YES;
+    }
+    CFRelease(sources);
+    CFRelease(info);
+    return finishing;
+}
+)TD"},
         // A mouse utility's HID code as modules import it: one header of a folder of the I/O Kit makes the whole
         // folder visible (elements, values, usages, the device plug-in interface and queues through IOHIDManager.h,
         // the controller's keys through IONetworkLib.h); the HID event system's public client and fixed-point HID

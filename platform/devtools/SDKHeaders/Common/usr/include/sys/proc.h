@@ -83,6 +83,10 @@ struct extern_proc {
 #define P_DISABLE_ASLR 0x00001000
 #define P_WEXIT 0x00002000
 #define P_EXEC 0x00004000
+#define P_OWEUPC 0x00008000
+#define P_AFFINITY 0x00010000
+#define P_TRANSLATED 0x00020000
+#define P_CLASSIC P_TRANSLATED
 
 #define SIDL 1
 #define SRUN 2

@@ -65,6 +65,12 @@ typedef NS_OPTIONS(NSUInteger, NSStreamEvent) {
                      inputStream:(NSInputStream *_Nullable *_Nullable)inputStream
                     outputStream:(NSOutputStream *_Nullable *_Nullable)outputStream
     API_AVAILABLE(macos(10.10), ios(8.0));
++ (void)getStreamsToHost:(NSHost *)host
+                    port:(NSInteger)port
+             inputStream:(NSInputStream *_Nullable *_Nullable)inputStream
+            outputStream:(NSOutputStream *_Nullable *_Nullable)outputStream
+    API_DEPRECATED("Use +getStreamsToHostWithName:port:inputStream:outputStream:", macos(10.3, 10.10))
+        API_UNAVAILABLE(ios, tvos, watchos);
 @end
 
 @interface NSStream (NSStreamBoundPairCreationExtensions)
@@ -97,6 +103,13 @@ typedef NS_OPTIONS(NSUInteger, NSStreamEvent) {
 
 FOUNDATION_EXPORT NSStreamPropertyKey const NSStreamSocketSecurityLevelKey;
 FOUNDATION_EXPORT NSStreamPropertyKey const NSStreamSOCKSProxyConfigurationKey;
+/* The values of NSStreamSocketSecurityLevelKey. */
+typedef NSString *NSStreamSocketSecurityLevel NS_TYPED_ENUM;
+FOUNDATION_EXPORT NSStreamSocketSecurityLevel const NSStreamSocketSecurityLevelNone;
+FOUNDATION_EXPORT NSStreamSocketSecurityLevel const NSStreamSocketSecurityLevelSSLv2;
+FOUNDATION_EXPORT NSStreamSocketSecurityLevel const NSStreamSocketSecurityLevelSSLv3;
+FOUNDATION_EXPORT NSStreamSocketSecurityLevel const NSStreamSocketSecurityLevelTLSv1;
+FOUNDATION_EXPORT NSStreamSocketSecurityLevel const NSStreamSocketSecurityLevelNegotiatedSSL;
 FOUNDATION_EXPORT NSStreamPropertyKey const NSStreamDataWrittenToMemoryStreamKey;
 FOUNDATION_EXPORT NSStreamPropertyKey const NSStreamFileCurrentOffsetKey;
 FOUNDATION_EXPORT NSStreamPropertyKey const NSStreamNetworkServiceType;

@@ -12,6 +12,7 @@ UT_EXPORT UTType *const UTTypeDirectory API_AVAILABLE(macos(11.0), ios(14.0), tv
 UT_EXPORT UTType *const UTTypeResolvable API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));
 UT_EXPORT UTType *const UTTypeSymbolicLink API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));
 UT_EXPORT UTType *const UTTypeExecutable API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));
+UT_EXPORT UTType *const UTTypeUnixExecutable API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));
 UT_EXPORT UTType *const UTTypeMountPoint API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));
 UT_EXPORT UTType *const UTTypeAliasFile API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));
 UT_EXPORT UTType *const UTTypeURLBookmarkData API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0), watchos(7.0));

@@ -165,6 +165,10 @@ typedef NS_ENUM(NSUInteger, NSApplicationPrintReply) {
 - (void)orderFrontStandardAboutPanel:(nullable id)sender;
 - (void)orderFrontStandardAboutPanelWithOptions:(NSDictionary<NSString *, id> *)optionsDictionary;
 - (void)arrangeInFront:(nullable id)sender;
+- (void)addWindowsItem:(NSWindow *)win title:(NSString *)string filename:(BOOL)isFilename;
+- (void)changeWindowsItem:(NSWindow *)win title:(NSString *)string filename:(BOOL)isFilename;
+- (void)removeWindowsItem:(NSWindow *)win;
+- (void)updateWindowsItem:(NSWindow *)win;
 - (void)registerForRemoteNotifications API_AVAILABLE(macos(10.14));
 
 @end

@@ -71,6 +71,31 @@ typedef unsigned int NSGlyph;
 - (NSPoint)locationForGlyphAtIndex:(NSUInteger)glyphIndex;
 - (nullable NSTextContainer *)textContainerForGlyphAtIndex:(NSUInteger)glyphIndex
                                             effectiveRange:(nullable NSRangePointer)effectiveGlyphRange;
+- (void)invalidateGlyphsForCharacterRange:(NSRange)charRange
+                           changeInLength:(NSInteger)delta
+                     actualCharacterRange:(nullable NSRangePointer)actualCharRange;
+/* The glyphs: their number, validity and values. */
+- (BOOL)isValidGlyphIndex:(NSUInteger)glyphIndex;
+- (NSGlyph)glyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex
+    API_DEPRECATED("Use -CGGlyphAtIndex:isValidIndex:", macos(10.0, 10.15));
+- (NSGlyph)glyphAtIndex:(NSUInteger)glyphIndex API_DEPRECATED("Use -CGGlyphAtIndex:", macos(10.0, 10.15));
+- (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex API_AVAILABLE(macos(10.11));
+- (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex API_AVAILABLE(macos(10.11));
+/* The layout a typesetter sets: the container and line fragments of glyphs, their locations and attributes. */
+- (void)setTextContainer:(NSTextContainer *)container forGlyphRange:(NSRange)glyphRange;
+- (void)setLineFragmentRect:(NSRect)fragmentRect forGlyphRange:(NSRange)glyphRange usedRect:(NSRect)usedRect;
+- (void)setExtraLineFragmentRect:(NSRect)fragmentRect
+                        usedRect:(NSRect)usedRect
+                   textContainer:(NSTextContainer *)container;
+- (void)setLocation:(NSPoint)location forStartOfGlyphRange:(NSRange)glyphRange;
+- (void)setNotShownAttribute:(BOOL)flag forGlyphAtIndex:(NSUInteger)glyphIndex;
+- (void)setDrawsOutsideLineFragment:(BOOL)flag forGlyphAtIndex:(NSUInteger)glyphIndex;
+- (void)setAttachmentSize:(NSSize)attachmentSize forGlyphRange:(NSRange)glyphRange;
+- (BOOL)notShownAttributeForGlyphAtIndex:(NSUInteger)glyphIndex;
+- (BOOL)drawsOutsideLineFragmentForGlyphAtIndex:(NSUInteger)glyphIndex;
+@property (readonly) NSRect extraLineFragmentRect;
+@property (readonly) NSRect extraLineFragmentUsedRect;
+@property (nullable, readonly, strong) NSTextContainer *extraLineFragmentTextContainer;
 - (void)ensureLayoutForTextContainer:(NSTextContainer *)container;
 - (void)ensureLayoutForCharacterRange:(NSRange)charRange API_AVAILABLE(macos(10.5));
 - (void)ensureLayoutForGlyphRange:(NSRange)glyphRange API_AVAILABLE(macos(10.5));

@@ -225,6 +225,14 @@ typedef NSInteger NSToolTipTag;
 - (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
 @end
 
+/* The options of a definition's presentation (showDefinitionForAttributedString:range:options:baselineOriginProvider:). */
+typedef NSString *NSDefinitionOptionKey NS_TYPED_ENUM;
+APPKIT_EXTERN NSDefinitionOptionKey const NSDefinitionPresentationTypeKey API_AVAILABLE(macos(10.6));
+typedef NSString *NSDefinitionPresentationType NS_TYPED_ENUM;
+APPKIT_EXTERN NSDefinitionPresentationType const NSDefinitionPresentationTypeOverlay API_AVAILABLE(macos(10.6));
+APPKIT_EXTERN NSDefinitionPresentationType const NSDefinitionPresentationTypeDictionaryApplication
+    API_AVAILABLE(macos(10.6));
+
 typedef NSString *NSViewFullScreenModeOptionKey NS_TYPED_ENUM;
 APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeAllScreens API_AVAILABLE(macos(10.5));
 APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeSetting API_AVAILABLE(macos(10.5));
@@ -353,6 +361,11 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
 - (void)writePDFInsideRect:(NSRect)rect toPasteboard:(NSPasteboard *)pasteboard;
 - (void)writeEPSInsideRect:(NSRect)rect toPasteboard:(NSPasteboard *)pasteboard;
 - (void)showDefinitionForAttributedString:(nullable NSAttributedString *)attrString atPoint:(NSPoint)textBaselineOrigin
+    API_AVAILABLE(macos(10.6));
+- (void)showDefinitionForAttributedString:(nullable NSAttributedString *)attrString
+                                    range:(NSRange)targetRange
+                                  options:(nullable NSDictionary<NSDefinitionOptionKey, id> *)options
+                   baselineOriginProvider:(NSPoint (^_Nullable)(NSRange adjustedRange))originProvider
     API_AVAILABLE(macos(10.6));
 - (void)drawFocusRingMask API_AVAILABLE(macos(10.7));
 @property (readonly) NSRect focusRingMaskBounds API_AVAILABLE(macos(10.7));

@@ -594,12 +594,16 @@ typedef struct {
     es_process_t *_Nullable app;
     es_btm_launch_item_t *_Nonnull item;
     es_string_token_t executable_path;
+    audit_token_t *_Nullable instigator_token; /* version 8 */
+    audit_token_t *_Nullable app_token;        /* version 8 */
 } es_event_btm_launch_item_add_t;
 
 typedef struct {
     es_process_t *_Nullable instigator;
     es_process_t *_Nullable app;
     es_btm_launch_item_t *_Nonnull item;
+    audit_token_t *_Nullable instigator_token; /* version 8 */
+    audit_token_t *_Nullable app_token;        /* version 8 */
 } es_event_btm_launch_item_remove_t;
 
 /* The event of a message: the member named after its event type (ES_EVENT_TYPE_NOTIFY_EXEC: exec). The events of

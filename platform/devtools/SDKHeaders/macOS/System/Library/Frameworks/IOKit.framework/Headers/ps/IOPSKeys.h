@@ -15,6 +15,7 @@
 #define kIOPSTimeToFullChargeKey "Time to Full Charge"
 #define kIOPSIsChargingKey "Is Charging"
 #define kIOPSIsChargedKey "Is Charged"
+#define kIOPSIsFinishingChargeKey "Is Finishing Charge"
 #define kIOPSIsPresentKey "Is Present"
 #define kIOPSVoltageKey "Voltage"
 #define kIOPSCurrentKey "Current"
