@@ -263,6 +263,39 @@ NSString *TDDefaultRegionCode(void) {
 }
 @end
 )"},
+        {"VideoLayerAndLivePhotoEditsThroughPhotosUI", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <PhotosUI/PhotosUI.h>
+
+@interface TDZoomVideoView : UIView
+@property (nonatomic, weak, readonly) AVPlayerLayer *videoPlayerLayer;
+@property (nonatomic, strong) AVPlayerItem *videoPlayerItem;
+@end
+
+@implementation TDZoomVideoView
+- (void)play {
+    AVPlayer *player = [AVPlayer playerWithPlayerItem:self.videoPlayerItem];
+    AVPlayerLayer *layer = [AVPlayerLayer playerLayerWithPlayer:player];
+    [self.layer addSublayer:layer];
+    [player play];
+}
+- (void)muteLivePhotoOf:(PHAsset *)asset input:(PHContentEditingInput *)input {
+    PHLivePhotoEditingContext *context = [[PHLivePhotoEditingContext alloc] initWithLivePhotoEditingInput:input];
+    context.audioVolume = 0;
+    context.frameProcessor = ^CIImage *(id<PHLivePhotoFrame> frame, NSError **error) {
+        return frame.type == PHLivePhotoFrameTypePhoto ? frame.image : nil;
+    };
+    PHContentEditingOutput *output = [[PHContentEditingOutput alloc] initWithContentEditingInput:input];
+    output.adjustmentData = [[PHAdjustmentData alloc] initWithFormatIdentifier:@"com.example.mute"
+                                                                 formatVersion:@"1.0"
+                                                                          data:[NSData data]];
+    NSLog(@"%f %@ %@", CMTimeGetSeconds(context.photoTime), input.fullSizeImageURL, input.adjustmentData.formatIdentifier);
+    [context saveLivePhotoToOutput:output options:nil completionHandler:^(BOOL success, NSError *error) {
+        NSLog(@"%d %@ %@", success, error, output.renderedContentURL);
+    }];
+}
+@end
+)"},
         {"LivePhotoViewAndPhotoPicker", onIOS("14.0"), R"(
 #import <PhotosUI/PhotosUI.h>
 
