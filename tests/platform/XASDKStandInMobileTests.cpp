@@ -263,6 +263,55 @@ NSString *TDDefaultRegionCode(void) {
 }
 @end
 )"},
+        {"EditMenuInteractionReplacingTheMenuController", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDCopyableLabel : UILabel <UIEditMenuInteractionDelegate, UIContextMenuInteractionDelegate>
+@property (nonatomic, strong) id<UIInteraction> menuInteraction;
+@end
+
+@implementation TDCopyableLabel
+- (void)didMoveToWindow {
+    [super didMoveToWindow];
+    if (@available(iOS 16.0, *)) {
+        if (!self.menuInteraction) {
+            UIEditMenuInteraction *interaction = [[UIEditMenuInteraction alloc] initWithDelegate:self];
+            self.menuInteraction = interaction;
+            [self addInteraction:interaction];
+        }
+    } else {
+        [self addInteraction:[[UIContextMenuInteraction alloc] initWithDelegate:self]];
+    }
+    NSLog(@"%lu", (unsigned long)self.interactions.count);
+}
+- (void)showMenuAt:(CGPoint)point API_AVAILABLE(ios(16.0)) {
+    UIEditMenuConfiguration *configuration = [UIEditMenuConfiguration configurationWithIdentifier:nil sourcePoint:point];
+    configuration.preferredArrowDirection = UIEditMenuArrowDirectionDown;
+    UIEditMenuInteraction *interaction = (UIEditMenuInteraction *)self.menuInteraction;
+    [interaction presentEditMenuWithConfiguration:configuration];
+}
+- (UIMenu *)editMenuInteraction:(UIEditMenuInteraction *)interaction
+           menuForConfiguration:(UIEditMenuConfiguration *)configuration
+               suggestedActions:(NSArray<UIMenuElement *> *)suggestedActions API_AVAILABLE(ios(16.0)) {
+    UIAction *copy = [UIAction actionWithTitle:@"Copy" image:nil identifier:nil handler:^(UIAction *action) {
+        UIPasteboard.generalPasteboard.string = self.text;
+        [interaction dismissMenu];
+    }];
+    return [UIMenu menuWithChildren:[suggestedActions arrayByAddingObject:copy]];
+}
+- (void)editMenuInteraction:(UIEditMenuInteraction *)interaction
+    willDismissMenuForConfiguration:(UIEditMenuConfiguration *)configuration
+                           animator:(id<UIEditMenuInteractionAnimating>)animator API_AVAILABLE(ios(16.0)) {
+    [animator addCompletion:^{
+        NSLog(@"%@ at %@", configuration.identifier, NSStringFromCGPoint(configuration.sourcePoint));
+    }];
+}
+- (UIContextMenuConfiguration *)contextMenuInteraction:(UIContextMenuInteraction *)interaction
+                        configurationForMenuAtLocation:(CGPoint)location {
+    return nil;
+}
+@end
+)"},
         {"VideoLayerAndLivePhotoEditsThroughPhotosUI", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 #import <PhotosUI/PhotosUI.h>
