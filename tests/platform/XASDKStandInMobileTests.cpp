@@ -263,6 +263,33 @@ NSString *TDDefaultRegionCode(void) {
 }
 @end
 )"},
+        {"PickerAccessibilityDelegateAndCustomActionsHeader", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <UIKit/UIAccessibilityCustomAction.h>
+
+@interface TDPickerController : UIViewController <UIPickerViewDataSource, UIPickerViewAccessibilityDelegate>
+@end
+
+@implementation TDPickerController
+- (NSInteger)numberOfComponentsInPickerView:(UIPickerView *)pickerView {
+    return 2;
+}
+- (NSInteger)pickerView:(UIPickerView *)pickerView numberOfRowsInComponent:(NSInteger)component {
+    return 10;
+}
+- (NSString *)pickerView:(UIPickerView *)pickerView accessibilityLabelForComponent:(NSInteger)component {
+    return component == 0 ? @"Hours" : @"Minutes";
+}
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    UIAccessibilityCustomAction *action = [[UIAccessibilityCustomAction alloc] initWithName:@"Reset"
+                                                                               actionHandler:^BOOL(UIAccessibilityCustomAction *customAction) {
+        return YES;
+    }];
+    self.view.accessibilityCustomActions = @[action];
+}
+@end
+)"},
         {"EditMenuInteractionReplacingTheMenuController", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 
