@@ -376,6 +376,33 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
     }
 }
 
+// With ARC a message that no visible @interface declares is an error without a note of where the class is declared;
+// when a file of the folder declares the class and the selector, inside a condition the build does not meet (a method
+// for the simulator in a device build), what is missing is the project's: the file's errors are the project's own
+// code. A selector no file of the project declares stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {
+    struct Case {
+        const char *sent;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"acknowledgeAlert", kOneFileOfOwnCode},
+        {"acknowledgeAlertWithIndex:1", kOneFileOfOwnCode},
+        {"dismissAlert", "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.sent);
+        const std::string code = std::string("\n@interface AppTester : NSObject\n#if TARGET_OS_SIMULATOR\n"
+                                             "- (BOOL)acknowledgeAlert;\n"
+                                             "- (BOOL)acknowledgeAlertWithIndex:(NSUInteger)index;\n#endif\n@end\n"
+                                             "@implementation AppTester\n"
+                                             "- (void)again { [self ") +
+                                 testCase.sent + "]; }\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // Assigning an object's isa directly is an error for every 64-bit target, whatever the SDK declares: the file's
 // errors are the project's own code.
 TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnCode) {

@@ -270,6 +270,37 @@ void TDBlur(NSWindow *window) { TDReleaseFilter(TDMainConnectionID(), (TDFilterI
 }
 @end
 )"},
+        {"LayerActionsAndPausedLayerTime", onIOS(), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDPieLayer : CALayer
+@property (nonatomic, assign) CGFloat progress;
+@end
+
+@implementation TDPieLayer
+@dynamic progress;
+- (id<CAAction>)actionForKey:(NSString *)event {
+    if ([event isEqualToString:@"progress"]) {
+        CABasicAnimation *animation = [CABasicAnimation animationWithKeyPath:event];
+        animation.fromValue = [self.presentationLayer valueForKey:event];
+        return animation;
+    }
+    return [super actionForKey:event] ?: [CALayer defaultActionForKey:event];
+}
+- (void)pause {
+    CFTimeInterval pausedTime = [self convertTime:CACurrentMediaTime() fromLayer:nil];
+    self.speed = 0;
+    self.timeOffset = pausedTime;
+}
+- (void)resume {
+    CFTimeInterval pausedTime = self.timeOffset;
+    self.speed = 1;
+    self.timeOffset = 0;
+    self.beginTime = 0;
+    self.beginTime = [self convertTime:CACurrentMediaTime() toLayer:nil] - pausedTime;
+}
+@end
+)"},
         {"CoreAnimationConstraintLayoutOnMac", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <QuartzCore/QuartzCore.h>

@@ -263,6 +263,115 @@ NSString *TDDefaultRegionCode(void) {
 }
 @end
 )"},
+        {"PickerAccessibilityDelegateAndCustomActionsHeader", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <UIKit/UIAccessibilityCustomAction.h>
+
+@interface TDPickerController : UIViewController <UIPickerViewDataSource, UIPickerViewAccessibilityDelegate>
+@end
+
+@implementation TDPickerController
+- (NSInteger)numberOfComponentsInPickerView:(UIPickerView *)pickerView {
+    return 2;
+}
+- (NSInteger)pickerView:(UIPickerView *)pickerView numberOfRowsInComponent:(NSInteger)component {
+    return 10;
+}
+- (NSString *)pickerView:(UIPickerView *)pickerView accessibilityLabelForComponent:(NSInteger)component {
+    return component == 0 ? @"Hours" : @"Minutes";
+}
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    UIAccessibilityCustomAction *action = [[UIAccessibilityCustomAction alloc] initWithName:@"Reset"
+                                                                               actionHandler:^BOOL(UIAccessibilityCustomAction *customAction) {
+        return YES;
+    }];
+    self.view.accessibilityCustomActions = @[action];
+}
+@end
+)"},
+        {"EditMenuInteractionReplacingTheMenuController", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDCopyableLabel : UILabel <UIEditMenuInteractionDelegate, UIContextMenuInteractionDelegate>
+@property (nonatomic, strong) id<UIInteraction> menuInteraction;
+@end
+
+@implementation TDCopyableLabel
+- (void)didMoveToWindow {
+    [super didMoveToWindow];
+    if (@available(iOS 16.0, *)) {
+        if (!self.menuInteraction) {
+            UIEditMenuInteraction *interaction = [[UIEditMenuInteraction alloc] initWithDelegate:self];
+            self.menuInteraction = interaction;
+            [self addInteraction:interaction];
+        }
+    } else {
+        [self addInteraction:[[UIContextMenuInteraction alloc] initWithDelegate:self]];
+    }
+    NSLog(@"%lu", (unsigned long)self.interactions.count);
+}
+- (void)showMenuAt:(CGPoint)point API_AVAILABLE(ios(16.0)) {
+    UIEditMenuConfiguration *configuration = [UIEditMenuConfiguration configurationWithIdentifier:nil sourcePoint:point];
+    configuration.preferredArrowDirection = UIEditMenuArrowDirectionDown;
+    UIEditMenuInteraction *interaction = (UIEditMenuInteraction *)self.menuInteraction;
+    [interaction presentEditMenuWithConfiguration:configuration];
+}
+- (UIMenu *)editMenuInteraction:(UIEditMenuInteraction *)interaction
+           menuForConfiguration:(UIEditMenuConfiguration *)configuration
+               suggestedActions:(NSArray<UIMenuElement *> *)suggestedActions API_AVAILABLE(ios(16.0)) {
+    UIAction *copy = [UIAction actionWithTitle:@"Copy" image:nil identifier:nil handler:^(UIAction *action) {
+        UIPasteboard.generalPasteboard.string = self.text;
+        [interaction dismissMenu];
+    }];
+    return [UIMenu menuWithChildren:[suggestedActions arrayByAddingObject:copy]];
+}
+- (void)editMenuInteraction:(UIEditMenuInteraction *)interaction
+    willDismissMenuForConfiguration:(UIEditMenuConfiguration *)configuration
+                           animator:(id<UIEditMenuInteractionAnimating>)animator API_AVAILABLE(ios(16.0)) {
+    [animator addCompletion:^{
+        NSLog(@"%@ at %@", configuration.identifier, NSStringFromCGPoint(configuration.sourcePoint));
+    }];
+}
+- (UIContextMenuConfiguration *)contextMenuInteraction:(UIContextMenuInteraction *)interaction
+                        configurationForMenuAtLocation:(CGPoint)location {
+    return nil;
+}
+@end
+)"},
+        {"VideoLayerAndLivePhotoEditsThroughPhotosUI", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <PhotosUI/PhotosUI.h>
+
+@interface TDZoomVideoView : UIView
+@property (nonatomic, weak, readonly) AVPlayerLayer *videoPlayerLayer;
+@property (nonatomic, strong) AVPlayerItem *videoPlayerItem;
+@end
+
+@implementation TDZoomVideoView
+- (void)play {
+    AVPlayer *player = [AVPlayer playerWithPlayerItem:self.videoPlayerItem];
+    AVPlayerLayer *layer = [AVPlayerLayer playerLayerWithPlayer:player];
+    [self.layer addSublayer:layer];
+    [player play];
+}
+- (void)muteLivePhotoOf:(PHAsset *)asset input:(PHContentEditingInput *)input {
+    PHLivePhotoEditingContext *context = [[PHLivePhotoEditingContext alloc] initWithLivePhotoEditingInput:input];
+    context.audioVolume = 0;
+    context.frameProcessor = ^CIImage *(id<PHLivePhotoFrame> frame, NSError **error) {
+        return frame.type == PHLivePhotoFrameTypePhoto ? frame.image : nil;
+    };
+    PHContentEditingOutput *output = [[PHContentEditingOutput alloc] initWithContentEditingInput:input];
+    output.adjustmentData = [[PHAdjustmentData alloc] initWithFormatIdentifier:@"com.example.mute"
+                                                                 formatVersion:@"1.0"
+                                                                          data:[NSData data]];
+    NSLog(@"%f %@ %@", CMTimeGetSeconds(context.photoTime), input.fullSizeImageURL, input.adjustmentData.formatIdentifier);
+    [context saveLivePhotoToOutput:output options:nil completionHandler:^(BOOL success, NSError *error) {
+        NSLog(@"%d %@ %@", success, error, output.renderedContentURL);
+    }];
+}
+@end
+)"},
         {"LivePhotoViewAndPhotoPicker", onIOS("14.0"), R"(
 #import <PhotosUI/PhotosUI.h>
 

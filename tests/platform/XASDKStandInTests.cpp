@@ -252,6 +252,30 @@ ParseSettings macOS(bool arc = true, bool modules = false, const std::string &la
     return {"MacOSX", "x86_64-apple-macosx10.13", language, arc, modules, {}};
 }
 
+// A driver of UI tests that performs gestures by name (WebDriverAgent's element commands).
+const char *const kUIGestureSnippet = R"(
+#import <XCTest/XCTest.h>
+
+void TDGesture(XCUIElement *element, NSString *name) {
+    if ([name isEqualToString:@"twoFingerTap"]) {
+        [element twoFingerTap];
+    } else if ([name isEqualToString:@"pinch"]) {
+        [element pinchWithScale:2 velocity:1];
+    } else if ([name isEqualToString:@"rotate"]) {
+        [element rotate:M_PI_2 withVelocity:1];
+    } else if ([name isEqualToString:@"taps"]) {
+        [element tapWithNumberOfTaps:2 numberOfTouches:1];
+    } else {
+        [element adjustToNormalizedSliderPosition:0.5];
+    }
+#if TARGET_OS_IOS
+    if (@available(iOS 17.0, *)) {
+        [element typeKey:XCUIKeyboardKeyReturn modifierFlags:XCUIKeyModifierCommand | XCUIKeyModifierShift];
+    }
+#endif
+}
+)";
+
 // A UI test as both platforms write it: the same queries and attributes, touches on iOS and the mouse on macOS.
 const char *const kUITestSnippet = R"(
 #import <XCTest/XCTest.h>
@@ -677,6 +701,38 @@ void TDGoHome(void) {
     [[XCUIRemote sharedRemote] pressButton:XCUIRemoteButtonMenu];
 }
 )"},
+        // A driver of UI tests that maps the names of the Siri Remote's buttons, the newer ones where the system has
+        // them, and drives elements by gestures and sliders on every platform that has them.
+        {"XCUIRemoteButtonsAndGesturesOnTV", ParseSettings{"AppleTVOS", "arm64-apple-tvos15.0", "objective-c", true, false, {}},
+         R"(
+#import <XCTest/XCTest.h>
+
+NSDictionary<NSString *, NSNumber *> *TDRemoteButtons(void) {
+    NSMutableDictionary *buttons = [NSMutableDictionary dictionary];
+    buttons[@"select"] = @(XCUIRemoteButtonSelect);
+    if (@available(tvOS 17.0, *)) {
+        buttons[@"pageup"] = @(XCUIRemoteButtonPageUp);
+        buttons[@"pagedown"] = @(XCUIRemoteButtonPageDown);
+        buttons[@"guide"] = @(XCUIRemoteButtonGuide);
+    }
+    if (@available(tvOS 18.1, *)) {
+        buttons[@"fourcolors"] = @(XCUIRemoteButtonFourColors);
+        buttons[@"onetwothree"] = @(XCUIRemoteButtonOneTwoThree);
+        buttons[@"tvprovider"] = @(XCUIRemoteButtonTVProvider);
+    }
+    return buttons;
+}
+
+void TDSlide(XCUIElement *element, CGFloat position) {
+    if (element.elementType == XCUIElementTypeSlider && position != element.normalizedSliderPosition) {
+        [element adjustToNormalizedSliderPosition:position];
+    }
+}
+)"},
+        // Gestures of UI tests on a watch, and keys with modifiers on an iPad.
+        {"XCUIElementGesturesOnWatch", ParseSettings{"WatchOS", "arm64-apple-watchos8.0", "objective-c", true, false, {}},
+         kUIGestureSnippet},
+        {"XCUIElementGesturesAndKeysOnIOS", iOSDevice(), kUIGestureSnippet},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
 

@@ -81,6 +81,8 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 - (CGPoint)convertPoint:(CGPoint)p toLayer:(nullable CALayer *)l;
 - (CGRect)convertRect:(CGRect)r fromLayer:(nullable CALayer *)l;
 - (CGRect)convertRect:(CGRect)r toLayer:(nullable CALayer *)l;
+- (CFTimeInterval)convertTime:(CFTimeInterval)t fromLayer:(nullable CALayer *)l;
+- (CFTimeInterval)convertTime:(CFTimeInterval)t toLayer:(nullable CALayer *)l;
 - (nullable __kindof CALayer *)hitTest:(CGPoint)p;
 - (BOOL)containsPoint:(CGPoint)p;
 
@@ -138,6 +140,8 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 - (void)resizeSublayersWithOldSize:(CGSize)size API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios, tvos, watchos);
 - (void)resizeWithOldSuperlayerSize:(CGSize)size API_AVAILABLE(macos(10.5)) API_UNAVAILABLE(ios, tvos, watchos);
 
++ (nullable id<CAAction>)defaultActionForKey:(NSString *)event;
+- (nullable id<CAAction>)actionForKey:(NSString *)event;
 @property (nullable, copy) NSDictionary<NSString *, id<CAAction>> *actions;
 - (void)addAnimation:(CAAnimation *)anim forKey:(nullable NSString *)key;
 - (void)removeAllAnimations;

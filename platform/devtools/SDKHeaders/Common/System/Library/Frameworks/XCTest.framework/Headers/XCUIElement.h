@@ -37,6 +37,10 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)clickForDuration:(NSTimeInterval)duration thenDragToElement:(XCUIElement *)otherElement;
 - (void)scrollByDeltaX:(CGFloat)deltaX deltaY:(CGFloat)deltaY;
 #endif
+#if TARGET_OS_IOS || TARGET_OS_VISION
+/* Typing keys with modifiers on a hardware keyboard of an iPad. */
+- (void)typeKey:(NSString *)key modifierFlags:(XCUIKeyModifierFlags)flags API_AVAILABLE(ios(17.0));
+#endif
 #if TARGET_OS_IOS || TARGET_OS_VISION || TARGET_OS_WATCH
 - (void)tap;
 - (void)doubleTap;
@@ -54,19 +58,17 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)swipeDownWithVelocity:(XCUIGestureVelocity)velocity;
 - (void)swipeLeftWithVelocity:(XCUIGestureVelocity)velocity;
 - (void)swipeRightWithVelocity:(XCUIGestureVelocity)velocity;
-#endif
-#if TARGET_OS_IOS || TARGET_OS_VISION
 - (void)twoFingerTap;
 - (void)tapWithNumberOfTaps:(NSUInteger)numberOfTaps numberOfTouches:(NSUInteger)numberOfTouches;
 - (void)pinchWithScale:(CGFloat)scale velocity:(CGFloat)velocity;
 - (void)rotate:(CGFloat)rotation withVelocity:(CGFloat)velocity;
+#endif
+#if TARGET_OS_IOS || TARGET_OS_VISION
 - (void)adjustToPickerWheelValue:(NSString *)pickerWheelValue;
 #endif
-#if TARGET_OS_IOS || TARGET_OS_OSX || TARGET_OS_VISION
-/* Sliders (UISlider, NSSlider): the position of the indicator from 0 to 1, and moving it there. */
+/* Sliders (UISlider, NSSlider, a watch's slider): the position of the indicator from 0 to 1, and moving it there. */
 - (void)adjustToNormalizedSliderPosition:(CGFloat)normalizedSliderPosition;
 @property (readonly) CGFloat normalizedSliderPosition;
-#endif
 @end
 
 NS_ASSUME_NONNULL_END

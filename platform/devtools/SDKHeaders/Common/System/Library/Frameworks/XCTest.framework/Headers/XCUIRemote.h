@@ -14,6 +14,12 @@ typedef NS_ENUM(NSUInteger, XCUIRemoteButton) {
     XCUIRemoteButtonMenu = 5,
     XCUIRemoteButtonPlayPause = 6,
     XCUIRemoteButtonHome = 7,
+    XCUIRemoteButtonPageUp API_AVAILABLE(tvos(17.0)) = 9,
+    XCUIRemoteButtonPageDown API_AVAILABLE(tvos(17.0)) = 10,
+    XCUIRemoteButtonGuide API_AVAILABLE(tvos(17.0)) = 11,
+    XCUIRemoteButtonFourColors API_AVAILABLE(tvos(18.1)) = 12,
+    XCUIRemoteButtonOneTwoThree API_AVAILABLE(tvos(18.1)) = 13,
+    XCUIRemoteButtonTVProvider API_AVAILABLE(tvos(18.1)) = 14,
 };
 
 @interface XCUIRemote : NSObject

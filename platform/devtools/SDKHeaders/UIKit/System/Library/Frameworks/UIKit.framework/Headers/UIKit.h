@@ -123,7 +123,9 @@
 #import <UIKit/UIStepper.h>
 #import <UIKit/UIPageControl.h>
 #import <UIKit/UIFeedbackGenerator.h>
+#import <UIKit/UIInteraction.h>
 #import <UIKit/UIContextMenuConfiguration.h>
+#import <UIKit/UIEditMenuInteraction.h>
 #import <UIKit/UIWebView.h>
 #import <UIKit/UIDynamicBehavior.h>
 #import <UIKit/UIDynamicAnimator.h>

@@ -7,8 +7,10 @@
 #import <UIKit/UIView.h>
 #import <UIKit/UIBarItem.h>
 #import <UIKit/UIImage.h>
+#import <UIKit/UIAccessibilityCustomAction.h>
+#import <UIKit/UIAccessibilityAdditions.h>
 
-@class UIBezierPath, UIAccessibilityCustomAction;
+@class UIBezierPath;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -104,17 +106,6 @@ UIKIT_EXTERN CGRect UIAccessibilityConvertFrameToScreenCoordinates(CGRect rect, 
 @end
 
 @interface UIImage (UIAccessibility) <UIAccessibilityIdentification>
-@end
-
-API_AVAILABLE(ios(8.0))
-@interface UIAccessibilityCustomAction : NSObject
-- (instancetype)initWithName:(NSString *)name target:(nullable id)target selector:(SEL)selector;
-- (instancetype)initWithName:(NSString *)name
-               actionHandler:(BOOL (^_Nullable)(UIAccessibilityCustomAction *customAction))actionHandler
-    API_AVAILABLE(ios(13.0));
-@property (nonatomic, copy) NSString *name;
-@property (nullable, nonatomic, weak) id target;
-@property (nonatomic, assign) SEL selector;
 @end
 
 @interface NSObject (UIAccessibilityContainer)

@@ -3,6 +3,7 @@
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIMenu.h>
 #import <UIKit/UIViewController.h>
+#import <UIKit/UIInteraction.h>
 
 @class UIContextMenuInteraction, UIContextMenuConfiguration, UITargetedPreview;
 
@@ -40,7 +41,7 @@ API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(tvos)
 @end
 
 API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(tvos)
-@interface UIContextMenuInteraction : NSObject
+@interface UIContextMenuInteraction : NSObject <UIInteraction>
 @property (nonatomic, weak, readonly) id<UIContextMenuInteractionDelegate> delegate;
 - (instancetype)initWithDelegate:(id<UIContextMenuInteractionDelegate>)delegate NS_DESIGNATED_INITIALIZER;
 - (instancetype)init NS_UNAVAILABLE;
