@@ -158,6 +158,51 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
                     "(SDK gap not completed 0, missing project file 1, missing dependency 1, project's own code 0), "));
 }
 
+// A target that links a product of a remote Swift package (never fetched here) misses the package's headers however
+// they are spelled: a header the project does not name is a missing dependency, one it names a missing project file.
+// A product of a package in the project's folder is no dependency to fetch: both are missing project files.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfARemoteSwiftPackageAsAMissingDependency) {
+    struct Case {
+        const char *packageReference;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"isa = XCRemoteSwiftPackageReference; repositoryURL = \"https://github.com/example/TaskKit.git\"; "
+         "requirement = {kind = upToNextMajorVersion; minimumVersion = 1.10.0; };",
+         "missing project file 1, missing dependency 1, "},
+        {"isa = XCLocalSwiftPackageReference; relativePath = TaskKit;", "missing project file 2, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.packageReference);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(project, "dependencies = (); name = App; ",
+                      "dependencies = (); name = App; packageProductDependencies = (3F000000000000000000000C /* "
+                      "TaskKit */, ); ");
+        replaceInFile(project, "\t};\n\trootObject",
+                      "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+                      "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                      "\t\t3F000000000000000000000B /* TaskKit */ = {" +
+                          std::string(testCase.packageReference) +
+                          " };\n"
+                          "\t\t3F000000000000000000000C /* TaskKit */ = {isa = XCSwiftPackageProductDependency; "
+                          "package = 3F000000000000000000000B /* TaskKit */; productName = TaskKit; };\n"
+                          "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import \"TKTask.h\"\n";
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n#import \"AppShelf.h\"\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
+                                                   "errors (SDK gap not completed 0, ") +
+                                       testCase.expected));
+    }
+}
+
 // A target whose C sources a build rule hands to the compiler of another toolchain (Cocotron's cross compiler for
 // Windows) misses that toolchain's headers: a header the project does not name (windows.h) is a missing dependency, one
 // it names a missing project file. With a rule of Xcode's own compiler both are missing project files.

@@ -291,6 +291,33 @@ void TDHandle(NSUInteger flags) {
     }
 }
 )"},
+        // A framework's points of interest log, made once in Objective-C++, for the intervals Instruments shows.
+        {"PointsOfInterestLogMadeOnce", on("iPhoneOS", "arm64-apple-ios12.0", "objective-c++"), R"(
+#import <Foundation/Foundation.h>
+#import <os/log.h>
+#import <os/signpost.h>
+
+os_log_t TDPointsOfInterestLog() {
+    static os_log_t log;
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        log = os_log_create("com.example.layout", OS_LOG_CATEGORY_POINTS_OF_INTEREST);
+    });
+    return log;
+}
+
+os_log_t TDTracingLog(bool withStacks) {
+    return os_log_create("com.example.layout",
+                         withStacks ? OS_LOG_CATEGORY_DYNAMIC_STACK_TRACING : OS_LOG_CATEGORY_DYNAMIC_TRACING);
+}
+
+void TDMeasure(void (^work)(void)) {
+    os_signpost_id_t spid = os_signpost_id_generate(TDPointsOfInterestLog());
+    os_signpost_interval_begin(TDPointsOfInterestLog(), spid, "measure");
+    work();
+    os_signpost_interval_end(TDPointsOfInterestLog(), spid, "measure");
+}
+)"},
         {"XPCAndNotifications", onMac(), R"(
 #import <Foundation/Foundation.h>
 #include <xpc/xpc.h>

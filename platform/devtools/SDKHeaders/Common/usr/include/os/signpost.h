@@ -17,6 +17,12 @@ typedef uint64_t os_signpost_id_t;
 /* The ID of intervals of one log that never overlap. */
 #define OS_SIGNPOST_ID_EXCLUSIVE ((os_signpost_id_t)0xEEEEB0B5B2B2EEEE)
 
+/* The categories of a log (os_log_create's second argument) that Instruments treats specially: points of interest
+ * are shown on their own track; the dynamic tracing categories are disabled unless a tool enables them. */
+#define OS_LOG_CATEGORY_POINTS_OF_INTEREST "PointsOfInterest"
+#define OS_LOG_CATEGORY_DYNAMIC_TRACING "DynamicTracing"
+#define OS_LOG_CATEGORY_DYNAMIC_STACK_TRACING "DynamicStackTracing"
+
 OS_ENUM(os_signpost_type, uint8_t,
         OS_SIGNPOST_EVENT = 0x00,
         OS_SIGNPOST_INTERVAL_BEGIN = 0x01,
