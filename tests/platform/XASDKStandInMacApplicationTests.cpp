@@ -1162,6 +1162,69 @@ static NSString *TDIconSource(UTType *type, NSMutableDictionary<NSString *, QLPr
         // A view-based Quick Look extension and an app's inline preview: the extension's view controller prepares the
         // preview of a file or of a Spotlight item in a compact preview view; the app's thumbnail extension draws with
         // AppKit into the current context, and its browser asks the generator for thumbnails as NSImages.
+        // A terminal emulator: its settings read the tags of radio matrices, its windows keep extra state through
+        // their delegate, its popup floats on glass where the system has it, and it counts the file ports of a
+        // child process from the flavor's record size.
+        {"TerminalSettingsRestorableWindowsGlassAndFilePorts", onMac("arm64-apple-macos13.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <libproc.h>
+#import <sys/proc_info.h>
+
+@interface TDSettingsController : NSWindowController <NSWindowDelegate>
+@property (nonatomic, strong) IBOutlet NSMatrix *startupMatrix;
+@property (nonatomic, copy) NSString *workingDirectory;
+@end
+
+@implementation TDSettingsController
+- (NSInteger)startupMode {
+    return self.startupMatrix.selectedTag;
+}
+- (void)window:(NSWindow *)window willEncodeRestorableState:(NSCoder *)state {
+    [state encodeObject:self.workingDirectory forKey:@"cwd"];
+}
+- (void)window:(NSWindow *)window didDecodeRestorableState:(NSCoder *)state {
+    self.workingDirectory = [state decodeObjectOfClass:[NSString class] forKey:@"cwd"];
+}
+@end
+
+void TDRestore(NSWindow *window, NSCoder *coder) {
+    id<NSWindowDelegate> delegate = window.delegate;
+    if ([delegate respondsToSelector:@selector(window:didDecodeRestorableState:)]) {
+        [delegate window:window didDecodeRestorableState:coder];
+    }
+}
+
+NSView *TDPopupBackground(NSRect frame, NSView *content) {
+    if (@available(macOS 26, *)) {
+        NSGlassEffectView *glass = [[NSGlassEffectView alloc] initWithFrame:frame];
+        glass.tintColor = [NSColor colorWithWhite:0.08 alpha:0.88];
+        glass.cornerRadius = 12;
+        glass.style = NSGlassEffectViewStyleRegular;
+        glass.contentView = content;
+        return glass;
+    }
+    NSVisualEffectView *visual = [[NSVisualEffectView alloc] initWithFrame:frame];
+    [visual addSubview:content];
+    return visual;
+}
+
+int TDFilePortCount(pid_t pid) {
+    int bytes = proc_pidinfo(pid, PROC_PIDLISTFILEPORTS, 0, NULL, 0);
+    if (bytes <= 0) {
+        return 0;
+    }
+    struct proc_fileportinfo *ports = malloc(bytes);
+    bytes = proc_pidinfo(pid, PROC_PIDLISTFILEPORTS, 0, ports, bytes);
+    int count = bytes / (int)PROC_PIDLISTFILEPORTS_SIZE;
+    for (int i = 0; i < count; i++) {
+        if (ports[i].proc_fdtype == PROX_FDTYPE_VNODE) {
+            NSLog(@"file port %u", ports[i].proc_fileport);
+        }
+    }
+    free(ports);
+    return count;
+}
+)"},
         {"QuickLookPreviewViewsAndThumbnails", onMac("x86_64-apple-macosx10.15"), R"(
 #import <Cocoa/Cocoa.h>
 #import <Quartz/Quartz.h>

@@ -69,6 +69,62 @@ const std::vector<MobileCase> &mobileCases() {
         // Dynamic Type scaled for a custom font and a margin, and a colour that follows the appearance.
         // A drawing view that records Apple Pencil touches with their estimated properties and matches the later
         // updates of those estimates by the touch's estimation update index.
+        // A library that marks whole headers at once: its old table models are deprecated in a region (one day, so
+        // nothing warns yet), its newer helpers available from a version in another, and its tvOS-only part left
+        // out of iOS in a third; the code that uses them builds as before.
+        {"AvailabilityRegionsOverWholeHeaders", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+
+API_DEPRECATED_BEGIN("Schedule time to migrate. "
+                     "Use UICollectionView instead.",
+                     ios(12, API_TO_BE_DEPRECATED))
+@interface TDTableModel : NSObject <UITableViewDataSource>
+@property (nonatomic, copy) NSArray<NSString *> *titles;
+@end
+typedef NS_ENUM(NSInteger, TDTableModelStyle) { TDTableModelStylePlain, TDTableModelStyleGrouped };
+API_DEPRECATED_END
+
+API_AVAILABLE_BEGIN(ios(13.0), tvos(13.0))
+@interface TDSceneHelper : NSObject
++ (nullable UIWindowScene *)activeSceneOfApplication:(UIApplication *)application;
+@end
+API_AVAILABLE_END
+
+API_UNAVAILABLE_BEGIN(ios, macCatalyst)
+@interface TDFocusGuideHelper : NSObject
+@end
+API_UNAVAILABLE_END
+
+@implementation TDTableModel
+- (NSInteger)tableView:(UITableView *)tableView numberOfRowsInSection:(NSInteger)section {
+    return (NSInteger)self.titles.count;
+}
+- (UITableViewCell *)tableView:(UITableView *)tableView cellForRowAtIndexPath:(NSIndexPath *)indexPath {
+    UITableViewCell *cell = [tableView dequeueReusableCellWithIdentifier:@"cell" forIndexPath:indexPath];
+    cell.textLabel.text = self.titles[(NSUInteger)indexPath.row];
+    return cell;
+}
+@end
+
+@implementation TDSceneHelper
++ (UIWindowScene *)activeSceneOfApplication:(UIApplication *)application {
+    for (UIScene *scene in application.connectedScenes) {
+        if (scene.activationState == UISceneActivationStateForegroundActive &&
+            [scene isKindOfClass:[UIWindowScene class]]) {
+            return (UIWindowScene *)scene;
+        }
+    }
+    return nil;
+}
+@end
+
+void TDShowTitles(UITableView *tableView, NSArray<NSString *> *titles, TDTableModelStyle style) {
+    TDTableModel *model = [[TDTableModel alloc] init];
+    model.titles = titles;
+    tableView.dataSource = model;
+    (void)style;
+}
+)"},
         {"PencilTouchesWithEstimatedPropertyUpdates", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 

@@ -705,4 +705,92 @@
 #define __SPI_AVAILABLE(...)
 #define __SPI_DEPRECATED(...)
 
+/*
+ * The region forms: __API_AVAILABLE_BEGIN(ios(13.0)) ... __API_AVAILABLE_END (and the deprecated, replaced and
+ * unavailable ones) give every declaration between them the attributes, through a group of clang's attribute pragmas
+ * that the end pops. Each platform entry adds its attribute to the group.
+ */
+#define __API_STRINGIFY(x) #x
+#define __API_PRAGMA_STRING(x) _Pragma(__API_STRINGIFY(x))
+#define __API_PRAGMA(x) __API_PRAGMA_STRING(x)
+#define __API_APPLY_TO                                                                                               \
+    any(record, enum, enum_constant, function, objc_method, objc_category, objc_protocol, objc_interface,            \
+        objc_property, type_alias, variable, field)
+#define __API_ADD_TO_GROUP(specifier) __API_PRAGMA(clang attribute(specifier, apply_to = __API_APPLY_TO))
+#define __API_BEGIN_GROUP _Pragma("clang attribute push")
+#define __API_END_GROUP _Pragma("clang attribute pop")
+
+#define __API_AVAILABLE_BEGIN_ONE(unused, entry) __API_AVAILABLE_BEGIN_PLATFORM_##entry
+#define __API_AVAILABLE_BEGIN_PLATFORM_macos(v) __API_ADD_TO_GROUP(__attribute__((availability(macos, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_macosx(v) __API_ADD_TO_GROUP(__attribute__((availability(macos, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_ios(v) __API_ADD_TO_GROUP(__attribute__((availability(ios, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_tvos(v) __API_ADD_TO_GROUP(__attribute__((availability(tvos, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_watchos(v) __API_ADD_TO_GROUP(__attribute__((availability(watchos, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_visionos(v) __API_ADD_TO_GROUP(__attribute__((availability(visionos, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_xros(v) __API_ADD_TO_GROUP(__attribute__((availability(visionos, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_macCatalyst(v) __API_ADD_TO_GROUP(__attribute__((availability(maccatalyst, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_maccatalyst(v) __API_ADD_TO_GROUP(__attribute__((availability(maccatalyst, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_uikitformac(v) __API_ADD_TO_GROUP(__attribute__((availability(maccatalyst, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_driverkit(v) __API_ADD_TO_GROUP(__attribute__((availability(driverkit, introduced = v))))
+#define __API_AVAILABLE_BEGIN_PLATFORM_bridgeos(v)
+
+#define __API_DEPRECATED_BEGIN_ONE(message, entry) __API_DEPRECATED_BEGIN_PLATFORM_##entry message)
+#define __API_DEPRECATED_BEGIN_ATTRIBUTE(platform, introduced_version, deprecated_version, text)                       \
+    __API_ADD_TO_GROUP(__attribute__((availability(platform, introduced = introduced_version,                        \
+                                                   deprecated = deprecated_version, message = text))))
+#define __API_DEPRECATED_BEGIN_PLATFORM_macos(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(macos, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_macosx(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(macos, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_ios(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(ios, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_tvos(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(tvos, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_watchos(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(watchos, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_visionos(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(visionos, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_xros(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(visionos, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_macCatalyst(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(maccatalyst, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_maccatalyst(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(maccatalyst, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_uikitformac(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(maccatalyst, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_driverkit(i, d) __API_DEPRECATED_BEGIN_ATTRIBUTE(driverkit, i, d,
+#define __API_DEPRECATED_BEGIN_PLATFORM_bridgeos(i, d) __API_DEPRECATED_NOTHING(
+
+#define __API_REPLACED_BEGIN_ONE(replacement, entry) __API_REPLACED_BEGIN_PLATFORM_##entry replacement)
+#define __API_REPLACED_BEGIN_ATTRIBUTE(platform, introduced_version, deprecated_version, name)                         \
+    __API_ADD_TO_GROUP(__attribute__((availability(platform, introduced = introduced_version,                        \
+                                                   deprecated = deprecated_version, replacement = name))))
+#define __API_REPLACED_BEGIN_PLATFORM_macos(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(macos, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_macosx(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(macos, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_ios(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(ios, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_tvos(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(tvos, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_watchos(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(watchos, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_visionos(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(visionos, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_xros(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(visionos, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_macCatalyst(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(maccatalyst, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_maccatalyst(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(maccatalyst, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_uikitformac(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(maccatalyst, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_driverkit(i, d) __API_REPLACED_BEGIN_ATTRIBUTE(driverkit, i, d,
+#define __API_REPLACED_BEGIN_PLATFORM_bridgeos(i, d) __API_DEPRECATED_NOTHING(
+
+#define __API_UNAVAILABLE_BEGIN_ONE(unused, platform) __API_UNAVAILABLE_BEGIN_PLATFORM_##platform
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_macos __API_ADD_TO_GROUP(__attribute__((availability(macos, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_macosx __API_ADD_TO_GROUP(__attribute__((availability(macos, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_ios __API_ADD_TO_GROUP(__attribute__((availability(ios, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_tvos __API_ADD_TO_GROUP(__attribute__((availability(tvos, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_watchos __API_ADD_TO_GROUP(__attribute__((availability(watchos, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_visionos __API_ADD_TO_GROUP(__attribute__((availability(visionos, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_xros __API_ADD_TO_GROUP(__attribute__((availability(visionos, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_macCatalyst __API_ADD_TO_GROUP(__attribute__((availability(maccatalyst, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_maccatalyst __API_ADD_TO_GROUP(__attribute__((availability(maccatalyst, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_uikitformac __API_ADD_TO_GROUP(__attribute__((availability(maccatalyst, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_driverkit __API_ADD_TO_GROUP(__attribute__((availability(driverkit, unavailable))))
+#define __API_UNAVAILABLE_BEGIN_PLATFORM_bridgeos
+
+#define __API_AVAILABLE_BEGIN(...) __API_BEGIN_GROUP __API_EACH(__API_AVAILABLE_BEGIN_ONE, ~, __VA_ARGS__)
+#define __API_AVAILABLE_END __API_END_GROUP
+#define __API_DEPRECATED_BEGIN(message, ...)                                                                         \
+    __API_BEGIN_GROUP __API_EACH(__API_DEPRECATED_BEGIN_ONE, message, __VA_ARGS__)
+#define __API_DEPRECATED_END __API_END_GROUP
+#define __API_DEPRECATED_WITH_REPLACEMENT_BEGIN(replacement, ...)                                                    \
+    __API_BEGIN_GROUP __API_EACH(__API_REPLACED_BEGIN_ONE, replacement, __VA_ARGS__)
+#define __API_DEPRECATED_WITH_REPLACEMENT_END __API_END_GROUP
+#define __API_UNAVAILABLE_BEGIN(...) __API_BEGIN_GROUP __API_EACH(__API_UNAVAILABLE_BEGIN_ONE, ~, __VA_ARGS__)
+#define __API_UNAVAILABLE_END __API_END_GROUP
+
 #endif /* __AVAILABILITY__ */

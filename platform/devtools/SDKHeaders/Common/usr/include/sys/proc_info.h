@@ -24,6 +24,7 @@
 #define PROC_PIDPATHINFO 11
 #define PROC_PIDWORKQUEUEINFO 12
 #define PROC_PIDT_SHORTBSDINFO 13
+#define PROC_PIDLISTFILEPORTS 14
 
 
 struct proc_bsdinfo {
@@ -137,5 +138,12 @@ struct proc_fdinfo {
     uint32_t proc_fdtype;
 };
 #define PROC_PIDLISTFD_SIZE (sizeof(struct proc_fdinfo))
+
+/* A file port of a process (PROC_PIDLISTFILEPORTS) and the descriptor type of the file behind it. */
+struct proc_fileportinfo {
+    uint32_t proc_fileport;
+    uint32_t proc_fdtype;
+};
+#define PROC_PIDLISTFILEPORTS_SIZE (sizeof(struct proc_fileportinfo))
 
 #endif /* _SYS_PROC_INFO_H */

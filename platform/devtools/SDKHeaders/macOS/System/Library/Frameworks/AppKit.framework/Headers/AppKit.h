@@ -153,6 +153,7 @@
 #import <AppKit/NSColorWell.h>
 #import <AppKit/NSTitlebarAccessoryViewController.h>
 #import <AppKit/NSVisualEffectView.h>
+#import <AppKit/NSGlassEffectView.h>
 #import <AppKit/NSSound.h>
 #import <AppKit/NSHelpManager.h>
 #import <AppKit/NSHapticFeedback.h>

@@ -35,6 +35,7 @@ typedef NS_ENUM(NSUInteger, NSMatrixMode) {
 @property (readonly, copy) NSArray<__kindof NSCell *> *selectedCells;
 @property (readonly) NSInteger selectedRow;
 @property (readonly) NSInteger selectedColumn;
+@property (readonly) NSInteger selectedTag;
 - (void)selectCellAtRow:(NSInteger)row column:(NSInteger)col;
 - (BOOL)selectCellWithTag:(NSInteger)tag;
 - (void)selectAll:(nullable id)sender;

@@ -239,6 +239,8 @@ typedef NSString *NSWindowFrameAutosaveName NS_TYPED_EXTENSIBLE_ENUM;
 - (void)windowDidDeminiaturize:(NSNotification *)notification;
 - (void)windowDidEnterFullScreen:(NSNotification *)notification API_AVAILABLE(macos(10.7));
 - (void)windowDidExitFullScreen:(NSNotification *)notification API_AVAILABLE(macos(10.7));
+- (void)window:(NSWindow *)window willEncodeRestorableState:(NSCoder *)state API_AVAILABLE(macos(10.7));
+- (void)window:(NSWindow *)window didDecodeRestorableState:(NSCoder *)state API_AVAILABLE(macos(10.7));
 @end
 
 APPKIT_EXTERN NSNotificationName NSWindowDidBecomeKeyNotification;
