@@ -324,56 +324,6 @@ NSString *TDMessageInImage(UIImage *image, NSInteger orientation) {
     CIDetector *detector = [CIDetector detectorOfType:CIDetectorTypeFace context:self.imageContext options:nil];
     return [detector featuresInImage:image];
 }
-
-- (void)copyFrame:(CVPixelBufferRef)frame into:(CVPixelBufferRef)copy {
-    CIImage *image = [[CIImage alloc] initWithCVPixelBuffer:frame options:@{kCIImageColorSpace : [NSNull null]}];
-    [self.imageContext render:image toCVPixelBuffer:copy];
-    [self.imageContext render:[CIImage imageWithCVImageBuffer:frame] toCVPixelBuffer:copy bounds:image.extent colorSpace:NULL];
-}
-@end
-)"},
-        {"DisplayLinkAndPixelBufferImagesThroughCocoaAlone", onMac(), R"(
-#import <Cocoa/Cocoa.h>
-
-@interface TDClipView : NSClipView
-@property (nonatomic, assign) CVDisplayLinkRef displayLink;
-@end
-
-static CVReturn TDDisplayLinkCallback(CVDisplayLinkRef displayLink, const CVTimeStamp *now,
-                                      const CVTimeStamp *outputTime, CVOptionFlags flagsIn,
-                                      CVOptionFlags *flagsOut, void *context) {
-    TDClipView *clipView = (__bridge TDClipView *)context;
-    dispatch_async(dispatch_get_main_queue(), ^{ [clipView setNeedsDisplay:YES]; });
-    return kCVReturnSuccess;
-}
-
-@implementation TDClipView
-- (void)dealloc {
-    CVDisplayLinkRelease(_displayLink);
-}
-
-- (CVDisplayLinkRef)displayLink {
-    if (_displayLink == NULL) {
-        CVDisplayLinkCreateWithActiveCGDisplays(&_displayLink);
-        CVDisplayLinkSetOutputCallback(_displayLink, &TDDisplayLinkCallback, (__bridge void *)self);
-        CVDisplayLinkSetCurrentCGDisplay(_displayLink, CGMainDisplayID());
-    }
-    return _displayLink;
-}
-
-- (void)beginScrolling {
-    if (!CVDisplayLinkIsRunning(self.displayLink)) {
-        CVDisplayLinkStart(self.displayLink);
-    }
-}
-
-- (NSImage *)imageOfFrame:(CVPixelBufferRef)frame {
-    CIImage *image = [CIImage imageWithCVPixelBuffer:frame options:@{kCIImageColorSpace : [NSNull null]}];
-    NSCIImageRep *representation = [NSCIImageRep imageRepWithCIImage:[[CIImage alloc] initWithCVImageBuffer:frame]];
-    NSImage *result = [[NSImage alloc] initWithSize:representation.size];
-    [result addRepresentation:representation];
-    return image.pixelBuffer == frame ? result : nil;
-}
 @end
 )"},
         {"FontFeatureTypesAndSelectorsOfCoreText", onMac(), R"(

@@ -45,11 +45,6 @@ API_AVAILABLE(macos(10.4), ios(5.0))
         bounds:(CGRect)bounds
         format:(CIFormat)format
     colorSpace:(nullable CGColorSpaceRef)colorSpace;
-- (void)render:(CIImage *)image toCVPixelBuffer:(CVPixelBufferRef)buffer API_AVAILABLE(macos(10.11), ios(5.0));
-- (void)render:(CIImage *)image
-    toCVPixelBuffer:(CVPixelBufferRef)buffer
-             bounds:(CGRect)bounds
-         colorSpace:(nullable CGColorSpaceRef)colorSpace API_AVAILABLE(macos(10.11), ios(5.0));
 - (void)clearCaches API_AVAILABLE(macos(10.4), ios(10.0));
 - (CGSize)inputImageMaximumSize API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);
 - (CGSize)outputImageMaximumSize API_AVAILABLE(ios(5.0)) API_UNAVAILABLE(macos);

@@ -1,18 +1,10 @@
 /*
  * CIImage.h: the images of Core Image: recipes made from Core Graphics images, data, colours and filters, which a
- * context renders; transformed, cropped, composited and oriented without being drawn. Images of Core Video's pixel
- * buffers are made here as well.
+ * context renders; transformed, cropped, composited and oriented without being drawn.
  */
 #import <CoreImage/CoreImageDefines.h>
 #import <CoreImage/CIColor.h>
 #import <ImageIO/CGImageProperties.h>
-/* Core Video's image and pixel buffers, and on macOS its display links, come along (not its Metal textures: their
-   methods would take messages to id that a project means for its own classes). */
-#include <CoreVideo/CVImageBuffer.h>
-#include <CoreVideo/CVPixelBuffer.h>
-#if TARGET_OS_OSX
-#include <CoreVideo/CVDisplayLink.h>
-#endif
 
 @class CIFilter;
 
@@ -52,12 +44,6 @@ API_AVAILABLE(macos(10.4), ios(5.0))
 + (nullable CIImage *)imageWithContentsOfURL:(NSURL *)url options:(nullable NSDictionary<CIImageOption, id> *)options;
 + (CIImage *)imageWithColor:(CIColor *)color;
 + (CIImage *)emptyImage;
-+ (CIImage *)imageWithCVImageBuffer:(CVImageBufferRef)imageBuffer API_AVAILABLE(macos(10.4), ios(9.0));
-+ (CIImage *)imageWithCVImageBuffer:(CVImageBufferRef)imageBuffer
-                            options:(nullable NSDictionary<CIImageOption, id> *)options API_AVAILABLE(macos(10.4), ios(9.0));
-+ (CIImage *)imageWithCVPixelBuffer:(CVPixelBufferRef)pixelBuffer API_AVAILABLE(macos(10.11), ios(5.0));
-+ (CIImage *)imageWithCVPixelBuffer:(CVPixelBufferRef)pixelBuffer
-                            options:(nullable NSDictionary<CIImageOption, id> *)options API_AVAILABLE(macos(10.11), ios(5.0));
 @property (class, strong, readonly) CIImage *blackImage API_AVAILABLE(macos(10.15), ios(13.0));
 @property (class, strong, readonly) CIImage *whiteImage API_AVAILABLE(macos(10.15), ios(13.0));
 @property (class, strong, readonly) CIImage *clearImage API_AVAILABLE(macos(10.15), ios(13.0));
@@ -74,12 +60,6 @@ API_AVAILABLE(macos(10.4), ios(5.0))
 - (nullable instancetype)initWithContentsOfURL:(NSURL *)url;
 - (nullable instancetype)initWithContentsOfURL:(NSURL *)url options:(nullable NSDictionary<CIImageOption, id> *)options;
 - (instancetype)initWithColor:(CIColor *)color;
-- (instancetype)initWithCVImageBuffer:(CVImageBufferRef)imageBuffer API_AVAILABLE(macos(10.4), ios(9.0));
-- (instancetype)initWithCVImageBuffer:(CVImageBufferRef)imageBuffer
-                              options:(nullable NSDictionary<CIImageOption, id> *)options API_AVAILABLE(macos(10.4), ios(9.0));
-- (instancetype)initWithCVPixelBuffer:(CVPixelBufferRef)pixelBuffer API_AVAILABLE(macos(10.11), ios(5.0));
-- (instancetype)initWithCVPixelBuffer:(CVPixelBufferRef)pixelBuffer
-                              options:(nullable NSDictionary<CIImageOption, id> *)options API_AVAILABLE(macos(10.11), ios(5.0));
 
 - (CIImage *)imageByApplyingTransform:(CGAffineTransform)matrix;
 - (CIImage *)imageByApplyingOrientation:(int)orientation API_AVAILABLE(macos(10.10), ios(8.0));
@@ -107,7 +87,6 @@ API_AVAILABLE(macos(10.4), ios(5.0))
 @property (readonly) NSDictionary<NSString *, id> *properties API_AVAILABLE(macos(10.8), ios(5.0));
 @property (readonly, nullable) NSURL *url API_AVAILABLE(macos(10.4), ios(9.0));
 @property (readonly, nullable) CGColorSpaceRef colorSpace API_AVAILABLE(macos(10.4), ios(9.0)) CF_RETURNS_NOT_RETAINED;
-@property (nonatomic, readonly, nullable) CVPixelBufferRef pixelBuffer API_AVAILABLE(macos(10.12), ios(10.0));
 @property (nonatomic, readonly, nullable) CGImageRef CGImage API_AVAILABLE(macos(10.12), ios(10.0));
 @property (nonatomic, readonly, getter=isOpaque) BOOL opaque API_AVAILABLE(macos(14.0), ios(17.0));
 @end
