@@ -584,6 +584,28 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     }
 }
 
+// The generated Swift header of a framework that the project links from outside its products (a Carthage build's
+// Dnd.framework: <Dnd/Dnd-Swift.h>) is that framework's, a missing dependency; the generated header of the target's own
+// module, or one spelt in the folder of a framework the folder builds (Kit), is a missing project file.
+TEST(XARealProjectsScriptTest, CountsTheSwiftHeaderOfALinkedFrameworkAsAMissingDependency) {
+    struct Case {
+        const char *header;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Dnd/Dnd-Swift.h", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"App-Swift.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"Kit/Kit-Swift.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.header);
+        expectAppReportWithFileAndInclude("/* Dnd.framework */ = {isa = PBXFileReference; "
+                                          "lastKnownFileType = wrapper.framework; name = Dnd.framework; "
+                                          "path = ../Carthage/Build/Mac/Dnd.framework; sourceTree = \"<group>\"; };",
+                                          testCase.header, testCase.expected);
+    }
+}
+
 // A target that turns its header map off (USE_HEADERMAP = NO) finds a header of the project in another folder only
 // through its search paths: one it misses is missed in Xcode as well, the project's own settings, not a missing file.
 // A header the project does not name stays a missing project file.

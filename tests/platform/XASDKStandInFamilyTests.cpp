@@ -335,10 +335,14 @@ void TDConnect(void) {
     xpc_dictionary_set_string(message, "request", "status");
     xpc_connection_resume(connection);
     xpc_connection_send_message(connection, message);
-    int token = 0;
-    notify_register_dispatch("com.example.changed", &token, dispatch_get_main_queue(), ^(int changed) {
+    int token = NOTIFY_TOKEN_INVALID;
+    uint32_t status = notify_register_dispatch("com.example.changed", &token, dispatch_get_main_queue(), ^(int changed) {
         notify_cancel(changed);
     });
+    if (status != NOTIFY_STATUS_OK && status != NOTIFY_STATUS_SERVER_NOT_FOUND && token != NOTIFY_TOKEN_INVALID) {
+        notify_cancel(token);
+        token = NOTIFY_TOKEN_INVALID;
+    }
 }
 )"},
         {"CxxStandardLibraryOnMacOS", withCxxLibrary(onMac("objective-c++")), R"(

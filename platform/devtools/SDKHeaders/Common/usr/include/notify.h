@@ -15,8 +15,13 @@
 #define NOTIFY_STATUS_INVALID_SIGNAL 5
 #define NOTIFY_STATUS_INVALID_REQUEST 6
 #define NOTIFY_STATUS_NOT_AUTHORIZED 7
+#define NOTIFY_STATUS_OPT_DISABLE 8
+#define NOTIFY_STATUS_SERVER_NOT_FOUND 9
+#define NOTIFY_STATUS_NULL_INPUT 10
 #define NOTIFY_STATUS_FAILED 1000000
 #define NOTIFY_REUSE 0x00000001
+/* A token no registration returns, the value to keep in a token that is not (or no longer) registered. */
+#define NOTIFY_TOKEN_INVALID -1
 
 typedef void (^notify_handler_t)(int token);
 
