@@ -56,7 +56,7 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
 
     static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &context, const XACompilationInfo &) {
         if (kind != CXCursor_VarDecl || XALibclang::fn().clang_getCursorType(cursor).kind != CXType_ObjCObjectPointer ||
-            !XAVarDeclStorageIs2Or4(cursor)) {
+            !XAVarDeclStorageIs2Or4(cursor) || isExternDeclaration(cursor)) {
             return {};
         }
         const std::string className = XACursorSpelling(XAChildAtIndex(cursor, 0)).value_or("");
@@ -85,6 +85,13 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
     }
 
 private:
+    // `extern T *x;` holds nothing: the variable is reported where it is defined.
+    static bool isExternDeclaration(CXCursor declaration) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        return clang.clang_Cursor_getStorageClass(declaration) == CX_SC_Extern &&
+               !clang.clang_isCursorDefinition(declaration);
+    }
+
     static bool isGuardedBySynchronized(CXCursor declaration) {
         return !XAIsNullCursor(XAFindSameExtentInEnclosingFunction(
             declaration, [](CXCursor candidate) { return candidate.kind == CXCursor_ObjCAtSynchronizedStmt; }));

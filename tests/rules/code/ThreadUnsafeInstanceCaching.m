@@ -12,6 +12,11 @@
 }
 @end
 
+//--- an extern declaration caches nothing: the variable is reported where it is defined
+extern NSMutableDictionary *alerts;
+extern NSMutableDictionary *alerts;
+↓NSMutableDictionary *alerts = nil;
+
 //--- a static variable declared inside @synchronized is not reported
 @interface Store : NSObject
 @end
