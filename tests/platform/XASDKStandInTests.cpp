@@ -1321,12 +1321,15 @@ TEST(SDKStandInPlatformMacroTest, TargetConditionalsAndVersionsAnswerForTheTripl
                                                               {"TARGET_RT_LITTLE_ENDIAN", 1},
                                                               {"__IPHONE_OS_VERSION_MIN_REQUIRED", 150000},
                                                               {"__IPHONE_OS_VERSION_MAX_ALLOWED", 180000},
-                                                              {"__IPHONE_15_0", 150000}};
+                                                              {"__IPHONE_15_0", 150000},
+                                                              {"MAC_OS_X_VERSION_MIN_REQUIRED", 1050},
+                                                              {"MAC_OS_X_VERSION_MAX_ALLOWED", 150000}};
     const std::vector<std::pair<std::string, long>> simulator = {
         {"TARGET_OS_IPHONE", 1},        {"TARGET_OS_IOS", 1},
         {"TARGET_OS_OSX", 0},           {"TARGET_OS_SIMULATOR", 1},
         {"TARGET_IPHONE_SIMULATOR", 1}, {"TARGET_CPU_X86_64", 1},
-        {"TARGET_CPU_ARM64", 0},        {"__IPHONE_OS_VERSION_MIN_REQUIRED", 120100}};
+        {"TARGET_CPU_ARM64", 0},        {"__IPHONE_OS_VERSION_MIN_REQUIRED", 120100},
+        {"MAC_OS_X_VERSION_MIN_REQUIRED", 1040}, {"MAC_OS_X_VERSION_MAX_ALLOWED", 150000}};
     const std::vector<std::pair<std::string, long>> mac = {{"TARGET_OS_MAC", 1},
                                                            {"TARGET_OS_OSX", 1},
                                                            {"TARGET_OS_IPHONE", 0},

@@ -83,9 +83,17 @@
 #define MAC_OS_X_VERSION_MIN_REQUIRED __MAC_OS_X_VERSION_MIN_REQUIRED
 #define MAC_OS_X_VERSION_MAX_ALLOWED __MAC_OS_X_VERSION_MAX_ALLOWED
 #else
-/* Other platforms count as the oldest macOS, so that tests of these macros leave macOS-only code out. */
-#define MAC_OS_X_VERSION_MIN_REQUIRED MAC_OS_X_VERSION_10_0
-#define MAC_OS_X_VERSION_MAX_ALLOWED MAC_OS_X_VERSION_10_0
+/*
+ * Other platforms have no macOS deployment target. As in the SDK, the minimum then depends on the architecture
+ * (10.4 on Intel, 10.5 elsewhere) and the maximum is the SDK's macOS version, so that code testing these macros on
+ * iOS takes the branch for current systems, as it does in Xcode.
+ */
+#if defined(__x86_64__) || defined(__i386__)
+#define MAC_OS_X_VERSION_MIN_REQUIRED MAC_OS_X_VERSION_10_4
+#else
+#define MAC_OS_X_VERSION_MIN_REQUIRED MAC_OS_X_VERSION_10_5
+#endif
+#define MAC_OS_X_VERSION_MAX_ALLOWED MAC_OS_VERSION_15_0
 #endif
 
 #define WEAK_IMPORT_ATTRIBUTE __attribute__((weak_import))
