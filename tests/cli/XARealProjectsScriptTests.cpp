@@ -448,6 +448,32 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
     }
 }
 
+// A class of the project that the build does not see (declared for an older deployment target only) is the project's
+// own code, however the file names it; a class no file of the project declares stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsErrorsOfAClassTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {
+    struct Case {
+        const char *use;
+        const char *expected;
+    };
+    const char *const sdkGap =
+        "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)";
+    const Case cases[] = {
+        {"- (id)make { return [AppSheet new]; }", kOneFileOfOwnCode},
+        {"- (void)show { AppSheet *sheet = nil; (void)sheet; }", kOneFileOfOwnCode},
+        {"- (id)make { return [AppPanel new]; }", sdkGap},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.use);
+        const std::string code = std::string("\n#if __MAC_OS_X_VERSION_MIN_REQUIRED < 1050\n"
+                                             "@interface AppSheet : NSObject\n@end\n#endif\n"
+                                             "@interface AppSheetUser : NSObject\n@end\n"
+                                             "@implementation AppSheetUser\n") +
+                                 testCase.use + "\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // Assigning an object's isa directly is an error for every 64-bit target, whatever the SDK declares: the file's
 // errors are the project's own code.
 TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnCode) {
