@@ -371,6 +371,44 @@ const std::vector<FrameworkCase> &frameworkCases() {
          {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
          kLocationSnippet},
         {"LocationsRegionsVisitsAndGeocodingOnMacOS", onLaterMac(true), kLocationSnippet},
+        // A table kept up to date by a fetched results controller: its sections' counts and the delegate's
+        // per-object changes.
+        {"FetchedResultsControllerSectionsAndObjectChangesOnIOS", onIOS(), R"(
+#import <CoreData/CoreData.h>
+#import <UIKit/UIKit.h>
+
+@interface TDRequestsController : UITableViewController <NSFetchedResultsControllerDelegate>
+@property (nonatomic, strong) NSFetchedResultsController *results;
+@end
+
+@implementation TDRequestsController
+- (NSInteger)numberOfSectionsInTableView:(UITableView *)tableView {
+    return (NSInteger)self.results.sections.count;
+}
+- (NSInteger)tableView:(UITableView *)tableView numberOfRowsInSection:(NSInteger)section {
+    id<NSFetchedResultsSectionInfo> info = self.results.sections[(NSUInteger)section];
+    return (NSInteger)info.numberOfObjects;
+}
+- (void)controller:(NSFetchedResultsController *)controller
+   didChangeObject:(id)anObject
+       atIndexPath:(NSIndexPath *)indexPath
+     forChangeType:(NSFetchedResultsChangeType)type
+      newIndexPath:(NSIndexPath *)newIndexPath {
+    switch (type) {
+    case NSFetchedResultsChangeInsert:
+        [self.tableView insertRowsAtIndexPaths:@[ newIndexPath ] withRowAnimation:UITableViewRowAnimationFade];
+        break;
+    case NSFetchedResultsChangeDelete:
+        [self.tableView deleteRowsAtIndexPaths:@[ indexPath ] withRowAnimation:UITableViewRowAnimationFade];
+        break;
+    case NSFetchedResultsChangeMove:
+    case NSFetchedResultsChangeUpdate:
+        [self.tableView reloadData];
+        break;
+    }
+}
+@end
+)"},
         {"CoreDataGroupedExpressionFetchesAndAsynchronousFetches",
          {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
          R"(

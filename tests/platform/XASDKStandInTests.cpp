@@ -325,6 +325,11 @@ const char *const kUITestSnippet = R"(
     (void)[XCTWaiter waitForExpectations:@[ [XCTestExpectation new] ] timeout:0.5];
     NSData *png = XCUIScreen.mainScreen.screenshot.PNGRepresentation;
     XCTAttachment *attachment = [XCTAttachment attachmentWithData:png];
+    [XCTContext runActivityNamed:@"screen"
+                           block:^(id<XCTActivity> activity) {
+                               XCUIScreenshot *shot = XCUIScreen.mainScreen.screenshot;
+                               [activity addAttachment:[XCTAttachment attachmentWithImage:shot.image]];
+                           }];
     [self addUIInterruptionMonitorWithDescription:@"alerts"
                                           handler:^BOOL(XCUIElement *alert) {
                                               [alert.buttons[@"OK"].firstMatch typeText:@"\n"];
