@@ -142,6 +142,8 @@ void pushPlatform(XABuildSettingsResolver &resolver, const XAStandInSDK &sdk) {
     if (!platform.standardArchitectures.empty()) {
         resolver.push("ARCHS_STANDARD", platform.standardArchitectures);
         resolver.push("ARCHS_STANDARD_64_BIT", "$(ARCHS_STANDARD)");
+        // The name Xcode 5 gave the standard set once it held 64-bit architectures; projects of that time keep it.
+        resolver.push("ARCHS_STANDARD_INCLUDING_64_BIT", "$(ARCHS_STANDARD)");
         // Older projects name the 32- and 64-bit set, or the 32-bit set alone; a current SDK builds no 32-bit
         // architecture, so either stands for its 64-bit ones (else such a project would have nothing to build).
         resolver.push("ARCHS_STANDARD_32_64_BIT", "$(ARCHS_STANDARD)");

@@ -7,8 +7,8 @@
 // locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
 // store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations,
 // Contacts' fetches, formatters, saves and vCards, live speech recognition, AVFoundation's audio engine (taps, player
-// nodes, equalisers, files, offline rendering), speech synthesis, audio recorders, and photo, movie and metadata
-// capture. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
+// nodes, equalisers, files, offline rendering), speech synthesis, audio recorders, photo, movie and metadata
+// capture, and Watch Connectivity's session between an iPhone app and its watch app. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
 // SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -371,6 +371,44 @@ const std::vector<FrameworkCase> &frameworkCases() {
          {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
          kLocationSnippet},
         {"LocationsRegionsVisitsAndGeocodingOnMacOS", onLaterMac(true), kLocationSnippet},
+        // A table kept up to date by a fetched results controller: its sections' counts and the delegate's
+        // per-object changes.
+        {"FetchedResultsControllerSectionsAndObjectChangesOnIOS", onIOS(), R"(
+#import <CoreData/CoreData.h>
+#import <UIKit/UIKit.h>
+
+@interface TDRequestsController : UITableViewController <NSFetchedResultsControllerDelegate>
+@property (nonatomic, strong) NSFetchedResultsController *results;
+@end
+
+@implementation TDRequestsController
+- (NSInteger)numberOfSectionsInTableView:(UITableView *)tableView {
+    return (NSInteger)self.results.sections.count;
+}
+- (NSInteger)tableView:(UITableView *)tableView numberOfRowsInSection:(NSInteger)section {
+    id<NSFetchedResultsSectionInfo> info = self.results.sections[(NSUInteger)section];
+    return (NSInteger)info.numberOfObjects;
+}
+- (void)controller:(NSFetchedResultsController *)controller
+   didChangeObject:(id)anObject
+       atIndexPath:(NSIndexPath *)indexPath
+     forChangeType:(NSFetchedResultsChangeType)type
+      newIndexPath:(NSIndexPath *)newIndexPath {
+    switch (type) {
+    case NSFetchedResultsChangeInsert:
+        [self.tableView insertRowsAtIndexPaths:@[ newIndexPath ] withRowAnimation:UITableViewRowAnimationFade];
+        break;
+    case NSFetchedResultsChangeDelete:
+        [self.tableView deleteRowsAtIndexPaths:@[ indexPath ] withRowAnimation:UITableViewRowAnimationFade];
+        break;
+    case NSFetchedResultsChangeMove:
+    case NSFetchedResultsChangeUpdate:
+        [self.tableView reloadData];
+        break;
+    }
+}
+@end
+)"},
         {"CoreDataGroupedExpressionFetchesAndAsynchronousFetches",
          {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
          R"(
@@ -1594,6 +1632,75 @@ void TDWatchReadings(HKHealthStore *store, CMMotionManager *manager) {
     HKWorkoutConfiguration *configuration = [[HKWorkoutConfiguration alloc] init];
     configuration.activityType = HKWorkoutActivityTypeWalking;
     configuration.locationType = HKWorkoutSessionLocationTypeOutdoor;
+}
+)"},
+        // A wormhole between an iPhone app and its watch extension: the default session activated with a
+        // delegate, messages with and without replies, the application context, files with metadata, and the
+        // state callbacks only the iPhone side has.
+        {"WatchSessionMessagesContextAndFilesOnIOS", onIOS(), R"(
+#import <Foundation/Foundation.h>
+#import <WatchConnectivity/WatchConnectivity.h>
+
+@interface TDWormhole : NSObject <WCSessionDelegate>
+@property (nonatomic, strong) WCSession *session;
+@end
+
+@implementation TDWormhole
+- (instancetype)init {
+    if ((self = [super init]) && [WCSession isSupported]) {
+        _session = [WCSession defaultSession];
+        _session.delegate = self;
+        [_session activateSession];
+    }
+    return self;
+}
+- (void)passMessage:(NSDictionary<NSString *, id> *)message file:(NSURL *)fileURL {
+    if (self.session.isPaired && self.session.isWatchAppInstalled && self.session.isReachable) {
+        [self.session sendMessage:message
+                     replyHandler:^(NSDictionary<NSString *, id> *reply) { NSLog(@"%@", reply); }
+                     errorHandler:^(NSError *error) {
+                         if ([error.domain isEqualToString:WCErrorDomain] && error.code == WCErrorCodeNotReachable) {
+                             NSLog(@"gone");
+                         }
+                     }];
+    }
+    NSError *error = nil;
+    NSMutableDictionary *context = [self.session.applicationContext mutableCopy];
+    [context addEntriesFromDictionary:message];
+    [self.session updateApplicationContext:context error:&error];
+    WCSessionFileTransfer *transfer = [self.session transferFile:fileURL metadata:@{@"identifier" : @"m"}];
+    NSLog(@"%d %@ %lu", transfer.isTransferring, transfer.file.fileURL,
+          (unsigned long)self.session.outstandingUserInfoTransfers.count);
+}
+- (void)session:(WCSession *)session
+    activationDidCompleteWithState:(WCSessionActivationState)activationState
+                             error:(NSError *)error {
+    NSLog(@"%d %@", activationState == WCSessionActivationStateActivated, session.receivedApplicationContext);
+}
+- (void)sessionDidBecomeInactive:(WCSession *)session {
+}
+- (void)sessionDidDeactivate:(WCSession *)session {
+    [session activateSession];
+}
+- (void)session:(WCSession *)session didReceiveFile:(WCSessionFile *)file {
+    NSLog(@"%@ %@", file.fileURL.path, file.metadata[@"identifier"]);
+}
+- (void)session:(WCSession *)session didReceiveUserInfo:(NSDictionary<NSString *, id> *)userInfo {
+}
+@end
+)"},
+        // The watch side, through the module: what the companion app offers and the user info queued for it.
+        {"WatchSessionUserInfoOnWatchOS",
+         {"WatchOS", "arm64_32-apple-watchos6.0", "objective-c", true, true, {}},
+         R"(
+@import WatchConnectivity;
+
+void TDSendWorkout(NSDictionary<NSString *, id> *workout) {
+    WCSession *session = WCSession.defaultSession;
+    if (session.activationState == WCSessionActivationStateActivated && session.isCompanionAppInstalled) {
+        WCSessionUserInfoTransfer *transfer = [session transferUserInfo:workout];
+        NSLog(@"%@ %d", transfer.userInfo, session.hasContentPending);
+    }
 }
 )"},
         {"HealthKitOnMacOS13", {"MacOSX", "arm64-apple-macosx13.0", "objective-c", true, true, {}}, R"(

@@ -692,6 +692,50 @@ OSStatus TDAddLoginItem(const FSRef *systemEvents, const char *path) {
     return err;
 }
 )"},
+        // An Apple event built from an AEBuild format string, as an archiver sets a file's Finder comment.
+        {"AppleEventBuiltFromAFormatString", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+OSStatus TDSetFinderComment(AEDesc *file, const char *comment) {
+    static OSType finder = 'MACS';
+    AppleEvent event, reply;
+    AEInitializeDesc(&event);
+    AEInitializeDesc(&reply);
+    AEBuildError error;
+    OSStatus err = AEBuildAppleEvent(kAECoreSuite, kAESetData, typeApplSignature, &finder, sizeof(finder),
+                                     kAutoGenerateReturnID, kAnyTransactionID, &event, &error,
+                                     "data:utf8(@),'----':'obj '{want:type(prop),form:prop,seld:type(comt),from:@}",
+                                     comment, file);
+    if (err == noErr) {
+        err = AESendMessage(&event, &reply, kAENoReply, kAEDefaultTimeout);
+    } else if (error.fError == aeBuildSyntaxBadToken) {
+        NSLog(@"bad token at %u", (unsigned)error.fErrorPos);
+    }
+    AEDisposeDesc(&event);
+    return err;
+}
+)"},
+        // A test reporter's own code: text made valid UTF-8 by iconv dropping bad sequences, a JUnit XML document
+        // made from its root element, and the architectures a test bundle was built for.
+        {"IconvControlXMLDocumentAndBundleArchitectures", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <iconv.h>
+
+NSString *TDValidUTF8(NSData *data) {
+    iconv_t converter = iconv_open("UTF-8", "UTF-8");
+    int discard = 1;
+    iconvctl(converter, ICONV_SET_DISCARD_ILSEQ, &discard);
+    iconv_close(converter);
+    return [[NSString alloc] initWithData:data encoding:NSUTF8StringEncoding];
+}
+
+NSData *TDJUnitDocument(NSXMLElement *suites, NSBundle *bundle) {
+    NSXMLDocument *document = [NSXMLDocument documentWithRootElement:suites];
+    BOOL intel = [bundle.executableArchitectures containsObject:@(NSBundleExecutableArchitectureX86_64)] ||
+                 [bundle.executableArchitectures containsObject:@(NSBundleExecutableArchitectureI386)];
+    return intel ? [document XMLDataWithOptions:NSXMLNodePrettyPrint] : nil;
+}
+)"},
         {"AppKitWorkspacePasteboardAndPanels", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

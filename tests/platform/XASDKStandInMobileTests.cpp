@@ -5,7 +5,8 @@
 // preview extensions and Quick Look Thumbnailing), cameras found by device type, audio engines (the audio session's
 // modes, routes and notifications, the file player unit, graph interactions and inter-app audio, audio converters,
 // vDSP's ramps), the accessibility traits that watchOS shares, the search display controller of older apps, and the
-// contexts of app extensions (Today widgets' display modes, share extensions' items). Each case is a snippet written as
+// contexts of app extensions (Today widgets' display modes, share extensions' items), and the results of an app's
+// background fetches. Each case is a snippet written as
 // real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -36,6 +37,32 @@ ParseSettings onIOS(const std::string &version = "16.0") { return on("iPhoneOS",
 
 const std::vector<MobileCase> &mobileCases() {
     static const std::vector<MobileCase> cases = {
+        // An app delegate that fetches in the background and for remote notifications, and tells the system what
+        // each fetch brought.
+        {"BackgroundFetchResultsOfTheAppDelegate", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDAppDelegate : UIResponder <UIApplicationDelegate>
+@end
+
+@implementation TDAppDelegate
+- (void)application:(UIApplication *)application
+    performFetchWithCompletionHandler:(void (^)(UIBackgroundFetchResult result))completionHandler {
+    NSURLSessionDataTask *task = [NSURLSession.sharedSession
+          dataTaskWithURL:[NSURL URLWithString:@"https://example.org/feed"]
+        completionHandler:^(NSData *data, NSURLResponse *response, NSError *error) {
+            completionHandler(error ? UIBackgroundFetchResultFailed
+                                    : (data.length ? UIBackgroundFetchResultNewData : UIBackgroundFetchResultNoData));
+        }];
+    [task resume];
+}
+- (void)application:(UIApplication *)application
+    didReceiveRemoteNotification:(NSDictionary *)userInfo
+          fetchCompletionHandler:(void (^)(UIBackgroundFetchResult))completionHandler {
+    completionHandler(userInfo.count ? UIBackgroundFetchResultNewData : UIBackgroundFetchResultNoData);
+}
+@end
+)"},
         {"SheetDetentsAndWebSocketMessages", onIOS("15.0"), R"(
 #import <UIKit/UIKit.h>
 

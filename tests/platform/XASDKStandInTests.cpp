@@ -74,6 +74,10 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
                                         uiKit + "Modules/module.modulemap", watchKit + "Headers/WatchKit.h",
                                         watchKit + "Modules/module.modulemap"};
     watchOS.insert(watchOS.end(), motionAndHealth.begin(), motionAndHealth.end());
+    // Watch Connectivity: on iOS, watchOS and visionOS.
+    const std::string watchConnectivity = "System/Library/Frameworks/WatchConnectivity.framework/";
+    watchOS.push_back(watchConnectivity + "Headers/WatchConnectivity.h");
+    watchOS.push_back(watchConnectivity + "Modules/module.modulemap");
     std::vector<std::string> macOS = {appKit + "Headers/AppKit.h",
                                       "System/Library/Frameworks/Cocoa.framework/Headers/Cocoa.h",
                                       "System/Library/Frameworks/Cocoa.framework/Modules/module.modulemap",
@@ -93,20 +97,21 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
     iOSWithWebKit.push_back(pdfKit);
     iOSWithWebKit.push_back(thumbnailing);
     iOSWithWebKit.insert(iOSWithWebKit.end(), motionAndHealth.begin(), motionAndHealth.end());
+    iOSWithWebKit.push_back(watchConnectivity + "Headers/WCSession.h");
     const std::vector<SDKLayoutCase> cases = {
         {"iPhoneOS", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", displays}},
         {"iPhoneSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
         {"AppleTVOS",
          iOS,
          {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h", webKit, coreMotion + "Headers/CoreMotion.h",
-          healthKit + "Headers/HealthKit.h", pdfKit, thumbnailing}},
+          healthKit + "Headers/HealthKit.h", pdfKit, thumbnailing, watchConnectivity}},
         {"XRSimulator", iOSWithWebKit, {appKit + "Headers/AppKit.h", watchKit + "Headers/WatchKit.h"}},
         {"WatchOS",
          watchOS,
          {uiKit + "Headers/UIView.h", appKit + "Headers/AppKit.h", displays, webKit, mapKit, modelIO, pdfKit,
           thumbnailing}},
         {"WatchSimulator", watchOS, {uiKit + "Headers/UIView.h", webKit, mapKit}},
-        {"MacOSX", macOS, {uiKit + "Headers/UIKit.h", watchKit + "Headers/WatchKit.h"}}};
+        {"MacOSX", macOS, {uiKit + "Headers/UIKit.h", watchKit + "Headers/WatchKit.h", watchConnectivity}}};
     for (const SDKLayoutCase &layout : cases) {
         SCOPED_TRACE(layout.platform);
         std::vector<std::string> present = shared;
@@ -325,6 +330,11 @@ const char *const kUITestSnippet = R"(
     (void)[XCTWaiter waitForExpectations:@[ [XCTestExpectation new] ] timeout:0.5];
     NSData *png = XCUIScreen.mainScreen.screenshot.PNGRepresentation;
     XCTAttachment *attachment = [XCTAttachment attachmentWithData:png];
+    [XCTContext runActivityNamed:@"screen"
+                           block:^(id<XCTActivity> activity) {
+                               XCUIScreenshot *shot = XCUIScreen.mainScreen.screenshot;
+                               [activity addAttachment:[XCTAttachment attachmentWithImage:shot.image]];
+                           }];
     [self addUIInterruptionMonitorWithDescription:@"alerts"
                                           handler:^BOOL(XCUIElement *alert) {
                                               [alert.buttons[@"OK"].firstMatch typeText:@"\n"];

@@ -92,6 +92,15 @@ NS_ASSUME_NONNULL_BEGIN
 
 @end
 
+/* The CPU types that executableArchitectures lists. */
+enum {
+    NSBundleExecutableArchitectureI386 = 0x00000007,
+    NSBundleExecutableArchitecturePPC = 0x00000012,
+    NSBundleExecutableArchitectureX86_64 = 0x01000007,
+    NSBundleExecutableArchitecturePPC64 = 0x01000012,
+    NSBundleExecutableArchitectureARM64 API_AVAILABLE(macos(11.0), ios(14.0)) = 0x0100000c
+};
+
 FOUNDATION_EXPORT NSNotificationName const NSBundleDidLoadNotification;
 FOUNDATION_EXPORT NSString *const NSLoadedClasses;
 

@@ -1,6 +1,11 @@
 /* XCTAttachment.h: data a test attaches to its results: files, images, strings, archived objects. */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
+#if TARGET_OS_OSX
+#import <AppKit/AppKit.h>
+#else
+#import <UIKit/UIKit.h>
+#endif
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -24,6 +29,11 @@ API_AVAILABLE(macos(10.13), ios(11.0), tvos(11.0))
 + (XCTAttachment *)attachmentWithArchivableObject:(id<NSSecureCoding>)object;
 + (XCTAttachment *)attachmentWithPlistObject:(id)object;
 + (XCTAttachment *)attachmentWithString:(NSString *)string;
+#if TARGET_OS_OSX
++ (XCTAttachment *)attachmentWithImage:(NSImage *)image;
+#else
++ (XCTAttachment *)attachmentWithImage:(UIImage *)image;
+#endif
 @property (readonly, copy) NSString *uniformTypeIdentifier;
 @property (nullable, copy) NSString *name;
 @property (nullable, copy) NSDictionary *userInfo;

@@ -19,6 +19,13 @@ typedef NS_ENUM(NSInteger, UIApplicationState) {
     UIApplicationStateBackground
 } API_AVAILABLE(ios(4.0));
 
+/* What a background fetch or a remote notification's fetch brought, told to the system when it is done. */
+typedef NS_ENUM(NSUInteger, UIBackgroundFetchResult) {
+    UIBackgroundFetchResultNewData,
+    UIBackgroundFetchResultNoData,
+    UIBackgroundFetchResultFailed
+} API_AVAILABLE(ios(7.0));
+
 typedef NS_ENUM(NSInteger, UIInterfaceOrientation) {
     UIInterfaceOrientationUnknown = 0,
     UIInterfaceOrientationPortrait = 1,
@@ -227,7 +234,11 @@ typedef NS_ENUM(NSInteger, UIBackgroundRefreshStatus) {
 #if defined(__BLOCKS__)
 - (void)application:(UIApplication *)application
     didReceiveRemoteNotification:(NSDictionary *)userInfo
-          fetchCompletionHandler:(void (^)(NSInteger result))completionHandler API_AVAILABLE(ios(7.0));
+          fetchCompletionHandler:(void (^)(UIBackgroundFetchResult result))completionHandler API_AVAILABLE(ios(7.0));
+- (void)application:(UIApplication *)application
+    performFetchWithCompletionHandler:(void (^)(UIBackgroundFetchResult result))completionHandler
+    API_DEPRECATED("Use a BGAppRefreshTask in the BackgroundTasks framework instead", ios(7.0, 13.0),
+                   tvos(11.0, 13.0));
 - (void)application:(UIApplication *)application
     handleEventsForBackgroundURLSession:(NSString *)identifier
                       completionHandler:(void (^)(void))completionHandler API_AVAILABLE(ios(7.0));

@@ -7,5 +7,6 @@
 #include <CoreServices/AEObjects.h>
 #include <CoreServices/AEPackObject.h>
 #include <CoreServices/AERegistry.h>
+#include <CoreServices/AEHelpers.h>
 
 #endif /* __AE__ */

@@ -27,6 +27,7 @@ typedef NS_ENUM(NSUInteger, NSXMLNodeKind) {
 - (instancetype)initWithKind:(NSXMLNodeKind)kind;
 - (instancetype)initWithKind:(NSXMLNodeKind)kind options:(NSXMLNodeOptions)options NS_DESIGNATED_INITIALIZER;
 + (id)document;
++ (id)documentWithRootElement:(NSXMLElement *)element;
 + (id)elementWithName:(NSString *)name;
 + (id)elementWithName:(NSString *)name stringValue:(NSString *)string;
 + (id)attributeWithName:(NSString *)name stringValue:(NSString *)stringValue;
