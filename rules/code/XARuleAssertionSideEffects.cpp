@@ -43,11 +43,12 @@ std::unordered_set<std::string> makeSideEffectFreeMethods() {
     return usrs;
 }
 
-// Method names that by convention only ask: isEqual..., indexOfObject..., conversions between coordinate systems.
+// Method names that by convention only ask: isEqual..., hasPrefix:, containsString:, indexOfObject..., conversions
+// between coordinate systems.
 std::vector<XARegex> makeSideEffectFreeNamePatterns() {
     std::vector<XARegex> patterns;
-    for (const char *pattern :
-         {"^is\\p{Lu}.*", "^indexOfObject.*", "^indexesOfObjects.*", "^descriptionWith.*", "^convert(Point|Rect).*"}) {
+    for (const char *pattern : {"^is\\p{Lu}.*", "^has\\p{Lu}.*", "^contains\\p{Lu}.*", "^indexOfObject.*",
+                                "^indexesOfObjects.*", "^descriptionWith.*", "^convert(Point|Rect).*"}) {
         patterns.push_back(*XARegex::compile(pattern));
     }
     return patterns;

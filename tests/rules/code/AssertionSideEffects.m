@@ -26,6 +26,12 @@ int plainCount(int value);
 }
 @end
 
+//--- messages named as questions (has..., contains...) only ask
+void checkName(NSString *name) {
+    NSCAssert([name hasPrefix:@"iphone"] || [name hasSuffix:@"simulator"], @"not an SDK name: %@", name);
+    NSCParameterAssert(![name containsString:@"/"]);
+}
+
 //--- a message of the project's own that takes an argument is reported at the macro
 @implementation Store
 - (BOOL)save:(NSError **)error { return YES; }
