@@ -1,5 +1,8 @@
 // Objective-C classes whose names carry no prefix, which makes them likely to collide with the names of other code.
 
+#include <algorithm>
+#include <string_view>
+
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolIdentity.h"
@@ -20,7 +23,10 @@ struct XARuleUnprefixedClass : XACursorRule<XARuleUnprefixedClass> {
             return {};
         }
         const std::string name = XACursorSpelling(cursor).value_or("");
-        if (xa_objCClassNamePrefix(name) || XAIsClassRefOrRootInterface(cursor) ||
+        // A class kept private by leading underscores (_TQXHelper) carries its prefix after them.
+        const std::string_view unmarked =
+            std::string_view(name).substr(std::min(name.find_first_not_of('_'), name.size()));
+        if (xa_objCClassNamePrefix(unmarked) || XAIsClassRefOrRootInterface(cursor) ||
             startsWithProjectClassPrefix(name, context)) {
             return {};
         }

@@ -561,6 +561,36 @@ TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProj
     }
 }
 
+// A standard container of const elements fails in Xcode as well since its libc++ dropped std::allocator<const T>: the
+// file's errors are the project's own code. Another failed static assertion stays an SDK gap (what it tests could be
+// what the SDK lacks).
+TEST(XARealProjectsScriptTest, CountsAContainerOfConstElementsAsTheProjectsOwnCode) {
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"#include <vector>\nstruct AppLayout { int width; };\nstd::vector<const AppLayout> AppLayouts;\n",
+         kOneFileOfOwnCode},
+        {"#include <type_traits>\nstatic_assert(std::is_const<int>::value, \"layouts are constant\");\n",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                      "lastKnownFileType = sourcecode.c.objc; path = AppDelegate.m;",
+                      "explicitFileType = sourcecode.cpp.objcpp; path = AppDelegate.m;");
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n" << testCase.code;
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // The report of the fixture's folder when the app's group holds one more file (`reference`, the text of a
 // PBXFileReference object after its identifier) and its main.m includes `header`; checks the app's line.
 void expectAppReportWithFileAndInclude(const std::string &reference, const std::string &header,

@@ -318,6 +318,18 @@ void TDMeasure(void (^work)(void)) {
     os_signpost_interval_end(TDPointsOfInterestLog(), spid, "measure");
 }
 )"},
+        // A work item that keeps the quality of service it was made with, whatever queue runs it (ComponentKit's
+        // data sources in Objective-C++).
+        {"DispatchBlockWithQualityOfService", on("iPhoneOS", "arm64-apple-ios12.0", "objective-c++"), R"(
+#import <Foundation/Foundation.h>
+
+dispatch_block_t TDEnforced(dispatch_block_t block, bool background) {
+    return dispatch_block_create_with_qos_class(DISPATCH_BLOCK_ENFORCE_QOS_CLASS,
+                                                background ? QOS_CLASS_BACKGROUND : QOS_CLASS_USER_INITIATED, 0, block);
+}
+
+void TDRunNow(dispatch_block_t block) { dispatch_block_perform(DISPATCH_BLOCK_NO_QOS_CLASS, block); }
+)"},
         {"XPCAndNotifications", onMac(), R"(
 #import <Foundation/Foundation.h>
 #include <xpc/xpc.h>

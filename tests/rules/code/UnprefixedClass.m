@@ -27,3 +27,9 @@ __attribute__((objc_root_class))
 | project: {"classPrefix": "th"}
 ↓@interface Thing : NSObject // expect: id=Thing
 @end
+
+//--- a private class's leading underscores come before its prefix
+@interface _TQXGestureWrapper : NSObject
+@end
+↓@interface _GestureWrapper : NSObject // expect: id=_GestureWrapper
+@end
