@@ -22,9 +22,10 @@ struct XARuleNullCoalescingOp : XACursorRule<XARuleNullCoalescingOp> {
     static std::vector<std::string> tags() { return {"Recommended", "Style"}; }
     static std::vector<int> cursorKinds() { return {CXCursor_ConditionalOperator}; }
 
-    static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &, const XACompilationInfo &) {
-        if (kind != CXCursor_ConditionalOperator || !nonNilBranchRepeatsOperand(cursor) ||
-            XACursorIsInMacroExpansion(cursor)) {
+    static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &,
+                                       const XACompilationInfo &compilationInfo) {
+        if (kind != CXCursor_ConditionalOperator || !isObjectiveC(compilationInfo) ||
+            !nonNilBranchRepeatsOperand(cursor) || XACursorIsInMacroExpansion(cursor)) {
             return {};
         }
         return {diagnosticWithCursor(cursor, std::nullopt, std::nullopt, XADiagnosticImpactStyle,
@@ -32,6 +33,12 @@ struct XARuleNullCoalescingOp : XACursorRule<XARuleNullCoalescingOp> {
     }
 
 private:
+    // In plain C and C++ files ?: is a GNU extension that portable code avoids; only Objective-C makes it an idiom.
+    static bool isObjectiveC(const XACompilationInfo &compilationInfo) {
+        const std::optional<std::string> language = compilationInfo.languageCompilerArgument();
+        return !language || language->starts_with("objective-c");
+    }
+
     // The condition tests a pointer against nil and the branch taken when it is not nil is that same pointer: the
     // same declaration written the same way (a.name and b.name refer to one property but are different values).
     static bool nonNilBranchRepeatsOperand(CXCursor conditional) {
