@@ -1,13 +1,13 @@
 // Objective-C classes whose names carry no prefix, which makes them likely to collide with the names of other code.
 
-#include <algorithm>
-#include <string_view>
-
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "engine/XARule.h"
+
+#include <algorithm>
+#include <string_view>
 
 struct XARuleUnprefixedClass : XACursorRule<XARuleUnprefixedClass> {
     static XAXMLString ruleName() { return XAXMLString("Unprefixed Objective-C class"); }
