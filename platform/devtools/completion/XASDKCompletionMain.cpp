@@ -11,6 +11,7 @@
 
 #include <tbb/task_arena.h>
 
+#include <algorithm>
 #include <iostream>
 #include <mutex>
 #include <vector>
@@ -61,10 +62,6 @@ int main(int argc, char **argv) {
             std::cerr << "sdk-completion: " << message << "\n";
         }
     });
-    for (int status : statuses) {
-        if (status != 0) {
-            return status;
-        }
-    }
-    return 0;
+    const auto failed = std::find_if(statuses.begin(), statuses.end(), [](int status) { return status != 0; });
+    return failed == statuses.end() ? 0 : *failed;
 }
