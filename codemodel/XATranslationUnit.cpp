@@ -137,7 +137,8 @@ CXErrorCode parseOnce(CXIndex index, const std::optional<std::string> &sourcePat
 } // namespace
 
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
-                                         const std::vector<std::string> &arguments, unsigned options, XAError *error) {
+                                         const std::vector<std::string> &arguments, unsigned options, XAError *error,
+                                         XAParseAttempt *attempt) {
     for (const std::string &folder : XAModulesCacheFolders(arguments)) {
         if (std::optional<std::string> problem = XAFolderWriteProblem(folder)) {
             if (error) {
@@ -148,10 +149,33 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     }
     CXTranslationUnit translationUnit = nullptr;
     CXErrorCode code = parseOnce(index, sourcePath, arguments, options, &translationUnit);
-    if (code == CXError_ASTReadError) {
-        if (const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments)) {
-            code = parseOnce(index, sourcePath, *textual, options, &translationUnit);
+    XAParseAttempt made = XAParseAttempt::asAsked;
+    const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments);
+    // Reading such a module back fails with an AST read error, or crashes, which libclang recovers from.
+    const auto modulesUnreadable = [&textual](CXErrorCode code) {
+        return textual && (code == CXError_ASTReadError || code == CXError_Crashed);
+    };
+    if (modulesUnreadable(code)) {
+        code = parseOnce(index, sourcePath, *textual, options, &translationUnit);
+        made = XAParseAttempt::importsReadAsHeaders;
+        // A file that imports a module itself (@import) cannot do without modules: without the record, the modules
+        // are built anew (the record is part of their hash), and libclang reads them back.
+        const bool textualFailed = code != CXError_Success || XANumberOfErrorDiagnostics(translationUnit) > 0;
+        if (textualFailed && (options & CXTranslationUnit_DetailedPreprocessingRecord) != 0) {
+            CXTranslationUnit withoutRecord = nullptr;
+            if (parseOnce(index, sourcePath, arguments, options & ~CXTranslationUnit_DetailedPreprocessingRecord,
+                          &withoutRecord) == CXError_Success) {
+                if (translationUnit != nullptr) {
+                    XALibclang::fn().clang_disposeTranslationUnit(translationUnit);
+                }
+                translationUnit = withoutRecord;
+                code = CXError_Success;
+                made = XAParseAttempt::withoutPreprocessingRecord;
+            }
         }
+    }
+    if (attempt) {
+        *attempt = made;
     }
     if (code != CXError_Success) {
         if (error) {

@@ -32,10 +32,14 @@ std::optional<XAError> XAParseError(int code);
 // the loaded libclang does not accept ("The compiler argument '-Xclang -foo' is not accepted by libclang"). Nothing is
 // parsed when a modules cache of the arguments has no room ("Cannot build the modules: the disk holding … is nearly
 // full …"), since libclang would end the process. An Objective-C++ parse on Clang modules that fails on a module
-// libclang cannot read back is made again with its imports read as headers (XAArgumentsReadingImportsAsHeaders). The
-// caller disposes of the unit.
+// libclang cannot read back (an AST read error or a crash) is made again with its imports read as headers
+// (XAArgumentsReadingImportsAsHeaders), and when that fails too (the file imports a module itself) with its modules but
+// without the detailed preprocessing record, under which LLVM 19 writes some chains of modules into AppKit so that it
+// cannot read them back. `attempt` receives which parse gave the result. The caller disposes of the unit.
+enum class XAParseAttempt { asAsked, importsReadAsHeaders, withoutPreprocessingRecord };
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
-                                         const std::vector<std::string> &arguments, unsigned options, XAError *error);
+                                         const std::vector<std::string> &arguments, unsigned options, XAError *error,
+                                         XAParseAttempt *attempt = nullptr);
 
 // One text per diagnostic of the unit, in libclang's order ("" where formatting gives none); empty for a null unit.
 std::vector<std::string> XAFormattedDiagnostics(CXTranslationUnit translationUnit);

@@ -147,8 +147,16 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
         return parsed;
     }
     XAError error;
+    XAParseAttempt attempt = XAParseAttempt::asAsked;
     parsed.unit.reset(XAParseTranslationUnit(index, compilationInfo.filePath(), compilationInfo.parsingCompilerArgs(),
-                                             CXTranslationUnit_DetailedPreprocessingRecord, &error));
+                                             CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
+    if (parsed.unit && attempt == XAParseAttempt::withoutPreprocessingRecord && progress) {
+        progress(XAProgressMessage(XAProgressMessageKindWarning,
+                                   "Warning: libclang could not read back the modules it built for this file with "
+                                   "macro expansions and inclusion directives; it was parsed without them, so rules "
+                                   "that look at macros and #import lines do not check it: " +
+                                       compilationInfo.filePath()));
+    }
     if (!parsed.unit) {
         if (progress) {
             const std::string arguments =

@@ -134,6 +134,58 @@ TEST_F(XATranslationUnitTest, WarningsShowTheirOptionAndDoNotCountAsErrors) {
     EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u);
 }
 
+// LLVM 19 writes the modules of an Objective-C++ parse with the detailed preprocessing record so that it cannot read
+// them back when a chain of project modules leads into Cocoa. A file that imports its modules with #import is parsed
+// again with them read as headers; a file with @import keeps its modules and is parsed without the record.
+TEST_F(XATranslationUnitTest, ObjectiveCPlusPlusOnAChainOfModulesIntoCocoaParses) {
+    XAScratchFolder folder;
+    for (const std::string name : {"Inner", "Outer"}) {
+        folder.write("Frameworks/" + name + ".framework/Modules/module.modulemap",
+                     "framework module " + name + " {\n  umbrella header \"" + name +
+                         ".h\"\n  export *\n  module * { export * }\n}\n");
+    }
+    folder.write("Frameworks/Inner.framework/Headers/Inner.h",
+                 "#import <Cocoa/Cocoa.h>\n@interface InnerView : NSView\n@end\n");
+    folder.write("Frameworks/Outer.framework/Headers/Outer.h",
+                 "#import <Inner/Inner.h>\n@interface OuterView : InnerView\n@end\n");
+    const std::string sdk = kXAStagedDeveloperDir + "/Platforms/MacOSX.platform/Developer/SDKs/MacOSX.sdk";
+    const std::vector<std::pair<std::string, XAParseAttempt>> cases = {
+        {"#import <Outer/Outer.h>", XAParseAttempt::importsReadAsHeaders},
+        {"@import Outer;", XAParseAttempt::withoutPreprocessingRecord},
+    };
+    for (const auto &[import, fallback] : cases) {
+        const std::string path =
+            folder.write("View.mm", import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
+        const std::vector<std::string> arguments = {"-x",
+                                                    "objective-c++",
+                                                    "-std=c++20",
+                                                    "-target",
+                                                    "arm64-apple-macos13.0",
+                                                    "-isysroot",
+                                                    sdk,
+                                                    "-stdlib++-isystem",
+                                                    sdk + "/usr/include/c++/v1",
+                                                    "-resource-dir",
+                                                    XALibclang::resourceDirectory().value_or(""),
+                                                    "-fobjc-arc",
+                                                    "-fmodules",
+                                                    "-fcxx-modules",
+                                                    "-Xclang",
+                                                    "-fno-cxx-modules",
+                                                    "-fmodules-cache-path=" + (folder / "ModuleCache"),
+                                                    "-F",
+                                                    folder / "Frameworks"};
+        XAError error;
+        XAParseAttempt attempt = XAParseAttempt::asAsked;
+        XATranslationUnitOwner unit(XAParseTranslationUnit(
+            index_.get(), path, arguments, CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
+        ASSERT_NE(unit, nullptr) << import << ": " << error.message;
+        EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << import;
+        // A libclang that reads its modules back needs no second parse.
+        EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == fallback) << import;
+    }
+}
+
 TEST_F(XATranslationUnitTest, NullUnitsHaveNoDiagnostics) {
     EXPECT_TRUE(XAFormattedDiagnostics(nullptr).empty());
     EXPECT_TRUE(XAFormattedDiagnosticsWithChildren(nullptr).empty());
