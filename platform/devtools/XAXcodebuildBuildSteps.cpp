@@ -82,6 +82,7 @@ public:
         const std::string *isa = target.pbx_isa();
         build_.aggregate = isa && *isa == "PBXAggregateTarget";
         build_.completionFolder = completionFolder();
+        build_.buildRoots = {setting("OBJROOT"), setting("SYMROOT")};
         build_.projectHeaderFolders = project.headerFolders();
     }
 

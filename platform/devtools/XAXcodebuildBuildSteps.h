@@ -82,6 +82,8 @@ struct XAStandInTargetBuild {
     std::vector<std::string> projectHeaderFolders;
     // Where the target's SDK completion lives (XAXcodebuildSDKCompletion.h): a folder of its temporary files.
     std::string completionFolder;
+    // The build's intermediates and products folders (OBJROOT, SYMROOT), which its compile lines name.
+    std::vector<std::string> buildRoots;
     // The prefix header each precompiled header's -include names stands for: include path -> prefix header.
     std::map<std::string, std::string> prefixHeaderSources;
 };

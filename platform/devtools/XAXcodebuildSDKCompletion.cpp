@@ -5,6 +5,7 @@
 #include "core/XAPaths.h"
 #include "core/XATask.h"
 #include "platform/devtools/XASDKCompletionJob.h"
+#include "platform/devtools/XASDKCompletionStore.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,10 @@
 #include <set>
 
 namespace {
+
+// The files of a completion folder that belong to this build alone: the job and its key, the parses' caches, and
+// the header map made for them.
+const std::vector<std::string> kLocalFiles = {"job.json", "job.key", "Preambles", "ProjectHeaders.hmap"};
 
 bool isCompileStep(const XAStandInBuildStep &step) {
     return !step.header.empty() && step.header.front() == "CompileC" && step.header.size() >= 6;
@@ -104,9 +109,10 @@ std::string fileStamp(const std::filesystem::path &path) {
 }
 
 // What a completion depends on: the job, the header map it reads, each source file, and the headers in the project's
-// header folders (a header that comes to declare a name the completion declared would clash with it).
+// header folders (a header that comes to declare a name the completion declared would clash with it); with the
+// build's folders in place of their paths, so that builds into other folders share it.
 std::string jobKey(const XACompletionJob &job, const std::string &jobText, const std::string &mapContents,
-                   const std::vector<std::string> &headerFolders) {
+                   const std::vector<std::string> &headerFolders, const XASDKCompletionStore &store) {
     std::string key = jobText + mapContents;
     for (const XACompletionCompilation &compilation : job.compilations) {
         key += fileStamp(compilation.source);
@@ -123,7 +129,7 @@ std::string jobKey(const XACompletionJob &job, const std::string &jobText, const
     for (const std::filesystem::path &header : headers) {
         key += fileStamp(header);
     }
-    return xa_SHA256Hash(key);
+    return xa_SHA256Hash(store.relocated(key));
 }
 
 void insertBeforeOutputOptions(XAStandInBuildStep &step, const std::vector<std::string> &arguments) {
@@ -195,9 +201,21 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
         }
     }
     const std::string jobText = XACompletionJobText(job);
-    XAPendingCompletion pending{&build, jobKey(job, jobText, mapContents, build.projectHeaderFolders), std::nullopt};
-    if (readFile(folder / "job.key") == pending.key) {
+    std::vector<std::string> roots = {build.completionFolder};
+    roots.insert(roots.end(), build.buildRoots.begin(), build.buildRoots.end());
+    XASDKCompletionStore store = XASDKCompletionStore::inCaches(std::move(roots));
+    const std::string key = jobKey(job, jobText, mapContents, build.projectHeaderFolders, store);
+    XAPendingCompletion pending{&build, key, std::move(store), std::nullopt};
+    if (readFile(folder / "job.key") == key) {
         pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+        if (pending.outcome) {
+            pending.store.save(key, build.completionFolder, kLocalFiles);
+        }
+    } else if (pending.store.restore(key, build.completionFolder)) {
+        pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+        if (pending.outcome) {
+            XAWriteFileAtomically((folder / "job.key").string(), key, nullptr);
+        }
     }
     if (!pending.outcome) {
         XAError writeError;
@@ -236,6 +254,7 @@ void XASDKCompletionBatch::run() {
                 continue;
             }
             XAWriteFileAtomically((folder / "job.key").string(), completion.key, nullptr);
+            completion.store.save(completion.key, completion.build->completionFolder, kLocalFiles);
         }
         applyOutcome(*completion.build, *completion.outcome);
     }

@@ -17,13 +17,15 @@
 // The folder is the target's SDKCompletion folder under the OBJROOT the command line names (a dry run without one
 // completes nothing, since it writes nothing), so the completion is kept with the build products
 // the log names. A dry run of an unchanged target reuses the outcome of the last one instead of completing again:
-// the job (every compile line) and the size and time of every source file must be what they were.
+// the job (every compile line) and the size and time of every source file must be what they were. A build into
+// other folders reuses the outcome of an earlier build of the same job from the store (XASDKCompletionStore.h).
 //
 // No completion without the tool, for a target without compile steps, or when the environment variable
 // TESSARY_SDK_COMPLETION is "NO".
 
 #include "core/XAHeaderMap.h"
 #include "platform/devtools/XASDKCompletionJob.h"
+#include "platform/devtools/XASDKCompletionStore.h"
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
 #include <functional>
@@ -48,7 +50,8 @@ private:
     struct XAPendingCompletion {
         XAStandInTargetBuild *build;
         std::string key;
-        std::optional<XACompletionOutcome> outcome; // known before the run when the job is unchanged
+        XASDKCompletionStore store;
+        std::optional<XACompletionOutcome> outcome; // known before the run when the job is unchanged or stored
     };
 
     std::string tool_;

@@ -2,8 +2,10 @@
 // stand-in, and nothing else is declared.
 
 #include "core/XAHeaderMap.h"
+#include "core/XAPaths.h"
 #include "core/XATask.h"
 #include "platform/XASDKStandInParsing.h"
+#include "platform/devtools/XASDKCompletionStore.h"
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
 #include "platform/devtools/completion/XACompletionProjectNames.h"
@@ -992,18 +994,15 @@ public:
     }
 
     XAToolOutput build(bool dryRun, const std::vector<std::string> &targets) const {
-        XABuildSettingsRequest request;
-        request.projectPath = path(name_ + ".xcodeproj");
-        request.targetNames = targets;
-        request.configuration = "Debug";
-        request.dryRun = dryRun;
-        request.commandLineSettings = {{"SYMROOT", products_.path()}, {"OBJROOT", objroot()}};
-        return XARunXcodebuildBuild(request, developerDir(), folder_.path());
+        return build(dryRun, targets, products_.path());
     }
 
-    std::vector<fs::path> records() const {
+    // A dry run into other products and intermediates folders, as a build of another target checked on its own.
+    XAToolOutput dryRunInto(const std::string &products) const { return build(true, {name_}, products); }
+
+    std::vector<fs::path> records(const std::string &products = "") const {
         std::vector<fs::path> found;
-        for (const auto &entry : fs::recursive_directory_iterator(products_.path())) {
+        for (const auto &entry : fs::recursive_directory_iterator(products.empty() ? products_.path() : products)) {
             if (entry.path().filename() == "record.json") {
                 found.push_back(entry.path());
             }
@@ -1012,6 +1011,16 @@ public:
     }
 
 private:
+    XAToolOutput build(bool dryRun, const std::vector<std::string> &targets, const std::string &products) const {
+        XABuildSettingsRequest request;
+        request.projectPath = path(name_ + ".xcodeproj");
+        request.targetNames = targets;
+        request.configuration = "Debug";
+        request.dryRun = dryRun;
+        request.commandLineSettings = {{"SYMROOT", products}, {"OBJROOT", products + "/Tessary-ObjRoot"}};
+        return XARunXcodebuildBuild(request, developerDir(), folder_.path());
+    }
+
     std::string name_;
     TemporaryFolder folder_;
     TemporaryFolder products_;
@@ -1055,6 +1064,48 @@ TEST(SDKCompletionBuildTest, DryRunCompletesOnlyFilesThatNeedItAndAnUnchangedPro
     std::ofstream(project.path("MacApp/AppDelegate.h"), std::ios::app) << "\n// changed\n";
     ASSERT_EQ(project.dryRun().status, 0);
     EXPECT_NE(fs::last_write_time(records.front()), written) << "a changed header left the completion as it was";
+}
+
+TEST(SDKCompletionStoreTest, TheBuildsFoldersAreReplacedWholeAndTheInnermostFirst) {
+    const XASDKCompletionStore store(
+        "/unused", {"/p/Products/Obj/App.build/SDKCompletion", "/p/Products/Obj", "/p/Products", "/"});
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"-include /p/Products/Obj/App.build/SDKCompletion/SDKCompletion.h",
+         "-include @@SDKCompletionRoot0@@/SDKCompletion.h"},
+        {"-I/p/Products/Obj/App.build/DerivedSources", "-I@@SDKCompletionRoot1@@/App.build/DerivedSources"},
+        {"\"/p/Products\" -F/p/Products/Debug", "\"@@SDKCompletionRoot2@@\" -F@@SDKCompletionRoot2@@/Debug"},
+        {"/p/Products2/Debug /p/Products.old", "/p/Products2/Debug /p/Products.old"},
+    };
+    for (const auto &[text, relocated] : cases) {
+        EXPECT_EQ(store.relocated(text), relocated) << text;
+    }
+}
+
+TEST(SDKCompletionBuildTest, ABuildIntoOtherFoldersReusesTheCompletionOfTheSameJob) {
+    ProjectCopy project;
+    std::ofstream(project.path("MacApp/main.m"), std::ios::app) << "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    const XAToolOutput first = project.dryRun();
+    ASSERT_EQ(first.status, 0) << first.standardError;
+    ASSERT_EQ(project.records().size(), 1u);
+    const fs::path firstFolder = project.records().front().parent_path();
+
+    const TemporaryFolder otherProducts;
+    const XAToolOutput second = project.dryRunInto(otherProducts.path());
+    ASSERT_EQ(second.status, 0) << second.standardError;
+    const std::vector<fs::path> records = project.records(otherProducts.path());
+    ASSERT_EQ(records.size(), 1u);
+    const fs::path folder = records.front().parent_path();
+    EXPECT_FALSE(fs::exists(folder / "job.json")) << "the build into other folders completed again";
+    // Its lines name its own folders, where the completion now lies, with the same declarations.
+    std::map<std::string, bool> completedLines =
+        completedCompileLines(project, second.standardOutput, (folder / "SDKCompletion.h").string());
+    EXPECT_TRUE(completedLines["main.m"]);
+    EXPECT_FALSE(completedLines["other"]);
+    EXPECT_EQ(second.standardOutput.find(firstFolder.string()), std::string::npos);
+    EXPECT_EQ(XAContentsOfFile((folder / "SDKCompletion.h").string(), nullptr),
+              XAContentsOfFile((firstFolder / "SDKCompletion.h").string(), nullptr));
+    EXPECT_NE(XAContentsOfFile((folder / "outcome.json").string(), nullptr).value_or("").find(folder.string()),
+              std::string::npos);
 }
 
 TEST(SDKCompletionBuildTest, AProjectThatEmptiesItsTemporaryFolderKeepsItsCompletionUnderTheIntermediatesFolder) {
@@ -1211,10 +1262,10 @@ TEST(SDKCompletionBuildTest, TheCompletionToolCompletesEveryJobItCanRead) {
     job.outputFolder = folder.path() + "/SDKCompletion";
     job.compilations.push_back({source, folder.path(), compilerArguments(macSettings()), true});
     writeText(folder.path() + "/job.json", XACompletionJobText(job));
-    const XATaskResults results = XATask::xa_execute(
-        developerDir() + "/usr/libexec/sdk-completion",
-        {folder.path() + "/missing.json", folder.path() + "/missing-outcome.json", folder.path() + "/job.json",
-         folder.path() + "/outcome.json"});
+    const XATaskResults results =
+        XATask::xa_execute(developerDir() + "/usr/libexec/sdk-completion",
+                           {folder.path() + "/missing.json", folder.path() + "/missing-outcome.json",
+                            folder.path() + "/job.json", folder.path() + "/outcome.json"});
     EXPECT_EQ(results.exitStatus, 65);
     EXPECT_NE(results.standardError.value_or("").find("missing.json"), std::string::npos);
     const std::optional<XACompletionOutcome> outcome =
