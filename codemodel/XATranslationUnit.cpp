@@ -134,6 +134,33 @@ CXErrorCode parseOnce(CXIndex index, const std::optional<std::string> &sourcePat
     return code;
 }
 
+// The parse of an Objective-C++ file whose modules libclang could not read back, made again with its imports read as
+// headers (`textual`), and, when that leaves errors, on its modules without the record: a file that imports a module
+// itself (@import) cannot do without modules, and without the record the modules are built anew (the record is part
+// of their hash) so that libclang reads them back.
+CXErrorCode parseAgainOnReadableModules(CXIndex index, const std::optional<std::string> &sourcePath,
+                                        const std::vector<std::string> &arguments,
+                                        const std::vector<std::string> &textual, unsigned options,
+                                        CXTranslationUnit *unit, XAParseAttempt *made) {
+    CXErrorCode code = parseOnce(index, sourcePath, textual, options, unit);
+    *made = XAParseAttempt::importsReadAsHeaders;
+    const bool textualFailed = code != CXError_Success || XANumberOfErrorDiagnostics(*unit) > 0;
+    if (!textualFailed || (options & CXTranslationUnit_DetailedPreprocessingRecord) == 0) {
+        return code;
+    }
+    CXTranslationUnit withoutRecord = nullptr;
+    if (parseOnce(index, sourcePath, arguments, options & ~CXTranslationUnit_DetailedPreprocessingRecord,
+                  &withoutRecord) != CXError_Success) {
+        return code;
+    }
+    if (*unit != nullptr) {
+        XALibclang::fn().clang_disposeTranslationUnit(*unit);
+    }
+    *unit = withoutRecord;
+    *made = XAParseAttempt::withoutPreprocessingRecord;
+    return CXError_Success;
+}
+
 } // namespace
 
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
@@ -152,27 +179,8 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     XAParseAttempt made = XAParseAttempt::asAsked;
     const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments);
     // Reading such a module back fails with an AST read error, or crashes, which libclang recovers from.
-    const auto modulesUnreadable = [&textual](CXErrorCode code) {
-        return textual && (code == CXError_ASTReadError || code == CXError_Crashed);
-    };
-    if (modulesUnreadable(code)) {
-        code = parseOnce(index, sourcePath, *textual, options, &translationUnit);
-        made = XAParseAttempt::importsReadAsHeaders;
-        // A file that imports a module itself (@import) cannot do without modules: without the record, the modules
-        // are built anew (the record is part of their hash), and libclang reads them back.
-        const bool textualFailed = code != CXError_Success || XANumberOfErrorDiagnostics(translationUnit) > 0;
-        if (textualFailed && (options & CXTranslationUnit_DetailedPreprocessingRecord) != 0) {
-            CXTranslationUnit withoutRecord = nullptr;
-            if (parseOnce(index, sourcePath, arguments, options & ~CXTranslationUnit_DetailedPreprocessingRecord,
-                          &withoutRecord) == CXError_Success) {
-                if (translationUnit != nullptr) {
-                    XALibclang::fn().clang_disposeTranslationUnit(translationUnit);
-                }
-                translationUnit = withoutRecord;
-                code = CXError_Success;
-                made = XAParseAttempt::withoutPreprocessingRecord;
-            }
-        }
+    if (textual && (code == CXError_ASTReadError || code == CXError_Crashed)) {
+        code = parseAgainOnReadableModules(index, sourcePath, arguments, *textual, options, &translationUnit, &made);
     }
     if (attempt) {
         *attempt = made;
