@@ -3179,6 +3179,58 @@ void TDStorePassword(NSString *password) {
     SecItemUpdate((CFDictionaryRef)query, (CFDictionaryRef) @{(NSString *)kSecValueData : value});
 }
 )TD"},
+        // A network monitor's connections per process: the descriptors of each process, a socket descriptor's
+        // information by kind, an established TCP connection's addresses and ports (IPv4 inside its IPv6-sized
+        // field), a listening Unix-domain socket's path and a kernel control socket's name.
+        {"ProcessSocketsByDescriptorInformation", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <libproc.h>
+#include <arpa/inet.h>
+
+typedef struct {
+    int family;
+    struct tcp_sockinfo connection;
+} TDConnection;
+
+static int TDConnectionOfDescriptor(pid_t pid, int32_t fd, TDConnection *out) {
+    struct socket_fdinfo info;
+    if (proc_pidfdinfo(pid, fd, PROC_PIDFDSOCKETINFO, &info, PROC_PIDFDSOCKETINFO_SIZE) < (int)sizeof info) return -1;
+    if (info.psi.soi_kind == SOCKINFO_UN && info.psi.soi_proto.pri_un.unsi_addr.ua_sun.sun_path[0]) {
+        NSLog(@"unix %s", info.psi.soi_proto.pri_un.unsi_addr.ua_sun.sun_path);
+    } else if (info.psi.soi_kind == SOCKINFO_KERN_CTL) {
+        NSLog(@"control %s unit %u", info.psi.soi_proto.pri_kern_ctl.kcsi_name, info.psi.soi_proto.pri_kern_ctl.kcsi_unit);
+    }
+    if (info.psi.soi_kind != SOCKINFO_TCP || info.psi.soi_proto.pri_tcp.tcpsi_state != TSI_S_ESTABLISHED) return -1;
+    const struct in_sockinfo *ini = &info.psi.soi_proto.pri_tcp.tcpsi_ini;
+    char local[INET6_ADDRSTRLEN];
+    if (info.psi.soi_family == AF_INET && (ini->insi_vflag & INI_IPV4)) {
+        struct in_addr address = ini->insi_laddr.ina_46.i46a_addr4;
+        inet_ntop(AF_INET, &address, local, sizeof local);
+    } else {
+        inet_ntop(AF_INET6, &ini->insi_laddr.ina_6, local, sizeof local);
+    }
+    NSLog(@"%s:%d -> %d (fd flags %u)", local, ntohs(ini->insi_lport), ntohs(ini->insi_fport), info.pfi.fi_openflags);
+    out->family = info.psi.soi_family;
+    memcpy(&out->connection, &info.psi.soi_proto.pri_tcp, sizeof(struct tcp_sockinfo));
+    return 0;
+}
+
+int TDConnectionsOfProcess(pid_t pid, TDConnection *connections, int capacity) {
+    int size = proc_pidinfo(pid, PROC_PIDLISTFDS, 0, NULL, 0);
+    if (size <= 0) return 0;
+    struct proc_fdinfo *descriptors = malloc(size);
+    size = proc_pidinfo(pid, PROC_PIDLISTFDS, 0, descriptors, size);
+    int count = 0;
+    for (int i = 0; i < size / (int)PROC_PIDLISTFD_SIZE && count < capacity; i++) {
+        if (descriptors[i].proc_fdtype == PROX_FDTYPE_SOCKET &&
+            TDConnectionOfDescriptor(pid, descriptors[i].proc_fd, &connections[count]) == 0) {
+            count++;
+        }
+    }
+    free(descriptors);
+    return count;
+}
+)TD"},
     };
     return cases;
 }
