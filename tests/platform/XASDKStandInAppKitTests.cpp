@@ -1881,6 +1881,28 @@ static void *TDPingLoop(void *lock) {
 }
 @end
 )"},
+        // An alert controller presented over another: it redeclares the containment category's parentViewController
+        // as a writable weak property of its own and reads the instance variable synthesized for it.
+        {"ViewControllerRedeclaringItsParentWritable", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDAlertController : NSViewController
+@property (nonatomic, weak) NSViewController *_Nullable parentViewController;
+@property (nonatomic, weak) NSViewController *presentingViewController;
+@end
+
+@implementation TDAlertController
+- (void)show {
+    if (_parentViewController) {
+        NSWindow *parentWindow = _parentViewController.view.window;
+        [parentWindow addChildWindow:self.view.window ordered:NSWindowAbove];
+    } else if (_presentingViewController) {
+        [_presentingViewController presentViewControllerAsSheet:self];
+    }
+    [self.childViewControllers.firstObject removeFromParentViewController];
+}
+@end
+)"},
     };
     return cases;
 }
