@@ -750,6 +750,21 @@ TEST(SDKCompletionTest, AFrameworkHeaderSpeltWithAnotherLetterCaseOfItsNameIsFou
     }
 }
 
+// A quoted import is looked for beside the importing file first, where macOS's file systems ignore letter case: a
+// source's "Model.H" is its folder's Model.h, and that header's "base.h" the Base.h beside it; a file that is not
+// there in any letter case stays missing.
+TEST(SDKCompletionTest, AQuotedImportSpeltWithAnotherLetterCaseFindsTheFileBesideTheImporter) {
+    CompletedTarget target(
+        {{"Base.h", "#import <Foundation/Foundation.h>\n@interface TDBase : NSObject\n@end\n"},
+         {"Views/Model.h", "#import \"../base.h\"\n@interface TDModel : TDBase\n+ (instancetype)shared;\n@end\n"},
+         {"Views/Uses.m", "#import \"MODEL.H\"\n#import \"Model.h\"\nid f(void) { return [TDModel shared]; }\n"},
+         {"Lacks.m", "#import \"Views/Model.h\"\n#import \"Missing.H\"\n"}});
+    ASSERT_FALSE(target.errors("Views/Uses.m", false).empty()) << "the file parses without the overlay";
+    EXPECT_EQ(joined(target.errors("Views/Uses.m")), "");
+    EXPECT_NE(joined(target.errors("Lacks.m")).find("'Missing.H' file not found"), std::string::npos);
+    EXPECT_EQ(target.record()["filesBlocked"], 1);
+}
+
 TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {
     // Gadget.h declares the class; Uses.m uses it without importing the header, beside a real SDK gap.
     CompletedTarget target({
