@@ -1881,6 +1881,19 @@ static void *TDPingLoop(void *lock) {
 }
 @end
 )"},
+        // A framework's umbrella header that imports its AppKit categories only where AppKit was imported before it,
+        // by the include guard of AppKitDefines.h.
+        {"CategoriesImportedWhereAppKitsDefinesWereImported", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+#ifdef _APPKITDEFINES_H
+@interface NSColor (TDHex)
++ (NSColor *)td_colorWithHex:(NSInteger)hex;
+@end
+#endif
+
+NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
+)"},
         // An alert controller presented over another: it redeclares the containment category's parentViewController
         // as a writable weak property of its own and reads the instance variable synthesized for it.
         {"ViewControllerRedeclaringItsParentWritable", onMac(), R"(
