@@ -3179,6 +3179,107 @@ void TDStorePassword(NSString *password) {
     SecItemUpdate((CFDictionaryRef)query, (CFDictionaryRef) @{(NSString *)kSecValueData : value});
 }
 )TD"},
+        // A process monitor's CPU use of the busy threads of a task (through the older "port" names of Mach's
+        // types), under a named semaphore shared with its other processes.
+        {"BusyThreadsUnderANamedSemaphore", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <semaphore.h>
+#include <mach/mach.h>
+#include <sys/proc_info.h>
+
+typedef struct {
+    pid_t pid;
+    struct timeval start;
+    struct proc_bsdinfo info;
+} TDProcessRecord;
+
+static sem_t *TDOpenLock(NSString *name) {
+    sem_t *lock = sem_open(name.UTF8String, O_CREAT, S_IRUSR | S_IWUSR, 1);
+    if (lock == SEM_FAILED) return NULL;
+    if (sem_trywait(lock) != 0) sem_wait(lock);
+    sem_post(lock);
+    return lock;
+}
+
+double TDBusyThreadsUsage(task_t task) {
+    sem_t *lock = TDOpenLock(@"/TDMonitor");
+    thread_act_port_array_t threads;
+    mach_msg_type_number_t threadCount = 0;
+    double usage = 0;
+    if (task_threads(task, &threads, &threadCount) == KERN_SUCCESS) {
+        for (mach_msg_type_number_t i = 0; i < threadCount; i++) {
+            thread_basic_info_data_t info;
+            mach_msg_type_number_t count = THREAD_BASIC_INFO_COUNT;
+            if (thread_info(threads[i], THREAD_BASIC_INFO, (thread_info_t)&info, &count) == KERN_SUCCESS &&
+                !(info.flags & TH_FLAGS_IDLE)) {
+                usage += info.cpu_usage / (double)TH_USAGE_SCALE;
+            }
+        }
+        vm_deallocate(mach_task_self(), (vm_address_t)threads, threadCount * sizeof(thread_act_t));
+    }
+    if (lock) {
+        sem_close(lock);
+        sem_unlink("/TDMonitor");
+    }
+    return usage;
+}
+)TD"},
+        // A file monitor's event record in C: the time value that sys/proc_info.h brings in (through the network
+        // interface headers), as a module too.
+        {"TimeValueThroughProcessInformation", withModules(onMac("c")), R"TD(
+#include <stdio.h>
+#include <sys/types.h>
+#include <sys/proc_info.h>
+
+struct td_event {
+    pid_t pid;
+    struct timeval when;
+};
+
+long td_seconds(const struct td_event *event) { return (long)event->when.tv_sec; }
+)TD"},
+        // A network monitor's traffic counted from packet captures: every Ethernet device opened live, each loop on a
+        // queue of its own, broken and closed when the monitor stops.
+        {"PacketCapturesOfEveryEthernetDevice", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#import <pcap.h>
+
+static void TDPacket(u_char *user, const struct pcap_pkthdr *header, const u_char *bytes) {
+    NSUInteger *total = (NSUInteger *)user;
+    *total += header->len;
+    (void)bytes;
+}
+
+NSArray<NSValue *> *TDCaptureEthernetDevices(NSUInteger *total) {
+    NSMutableArray<NSValue *> *handles = [NSMutableArray array];
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_if_t *devices;
+    if (pcap_findalldevs(&devices, error) != 0) return handles;
+    for (pcap_if_t *device = devices; device != NULL; device = device->next) {
+        if (device->flags & PCAP_IF_LOOPBACK) continue;
+        pcap_t *handle = pcap_open_live(device->name, 64, 0, 1000, error);
+        if (handle == NULL) continue;
+        if (pcap_datalink(handle) != DLT_EN10MB) {
+            pcap_close(handle);
+            continue;
+        }
+        [handles addObject:[NSValue valueWithPointer:handle]];
+        dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), ^{
+            pcap_loop(handle, -1, TDPacket, (u_char *)total);
+        });
+    }
+    pcap_freealldevs(devices);
+    return handles;
+}
+
+void TDStopCaptures(NSArray<NSValue *> *handles) {
+    for (NSValue *value in handles) {
+        pcap_t *handle = value.pointerValue;
+        pcap_breakloop(handle);
+        pcap_close(handle);
+    }
+}
+)TD"},
         // A network monitor's connections per process: the descriptors of each process, a socket descriptor's
         // information by kind, an established TCP connection's addresses and ports (IPv4 inside its IPv6-sized
         // field), a listening Unix-domain socket's path and a kernel control socket's name.
