@@ -687,6 +687,21 @@ TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsThe
     EXPECT_NE(target.header().find("@interface WebFancyScriptObject"), std::string::npos) << target.header();
 }
 
+// And <Libproc.h> as the SDK's libproc.h, <Sys/Proc_info.h> as its sys/proc_info.h.
+TEST(SDKCompletionTest, AnSDKSystemHeaderSpeltWithAnotherLetterCaseIncludesTheSDKsHeader) {
+    CompletedTarget target(
+        {{"File.m", std::string("#import <Foundation/Foundation.h>\n#import <Libproc.h>\n") +
+                        "#include <Sys/Proc_info.h>\n"
+                        "int f(pid_t pid, struct proc_bsdinfo *info) {\n"
+                        "    char path[PROC_PIDPATHINFO_MAXSIZE];\n"
+                        "    return proc_pidpath(pid, path, sizeof path) + (int)info->pbi_ppid;\n}\n"}});
+    ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("File.m"));
+    EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    EXPECT_EQ(target.record()["filesBlocked"], 0);
+    EXPECT_EQ(target.header().find("proc_pidpath"), std::string::npos) << target.header();
+}
+
 // The same for a framework bundled with the project (found through a -F folder): its umbrella header spells its own
 // name in another letter case (in a module's build, which shows the parse no error of its own), and so may a file of
 // the project; a header the framework lacks stays a missing dependency, whatever its spelling.

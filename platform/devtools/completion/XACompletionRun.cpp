@@ -394,9 +394,13 @@ private:
     }
 
     // The spelling of a framework header whose framework name differs from an SDK framework's or a framework of the
-    // project's in letter case only, with the framework's own name ("WebKit/WebView.h" for "Webkit/WebView.h"); no
-    // value for any other header.
+    // project's in letter case only, with the framework's own name ("WebKit/WebView.h" for "Webkit/WebView.h"), or of
+    // a header of the SDK's usr/include spelt with another letter case ("libproc.h" for "Libproc.h"); no value for any
+    // other header.
     std::optional<std::string> correctlyCasedSpelling(const std::string &path, const std::string &sdkRoot) const {
+        if (path.starts_with("usr/include/")) {
+            return XASDKSystemHeaderIgnoringCase(path.substr(std::string("usr/include/").size()), sdkRoot);
+        }
         if (!path.starts_with("System/Library/Frameworks/")) {
             return std::nullopt;
         }
@@ -482,7 +486,7 @@ private:
     }
 
     static std::string frameworkAliasText(const std::string &correctSpelling) {
-        return "// A framework header spelt with another letter case, which macOS finds.\n#import <" + correctSpelling +
+        return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + correctSpelling +
                ">\n";
     }
 
