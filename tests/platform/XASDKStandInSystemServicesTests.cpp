@@ -3179,6 +3179,60 @@ void TDStorePassword(NSString *password) {
     SecItemUpdate((CFDictionaryRef)query, (CFDictionaryRef) @{(NSString *)kSecValueData : value});
 }
 )TD"},
+        // The system's version through Gestalt into the kernel's plain integer type (SInt of libkern/OSTypes.h, which
+        // the I/O Kit's headers bring in).
+        {"SystemVersionIntoTheKernelsIntegerTypes", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOKitLib.h>
+#include <CoreServices/CoreServices.h>
+
+@interface TDEnvironment : NSObject
++ (void)systemVersion:(SInt *)major :(SInt *)minor :(SInt *)bugFix;
+@end
+
+@implementation TDEnvironment
++ (void)systemVersion:(SInt *)major :(SInt *)minor :(SInt *)bugFix {
+    static SInt32 versionMajor = 0, versionMinor = 0, versionBugFix = 0;
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        Gestalt(gestaltSystemVersionMajor, &versionMajor);
+        Gestalt(gestaltSystemVersionMinor, &versionMinor);
+        Gestalt(gestaltSystemVersionBugFix, &versionBugFix);
+    });
+    if (major != NULL) *major = versionMajor;
+    if (minor != NULL) *minor = versionMinor;
+    if (bugFix != NULL) *bugFix = versionBugFix;
+    UInt count = 0;
+    (void)count;
+}
+@end
+)TD"},
+        // A process monitor's times of another task in the 64-bit form of the older basic information, and a pipe
+        // command's bytes unmasked through MacTypes' byte pointer.
+        {"TaskTimesInTheWideFormAndBytePointers", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <mach/mach.h>
+
+#define TD_MICROSECONDS(a) ((unsigned long long)((a)->seconds) * 1000000ULL + (a)->microseconds)
+
+unsigned long long TDTaskTime(pid_t pid) {
+    mach_port_t task;
+    struct task_basic_info_64 info;
+    mach_msg_type_number_t count = TASK_BASIC_INFO_64_COUNT;
+    if (task_for_pid(mach_task_self(), pid, &task) != KERN_SUCCESS) return 0;
+    unsigned long long total = 0;
+    if (task_info(task, TASK_BASIC_INFO_64, (task_info_t)&info, &count) == KERN_SUCCESS) {
+        total = TD_MICROSECONDS(&info.user_time) + TD_MICROSECONDS(&info.system_time) + info.resident_size / 1024;
+    }
+    mach_port_deallocate(mach_task_self(), task);
+    return total;
+}
+
+void TDUnmask(void *command, int size) {
+    BytePtr bytes = (BytePtr)command;
+    for (int i = 0; i < size; ++i) bytes[i] = ((bytes[i] - 3) ^ 0x7E) ^ 0x41;
+}
+)TD"},
         // A process monitor's CPU use of the busy threads of a task (through the older "port" names of Mach's
         // types), under a named semaphore shared with its other processes.
         {"BusyThreadsUnderANamedSemaphore", onMac(), R"TD(
