@@ -1894,6 +1894,37 @@ static void *TDPingLoop(void *lock) {
 
 NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
 )"},
+        // A window that is its own delegate and hands each delegate message on to a second delegate: where its sheets
+        // appear, its zoomed frame, its undo manager.
+        {"WindowForwardingItsDelegateMessages", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDAppStoreWindow : NSWindow <NSWindowDelegate>
+@property (nonatomic, assign) id<NSWindowDelegate> secondaryDelegate;
+@end
+
+@implementation TDAppStoreWindow
+- (NSRect)window:(NSWindow *)window willPositionSheet:(NSWindow *)sheet usingRect:(NSRect)rect {
+    if ([self.secondaryDelegate respondsToSelector:_cmd]) {
+        return [self.secondaryDelegate window:window willPositionSheet:sheet usingRect:rect];
+    }
+    rect.origin.y = NSHeight(window.frame) - 38;
+    return rect;
+}
+- (NSRect)windowWillUseStandardFrame:(NSWindow *)window defaultFrame:(NSRect)newFrame {
+    return [self.secondaryDelegate respondsToSelector:_cmd]
+               ? [self.secondaryDelegate windowWillUseStandardFrame:window defaultFrame:newFrame]
+               : newFrame;
+}
+- (void)windowDidEndSheet:(NSNotification *)notification {
+    if ([self.secondaryDelegate respondsToSelector:_cmd]) [self.secondaryDelegate windowDidEndSheet:notification];
+}
+- (NSUndoManager *)windowWillReturnUndoManager:(NSWindow *)window {
+    return [self.secondaryDelegate respondsToSelector:_cmd] ? [self.secondaryDelegate windowWillReturnUndoManager:window]
+                                                             : nil;
+}
+@end
+)"},
         // An alert controller presented over another: it redeclares the containment category's parentViewController
         // as a writable weak property of its own and reads the instance variable synthesized for it.
         {"ViewControllerRedeclaringItsParentWritable", onMac(), R"(
