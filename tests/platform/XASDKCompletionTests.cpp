@@ -689,6 +689,21 @@ TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsThe
     EXPECT_NE(target.header().find("@interface WebFancyScriptObject"), std::string::npos) << target.header();
 }
 
+// And <Libproc.h> as the SDK's libproc.h, <Sys/Proc_info.h> as its sys/proc_info.h.
+TEST(SDKCompletionTest, AnSDKSystemHeaderSpeltWithAnotherLetterCaseIncludesTheSDKsHeader) {
+    CompletedTarget target(
+        {{"File.m", std::string("#import <Foundation/Foundation.h>\n#import <Libproc.h>\n") +
+                        "#include <Sys/Proc_info.h>\n"
+                        "int f(pid_t pid, struct proc_bsdinfo *info) {\n"
+                        "    char path[PROC_PIDPATHINFO_MAXSIZE];\n"
+                        "    return proc_pidpath(pid, path, sizeof path) + (int)info->pbi_ppid;\n}\n"}});
+    ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("File.m"));
+    EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    EXPECT_EQ(target.record()["filesBlocked"], 0);
+    EXPECT_EQ(target.header().find("proc_pidpath"), std::string::npos) << target.header();
+}
+
 // The same for a framework bundled with the project (found through a -F folder): its umbrella header spells its own
 // name in another letter case (in a module's build, which shows the parse no error of its own), and so may a file of
 // the project; a header the framework lacks stays a missing dependency, whatever its spelling.
@@ -750,6 +765,21 @@ TEST(SDKCompletionTest, AFrameworkHeaderSpeltWithAnotherLetterCaseOfItsNameIsFou
             EXPECT_FALSE(fs::exists(framework / "Headers/NSString+VLTHexData.h")); // the framework stays as it is
         }
     }
+}
+
+// A quoted import is looked for beside the importing file first, where macOS's file systems ignore letter case: a
+// source's "Model.H" is its folder's Model.h, and that header's "base.h" the Base.h beside it; a file that is not
+// there in any letter case stays missing.
+TEST(SDKCompletionTest, AQuotedImportSpeltWithAnotherLetterCaseFindsTheFileBesideTheImporter) {
+    CompletedTarget target(
+        {{"Base.h", "#import <Foundation/Foundation.h>\n@interface TDBase : NSObject\n@end\n"},
+         {"Views/Model.h", "#import \"../base.h\"\n@interface TDModel : TDBase\n+ (instancetype)shared;\n@end\n"},
+         {"Views/Uses.m", "#import \"MODEL.H\"\n#import \"Model.h\"\nid f(void) { return [TDModel shared]; }\n"},
+         {"Lacks.m", "#import \"Views/Model.h\"\n#import \"Missing.H\"\n"}});
+    ASSERT_FALSE(target.errors("Views/Uses.m", false).empty()) << "the file parses without the overlay";
+    EXPECT_EQ(joined(target.errors("Views/Uses.m")), "");
+    EXPECT_NE(joined(target.errors("Lacks.m")).find("'Missing.H' file not found"), std::string::npos);
+    EXPECT_EQ(target.record()["filesBlocked"], 1);
 }
 
 TEST(SDKCompletionTest, NamesTheProjectDeclaresAreNeverDeclared) {

@@ -1881,6 +1881,72 @@ static void *TDPingLoop(void *lock) {
 }
 @end
 )"},
+        // A framework's umbrella header that imports its AppKit categories only where AppKit was imported before it,
+        // by the include guard of AppKitDefines.h.
+        {"CategoriesImportedWhereAppKitsDefinesWereImported", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+#ifdef _APPKITDEFINES_H
+@interface NSColor (TDHex)
++ (NSColor *)td_colorWithHex:(NSInteger)hex;
+@end
+#endif
+
+NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
+)"},
+        // A window that is its own delegate and hands each delegate message on to a second delegate: where its sheets
+        // appear, its zoomed frame, its undo manager.
+        {"WindowForwardingItsDelegateMessages", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDAppStoreWindow : NSWindow <NSWindowDelegate>
+@property (nonatomic, assign) id<NSWindowDelegate> secondaryDelegate;
+@end
+
+@implementation TDAppStoreWindow
+- (NSRect)window:(NSWindow *)window willPositionSheet:(NSWindow *)sheet usingRect:(NSRect)rect {
+    if ([self.secondaryDelegate respondsToSelector:_cmd]) {
+        return [self.secondaryDelegate window:window willPositionSheet:sheet usingRect:rect];
+    }
+    rect.origin.y = NSHeight(window.frame) - 38;
+    return rect;
+}
+- (NSRect)windowWillUseStandardFrame:(NSWindow *)window defaultFrame:(NSRect)newFrame {
+    return [self.secondaryDelegate respondsToSelector:_cmd]
+               ? [self.secondaryDelegate windowWillUseStandardFrame:window defaultFrame:newFrame]
+               : newFrame;
+}
+- (void)windowDidEndSheet:(NSNotification *)notification {
+    if ([self.secondaryDelegate respondsToSelector:_cmd]) [self.secondaryDelegate windowDidEndSheet:notification];
+}
+- (NSUndoManager *)windowWillReturnUndoManager:(NSWindow *)window {
+    return [self.secondaryDelegate respondsToSelector:_cmd] ? [self.secondaryDelegate windowWillReturnUndoManager:window]
+                                                             : nil;
+}
+@end
+)"},
+        // An alert controller presented over another: it redeclares the containment category's parentViewController
+        // as a writable weak property of its own and reads the instance variable synthesized for it.
+        {"ViewControllerRedeclaringItsParentWritable", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDAlertController : NSViewController
+@property (nonatomic, weak) NSViewController *_Nullable parentViewController;
+@property (nonatomic, weak) NSViewController *presentingViewController;
+@end
+
+@implementation TDAlertController
+- (void)show {
+    if (_parentViewController) {
+        NSWindow *parentWindow = _parentViewController.view.window;
+        [parentWindow addChildWindow:self.view.window ordered:NSWindowAbove];
+    } else if (_presentingViewController) {
+        [_presentingViewController presentViewControllerAsSheet:self];
+    }
+    [self.childViewControllers.firstObject removeFromParentViewController];
+}
+@end
+)"},
     };
     return cases;
 }

@@ -3179,6 +3179,213 @@ void TDStorePassword(NSString *password) {
     SecItemUpdate((CFDictionaryRef)query, (CFDictionaryRef) @{(NSString *)kSecValueData : value});
 }
 )TD"},
+        // The system's version through Gestalt into the kernel's plain integer type (SInt of libkern/OSTypes.h, which
+        // the I/O Kit's headers bring in).
+        {"SystemVersionIntoTheKernelsIntegerTypes", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOKitLib.h>
+#include <CoreServices/CoreServices.h>
+
+@interface TDEnvironment : NSObject
++ (void)systemVersion:(SInt *)major :(SInt *)minor :(SInt *)bugFix;
+@end
+
+@implementation TDEnvironment
++ (void)systemVersion:(SInt *)major :(SInt *)minor :(SInt *)bugFix {
+    static SInt32 versionMajor = 0, versionMinor = 0, versionBugFix = 0;
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        Gestalt(gestaltSystemVersionMajor, &versionMajor);
+        Gestalt(gestaltSystemVersionMinor, &versionMinor);
+        Gestalt(gestaltSystemVersionBugFix, &versionBugFix);
+    });
+    if (major != NULL) *major = versionMajor;
+    if (minor != NULL) *minor = versionMinor;
+    if (bugFix != NULL) *bugFix = versionBugFix;
+    UInt count = 0;
+    (void)count;
+}
+@end
+)TD"},
+        // A process monitor's times of another task in the 64-bit form of the older basic information, and a pipe
+        // command's bytes unmasked through MacTypes' byte pointer.
+        {"TaskTimesInTheWideFormAndBytePointers", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <mach/mach.h>
+
+#define TD_MICROSECONDS(a) ((unsigned long long)((a)->seconds) * 1000000ULL + (a)->microseconds)
+
+unsigned long long TDTaskTime(pid_t pid) {
+    mach_port_t task;
+    struct task_basic_info_64 info;
+    mach_msg_type_number_t count = TASK_BASIC_INFO_64_COUNT;
+    if (task_for_pid(mach_task_self(), pid, &task) != KERN_SUCCESS) return 0;
+    unsigned long long total = 0;
+    if (task_info(task, TASK_BASIC_INFO_64, (task_info_t)&info, &count) == KERN_SUCCESS) {
+        total = TD_MICROSECONDS(&info.user_time) + TD_MICROSECONDS(&info.system_time) + info.resident_size / 1024;
+    }
+    mach_port_deallocate(mach_task_self(), task);
+    return total;
+}
+
+void TDUnmask(void *command, int size) {
+    BytePtr bytes = (BytePtr)command;
+    for (int i = 0; i < size; ++i) bytes[i] = ((bytes[i] - 3) ^ 0x7E) ^ 0x41;
+}
+)TD"},
+        // A process monitor's CPU use of the busy threads of a task (through the older "port" names of Mach's
+        // types), under a named semaphore shared with its other processes.
+        {"BusyThreadsUnderANamedSemaphore", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <semaphore.h>
+#include <mach/mach.h>
+#include <sys/proc_info.h>
+
+typedef struct {
+    pid_t pid;
+    struct timeval start;
+    struct proc_bsdinfo info;
+} TDProcessRecord;
+
+static sem_t *TDOpenLock(NSString *name) {
+    sem_t *lock = sem_open(name.UTF8String, O_CREAT, S_IRUSR | S_IWUSR, 1);
+    if (lock == SEM_FAILED) return NULL;
+    if (sem_trywait(lock) != 0) sem_wait(lock);
+    sem_post(lock);
+    return lock;
+}
+
+double TDBusyThreadsUsage(task_t task) {
+    sem_t *lock = TDOpenLock(@"/TDMonitor");
+    thread_act_port_array_t threads;
+    mach_msg_type_number_t threadCount = 0;
+    double usage = 0;
+    if (task_threads(task, &threads, &threadCount) == KERN_SUCCESS) {
+        for (mach_msg_type_number_t i = 0; i < threadCount; i++) {
+            thread_basic_info_data_t info;
+            mach_msg_type_number_t count = THREAD_BASIC_INFO_COUNT;
+            if (thread_info(threads[i], THREAD_BASIC_INFO, (thread_info_t)&info, &count) == KERN_SUCCESS &&
+                !(info.flags & TH_FLAGS_IDLE)) {
+                usage += info.cpu_usage / (double)TH_USAGE_SCALE;
+            }
+        }
+        vm_deallocate(mach_task_self(), (vm_address_t)threads, threadCount * sizeof(thread_act_t));
+    }
+    if (lock) {
+        sem_close(lock);
+        sem_unlink("/TDMonitor");
+    }
+    return usage;
+}
+)TD"},
+        // A file monitor's event record in C: the time value that sys/proc_info.h brings in (through the network
+        // interface headers), as a module too.
+        {"TimeValueThroughProcessInformation", withModules(onMac("c")), R"TD(
+#include <stdio.h>
+#include <sys/types.h>
+#include <sys/proc_info.h>
+
+struct td_event {
+    pid_t pid;
+    struct timeval when;
+};
+
+long td_seconds(const struct td_event *event) { return (long)event->when.tv_sec; }
+)TD"},
+        // A network monitor's traffic counted from packet captures: every Ethernet device opened live, each loop on a
+        // queue of its own, broken and closed when the monitor stops.
+        {"PacketCapturesOfEveryEthernetDevice", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#import <pcap.h>
+
+static void TDPacket(u_char *user, const struct pcap_pkthdr *header, const u_char *bytes) {
+    NSUInteger *total = (NSUInteger *)user;
+    *total += header->len;
+    (void)bytes;
+}
+
+NSArray<NSValue *> *TDCaptureEthernetDevices(NSUInteger *total) {
+    NSMutableArray<NSValue *> *handles = [NSMutableArray array];
+    char error[PCAP_ERRBUF_SIZE];
+    pcap_if_t *devices;
+    if (pcap_findalldevs(&devices, error) != 0) return handles;
+    for (pcap_if_t *device = devices; device != NULL; device = device->next) {
+        if (device->flags & PCAP_IF_LOOPBACK) continue;
+        pcap_t *handle = pcap_open_live(device->name, 64, 0, 1000, error);
+        if (handle == NULL) continue;
+        if (pcap_datalink(handle) != DLT_EN10MB) {
+            pcap_close(handle);
+            continue;
+        }
+        [handles addObject:[NSValue valueWithPointer:handle]];
+        dispatch_async(dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0), ^{
+            pcap_loop(handle, -1, TDPacket, (u_char *)total);
+        });
+    }
+    pcap_freealldevs(devices);
+    return handles;
+}
+
+void TDStopCaptures(NSArray<NSValue *> *handles) {
+    for (NSValue *value in handles) {
+        pcap_t *handle = value.pointerValue;
+        pcap_breakloop(handle);
+        pcap_close(handle);
+    }
+}
+)TD"},
+        // A network monitor's connections per process: the descriptors of each process, a socket descriptor's
+        // information by kind, an established TCP connection's addresses and ports (IPv4 inside its IPv6-sized
+        // field), a listening Unix-domain socket's path and a kernel control socket's name.
+        {"ProcessSocketsByDescriptorInformation", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <libproc.h>
+#include <arpa/inet.h>
+
+typedef struct {
+    int family;
+    struct tcp_sockinfo connection;
+} TDConnection;
+
+static int TDConnectionOfDescriptor(pid_t pid, int32_t fd, TDConnection *out) {
+    struct socket_fdinfo info;
+    if (proc_pidfdinfo(pid, fd, PROC_PIDFDSOCKETINFO, &info, PROC_PIDFDSOCKETINFO_SIZE) < (int)sizeof info) return -1;
+    if (info.psi.soi_kind == SOCKINFO_UN && info.psi.soi_proto.pri_un.unsi_addr.ua_sun.sun_path[0]) {
+        NSLog(@"unix %s", info.psi.soi_proto.pri_un.unsi_addr.ua_sun.sun_path);
+    } else if (info.psi.soi_kind == SOCKINFO_KERN_CTL) {
+        NSLog(@"control %s unit %u", info.psi.soi_proto.pri_kern_ctl.kcsi_name, info.psi.soi_proto.pri_kern_ctl.kcsi_unit);
+    }
+    if (info.psi.soi_kind != SOCKINFO_TCP || info.psi.soi_proto.pri_tcp.tcpsi_state != TSI_S_ESTABLISHED) return -1;
+    const struct in_sockinfo *ini = &info.psi.soi_proto.pri_tcp.tcpsi_ini;
+    char local[INET6_ADDRSTRLEN];
+    if (info.psi.soi_family == AF_INET && (ini->insi_vflag & INI_IPV4)) {
+        struct in_addr address = ini->insi_laddr.ina_46.i46a_addr4;
+        inet_ntop(AF_INET, &address, local, sizeof local);
+    } else {
+        inet_ntop(AF_INET6, &ini->insi_laddr.ina_6, local, sizeof local);
+    }
+    NSLog(@"%s:%d -> %d (fd flags %u)", local, ntohs(ini->insi_lport), ntohs(ini->insi_fport), info.pfi.fi_openflags);
+    out->family = info.psi.soi_family;
+    memcpy(&out->connection, &info.psi.soi_proto.pri_tcp, sizeof(struct tcp_sockinfo));
+    return 0;
+}
+
+int TDConnectionsOfProcess(pid_t pid, TDConnection *connections, int capacity) {
+    int size = proc_pidinfo(pid, PROC_PIDLISTFDS, 0, NULL, 0);
+    if (size <= 0) return 0;
+    struct proc_fdinfo *descriptors = malloc(size);
+    size = proc_pidinfo(pid, PROC_PIDLISTFDS, 0, descriptors, size);
+    int count = 0;
+    for (int i = 0; i < size / (int)PROC_PIDLISTFD_SIZE && count < capacity; i++) {
+        if (descriptors[i].proc_fdtype == PROX_FDTYPE_SOCKET &&
+            TDConnectionOfDescriptor(pid, descriptors[i].proc_fd, &connections[count]) == 0) {
+            count++;
+        }
+    }
+    free(descriptors);
+    return count;
+}
+)TD"},
     };
     return cases;
 }

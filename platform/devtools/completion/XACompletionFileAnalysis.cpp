@@ -820,6 +820,11 @@ private:
                                             "", false));
             return;
         }
+        // <Libproc.h>: a header of the SDK's usr/include spelt with another letter case, which macOS finds.
+        if (angled && XASDKSystemHeaderIgnoringCase(spelling, context_.sdkRoot)) {
+            findings_.uses.push_back(newUse(XACompletionUse::Kind::Header, "usr/include/" + spelling, "", false));
+            return;
+        }
         // <CocoaLUmberjack/DDLog.h> of the project's CocoaLumberjack.framework: a header of that spelling, laid into
         // the SDK's frameworks, imports the framework's header.
         if (angled && context_.projectFrameworkFolders &&

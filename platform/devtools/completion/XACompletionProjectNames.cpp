@@ -451,8 +451,8 @@ void addHeadersOfFolder(const std::filesystem::path &folder, std::set<std::strin
     }
 }
 
-// The header an `#import <...>` or `#include <...>` line names; no value for any other line.
-std::optional<std::string> angledIncludeSpelling(std::string_view line) {
+// The header an `#import` or `#include` line names between `open` and `close`; no value for any other line.
+std::optional<std::string> includeSpelling(std::string_view line, char open, char close) {
     auto skipBlanks = [&line] {
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
             line.remove_prefix(1);
@@ -468,14 +468,37 @@ std::optional<std::string> angledIncludeSpelling(std::string_view line) {
         if (line.starts_with(directive)) {
             line.remove_prefix(directive.size());
             skipBlanks();
-            const std::size_t close = line.find('>');
-            if (!line.starts_with("<") || close == std::string_view::npos) {
+            if (!line.starts_with(open)) {
                 return std::nullopt;
             }
-            return std::string(line.substr(1, close - 1));
+            const std::size_t end = line.find(close, 1);
+            if (end == std::string_view::npos) {
+                return std::nullopt;
+            }
+            return std::string(line.substr(1, end - 1));
         }
     }
     return std::nullopt;
+}
+
+// The header an `#import <...>` or `#include <...>` line names; no value for any other line.
+std::optional<std::string> angledIncludeSpelling(std::string_view line) { return includeSpelling(line, '<', '>'); }
+
+// The header an `#import "..."` or `#include "..."` line names; no value for any other line.
+std::optional<std::string> quotedIncludeSpelling(std::string_view line) { return includeSpelling(line, '"', '"'); }
+
+// The headers a file's text names with quotes, in the order of their lines.
+std::vector<std::string> quotedIncludesOfText(const std::string &text) {
+    std::vector<std::string> spellings;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (std::optional<std::string> spelling =
+                quotedIncludeSpelling(std::string_view(text).substr(start, end - start))) {
+            spellings.push_back(std::move(*spelling));
+        }
+        start = end + 1;
+    }
+    return spellings;
 }
 
 // The public and private headers of the frameworks in the folders.
@@ -652,4 +675,33 @@ XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vect
         }
     }
     return imports;
+}
+
+std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files) {
+    std::map<std::string, std::string> miscased;
+    std::set<std::string> read;
+    std::vector<std::string> pending(files.begin(), files.end());
+    while (!pending.empty()) {
+        const std::string file = std::move(pending.back());
+        pending.pop_back();
+        if (!read.insert(file).second) {
+            continue;
+        }
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        for (const std::string &spelling : quotedIncludesOfText(XAContentsOfFile(file, nullptr).value_or(""))) {
+            if (spelling.empty() || spelling.front() == '/') {
+                continue;
+            }
+            const std::string spelt = xa_stringByStandardizingPath((folder / spelling).string());
+            std::error_code error;
+            if (std::filesystem::is_regular_file(spelt, error)) {
+                pending.push_back(spelt);
+            } else if (const std::optional<std::string> meant = xa_existingPathIgnoringCase(spelt);
+                       meant && std::filesystem::is_regular_file(*meant, error)) {
+                miscased.emplace(spelt, *meant);
+                pending.push_back(*meant);
+            }
+        }
+    }
+    return miscased;
 }

@@ -394,9 +394,13 @@ private:
     }
 
     // The spelling of a framework header whose framework name differs from an SDK framework's or a framework of the
-    // project's in letter case only, with the framework's own name ("WebKit/WebView.h" for "Webkit/WebView.h"); no
-    // value for any other header.
+    // project's in letter case only, with the framework's own name ("WebKit/WebView.h" for "Webkit/WebView.h"), or of
+    // a header of the SDK's usr/include spelt with another letter case ("libproc.h" for "Libproc.h"); no value for any
+    // other header.
     std::optional<std::string> correctlyCasedSpelling(const std::string &path, const std::string &sdkRoot) const {
+        if (path.starts_with("usr/include/")) {
+            return XASDKSystemHeaderIgnoringCase(path.substr(std::string("usr/include/").size()), sdkRoot);
+        }
         if (!path.starts_with("System/Library/Frameworks/")) {
             return std::nullopt;
         }
@@ -431,10 +435,10 @@ private:
     }
 
     // The headers that the project's frameworks and sources import with another letter case than the framework or the
-    // header has (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework), which macOS finds: each is laid into the
-    // SDK's frameworks as a header that imports the correct spelling, or beside the header it means, by an overlay
-    // that every parse and compile line of the target reads (a module's build, where these are imported, shows no
-    // error to react to).
+    // header has (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework, "Model.H" beside Model.h), which macOS
+    // finds: each is laid into the SDK's frameworks as a header that imports the correct spelling, or beside the
+    // header it means (or beside the importing file), by an overlay that every parse and compile line of the target
+    // reads (a module's build, where these are imported, shows no error to react to).
     void writeFrameworkAliases() {
         const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
         std::vector<std::string> sources;
@@ -446,6 +450,9 @@ private:
         // A header spelt with another letter case than its own name in its framework is laid beside it, in the
         // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
         std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
+        // A quoted import spelt with another letter case than the file beside the importer is laid there.
+        const std::map<std::string, std::string> besideImporters = XAQuotedImportsIgnoringCase(sources);
+        files.insert(files.end(), besideImporters.begin(), besideImporters.end());
         const std::vector<std::pair<std::string, std::string>> aliases =
             sdkFrameworkAliases(imports.spellings, sdkRoot);
         files.insert(files.end(), aliases.begin(), aliases.end());
@@ -479,7 +486,7 @@ private:
     }
 
     static std::string frameworkAliasText(const std::string &correctSpelling) {
-        return "// A framework header spelt with another letter case, which macOS finds.\n#import <" + correctSpelling +
+        return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + correctSpelling +
                ">\n";
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -158,4 +159,21 @@ bool XAIsSDKFunctionName(std::string_view name) {
     return contains(kSystemFunctions, name) ||
            std::any_of(kSystemFunctionPrefixes.begin(), kSystemFunctionPrefixes.end(),
                        [name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+std::optional<std::string> XASDKSystemHeaderIgnoringCase(const std::string &spelling, const std::string &sdkRoot) {
+    if (sdkRoot.empty() || !isSafeRelativePath(spelling)) {
+        return std::nullopt;
+    }
+    const std::string folder = xa_stringByStandardizingPath(sdkRoot + "/usr/include");
+    const std::string spelt = folder + "/" + spelling;
+    std::error_code error;
+    if (std::filesystem::exists(spelt, error)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> found = xa_existingPathIgnoringCase(spelt);
+    if (!found || !found->starts_with(folder + "/") || !std::filesystem::is_regular_file(*found, error)) {
+        return std::nullopt;
+    }
+    return found->substr(folder.size() + 1);
 }

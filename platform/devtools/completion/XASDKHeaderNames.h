@@ -25,6 +25,11 @@ bool XAIsAppleFrameworkName(std::string_view name);
 // for a name no such framework has.
 std::string XASDKFrameworkNameIgnoringCase(std::string_view name, const std::string &sdkRoot);
 
+// The spelling of a header of the SDK's usr/include at `sdkRoot` that a spelling names in another letter case, as the
+// case-insensitive file systems of macOS find it ("Libproc.h" -> "libproc.h", "Sys/Proc_info.h" -> "sys/proc_info.h").
+// No value when the header is there as spelt, or no header of the SDK matches.
+std::optional<std::string> XASDKSystemHeaderIgnoringCase(const std::string &spelling, const std::string &sdkRoot);
+
 // Whether a function or value name not declared anywhere is one the SDK would declare: a name spelled as the SDK's C
 // interfaces are (an upper-case start: CFRelease, SSLHandshake), or a lower-case one of the C library, POSIX, BSD,
 // Mach and the SDK's C families (dispatch_, objc_, os_log, sqlite3_, ...). A lower-case name outside them is the

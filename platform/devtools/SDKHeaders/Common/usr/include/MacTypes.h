@@ -37,6 +37,7 @@ typedef Fixed *FixedPtr;
 typedef long Size;
 typedef UInt8 Byte;
 typedef SInt8 SignedByte;
+typedef UInt8 *BytePtr;
 typedef char *Ptr;
 typedef Ptr *Handle;
 typedef unsigned long ByteCount;

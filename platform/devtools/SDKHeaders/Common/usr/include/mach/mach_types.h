@@ -52,6 +52,21 @@ typedef mach_port_t semaphore_t;
 typedef mach_port_t clock_serv_t;
 typedef thread_act_t *thread_act_array_t;
 
+/* The older names with "port" of the same types, which Mach's user interfaces once had. */
+typedef task_array_t task_port_array_t;
+typedef thread_t thread_port_t;
+typedef thread_array_t thread_port_array_t;
+typedef ipc_space_t ipc_space_port_t;
+typedef host_t host_port_t;
+typedef host_priv_t host_priv_port_t;
+typedef processor_t processor_port_t;
+typedef processor_array_t processor_port_array_t;
+typedef processor_set_t processor_set_control_port_t;
+typedef processor_set_array_t processor_set_name_port_array_t;
+typedef semaphore_t semaphore_port_t;
+typedef thread_act_t thread_act_port_t;
+typedef thread_act_array_t thread_act_port_array_t;
+
 typedef uintptr_t vm_offset_t;
 typedef vm_offset_t pointer_t;
 typedef uintptr_t vm_size_t;

@@ -42,6 +42,31 @@ typedef struct task_basic_info task_basic_info_data_t;
 typedef struct task_basic_info *task_basic_info_t;
 #define TASK_BASIC_INFO_COUNT ((mach_msg_type_number_t)(sizeof(task_basic_info_data_t) / sizeof(natural_t)))
 
+/* The same in either width, whatever the caller's. */
+struct task_basic_info_32 {
+    integer_t suspend_count;
+    natural_t virtual_size;
+    natural_t resident_size;
+    time_value_t user_time;
+    time_value_t system_time;
+    policy_t policy;
+};
+typedef struct task_basic_info_32 task_basic_info_32_data_t;
+typedef struct task_basic_info_32 *task_basic_info_32_t;
+#define TASK_BASIC_INFO_32_COUNT (sizeof(task_basic_info_32_data_t) / sizeof(natural_t))
+
+struct task_basic_info_64 {
+    integer_t suspend_count;
+    mach_vm_size_t virtual_size;
+    mach_vm_size_t resident_size;
+    time_value_t user_time;
+    time_value_t system_time;
+    policy_t policy;
+};
+typedef struct task_basic_info_64 task_basic_info_64_data_t;
+typedef struct task_basic_info_64 *task_basic_info_64_t;
+#define TASK_BASIC_INFO_64_COUNT (sizeof(task_basic_info_64_data_t) / sizeof(natural_t))
+
 struct task_thread_times_info {
     time_value_t user_time;
     time_value_t system_time;

@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 #include <sys/types.h>
+#include <sys/time.h>
 
 struct timeval32 {
     int32_t tv_sec;

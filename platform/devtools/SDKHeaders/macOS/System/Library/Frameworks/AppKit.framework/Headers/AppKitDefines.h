@@ -1,4 +1,7 @@
 /* AppKitDefines.h: the declaration macros of AppKit. */
+#ifndef _APPKITDEFINES_H
+#define _APPKITDEFINES_H
+
 #import <Availability.h>
 #import <TargetConditionals.h>
 #import <Foundation/Foundation.h>
@@ -14,3 +17,5 @@
 #define APPKIT_SWIFT_UI_ACTOR
 
 #import <AppKit/NSNibDeclarations.h>
+
+#endif /* _APPKITDEFINES_H */

@@ -48,13 +48,28 @@ API_AVAILABLE(macos(10.5))
 - (void)updateViewConstraints API_AVAILABLE(macos(10.10));
 @property NSSize preferredContentSize API_AVAILABLE(macos(10.10));
 
-- (void)presentViewControllerAsSheet:(NSViewController *)viewController API_AVAILABLE(macos(10.10));
-- (void)presentViewControllerAsModalWindow:(NSViewController *)viewController API_AVAILABLE(macos(10.10));
+@end
+
+/* Presentation, containment and storyboards are categories of the class, as AppKit declares them: a subclass that
+ * redeclares one of their properties (a writable parentViewController) gets it synthesized with its own instance
+ * variable. */
+@interface NSViewController (NSViewControllerPresentation)
 - (void)dismissViewController:(NSViewController *)viewController API_AVAILABLE(macos(10.10));
 - (IBAction)dismissController:(nullable id)sender API_AVAILABLE(macos(10.10));
 @property (nullable, readonly) NSArray<__kindof NSViewController *> *presentedViewControllers API_AVAILABLE(macos(10.10));
 @property (nullable, readonly, unsafe_unretained) NSViewController *presentingViewController API_AVAILABLE(macos(10.10));
+@end
 
+@interface NSViewController (NSViewControllerPresentationAndTransitionStyles)
+- (void)presentViewControllerAsSheet:(NSViewController *)viewController API_AVAILABLE(macos(10.10));
+- (void)presentViewControllerAsModalWindow:(NSViewController *)viewController API_AVAILABLE(macos(10.10));
+- (void)transitionFromViewController:(NSViewController *)fromViewController
+                    toViewController:(NSViewController *)toViewController
+                             options:(NSViewControllerTransitionOptions)options
+                   completionHandler:(void (^_Nullable)(void))completion API_AVAILABLE(macos(10.10));
+@end
+
+@interface NSViewController (NSViewControllerContainer)
 @property (nullable, readonly) NSViewController *parentViewController API_AVAILABLE(macos(10.10));
 @property (copy) NSArray<__kindof NSViewController *> *childViewControllers API_AVAILABLE(macos(10.10));
 - (void)addChildViewController:(NSViewController *)childViewController API_AVAILABLE(macos(10.10));
@@ -62,13 +77,10 @@ API_AVAILABLE(macos(10.5))
 - (void)insertChildViewController:(NSViewController *)childViewController
                           atIndex:(NSInteger)index API_AVAILABLE(macos(10.10));
 - (void)removeChildViewControllerAtIndex:(NSInteger)index API_AVAILABLE(macos(10.10));
-- (void)transitionFromViewController:(NSViewController *)fromViewController
-                    toViewController:(NSViewController *)toViewController
-                             options:(NSViewControllerTransitionOptions)options
-                   completionHandler:(void (^_Nullable)(void))completion API_AVAILABLE(macos(10.10));
+@end
 
+@interface NSViewController (NSViewControllerStoryboardingMethods)
 @property (nullable, readonly, strong) NSStoryboard *storyboard API_AVAILABLE(macos(10.10));
-
 @end
 
 NS_ASSUME_NONNULL_END

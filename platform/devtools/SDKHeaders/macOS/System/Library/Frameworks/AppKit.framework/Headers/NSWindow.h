@@ -11,7 +11,8 @@
 #import <AppKit/NSUserInterfaceItemIdentification.h>
 #import <AppKit/NSLayoutConstraint.h>
 
-@class NSView, NSViewController, NSWindowController, NSColor, NSImage, NSScreen, NSEvent, NSToolbar, NSButton;
+@class NSView, NSViewController, NSWindowController, NSColor, NSImage, NSScreen, NSEvent, NSToolbar, NSButton, NSMenu,
+    NSPasteboard;
 @protocol NSWindowDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -241,6 +242,33 @@ typedef NSString *NSWindowFrameAutosaveName NS_TYPED_EXTENSIBLE_ENUM;
 - (void)windowDidExitFullScreen:(NSNotification *)notification API_AVAILABLE(macos(10.7));
 - (void)window:(NSWindow *)window willEncodeRestorableState:(NSCoder *)state API_AVAILABLE(macos(10.7));
 - (void)window:(NSWindow *)window didDecodeRestorableState:(NSCoder *)state API_AVAILABLE(macos(10.7));
+- (nullable id)windowWillReturnFieldEditor:(NSWindow *)sender toObject:(nullable id)client;
+- (NSRect)windowWillUseStandardFrame:(NSWindow *)window defaultFrame:(NSRect)newFrame;
+- (BOOL)windowShouldZoom:(NSWindow *)window toFrame:(NSRect)newFrame;
+- (nullable NSUndoManager *)windowWillReturnUndoManager:(NSWindow *)window;
+- (NSRect)window:(NSWindow *)window willPositionSheet:(NSWindow *)sheet usingRect:(NSRect)rect;
+- (BOOL)window:(NSWindow *)window shouldPopUpDocumentPathMenu:(NSMenu *)menu API_AVAILABLE(macos(10.5));
+- (BOOL)window:(NSWindow *)window
+    shouldDragDocumentWithEvent:(NSEvent *)event
+                           from:(NSPoint)dragImageLocation
+                 withPasteboard:(NSPasteboard *)pasteboard API_AVAILABLE(macos(10.5));
+- (NSSize)window:(NSWindow *)window willUseFullScreenContentSize:(NSSize)proposedSize API_AVAILABLE(macos(10.7));
+- (void)windowWillBeginSheet:(NSNotification *)notification;
+- (void)windowDidEndSheet:(NSNotification *)notification;
+- (void)windowWillMove:(NSNotification *)notification;
+- (void)windowWillMiniaturize:(NSNotification *)notification;
+- (void)windowDidUpdate:(NSNotification *)notification;
+- (void)windowDidExpose:(NSNotification *)notification;
+- (void)windowDidChangeScreen:(NSNotification *)notification;
+- (void)windowDidChangeScreenProfile:(NSNotification *)notification;
+- (void)windowDidChangeBackingProperties:(NSNotification *)notification API_AVAILABLE(macos(10.7));
+- (void)windowDidChangeOcclusionState:(NSNotification *)notification API_AVAILABLE(macos(10.9));
+- (void)windowWillStartLiveResize:(NSNotification *)notification API_AVAILABLE(macos(10.6));
+- (void)windowDidEndLiveResize:(NSNotification *)notification API_AVAILABLE(macos(10.6));
+- (void)windowWillEnterFullScreen:(NSNotification *)notification API_AVAILABLE(macos(10.7));
+- (void)windowWillExitFullScreen:(NSNotification *)notification API_AVAILABLE(macos(10.7));
+- (void)windowDidFailToEnterFullScreen:(NSWindow *)window API_AVAILABLE(macos(10.7));
+- (void)windowDidFailToExitFullScreen:(NSWindow *)window API_AVAILABLE(macos(10.7));
 @end
 
 APPKIT_EXTERN NSNotificationName NSWindowDidBecomeKeyNotification;

@@ -7,6 +7,7 @@
 #include <stdint.h>
 #include <stdbool.h>
 #include <MacTypes.h>
+#include <libkern/OSTypes.h>
 
 typedef UInt32 IOOptionBits;
 typedef SInt32 IOFixed;

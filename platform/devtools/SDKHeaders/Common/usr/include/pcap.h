@@ -1,0 +1,2 @@
+/* pcap.h: the packet capture library, under its older name. */
+#include <pcap/pcap.h>
