@@ -22,6 +22,9 @@ constexpr XALanguageOfType kLanguagesOfTypes[] = {
     {"sourcecode.c.objc", XASourceLanguage::ObjectiveC},
     {"sourcecode.cpp.cpp", XASourceLanguage::CPlusPlus},
     {"sourcecode.cpp.objcpp", XASourceLanguage::ObjectiveCPlusPlus},
+    // The name that projects of early Xcode releases gave Objective-C++ files, which Xcode still compiles as such
+    // (Cog's plug-ins keep it).
+    {"sourcecode.c.objcpp", XASourceLanguage::ObjectiveCPlusPlus},
 };
 
 struct XALanguageOfExtension {

@@ -1,12 +1,17 @@
 // Factory methods (class methods named after their class, +arrayWithObject: of NSArray) and, when asked, init
 // methods whose declared return type is not instancetype: a precise return type lets the compiler check more.
 
+#include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAMethodDeclarations.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "engine/XARule.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr const char *kCheckInitMethods = "checkInitMethods";
@@ -61,7 +66,8 @@ struct XARuleConstructorReturnType : XACursorRule<XARuleConstructorReturnType> {
         if (resultType.kind == CXType_Typedef && XATypeSpelling(resultType) == "instancetype") {
             return {};
         }
-        if (isFactoryMethod && returnsPointerToOwnClass(cursor, resultType)) {
+        if (isFactoryMethod && (returnsPointerToOwnClass(cursor, resultType) ||
+                                returnsPointerToUnrelatedClass(cursor, resultType))) {
             return {};
         }
         return {diagnosticWithCursor(cursor, std::nullopt, XACursorSpelling(cursor), XADiagnosticImpactFunctionality,
@@ -86,6 +92,30 @@ private:
             return false;
         }
         return XATypeSpelling(XAPlainType(XALibclang::fn().clang_getPointeeType(resultType))) == *className;
+    }
+
+    // A class method named like its class that returns an object of a class outside the class's superclass chain
+    // (+(NSData *)digestBytes:length: of SHA256Digest) makes something else than its class: a helper, not a factory,
+    // for which instancetype would be wrong. A superclass (+(NSObject *)widgetWithName:) still hides the class.
+    static bool returnsPointerToUnrelatedClass(CXCursor method, CXType resultType) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        if (resultType.kind != CXType_ObjCObjectPointer) {
+            return false;
+        }
+        CXType pointee = XAPlainType(clang.clang_getPointeeType(resultType));
+        if (pointee.kind == CXType_ObjCObject) {
+            pointee = clang.clang_Type_getObjCObjectBaseType(pointee);
+        }
+        if (pointee.kind != CXType_ObjCInterface) {
+            return false;
+        }
+        const std::string returnedClass = XATypeSpelling(pointee).value_or("");
+        const CXCursor ownClass = XAClassOfObjCContainer(XAEnclosingObjCContainer(method));
+        if (XAIsNullCursor(ownClass) || returnedClass.empty()) {
+            return false;
+        }
+        const std::vector<std::string> superclasses = XASuperclassNames(XAInterfaceDefinition(ownClass));
+        return std::find(superclasses.begin(), superclasses.end(), returnedClass) == superclasses.end();
     }
 };
 

@@ -2,8 +2,9 @@
 // bindings): a key path built from a selector, NSStringFromSelector(@selector(name)), lets the compiler catch typos
 // and refactoring tools rename it; a literal does not. Literals with a collection operator ("@count") cannot be
 // written that way, and receivers whose keys need not be declared properties are exempt: layers, animations and
-// motion effects always, dictionaries for the key-value coding accessors, and collections for those when an option
-// says so.
+// motion effects always, and so user defaults and their controller, whose keys ("values.volume") are names of
+// defaults that no selector spells; dictionaries for the key-value coding accessors, and collections for those when
+// an option says so.
 
 #include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
@@ -225,7 +226,8 @@ private:
 
     // The receiver's class or one of its superclasses is exempt for this method.
     static bool receiverIsExempt(CXCursor message, const XAKeyPathMethod &method, const XARuleContext &context) {
-        std::set<std::string> exemptClasses = {"CALayer", "CAAnimation", "UIMotionEffect"};
+        std::set<std::string> exemptClasses = {"CALayer", "CAAnimation", "UIMotionEffect", "NSUserDefaults",
+                                               "NSUserDefaultsController"};
         if (method.hasAccessorExemptions) {
             for (const auto &[optionName, classNames] : accessorExemptions()) {
                 if (optionName.empty() || boolForOption(optionName, context)) {

@@ -6,8 +6,15 @@
 #include "codemodel/clang/XAKnownSymbolPrefixes.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAPaths.h"
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -45,7 +52,7 @@ struct XARuleReservedPrefix : XACursorRule<XARuleReservedPrefix> {
             kind != CXCursor_TypedefDecl && kind != CXCursor_ObjCProtocolDecl) {
             return {};
         }
-        if (isInsideNamespace(cursor)) {
+        if (isInsideNamespace(cursor) || (kind == CXCursor_MacroDefinition && isIncludeGuard(cursor))) {
             return {};
         }
         const std::optional<std::string> prefix = xa_objCClassNamePrefix(XACursorSpelling(cursor).value_or(""));
@@ -69,6 +76,62 @@ private:
             }
         }
         return false;
+    }
+
+    // The guard macro of a header (#ifndef NSView_Visibility_h / #define NSView_Visibility_h around all of
+    // NSView+Visibility.h) is named after the header's file, as Xcode's template writes it; a category of a framework
+    // class keeps the class's name in its file name, so the guard is no name of the project's own under that prefix.
+    // It is a name defined as nothing on the line after the one that tests it with #ifndef, comments aside.
+    static bool isIncludeGuard(CXCursor macro) {
+        if (!XACursorIsInHeaderFile(macro)) {
+            return false;
+        }
+        const std::optional<std::string> path = XACursorFilePath(macro);
+        const std::optional<std::string> contents = path ? XAContentsOfFile(*path, nullptr) : std::nullopt;
+        const std::string name = XACursorSpelling(macro).value_or("");
+        if (!contents || name.empty()) {
+            return false;
+        }
+        std::size_t at = 0;
+        for (std::string previous, line = nextLine(*contents, at); !line.empty();
+             previous = line, line = nextLine(*contents, at)) {
+            if (previous == "#ifndef " + name && line == "#define " + name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The line at or after `at` that is neither blank nor a comment, without its trailing comment and with single
+    // spaces between its words ("# define" as "#define"); `at` moves past it. Empty at the end of the text.
+    static std::string nextLine(const std::string &text, std::size_t &at) {
+        while (at < text.size()) {
+            if (std::isspace(static_cast<unsigned char>(text[at]))) {
+                ++at;
+            } else if (text.compare(at, 2, "//") == 0) {
+                at = std::min(text.find('\n', at), text.size());
+            } else if (text.compare(at, 2, "/*") == 0) {
+                const std::size_t close = text.find("*/", at + 2);
+                at = close == std::string::npos ? text.size() : close + 2;
+            } else {
+                break;
+            }
+        }
+        if (at >= text.size()) {
+            return {};
+        }
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, lineEnd - at);
+        at = lineEnd;
+        for (const char *opener : {"//", "/*"}) {
+            line = line.substr(0, line.find(opener));
+        }
+        std::string words;
+        std::istringstream stream(line);
+        for (std::string word; stream >> word;) {
+            words += (words.empty() ? "" : " ") + word;
+        }
+        return words.starts_with("# ") ? "#" + words.substr(2) : words;
     }
 
     static const XAPrefixInfo *knownPrefixInfo(const std::string &prefix, const XARuleContext &context) {

@@ -1,14 +1,15 @@
-// Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their
-// data sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping
-// models and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control
-// styles of earlier releases; the address book's people, their multi-values and the people picker; URL downloads;
-// aggregate audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property
-// lists and collectables of the garbage-collected era; user identities, login items and executable architectures;
-// bitmaps, pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
+// Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their data
+// sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping models
+// and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles
+// of earlier releases; the address book's people, their multi-values and the people picker; URL downloads; aggregate
+// audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property lists and
+// collectables of the garbage-collected era; user identities, login items and executable architectures; bitmaps,
+// pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
 // families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
-// sessions; media keys and Now Playing; haptic feedback; audio units' output and views; Quick Look's preview views,
-// preview extensions (view-based, and data-based with their replies) and thumbnails. Each case is a snippet written
-// as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
+// sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
+// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails. Each
+// case is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own
+// headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1223,6 +1224,37 @@ int TDFilePortCount(pid_t pid) {
     }
     free(ports);
     return count;
+}
+)"},
+        {"HeadTrackingHeadphonesOfASpatialAudioFilter", onMac("arm64-apple-macos11.0"), R"(
+#import <Foundation/Foundation.h>
+#import <CoreMotion/CoreMotion.h>
+
+API_AVAILABLE(macos(14.0)) static CMHeadphoneMotionManager *TDMotionManager = nil;
+
+@interface TDHeadTracker : NSObject <CMHeadphoneMotionManagerDelegate>
+@property (atomic) double yaw;
+@end
+
+@implementation TDHeadTracker
+- (void)start API_AVAILABLE(macos(14.0)) {
+    if ([CMHeadphoneMotionManager authorizationStatus] == CMAuthorizationStatusDenied) return;
+    TDMotionManager = [CMHeadphoneMotionManager new];
+    TDMotionManager.delegate = self;
+    if (TDMotionManager.isDeviceMotionAvailable && !TDMotionManager.isDeviceMotionActive) {
+        [TDMotionManager startDeviceMotionUpdatesToQueue:[NSOperationQueue mainQueue]
+                                             withHandler:^(CMDeviceMotion *_Nullable motion, NSError *_Nullable error) {
+            if (motion) self.yaw = motion.attitude.yaw;
+        }];
+    }
+}
+- (void)headphoneMotionManagerDidDisconnect:(CMHeadphoneMotionManager *)manager API_AVAILABLE(macos(14.0)) {
+    [manager stopDeviceMotionUpdates];
+}
+@end
+
+void TDStartTracking(TDHeadTracker *tracker) {
+    if (@available(macOS 14, *)) [tracker start];
 }
 )"},
         {"QuickLookPreviewViewsAndThumbnails", onMac("x86_64-apple-macosx10.15"), R"(

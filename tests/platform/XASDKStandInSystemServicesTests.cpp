@@ -3,8 +3,8 @@
 // Security framework, Secure Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple
 // events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
-// trees and user notifications, Quick Look generators, dispatch I/O, launchd check-in, the run-time's protocols, and
-// BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse without errors
+// trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
+// protocols and block classes, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse without errors
 // or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1432,6 +1432,88 @@ SInt32 TDSend(NSString *name, NSData *payload, SInt32 type) {
     }
     CFRelease(port);
     return result;
+}
+)"},
+        {"FolderWatchedThroughAKqueueWrappedAsAFileDescriptor", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <sys/event.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+@interface TDFolderWatcher : NSObject
+@property (nonatomic, copy) void (^changed)(void);
+@end
+
+static void TDKqueueReadable(CFFileDescriptorRef descriptor, CFOptionFlags types, void *info) {
+    TDFolderWatcher *watcher = (__bridge TDFolderWatcher *)info;
+    struct kevent event;
+    struct timespec immediately = {0, 0};
+    if (types == kCFFileDescriptorReadCallBack &&
+        kevent(CFFileDescriptorGetNativeDescriptor(descriptor), NULL, 0, &event, 1, &immediately) == 1) {
+        if (watcher.changed) watcher.changed();
+    }
+    CFFileDescriptorEnableCallBacks(descriptor, kCFFileDescriptorReadCallBack);
+}
+
+@implementation TDFolderWatcher {
+    CFFileDescriptorRef _queue;
+    int _folder;
+}
+- (BOOL)watchPath:(NSString *)path {
+    _folder = open(path.fileSystemRepresentation, O_EVTONLY);
+    int queue = kqueue();
+    struct kevent change;
+    EV_SET(&change, _folder, EVFILT_VNODE, EV_ADD | EV_CLEAR, NOTE_WRITE, 0, NULL);
+    if (kevent(queue, &change, 1, NULL, 0, NULL) == -1) return NO;
+    CFFileDescriptorContext context = {0, (__bridge void *)self, NULL, NULL, NULL};
+    _queue = CFFileDescriptorCreate(kCFAllocatorDefault, queue, true, TDKqueueReadable, &context);
+    if (_queue == NULL) return NO;
+    CFRunLoopSourceRef source = CFFileDescriptorCreateRunLoopSource(kCFAllocatorDefault, _queue, 0);
+    CFRunLoopAddSource(CFRunLoopGetCurrent(), source, kCFRunLoopDefaultMode);
+    CFRelease(source);
+    CFFileDescriptorEnableCallBacks(_queue, kCFFileDescriptorReadCallBack);
+    return YES;
+}
+- (void)dealloc {
+    if (_queue != NULL && CFFileDescriptorIsValid(_queue)) CFFileDescriptorInvalidate(_queue);
+    if (_queue != NULL) CFRelease(_queue);
+    close(_folder);
+}
+@end
+)"},
+        {"BlockLaidOutByHandAroundAClosureMadeAtRunTime", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+#include <Block.h>
+
+enum { TDBlockHasCopyDispose = (1 << 25), TDBlockHasSignature = (1 << 30) };
+
+struct TDBlockDescriptor {
+    unsigned long reserved;
+    unsigned long size;
+    void (*copy)(void *destination, const void *source);
+    void (*dispose)(const void *source);
+    const char *signature;
+};
+
+struct TDBlockLayout {
+    void *isa;
+    int flags;
+    int reserved;
+    void *invoke;
+    struct TDBlockDescriptor *descriptor;
+    void *owner;
+};
+
+static void TDCopy(void *destination, const void *source) {}
+static void TDDispose(const void *source) {}
+
+void *TDBlockAroundCode(void *code, const char *signature, void *owner) {
+    static struct TDBlockDescriptor descriptor;
+    descriptor = (struct TDBlockDescriptor){0, sizeof(struct TDBlockLayout), TDCopy, TDDispose, signature};
+    struct TDBlockLayout layout = {
+        &_NSConcreteStackBlock, TDBlockHasCopyDispose | TDBlockHasSignature, 0, code, &descriptor, owner};
+    (void)_NSConcreteGlobalBlock;
+    return Block_copy(&layout);
 }
 )"},
         {"StandardInputPurgedAndReadInPlaceAndStreamsOfFunctions", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(

@@ -1355,6 +1355,32 @@ private:
 
 } // namespace
 
+TEST(XcodebuildBuildLogTest, LanguageOfASourceFileFromItsTypeOrElseItsExtension) {
+    struct Case {
+        std::optional<std::string> fileType;
+        std::string fileName;
+        std::optional<XASourceLanguage> language;
+    };
+    const std::vector<Case> cases = {
+        {"sourcecode.c.objc", "Player.m", XASourceLanguage::ObjectiveC},
+        {"sourcecode.cpp.objcpp", "Bridge.mm", XASourceLanguage::ObjectiveCPlusPlus},
+        // The older name of the type that early projects kept.
+        {"sourcecode.c.objcpp", "Decoder.mm", XASourceLanguage::ObjectiveCPlusPlus},
+        // The type decides over the extension; types that clang does not compile as C are no language.
+        {"sourcecode.cpp.cpp", "Table.c", XASourceLanguage::CPlusPlus},
+        {"sourcecode.c.h", "Player.h", std::nullopt},
+        {"sourcecode.metal", "Shader.metal", std::nullopt},
+        {std::nullopt, "Engine.C", XASourceLanguage::CPlusPlus},
+        {std::nullopt, "engine.c", XASourceLanguage::C},
+        {"", "Reader.mm", XASourceLanguage::ObjectiveCPlusPlus},
+        {"text", "notes.txt", std::nullopt},
+    };
+    for (const Case &testCase : cases) {
+        EXPECT_EQ(XASourceLanguageForFile(testCase.fileType, testCase.fileName), testCase.language)
+            << testCase.fileType.value_or("(no type)") << " " << testCase.fileName;
+    }
+}
+
 TEST(XcodebuildBuildLogTest, PathsWithBlanksPerFileFlagsCyclesAndOtherProjects) {
     LoopProjects projects;
     const std::string folder = projects.folder();

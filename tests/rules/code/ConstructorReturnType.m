@@ -53,3 +53,14 @@
 ↓+ (id)widgetWithColor:(id)color { return [self new]; }
 + (XYWidget *)widgetWithSize:(double)size { return [self new]; }
 @end
+
+//--- a class method named like its class that makes an object of an unrelated class is a helper, not a factory
+@interface XYWidget : NSObject
+@end
+@interface SHA256Digest : NSObject
++ (NSData *)digestBytes:(const void *)bytes length:(size_t)length;
++ (NSString *)digestDataAsString:(NSData *)data;
++ (XYWidget *)digestWidget;
+↓+ (NSObject *)digestWithData:(NSData *)data; // expect: id=digestWithData:
+↓+ (id)digest; // expect: id=digest
+@end

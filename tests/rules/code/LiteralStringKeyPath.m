@@ -89,6 +89,15 @@
 }
 @end
 
+//--- user defaults are exempt, since their keys are the names of defaults
+@implementation Company
+- (void)watch:(NSUserDefaults *)defaults {
+    [defaults addObserver:self forKeyPath:@"volumeLimit" options:0 context:NULL];
+    [[NSUserDefaults standardUserDefaults] setValue:@1 forKey:@"volumeLimit"];
+    [defaults removeObserver:self forKeyPath:@"volumeLimit" context:NULL];
+}
+@end
+
 //--- sort descriptors, expressions, emitter cells and fetched results controllers name key paths too
 @implementation Company
 - (void)sortWith:(NSFetchRequest *)request context:(NSManagedObjectContext *)context object:(NSManagedObject *)object {

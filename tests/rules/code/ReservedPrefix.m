@@ -18,6 +18,16 @@
 ↓@protocol NSThingDelegate // expect: id=NS
 @end
 
+//--- the guard macro of a category's header, named after its file, is not reported; the header's other macros are
+| file: NSView+Visibility.h
+#ifndef NSView_Visibility_h
+#define NSView_Visibility_h
+#define ↓NSViewVisibilityMargin 2 // expect: id=NS
+#define ↓NSView_Hidden_h // expect: id=NS
+#endif
+| file: NSView+Visibility.m
+#import "NSView+Visibility.h"
+
 //--- a two-character prefix that no framework uses is reported as a concern
 ↓@interface QZThing : NSObject // expect: id=QZ
 // expect-info: The QZ prefix is used. Two-character prefixes are reserved for Apple’s system frameworks. The prefixes

@@ -12,6 +12,7 @@
 #import <CoreMotion/CMAttitude.h>
 #import <CoreMotion/CMDeviceMotion.h>
 #import <CoreMotion/CMMotionManager.h>
+#import <CoreMotion/CMHeadphoneMotionManager.h>
 #import <CoreMotion/CMMotionActivity.h>
 #import <CoreMotion/CMMotionActivityManager.h>
 #import <CoreMotion/CMPedometer.h>
