@@ -1,5 +1,8 @@
 // Factory methods (class methods named after their class, +arrayWithObject: of NSArray) and, when asked, init
-// methods whose declared return type is not instancetype: a precise return type lets the compiler check more.
+// methods whose declared return type is not instancetype: a precise return type lets the compiler check more. A class
+// method whose declared result cannot be an instance of its class (another class that is not a superclass, or an
+// id<P> of a protocol the class does not adopt) returns something else under that name, a session that delivers the
+// instance later say, and is no factory method.
 
 #include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
@@ -10,8 +13,8 @@
 #include "engine/XARule.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
-#include <vector>
 
 namespace {
 constexpr const char *kCheckInitMethods = "checkInitMethods";
@@ -66,8 +69,8 @@ struct XARuleConstructorReturnType : XACursorRule<XARuleConstructorReturnType> {
         if (resultType.kind == CXType_Typedef && XATypeSpelling(resultType) == "instancetype") {
             return {};
         }
-        if (isFactoryMethod && (returnsPointerToOwnClass(cursor, resultType) ||
-                                returnsPointerToUnrelatedClass(cursor, resultType))) {
+        if (isFactoryMethod &&
+            (returnsPointerToOwnClass(cursor, resultType) || returnsNoInstanceOfOwnClass(cursor, resultType))) {
             return {};
         }
         return {diagnosticWithCursor(cursor, std::nullopt, XACursorSpelling(cursor), XADiagnosticImpactFunctionality,
@@ -94,28 +97,82 @@ private:
         return XATypeSpelling(XAPlainType(XALibclang::fn().clang_getPointeeType(resultType))) == *className;
     }
 
-    // A class method named like its class that returns an object of a class outside the class's superclass chain
-    // (+(NSData *)digestBytes:length: of SHA256Digest) makes something else than its class: a helper, not a factory,
-    // for which instancetype would be wrong. A superclass (+(NSObject *)widgetWithName:) still hides the class.
-    static bool returnsPointerToUnrelatedClass(CXCursor method, CXType resultType) {
-        const XALibclangFunctions &clang = XALibclang::fn();
+    // Whether an object pointer result names a class that is neither the method's class nor one of its superclasses,
+    // or a protocol that the class (with its categories and superclasses) does not adopt.
+    static bool returnsNoInstanceOfOwnClass(CXCursor method, CXType resultType) {
         if (resultType.kind != CXType_ObjCObjectPointer) {
             return false;
         }
-        CXType pointee = XAPlainType(clang.clang_getPointeeType(resultType));
-        if (pointee.kind == CXType_ObjCObject) {
-            pointee = clang.clang_Type_getObjCObjectBaseType(pointee);
-        }
-        if (pointee.kind != CXType_ObjCInterface) {
+        const CXCursor classDecl = XAInterfaceDefinition(XAClassOfObjCContainer(XAEnclosingObjCContainer(method)));
+        if (XAIsNullCursor(classDecl)) {
             return false;
         }
-        const std::string returnedClass = XATypeSpelling(pointee).value_or("");
-        const CXCursor ownClass = XAClassOfObjCContainer(XAEnclosingObjCContainer(method));
-        if (XAIsNullCursor(ownClass) || returnedClass.empty()) {
+        const auto &lib = XALibclang::fn();
+        const CXType pointee = XAPlainType(lib.clang_getPointeeType(resultType));
+        const CXType base = pointee.kind == CXType_ObjCObject ? lib.clang_Type_getObjCObjectBaseType(pointee) : pointee;
+        if (base.kind == CXType_ObjCInterface) {
+            const std::optional<std::string> named = XATypeSpelling(base);
+            const std::vector<std::string> superclasses = XASuperclassNames(classDecl);
+            if (named && *named != XACursorSpelling(classDecl).value_or("") &&
+                std::find(superclasses.begin(), superclasses.end(), *named) == superclasses.end()) {
+                return true;
+            }
+        }
+        if (pointee.kind != CXType_ObjCObject) {
             return false;
         }
-        const std::vector<std::string> superclasses = XASuperclassNames(XAInterfaceDefinition(ownClass));
-        return std::find(superclasses.begin(), superclasses.end(), returnedClass) == superclasses.end();
+        const unsigned protocolCount = lib.clang_Type_getNumObjCProtocolRefs(pointee);
+        if (protocolCount == 0) {
+            return false;
+        }
+        const std::set<std::string> adopted = adoptedProtocols(classDecl);
+        for (unsigned i = 0; i < protocolCount; ++i) {
+            const std::optional<std::string> protocol = XACursorSpelling(lib.clang_Type_getObjCProtocolDecl(pointee, i));
+            if (protocol && !adopted.contains(*protocol)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The protocols a class adopts: those its interface, its known categories and its superclasses name, with the
+    // protocols those inherit.
+    static std::set<std::string> adoptedProtocols(CXCursor classDecl) {
+        std::set<std::string> adopted;
+        std::vector<CXCursor> pending;
+        const auto collectRefs = [&pending](CXCursor container) {
+            XAVisitChildren(container, [&pending](CXCursor child) {
+                if (child.kind == CXCursor_ObjCProtocolRef) {
+                    pending.push_back(XALibclang::fn().clang_getCursorReferenced(child));
+                }
+                return CXChildVisit_Continue;
+            });
+        };
+        for (CXCursor current = classDecl; !XAIsNullCursor(current) && adopted.size() < 1000;
+             current = XASuperclassOfInterface(current)) {
+            const CXCursor definition = XAInterfaceDefinition(current);
+            collectRefs(definition);
+            XAVisitKnownCategoriesOfInterface(
+                [&collectRefs](CXCursor category) {
+                    collectRefs(category);
+                    return true;
+                },
+                definition);
+            if (pending.size() > 1000) {
+                break;
+            }
+        }
+        while (!pending.empty() && adopted.size() < 1000) {
+            const CXCursor protocol = pending.back();
+            pending.pop_back();
+            const std::optional<std::string> name = XACursorSpelling(protocol);
+            if (!name || !adopted.insert(*name).second) {
+                continue;
+            }
+            const CXCursor definition = XALibclang::fn().clang_getCursorDefinition(protocol);
+            collectRefs(XAIsNullCursor(definition) ? protocol : definition);
+        }
+        return adopted;
     }
 };
 

@@ -1,11 +1,14 @@
 // Globals and static variables that hold an instance of a class that is not safe to use from several threads: every
 // thread shares the cached instance. Code of a UIKit or AppKit class runs on the main thread only and is exempt, as
-// is a declaration guarded by @synchronized. The formatter classes are documented as thread safe from iOS 7, so they
+// is a declaration guarded by @synchronized, and so is a static variable of a function that is filled inside the
+// function's dispatch_once() and otherwise only returned, as a type without the mutable class (a table built once and
+// then only read: reading from several threads is safe). The formatter classes are documented as thread safe from iOS 7, so they
 // are reported only for iOS targets that still support an earlier version.
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolIdentity.h"
+#include "codemodel/clang/XATypeQueries.h"
 #include "codemodel/clang/XAVariableDeclarations.h"
 #include "engine/XARule.h"
 
@@ -62,7 +65,8 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
         const std::string className = XACursorSpelling(XAChildAtIndex(cursor, 0)).value_or("");
         const std::vector<std::string> unsafeClasses = stringsForOption(kClassNames, context);
         if (std::find(unsafeClasses.begin(), unsafeClasses.end(), className) == unsafeClasses.end() ||
-            isGuardedBySynchronized(cursor) || isInCodeOfUIKitOrAppKitClass(cursor)) {
+            isGuardedBySynchronized(cursor) || isInCodeOfUIKitOrAppKitClass(cursor) ||
+            isBuiltOnceAndOnlyRead(cursor, className)) {
             return {};
         }
         std::string note;
@@ -95,6 +99,55 @@ private:
     static bool isGuardedBySynchronized(CXCursor declaration) {
         return !XAIsNullCursor(XAFindSameExtentInEnclosingFunction(
             declaration, [](CXCursor candidate) { return candidate.kind == CXCursor_ObjCAtSynchronizedStmt; }));
+    }
+
+    // A static variable of a function that every use outside the function's dispatch_once() calls only returns, and
+    // that the function returns as a type that is not the variable's mutable class.
+    static bool isBuiltOnceAndOnlyRead(CXCursor declaration, const std::string &className) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        const CXCursor function = XAEnclosingFunctionOrMethod(declaration);
+        if (XAIsNullCursor(function)) {
+            return false;
+        }
+        const CXType result = XAPlainType(clang.clang_getCursorResultType(function));
+        if (result.kind == CXType_ObjCObjectPointer) {
+            const CXType pointee = XAPlainType(clang.clang_getPointeeType(result));
+            const CXType resultClass =
+                pointee.kind == CXType_ObjCObject ? clang.clang_Type_getObjCObjectBaseType(pointee) : pointee;
+            if (XATypeSpelling(resultClass) == className) {
+                return false;
+            }
+        }
+        bool filledOnce = false;
+        bool otherUse = false;
+        walkUses(function, declaration, false, false, filledOnce, otherUse);
+        return filledOnce && !otherUse;
+    }
+
+    // Records, below the cursor, the uses of the variable inside a dispatch_once() call and the others that are not
+    // the whole value of a return statement.
+    static void walkUses(CXCursor cursor, CXCursor variable, bool insideOnce, bool returned, bool &filledOnce,
+                         bool &otherUse) {
+        XAVisitChildren(cursor, [&](CXCursor child) {
+            if (otherUse) {
+                return CXChildVisit_Break;
+            }
+            const bool once = insideOnce || XAIsCallToFunction("_dispatch_once", true, child) ||
+                              XAIsCallToFunction("dispatch_once", true, child);
+            if (child.kind == CXCursor_DeclRefExpr &&
+                XALibclang::fn().clang_equalCursors(XALibclang::fn().clang_getCursorReferenced(child), variable)) {
+                if (once) {
+                    filledOnce = true;
+                } else if (!returned) {
+                    otherUse = true;
+                }
+                return CXChildVisit_Continue;
+            }
+            const bool returnedValue =
+                child.kind == CXCursor_ReturnStmt || (returned && XAKindIsInList(child.kind, XAWrapperExprKinds));
+            walkUses(child, variable, once, returnedValue, filledOnce, otherUse);
+            return CXChildVisit_Continue;
+        });
     }
 
     // The class or category implementation that holds the declaration in its text. A C function or a variable written

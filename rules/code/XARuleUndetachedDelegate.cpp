@@ -1,7 +1,8 @@
 // A class that makes itself the delegate or data source of one of its own members (an instance variable or property
 // holding, say, a gauge view) without setting that reference back to nil in its -dealloc. A member whose delegate is
 // an unretained (assign) reference would otherwise call the deallocated object. Each class implementation is looked
-// at in one call: the places where self is attached, the places in -dealloc where nil is assigned, and the
+// at in one call: the places where self is attached, the places in -dealloc where nil is assigned (or in a method of
+// the implementation that -dealloc runs by a message to self, such as -invalidate, directly or through others), and the
 // attachments that no detachment matches.
 
 #include "codemodel/clang/XAClassDeclarations.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -73,8 +75,9 @@ struct XARuleUndetachedDelegate : XACursorRule<XARuleUndetachedDelegate> {
         }
         std::vector<XAMemberDelegateOccurrence> attachments;
         std::vector<XAMemberDelegateOccurrence> detachments;
+        const std::set<std::string> deallocating = methodsRunByDealloc(cursor);
         XAVisitChildren(cursor, [&](CXCursor visited) {
-            collectOccurrence(visited, cursor, attachments, detachments);
+            collectOccurrence(visited, cursor, deallocating, attachments, detachments);
             return CXChildVisit_Recurse;
         });
         const std::string className = XACursorSpelling(cursor).value_or("");
@@ -163,11 +166,48 @@ private:
                    : clang.clang_getNullCursor();
     }
 
-    static bool isInDealloc(CXCursor cursor) {
-        return XACursorSpelling(XAAncestorOfKinds(cursor, {CXCursor_ObjCInstanceMethodDecl})) == "dealloc";
+    // The instance methods of the implementation that run when it deallocates: -dealloc and the methods it sends to
+    // self, with those they send to self in turn.
+    static std::set<std::string> methodsRunByDealloc(CXCursor implementation) {
+        std::vector<std::pair<std::string, CXCursor>> methods;
+        XAVisitChildren(implementation, [&methods](CXCursor child) {
+            if (child.kind == CXCursor_ObjCInstanceMethodDecl) {
+                methods.emplace_back(XACursorSpelling(child).value_or(""), child);
+            }
+            return CXChildVisit_Continue;
+        });
+        std::set<std::string> running;
+        std::vector<std::string> pending{"dealloc"};
+        while (!pending.empty()) {
+            const std::string name = pending.back();
+            pending.pop_back();
+            if (!running.insert(name).second) {
+                continue;
+            }
+            for (const auto &[methodName, method] : methods) {
+                if (methodName != name) {
+                    continue;
+                }
+                XAVisitChildren(method, [&pending](CXCursor visited) {
+                    if (visited.kind == CXCursor_ObjCMessageExpr &&
+                        XAIsSelfExpr(XAStripParensCastsAndUnexposed(XAExplicitMessageReceiver(visited)))) {
+                        pending.push_back(XACursorSpelling(visited).value_or(""));
+                    }
+                    return CXChildVisit_Recurse;
+                });
+            }
+        }
+        return running;
+    }
+
+    static bool isInDealloc(CXCursor cursor, const std::set<std::string> &deallocating) {
+        const std::optional<std::string> method =
+            XACursorSpelling(XAAncestorOfKinds(cursor, {CXCursor_ObjCInstanceMethodDecl}));
+        return method && deallocating.contains(*method);
     }
 
     static void collectOccurrence(CXCursor cursor, CXCursor implementation,
+                                  const std::set<std::string> &deallocating,
                                   std::vector<XAMemberDelegateOccurrence> &attachments,
                                   std::vector<XAMemberDelegateOccurrence> &detachments) {
         const std::optional<XADelegateAssignment> assignment = delegateAssignment(cursor);
@@ -176,7 +216,7 @@ private:
         }
         const CXCursor value = XAStripParensCastsAndUnexposed(assignment->value);
         const bool isAttachment = XAIsSelfExpr(value);
-        if (!isAttachment && !(XAIsNullConstantExpr(value) && isInDealloc(cursor))) {
+        if (!isAttachment && !(XAIsNullConstantExpr(value) && isInDealloc(cursor, deallocating))) {
             return;
         }
         const CXCursor member = memberOfClass(assignment->holder, implementation);

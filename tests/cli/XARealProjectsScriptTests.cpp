@@ -723,6 +723,37 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMi
     }
 }
 
+// A header that a framework of the folder keeps as a project header (neither public nor private) is not laid out for
+// other targets: one that imports it as <Kit/Header.h> misses it in Xcode as well, the project's own code (idb's
+// umbrella headers name such headers). A header of the framework's name that no Headers phase holds stays a dependency.
+// (The app's delegate imports the framework's header that these cases make a project header.)
+TEST(XARealProjectsScriptTest, CountsAProjectHeaderOfAFrameworkTheFolderBuildsAsTheProjectsOwnCode) {
+    struct Case {
+        const char *header;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Kit/KitShelfPrivate.h", "App: 2 files, 2 with compiler errors (SDK gap not completed 0, missing project file "
+                                  "0, missing dependency 0, project's own code 2)"},
+        {"Kit/KitShelfHidden.h", "App: 2 files, 2 with compiler errors (SDK gap not completed 0, missing project file "
+                                 "0, missing dependency 1, project's own code 1)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.header);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        replaceInFile(folder.path() + "/ModuleFramework/Kit/Kit.xcodeproj/project.pbxproj",
+                      "fileRef = 2F0000000000000000000003; settings = {ATTRIBUTES = (Private, ); }; };",
+                      "fileRef = 2F0000000000000000000003; };");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\n#import <" << testCase.header << ">\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj ") + testCase.expected));
+    }
+}
+
 // A target whose base configuration lies in a dependency that is not there (a git submodule not cloned, a Carthage
 // checkout) lacks the settings it would give (its SDK, ARC): an error that would otherwise be an SDK gap is the
 // missing dependency's, also when the configuration is reached through a link into the submodule or when a

@@ -1373,6 +1373,14 @@ bool TDIsBeingDebugged(char *path) {
            info.kp_proc.p_stat != SZOMB && info.kp_eproc.e_ucred.cr_uid == getuid();
 }
 )"},
+        // Darwin's <sys/types.h> declares the Internet port and address types, so a header that includes only
+        // Foundation can take a port (idb's debugger commands).
+        {"PortAndAddressTypesFromSysTypes", onMac(), R"(
+#import <Foundation/Foundation.h>
+@protocol TDDebugServerCommands <NSObject>
+- (void)launchDebugServerOnPort:(in_port_t)port address:(in_addr_t)address;
+@end
+)"},
         {"OwnersServicesAndDeviceNumbers", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <grp.h>
 #include <netdb.h>

@@ -64,3 +64,24 @@
 ↓+ (NSObject *)digestWithData:(NSData *)data; // expect: id=digestWithData:
 ↓+ (id)digest; // expect: id=digest
 @end
+
+//--- a class method named after its class that returns an unrelated class or an unadopted protocol is no factory method
+@protocol XYSession <NSObject>
+@end
+@protocol XYDrawing <NSObject>
+@end
+@protocol XYShape <XYDrawing>
+@end
+@interface XYBase : NSObject <NSCopying>
+@end
+@interface XYWidget : XYBase <XYShape>
++ (id<XYSession>)widgetByPresentingRequest:(NSString *)request callback:(void (^)(XYWidget *widget))callback;
++ (NSArray *)widgetWithNames:(NSArray *)names;
++ (NSString *)widgetWithDescription:(NSString *)text;
+↓+ (XYBase *)widgetWithBase:(XYBase *)base; // expect: id=widgetWithBase:
+↓+ (id<NSCopying>)widgetWithCopy:(id)copy; // expect: id=widgetWithCopy:
+↓+ (id<XYDrawing>)widgetWithDrawing:(id)drawing; // expect: id=widgetWithDrawing:
+↓+ (id<NSSecureCoding>)widgetWithCoder:(NSCoder *)coder; // expect: id=widgetWithCoder:
+@end
+@interface XYWidget (Archiving) <NSSecureCoding>
+@end

@@ -90,3 +90,35 @@ static NSMutableDictionary *sharedColours(void) {
     [values setObject:value forKey:@"last"];
 }
 @end
+
+//--- a static table filled in dispatch_once and only returned as an immutable type is not reported; one used after it is
+@interface Mapping : NSObject
+@end
+@implementation Mapping
++ (NSDictionary<NSString *, NSString *> *)fieldMap {
+    static NSMutableDictionary<NSString *, NSString *> *fieldMap;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        fieldMap = [NSMutableDictionary dictionary];
+        fieldMap[@"state"] = @"_state";
+    });
+    return fieldMap;
+}
++ (NSMutableDictionary *)mutableFieldMap {
+    ↓static NSMutableDictionary *fieldMap;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        fieldMap = [NSMutableDictionary dictionary];
+    });
+    return fieldMap;
+}
++ (NSArray *)names {
+    ↓static NSMutableArray *names;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        names = [NSMutableArray array];
+    });
+    [names addObject:@"more"];
+    return names;
+}
+@end

@@ -76,6 +76,40 @@
 }
 @end
 
+//--- nil assigned in a method that -dealloc runs by a message to self clears, also through another such method
+@implementation MyController
+- (void)setUp {
+    _gauge.delegate = self;
+    [self.spare setFooDelegate:self];
+}
+- (void)invalidate {
+    _gauge.delegate = nil;
+    [self stop];
+}
+- (void)stop {
+    self.spare.fooDelegate = nil;
+}
+- (void)dealloc {
+    [self invalidate];
+}
+@end
+
+//--- a method of that name sent to another object does not clear
+@interface Gauge (Closing)
+- (void)invalidate;
+@end
+@implementation MyController
+- (void)setUp {
+    ↓_gauge.delegate = self;
+}
+- (void)invalidate {
+    _gauge.delegate = nil;
+}
+- (void)dealloc {
+    [self.spare invalidate];
+}
+@end
+
 //--- a property attachment is cleared through its instance variable
 @implementation MyController
 - (void)setUp {

@@ -5,8 +5,7 @@
 #include <stdint.h>
 #include <sys/socket.h>
 
-typedef uint16_t in_port_t;
-typedef uint32_t in_addr_t;
+/* in_port_t and in_addr_t come from <sys/types.h>, through <sys/socket.h>. */
 
 #define IPPROTO_IP 0
 #define IPPROTO_ICMP 1

@@ -67,6 +67,8 @@ typedef uint32_t fsblkcnt_t;
 typedef uint32_t fsfilcnt_t;
 typedef int errno_t;
 typedef size_t rsize_t;
+typedef uint32_t in_addr_t;
+typedef uint16_t in_port_t;
 
 /* Addresses, sizes and times of a user process as the kernel sees them, 64 bits wide whatever the process's width
  * (the Endpoint Security events report them). */
