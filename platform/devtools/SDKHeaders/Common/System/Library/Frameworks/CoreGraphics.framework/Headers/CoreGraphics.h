@@ -26,7 +26,6 @@
 #if TARGET_OS_OSX
 #include <CoreGraphics/CGDirectDisplay.h>
 #include <CoreGraphics/CGDisplayConfiguration.h>
-#include <CoreGraphics/CGDisplayStream.h>
 #include <CoreGraphics/CGEvent.h>
 #include <CoreGraphics/CGEventSource.h>
 #include <CoreGraphics/CGEventTypes.h>

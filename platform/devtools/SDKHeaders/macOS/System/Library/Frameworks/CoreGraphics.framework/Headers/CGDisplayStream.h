@@ -1,5 +1,6 @@
 /* CGDisplayStream.h: a stream of a display's frames, delivered as IOSurfaces to a handler block on a run loop or a
-   dispatch queue, with the rectangles each frame updated (macOS only; ScreenCaptureKit replaces it). */
+   dispatch queue, with the rectangles each frame updated (macOS only; ScreenCaptureKit replaces it). Imported by
+   itself: the umbrella leaves it out, since IOSurface (through xpc) would make the CoreGraphics module cyclic. */
 #ifndef CGDISPLAYSTREAM_H_
 #define CGDISPLAYSTREAM_H_
 
