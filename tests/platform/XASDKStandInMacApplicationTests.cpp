@@ -106,6 +106,59 @@ const std::vector<MacApplicationCase> &macApplicationCases() {
         // A privacy monitor: it names the cameras and microphones from the headers of their classes, tells which
         // attributions came and went as ordered-collection differences, asks whether the device is in use, and
         // checks its own helper's security session and the restricted flag of its files.
+        // A launcher's check for the screen-recording permission: a display stream created on a dispatch queue
+        // returns NULL when the user has not granted it; the handler reads each frame's updated rectangles.
+        {"ScreenRecordingPermissionProbedWithADisplayStream", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreGraphics/CGDisplayStream.h>
+
+BOOL TDCanRecordScreen(NSScreen *screen) {
+    CGDirectDisplayID display = [screen.deviceDescription[@"NSScreenNumber"] unsignedIntValue];
+    CGDisplayStreamRef stream = CGDisplayStreamCreateWithDispatchQueue(
+        display, 1, 1, 'BGRA', nil, dispatch_get_global_queue(DISPATCH_QUEUE_PRIORITY_DEFAULT, 0),
+        ^(CGDisplayStreamFrameStatus status, uint64_t displayTime, IOSurfaceRef frameSurface,
+          CGDisplayStreamUpdateRef updateRef) {
+            size_t count = 0;
+            if (status == kCGDisplayStreamFrameStatusFrameComplete)
+                CGDisplayStreamUpdateGetRects(updateRef, kCGDisplayStreamUpdateDirtyRects, &count);
+        });
+    if (stream == NULL) return NO;
+    CGDisplayStreamStop(stream);
+    CFRelease(stream);
+    return YES;
+}
+)"},
+        // The accessibility permission asked for with an options dictionary cast without a bridge: the functions of
+        // the accessibility API are audited for ARC, so the cast is allowed as the argument of one.
+        {"AccessibilityTrustAskedWithAnUnbridgedDictionary", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+BOOL TDHasAccessibilityPermission(void) {
+    NSDictionary *options = @{(__bridge id)kAXTrustedCheckOptionPrompt : @NO};
+    return AXIsProcessTrustedWithOptions((CFDictionaryRef)options);
+}
+)"},
+        // Apple event descriptors of AppleScript's own values (missing value, event identifiers, a script's parent)
+        // coerced to the best type, and the scripting component's errors told apart.
+        {"AppleScriptValuesTheirBestTypeAndScriptingErrors", onMac("x86_64-apple-macosx10.14", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+NSString *TDDescribeScriptValue(NSAppleEventDescriptor *descriptor, OSAError error) {
+    switch (error) {
+    case errOSACantCoerce: return @"cannot coerce";
+    case errOSACorruptData: return @"corrupt data";
+    default: break;
+    }
+    switch ([descriptor descriptorType]) {
+    case cMissingValue: return @"missing value";
+    case cEventIdentifier: return @"event";
+    default: break;
+    }
+    NSAppleEventDescriptor *parent = [descriptor descriptorForKeyword:pASParent];
+    return [[[descriptor coerceToDescriptorType:typeBest] stringValue] stringByAppendingString:parent ? @"^" : @""];
+}
+)"},
         {"CaptureDevicesAttributionsAndSessions", onMac("x86_64-apple-macosx10.15"), R"(
 #import <Cocoa/Cocoa.h>
 #import <AVFoundation/AVCaptureDevice.h>

@@ -2601,6 +2601,23 @@ long TDShuffleSeed(int fromDevice) {
     return random() + rand();
 }
 )"},
+        // An HTML parser's look-up of an entity name in a sorted table, compared by a block.
+        {"BinarySearchOfASortedTableWithABlock", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <stdlib.h>
+
+typedef struct { const char *name; unsigned short value; } TDEntity;
+static const TDEntity TDEntities[] = {{"amp", '&'}, {"gt", '>'}, {"lt", '<'}};
+static int (^TDEntityComparator)(const void *, const void *) = ^int(const void *key, const void *element) {
+    return strcmp(key, ((const TDEntity *)element)->name);
+};
+
+unsigned short TDEntityValue(const char *name) {
+    const TDEntity *match = bsearch_b(name, TDEntities, sizeof TDEntities / sizeof TDEntities[0], sizeof TDEntities[0],
+                                      TDEntityComparator);
+    return match ? match->value : 0;
+}
+)"},
         {"CalendarTimeFromTheMachClockService", onMac("c"), R"(
 #include <mach/clock.h>
 #include <mach/mach.h>

@@ -104,6 +104,7 @@ int sradixsort(const unsigned char **base, int count, const unsigned char *table
 void qsort_b(void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
 int heapsort_b(void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
 int mergesort_b(void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
+void *bsearch_b(const void *key, const void *base, size_t count, size_t size, int (^compare)(const void *, const void *));
 #endif
 
 int mkstemp(char *template_path);

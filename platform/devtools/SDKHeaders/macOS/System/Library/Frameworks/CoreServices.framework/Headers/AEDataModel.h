@@ -74,6 +74,7 @@ enum {
     typeKeyword = 'keyw',
     typeSectionH = 'sect',
     typeWildCard = '****',
+    typeBest = 'best',
     typeApplSignature = 'sign',
     typeQDRectangle = 'qdrt',
     typeFixed = 'fixd',

@@ -21,6 +21,8 @@ typedef void (*AXObserverCallback)(AXObserverRef observer, AXUIElementRef elemen
 typedef void (*AXObserverCallbackWithInfo)(AXObserverRef observer, AXUIElementRef element,
                                            CFStringRef notification, CFDictionaryRef info, void *refcon);
 
+/* Audited for ARC like Core Foundation: an Objective-C dictionary cast to CFDictionaryRef may be passed without a bridge. */
+CF_IMPLICIT_BRIDGING_ENABLED
 CF_EXTERN_C_BEGIN
 extern CFStringRef kAXTrustedCheckOptionPrompt;
 
@@ -59,5 +61,6 @@ AXError AXObserverAddNotification(AXObserverRef observer, AXUIElementRef element
 AXError AXObserverRemoveNotification(AXObserverRef observer, AXUIElementRef element, CFStringRef notification);
 CFRunLoopSourceRef AXObserverGetRunLoopSource(AXObserverRef observer);
 CF_EXTERN_C_END
+CF_IMPLICIT_BRIDGING_DISABLED
 
 #endif /* __AXUIELEMENT__ */

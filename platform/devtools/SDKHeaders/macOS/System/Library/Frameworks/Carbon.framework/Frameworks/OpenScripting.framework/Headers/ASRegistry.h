@@ -40,7 +40,14 @@ enum {
     cStorage = 'stor',
     pASVersion = 'vers',
     pASPrintLength = 'prln',
-    pASPrintDepth = 'prdp'
+    pASPrintDepth = 'prdp',
+    pASParent = 'pare'
+};
+
+/* Classes of AppleScript's values that have no Apple event type of their own. */
+enum {
+    cEventIdentifier = 'evnt',
+    cMissingValue = 'msng'
 };
 
 #endif /* __ASREGISTRY__ */

@@ -94,7 +94,7 @@ enum {
     errOSANoSuchDialect = -1757,
     errOSADataFormatObsolete = -1758,
     errOSADataFormatTooNew = -1759,
-    errOSACorruptData = errAECoercionFail,
+    errOSACorruptData = errAECorruptData,
     errOSARecordingIsAlreadyOn = errAERecordingIsAlreadyOn,
     errOSAComponentMismatch = -1761,
     errOSACantOpenComponent = -1762,
