@@ -51,7 +51,7 @@ struct XARuleHardcodedSelfClass : XACursorRule<XARuleHardcodedSelfClass> {
             return {};
         }
         const std::optional<std::string> className = ownClassNamedAsReceiver(cursor);
-        if (!className || isInBlockThatRebindsSelf(cursor)) {
+        if (!className || isInBlockThatRebindsSelf(cursor) || isInInitialize(cursor)) {
             return {};
         }
         if (boolForOption(kCheckOnlyFactoryMethods, context) && !isInFactoryMethodOfClass(cursor, *className)) {
@@ -102,6 +102,14 @@ private:
             }
         }
         return false;
+    }
+
+    // +initialize runs once for the class and once more for each subclass that does not implement it, with self the
+    // subclass: what it sets up for the class itself (its appearance, its defaults) must name the class.
+    static bool isInInitialize(CXCursor message) {
+        const CXCursor method =
+            XAAncestorOfKinds(message, {CXCursor_ObjCInstanceMethodDecl, CXCursor_ObjCClassMethodDecl});
+        return method.kind == CXCursor_ObjCClassMethodDecl && XACursorSpelling(method).value_or("") == "initialize";
     }
 
     static bool isInFactoryMethodOfClass(CXCursor message, const std::string &className) {

@@ -1,9 +1,10 @@
 // Globals and static variables that hold an instance of a class that is not safe to use from several threads: every
 // thread shares the cached instance. Code of a UIKit or AppKit class runs on the main thread only and is exempt, as
-// is a declaration guarded by @synchronized, and so is a static variable of a function that is filled inside the
-// function's dispatch_once() and otherwise only returned, as a type without the mutable class (a table built once and
-// then only read: reading from several threads is safe). The formatter classes are documented as thread safe from iOS 7, so they
-// are reported only for iOS targets that still support an earlier version.
+// is a declaration guarded by @synchronized, and a static variable whose every use is guarded or in such code; so is
+// a static variable of a function that is filled inside the function's dispatch_once() and otherwise only returned, as
+// a type without the mutable class (a table built once and then only read: reading from several threads is safe). The
+// formatter classes are documented as thread safe from iOS 7, so they are reported only for iOS targets that still
+// support an earlier version.
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
@@ -65,7 +66,7 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
         const std::string className = XACursorSpelling(XAChildAtIndex(cursor, 0)).value_or("");
         const std::vector<std::string> unsafeClasses = stringsForOption(kClassNames, context);
         if (std::find(unsafeClasses.begin(), unsafeClasses.end(), className) == unsafeClasses.end() ||
-            isGuardedBySynchronized(cursor) || isInCodeOfUIKitOrAppKitClass(cursor) ||
+            isGuardedBySynchronized(cursor) || isInCodeOfUIKitOrAppKitClass(cursor) || isOnlyUsedSafely(cursor) ||
             isBuiltOnceAndOnlyRead(cursor, className)) {
             return {};
         }
@@ -174,15 +175,73 @@ private:
 
     // In a class or category implementation of a class that descends from a UIKit or AppKit class.
     static bool isInCodeOfUIKitOrAppKitClass(CXCursor declaration) {
+        return isImplementationOfUIKitOrAppKitClass(implementationHolding(declaration));
+    }
+
+    static bool isImplementationOfUIKitOrAppKitClass(CXCursor implementation) {
         const XALibclangFunctions &clang = XALibclang::fn();
-        const CXCursor implementation = implementationHolding(declaration);
-        if (XAIsNullCursor(implementation)) {
+        if (XAIsNullCursor(implementation) || !XAKindIsInList(implementation.kind, XAObjCImplementationKinds)) {
             return false;
         }
         const CXCursor classDecl = implementation.kind == CXCursor_ObjCCategoryImplDecl
                                        ? clang.clang_getCursorReferenced(XAChildAtIndex(implementation, 0))
                                        : clang.clang_getCanonicalCursor(implementation);
         return !XAIsNullCursor(classDecl) && XAInheritsFromAppKitOrUIKit(classDecl);
+    }
+
+    // A static variable declared outside a lock (at file scope, say) whose every use in its file lies inside
+    // @synchronized or in code of a UIKit or AppKit class: each thread that reaches the instance holds the lock or is
+    // the main thread. A variable without any use is still reported.
+    static bool isOnlyUsedSafely(CXCursor declaration) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        if (clang.clang_Cursor_getStorageClass(declaration) != CX_SC_Static) {
+            return false;
+        }
+        const CXCursor variable = clang.clang_getCanonicalCursor(declaration);
+        const CXFile file = XACursorExtentStart(declaration).file;
+        const CXCursor unit = clang.clang_getTranslationUnitCursor(clang.clang_Cursor_getTranslationUnit(declaration));
+        bool used = false;
+        bool unsafeUse = false;
+        XAVisitChildren(unit, [&](CXCursor child) {
+            if (XACursorExtentStart(child).file != file) {
+                return CXChildVisit_Continue;
+            }
+            if (isImplementationOfUIKitOrAppKitClass(child)) {
+                used = used || refersTo(child, variable);
+                return CXChildVisit_Continue;
+            }
+            XAVisitChildren(child, [&](CXCursor descendant) {
+                if (descendant.kind == CXCursor_ObjCAtSynchronizedStmt) {
+                    used = used || refersTo(descendant, variable);
+                    return CXChildVisit_Continue;
+                }
+                if (descendant.kind == CXCursor_DeclRefExpr &&
+                    clang.clang_equalCursors(
+                        clang.clang_getCanonicalCursor(clang.clang_getCursorReferenced(descendant)), variable)) {
+                    unsafeUse = true;
+                    return CXChildVisit_Break;
+                }
+                return CXChildVisit_Recurse;
+            });
+            return unsafeUse ? CXChildVisit_Break : CXChildVisit_Continue;
+        });
+        return used && !unsafeUse;
+    }
+
+    // Whether an expression below the cursor refers to the variable.
+    static bool refersTo(CXCursor cursor, CXCursor variable) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        bool found = false;
+        XAVisitChildren(cursor, [&](CXCursor descendant) {
+            if (descendant.kind == CXCursor_DeclRefExpr &&
+                clang.clang_equalCursors(clang.clang_getCanonicalCursor(clang.clang_getCursorReferenced(descendant)),
+                                         variable)) {
+                found = true;
+                return CXChildVisit_Break;
+            }
+            return CXChildVisit_Recurse;
+        });
+        return found;
     }
 };
 

@@ -335,6 +335,37 @@ TEST(XARealProjectsScriptTest, CountsASourceFileThatIsNotThereByWhereItLies) {
     }
 }
 
+// A header that a header of the installed pods or of a Carthage checkout does not find (the pods were installed before
+// the pod gained it, as in YapDatabase's examples) is one of that dependency; one that a header of the project's own
+// folder does not find is a missing project file.
+TEST(XARealProjectsScriptTest, CountsAHeaderThatAHeaderOfADependencyMissesAsAMissingDependency) {
+    struct Case {
+        const char *includingHeader;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"Pods/Headers/Public/PodKit/PodKit.h",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"Carthage/Checkouts/PodKit/Sources/PodKit.h",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"App/Shelf/PodKit.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.includingHeader);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::filesystem::path header = folder.path() + "/ModuleFramework/" + testCase.includingHeader;
+        std::filesystem::create_directories(header.parent_path());
+        std::ofstream(header) << "#import \"PodKitTypes.h\"\n";
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app)
+            << "\n#import \"../" << testCase.includingHeader << "\"\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A module of a framework bundled with the project (through a -F folder) that could not be built, for a header of it
 // is missing, is a missing dependency, not an SDK gap.
 TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissingDependency) {

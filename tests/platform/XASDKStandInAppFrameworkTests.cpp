@@ -2,7 +2,8 @@
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
 // JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
-// Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches, Accelerate's
+// Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches (with the
+// options of iOS 10 and 11), dictionaries of shared key sets with SQLite's file control and mutexes, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
 // locations, regions and geocoding, AVKit's players, Core Motion's sensors, pedometer and activities, HealthKit's
 // store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations,
@@ -490,6 +491,52 @@ void TDFetchChanges(CKDatabase *database, CKRecordZoneID *zoneID, CKServerChange
         inZoneWithID:zoneID
         completionHandler:^(NSArray<CKRecord *> *results, NSError *error) {}];
 }
+)"},
+        // A database library's connection on iOS 10: change sets in dictionaries of one shared key set, the file
+        // behind its SQLite connection and a fast mutex of its own, and the zone changes fetched with the options of
+        // iOS 10 and 11 (YapDatabase and its CloudKit example).
+        {"SharedKeySetsSQLiteFileControlAndZoneChangeOptions",
+         {"iPhoneOS", "arm64-apple-ios10.0", "objective-c", true, false, {}}, R"(
+#import <Foundation/Foundation.h>
+#import <CloudKit/CloudKit.h>
+#import <sqlite3.h>
+
+@interface TDConnection : NSObject
+@end
+
+@implementation TDConnection {
+    id _keySet;
+    sqlite3 *_db;
+    sqlite3_mutex *_mutex;
+}
+- (instancetype)initWithDatabase:(sqlite3 *)db {
+    if ((self = [super init])) {
+        _db = db;
+        _keySet = [NSDictionary sharedKeySetForKeys:@[ @"inserted", @"removed" ]];
+        _mutex = sqlite3_mutex_alloc(SQLITE_MUTEX_FAST);
+    }
+    return self;
+}
+- (NSMutableDictionary<NSString *, id> *)changeset {
+    NSMutableDictionary<NSString *, id> *changeset = [NSMutableDictionary dictionaryWithSharedKeySet:_keySet];
+    sqlite3_file *file = NULL;
+    sqlite3_mutex_enter(_mutex);
+    if (sqlite3_file_control(_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file) {
+        changeset[@"inserted"] = @YES;
+    }
+    sqlite3_mutex_leave(_mutex);
+    return changeset;
+}
+- (void)fetchChangesIn:(CKRecordZoneID *)zoneID since:(CKServerChangeToken *)token database:(CKDatabase *)database {
+    CKFetchRecordZoneChangesOptions *options = [CKFetchRecordZoneChangesOptions new];
+    options.previousServerChangeToken = token;
+    CKFetchRecordZoneChangesOperation *operation =
+        [[CKFetchRecordZoneChangesOperation alloc] initWithRecordZoneIDs:@[ zoneID ]
+                                                    optionsByRecordZoneID:@{zoneID : options}];
+    operation.fetchAllChanges = NO;
+    [database addOperation:operation];
+}
+@end
 )"},
         {"CalendarEventsOfAMenuBarCalendar", onMac(), R"(
 #import <Cocoa/Cocoa.h>

@@ -1,13 +1,13 @@
 // Checks the SDK stand-in's frameworks of iOS, tvOS and watchOS apps as real projects use them: the photo library
 // (Photos: assets, collections, fetches, image and video requests, change requests, change observers; the older assets
 // library) and its views (PhotosUI: the Live Photo view, the photo picker), UIKit's members of screens, scenes, tables,
-// bars, segmented controls, sliders, search bars and tab bar appearances, document previews (QuickLook on iOS, its
-// preview extensions and Quick Look Thumbnailing), cameras found by device type, audio engines (the audio session's
-// modes, routes and notifications, the file player unit, graph interactions and inter-app audio, audio converters,
-// vDSP's ramps), the accessibility traits that watchOS shares, the search display controller of older apps, and the
-// contexts of app extensions (Today widgets' display modes, share extensions' items), and the results of an app's
-// background fetches. Each case is a snippet written as
-// real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// text views laid out by TextKit 2, bars, segmented controls, sliders, search bars and tab bar appearances, document
+// previews (QuickLook on iOS, its preview extensions and Quick Look Thumbnailing), cameras found by device type, audio
+// engines (the audio session's modes, routes and notifications, the file player unit, graph interactions and inter-app
+// audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller
+// of older apps, and the contexts of app extensions (Today widgets' display modes, share extensions' items), and the
+// results of an app's background fetches. Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -60,6 +60,39 @@ const std::vector<MobileCase> &mobileCases() {
     didReceiveRemoteNotification:(NSDictionary *)userInfo
           fetchCompletionHandler:(void (^)(UIBackgroundFetchResult))completionHandler {
     completionHandler(userInfo.count ? UIBackgroundFetchResultNewData : UIBackgroundFetchResultNoData);
+}
+@end
+)"},
+        // A view that refreshes its text colours after a theme change: a text view laid out by TextKit 2 has its
+        // layout invalidated over the whole document (QMUI's theme support does this from iOS 16 on).
+        {"TextKitTwoLayoutOfATextView", onIOS("16.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDThemedView : UIView
+@property (nonatomic, strong) UITextView *textView;
+@end
+
+@implementation TDThemedView
+- (void)themeDidChange {
+    if (@available(iOS 16.0, *)) {
+        NSTextLayoutManager *layoutManager = self.textView.textLayoutManager;
+        NSTextRange *textRange = layoutManager.textContentManager.documentRange;
+        if (textRange && !textRange.isEmpty) {
+            [layoutManager invalidateLayoutForRange:textRange];
+            [layoutManager ensureLayoutForRange:textRange];
+        }
+        NSTextContentStorage *storage = (NSTextContentStorage *)layoutManager.textContentManager;
+        [storage performEditingTransactionUsingBlock:^{
+            storage.attributedString = self.textView.attributedText;
+        }];
+        NSLog(@"%@", NSStringFromCGRect(layoutManager.usageBoundsForTextContainer));
+    } else {
+        [self.textView setNeedsDisplay];
+    }
+}
+- (void)makeTextView {
+    self.textView = [UITextView textViewUsingTextLayoutManager:YES];
+    [self addSubview:self.textView];
 }
 @end
 )"},

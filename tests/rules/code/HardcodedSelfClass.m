@@ -34,6 +34,20 @@
 }
 @end
 
+//--- +initialize, which a subclass without its own runs again with self the subclass, names the class it sets up
+@implementation Foo
++ (void)initialize {
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        (void)[Foo new];
+    });
+    if (self == [Foo class]) {
+        (void)[Foo new];
+    }
+}
++ (void)setUp { (void)↓[Foo new]; }
+@end
+
 //--- a category of the project's own class is reported, one of a system class is not
 @implementation Foo (Copies)
 - (id)another { return ↓[Foo new]; }

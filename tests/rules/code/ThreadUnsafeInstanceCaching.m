@@ -122,3 +122,50 @@ static NSMutableDictionary *sharedColours(void) {
     return names;
 }
 @end
+
+//--- a static variable declared outside a lock whose every use is inside @synchronized is not reported
+@interface Helper : NSObject
+@end
+@implementation Helper
+static NSMutableSet<NSString *> *executedIdentifiers;
++ (BOOL)executeOncePerIdentifier:(NSString *)identifier {
+    @synchronized(self) {
+        if (!executedIdentifiers) {
+            executedIdentifiers = [NSMutableSet set];
+        }
+        if ([executedIdentifiers containsObject:identifier]) {
+            return NO;
+        }
+        [executedIdentifiers addObject:identifier];
+        return YES;
+    }
+}
+@end
+
+//--- nor one used only in code of a UIKit class, wherever it is declared
+static NSMutableArray *visibleToasts = nil;
+@interface Toast : UIView
+@end
+@implementation Toast
+- (void)show {
+    if (!visibleToasts) {
+        visibleToasts = [NSMutableArray array];
+    }
+    [visibleToasts addObject:self];
+}
+@end
+
+//--- one use outside the lock is enough to report it
+@interface Registry : NSObject
+@end
+@implementation Registry
+↓static NSMutableDictionary *entries;
++ (void)registerValue:(id)value forKey:(NSString *)key {
+    @synchronized(self) {
+        if (!entries) {
+            entries = [NSMutableDictionary dictionary];
+        }
+    }
+    entries[key] = value;
+}
+@end

@@ -460,6 +460,16 @@ SQLITE_API int sqlite3_table_column_metadata(sqlite3 *db, const char *zDbName, c
                                              const char *zColumnName, char const **pzDataType, char const **pzCollSeq,
                                              int *pNotNull, int *pPrimaryKey, int *pAutoinc);
 SQLITE_API int sqlite3_file_control(sqlite3 *, const char *zDbName, int op, void *);
+#define SQLITE_FCNTL_LOCKSTATE 1
+#define SQLITE_FCNTL_LAST_ERRNO 4
+#define SQLITE_FCNTL_SIZE_HINT 5
+#define SQLITE_FCNTL_CHUNK_SIZE 6
+#define SQLITE_FCNTL_FILE_POINTER 7
+#define SQLITE_FCNTL_PERSIST_WAL 10
+#define SQLITE_FCNTL_VFSNAME 12
+#define SQLITE_FCNTL_POWERSAFE_OVERWRITE 13
+#define SQLITE_FCNTL_PRAGMA 14
+#define SQLITE_FCNTL_MMAP_SIZE 18
 SQLITE_API int sqlite3_status(int op, int *pCurrent, int *pHighwater, int resetFlag);
 SQLITE_API int sqlite3_db_status(sqlite3 *, int op, int *pCur, int *pHiwtr, int resetFlg);
 SQLITE_API int sqlite3_stmt_status(sqlite3_stmt *, int op, int resetFlg);
@@ -494,6 +504,8 @@ SQLITE_API int sqlite3_blob_read(sqlite3_blob *, void *Z, int N, int iOffset);
 SQLITE_API int sqlite3_blob_write(sqlite3_blob *, const void *z, int n, int iOffset);
 
 /* Mutexes */
+#define SQLITE_MUTEX_FAST 0
+#define SQLITE_MUTEX_RECURSIVE 1
 SQLITE_API sqlite3_mutex *sqlite3_mutex_alloc(int);
 SQLITE_API void sqlite3_mutex_free(sqlite3_mutex *);
 SQLITE_API void sqlite3_mutex_enter(sqlite3_mutex *);

@@ -128,4 +128,15 @@ NS_ASSUME_NONNULL_BEGIN
 - (nullable NSMutableDictionary<KeyType, ObjectType> *)initWithContentsOfURL:(NSURL *)url;
 @end
 
+/* Dictionaries of a fixed set of keys share one key set, made once. */
+@interface NSDictionary<KeyType, ObjectType> (NSSharedKeySetDictionary)
++ (id)sharedKeySetForKeys:(NSArray<KeyType<NSCopying>> *)keys
+    API_AVAILABLE(macos(10.8), ios(6.0), watchos(2.0), tvos(9.0));
+@end
+
+@interface NSMutableDictionary<KeyType, ObjectType> (NSSharedKeySetDictionary)
++ (NSMutableDictionary<KeyType, ObjectType> *)dictionaryWithSharedKeySet:(id)keyset
+    API_AVAILABLE(macos(10.8), ios(6.0), watchos(2.0), tvos(9.0));
+@end
+
 NS_ASSUME_NONNULL_END

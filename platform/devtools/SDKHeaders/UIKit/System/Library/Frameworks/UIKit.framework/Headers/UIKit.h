@@ -80,6 +80,9 @@
 #import <UIKit/NSLayoutManager.h>
 #import <UIKit/NSTextContainer.h>
 #import <UIKit/NSTextAttachment.h>
+#import <UIKit/NSTextRange.h>
+#import <UIKit/NSTextContentManager.h>
+#import <UIKit/NSTextLayoutManager.h>
 #import <UIKit/UITextView.h>
 #import <UIKit/UIPasteboard.h>
 #import <UIKit/UISearchBar.h>

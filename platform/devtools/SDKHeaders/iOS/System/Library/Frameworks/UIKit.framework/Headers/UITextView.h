@@ -8,7 +8,7 @@
 #import <UIKit/UIDataDetectors.h>
 #import <UIKit/UIContentSizeCategoryAdjusting.h>
 
-@class UIFont, UIColor, UITextView, NSTextContainer, NSLayoutManager, NSTextStorage, NSTextAttachment;
+@class UIFont, UIColor, UITextView, NSTextContainer, NSLayoutManager, NSTextStorage, NSTextAttachment, NSTextLayoutManager;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -68,6 +68,8 @@ typedef NS_ENUM(NSInteger, UITextItemInteraction) {
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 @property (nonatomic, readonly) NSTextContainer *textContainer API_AVAILABLE(ios(7.0));
 @property (nonatomic, readonly) NSLayoutManager *layoutManager API_AVAILABLE(ios(7.0));
++ (instancetype)textViewUsingTextLayoutManager:(BOOL)usingTextLayoutManager API_AVAILABLE(ios(16.0));
+@property (nullable, nonatomic, readonly) NSTextLayoutManager *textLayoutManager API_AVAILABLE(ios(16.0));
 @property (nonatomic, readonly, strong) NSTextStorage *textStorage API_AVAILABLE(ios(7.0));
 @property (nonatomic) BOOL usesStandardTextScaling API_AVAILABLE(ios(13.0));
 @property (nonatomic) BOOL adjustsFontForContentSizeCategory API_AVAILABLE(ios(10.0));
