@@ -289,6 +289,13 @@ private:
                  outputPath);
             return false;
         }
+        if (!savedHeaderLoads(clangIndex.get(), outputPath)) {
+            const std::string reason = "cannot be precompiled: libclang cannot read back the header it saved (" +
+                                       fileSizeText(outputPath) + ")";
+            std::string ignored;
+            removeFile(outputPath, &ignored);
+            return standInIncludingPrefixHeader(index, info, reason);
+        }
         if (manifest) {
             XAError writeError;
             if (!XAWriteFileAtomically(XAPrecompiledHeaderManifestPath(outputPath),
@@ -338,6 +345,27 @@ private:
                      "Error when parsing precompiled header #" + number(index) + ": " + *text);
             }
         }
+        return standInIncludingPrefixHeader(index, info, "includes files that cannot be found");
+    }
+
+    // Whether libclang reads the header it saved back: one too large for the offsets of its format (a prefix header
+    // that includes hundreds of megabytes of declarations with the detailed preprocessing record) it does not.
+    static bool savedHeaderLoads(CXIndex index, const std::string &path) {
+        CXTranslationUnit unit = nullptr;
+        XALibclang::fn().clang_createTranslationUnit2(index, path.c_str(), &unit);
+        XATranslationUnitOwner owner(unit);
+        return unit != nullptr;
+    }
+
+    static std::string fileSizeText(const std::string &path) {
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        return error ? "size unknown" : std::to_string(size / (1024 * 1024)) + " MB";
+    }
+
+    // In place of the precompiled header (whose output path is the path the compilations include, with ".pch" or
+    // ".gch" added), a header that includes the prefix header as it is.
+    bool standInIncludingPrefixHeader(std::size_t index, const XAPCHCompilationInfo &info, const std::string &reason) {
         const std::string &outputPath = info.outputPath();
         const std::string extension = xa_pathExtension(outputPath);
         const std::string includedPath =
@@ -352,8 +380,8 @@ private:
             return false;
         }
         send(progress_, XAProgressMessageKindWarning,
-             "The prefix header of precompiled header #" + number(index) +
-                 " includes files that cannot be found; each file that includes it is parsed with it as it is.");
+             "The prefix header of precompiled header #" + number(index) + " " + reason +
+                 "; each file that includes it is parsed with it as it is.");
         return true;
     }
 
