@@ -14,8 +14,12 @@ struct Dump {
     std::string text;
 };
 
+// Each dump builds its modules into a cache of its own (the library's default cache lies under XDG_CACHE_HOME): the
+// tests run side by side, and libclang crashed once while they built the same module into one cache.
 Dump dump(const std::string &path, bool allDiagnostics, const std::vector<std::string> &extra = {},
           bool colored = true) {
+    const XAScratchFolder caches;
+    const XAScopedEnvironmentVariable cacheHome("XDG_CACHE_HOME", caches.path());
     Dump result;
     result.status = XAClangASTDump(path, extra, allDiagnostics, colored,
                                    [&](const std::string &text) { result.text.append(text); });
