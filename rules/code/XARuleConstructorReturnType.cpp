@@ -127,7 +127,8 @@ private:
         }
         const std::set<std::string> adopted = adoptedProtocols(classDecl);
         for (unsigned i = 0; i < protocolCount; ++i) {
-            const std::optional<std::string> protocol = XACursorSpelling(lib.clang_Type_getObjCProtocolDecl(pointee, i));
+            const std::optional<std::string> protocol =
+                XACursorSpelling(lib.clang_Type_getObjCProtocolDecl(pointee, i));
             if (protocol && !adopted.contains(*protocol)) {
                 return true;
             }
@@ -148,8 +149,7 @@ private:
                 return CXChildVisit_Continue;
             });
         };
-        for (CXCursor current = classDecl; !XAIsNullCursor(current) && adopted.size() < 1000;
-             current = XASuperclassOfInterface(current)) {
+        for (CXCursor current = classDecl; !XAIsNullCursor(current); current = XASuperclassOfInterface(current)) {
             const CXCursor definition = XAInterfaceDefinition(current);
             collectRefs(definition);
             XAVisitKnownCategoriesOfInterface(
@@ -158,11 +158,9 @@ private:
                     return true;
                 },
                 definition);
-            if (pending.size() > 1000) {
-                break;
-            }
         }
-        while (!pending.empty() && adopted.size() < 1000) {
+        // Each protocol is visited once, so inheritance cycles in broken code end too.
+        while (!pending.empty()) {
             const CXCursor protocol = pending.back();
             pending.pop_back();
             const std::optional<std::string> name = XACursorSpelling(protocol);

@@ -135,8 +135,7 @@ private:
             }
             const bool once = insideOnce || XAIsCallToFunction("_dispatch_once", true, child) ||
                               XAIsCallToFunction("dispatch_once", true, child);
-            if (child.kind == CXCursor_DeclRefExpr &&
-                XALibclang::fn().clang_equalCursors(XALibclang::fn().clang_getCursorReferenced(child), variable)) {
+            if (isReferenceTo(child, variable)) {
                 if (once) {
                     filledOnce = true;
                 } else if (!returned) {
@@ -215,9 +214,7 @@ private:
                     used = used || refersTo(descendant, variable);
                     return CXChildVisit_Continue;
                 }
-                if (descendant.kind == CXCursor_DeclRefExpr &&
-                    clang.clang_equalCursors(
-                        clang.clang_getCanonicalCursor(clang.clang_getCursorReferenced(descendant)), variable)) {
+                if (isReferenceTo(descendant, variable)) {
                     unsafeUse = true;
                     return CXChildVisit_Break;
                 }
@@ -228,14 +225,19 @@ private:
         return used && !unsafeUse;
     }
 
+    // Whether the cursor is an expression that names the variable.
+    static bool isReferenceTo(CXCursor cursor, CXCursor variable) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        return cursor.kind == CXCursor_DeclRefExpr &&
+               clang.clang_equalCursors(clang.clang_getCanonicalCursor(clang.clang_getCursorReferenced(cursor)),
+                                        clang.clang_getCanonicalCursor(variable));
+    }
+
     // Whether an expression below the cursor refers to the variable.
     static bool refersTo(CXCursor cursor, CXCursor variable) {
-        const XALibclangFunctions &clang = XALibclang::fn();
         bool found = false;
         XAVisitChildren(cursor, [&](CXCursor descendant) {
-            if (descendant.kind == CXCursor_DeclRefExpr &&
-                clang.clang_equalCursors(clang.clang_getCanonicalCursor(clang.clang_getCursorReferenced(descendant)),
-                                         variable)) {
+            if (isReferenceTo(descendant, variable)) {
                 found = true;
                 return CXChildVisit_Break;
             }
