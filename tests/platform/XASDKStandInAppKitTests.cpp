@@ -1304,6 +1304,83 @@ void TDInputValue(void *context, IOReturn result, void *sender, IOHIDValueRef va
     }
 }
 )"},
+        {"ATADriveSMARTDataThroughPlugInsAndStorageCharacteristics", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/IOCFPlugIn.h>
+#include <IOKit/IOKitLib.h>
+#include <IOKit/storage/ata/ATASMARTLib.h>
+#include <IOKit/storage/IOStorageDeviceCharacteristics.h>
+#include <IOKit/storage/IOStorageProtocolCharacteristics.h>
+
+BOOL TDIsExternal(io_object_t drive) {
+    CFTypeRef characteristics = IORegistryEntryCreateCFProperty(drive, CFSTR(kIOPropertyProtocolCharacteristicsKey),
+                                                                kCFAllocatorDefault, 0);
+    if (!characteristics) return NO;
+    CFTypeRef location = CFDictionaryGetValue((CFDictionaryRef)characteristics,
+                                              CFSTR(kIOPropertyPhysicalInterconnectLocationKey));
+    BOOL external = location && CFStringCompare((CFStringRef)location, CFSTR(kIOPropertyExternalKey), 0) == kCFCompareEqualTo;
+    CFRelease(characteristics);
+    return external;
+}
+
+UInt8 TDTemperature(io_object_t drive) {
+    CFDictionaryRef match = (__bridge CFDictionaryRef)@{@kIOPropertySMARTCapableKey : @YES,
+                                                        @kIOPropertyMediumTypeKey : @kIOPropertyMediumTypeSolidStateKey};
+    (void)match;
+    IOCFPlugInInterface **plugIn = NULL;
+    SInt32 score = 0;
+    if (IOCreatePlugInInterfaceForService(drive, kIOATASMARTUserClientTypeID, kIOCFPlugInInterfaceID, &plugIn, &score) != kIOReturnSuccess) {
+        return 0;
+    }
+    IOATASMARTInterface **smart = NULL;
+    (*plugIn)->QueryInterface(plugIn, CFUUIDGetUUIDBytes(kIOATASMARTInterfaceID), (LPVOID *)&smart);
+    IODestroyPlugInInterface(plugIn);
+    if (!smart) return 0;
+    ATASMARTData data;
+    bzero(&data, sizeof(ATASMARTData));
+    UInt8 temperature = 0;
+    if ((*smart)->SMARTEnableDisableOperations(smart, true) == kIOReturnSuccess &&
+        (*smart)->SMARTReadData(smart, &data) == kIOReturnSuccess &&
+        (*smart)->SMARTValidateReadData(smart, &data) == kIOReturnSuccess) {
+        temperature = data.vendorSpecific1[2 + 12 * 9 + 5];
+    }
+    (*smart)->Release(smart);
+    return temperature;
+}
+)"},
+        {"RSAThroughCommonDataSecurityContexts", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+CSSM_RETURN TDDecrypt(SecKeyRef key, const CSSM_DATA *encrypted, CSSM_DATA *clear) {
+    const CSSM_KEY *cssmKey = NULL;
+    CSSM_CSP_HANDLE provider = 0;
+    SecKeyGetCSSMKey(key, &cssmKey);
+    SecKeyGetCSPHandle(key, &provider);
+    CSSM_ACCESS_CREDENTIALS credentials;
+    memset(&credentials, 0, sizeof(CSSM_ACCESS_CREDENTIALS));
+    CSSM_CC_HANDLE context;
+    CSSM_RETURN status = CSSM_CSP_CreateAsymmetricContext(provider, cssmKey->KeyHeader.AlgorithmId, &credentials,
+                                                          cssmKey, CSSM_PADDING_PKCS1, &context);
+    if (status != CSSM_OK) return status;
+    CSSM_CONTEXT_ATTRIBUTE attribute = {};
+    attribute.AttributeType = CSSM_ATTRIBUTE_MODE;
+    attribute.AttributeLength = sizeof(UInt32);
+    attribute.Attribute.Uint32 = CSSM_ALGMODE_PUBLIC_KEY;
+    status = CSSM_UpdateContextAttributes(context, 1, &attribute);
+    CSSM_DATA remainder = {.Length = 0, .Data = NULL};
+    CSSM_SIZE decrypted = 0;
+    if (status == CSSM_OK) {
+        status = CSSM_DecryptData(context, encrypted, 1, clear, 1, &decrypted, &remainder);
+    }
+    CSSM_DeleteContext(context);
+    clear->Length = decrypted + remainder.Length;
+    return status;
+}
+#pragma clang diagnostic pop
+)"},
         {"ParagraphStylesTabStopsAndTransformedPaths", onMac("x86_64-apple-macosx10.9"), R"(
 #import <Cocoa/Cocoa.h>
 

@@ -727,6 +727,54 @@ OSStatus TDSetFinderComment(AEDesc *file, const char *comment) {
     return err;
 }
 )"},
+        // A launcher's periodic refresh left to the system's background scheduler, and an alias kept as a resource
+        // of the alias's key form.
+        {"BackgroundActivitySchedulerAndAliasKeyForm", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+void TDScheduleRefresh(void (^refresh)(void)) {
+    NSBackgroundActivityScheduler *scheduler = [[NSBackgroundActivityScheduler alloc] initWithIdentifier:@"td.refresh"];
+    scheduler.repeats = YES;
+    scheduler.interval = 6 * 60 * 60;
+    scheduler.qualityOfService = NSQualityOfServiceUtility;
+    [scheduler scheduleWithBlock:^(NSBackgroundActivityCompletionHandler completionHandler) {
+        if (scheduler.shouldDefer) {
+            completionHandler(NSBackgroundActivityResultDeferred);
+            return;
+        }
+        refresh();
+        completionHandler(NSBackgroundActivityResultFinished);
+    }];
+}
+
+ResType TDAliasResourceType(void) { return formAlias; }
+)"},
+        // A system utility's memory purge through an anonymous mapping (sys/mman.h reaches Foundation through XPC's
+        // header) and the login history read from utmpx, newest first.
+        {"AnonymousMappingThroughFoundationAndLoginHistory", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <utmpx.h>
+
+BOOL TDTouchPages(size_t size) {
+    void *memory = mmap(NULL, size, PROT_READ | PROT_WRITE, MAP_ANON | MAP_PRIVATE, -1, 0);
+    if (memory == MAP_FAILED) return NO;
+    memset(memory, 1, size);
+    return munmap(memory, size) == 0;
+}
+
+NSArray<NSDate *> *TDLoginTimes(void) {
+    NSMutableArray<NSDate *> *times = [NSMutableArray array];
+    setutxent_wtmp(0);
+    struct utmpx *entry;
+    while ((entry = getutxent_wtmp()) != NULL) {
+        if (entry->ut_type == USER_PROCESS || entry->ut_type == BOOT_TIME) {
+            [times addObject:[NSDate dateWithTimeIntervalSince1970:entry->ut_tv.tv_sec]];
+        }
+    }
+    endutxent_wtmp();
+    return times;
+}
+)"},
         // A test reporter's own code: text made valid UTF-8 by iconv dropping bad sequences, a JUnit XML document
         // made from its root element, and the architectures a test bundle was built for.
         {"IconvControlXMLDocumentAndBundleArchitectures", onMac(), R"(

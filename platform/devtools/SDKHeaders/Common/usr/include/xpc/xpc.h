@@ -9,6 +9,7 @@
 #include <dispatch/dispatch.h>
 #include <sys/cdefs.h>
 #include <sys/types.h>
+#include <sys/mman.h>
 #include <bsm/audit.h>
 #include <stdbool.h>
 #include <stdint.h>

@@ -143,6 +143,7 @@
 #import <Foundation/NSScriptSuiteRegistry.h>
 #import <Foundation/NSScriptWhoseTests.h>
 #import <Foundation/NSUserScriptTask.h>
+#import <Foundation/NSBackgroundActivityScheduler.h>
 #import <Foundation/NSURLDownload.h>
 #import <Foundation/NSConnection.h>
 #import <Foundation/NSDistantObject.h>

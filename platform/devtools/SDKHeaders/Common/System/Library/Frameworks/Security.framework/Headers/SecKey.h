@@ -3,6 +3,9 @@
 #define _SECURITY_SECKEY_H_
 
 #include <Security/SecBase.h>
+#if TARGET_OS_OSX
+#include <Security/cssmtype.h>
+#endif
 
 CF_IMPLICIT_BRIDGING_ENABLED
 CF_ASSUME_NONNULL_BEGIN
@@ -154,6 +157,12 @@ Boolean SecKeyIsAlgorithmSupported(SecKeyRef key, SecKeyOperationType operation,
     API_AVAILABLE(macos(10.12), ios(10.0));
 
 #if TARGET_OS_OSX
+/* The key's form for the older cryptographic calls of the Common Data Security Architecture. */
+OSStatus SecKeyGetCSSMKey(SecKeyRef key, const CSSM_KEY *_Nullable *_Nonnull cssmKey)
+    API_DEPRECATED("no longer needed with SecKey's own calls", macos(10.0, 10.7));
+OSStatus SecKeyGetCSPHandle(SecKeyRef keyRef, CSSM_CSP_HANDLE *cspHandle)
+    API_DEPRECATED("no longer needed with SecKey's own calls", macos(10.0, 10.7));
+
 /* The attributes of a key as a keychain item (the tags of SecKeychainAttribute). */
 enum {
     kSecKeyKeyClass = 0,

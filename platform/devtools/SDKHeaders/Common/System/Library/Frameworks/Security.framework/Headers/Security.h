@@ -29,6 +29,7 @@
 #include <Security/SecKeychainSearch.h>
 #include <Security/SecIdentitySearch.h>
 #include <Security/cssmtype.h>
+#include <Security/cssmapi.h>
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>

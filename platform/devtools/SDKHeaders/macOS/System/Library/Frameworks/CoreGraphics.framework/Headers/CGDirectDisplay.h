@@ -11,6 +11,7 @@
 #include <CoreGraphics/CGColorSpace.h>
 #include <mach/mach_types.h>
 #include <IOKit/IOKitLib.h>
+#include <IOKit/graphics/IOGraphicsTypes.h>
 
 CF_IMPLICIT_BRIDGING_ENABLED
 CF_ASSUME_NONNULL_BEGIN

@@ -382,6 +382,11 @@ enum {
     pVisible = 'pvis',
 };
 
+/* A key form of object specifiers beyond the standard ones of AEObjects.h: a file or folder named by its alias. */
+enum {
+    formAlias = typeAlias,
+};
+
 /* Descriptor types of pictures, colours and styled text. */
 enum {
     typeGIF = 'GIFf',
