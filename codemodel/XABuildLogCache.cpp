@@ -5,6 +5,8 @@
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAUserFolders.h"
+#include "project/XADevEnvironment.h"
+#include "project/XADeveloperToolsCache.h"
 #include "project/XAProject.h"
 #include "project/XAResolvedBuildSettingsCache.h"
 
@@ -24,6 +26,7 @@ constexpr const char *kXcodebuildSpecKey = "xcodebuildSpec";
 constexpr const char *kCacheDateKey = "CacheDate";
 constexpr const char *kCacheVersionKey = "CacheVersion";
 constexpr const char *kClangVersionKey = "ClangVersion";
+constexpr const char *kDeveloperToolsStateKey = "DeveloperToolsState";
 constexpr const char *kSymrootsFolderName = "BuildSymroots";
 // Seconds from 1970-01-01 to 2001-01-01, the reference date of property lists.
 constexpr double kReferenceDateOffset = 978307200.0;
@@ -71,10 +74,27 @@ std::chrono::system_clock::time_point XATimePointFromDate(XADate date) {
         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(unixSeconds)));
 }
 
+std::string XADeveloperToolsState() {
+    const std::optional<std::string> root = XADevEnvironment::sharedEnvironment().devDirRootPath();
+    if (!root) {
+        return "none";
+    }
+    const std::string developerDir = xa_stringByStandardizingPath(*root);
+    for (const std::string &folder : {developerDir, xa_stringByDeletingLastPathComponent(developerDir)}) {
+        const std::string path = xa_stringByAppendingPathComponent(folder, "version.plist");
+        std::error_code missing;
+        if (std::filesystem::is_regular_file(path, missing)) {
+            return XADeveloperToolsCache::fileState(path);
+        }
+    }
+    return "none";
+}
+
 XABuildLogCacheProjectState XABuildLogCacheProjectStateOf(const XAProject &project) {
     // Headers beside the project folder but inside its working copy shape the build too.
     project.determineAndCacheVCSInfoWithProgress(nullptr);
-    return {project.projectHash(), project.effectiveRootPath()};
+    return {project.projectHash(), project.effectiveRootPath(),
+            XADeveloperToolsState()};
 }
 
 XABuildLogCache::XABuildLogCache(std::string projectName, std::string projectDiskRootPath,
@@ -153,6 +173,7 @@ bool XABuildLogCache::readFromDiskWithProgress(const XAProgressHandler &progress
     }
     data.cacheVersion = stringOfKey(*plist, kCacheVersionKey);
     data.clangVersion = stringOfKey(*plist, kClangVersionKey);
+    data.developerToolsState = stringOfKey(*plist, kDeveloperToolsStateKey);
     cachedData_ = std::move(data);
     return true;
 }
@@ -183,6 +204,7 @@ bool XABuildLogCache::writeBuildLogToDisk(const std::string &buildLog, const XAB
     if (clangVersion_) {
         record.set(kClangVersionKey, XAValue(*clangVersion_));
     }
+    record.set(kDeveloperToolsStateKey, XAValue(project.developerToolsState));
     XAError error;
     std::optional<std::string> data = XAXMLPropertyListData(XAValue(std::move(record)), &error);
     if (!data || !XAWriteFileAtomically(path, *data, &error)) {
@@ -220,6 +242,9 @@ bool XABuildLogCache::isValidForProject(const XABuildLogCacheProjectState &proje
     }
     if (!presentAndEqual(clangVersion_, cached.clangVersion)) {
         return invalid("The used Clang version has changed since the last build cache");
+    }
+    if (cached.developerToolsState != project.developerToolsState) {
+        return invalid("The developer tools have changed since the last build cache");
     }
     // Without a cache date every file counts as changed since.
     const auto cacheDate =

@@ -30,6 +30,7 @@ struct XABuildLogCacheData {
     std::optional<XADate> cacheDate;           // "CacheDate"
     std::optional<std::string> cacheVersion;   // "CacheVersion"
     std::optional<std::string> clangVersion;   // "ClangVersion"
+    std::optional<std::string> developerToolsState; // "DeveloperToolsState"
 };
 
 // The options of a check that shape the build, and so the log. Default values stand for a check without a
@@ -45,6 +46,9 @@ struct XABuildLogCacheOptions {
 struct XABuildLogCacheProjectState {
     std::optional<std::string> projectHash; // the hash of project.pbxproj's text
     std::string effectiveRootPath;          // the version-control root, or the project folder
+    // The state of the developer tools' version.plist (XADeveloperToolsState): the compile lines of a log name the
+    // SDKs and files the tools made, which another version of the tools no longer matches.
+    std::string developerToolsState;
 };
 
 class XABuildLogCache {
@@ -117,9 +121,13 @@ private:
     std::optional<XABuildLogCacheData> cachedData_;
 };
 
-// The project's state as the cache compares it: its project-file hash and its effective root (the version-control
-// root, found here when the project has not looked for it yet, else the project folder).
+// The project's state as the cache compares it: its project-file hash, its effective root (the version-control
+// root, found here when the project has not looked for it yet, else the project folder) and the developer tools'.
 XABuildLogCacheProjectState XABuildLogCacheProjectStateOf(const XAProject &project);
+
+// The state of the developer tools' version.plist (in the developer directory, or in its parent folder as in
+// Xcode.app/Contents), which an update of the tools rewrites; "none" without one.
+std::string XADeveloperToolsState();
 
 // Dates of property lists (seconds since 2001) and of the clock.
 XADate XADateFromTimePoint(std::chrono::system_clock::time_point timePoint);

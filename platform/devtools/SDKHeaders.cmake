@@ -98,6 +98,7 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
   add_custom_command(OUTPUT "${stamp}"
     COMMAND ${CMAKE_COMMAND} -E rm -rf "${sdk}/usr/include" "${sdk}/System/Library/Frameworks"
     ${copy_commands}
+    COMMAND ${CMAKE_COMMAND} -E touch "${TESSARY_DEVELOPER_DIR}/version.plist"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS ${sources} "${listing}" "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake"
     COMMENT "Laying out the headers of ${platform_stem}.sdk"

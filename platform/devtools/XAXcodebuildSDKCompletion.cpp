@@ -174,7 +174,8 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
 } // namespace
 
 XASDKCompletionBatch::XASDKCompletionBatch(const std::string &developerDirectory)
-    : tool_(developerDirectory + "/usr/libexec/sdk-completion") {
+    : tool_(developerDirectory + "/usr/libexec/sdk-completion"),
+      toolsStamp_(fileStamp(tool_) + fileStamp(developerDirectory + "/version.plist")) {
     const char *enabled = std::getenv("TESSARY_SDK_COMPLETION");
     enabled_ = !(enabled && std::string(enabled) == "NO") && std::filesystem::exists(tool_);
 }
@@ -204,7 +205,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     std::vector<std::string> roots = {build.completionFolder};
     roots.insert(roots.end(), build.buildRoots.begin(), build.buildRoots.end());
     XASDKCompletionStore store = XASDKCompletionStore::inCaches(std::move(roots));
-    const std::string key = jobKey(job, jobText, mapContents, build.projectHeaderFolders, store);
+    const std::string key = jobKey(job, jobText + toolsStamp_, mapContents, build.projectHeaderFolders, store);
     XAPendingCompletion pending{&build, key, std::move(store), std::nullopt};
     if (readFile(folder / "job.key") == key) {
         pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));

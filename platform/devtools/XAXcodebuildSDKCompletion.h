@@ -55,6 +55,9 @@ private:
     };
 
     std::string tool_;
+    // The states of the completion tool and of the developer directory's version.plist (which laying out the SDK
+    // headers anew touches): a completion made by other tools or for other SDK headers is not reused.
+    std::string toolsStamp_;
     bool enabled_ = false;
     std::vector<XAPendingCompletion> completions_;
 };

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr double kReferenceDateOffset = 978307200.0;
 constexpr const char *kClang = "Clang version 19.1.0";
+constexpr const char *kTools = "1700000000000000000 412";
 
 void writeText(const std::string &path, const std::string &text) {
     fs::create_directories(fs::path(path).parent_path());
@@ -67,7 +68,7 @@ protected:
     }
 
     XABuildLogCacheProjectState state(std::optional<std::string> hash = std::string("abc123")) const {
-        return {std::move(hash), projectFolder_};
+        return {std::move(hash), projectFolder_, kTools};
     }
 
     // A cache file as a matching write would have made it at kCacheUnixSeconds (plus a fraction), with one key
@@ -82,6 +83,7 @@ protected:
         record.set("CacheDate", XAValue(XADate{kCacheUnixSeconds + 0.7 - kReferenceDateOffset}));
         record.set("CacheVersion", XAValue("2"));
         record.set("ClangVersion", XAValue(kClang));
+        record.set("DeveloperToolsState", XAValue(kTools));
         if (!changedKey.empty()) {
             changedValue.isNull() ? (void)record.remove(changedKey) : record.set(changedKey, changedValue);
         }
@@ -217,12 +219,14 @@ TEST_F(XABuildLogCacheTest, EachChangeThatShapesTheBuildInvalidatesTheCacheWithI
         std::optional<std::string> clang;
         std::optional<std::string> projectHash;
         std::string reason;
+        std::string developerTools = kTools;
     };
     const std::string tooOld = "The build cache data model version is too old";
     const std::string projectChanged = "The Xcode project has been modified since the last build cache";
     const std::string optionsChanged =
         "Tessary configuration options affecting builds have changed since the last build cache";
     const std::string clangChanged = "The used Clang version has changed since the last build cache";
+    const std::string toolsChanged = "The developer tools have changed since the last build cache";
     const std::vector<Case> cases = {
         {"older cache version", "CacheVersion", XAValue("1"), {}, kClang, "abc123", tooOld},
         {"no cache version", "CacheVersion", XAValue(), {}, kClang, "abc123", tooOld},
@@ -242,6 +246,9 @@ TEST_F(XABuildLogCacheTest, EachChangeThatShapesTheBuildInvalidatesTheCacheWithI
          "abc123", optionsChanged},
         {"other libclang", "", XAValue(), {}, "Clang version 18.1.8", "abc123", clangChanged},
         {"no libclang loaded", "", XAValue(), {}, std::nullopt, "abc123", clangChanged},
+        // Another version of the developer tools (or of Tessary's stand-ins) made the log's compile lines.
+        {"tools updated", "", XAValue(), {}, kClang, "abc123", toolsChanged, "1800000000000000000 415"},
+        {"no tools state in the file", "DeveloperToolsState", XAValue(), {}, kClang, "abc123", toolsChanged},
     };
     for (const Case &testCase : cases) {
         XABuildLogCache written = cache();
@@ -249,7 +256,9 @@ TEST_F(XABuildLogCacheTest, EachChangeThatShapesTheBuildInvalidatesTheCacheWithI
         XABuildLogCache current = cache(testCase.options, testCase.clang);
         ASSERT_TRUE(current.readFromDiskWithProgress(nullptr)) << testCase.label;
         std::string reason;
-        EXPECT_FALSE(current.isValidForProject(state(testCase.projectHash), &reason)) << testCase.label;
+        XABuildLogCacheProjectState now = state(testCase.projectHash);
+        now.developerToolsState = testCase.developerTools;
+        EXPECT_FALSE(current.isValidForProject(now, &reason)) << testCase.label;
         EXPECT_EQ(reason, testCase.reason) << testCase.label;
     }
 }
