@@ -3,6 +3,7 @@
 #include "core/XALocales.h"
 #include "core/XAOpenStepReader.h"
 #include "core/XAPaths.h"
+#include "core/XAPropertyList.h"
 #include "core/XAPropertyListText.h"
 #include "core/XAString.h"
 
@@ -365,6 +366,13 @@ std::optional<XAValue> XAProjectFile::stringsFileDictionary(XAError *error) cons
     auto bytes = XAContentsOfFile(*pathOnDisk_, error);
     if (!bytes) {
         return std::nullopt;
+    }
+    // A table may also be saved as an XML or binary property list, which the system reads alike; a text table never
+    // starts with '<' (its keys are strings).
+    std::string converted;
+    const std::string text = xa_trimmedFromStart(XAPropertyListTextAsUTF8(*bytes, converted));
+    if (bytes->starts_with("bplist") || text.starts_with("<")) {
+        return XAPropertyListFromData(*bytes, *pathOnDisk_, error);
     }
     return XAOpenStepReader::read(*bytes, *pathOnDisk_, XAOpenStepReadMode::StringsFile, error);
 }

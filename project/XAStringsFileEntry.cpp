@@ -5,6 +5,7 @@
 #include "core/XAPaths.h"
 #include "core/XAPropertyListLint.h"
 #include "core/XAScanner.h"
+#include "core/XAString.h"
 #include "core/XATextOffsets.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProjectFile.h"
@@ -151,6 +152,10 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     }
     std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error);
     if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    // A table saved as an XML or binary property list has no entries on lines (stringsFileDictionary reads it).
+    if (text->starts_with("bplist") || xa_trimmedFromStart(*text).starts_with("<")) {
         return std::nullopt;
     }
     return entriesFromOldStylePlist(*text);

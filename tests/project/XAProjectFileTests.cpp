@@ -1,5 +1,6 @@
 #include "project/XAProjectFile.h"
 
+#include "core/XAPropertyList.h"
 #include "core/XATemporaryFiles.h"
 #include "project/XAPbxprojReader.h"
 #include "project/XAProjectFileTree.h"
@@ -207,6 +208,40 @@ TEST(XAProjectFile, StringsFileDictionaryReadsUTF8AndUTF16AndReportsErrors) {
     ASSERT_TRUE(table);
     EXPECT_EQ(*table, XAValue(XADictionary{}));
     std::filesystem::remove(*empty);
+}
+
+// Foundation reads a strings table saved as an XML or binary property list as it reads a text one.
+TEST(XAProjectFile, StringsTablesSavedAsPropertyListsAreReadAsSuch) {
+    const XAValue expected(XADictionary{{"QSOpenAction", "Open"}, {"QSRevealAction", "Reveal"}});
+    XAError writeError;
+    const std::string xml = XAXMLPropertyListData(expected, &writeError).value_or("");
+    const std::string binary = XABinaryPropertyListData(expected, &writeError).value_or("");
+    ASSERT_FALSE(xml.empty() || binary.empty()) << writeError.message;
+    const struct {
+        const char *label;
+        std::string contents;
+    } cases[] = {{"XML", xml}, {"XML after blank lines", "\n\n" + xml}, {"binary", binary}};
+    for (const auto &c : cases) {
+        auto path = XATemporaryFilePath("Table-XXXXXXXX");
+        ASSERT_TRUE(path);
+        std::ofstream(*path, std::ios::binary) << c.contents;
+        auto file = fileOfType("text.plist.strings", *path);
+        XAError error;
+        auto table = file->stringsFileDictionary(&error);
+        ASSERT_TRUE(table) << c.label << ": " << error.message;
+        EXPECT_EQ(*table, expected) << c.label;
+        // Entries are a text table's, with their lines; such a table has none to report duplicates by.
+        EXPECT_EQ(file->stringsFileEntries(), std::nullopt) << c.label;
+        std::filesystem::remove(*path);
+    }
+
+    auto broken = XATemporaryFilePath("Broken-XXXXXXXX");
+    ASSERT_TRUE(broken);
+    std::ofstream(*broken, std::ios::binary) << "<?xml version=\"1.0\"?>\n<plist><dict><key>a</key>";
+    XAError error;
+    EXPECT_FALSE(fileOfType("text.plist.strings", *broken)->stringsFileDictionary(&error));
+    EXPECT_THAT(error.message, HasSubstr(*broken));
+    std::filesystem::remove(*broken);
 }
 
 TEST(XAProjectFile, XcconfigStatementsFindIncludesInTheProjectFolder) {
