@@ -775,6 +775,45 @@ NSArray<NSDate *> *TDLoginTimes(void) {
     return times;
 }
 )"},
+        // A launcher's text search in images through Vision's text recognition, its menu button drawn in the
+        // menu's selection colour, a graphite progress indicator, and a login-items observer given its context.
+        {"TextRecognitionMenuColoursAndLoginItemObservers", onMac("x86_64-apple-macosx10.15"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Vision/Vision.h>
+
+void TDRecognizeText(NSURL *imageURL, void (^found)(NSString *text)) {
+    VNRecognizeTextRequest *request = [[VNRecognizeTextRequest alloc] initWithCompletionHandler:^(VNRequest *request, NSError *error) {
+        if (error) return;
+        NSMutableString *text = [NSMutableString string];
+        for (VNRecognizedTextObservation *observation in request.results) {
+            VNRecognizedText *candidate = [[observation topCandidates:1] firstObject];
+            if (candidate && candidate.confidence > 0.5) [text appendFormat:@" %@", candidate.string];
+        }
+        found(text);
+    }];
+    request.recognitionLevel = VNRequestTextRecognitionLevelFast;
+    request.usesLanguageCorrection = NO;
+    VNImageRequestHandler *handler = [[VNImageRequestHandler alloc] initWithURL:imageURL options:@{}];
+    [handler performRequests:@[ request ] error:NULL];
+}
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+void TDDrawSelection(NSRect bounds, NSProgressIndicator *progress) {
+    [[NSColor selectedMenuItemColor] set];
+    NSRectFill(bounds);
+    [progress setControlTint:NSGraphiteControlTint];
+}
+
+static void TDLoginItemsChanged(LSSharedFileListRef list, void *context) {}
+
+void TDObserveLoginItems(id owner) {
+    LSSharedFileListRef items = LSSharedFileListCreate(NULL, kLSSharedFileListSessionLoginItems, NULL);
+    LSSharedFileListAddObserver(items, CFRunLoopGetMain(), (CFStringRef)NSDefaultRunLoopMode, TDLoginItemsChanged,
+                                (voidPtr)CFBridgingRetain(owner));
+}
+#pragma clang diagnostic pop
+)"},
         // A test reporter's own code: text made valid UTF-8 by iconv dropping bad sequences, a JUnit XML document
         // made from its root element, and the architectures a test bundle was built for.
         {"IconvControlXMLDocumentAndBundleArchitectures", onMac(), R"(

@@ -38,6 +38,7 @@ typedef long Size;
 typedef UInt8 Byte;
 typedef SInt8 SignedByte;
 typedef UInt8 *BytePtr;
+typedef void *voidPtr;
 typedef char *Ptr;
 typedef Ptr *Handle;
 typedef unsigned long ByteCount;

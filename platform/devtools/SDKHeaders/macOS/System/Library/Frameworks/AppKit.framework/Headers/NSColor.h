@@ -142,6 +142,8 @@ APPKIT_EXTERN NSNotificationName NSSystemColorsDidChangeNotification;
     API_DEPRECATED_WITH_REPLACEMENT("alternatingContentBackgroundColors", macos(10.0, 10.14));
 @property (class, strong, readonly) NSColor *selectedTextBackgroundColor;
 @property (class, strong, readonly) NSColor *selectedMenuItemTextColor;
+@property (class, strong, readonly) NSColor *selectedMenuItemColor
+    API_DEPRECATED_WITH_REPLACEMENT("selectedContentBackgroundColor", macos(10.0, 10.14));
 @property (class, strong, readonly) NSColor *alternateSelectedControlColor;
 @property (class, strong, readonly) NSColor *alternateSelectedControlTextColor;
 @property (class, strong, readonly) NSColor *secondarySelectedControlColor;

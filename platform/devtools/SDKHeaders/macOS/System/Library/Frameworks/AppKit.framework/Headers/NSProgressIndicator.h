@@ -3,6 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSView.h>
 #import <AppKit/NSControl.h>
+#import <AppKit/NSCell.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -20,6 +21,7 @@ static const NSProgressIndicatorStyle NSProgressIndicatorSpinningStyle API_DEPRE
 @property (getter=isIndeterminate) BOOL indeterminate;
 @property (getter=isBezeled) BOOL bezeled;
 @property NSControlSize controlSize;
+@property NSControlTint controlTint API_DEPRECATED("has no effect", macos(10.0, 10.15));
 @property double doubleValue;
 - (void)incrementBy:(double)delta;
 @property double minValue;
