@@ -1,7 +1,10 @@
 #include "platform/devtools/XAXcodebuildBuildProducts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -102,6 +105,54 @@ bool writeFile(const std::string &path, const std::string &text, std::vector<std
     return true;
 }
 
+bool sameIgnoringCase(const std::string &one, const std::string &other) {
+    return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// macOS's file system ignores case: where two projects of one build spell their products folders differently (one
+// sets EFFECTIVE_PLATFORM_NAME to "-macosx", the one that uses its framework to "-MacOSX"), both write to and search
+// one folder there. So a folder below the build's roots that does not exist yet, where a folder spelled the same but
+// for case does, becomes a link to that folder.
+bool shareFolderDifferingInCase(const std::string &folder, const std::vector<std::string> &roots,
+                                std::vector<std::string> &errors) {
+    for (const std::string &root : roots) {
+        const fs::path relative = fs::path(folder).lexically_relative(root);
+        if (root.empty() || relative.empty() || *relative.begin() == "..") {
+            continue;
+        }
+        fs::path current = root;
+        for (const fs::path &component : relative) {
+            const fs::path next = current / component;
+            std::error_code error;
+            if (!fs::exists(fs::symlink_status(next, error))) {
+                std::optional<fs::path> twin;
+                for (const fs::directory_entry &entry : fs::directory_iterator(current, error)) {
+                    std::error_code kind;
+                    if (entry.is_directory(kind) &&
+                        sameIgnoringCase(entry.path().filename().string(), component.string())) {
+                        twin = entry.path().filename();
+                        break;
+                    }
+                }
+                if (!twin) {
+                    return true; // the folder is the first of its name: nothing to share
+                }
+                fs::create_symlink(*twin, next, error);
+                if (error) {
+                    errors.push_back("Unable to link '" + next.string() + "' to '" + twin->string() +
+                                     "': " + error.message());
+                    return false;
+                }
+            }
+            current = next;
+        }
+        return true;
+    }
+    return true;
+}
+
 bool carryOut(const XAStandInBuildStep &step, std::vector<std::string> &errors) {
     switch (step.effect) {
     case XAProductEffect::None:
@@ -125,7 +176,8 @@ bool carryOut(const XAStandInBuildStep &step, std::vector<std::string> &errors) 
 } // namespace
 
 bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors) {
-    bool succeeded = true;
+    bool succeeded =
+        build.productsFolder.empty() || shareFolderDifferingInCase(build.productsFolder, build.buildRoots, errors);
     for (const std::string &folder : dryRun ? std::vector<std::string>() : build.productFolders) {
         succeeded = makeFolder(folder, errors) && succeeded;
     }

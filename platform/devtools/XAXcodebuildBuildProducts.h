@@ -7,7 +7,8 @@
 // lays out what the target's users compile against: its public and private headers as links to the project's files
 // and a framework's module map, so that the targets built after it find <Name/Header.h> and `@import Name;` under
 // the built products folder as they would after a real build, and the module maps it writes for the modules of the
-// local Swift packages it uses.
+// local Swift packages it uses. As on macOS, whose file system ignores case, a products folder whose name differs only
+// in case from one an earlier target of the build made is that folder (a link to it).
 
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 

@@ -83,6 +83,7 @@ public:
         build_.aggregate = isa && *isa == "PBXAggregateTarget";
         build_.completionFolder = completionFolder();
         build_.buildRoots = {setting("OBJROOT"), setting("SYMROOT")};
+        build_.productsFolder = setting("BUILT_PRODUCTS_DIR");
         build_.projectHeaderFolders = project.headerFolders();
     }
 

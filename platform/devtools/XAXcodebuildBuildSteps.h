@@ -84,6 +84,8 @@ struct XAStandInTargetBuild {
     std::string completionFolder;
     // The build's intermediates and products folders (OBJROOT, SYMROOT), which its compile lines name.
     std::vector<std::string> buildRoots;
+    // The folder the target's products go to and its compile lines search (BUILT_PRODUCTS_DIR).
+    std::string productsFolder;
     // The prefix header each precompiled header's -include names stands for: include path -> prefix header.
     std::map<std::string, std::string> prefixHeaderSources;
 };

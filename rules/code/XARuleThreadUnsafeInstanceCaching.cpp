@@ -1,19 +1,23 @@
 // Globals and static variables that hold an instance of a class that is not safe to use from several threads: every
 // thread shares the cached instance. Code of a UIKit or AppKit class runs on the main thread only and is exempt, as
-// is a declaration guarded by @synchronized, and a static variable whose every use is guarded or in such code; so is
-// a static variable of a function that is filled inside the function's dispatch_once() and otherwise only returned, as
-// a type without the mutable class (a table built once and then only read: reading from several threads is safe). The
-// formatter classes are documented as thread safe from iOS 7, so they are reported only for iOS targets that still
-// support an earlier version.
+// is a declaration guarded by @synchronized, and a static variable whose every use is guarded, in such code, in a block
+// that a serial queue runs (the main queue, or one the file creates serial) or in the dispatch_once() that creates it;
+// so is a static variable of a function that is filled inside the function's dispatch_once() and otherwise only
+// returned, as a type without the mutable class (a table built once and then only read: reading from several threads is
+// safe). The formatter classes are documented as thread safe from iOS 7, so they are reported only for iOS targets that
+// still support an earlier version.
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
+#include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "codemodel/clang/XAVariableDeclarations.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -189,8 +193,9 @@ private:
     }
 
     // A static variable declared outside a lock (at file scope, say) whose every use in its file lies inside
-    // @synchronized or in code of a UIKit or AppKit class: each thread that reaches the instance holds the lock or is
-    // the main thread. A variable without any use is still reported.
+    // @synchronized, in a block that a serial queue runs, in a dispatch_once() or in code of a UIKit or AppKit class:
+    // each thread that reaches the instance holds the lock, runs the queue's blocks one at a time, runs once or is the
+    // main thread. A variable without any use is still reported.
     static bool isOnlyUsedSafely(CXCursor declaration) {
         const XALibclangFunctions &clang = XALibclang::fn();
         if (clang.clang_Cursor_getStorageClass(declaration) != CX_SC_Static) {
@@ -210,7 +215,8 @@ private:
                 return CXChildVisit_Continue;
             }
             XAVisitChildren(child, [&](CXCursor descendant) {
-                if (descendant.kind == CXCursor_ObjCAtSynchronizedStmt) {
+                if (descendant.kind == CXCursor_ObjCAtSynchronizedStmt || isCallOfOnce(descendant) ||
+                    isSubmissionToSerialQueue(descendant, unit, file)) {
                     used = used || refersTo(descendant, variable);
                     return CXChildVisit_Continue;
                 }
@@ -223,6 +229,83 @@ private:
             return unsafeUse ? CXChildVisit_Break : CXChildVisit_Continue;
         });
         return used && !unsafeUse;
+    }
+
+    static bool isCallOfOnce(CXCursor cursor) {
+        return XAIsCallToFunction("dispatch_once", true, cursor) || XAIsCallToFunction("_dispatch_once", true, cursor);
+    }
+
+    // A call that hands a block to a serial queue: dispatch_sync, dispatch_async, dispatch_after or their barrier forms
+    // on the main queue or on a variable that holds only serial queues that the file creates.
+    static bool isSubmissionToSerialQueue(CXCursor cursor, CXCursor unit, CXFile file) {
+        static constexpr std::array<std::string_view, 5> submissions = {
+            "dispatch_sync", "dispatch_async", "dispatch_barrier_sync", "dispatch_barrier_async", "dispatch_after"};
+        const auto submission = std::find_if(submissions.begin(), submissions.end(), [&](std::string_view name) {
+            return XAIsCallToFunction(name, true, cursor);
+        });
+        if (submission == submissions.end()) {
+            return false;
+        }
+        const XALibclangFunctions &clang = XALibclang::fn();
+        const unsigned queueIndex = *submission == "dispatch_after" ? 1 : 0;
+        if (clang.clang_Cursor_getNumArguments(cursor) <= static_cast<int>(queueIndex)) {
+            return false;
+        }
+        const CXCursor queue = XAStripParensCastsAndUnexposed(clang.clang_Cursor_getArgument(cursor, queueIndex));
+        if (XAIsCallToFunction("dispatch_get_main_queue", true, queue)) {
+            return true;
+        }
+        return queue.kind == CXCursor_DeclRefExpr &&
+               holdsOnlySerialQueues(clang.clang_getCanonicalCursor(clang.clang_getCursorReferenced(queue)), unit,
+                                     file);
+    }
+
+    // Whether every value the file gives the queue variable (in its declaration or by assignment) is a queue that
+    // dispatch_queue_create makes serial (with a NULL or DISPATCH_QUEUE_SERIAL attribute), and there is one.
+    static bool holdsOnlySerialQueues(CXCursor queueVariable, CXCursor unit, CXFile file) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        if (XAIsNullCursor(queueVariable) || queueVariable.kind != CXCursor_VarDecl) {
+            return false;
+        }
+        bool created = false;
+        bool other = false;
+        const auto value = [&](CXCursor expression) {
+            if (isCreationOfSerialQueue(XAStripParensCastsAndUnexposed(expression))) {
+                created = true;
+            } else {
+                other = true;
+            }
+        };
+        XAVisitChildren(unit, [&](CXCursor child) {
+            if (XACursorExtentStart(child).file != file) {
+                return CXChildVisit_Continue;
+            }
+            if (child.kind == CXCursor_VarDecl &&
+                clang.clang_equalCursors(clang.clang_getCanonicalCursor(child), queueVariable)) {
+                XAVisitChildren(child, [&](CXCursor initializer) {
+                    if (clang.clang_isExpression(initializer.kind)) {
+                        value(initializer);
+                    }
+                    return CXChildVisit_Continue;
+                });
+            } else if (child.kind == CXCursor_BinaryOperator &&
+                       XABinaryOperatorKind(child) == XABinaryOperatorKindAssign &&
+                       isReferenceTo(XAStripParensCastsAndUnexposed(XAChildAtIndex(child, 0)), queueVariable)) {
+                value(XAChildAtIndex(child, 1));
+            }
+            return other ? CXChildVisit_Break : CXChildVisit_Recurse;
+        });
+        return created && !other;
+    }
+
+    static bool isCreationOfSerialQueue(CXCursor expression) {
+        if (!XAIsCallToFunction("dispatch_queue_create", true, expression) ||
+            XALibclang::fn().clang_Cursor_getNumArguments(expression) != 2) {
+            return false;
+        }
+        const std::string attribute =
+            XACursorSourceText(XALibclang::fn().clang_Cursor_getArgument(expression, 1)).value_or("");
+        return attribute == "NULL" || attribute == "nil" || attribute == "0" || attribute == "DISPATCH_QUEUE_SERIAL";
     }
 
     // Whether the cursor is an expression that names the variable.

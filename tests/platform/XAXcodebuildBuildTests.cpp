@@ -1414,6 +1414,96 @@ TEST(XcodebuildBuildLogTest, PathsWithBlanksPerFileFlagsCyclesAndOtherProjects) 
     EXPECT_EQ(touches.front()->inputPath(), products.symroot() + "/Debug-iphoneos/A.app");
 }
 
+namespace {
+
+// A framework's project and a viewer's project that builds it, as a crash reporter's tools do: each sets
+// EFFECTIVE_PLATFORM_NAME, spelled differently.
+class CaseTwinProjects {
+public:
+    CaseTwinProjects(const std::string &frameworkPlatformName, const std::string &viewerPlatformName) {
+        writeFile(folder() + "/Reporter/Reporter.h", "int RPReport(void);\n");
+        writeFile(folder() + "/Viewer/main.m",
+                  "#import <Reporter/Reporter.h>\nint main(void) { return RPReport(); }\n");
+        writeFile(
+            folder() + "/Reporter.xcodeproj/project.pbxproj",
+            project("R0 = {isa = PBXProject; buildConfigurationList = L0; mainGroup = G0; targets = (TR); };\n"
+                    "G0 = {isa = PBXGroup; children = (FH); sourceTree = \"<group>\"; };\n"
+                    "FH = {isa = PBXFileReference; lastKnownFileType = sourcecode.c.h; path = Reporter/Reporter.h; "
+                    "sourceTree = \"<group>\"; };\n"
+                    "BH = {isa = PBXBuildFile; fileRef = FH; settings = {ATTRIBUTES = (Public, ); }; };\n"
+                    "PH = {isa = PBXHeadersBuildPhase; files = (BH); };\n"
+                    "TR = {isa = PBXNativeTarget; buildConfigurationList = LT; buildPhases = (PH); name = Reporter; "
+                    "productType = \"com.apple.product-type.framework\"; };\n" +
+                        configurations("L0", "C0", "SDKROOT = macosx;") +
+                        configurations("LT", "CT",
+                                       "PRODUCT_NAME = Reporter; EFFECTIVE_PLATFORM_NAME = \"" + frameworkPlatformName +
+                                           "\";"),
+                    "R0"));
+        writeFile(
+            folder() + "/Viewer.xcodeproj/project.pbxproj",
+            project(
+                "V0 = {isa = PBXProject; buildConfigurationList = L0; mainGroup = G0; targets = (TV); };\n"
+                "G0 = {isa = PBXGroup; children = (FM, FP); sourceTree = \"<group>\"; };\n"
+                "FM = {isa = PBXFileReference; lastKnownFileType = sourcecode.c.objc; path = Viewer/main.m; "
+                "sourceTree = \"<group>\"; };\n"
+                "FP = {isa = PBXFileReference; lastKnownFileType = \"wrapper.pb-project\"; "
+                "path = Reporter.xcodeproj; sourceTree = \"<group>\"; };\n"
+                "BM = {isa = PBXBuildFile; fileRef = FM; };\n"
+                "PS = {isa = PBXSourcesBuildPhase; files = (BM); };\n"
+                "TV = {isa = PBXNativeTarget; buildConfigurationList = LT; buildPhases = (PS); "
+                "dependencies = (DR); name = Viewer; productType = \"com.apple.product-type.application\"; };\n"
+                "DR = {isa = PBXTargetDependency; targetProxy = XP; };\n"
+                "XP = {isa = PBXContainerItemProxy; containerPortal = FP; proxyType = 1; "
+                "remoteGlobalIDString = TR; remoteInfo = Reporter; };\n" +
+                    configurations("L0", "C0", "SDKROOT = macosx;") +
+                    configurations("LT", "CT",
+                                   "PRODUCT_NAME = Viewer; EFFECTIVE_PLATFORM_NAME = \"" + viewerPlatformName + "\";"),
+                "V0"));
+    }
+    std::string folder() const { return temporary_.path() + "/Tools"; }
+
+private:
+    static std::string configurations(const std::string &list, const std::string &configuration,
+                                      const std::string &settings) {
+        return list + " = {isa = XCConfigurationList; buildConfigurations = (" + configuration +
+               "); defaultConfigurationName = Release; };\n" + configuration +
+               " = {isa = XCBuildConfiguration; buildSettings = {" + settings + "}; name = Release; };\n";
+    }
+
+    static std::string project(const std::string &objects, const std::string &root) {
+        return "// !$*UTF8*$!\n{\narchiveVersion = 1;\nobjectVersion = 46;\nobjects = {\n" + objects +
+               "};\nrootObject = " + root + ";\n}\n";
+    }
+
+    TemporaryFolder temporary_;
+};
+
+} // namespace
+
+// On macOS's file system, which ignores case, "Release-macosx" and "Release-MacOSX" are one folder: the viewer finds
+// the framework its dependency built there. The build makes the later spelling a link to the folder the first made.
+TEST(XcodebuildBuildProductsTest, ProductsFoldersDifferingOnlyInCaseAreOneFolder) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"-macosx", "-MacOSX"}, {"-MacOSX", "-macosx"}, {"-macosx", "-macosx"}};
+    for (const auto &[frameworkPlatformName, viewerPlatformName] : cases) {
+        SCOPED_TRACE(frameworkPlatformName + " " + viewerPlatformName);
+        CaseTwinProjects projects(frameworkPlatformName, viewerPlatformName);
+        ProductsFolder products;
+        BuildRun run = runBuild(projectRequest(projects.folder() + "/Viewer.xcodeproj", {"Viewer"}, "Release"),
+                                products, projects.folder());
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        const std::string viewerProducts = products.symroot() + "/Release" + viewerPlatformName;
+        const XABuildStep *main =
+            stepWithInput(run.stepsOf("Viewer", "Viewer"), "CompileC", projects.folder() + "/Viewer/main.m");
+        ASSERT_TRUE(main) << run.output.standardOutput;
+        EXPECT_TRUE(containsSequence(toolLine(*main, "clang"), {"-F" + viewerProducts}))
+            << joined(toolLine(*main, "clang"));
+        const std::string header = viewerProducts + "/Reporter.framework/Headers/Reporter.h";
+        EXPECT_TRUE(fs::is_regular_file(header)) << header;
+        EXPECT_EQ(fs::is_symlink(viewerProducts), frameworkPlatformName != viewerPlatformName);
+    }
+}
+
 TEST(XcodebuildBuildLogTest, ArgumentsAreEscapedAsTheLogReaderSplitsThem) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"plain", "plain"},

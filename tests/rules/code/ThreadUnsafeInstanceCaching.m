@@ -169,3 +169,33 @@ static NSMutableArray *visibleToasts = nil;
     entries[key] = value;
 }
 @end
+
+//--- one used only in its dispatch_once() and in blocks that serial queues run is not reported, one a concurrent queue uses is
+@interface NonceStore : NSObject
+@end
+@implementation NonceStore
+static dispatch_queue_t nonceQueue;
+static NSMutableArray *nonces;
+static dispatch_queue_t workQueue;
+↓static NSMutableArray *jobs;
++ (void)initialize {
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        nonceQueue = dispatch_queue_create("nonces", NULL);
+        nonces = [[NSMutableArray alloc] init];
+        workQueue = dispatch_queue_create("work", DISPATCH_QUEUE_CONCURRENT);
+        jobs = [[NSMutableArray alloc] init];
+    });
+}
++ (void)remember:(NSString *)nonce {
+    dispatch_async(nonceQueue, ^{ [nonces addObject:nonce]; });
+    dispatch_after(dispatch_time(DISPATCH_TIME_NOW, 1), nonceQueue, ^{ [nonces removeObject:nonce]; });
+    dispatch_async(dispatch_get_main_queue(), ^{ [nonces removeAllObjects]; });
+    dispatch_async(workQueue, ^{ [jobs addObject:nonce]; });
+}
++ (BOOL)knows:(NSString *)nonce {
+    __block BOOL known = NO;
+    dispatch_sync(nonceQueue, ^{ known = [nonces containsObject:nonce]; });
+    return known;
+}
+@end
