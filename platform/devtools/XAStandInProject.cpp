@@ -135,6 +135,24 @@ std::vector<std::string> XAStandInProject::referencedPackageFolders() const {
             folders.insert(xa_stringByStandardizingPath(folder.string()));
         }
     }
+    // The local packages of the project's package references (relative to the project's folder): Xcode resolves a
+    // product that names no package among them as well, wherever they lie.
+    XAPbxprojElement reader(std::string(), data_);
+    const XAValue *root = reader.pbx_projectRootObject();
+    const XAValue *references = root ? root->get("packageReferences") : nullptr;
+    static const XAValue::Array kNone;
+    for (const XAValue &id : references && references->array() ? *references->array() : kNone) {
+        const XAValue *reference = id.string() ? reader.pbx_dictForID(*id.string()) : nullptr;
+        const std::string *isa = reference ? reference->stringForKey("isa") : nullptr;
+        const std::string *path = reference ? reference->stringForKey("relativePath") : nullptr;
+        std::error_code error;
+        const std::filesystem::path folder =
+            path ? std::filesystem::path(this->folder()) / *path : std::filesystem::path();
+        if (isa && *isa == "XCLocalSwiftPackageReference" && path &&
+            std::filesystem::is_regular_file(folder / "Package.swift", error)) {
+            folders.insert(xa_stringByStandardizingPath(folder.string()));
+        }
+    }
     return {folders.begin(), folders.end()};
 }
 

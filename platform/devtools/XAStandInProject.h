@@ -50,7 +50,8 @@ public:
     // The folders that hold them, absolute, each once.
     std::vector<std::string> headerFolders() const;
     // The folders of Swift packages that the project's file references name (a package folder dragged into the
-    // project, as Xcode added local packages before package references), absolute, each once, in order.
+    // project, as Xcode added local packages before package references) or its local package references list,
+    // absolute, each once, in order.
     std::vector<std::string> referencedPackageFolders() const;
     // The disk path of a configuration's base .xcconfig file; no value when it has none.
     static std::optional<std::string> baseConfigurationPath(const XAProjectBuildConfiguration &configuration);

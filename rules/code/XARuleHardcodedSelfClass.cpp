@@ -1,6 +1,7 @@
 // A class that sends messages to its own class object by name ([Foo alloc] inside Foo): a subclass then gets an
 // instance of Foo where it expects one of its own, so self should receive the message.
 
+#include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAMessageSends.h"
@@ -51,7 +52,10 @@ struct XARuleHardcodedSelfClass : XACursorRule<XARuleHardcodedSelfClass> {
             return {};
         }
         const std::optional<std::string> className = ownClassNamedAsReceiver(cursor);
-        if (!className || isInBlockThatRebindsSelf(cursor) || isInInitialize(cursor)) {
+        // A message that a macro writes names the class for the macro's user, who does not write it (KIF's
+        // `system` stands for [KIFSystemTestActor actorInFile:...], in its tests' categories of that actor too).
+        if (!className || isInBlockThatRebindsSelf(cursor) || isInInitialize(cursor) ||
+            XACursorIsInMacroExpansion(cursor)) {
             return {};
         }
         if (boolForOption(kCheckOnlyFactoryMethods, context) && !isInFactoryMethodOfClass(cursor, *className)) {

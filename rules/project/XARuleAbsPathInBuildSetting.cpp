@@ -28,9 +28,11 @@ std::vector<XARegex> compiledPatterns(std::initializer_list<const char *> patter
     return regexes;
 }
 
+// Installation and runpath search paths name folders of the machine the product runs on, not of the developer's:
+// /Developer/Library/Frameworks is where a test runner finds XCTest on a device.
 const std::vector<XARegex> &neverCheckedSettingPatterns() {
     static const std::vector<XARegex> patterns =
-        compiledPatterns({"^(INSTALL_PATH)$", "^(SYSTEM|APPLE_INTERNAL|DEVELOPER|USER)_"});
+        compiledPatterns({"^(INSTALL_PATH|LD_RUNPATH_SEARCH_PATHS)$", "^(SYSTEM|APPLE_INTERNAL|DEVELOPER|USER)_"});
     return patterns;
 }
 

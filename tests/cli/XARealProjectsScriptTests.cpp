@@ -671,6 +671,31 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
     }
 }
 
+// A header of a static library that a project of the folder builds (libGlue.a: <Glue/Glue.h>) is laid out by that
+// build, a missing project file; but where the target's project links a framework of that name installed on the
+// machine (OCMock's ArcExample links /Library/Frameworks/OCMock.framework), the header is that framework's, a missing
+// dependency.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfAnInstalledFrameworkAsAMissingDependency) {
+    struct Case {
+        const char *name;
+        std::string references;
+        const char *expected;
+    };
+    const std::string archive = "/* libGlue.a */ = {isa = PBXFileReference; explicitFileType = archive.ar; "
+                                "path = libGlue.a; sourceTree = BUILT_PRODUCTS_DIR; };";
+    const Case cases[] = {
+        {"installed", archive + "\n\t\t3F000000000000000000000F /* Glue.framework */ = {isa = PBXFileReference; "
+                                "lastKnownFileType = wrapper.framework; name = Glue.framework; "
+                                "path = /Library/Frameworks/Glue.framework; sourceTree = \"<absolute>\"; };",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"built", archive, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        expectAppReportWithFileAndInclude(testCase.references, "Glue/Glue.h", testCase.expected);
+    }
+}
+
 // The generated Swift header of a framework that the project links from outside its products (a Carthage build's
 // Dnd.framework: <Dnd/Dnd-Swift.h>) is that framework's, a missing dependency; the generated header of the target's own
 // module, or one spelt in the folder of a framework the folder builds (Kit), is a missing project file.

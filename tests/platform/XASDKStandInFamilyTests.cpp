@@ -1837,6 +1837,53 @@ NSDecimalNumber *TDTotal(NSArray<NSString *> *prices, TDArchiveWatcher *watcher)
     return NSDecimalIsNotANumber(&value) ? [NSDecimalNumber notANumber] : total;
 }
 )"},
+        // A registry of live objects kept as opaque pointers without reference counting (OCMock's pass-by-reference
+        // setters), through the older C functions of hash tables.
+        {"HashTableOfOpaquePointersThroughItsFunctions",
+         {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", false, false, {}}, R"(
+#import <Foundation/Foundation.h>
+
+static NSHashTable *TDLiveSetters = NULL;
+
+@interface TDSetter : NSObject
+@end
+
+@implementation TDSetter
++ (void)initialize {
+    if (self == [TDSetter class]) {
+        TDLiveSetters = [[NSHashTable hashTableWithOptions:NSPointerFunctionsOpaqueMemory |
+                                                           NSPointerFunctionsOpaquePersonality] retain];
+    }
+}
++ (BOOL)isSetter:(void *)pointer {
+    @synchronized(TDLiveSetters) {
+        return NSHashGet(TDLiveSetters, pointer) != NULL;
+    }
+}
+- (instancetype)init {
+    if ((self = [super init])) {
+        @synchronized(TDLiveSetters) {
+            NSHashInsertKnownAbsent(TDLiveSetters, self);
+            if (NSHashInsertIfAbsent(TDLiveSetters, self) == NULL) NSLog(@"%@", NSStringFromHashTable(TDLiveSetters));
+        }
+    }
+    return self;
+}
+- (void)dealloc {
+    @synchronized(TDLiveSetters) {
+        NSHashRemove(TDLiveSetters, self);
+    }
+    [super dealloc];
+}
++ (NSUInteger)countLive {
+    NSUInteger seen = 0;
+    NSHashEnumerator enumerator = NSEnumerateHashTable(TDLiveSetters);
+    while (NSNextHashEnumeratorItem(&enumerator) != NULL) seen++;
+    NSEndHashTableEnumeration(&enumerator);
+    return seen == NSCountHashTable(TDLiveSetters) ? seen : NSAllHashTableObjects(TDLiveSetters).count;
+}
+@end
+)"},
         {"MessageForwardingAtomicsAndBackgroundReads", on("iPhoneOS", "armv7-apple-ios9.0"), R"(
 #import <Foundation/Foundation.h>
 #import <objc/runtime.h>

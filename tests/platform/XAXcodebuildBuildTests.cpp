@@ -1024,40 +1024,59 @@ TEST(XcodebuildBuildTest, LocalSwiftPackagesPutTheirPublicHeaderFoldersOnTheComp
 }
 
 // Before package references, a local package was a package folder dragged into the project: a file reference to the
-// folder, wherever it lies, and products that name no package. The product is found in that folder as in the
-// packages below the project's.
+// folder, wherever it lies, and products that name no package. Since Xcode 15 a local package added to the project is
+// a package reference whose products name no package either (KIF's example projects reach the package four folders
+// up). Either way the product is found in that folder as in the packages below the project's.
 TEST(XcodebuildBuildTest, PackageFoldersTheProjectReferencesProvideTheirProducts) {
-    TemporaryFolder copy;
-    const std::string folder = copy.path() + "/LocalPackages";
-    fs::copy(sourceFolder("tests/fixtures/projects/LocalPackages"), folder, fs::copy_options::recursive);
-    fs::create_directory(folder + "/Examples");
-    fs::rename(folder + "/App.xcodeproj", folder + "/Examples/App.xcodeproj");
-    const std::string pbxproj = folder + "/Examples/App.xcodeproj/project.pbxproj";
-    std::string text = *XAContentsOfFile(pbxproj, nullptr);
-    for (const auto &[from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"path = App; sourceTree", "path = ../App; sourceTree"},
-             {"relativePath = Vendor/Kits;", "relativePath = ../Vendor/Kits;"},
-             {"children = (680000000000000000000001, 680000000000000000000002, );",
-              "children = (680000000000000000000001, 680000000000000000000002, 6F0000000000000000000003, );"},
-             {"objects = {", "objects = {\n\t\t6F0000000000000000000003 /* Greeting */ = {isa = PBXFileReference; "
-                             "lastKnownFileType = wrapper; name = Greeting; path = ../Packages/Greeting; "
-                             "sourceTree = \"<group>\"; };"}}) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
+    struct Case {
+        const char *name;
+        std::vector<std::pair<std::string, std::string>> edits;
+    };
+    const std::vector<Case> cases = {
+        {"a file reference to the package folder",
+         {{"children = (680000000000000000000001, 680000000000000000000002, );",
+           "children = (680000000000000000000001, 680000000000000000000002, 6F0000000000000000000003, );"},
+          {"objects = {", "objects = {\n\t\t6F0000000000000000000003 /* Greeting */ = {isa = PBXFileReference; "
+                          "lastKnownFileType = wrapper; name = Greeting; path = ../Packages/Greeting; "
+                          "sourceTree = \"<group>\"; };"}}},
+        {"a local package reference of the project",
+         {{"packageReferences = (6E0000000000000000000001, ",
+           "packageReferences = (6E0000000000000000000003, 6E0000000000000000000001, "},
+          {"objects = {", "objects = {\n\t\t6E0000000000000000000003 /* XCLocalSwiftPackageReference "
+                          "\"../Packages/Greeting\" */ = {isa = XCLocalSwiftPackageReference; "
+                          "relativePath = ../Packages/Greeting; };"}}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TemporaryFolder copy;
+        const std::string folder = copy.path() + "/LocalPackages";
+        fs::copy(sourceFolder("tests/fixtures/projects/LocalPackages"), folder, fs::copy_options::recursive);
+        fs::create_directory(folder + "/Examples");
+        fs::rename(folder + "/App.xcodeproj", folder + "/Examples/App.xcodeproj");
+        const std::string pbxproj = folder + "/Examples/App.xcodeproj/project.pbxproj";
+        std::string text = *XAContentsOfFile(pbxproj, nullptr);
+        std::vector<std::pair<std::string, std::string>> edits = {
+            {"path = App; sourceTree", "path = ../App; sourceTree"},
+            {"relativePath = Vendor/Kits;", "relativePath = ../Vendor/Kits;"}};
+        edits.insert(edits.end(), testCase.edits.begin(), testCase.edits.end());
+        for (const auto &[from, to] : edits) {
+            const std::size_t at = text.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at, from.size(), to);
+        }
+        std::ofstream(pbxproj, std::ios::trunc) << text;
+        ProductsFolder products;
+        BuildRun run = runBuild(projectRequest(folder + "/Examples/App.xcodeproj", {"App"}, "Debug"), products,
+                                folder + "/Examples");
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("App", "App"), "CompileC");
+        ASSERT_EQ(compiles.size(), 1u);
+        const std::vector<std::string> line = toolLine(*compiles.front(), "clang");
+        EXPECT_TRUE(containsSequence(line, {"-I" + folder + "/Vendor/Kits/Sources/Sound-Tones/include",
+                                            "-I" + folder + "/Packages/Greeting/Sources/Greeting/include",
+                                            "-I" + folder + "/Packages/Common/Sources/Common/include"}))
+            << joined(line);
     }
-    std::ofstream(pbxproj, std::ios::trunc) << text;
-    ProductsFolder products;
-    BuildRun run =
-        runBuild(projectRequest(folder + "/Examples/App.xcodeproj", {"App"}, "Debug"), products, folder + "/Examples");
-    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
-    const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("App", "App"), "CompileC");
-    ASSERT_EQ(compiles.size(), 1u);
-    const std::vector<std::string> line = toolLine(*compiles.front(), "clang");
-    EXPECT_TRUE(containsSequence(line, {"-I" + folder + "/Vendor/Kits/Sources/Sound-Tones/include",
-                                        "-I" + folder + "/Packages/Greeting/Sources/Greeting/include",
-                                        "-I" + folder + "/Packages/Common/Sources/Common/include"}))
-        << joined(line);
 }
 
 // Each module of a local package is named to the compiler by its module map: the package's own, else one the build

@@ -56,6 +56,13 @@
 + (instancetype)made { return [NSString string]; }
 @end
 
+//--- a message that a macro writes is not reported (KIF's tests step their actors through its `system` macro)
+#define FOOActor [Foo new]
+@implementation Foo (Steps)
+- (void)stepA { (void)FOOActor; }
+- (id)stepB { return ↓[Foo new]; }
+@end
+
 //--- only allocations when asked
 | options: {"warnOnlyAboutAlloc": true}
 @implementation Foo

@@ -25,3 +25,8 @@ void f(void);
 // expect-info: /Users/dev/Libs
 // expect-nofile: id=HEADER_SEARCH_PATHS
 // expect-info: /usr/local/include
+
+//--- runpath search paths, folders of the device the product runs on, are not reported
+| options: {"allowedPathRegexes": ["^/(Users|usr|opt|Library)/"]}
+// WebDriverAgent's runner finds XCTest in /Developer/Library/Frameworks on a device.
+void f(void);

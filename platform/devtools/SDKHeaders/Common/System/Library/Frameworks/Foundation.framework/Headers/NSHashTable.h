@@ -46,4 +46,28 @@ API_AVAILABLE(macos(10.5), ios(6.0))
 
 @end
 
+/* The older C functions over a hash table of plain pointers, made with pointer options (or their callbacks). */
+
+typedef struct {
+    NSUInteger _pi;
+    NSUInteger _si;
+    void *_Nullable _bs;
+} NSHashEnumerator;
+
+FOUNDATION_EXPORT void NSFreeHashTable(NSHashTable *table);
+FOUNDATION_EXPORT void NSResetHashTable(NSHashTable *table);
+FOUNDATION_EXPORT BOOL NSCompareHashTables(NSHashTable *table1, NSHashTable *table2);
+FOUNDATION_EXPORT NSHashTable *NSCopyHashTableWithZone(NSHashTable *table, NSZone *_Nullable zone);
+FOUNDATION_EXPORT void *_Nullable NSHashGet(NSHashTable *table, const void *_Nullable pointer);
+FOUNDATION_EXPORT void NSHashInsert(NSHashTable *table, const void *_Nullable pointer);
+FOUNDATION_EXPORT void NSHashInsertKnownAbsent(NSHashTable *table, const void *_Nullable pointer);
+FOUNDATION_EXPORT void *_Nullable NSHashInsertIfAbsent(NSHashTable *table, const void *_Nullable pointer);
+FOUNDATION_EXPORT void NSHashRemove(NSHashTable *table, const void *_Nullable pointer);
+FOUNDATION_EXPORT NSHashEnumerator NSEnumerateHashTable(NSHashTable *table);
+FOUNDATION_EXPORT void *_Nullable NSNextHashEnumeratorItem(NSHashEnumerator *enumerator);
+FOUNDATION_EXPORT void NSEndHashTableEnumeration(NSHashEnumerator *enumerator);
+FOUNDATION_EXPORT NSUInteger NSCountHashTable(NSHashTable *table);
+FOUNDATION_EXPORT NSString *NSStringFromHashTable(NSHashTable *table);
+FOUNDATION_EXPORT NSArray *NSAllHashTableObjects(NSHashTable *table);
+
 NS_ASSUME_NONNULL_END
