@@ -2154,6 +2154,16 @@ double TDBusyShare(void) {
            host.cpu_ticks[CPU_STATE_IDLE];
 }
 )"},
+        // A unit test of an SDK that imports the atomic operations alone, as a submodule of libkern's.
+        {"AtomicOperationsImportedAsTheirOwnSubmodule",
+         withModules(on("iPhoneSimulator", "x86_64-apple-ios9.0-simulator")), R"(
+@import Foundation;
+@import Darwin.libkern.OSAtomic;
+
+static volatile int32_t TDDeallocations = 0;
+
+int32_t TDCountDeallocation(void) { return OSAtomicIncrement32Barrier(&TDDeallocations); }
+)"},
         {"MachHeadersImportedOneByOneAsSubmodules", withModules(onMac()), R"(
 @import Foundation;
 @import Darwin.sys.sysctl;
