@@ -2070,6 +2070,37 @@ BOOL TDInspect(Protocol *protocol, Class cls, NSURL *bundleURL, NSPoint mouse) {
            size.width > 0 && NSSizeFromCGSize(size).height > 0 && values.count > 0;
 }
 )"},
+        // A leak detector's stack checker in Objective-C++: the virtual-memory types taken from their own header,
+        // and the POSIX thread of each Mach thread it suspends.
+        {"StackCheckerSuspendsTheThreadsOfItsTask", on("iPhoneOS", "arm64-apple-ios9.0", "objective-c++"), R"(
+#import <Foundation/Foundation.h>
+#import <mach/mach.h>
+#import <mach/vm_types.h>
+#import <pthread.h>
+#include <vector>
+
+struct TDStackRange {
+    vm_address_t start;
+    vm_size_t size;
+};
+
+std::vector<TDStackRange> TDSuspendOtherThreads(void) {
+    std::vector<TDStackRange> ranges;
+    thread_act_array_t threads = NULL;
+    mach_msg_type_number_t count = 0;
+    if (task_threads(mach_task_self(), &threads, &count) != KERN_SUCCESS) return ranges;
+    for (mach_msg_type_number_t i = 0; i < count; i++) {
+        pthread_t thread = pthread_from_mach_thread_np(threads[i]);
+        if (thread == NULL || pthread_equal(thread, pthread_self())) continue;
+        if (thread_suspend(threads[i]) == KERN_SUCCESS) {
+            ranges.push_back({(vm_address_t)pthread_get_stackaddr_np(thread), pthread_get_stacksize_np(thread)});
+        }
+    }
+    vm_map_t task = mach_task_self();
+    vm_deallocate(task, (vm_address_t)threads, count * sizeof(thread_t));
+    return ranges;
+}
+)"},
         {"MallocZoneIntrospectionAndTaskInformation", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
 #include <mach/mach.h>
 #include <mach/vm_map.h>
