@@ -2071,9 +2071,10 @@ BOOL TDInspect(Protocol *protocol, Class cls, NSURL *bundleURL, NSPoint mouse) {
 }
 )"},
         // A leak detector's stack checker in Objective-C++: the virtual-memory types taken from their own header,
-        // and the POSIX thread of each Mach thread it suspends.
+        // the POSIX thread of each Mach thread it suspends, and malloc's own logging, which allocates nothing.
         {"StackCheckerSuspendsTheThreadsOfItsTask", on("iPhoneOS", "arm64-apple-ios9.0", "objective-c++"), R"(
 #import <Foundation/Foundation.h>
+#import <malloc/malloc.h>
 #import <mach/mach.h>
 #import <mach/vm_types.h>
 #import <pthread.h>
@@ -2094,6 +2095,8 @@ std::vector<TDStackRange> TDSuspendOtherThreads(void) {
         if (thread == NULL || pthread_equal(thread, pthread_self())) continue;
         if (thread_suspend(threads[i]) == KERN_SUCCESS) {
             ranges.push_back({(vm_address_t)pthread_get_stackaddr_np(thread), pthread_get_stacksize_np(thread)});
+        } else {
+            malloc_printf("Can't suspend thread:%u\n", threads[i]);
         }
     }
     vm_map_t task = mach_task_self();
