@@ -8,6 +8,7 @@
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
 
+#include <filesystem>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -47,8 +48,11 @@ private:
         std::unordered_map<std::string, const XCConfigFileStatement *> firstByKey;
         std::set<std::pair<std::string, std::uint64_t>> linesSeen;
         for (const XCConfigFileStatement &statement : statements) {
-            // A file included twice gives its lines twice; a line read again overwrites nothing of its own.
-            if (!linesSeen.emplace(statement.xcFilePath, statement.xcLineNumber).second) {
+            // A file included twice gives its lines twice; a line read again overwrites nothing of its own. A file
+            // reached through a parent folder ("Project/../Warnings.xcconfig" of an include of "../Common.xcconfig")
+            // is named as the file itself, so that its overwrite is one finding however it was reached.
+            const std::string path = std::filesystem::path(statement.xcFilePath).lexically_normal().string();
+            if (!linesSeen.emplace(path, statement.xcLineNumber).second) {
                 continue;
             }
             const auto [first, isFirst] = firstByKey.emplace(statement.xcKey, &statement);
@@ -60,10 +64,9 @@ private:
                                      "</code> defined in <filename>" +
                                      xa_escapedForXML(xa_lastPathComponent(earlier.xcFilePath)) + "</filename> (line " +
                                      std::to_string(earlier.xcLineNumber) + ")";
-            const auto positions =
-                XADiagnosticPosition::startAndEndPositionsForLine(statement.xcLineNumber, statement.xcFilePath);
+            const auto positions = XADiagnosticPosition::startAndEndPositionsForLine(statement.xcLineNumber, path);
             diagnostics.push_back(
-                diagnosticWithFile(statement.xcFilePath, positions ? std::optional(positions->first()) : std::nullopt,
+                diagnosticWithFile(path, positions ? std::optional(positions->first()) : std::nullopt,
                                    positions ? std::optional(positions->second()) : std::nullopt, std::nullopt,
                                    XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
                                    XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute));

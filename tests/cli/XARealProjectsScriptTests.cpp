@@ -160,35 +160,55 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
 
 // A target that links a product of a remote Swift package (never fetched here) misses the package's headers however
 // they are spelled: a header the project does not name is a missing dependency, one it names a missing project file.
-// A product of a package in the project's folder is no dependency to fetch: both are missing project files.
+// So does a target that links no package product when another target of the project links the remote package's (a
+// target left behind when the others took the dependency from the package). A product of a package in the project's
+// folder is no dependency to fetch: both are missing project files.
 TEST(XARealProjectsScriptTest, CountsAHeaderOfARemoteSwiftPackageAsAMissingDependency) {
     struct Case {
         const char *packageReference;
+        bool linkedByAnotherTarget;
         const char *expected;
     };
+    const char *const remote = "isa = XCRemoteSwiftPackageReference; repositoryURL = "
+                               "\"https://github.com/example/TaskKit.git\"; requirement = {kind = upToNextMajorVersion; "
+                               "minimumVersion = 1.10.0; };";
     const Case cases[] = {
-        {"isa = XCRemoteSwiftPackageReference; repositoryURL = \"https://github.com/example/TaskKit.git\"; "
-         "requirement = {kind = upToNextMajorVersion; minimumVersion = 1.10.0; };",
-         "missing project file 1, missing dependency 1, "},
-        {"isa = XCLocalSwiftPackageReference; relativePath = TaskKit;", "missing project file 2, missing dependency 0, "},
+        {remote, false, "missing project file 1, missing dependency 1, "},
+        {remote, true, "missing project file 1, missing dependency 1, "},
+        {"isa = XCLocalSwiftPackageReference; relativePath = TaskKit;", false,
+         "missing project file 2, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
-        SCOPED_TRACE(testCase.packageReference);
+        SCOPED_TRACE(std::string(testCase.packageReference) + (testCase.linkedByAnotherTarget ? " (Tool)" : " (App)"));
         TemporaryFolder folder;
         copyModuleFramework(folder.path());
         const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-        replaceInFile(project, "dependencies = (); name = App; ",
-                      "dependencies = (); name = App; packageProductDependencies = (3F000000000000000000000C /* "
-                      "TaskKit */, ); ");
-        replaceInFile(project, "\t};\n\trootObject",
-                      "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
-                      "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
-                      "\t\t3F000000000000000000000B /* TaskKit */ = {" +
-                          std::string(testCase.packageReference) +
-                          " };\n"
-                          "\t\t3F000000000000000000000C /* TaskKit */ = {isa = XCSwiftPackageProductDependency; "
-                          "package = 3F000000000000000000000B /* TaskKit */; productName = TaskKit; };\n"
-                          "\t};\n\trootObject");
+        std::string objects = "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+                              "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                              "\t\t3F000000000000000000000B /* TaskKit */ = {" +
+                              std::string(testCase.packageReference) +
+                              " };\n"
+                              "\t\t3F000000000000000000000C /* TaskKit */ = {isa = XCSwiftPackageProductDependency; "
+                              "package = 3F000000000000000000000B /* TaskKit */; productName = TaskKit; };\n";
+        if (testCase.linkedByAnotherTarget) {
+            // A command-line tool without sources that links the product; the app links nothing of the package.
+            objects += "\t\t3A0000000000000000000002 /* Tool */ = {isa = PBXNativeTarget; buildConfigurationList = "
+                       "370000000000000000000003; buildPhases = (); buildRules = (); dependencies = (); name = Tool; "
+                       "packageProductDependencies = (3F000000000000000000000C /* TaskKit */, ); productName = Tool; "
+                       "productType = \"com.apple.product-type.tool\"; };\n"
+                       "\t\t350000000000000000000003 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = "
+                       "{PRODUCT_NAME = \"$(TARGET_NAME)\"; }; name = Debug; };\n"
+                       "\t\t370000000000000000000003 /* Build configuration list for PBXNativeTarget \"Tool\" */ = "
+                       "{isa = XCConfigurationList; buildConfigurations = (350000000000000000000003, ); "
+                       "defaultConfigurationIsVisible = 0; defaultConfigurationName = Debug; };\n";
+            replaceInFile(project, "targets = (3A0000000000000000000001, );",
+                          "targets = (3A0000000000000000000001, 3A0000000000000000000002, );");
+        } else {
+            replaceInFile(project, "dependencies = (); name = App; ",
+                          "dependencies = (); name = App; packageProductDependencies = (3F000000000000000000000C /* "
+                          "TaskKit */, ); ");
+        }
+        replaceInFile(project, "\t};\n\trootObject", objects + "\t};\n\trootObject");
         replaceInFile(project, "children = (3F0000000000000000000001, ",
                       "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
         std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import \"TKTask.h\"\n";

@@ -7,9 +7,9 @@
 // pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
 // families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
-// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails. Each
-// case is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails;
+// affine transforms boxed with Foundation alone. Each case is a snippet written as such applications write it; it must
+// parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -34,6 +34,26 @@ std::ostream &operator<<(std::ostream &stream, const MacApplicationCase &macCase
 ParseSettings onMac(const std::string &triple = "x86_64-apple-macosx10.14", bool arc = true) {
     return {"MacOSX", triple, "objective-c", arc, false, {}};
 }
+
+const char *const kBoxedAffineTransform = R"(
+#import <Foundation/Foundation.h>
+
+@interface NSValue (TDAnimation)
++ (NSValue *)td_valueWithCGAffineTransform:(CGAffineTransform)transform;
+- (CGAffineTransform)td_CGAffineTransformValue;
+@end
+
+@implementation NSValue (TDAnimation)
++ (NSValue *)td_valueWithCGAffineTransform:(CGAffineTransform)transform {
+    return [NSValue valueWithBytes:&transform objCType:@encode(CGAffineTransform)];
+}
+- (CGAffineTransform)td_CGAffineTransformValue {
+    CGAffineTransform transform = CGAffineTransformIdentity;
+    [self getValue:&transform];
+    return CGAffineTransformIsIdentity(transform) ? CGAffineTransformMakeScale(1, 1) : transform;
+}
+@end
+)";
 
 // A Quartz Composer patch: ports as @dynamic input and output properties described by their attributes, ports added
 // and removed at run time, image input read as a buffer and image output from one, and the settings pane's
@@ -1078,6 +1098,13 @@ BOOL TDStartQuietly(AudioObjectID device) {
     return AudioObjectHasProperty(device, &address) && getcwd(path, MAXPATHLEN) != NULL;
 }
 )"},
+        // An animation library's boxed values, written against Foundation alone: on macOS, Foundation's affine
+        // transforms bring Core Graphics' own, so a category on NSValue can box a CGAffineTransform (as UIKit's
+        // geometry does on iOS). In Objective-C++, as such a framework is written, and through modules.
+        {"AffineTransformsBoxedWithFoundationAloneInObjectiveCPlusPlus",
+         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c++", true, false, {}}, kBoxedAffineTransform},
+        {"AffineTransformsBoxedWithFoundationAloneThroughModules",
+         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c", true, true, {}}, kBoxedAffineTransform},
         // An app builder of the manual-memory era: an icon family written element by element in ARGB, standard
         // icons by their types, a path field that completes what is typed, a PostScript pasteboard, and the
         // certificates of a keychain search read as CSSM data.

@@ -2070,6 +2070,40 @@ BOOL TDInspect(Protocol *protocol, Class cls, NSURL *bundleURL, NSPoint mouse) {
            size.width > 0 && NSSizeFromCGSize(size).height > 0 && values.count > 0;
 }
 )"},
+        // A leak detector's stack checker in Objective-C++: the virtual-memory types taken from their own header,
+        // the POSIX thread of each Mach thread it suspends, and malloc's own logging, which allocates nothing.
+        {"StackCheckerSuspendsTheThreadsOfItsTask", on("iPhoneOS", "arm64-apple-ios9.0", "objective-c++"), R"(
+#import <Foundation/Foundation.h>
+#import <malloc/malloc.h>
+#import <mach/mach.h>
+#import <mach/vm_types.h>
+#import <pthread.h>
+#include <vector>
+
+struct TDStackRange {
+    vm_address_t start;
+    vm_size_t size;
+};
+
+std::vector<TDStackRange> TDSuspendOtherThreads(void) {
+    std::vector<TDStackRange> ranges;
+    thread_act_array_t threads = NULL;
+    mach_msg_type_number_t count = 0;
+    if (task_threads(mach_task_self(), &threads, &count) != KERN_SUCCESS) return ranges;
+    for (mach_msg_type_number_t i = 0; i < count; i++) {
+        pthread_t thread = pthread_from_mach_thread_np(threads[i]);
+        if (thread == NULL || pthread_equal(thread, pthread_self())) continue;
+        if (thread_suspend(threads[i]) == KERN_SUCCESS) {
+            ranges.push_back({(vm_address_t)pthread_get_stackaddr_np(thread), pthread_get_stacksize_np(thread)});
+        } else {
+            malloc_printf("Can't suspend thread:%u\n", threads[i]);
+        }
+    }
+    vm_map_t task = mach_task_self();
+    vm_deallocate(task, (vm_address_t)threads, count * sizeof(thread_t));
+    return ranges;
+}
+)"},
         {"MallocZoneIntrospectionAndTaskInformation", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
 #include <mach/mach.h>
 #include <mach/vm_map.h>
@@ -2153,6 +2187,16 @@ double TDBusyShare(void) {
     return (region.protection & VM_PROT_READ) + extended.share_mode + (total ? (double)busy / total : 0) +
            host.cpu_ticks[CPU_STATE_IDLE];
 }
+)"},
+        // A unit test of an SDK that imports the atomic operations alone, as a submodule of libkern's.
+        {"AtomicOperationsImportedAsTheirOwnSubmodule",
+         withModules(on("iPhoneSimulator", "x86_64-apple-ios9.0-simulator")), R"(
+@import Foundation;
+@import Darwin.libkern.OSAtomic;
+
+static volatile int32_t TDDeallocations = 0;
+
+int32_t TDCountDeallocation(void) { return OSAtomicIncrement32Barrier(&TDDeallocations); }
 )"},
         {"MachHeadersImportedOneByOneAsSubmodules", withModules(onMac()), R"(
 @import Foundation;

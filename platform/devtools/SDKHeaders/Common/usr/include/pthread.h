@@ -71,6 +71,7 @@ int pthread_setname_np(const char *name);
 int pthread_getname_np(pthread_t thread, char *name, size_t size);
 int pthread_threadid_np(pthread_t thread, uint64_t *identifier);
 mach_port_t pthread_mach_thread_np(pthread_t thread);
+pthread_t pthread_from_mach_thread_np(mach_port_t port);
 int pthread_yield_np(void);
 int pthread_set_qos_class_self_np(qos_class_t qos_class, int relative_priority);
 

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 #include <mach/machine.h>
+#include <mach/vm_types.h>
 #include <mach/vm_prot.h>
 #include <mach/port.h>
 #include <mach/message.h>
@@ -24,7 +25,6 @@ typedef mach_port_t thread_act_t;
 typedef mach_port_t host_t;
 typedef mach_port_t host_priv_t;
 typedef mach_port_t processor_set_t;
-typedef mach_port_t vm_map_t;
 typedef mach_port_t ipc_space_t;
 typedef mach_port_t thread_inspect_t;
 typedef mach_port_t thread_read_t;
@@ -66,14 +66,6 @@ typedef processor_set_array_t processor_set_name_port_array_t;
 typedef semaphore_t semaphore_port_t;
 typedef thread_act_t thread_act_port_t;
 typedef thread_act_array_t thread_act_port_array_t;
-
-typedef uintptr_t vm_offset_t;
-typedef vm_offset_t pointer_t;
-typedef uintptr_t vm_size_t;
-typedef uintptr_t vm_address_t;
-typedef uint64_t mach_vm_address_t;
-typedef uint64_t mach_vm_size_t;
-typedef uint64_t mach_vm_offset_t;
 
 #define TASK_NULL ((task_t)0)
 #define TASK_NAME_NULL ((task_name_t)0)

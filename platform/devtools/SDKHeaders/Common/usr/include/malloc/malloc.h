@@ -113,6 +113,8 @@ size_t malloc_size(const void *pointer);
 size_t malloc_good_size(size_t size);
 struct mstats mstats(void);
 void malloc_zone_print(malloc_zone_t *zone, bool verbose);
+/* Logs a message to standard error after the process's name and pid, allocating nothing (so safe inside a zone). */
+void malloc_printf(const char *format, ...);
 kern_return_t malloc_get_all_zones(task_t task, memory_reader_t reader, vm_address_t **addresses,
                                    unsigned *count);
 __END_DECLS

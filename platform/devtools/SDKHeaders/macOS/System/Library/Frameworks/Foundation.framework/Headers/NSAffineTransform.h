@@ -1,6 +1,7 @@
 /* NSAffineTransform.h: affine transformations of the plane (translation, rotation, scaling) and their matrices. */
 #import <Foundation/NSGeometry.h>
 #import <Foundation/NSObject.h>
+#import <CoreGraphics/CGAffineTransform.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
