@@ -260,6 +260,22 @@ uint64_t TDImages(void) {
     return total + info.cpu_usage + malloc_size(&stream) + (uint64_t)NXGetLocalArchInfo()->cputype;
 }
 )"},
+        // An app finds its own executable's header through the linker's symbol and reads a section of it (iSH reads
+        // its entitlements so).
+        {"OwnExecutableHeaderThroughTheLinkerSymbols", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <mach-o/ldsyms.h>
+#include <mach-o/getsect.h>
+#include <dlfcn.h>
+#include <string.h>
+
+size_t TDEntitlementsSize(void) {
+    const struct mach_header_64 *header = &_mh_execute_header;
+    unsigned long size = 0;
+    const uint8_t *data = getsectiondata(header, "__TEXT", "__entitlements", &size);
+    void *symbol = dlsym(RTLD_DEFAULT, &MH_EXECUTE_SYM[1]);
+    return data != NULL && symbol == header ? size : strlen(_MH_EXECUTE_SYM);
+}
+)"},
         // A hook that rebinds symbols walks the indirect symbol table and skips its entries that name no symbol.
         {"IndirectSymbolsOfARebindingHook", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
 #include <mach-o/loader.h>
