@@ -5,7 +5,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-typedef NSString *NSFileProviderDomainIdentifier NS_EXTENSIBLE_STRING_ENUM FILEPROVIDER_API_AVAILABILITY_V2;
+typedef NSString *NSFileProviderDomainIdentifier NS_EXTENSIBLE_STRING_ENUM;
 
 FILEPROVIDER_API_AVAILABILITY_V2
 @interface NSFileProviderDomain : NSObject

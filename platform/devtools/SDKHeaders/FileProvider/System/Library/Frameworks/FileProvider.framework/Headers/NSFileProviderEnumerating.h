@@ -7,8 +7,8 @@
 NS_ASSUME_NONNULL_BEGIN
 
 /* Opaque marks the extension chooses: where the next page of items starts, and up to which change it reported. */
-typedef NSData *NSFileProviderPage NS_TYPED_EXTENSIBLE_ENUM FILEPROVIDER_API_AVAILABILITY_V2;
-typedef NSData *NSFileProviderSyncAnchor NS_TYPED_EXTENSIBLE_ENUM FILEPROVIDER_API_AVAILABILITY_V2;
+typedef NSData *NSFileProviderPage NS_TYPED_EXTENSIBLE_ENUM;
+typedef NSData *NSFileProviderSyncAnchor NS_TYPED_EXTENSIBLE_ENUM;
 
 /* The first page of an enumeration, as the system asks for it, in the order it would like. */
 FOUNDATION_EXPORT NSFileProviderPage const NSFileProviderInitialPageSortedByDate FILEPROVIDER_API_AVAILABILITY_V2;

@@ -6,7 +6,7 @@
 NS_ASSUME_NONNULL_BEGIN
 
 /* The identifier of an item; the extension chooses them, apart from the well-known containers below. */
-typedef NSString *NSFileProviderItemIdentifier NS_EXTENSIBLE_STRING_ENUM FILEPROVIDER_API_AVAILABILITY_V2;
+typedef NSString *NSFileProviderItemIdentifier NS_EXTENSIBLE_STRING_ENUM;
 
 /* The root folder of the provider's (or of a domain's) items. */
 FOUNDATION_EXPORT NSFileProviderItemIdentifier const NSFileProviderRootContainerItemIdentifier
@@ -67,6 +67,6 @@ FILEPROVIDER_API_AVAILABILITY_V2
 @end
 
 /* An item as methods take and give it: any object that adopts the protocol. */
-typedef id<NSFileProviderItem> NSFileProviderItem;
+typedef id<NSFileProviderItem> NSFileProviderItem FILEPROVIDER_API_AVAILABILITY_V2;
 
 NS_ASSUME_NONNULL_END
