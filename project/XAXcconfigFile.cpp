@@ -175,7 +175,13 @@ XAXcconfigAssignment XAXcconfigKeyAndValue(std::string_view rawLine) {
             break;
         }
         if (text[stop] == '=') {
-            return {xa_trimmed(text.substr(0, stop)), xa_trimmed(text.substr(stop + 1))};
+            std::string value = xa_trimmed(text.substr(stop + 1));
+            // Xcode takes one semicolon at the end of the value as the end of the statement, as in a project file
+            // ("ALWAYS_SEARCH_USER_PATHS = NO;" sets NO).
+            if (!value.empty() && value.back() == ';') {
+                value = xa_trimmed(std::string_view(value).substr(0, value.size() - 1));
+            }
+            return {xa_trimmed(text.substr(0, stop)), std::move(value)};
         }
         // A bracketed condition may hold "=" of its own ("[sdk=iphoneos*]").
         const size_t conditionEnd = text.find(']', stop + 1);

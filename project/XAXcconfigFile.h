@@ -38,8 +38,8 @@ struct XAXcconfigAssignment {
 };
 
 // Splits a raw line: the text up to the first "//" is scanned for the first "=" outside bracketed conditions; the
-// key is the trimmed text before it, the value the trimmed text after it. Without such an "=" the whole text is the
-// key and there is no value.
+// key is the trimmed text before it, the value the trimmed text after it, less one semicolon that ends it. Without
+// such an "=" the whole text is the key and there is no value.
 XAXcconfigAssignment XAXcconfigKeyAndValue(std::string_view rawLine);
 
 // The statements of one file and of the files it includes, in reading order, with only path, line number and raw

@@ -110,19 +110,19 @@ endfunction()
 # Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS.
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneSimulator Common UIKit iOS MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
 tessary_stage_sdk_headers(sdk_header_stamps MacOSX Common macOS MapKit WebKit CoreMotion HealthKit ModelIO PDFKit
-  QuickLookThumbnailing)
+  QuickLookThumbnailing FileProvider)
 tessary_stage_sdk_headers(sdk_header_stamps WatchOS Common UIKit watchOS CoreMotion HealthKit WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps WatchSimulator Common UIKit watchOS CoreMotion HealthKit
   WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS MapKit ModelIO)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS MapKit ModelIO)
 tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
 tessary_stage_sdk_headers(sdk_header_stamps XRSimulator Common UIKit iOS MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
 add_custom_target(tessary-sdk-headers ALL DEPENDS ${sdk_header_stamps})
 add_dependencies(tessary-devtools tessary-sdk-headers)

@@ -47,16 +47,19 @@ bool namesMissingHeaderMap(const XAStandInBuildStep &step) {
 // What stands in for the header maps that the logged lines name and a dry run does not write: one map of the
 // project's headers (XAProjectHeaderMap.h) written into the completion folder, which finds them as the checker's
 // stand-ins for the maps do, whatever the case of the name; and, after it, the folders of the project's headers.
+// Quoted imports look in the map first, as in the project headers' map of Xcode; angled ones look in the map and the
+// folders only after the SDK: a project header named as one of the SDK's (iSH's kernel/time.h, signal.h, errno.h)
+// is not in the maps that angled imports search unless a Headers phase holds it, so it must not hide <time.h>.
 std::vector<std::string> headerMapStandInArguments(const XAStandInTargetBuild &build, const XAHeaderMapEntries &entries,
                                                    std::string &mapContents) {
     std::vector<std::string> arguments;
     const std::string map = (std::filesystem::path(build.completionFolder) / "ProjectHeaders.hmap").string();
     mapContents = XAHeaderMapFileContents(entries);
     if (XAWriteHeaderMapFile(map, entries, nullptr)) {
-        arguments.push_back("-I" + map);
+        arguments.insert(arguments.end(), {"-iquote", map, "-idirafter", map});
     }
     for (const std::string &headerFolder : build.projectHeaderFolders) {
-        arguments.push_back("-I" + headerFolder);
+        arguments.insert(arguments.end(), {"-idirafter", headerFolder});
     }
     return arguments;
 }

@@ -876,10 +876,12 @@ TEST(SDKCompletionTest, TheProjectsHeadersAreThoseOfItsFoldersFrameworksAndHeade
     const XACompletionCompilation compilation{
         (root / "File.m").string(),
         root.string(),
-        {"-I" + (root / "Target.hmap").string(), "-iquote", "Include", "-F", "Frameworks", "-include", "Prefix.pch"},
+        {"-I" + (root / "Target.hmap").string(), "-iquote", "Include", "-idirafter", "Late", "-F", "Frameworks",
+         "-include", "Prefix.pch"},
         true};
+    writeText(root / "Late/FancyLate.h", "extern int FancyLateCount;\n");
     const std::set<std::string> names = XAProjectHeaderNames({compilation}, "");
-    for (const char *name : {"-fancy_each:", "FancyCount", "FancyKitVersion", "FANCY_PREFIXED"}) {
+    for (const char *name : {"-fancy_each:", "FancyCount", "FancyKitVersion", "FANCY_PREFIXED", "FancyLateCount"}) {
         EXPECT_EQ(names.count(name), 1u) << name;
     }
 }
@@ -1213,6 +1215,35 @@ TEST(SDKCompletionBuildTest, ProjectHeadersAreFoundAsTheTargetsHeaderMapsFindThe
             writeText(pbxproj, text);
         }
         expectImportedHeaderFound(project, mapCase.import);
+    }
+}
+
+// A project header named as a header of the SDK (iSH's kernel/time.h) is found by quoted imports, as the project
+// headers' map finds it, but does not hide the SDK's header from angled ones: the completion declares nothing that
+// the SDK's <time.h> declares.
+TEST(SDKCompletionBuildTest, AProjectHeaderNamedAsAnSDKHeaderDoesNotHideIt) {
+    ProjectCopy project;
+    writeText(project.path("MacApp/time.h"), "struct fancy_time { int ticks; };\n");
+    const std::string pbxproj = project.path("MacApp.xcodeproj/project.pbxproj");
+    std::string text = readText(pbxproj);
+    const std::string reference = "path = AppDelegate.h;";
+    ASSERT_NE(text.find(reference), std::string::npos);
+    text.replace(text.find(reference), reference.size(), "path = time.h;");
+    writeText(pbxproj, text);
+    std::ofstream(project.path("MacApp/main.m"), std::ios::app)
+        << "\n#include <time.h>\nlong fancyNow(void) {\n    struct timespec now;\n"
+           "    clock_gettime(CLOCK_REALTIME, &now);\n    return now.tv_sec;\n}\n"
+           "void fancy(NSView *v) { [v fancyPoke]; }\n";
+    const XAToolOutput output = project.dryRun();
+    ASSERT_EQ(output.status, 0) << output.standardError;
+    const std::vector<fs::path> records = project.records();
+    ASSERT_EQ(records.size(), 1u);
+    const nlohmann::json record = nlohmann::json::parse(readText(records.front()), nullptr, false);
+    EXPECT_EQ(record["filesCompleted"], 1) << readText(records.front());
+    const std::string header = readText(records.front().parent_path() / "SDKCompletion.h");
+    EXPECT_NE(header.find("fancyPoke"), std::string::npos) << header;
+    for (const char *name : {"timespec", "clock_gettime", "CLOCK_REALTIME"}) {
+        EXPECT_EQ(header.find(name), std::string::npos) << name << " in " << header;
     }
 }
 

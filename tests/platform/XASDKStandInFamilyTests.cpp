@@ -260,6 +260,56 @@ uint64_t TDImages(void) {
     return total + info.cpu_usage + malloc_size(&stream) + (uint64_t)NXGetLocalArchInfo()->cputype;
 }
 )"},
+        // An emulator maps the socket options of the system it runs onto the host's (iSH's Linux sockets): the
+        // levels' options of IPv4, IPv6 and sockets, and hard links relative to folders.
+        {"SocketOptionsAndLinksOfAnEmulator", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+int TDHostOption(int level, int option) {
+    if (level == SOL_SOCKET) {
+        switch (option) {
+        case 1: return SO_TYPE;
+        case 2: return SO_LINGER;
+        case 3: return SO_TIMESTAMP;
+        case 4: return SO_OOBINLINE;
+        case 5: return SO_RCVLOWAT;
+        }
+    } else if (level == IPPROTO_IP) {
+        switch (option) {
+        case 1: return IP_TOS;
+        case 2: return IP_HDRINCL;
+        case 3: return IP_RETOPTS;
+        case 4: return IP_RECVTOS;
+        case 5: return IP_RECVTTL;
+        case 6: return IP_OPTIONS;
+        }
+    } else if (level == IPPROTO_IPV6) {
+        return option == 1 ? IPV6_TCLASS : IPV6_RECVTCLASS;
+    }
+    return -1;
+}
+
+int TDLink(int folder, const char *from, const char *to) { return linkat(folder, from, AT_FDCWD, to, 0); }
+)"},
+        // An app finds its own executable's header through the linker's symbol and reads a section of it (iSH reads
+        // its entitlements so).
+        {"OwnExecutableHeaderThroughTheLinkerSymbols", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <mach-o/ldsyms.h>
+#include <mach-o/getsect.h>
+#include <dlfcn.h>
+#include <string.h>
+
+size_t TDEntitlementsSize(void) {
+    const struct mach_header_64 *header = &_mh_execute_header;
+    unsigned long size = 0;
+    const uint8_t *data = getsectiondata(header, "__TEXT", "__entitlements", &size);
+    void *symbol = dlsym(RTLD_DEFAULT, &MH_EXECUTE_SYM[1]);
+    return data != NULL && symbol == header ? size : strlen(_MH_EXECUTE_SYM);
+}
+)"},
         // A hook that rebinds symbols walks the indirect symbol table and skips its entries that name no symbol.
         {"IndirectSymbolsOfARebindingHook", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
 #include <mach-o/loader.h>

@@ -6,7 +6,7 @@
 // engines (the audio session's modes, routes and notifications, the file player unit, graph interactions and inter-app
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller
 // of older apps, and the contexts of app extensions (Today widgets' display modes, share extensions' items), and the
-// results of an app's background fetches. Each case is a snippet written as real projects write it; it must parse
+// results of an app's background fetches, and file provider extensions. Each case is a snippet written as real projects write it; it must parse
 // without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1102,6 +1102,104 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 - (void)prepareForReuse {
     [super prepareForReuse];
     if (self.request) [QLThumbnailGenerator.sharedGenerator cancelRequest:self.request];
+}
+@end
+)"},
+        // A file provider extension that shows a folder tree of its own in the Files app (as iSH does): items that
+        // adopt the item protocol, an enumerator that pages through a folder, the extension's actions with their
+        // handlers, placeholders through the manager, and the framework's errors.
+        {"FileProviderExtensionItemsAndEnumerators", onIOS("11.0"), R"(
+#import <FileProvider/FileProvider.h>
+#import <MobileCoreServices/MobileCoreServices.h>
+
+@interface TDItem : NSObject <NSFileProviderItem>
+- (instancetype)initWithPath:(NSString *)path;
+@property (readonly) NSString *path;
+@end
+
+@implementation TDItem
+- (instancetype)initWithPath:(NSString *)path {
+    if ((self = [super init])) _path = [path copy];
+    return self;
+}
+- (NSFileProviderItemIdentifier)itemIdentifier {
+    return self.path.length ? self.path : NSFileProviderRootContainerItemIdentifier;
+}
+- (NSFileProviderItemIdentifier)parentItemIdentifier { return self.path.stringByDeletingLastPathComponent; }
+- (NSString *)filename { return self.path.lastPathComponent; }
+- (NSString *)typeIdentifier { return (__bridge NSString *)kUTTypeFolder; }
+- (NSFileProviderItemCapabilities)capabilities {
+    return NSFileProviderItemCapabilitiesAllowsContentEnumerating | NSFileProviderItemCapabilitiesAllowsAddingSubItems |
+           NSFileProviderItemCapabilitiesAllowsRenaming | NSFileProviderItemCapabilitiesAllowsDeleting;
+}
+- (NSNumber *)documentSize { return @0; }
+@end
+
+@interface TDEnumerator : NSObject <NSFileProviderEnumerator>
+@property (strong) TDItem *folder;
+@end
+
+@implementation TDEnumerator
+- (void)invalidate {}
+- (void)enumerateItemsForObserver:(id<NSFileProviderEnumerationObserver>)observer startingAtPage:(NSFileProviderPage)page {
+    NSArray<NSString *> *names = [NSFileManager.defaultManager contentsOfDirectoryAtPath:self.folder.path error:nil];
+    if (names == nil) {
+        [observer finishEnumeratingWithError:[NSError errorWithDomain:NSFileProviderErrorDomain
+                                                                 code:NSFileProviderErrorNoSuchItem
+                                                             userInfo:nil]];
+        return;
+    }
+    NSMutableArray<id<NSFileProviderItem>> *items = [NSMutableArray array];
+    for (NSString *name in names) [items addObject:[[TDItem alloc] initWithPath:[self.folder.path stringByAppendingPathComponent:name]]];
+    [observer didEnumerateItems:items];
+    [observer finishEnumeratingUpToPage:nil];
+}
+- (void)enumerateChangesForObserver:(id<NSFileProviderChangeObserver>)observer fromSyncAnchor:(NSFileProviderSyncAnchor)anchor {
+    [observer didDeleteItemsWithIdentifiers:@[]];
+    [observer finishEnumeratingChangesUpToSyncAnchor:anchor moreComing:NO];
+}
+@end
+
+@interface TDExtension : NSFileProviderExtension
+@end
+
+@implementation TDExtension
+- (nullable NSFileProviderItem)itemForIdentifier:(NSFileProviderItemIdentifier)identifier error:(NSError *_Nullable *)error {
+    if ([identifier isEqualToString:NSFileProviderRootContainerItemIdentifier]) return [[TDItem alloc] initWithPath:@""];
+    if (error) *error = [NSError fileProviderErrorForNonExistentItemWithIdentifier:identifier];
+    return nil;
+}
+- (nullable NSURL *)URLForItemWithPersistentIdentifier:(NSFileProviderItemIdentifier)identifier {
+    NSURL *storage = NSFileProviderManager.defaultManager.documentStorageURL;
+    return [[storage URLByAppendingPathComponent:self.domain.pathRelativeToDocumentStorage]
+        URLByAppendingPathComponent:identifier];
+}
+- (nullable NSFileProviderItemIdentifier)persistentIdentifierForItemAtURL:(NSURL *)url {
+    return url.lastPathComponent;
+}
+- (void)providePlaceholderAtURL:(NSURL *)url completionHandler:(void (^)(NSError *_Nullable))completionHandler {
+    NSError *error = nil;
+    NSFileProviderItem item = [self itemForIdentifier:[self persistentIdentifierForItemAtURL:url] error:&error];
+    if (item) [NSFileProviderManager writePlaceholderAtURL:[NSFileProviderManager placeholderURLForURL:url] withMetadata:item error:&error];
+    completionHandler(error);
+}
+- (void)startProvidingItemAtURL:(NSURL *)url completionHandler:(void (^)(NSError *_Nullable))completionHandler {
+    completionHandler(nil);
+}
+- (void)createDirectoryWithName:(NSString *)directoryName
+         inParentItemIdentifier:(NSFileProviderItemIdentifier)parentItemIdentifier
+              completionHandler:(void (^)(NSFileProviderItem _Nullable, NSError *_Nullable))completionHandler {
+    completionHandler([[TDItem alloc] initWithPath:[parentItemIdentifier stringByAppendingPathComponent:directoryName]], nil);
+}
+- (void)deleteItemWithIdentifier:(NSFileProviderItemIdentifier)itemIdentifier completionHandler:(void (^)(NSError *_Nullable))completionHandler {
+    [NSFileProviderManager.defaultManager signalEnumeratorForContainerItemIdentifier:NSFileProviderWorkingSetContainerItemIdentifier
+                                                                   completionHandler:^(NSError *error) { completionHandler(error); }];
+}
+- (nullable id<NSFileProviderEnumerator>)enumeratorForContainerItemIdentifier:(NSFileProviderItemIdentifier)containerItemIdentifier
+                                                                         error:(NSError **)error {
+    TDEnumerator *enumerator = [TDEnumerator new];
+    enumerator.folder = (TDItem *)[self itemForIdentifier:containerItemIdentifier error:error];
+    return enumerator.folder ? enumerator : nil;
 }
 @end
 )"},

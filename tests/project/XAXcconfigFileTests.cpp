@@ -66,6 +66,10 @@ TEST(XAXcconfigKeyAndValue, SplitsKeyWithConditionFromValue) {
         {"EMPTY =", "EMPTY", ""},
         {"BROKEN[sdk=iphoneos* = 1", "BROKEN[sdk=iphoneos* = 1", std::nullopt},
         {"A = b = c", "A", "b = c"},
+        {"ALWAYS_SEARCH_USER_PATHS = NO;", "ALWAYS_SEARCH_USER_PATHS", "NO"},
+        {"CLANG_CXX_LIBRARY = libc++ ;  // ends like a project file's", "CLANG_CXX_LIBRARY", "libc++"},
+        {"OTHER_CFLAGS = -DA=1;;", "OTHER_CFLAGS", "-DA=1;"},
+        {"NOTHING = ;", "NOTHING", ""},
         {"", "", std::nullopt},
     };
     for (const auto &c : cases) {

@@ -518,7 +518,7 @@ bool outsideDeveloperRoot(const std::string &path, const std::string &developerR
     return !path.empty() && (developerRoot.empty() || !path.starts_with(developerRoot));
 }
 
-// The folder an option names, for -I, -iquote and -F in either spelling.
+// The folder an option names, for -I, -iquote, -idirafter and -F in either spelling.
 std::string folderOfOption(const std::vector<std::string> &arguments, std::size_t index, const std::string &option) {
     const std::string &argument = arguments[index];
     if (argument == option) {
@@ -583,7 +583,7 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     for (const XACompletionCompilation &compilation : compilations) {
         const std::vector<std::string> &arguments = compilation.arguments;
         for (std::size_t index = 0; index < arguments.size(); ++index) {
-            for (const char *option : {"-I", "-iquote"}) {
+            for (const char *option : {"-I", "-iquote", "-idirafter"}) {
                 const std::string folder = folderOfOption(arguments, index, option);
                 if (outsideDeveloperRoot(folder, developerRoot)) {
                     folders.insert(std::filesystem::path(compilation.workingDirectory) / folder);

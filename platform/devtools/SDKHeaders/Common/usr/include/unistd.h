@@ -67,6 +67,8 @@ int rmdir(const char *path);
 int unlink(const char *path);
 int unlinkat(int fd, const char *path, int flags);
 int link(const char *existing, const char *new_path);
+int linkat(int existing_fd, const char *existing, int new_fd, const char *new_path, int flags)
+    __API_AVAILABLE(macos(10.10), ios(8.0));
 int symlink(const char *target, const char *path);
 ssize_t readlink(const char *__restrict path, char *__restrict buffer, size_t size);
 int chown(const char *path, uid_t owner, gid_t group);

@@ -45,12 +45,25 @@ struct sockaddr_in {
     char sin_zero[8];
 };
 
+#define IP_OPTIONS 1
+#define IP_HDRINCL 2
+#define IP_TOS 3
 #define IP_TTL 4
+#define IP_RECVOPTS 5
+#define IP_RECVRETOPTS 6
+#define IP_RECVDSTADDR 7
+#define IP_RETOPTS 8
 #define IP_MULTICAST_IF 9
 #define IP_MULTICAST_TTL 10
 #define IP_MULTICAST_LOOP 11
 #define IP_ADD_MEMBERSHIP 12
 #define IP_DROP_MEMBERSHIP 13
+#define IP_RECVIF 20
+#define IP_RECVTTL 24
+#define IP_BOUND_IF 25
+#define IP_PKTINFO 26
+#define IP_RECVPKTINFO IP_PKTINFO
+#define IP_RECVTOS 27
 
 /* A request to join or leave an IPv4 multicast group (IP_ADD_MEMBERSHIP, IP_DROP_MEMBERSHIP). */
 struct ip_mreq {

@@ -65,6 +65,9 @@ __END_DECLS
 #define IPV6_V6ONLY 27
 #define IPV6_JOIN_GROUP 12
 #define IPV6_LEAVE_GROUP 13
+/* The traffic class of the packets sent, and whether received packets carry theirs as ancillary data. */
+#define IPV6_RECVTCLASS 35
+#define IPV6_TCLASS 36
 
 /* A request to join or leave an IPv6 multicast group (IPV6_JOIN_GROUP, IPV6_LEAVE_GROUP). */
 struct ipv6_mreq {
