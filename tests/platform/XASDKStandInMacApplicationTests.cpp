@@ -7,9 +7,10 @@
 // pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
 // families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
-// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails. Each
-// case is a snippet written as such applications write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails; the
+// open panel's sheets, secure input, icons in Quartz and the File Manager's parameter blocks of a notes application of
+// the Tiger era. Each case is a snippet written as such applications write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1308,6 +1309,81 @@ API_AVAILABLE(macos(14.0)) static CMHeadphoneMotionManager *TDMotionManager = ni
 
 void TDStartTracking(TDHeadTracker *tracker) {
     if (@available(macOS 14, *)) [tracker start];
+}
+)"},
+        // A notes application of the Tiger era: a slider naming its own cells, sheets of the open panel, secure input
+        // for a password field, icons drawn into the current Quartz context, the creator code of its bundle, the File
+        // Manager's parameter blocks and fork sizes, and what an alias record knows of its target.
+        {"NotesApplicationOfTheTigerEra", onMac("x86_64-apple-macosx10.4", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+#include <string.h>
+
+@interface TDDelaySliderCell : NSSliderCell
+@end
+@implementation TDDelaySliderCell
+@end
+
+@interface TDDelaySlider : NSSlider
+@end
+@implementation TDDelaySlider
++ (void)initialize {
+    if (self == [TDDelaySlider class]) [TDDelaySlider setCellClass:[TDDelaySliderCell class]];
+}
+@end
+
+@interface TDNotesController : NSObject
+@end
+@implementation TDNotesController
+- (void)importIntoWindow:(NSWindow *)window {
+    [[NSOpenPanel openPanel] beginSheetForDirectory:nil file:nil types:nil modalForWindow:window modalDelegate:self
+                                     didEndSelector:@selector(openPanelDidEnd:returnCode:contextInfo:) contextInfo:NULL];
+}
+- (void)openPanelDidEnd:(NSOpenPanel *)panel returnCode:(int)code contextInfo:(void *)info {}
+- (BOOL)discardDownloadAt:(NSString *)path {
+    return [[NSFileManager defaultManager] removeFileAtPath:path handler:nil];
+}
+- (NSUInteger)glyphsOf:(NSLayoutManager *)layoutManager into:(NSGlyph *)glyphs range:(NSRange)range {
+    return [layoutManager getGlyphs:glyphs range:range];
+}
+- (BOOL)isFocused:(NSView *)view { return [NSView focusView] == view; }
+- (void)protectPassword:(BOOL)on {
+    if (on) EnableSecureEventInput();
+    else if (IsSecureEventInputEnabled()) DisableSecureEventInput();
+}
+- (OSStatus)drawIcon:(IconRef)icon inRect:(NSRect)frame {
+    CGRect rect = NSRectToCGRect(frame);
+    RGBColor label = {0xFFFF, 0, 0};
+    return PlotIconRefInContext((CGContextRef)[[NSGraphicsContext currentContext] graphicsPort], &rect,
+                                kAlignAbsoluteCenter, kTransformSelected, &label, kPlotIconRefNormalFlags, icon);
+}
+@end
+
+OSType TDCreatorOfMainBundle(void) {
+    UInt32 type = 0, creator = 0;
+    CFBundleGetPackageInfo(CFBundleGetMainBundle(), &type, &creator);
+    return creator;
+}
+
+OSErr TDLookUpName(const FSRef *folder, HFSUniStr255 *name, FSRef *found) {
+    FSRefParam block;
+    memset(&block, 0, sizeof block);
+    block.ref = folder;
+    block.name = name->unicode;
+    block.nameLength = name->length;
+    block.textEncodingHint = kTextEncodingUnknown;
+    block.newRef = found;
+    return PBMakeFSRefUnicodeSync(&block);
+}
+
+OSErr TDTruncateFork(FSIORefNum fork, SInt64 length) { return FSSetForkSize(fork, fsFromStart, length); }
+
+NSString *TDPathOfAlias(AliasHandle alias) {
+    CFStringRef path = NULL;
+    FSAliasInfoBitmap which = kFSAliasInfoIsDirectory;
+    FSAliasInfo info;
+    if (FSCopyAliasInfo(alias, NULL, NULL, &path, &which, &info) != noErr) return nil;
+    return info.isDirectory ? [(NSString *)path autorelease] : nil;
 }
 )"},
         {"QuickLookPreviewViewsAndThumbnails", onMac("x86_64-apple-macosx10.15"), R"(
