@@ -9,7 +9,8 @@
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
 // Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails; the
 // open panel's sheets, secure input, icons in Quartz and the File Manager's parameter blocks of a notes application of
-// the Tiger era. Each case is a snippet written as such applications write it; it must parse without errors or
+// the Tiger era; forms, menus searched by represented object and nibs found by path of a text editor of the Leopard
+// era. Each case is a snippet written as such applications write it; it must parse without errors or
 // warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1384,6 +1385,64 @@ NSString *TDPathOfAlias(AliasHandle alias) {
     FSAliasInfo info;
     if (FSCopyAliasInfo(alias, NULL, NULL, &path, &which, &info) != noErr) return nil;
     return info.isDirectory ? [(NSString *)path autorelease] : nil;
+}
+)"},
+        // A text editor of the Leopard era: forms of labelled fields, documents opened by URL with an error, menus
+        // searched by their represented objects, array controllers' selections, the menu highlight drawn by hand, the
+        // text input protocol before NSTextInputClient, a framework's window nib found by path, and the processor's
+        // speed asked of Gestalt.
+        {"TextEditorOfTheLeopardEra", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreServices/CoreServices.h>
+
+@interface TDPreferences : NSWindowController {
+    NSForm *accountForm;
+    NSArrayController *bundles;
+}
+@end
+
+@implementation TDPreferences
+- (id)initInFramework:(NSBundle *)framework {
+    NSString *path = [[[framework sharedFrameworksPath] stringByAppendingPathComponent:@"Editor.framework"]
+        stringByAppendingPathComponent:@"Preferences.nib"];
+    return [super initWithWindowNibPath:path owner:self];
+}
+- (void)windowDidLoad {
+    NSFormCell *user = [accountForm addEntry:@"User"];
+    [user setPlaceholderString:@"name"];
+    [[accountForm cellAtIndex:0] setStringValue:@""];
+    [accountForm selectTextAtIndex:[accountForm indexOfCellWithTag:1]];
+    [self synchronizeWindowTitleWithDocumentName];
+}
+- (BOOL)selectBundle:(id)bundle inMenu:(NSMenu *)menu {
+    if ([menu indexOfItemWithRepresentedObject:bundle] == -1) return NO;
+    return [bundles setSelectedObjects:[NSArray arrayWithObject:bundle]];
+}
+- (id)open:(NSURL *)url {
+    NSError *error = nil;
+    return [[NSDocumentController sharedDocumentController] openDocumentWithContentsOfURL:url display:YES error:&error];
+}
+@end
+
+@interface TDCommandItemView : NSView
+@end
+
+@implementation TDCommandItemView
+- (void)drawRect:(NSRect)dirtyRect {
+    if ([[self enclosingMenuItem] isHighlighted]) {
+        [[NSColor selectedMenuItemColor] set];
+        [NSBezierPath fillRect:[self bounds]];
+    }
+}
+@end
+
+NSAttributedString *TDWordAt(NSTextView *textView, NSRange range) {
+    return [textView attributedSubstringFromRange:range];
+}
+
+double TDProcessorGigahertz(void) {
+    SInt32 megahertz = 0;
+    return Gestalt(gestaltProcClkSpeedMHz, &megahertz) == noErr ? megahertz / 1000.0 : 0;
 }
 )"},
         {"QuickLookPreviewViewsAndThumbnails", onMac("x86_64-apple-macosx10.15"), R"(

@@ -553,6 +553,38 @@ OSStatus TDCheck(FourCharCode code) {
 
 TDCheckProcPtr TDChecker(void) { return TDCheck; }
 )"},
+        // What an editor's helpers do below Foundation: keep debuggers away, show a remote server's error output with
+        // its control characters made visible, and name the processor's family.
+        {"DebuggersDeniedVisibleEncodingsAndProcessorFamilies", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <sys/types.h>
+#include <sys/ptrace.h>
+#include <sys/sysctl.h>
+#include <mach/machine.h>
+#include <stdlib.h>
+#include <vis.h>
+
+void TDDenyDebuggers(void) { ptrace(PT_DENY_ATTACH, 0, 0, 0); }
+
+char *TDVisible(const char *bytes, size_t length) {
+    char *visible = malloc(length * 4 + 1);
+    if (visible) strvisx(visible, bytes, length, VIS_WHITE | VIS_NOSLASH);
+    return visible;
+}
+
+const char *TDProcessorFamily(void) {
+    uint32_t family = CPUFAMILY_UNKNOWN;
+    size_t size = sizeof family;
+    if (sysctlbyname("hw.cpufamily", &family, &size, NULL, 0) != 0) return "unknown";
+    switch (family) {
+    case CPUFAMILY_POWERPC_G5: return "PowerPC G5";
+    case CPUFAMILY_INTEL_6_13: return "Intel Core";
+    case CPUFAMILY_INTEL_6_23: return "Intel Core 2 (Penryn)";
+    case CPUFAMILY_INTEL_NEHALEM: return "Intel Xeon (Nehalem)";
+    case CPUFAMILY_ARM_FIRESTORM_ICESTORM: return "Apple M1";
+    default: return "other";
+    }
+}
+)"},
         {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <stdio.h>
 

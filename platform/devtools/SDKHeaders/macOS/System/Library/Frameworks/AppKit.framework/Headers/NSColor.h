@@ -143,6 +143,7 @@ APPKIT_EXTERN NSNotificationName NSSystemColorsDidChangeNotification;
 @property (class, strong, readonly) NSColor *selectedTextBackgroundColor;
 @property (class, strong, readonly) NSColor *selectedMenuItemTextColor;
 @property (class, strong, readonly) NSColor *alternateSelectedControlColor;
+@property (class, strong, readonly) NSColor *selectedMenuItemColor;
 @property (class, strong, readonly) NSColor *alternateSelectedControlTextColor;
 @property (class, strong, readonly) NSColor *secondarySelectedControlColor;
 @property (class, strong, readonly) NSColor *keyboardFocusIndicatorColor;
