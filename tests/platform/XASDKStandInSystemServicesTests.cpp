@@ -4,8 +4,8 @@
 // events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
 // trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
-// protocols and block classes, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse without errors
-// or warnings, the SDK's own headers included.
+// protocols and block classes, libffi's calls and closures, and BSD, malloc and Mach headers. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -583,6 +583,45 @@ const char *TDProcessorFamily(void) {
     case CPUFAMILY_ARM_FIRESTORM_ICESTORM: return "Apple M1";
     default: return "other";
     }
+}
+)"},
+        // A scripting language's bridge to Objective-C: a method called through a call interface built from its
+        // signature at run time, and a closure that turns calls of an added method into calls of the language.
+        {"MethodsCalledAndImplementedThroughLibffi", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <objc/runtime.h>
+#include <sys/mman.h>
+#import <ffi/ffi.h>
+
+static ffi_type TDPointType;
+
+static void TDHandler(ffi_cif *cif, void *result, void **arguments, void *userData) {
+    *(void **)result = userData;
+}
+
+double TDCallDoubleMethod(id receiver, SEL selector, CGFloat scale) {
+    static ffi_type *elements[3];
+    if (!TDPointType.elements) {
+        elements[0] = elements[1] = &ffi_type_double;
+        TDPointType.type = FFI_TYPE_STRUCT;
+        TDPointType.elements = elements;
+    }
+    ffi_type *types[] = {&ffi_type_pointer, &ffi_type_pointer, &ffi_type_double};
+    ffi_cif cif;
+    if (ffi_prep_cif(&cif, FFI_DEFAULT_ABI, 3, &ffi_type_double, types) != FFI_OK) return 0;
+    double result = 0;
+    void *arguments[] = {&receiver, &selector, &scale};
+    ffi_call(&cif, FFI_FN(method_getImplementation(class_getInstanceMethod(object_getClass(receiver), selector))),
+             &result, arguments);
+    return result;
+}
+
+IMP TDMakeImplementation(ffi_cif *cif, void *block) {
+    ffi_closure *closure =
+        mmap(NULL, sizeof(ffi_closure), PROT_READ | PROT_WRITE, MAP_ANON | MAP_PRIVATE, -1, 0);
+    if (closure == MAP_FAILED || ffi_prep_closure(closure, cif, TDHandler, block) != FFI_OK) return NULL;
+    mprotect(closure, sizeof(ffi_closure), PROT_READ | PROT_EXEC);
+    return (IMP)closure;
 }
 )"},
         {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
