@@ -624,6 +624,67 @@ IMP TDMakeImplementation(ffi_cif *cif, void *block) {
     return (IMP)closure;
 }
 )"},
+        // A Mach-O reader in the manner of class-dump: the header's flags, every kind of load command down to those
+        // of prebinding and umbrella frameworks, the opcodes of dyld's rebase and bind streams and the export trie,
+        // the tools of a build version, and relocation entries, all through the old convenience header libc.h.
+        {"MachOLoadCommandsOpcodesAndRelocationsOfAClassDumper", onMac(), R"(
+#include <libc.h>
+#import <Foundation/Foundation.h>
+#include <mach-o/loader.h>
+#include <mach-o/reloc.h>
+
+NSString *TDFlagNames(uint32_t flags) {
+    NSMutableArray *names = [NSMutableArray array];
+    if (flags & MH_INCRLINK) [names addObject:@"INCRLINK"];
+    if (flags & (MH_PREBOUND | MH_PREBINDABLE | MH_ALLMODSBOUND | MH_NOFIXPREBINDING)) [names addObject:@"PREBINDING"];
+    if (flags & MH_SUBSECTIONS_VIA_SYMBOLS) [names addObject:@"SUBSECTIONS_VIA_SYMBOLS"];
+    if (flags & (MH_WEAK_DEFINES | MH_BINDS_TO_WEAK)) [names addObject:@"WEAK"];
+    if (flags & (MH_ROOT_SAFE | MH_SETUID_SAFE | MH_ALLOW_STACK_EXECUTION)) [names addObject:@"SAFETY"];
+    if (flags & MH_NO_REEXPORTED_DYLIBS) [names addObject:@"NO_REEXPORTED_DYLIBS"];
+    return [names componentsJoinedByString:@" "];
+}
+
+NSString *TDCommandName(const struct load_command *command) {
+    switch (command->cmd) {
+    case LC_LOADFVMLIB: return @"LC_LOADFVMLIB";
+    case LC_PREBIND_CKSUM: return [NSString stringWithFormat:@"checksum %u", ((const struct prebind_cksum_command *)command)->cksum];
+    case LC_LOAD_UPWARD_DYLIB: return @"LC_LOAD_UPWARD_DYLIB";
+    case LC_LINKER_OPTION: return [NSString stringWithFormat:@"%u options", ((const struct linker_option_command *)command)->count];
+    case LC_NOTE: return @(((const struct note_command *)command)->data_owner);
+    case LC_SUB_UMBRELLA: return @((const char *)command + ((const struct sub_umbrella_command *)command)->sub_umbrella.offset);
+    case LC_ROUTINES_64: return [NSString stringWithFormat:@"init %llx", ((const struct routines_command_64 *)command)->init_address];
+    case LC_TWOLEVEL_HINTS: return [NSString stringWithFormat:@"%u hints", ((const struct twolevel_hints_command *)command)->nhints];
+    case LC_DYLD_INFO_ONLY: return [NSString stringWithFormat:@"exports %u", ((const struct dyld_info_command *)command)->export_size];
+    default: return @"other";
+    }
+}
+
+void TDWalkRebases(const uint8_t *opcodes, const uint8_t *end) {
+    while (opcodes < end) {
+        uint8_t opcode = *opcodes & REBASE_OPCODE_MASK, immediate = *opcodes & REBASE_IMMEDIATE_MASK;
+        opcodes++;
+        if (opcode == REBASE_OPCODE_DONE) break;
+        if (opcode == REBASE_OPCODE_SET_TYPE_IMM && immediate != REBASE_TYPE_POINTER) printf("text relocation\n");
+    }
+}
+
+BOOL TDIsLazyBind(uint8_t byte) {
+    return (byte & BIND_OPCODE_MASK) == BIND_OPCODE_DO_BIND && (byte & BIND_IMMEDIATE_MASK) == 0;
+}
+
+BOOL TDIsThreadLocalExport(uint64_t flags) {
+    return (flags & EXPORT_SYMBOL_FLAGS_KIND_MASK) == EXPORT_SYMBOL_FLAGS_KIND_THREAD_LOCAL;
+}
+
+BOOL TDBuiltByClang(const struct build_tool_version *tool) { return tool->tool == TOOL_CLANG; }
+
+uint32_t TDSymbolOfRelocation(uint32_t word) {
+    struct relocation_info info = {0};
+    info.r_symbolnum = word & 0x00ffffff;
+    info.r_extern = (word & 0x08000000) >> 27;
+    return info.r_extern ? info.r_symbolnum : R_ABS;
+}
+)"},
         {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <stdio.h>
 
