@@ -578,8 +578,8 @@ const char *TDProcessorFamily(void) {
     switch (family) {
     case CPUFAMILY_POWERPC_G5: return "PowerPC G5";
     case CPUFAMILY_INTEL_6_13: return "Intel Core";
-    case CPUFAMILY_INTEL_6_23: return "Intel Core 2 (Penryn)";
-    case CPUFAMILY_INTEL_NEHALEM: return "Intel Xeon (Nehalem)";
+    case CPUFAMILY_INTEL_6_23: return "Intel Core 2, Penryn";
+    case CPUFAMILY_INTEL_NEHALEM: return "Intel Xeon, Nehalem";
     case CPUFAMILY_ARM_FIRESTORM_ICESTORM: return "Apple M1";
     default: return "other";
     }
