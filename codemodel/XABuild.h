@@ -138,6 +138,10 @@ public:
     XAXIBs allXIBs() const;
     // Those in the archive format of Xcode 4 and earlier.
     XAXIBs xcode4FormatXIBs() const;
+    // The nibs that every target's steps copy as they are (CpResource): nib wrappers of Interface Builder 3 and
+    // earlier, which hold their objects in designable.nib and keyedobjects.nib, and compiled nibs. The XIB model reads
+    // neither. Their sources as the steps name them, in step order.
+    std::vector<std::string> copiedNibPaths() const;
     // Null for a target that is not in the log (or before parseAndCacheXIBs).
     const XAXIBs *XIBsForProjectName(std::string_view projectName, std::string_view targetName) const;
 

@@ -295,6 +295,22 @@ XAXIBs XABuild::xcode4FormatXIBs() const {
     return archives;
 }
 
+std::vector<std::string> XABuild::copiedNibPaths() const {
+    std::vector<std::string> paths;
+    for (const auto &[key, steps] : buildStepsByTargetKey_) {
+        for (const XABuildStep &step : steps) {
+            if (step.name() != "CpResource") {
+                continue;
+            }
+            const std::optional<std::string> source = step.argumentAtIndex(0);
+            if (source && xa_pathExtension(*source) == "nib") {
+                paths.push_back(*source);
+            }
+        }
+    }
+    return paths;
+}
+
 const XAXIBs *XABuild::XIBsForProjectName(std::string_view projectName, std::string_view targetName) const {
     auto found = XIBsByTargetKey_.find(keyForProjectName(projectName, targetName));
     return found == XIBsByTargetKey_.end() ? nullptr : &found->second;

@@ -86,7 +86,10 @@ XAXIBs XARuleContext::XIBsForCheckedTarget() const {
 }
 
 bool XARuleContext::buildContainsXIBsThatCannotBeInterpreted() const {
-    std::call_once(xcode4FormatXIBsOnce_,
-                   [this] { buildContainsXcode4FormatXIBs_ = build_ && !build_->xcode4FormatXIBs().empty(); });
-    return buildContainsXcode4FormatXIBs_;
+    std::call_once(uninterpretableXIBsOnce_,
+                   [this] {
+                       buildContainsUninterpretableXIBs_ =
+                           build_ && (!build_->xcode4FormatXIBs().empty() || !build_->copiedNibPaths().empty());
+                   });
+    return buildContainsUninterpretableXIBs_;
 }

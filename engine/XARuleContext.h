@@ -71,8 +71,8 @@ public:
     // The XIB and storyboard files of the checked target as the build read them; none without a build or before the
     // build has read its XIBs.
     XAXIBs XIBsForCheckedTarget() const;
-    // Whether the build holds XIBs in the archive format of Xcode 4 and earlier, which the XIB model cannot read;
-    // worked out on the first call.
+    // Whether the build holds XIBs in the archive format of Xcode 4 and earlier or copies nibs (nib wrappers of
+    // Interface Builder 3 and earlier, compiled nibs), which the XIB model cannot read; worked out on the first call.
     bool buildContainsXIBsThatCannotBeInterpreted() const;
 
     // What rules keep between calls during the run: the one part of the context that changes, under its own lock.
@@ -90,6 +90,6 @@ private:
     XAPlatform cachedPlatform_ = XAPlatformOther;
     std::optional<std::string> cachedTargetMinOSVersion_;
     mutable XARuleStateStore stateStore_;
-    mutable std::once_flag xcode4FormatXIBsOnce_;
-    mutable bool buildContainsXcode4FormatXIBs_ = false;
+    mutable std::once_flag uninterpretableXIBsOnce_;
+    mutable bool buildContainsUninterpretableXIBs_ = false;
 };

@@ -1,5 +1,6 @@
 // Resource files of the checked target whose contents are byte for byte equal, so that the product bundle carries the
-// same data twice. Files inside folder references are taken one by one; asset catalogs are left alone.
+// same data twice. Files inside folder references are taken one by one; asset catalogs, empty files and empty folders
+// are left alone.
 
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
@@ -55,6 +56,10 @@ private:
 // byte for byte, each against the first file of its digest, so that many equal files cost one comparison each.
 class XAResourceContentComparer {
 public:
+    // A folder without entries, which, like an empty file, costs nothing twice (a git submodule that is not cloned
+    // leaves one behind).
+    bool isEmptyFolder(const std::string &path) { return kindOf(path) == FileKind::Folder && entryNames(path).empty(); }
+
     bool contentsEqual(const std::string &path, const std::string &otherPath) {
         const FileKind kind = kindOf(path);
         if (kind != kindOf(otherPath) || kind == FileKind::Unreadable) {
@@ -210,6 +215,9 @@ struct XARuleDuplicateResource : XAProjectRule<XARuleDuplicateResource> {
                 continue; // empty files, which cost nothing twice
             }
             for (std::size_t i = 0; i < group.size(); ++i) {
+                if (comparer.isEmptyFolder(group[i]->path())) {
+                    continue; // equal only to other empty folders
+                }
                 for (std::size_t j = i + 1; j < group.size(); ++j) {
                     if (areDuplicates(*group[i], *group[j], comparer)) {
                         diagnostics.push_back(diagnostic(*group[i], *group[j]));

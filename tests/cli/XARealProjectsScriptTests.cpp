@@ -612,6 +612,31 @@ TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProj
     }
 }
 
+// NULL given where an integer is expected (the options of an enumeration) fails in Xcode as well, since NULL is
+// ((void *)0) in Objective-C: the file's errors are the project's own code, though the error lies in the compiler's
+// header that defines NULL. Another pointer given for an integer stays an SDK gap (the SDK's parameter could be the
+// wrong one).
+TEST(XARealProjectsScriptTest, CountsNullGivenForAnIntegerAsTheProjectsOwnCode) {
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"void AppEnumerate(NSString *text) { [text enumerateSubstringsInRange:NSMakeRange(0, text.length) "
+         "options:NULL usingBlock:^(NSString *word, NSRange range, NSRange enclosing, BOOL *stop) {}]; }",
+         kOneFileOfOwnCode},
+        {"void AppEnumerate(NSString *text, void *options) { [text enumerateSubstringsInRange:NSMakeRange(0, "
+         "text.length) options:options usingBlock:^(NSString *word, NSRange range, NSRange enclosing, BOOL *stop) "
+         "{}]; }",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        EXPECT_THAT(reportOfAppWithCode(true, std::string("\n") + testCase.code + "\n"),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A standard container of const elements fails in Xcode as well since its libc++ dropped std::allocator<const T>: the
 // file's errors are the project's own code. Another failed static assertion stays an SDK gap (what it tests could be
 // what the SDK lacks).

@@ -8,8 +8,10 @@
 // families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
 // Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails;
-// affine transforms boxed with Foundation alone. Each case is a snippet written as such applications write it; it must
-// parse without errors or warnings, the SDK's own headers included.
+// affine transforms boxed with Foundation alone; the open panel's sheets, secure input, icons in Quartz and the File
+// Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
+// nibs found by path of a text editor of the Leopard era. Each case is a snippet written as such applications write
+// it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1335,6 +1337,139 @@ API_AVAILABLE(macos(14.0)) static CMHeadphoneMotionManager *TDMotionManager = ni
 
 void TDStartTracking(TDHeadTracker *tracker) {
     if (@available(macOS 14, *)) [tracker start];
+}
+)"},
+        // A notes application of the Tiger era: a slider naming its own cells, sheets of the open panel, secure input
+        // for a password field, icons drawn into the current Quartz context, the creator code of its bundle, the File
+        // Manager's parameter blocks and fork sizes, and what an alias record knows of its target.
+        {"NotesApplicationOfTheTigerEra", onMac("x86_64-apple-macosx10.4", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+#include <string.h>
+
+@interface TDDelaySliderCell : NSSliderCell
+@end
+@implementation TDDelaySliderCell
+@end
+
+@interface TDDelaySlider : NSSlider
+@end
+@implementation TDDelaySlider
++ (void)initialize {
+    if (self == [TDDelaySlider class]) [TDDelaySlider setCellClass:[TDDelaySliderCell class]];
+}
+@end
+
+@interface TDNotesController : NSObject
+@end
+@implementation TDNotesController
+- (void)importIntoWindow:(NSWindow *)window {
+    [[NSOpenPanel openPanel] beginSheetForDirectory:nil file:nil types:nil modalForWindow:window modalDelegate:self
+                                     didEndSelector:@selector(openPanelDidEnd:returnCode:contextInfo:) contextInfo:NULL];
+}
+- (void)openPanelDidEnd:(NSOpenPanel *)panel returnCode:(int)code contextInfo:(void *)info {}
+- (BOOL)discardDownloadAt:(NSString *)path {
+    return [[NSFileManager defaultManager] removeFileAtPath:path handler:nil];
+}
+- (NSUInteger)glyphsOf:(NSLayoutManager *)layoutManager into:(NSGlyph *)glyphs range:(NSRange)range {
+    return [layoutManager getGlyphs:glyphs range:range];
+}
+- (BOOL)isFocused:(NSView *)view { return [NSView focusView] == view; }
+- (void)protectPassword:(BOOL)on {
+    if (on) EnableSecureEventInput();
+    else if (IsSecureEventInputEnabled()) DisableSecureEventInput();
+}
+- (OSStatus)drawIcon:(IconRef)icon inRect:(NSRect)frame {
+    CGRect rect = NSRectToCGRect(frame);
+    RGBColor label = {0xFFFF, 0, 0};
+    return PlotIconRefInContext((CGContextRef)[[NSGraphicsContext currentContext] graphicsPort], &rect,
+                                kAlignAbsoluteCenter, kTransformSelected, &label, kPlotIconRefNormalFlags, icon);
+}
+@end
+
+OSType TDCreatorOfMainBundle(void) {
+    UInt32 type = 0, creator = 0;
+    CFBundleGetPackageInfo(CFBundleGetMainBundle(), &type, &creator);
+    return creator;
+}
+
+OSErr TDLookUpName(const FSRef *folder, HFSUniStr255 *name, FSRef *found) {
+    FSRefParam block;
+    memset(&block, 0, sizeof block);
+    block.ref = folder;
+    block.name = name->unicode;
+    block.nameLength = name->length;
+    block.textEncodingHint = kTextEncodingUnknown;
+    block.newRef = found;
+    return PBMakeFSRefUnicodeSync(&block);
+}
+
+OSErr TDTruncateFork(FSIORefNum fork, SInt64 length) { return FSSetForkSize(fork, fsFromStart, length); }
+
+NSString *TDPathOfAlias(AliasHandle alias) {
+    CFStringRef path = NULL;
+    FSAliasInfoBitmap which = kFSAliasInfoIsDirectory;
+    FSAliasInfo info;
+    if (FSCopyAliasInfo(alias, NULL, NULL, &path, &which, &info) != noErr) return nil;
+    return info.isDirectory ? [(NSString *)path autorelease] : nil;
+}
+)"},
+        // A text editor of the Leopard era: forms of labelled fields, documents opened by URL with an error, menus
+        // searched by their represented objects, array controllers' selections, the menu highlight drawn by hand, the
+        // text input protocol before NSTextInputClient, a framework's window nib found by path, and the processor's
+        // speed asked of Gestalt.
+        {"TextEditorOfTheLeopardEra", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreServices/CoreServices.h>
+
+@interface TDPreferences : NSWindowController {
+    NSForm *accountForm;
+    NSArrayController *bundles;
+}
+@end
+
+@implementation TDPreferences
+- (id)initInFramework:(NSBundle *)framework {
+    NSString *path = [[[framework sharedFrameworksPath] stringByAppendingPathComponent:@"Editor.framework"]
+        stringByAppendingPathComponent:@"Preferences.nib"];
+    return [super initWithWindowNibPath:path owner:self];
+}
+- (void)windowDidLoad {
+    NSFormCell *user = [accountForm addEntry:@"User"];
+    [user setPlaceholderString:@"name"];
+    [[accountForm cellAtIndex:0] setStringValue:@""];
+    [accountForm selectTextAtIndex:[accountForm indexOfCellWithTag:1]];
+    [self synchronizeWindowTitleWithDocumentName];
+}
+- (BOOL)selectBundle:(id)bundle inMenu:(NSMenu *)menu {
+    if ([menu indexOfItemWithRepresentedObject:bundle] == -1) return NO;
+    return [bundles setSelectedObjects:[NSArray arrayWithObject:bundle]];
+}
+- (id)open:(NSURL *)url {
+    NSError *error = nil;
+    return [[NSDocumentController sharedDocumentController] openDocumentWithContentsOfURL:url display:YES error:&error];
+}
+@end
+
+@interface TDCommandItemView : NSView
+@end
+
+@implementation TDCommandItemView
+- (void)drawRect:(NSRect)dirtyRect {
+    if ([[self enclosingMenuItem] isHighlighted]) {
+        [[NSColor selectedMenuItemColor] set];
+        [NSBezierPath fillRect:[self bounds]];
+    }
+}
+@end
+
+NSAttributedString *TDWordAt(NSTextView *textView, NSRange range) {
+    return [textView attributedSubstringFromRange:range];
+}
+
+double TDProcessorGigahertz(void) {
+    SInt32 megahertz = 0;
+    return Gestalt(gestaltProcClkSpeedMHz, &megahertz) == noErr ? megahertz / 1000.0 : 0;
 }
 )"},
         {"QuickLookPreviewViewsAndThumbnails", onMac("x86_64-apple-macosx10.15"), R"(

@@ -4,8 +4,8 @@
 // events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
 // trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
-// protocols and block classes, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse without errors
-// or warnings, the SDK's own headers included.
+// protocols and block classes, libffi's calls and closures, and BSD, malloc and Mach headers. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -552,6 +552,138 @@ OSStatus TDCheck(FourCharCode code) {
 }
 
 TDCheckProcPtr TDChecker(void) { return TDCheck; }
+)"},
+        // What an editor's helpers do below Foundation: keep debuggers away, show a remote server's error output with
+        // its control characters made visible, and name the processor's family.
+        {"DebuggersDeniedVisibleEncodingsAndProcessorFamilies", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <sys/types.h>
+#include <sys/ptrace.h>
+#include <sys/sysctl.h>
+#include <mach/machine.h>
+#include <stdlib.h>
+#include <vis.h>
+
+void TDDenyDebuggers(void) { ptrace(PT_DENY_ATTACH, 0, 0, 0); }
+
+char *TDVisible(const char *bytes, size_t length) {
+    char *visible = malloc(length * 4 + 1);
+    if (visible) strvisx(visible, bytes, length, VIS_WHITE | VIS_NOSLASH);
+    return visible;
+}
+
+const char *TDProcessorFamily(void) {
+    uint32_t family = CPUFAMILY_UNKNOWN;
+    size_t size = sizeof family;
+    if (sysctlbyname("hw.cpufamily", &family, &size, NULL, 0) != 0) return "unknown";
+    switch (family) {
+    case CPUFAMILY_POWERPC_G5: return "PowerPC G5";
+    case CPUFAMILY_INTEL_6_13: return "Intel Core";
+    case CPUFAMILY_INTEL_6_23: return "Intel Core 2, Penryn";
+    case CPUFAMILY_INTEL_NEHALEM: return "Intel Xeon, Nehalem";
+    case CPUFAMILY_ARM_FIRESTORM_ICESTORM: return "Apple M1";
+    default: return "other";
+    }
+}
+)"},
+        // A scripting language's bridge to Objective-C: a method called through a call interface built from its
+        // signature at run time, and a closure that turns calls of an added method into calls of the language.
+        {"MethodsCalledAndImplementedThroughLibffi", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <objc/runtime.h>
+#include <sys/mman.h>
+#import <ffi/ffi.h>
+
+static ffi_type TDPointType;
+
+static void TDHandler(ffi_cif *cif, void *result, void **arguments, void *userData) {
+    *(void **)result = userData;
+}
+
+double TDCallDoubleMethod(id receiver, SEL selector, CGFloat scale) {
+    static ffi_type *elements[3];
+    if (!TDPointType.elements) {
+        elements[0] = elements[1] = &ffi_type_double;
+        TDPointType.type = FFI_TYPE_STRUCT;
+        TDPointType.elements = elements;
+    }
+    ffi_type *types[] = {&ffi_type_pointer, &ffi_type_pointer, &ffi_type_double};
+    ffi_cif cif;
+    if (ffi_prep_cif(&cif, FFI_DEFAULT_ABI, 3, &ffi_type_double, types) != FFI_OK) return 0;
+    double result = 0;
+    void *arguments[] = {&receiver, &selector, &scale};
+    ffi_call(&cif, FFI_FN(method_getImplementation(class_getInstanceMethod(object_getClass(receiver), selector))),
+             &result, arguments);
+    return result;
+}
+
+IMP TDMakeImplementation(ffi_cif *cif, void *block) {
+    ffi_closure *closure =
+        mmap(NULL, sizeof(ffi_closure), PROT_READ | PROT_WRITE, MAP_ANON | MAP_PRIVATE, -1, 0);
+    if (closure == MAP_FAILED || ffi_prep_closure(closure, cif, TDHandler, block) != FFI_OK) return NULL;
+    mprotect(closure, sizeof(ffi_closure), PROT_READ | PROT_EXEC);
+    return (IMP)closure;
+}
+)"},
+        // A Mach-O reader in the manner of class-dump: the header's flags, every kind of load command down to those
+        // of prebinding and umbrella frameworks, the opcodes of dyld's rebase and bind streams and the export trie,
+        // the tools of a build version, and relocation entries, all through the old convenience header libc.h.
+        {"MachOLoadCommandsOpcodesAndRelocationsOfAClassDumper", onMac(), R"(
+#include <libc.h>
+#import <Foundation/Foundation.h>
+#include <mach-o/loader.h>
+#include <mach-o/reloc.h>
+
+NSString *TDFlagNames(uint32_t flags) {
+    NSMutableArray *names = [NSMutableArray array];
+    if (flags & MH_INCRLINK) [names addObject:@"INCRLINK"];
+    if (flags & (MH_PREBOUND | MH_PREBINDABLE | MH_ALLMODSBOUND | MH_NOFIXPREBINDING)) [names addObject:@"PREBINDING"];
+    if (flags & MH_SUBSECTIONS_VIA_SYMBOLS) [names addObject:@"SUBSECTIONS_VIA_SYMBOLS"];
+    if (flags & (MH_WEAK_DEFINES | MH_BINDS_TO_WEAK)) [names addObject:@"WEAK"];
+    if (flags & (MH_ROOT_SAFE | MH_SETUID_SAFE | MH_ALLOW_STACK_EXECUTION)) [names addObject:@"SAFETY"];
+    if (flags & MH_NO_REEXPORTED_DYLIBS) [names addObject:@"NO_REEXPORTED_DYLIBS"];
+    return [names componentsJoinedByString:@" "];
+}
+
+NSString *TDCommandName(const struct load_command *command) {
+    switch (command->cmd) {
+    case LC_LOADFVMLIB: return @"LC_LOADFVMLIB";
+    case LC_PREBIND_CKSUM: return [NSString stringWithFormat:@"checksum %u", ((const struct prebind_cksum_command *)command)->cksum];
+    case LC_LOAD_UPWARD_DYLIB: return @"LC_LOAD_UPWARD_DYLIB";
+    case LC_LINKER_OPTION: return [NSString stringWithFormat:@"%u options", ((const struct linker_option_command *)command)->count];
+    case LC_NOTE: return @(((const struct note_command *)command)->data_owner);
+    case LC_SUB_UMBRELLA: return @((const char *)command + ((const struct sub_umbrella_command *)command)->sub_umbrella.offset);
+    case LC_ROUTINES_64: return [NSString stringWithFormat:@"init %llx", ((const struct routines_command_64 *)command)->init_address];
+    case LC_TWOLEVEL_HINTS: return [NSString stringWithFormat:@"%u hints", ((const struct twolevel_hints_command *)command)->nhints];
+    case LC_DYLD_INFO_ONLY: return [NSString stringWithFormat:@"exports %u", ((const struct dyld_info_command *)command)->export_size];
+    default: return @"other";
+    }
+}
+
+void TDWalkRebases(const uint8_t *opcodes, const uint8_t *end) {
+    while (opcodes < end) {
+        uint8_t opcode = *opcodes & REBASE_OPCODE_MASK, immediate = *opcodes & REBASE_IMMEDIATE_MASK;
+        opcodes++;
+        if (opcode == REBASE_OPCODE_DONE) break;
+        if (opcode == REBASE_OPCODE_SET_TYPE_IMM && immediate != REBASE_TYPE_POINTER) printf("text relocation\n");
+    }
+}
+
+BOOL TDIsLazyBind(uint8_t byte) {
+    return (byte & BIND_OPCODE_MASK) == BIND_OPCODE_DO_BIND && (byte & BIND_IMMEDIATE_MASK) == 0;
+}
+
+BOOL TDIsThreadLocalExport(uint64_t flags) {
+    return (flags & EXPORT_SYMBOL_FLAGS_KIND_MASK) == EXPORT_SYMBOL_FLAGS_KIND_THREAD_LOCAL;
+}
+
+BOOL TDBuiltByClang(const struct build_tool_version *tool) { return tool->tool == TOOL_CLANG; }
+
+uint32_t TDSymbolOfRelocation(uint32_t word) {
+    struct relocation_info info = {0};
+    info.r_symbolnum = word & 0x00ffffff;
+    info.r_extern = (word & 0x08000000) >> 27;
+    return info.r_extern ? info.r_symbolnum : R_ABS;
+}
 )"},
         {"StandardStreamsRedirectedThroughTheirWriteFunction", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <stdio.h>

@@ -1,5 +1,5 @@
 // The rules on resource names, duplicates and image variants beyond their case files: silence on the tidy project,
-// what a duplicate finding names, and the duplicate search on a target with many resources of one size.
+// what a duplicate finding names, the duplicate search on a target with many resources of one size, and empty folders.
 
 #include "XAFixtureCheckSupport.h"
 #include "core/XATimeBoundTestSupport.h"
@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -97,4 +98,35 @@ TEST(XAResourceFileRulesTest, ALinkInsideAFolderReferenceIsNotFollowed) {
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_EQ(diagnostics.front().filePath(), scratch / "Top.txt");
     EXPECT_EQ(diagnostics.front().instanceIdentifier(), scratch / "Data/Copy.txt");
+}
+
+// Folders without entries inside a folder reference (git submodules that are not cloned) hold no data, so they are no
+// duplicates of each other, as empty files are not; equal folders with contents still are.
+TEST(XAResourceFileRulesTest, EmptyFoldersAreNoDuplicates) {
+    XAScratchFolder scratch;
+    std::filesystem::create_directories(scratch / "Bundles/c.tmbundle");
+    std::filesystem::create_directories(scratch / "Bundles/css.tmbundle");
+    std::filesystem::create_directories(scratch / "Bundles/diff.tmbundle");
+    scratch.write("Bundles/full.tmbundle/info.plist", "grammar");
+    scratch.write("Bundles/copy.tmbundle/info.plist", "grammar");
+    XATestProjectBuilder builder = XAOneTargetProject({"F_BUNDLES"}, {"F_BUNDLES"});
+    builder.fileReference("F_BUNDLES", "Bundles", "folder");
+    auto project = XAProject::projectWithXcodeproj(builder.write(scratch, "Bundles"));
+    ASSERT_TRUE(project->readPbxproj(nullptr));
+
+    const XARuleDescriptor *rule = XARuleRegistry::shared().ruleWithShortName("DuplicateResource");
+    ASSERT_NE(rule, nullptr);
+    XARuleContext context(project, project->primaryAppTarget(), nullptr, XAConfiguration(), nullptr, nullptr, {rule});
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const XADiagnostic &diagnostic : rule->applyWithContext(context)) {
+        // Either file of a pair may be the one reported.
+        const std::string reported = diagnostic.filePath().value_or("");
+        const std::string other = diagnostic.instanceIdentifier().value_or("");
+        pairs.emplace_back(std::min(reported, other), std::max(reported, other));
+    }
+    std::sort(pairs.begin(), pairs.end());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {scratch / "Bundles/copy.tmbundle", scratch / "Bundles/full.tmbundle"},
+        {scratch / "Bundles/copy.tmbundle/info.plist", scratch / "Bundles/full.tmbundle/info.plist"}};
+    EXPECT_EQ(pairs, expected);
 }

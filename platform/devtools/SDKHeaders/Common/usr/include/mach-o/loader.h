@@ -48,10 +48,34 @@ struct mach_header_64 {
 #define MH_KEXT_BUNDLE 0xb
 
 #define MH_NOUNDEFS 0x1
+#define MH_INCRLINK 0x2
 #define MH_DYLDLINK 0x4
+#define MH_BINDATLOAD 0x8
+#define MH_PREBOUND 0x10
+#define MH_SPLIT_SEGS 0x20
+#define MH_LAZY_INIT 0x40
 #define MH_TWOLEVEL 0x80
+#define MH_FORCE_FLAT 0x100
+#define MH_NOMULTIDEFS 0x200
+#define MH_NOFIXPREBINDING 0x400
+#define MH_PREBINDABLE 0x800
+#define MH_ALLMODSBOUND 0x1000
+#define MH_SUBSECTIONS_VIA_SYMBOLS 0x2000
+#define MH_CANONICAL 0x4000
+#define MH_WEAK_DEFINES 0x8000
+#define MH_BINDS_TO_WEAK 0x10000
+#define MH_ALLOW_STACK_EXECUTION 0x20000
+#define MH_ROOT_SAFE 0x40000
+#define MH_SETUID_SAFE 0x80000
+#define MH_NO_REEXPORTED_DYLIBS 0x100000
 #define MH_PIE 0x200000
+#define MH_DEAD_STRIPPABLE_DYLIB 0x400000
 #define MH_HAS_TLV_DESCRIPTORS 0x800000
+#define MH_NO_HEAP_EXECUTION 0x1000000
+#define MH_APP_EXTENSION_SAFE 0x02000000
+#define MH_NLIST_OUTOFSYNC_WITH_DYLDINFO 0x04000000
+#define MH_SIM_SUPPORT 0x08000000
+#define MH_DYLIB_IN_CACHE 0x80000000
 
 struct load_command {
     uint32_t cmd;
@@ -64,6 +88,11 @@ struct load_command {
 #define LC_SYMSEG 0x3
 #define LC_THREAD 0x4
 #define LC_UNIXTHREAD 0x5
+#define LC_LOADFVMLIB 0x6
+#define LC_IDFVMLIB 0x7
+#define LC_IDENT 0x8
+#define LC_FVMFILE 0x9
+#define LC_PREPAGE 0xa
 #define LC_DYSYMTAB 0xb
 #define LC_LOAD_DYLIB 0xc
 #define LC_ID_DYLIB 0xd
@@ -76,6 +105,7 @@ struct load_command {
 #define LC_SUB_CLIENT 0x14
 #define LC_SUB_LIBRARY 0x15
 #define LC_TWOLEVEL_HINTS 0x16
+#define LC_PREBIND_CKSUM 0x17
 #define LC_LOAD_WEAK_DYLIB (0x18 | LC_REQ_DYLD)
 #define LC_SEGMENT_64 0x19
 #define LC_ROUTINES_64 0x1a
@@ -88,6 +118,7 @@ struct load_command {
 #define LC_ENCRYPTION_INFO 0x21
 #define LC_DYLD_INFO 0x22
 #define LC_DYLD_INFO_ONLY (0x22 | LC_REQ_DYLD)
+#define LC_LOAD_UPWARD_DYLIB (0x23 | LC_REQ_DYLD)
 #define LC_VERSION_MIN_MACOSX 0x24
 #define LC_VERSION_MIN_IPHONEOS 0x25
 #define LC_FUNCTION_STARTS 0x26
@@ -95,9 +126,13 @@ struct load_command {
 #define LC_MAIN (0x28 | LC_REQ_DYLD)
 #define LC_DATA_IN_CODE 0x29
 #define LC_SOURCE_VERSION 0x2A
+#define LC_DYLIB_CODE_SIGN_DRS 0x2B
 #define LC_ENCRYPTION_INFO_64 0x2C
+#define LC_LINKER_OPTION 0x2D
+#define LC_LINKER_OPTIMIZATION_HINT 0x2E
 #define LC_VERSION_MIN_TVOS 0x2F
 #define LC_VERSION_MIN_WATCHOS 0x30
+#define LC_NOTE 0x31
 #define LC_BUILD_VERSION 0x32
 #define LC_DYLD_EXPORTS_TRIE (0x33 | LC_REQ_DYLD)
 #define LC_DYLD_CHAINED_FIXUPS (0x34 | LC_REQ_DYLD)
@@ -213,6 +248,60 @@ struct dylib_command {
     struct dylib dylib;
 };
 
+/* The fixed virtual memory shared libraries of the first releases, and the commands that name them. */
+struct fvmlib {
+    union lc_str name;
+    uint32_t minor_version;
+    uint32_t header_addr;
+};
+
+struct fvmlib_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    struct fvmlib fvmlib;
+};
+
+struct fvmfile_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    union lc_str name;
+    uint32_t header_addr;
+};
+
+/* Umbrella frameworks and the frameworks, clients and libraries under them. */
+struct sub_framework_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    union lc_str umbrella;
+};
+
+struct sub_client_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    union lc_str client;
+};
+
+struct sub_umbrella_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    union lc_str sub_umbrella;
+};
+
+struct sub_library_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    union lc_str sub_library;
+};
+
+/* A library a prebound executable was bound against, with a bit for each of its modules that was linked. */
+struct prebound_dylib_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    union lc_str name;
+    uint32_t nmodules;
+    union lc_str linked_modules;
+};
+
 struct dylinker_command {
     uint32_t cmd;
     uint32_t cmdsize;
@@ -223,6 +312,39 @@ struct rpath_command {
     uint32_t cmd;
     uint32_t cmdsize;
     union lc_str path;
+};
+
+/* The thread states of LC_THREAD and LC_UNIXTHREAD follow this header, each a flavor, a count and the state. */
+struct thread_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+};
+
+/* The initialization routine of a library, which dyld calls before any other of its code. */
+struct routines_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint32_t init_address;
+    uint32_t init_module;
+    uint32_t reserved1;
+    uint32_t reserved2;
+    uint32_t reserved3;
+    uint32_t reserved4;
+    uint32_t reserved5;
+    uint32_t reserved6;
+};
+
+struct routines_command_64 {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint64_t init_address;
+    uint64_t init_module;
+    uint64_t reserved1;
+    uint64_t reserved2;
+    uint64_t reserved3;
+    uint64_t reserved4;
+    uint64_t reserved5;
+    uint64_t reserved6;
 };
 
 struct symtab_command {
@@ -303,6 +425,36 @@ struct dylib_reference {
     uint32_t isym : 24, flags : 8;
 };
 
+/* Hints of the two-level namespace: where each undefined symbol's library is in the table of contents. */
+struct twolevel_hints_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint32_t offset;
+    uint32_t nhints;
+};
+
+struct twolevel_hint {
+    uint32_t isub_image : 8, itoc : 24;
+};
+
+struct prebind_cksum_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint32_t cksum;
+};
+
+struct symseg_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint32_t offset;
+    uint32_t size;
+};
+
+struct ident_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+};
+
 struct uuid_command {
     uint32_t cmd;
     uint32_t cmdsize;
@@ -347,6 +499,105 @@ struct build_version_command {
     uint32_t minos;
     uint32_t sdk;
     uint32_t ntools;
+};
+
+struct build_tool_version {
+    uint32_t tool;
+    uint32_t version;
+};
+
+/* The tools of build_tool_version. */
+#define TOOL_CLANG 1
+#define TOOL_SWIFT 2
+#define TOOL_LD 3
+#define TOOL_LLD 4
+
+/* What dyld needs to load an image since macOS 10.6: its rebasing, binding, weak and lazy binding, and exports, each
+   an offset and size in __LINKEDIT. */
+struct dyld_info_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint32_t rebase_off;
+    uint32_t rebase_size;
+    uint32_t bind_off;
+    uint32_t bind_size;
+    uint32_t weak_bind_off;
+    uint32_t weak_bind_size;
+    uint32_t lazy_bind_off;
+    uint32_t lazy_bind_size;
+    uint32_t export_off;
+    uint32_t export_size;
+};
+
+#define REBASE_TYPE_POINTER 1
+#define REBASE_TYPE_TEXT_ABSOLUTE32 2
+#define REBASE_TYPE_TEXT_PCREL32 3
+
+#define REBASE_OPCODE_MASK 0xF0
+#define REBASE_IMMEDIATE_MASK 0x0F
+#define REBASE_OPCODE_DONE 0x00
+#define REBASE_OPCODE_SET_TYPE_IMM 0x10
+#define REBASE_OPCODE_SET_SEGMENT_AND_OFFSET_ULEB 0x20
+#define REBASE_OPCODE_ADD_ADDR_ULEB 0x30
+#define REBASE_OPCODE_ADD_ADDR_IMM_SCALED 0x40
+#define REBASE_OPCODE_DO_REBASE_IMM_TIMES 0x50
+#define REBASE_OPCODE_DO_REBASE_ULEB_TIMES 0x60
+#define REBASE_OPCODE_DO_REBASE_ADD_ADDR_ULEB 0x70
+#define REBASE_OPCODE_DO_REBASE_ULEB_TIMES_SKIPPING_ULEB 0x80
+
+#define BIND_TYPE_POINTER 1
+#define BIND_TYPE_TEXT_ABSOLUTE32 2
+#define BIND_TYPE_TEXT_PCREL32 3
+
+#define BIND_SPECIAL_DYLIB_SELF 0
+#define BIND_SPECIAL_DYLIB_MAIN_EXECUTABLE -1
+#define BIND_SPECIAL_DYLIB_FLAT_LOOKUP -2
+#define BIND_SPECIAL_DYLIB_WEAK_LOOKUP -3
+
+#define BIND_SYMBOL_FLAGS_WEAK_IMPORT 0x1
+#define BIND_SYMBOL_FLAGS_NON_WEAK_DEFINITION 0x8
+
+#define BIND_OPCODE_MASK 0xF0
+#define BIND_IMMEDIATE_MASK 0x0F
+#define BIND_OPCODE_DONE 0x00
+#define BIND_OPCODE_SET_DYLIB_ORDINAL_IMM 0x10
+#define BIND_OPCODE_SET_DYLIB_ORDINAL_ULEB 0x20
+#define BIND_OPCODE_SET_DYLIB_SPECIAL_IMM 0x30
+#define BIND_OPCODE_SET_SYMBOL_TRAILING_FLAGS_IMM 0x40
+#define BIND_OPCODE_SET_TYPE_IMM 0x50
+#define BIND_OPCODE_SET_ADDEND_SLEB 0x60
+#define BIND_OPCODE_SET_SEGMENT_AND_OFFSET_ULEB 0x70
+#define BIND_OPCODE_ADD_ADDR_ULEB 0x80
+#define BIND_OPCODE_DO_BIND 0x90
+#define BIND_OPCODE_DO_BIND_ADD_ADDR_ULEB 0xA0
+#define BIND_OPCODE_DO_BIND_ADD_ADDR_IMM_SCALED 0xB0
+#define BIND_OPCODE_DO_BIND_ULEB_TIMES_SKIPPING_ULEB 0xC0
+#define BIND_OPCODE_THREADED 0xD0
+#define BIND_SUBOPCODE_THREADED_SET_BIND_ORDINAL_TABLE_SIZE_ULEB 0x00
+#define BIND_SUBOPCODE_THREADED_APPLY 0x01
+
+#define EXPORT_SYMBOL_FLAGS_KIND_MASK 0x03
+#define EXPORT_SYMBOL_FLAGS_KIND_REGULAR 0x00
+#define EXPORT_SYMBOL_FLAGS_KIND_THREAD_LOCAL 0x01
+#define EXPORT_SYMBOL_FLAGS_KIND_ABSOLUTE 0x02
+#define EXPORT_SYMBOL_FLAGS_WEAK_DEFINITION 0x04
+#define EXPORT_SYMBOL_FLAGS_REEXPORT 0x08
+#define EXPORT_SYMBOL_FLAGS_STUB_AND_RESOLVER 0x10
+
+/* Options the linker passes on from the object files (-framework, -l). */
+struct linker_option_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    uint32_t count;
+};
+
+/* Arbitrary data of an owner, in the file, that the kernel and dyld leave alone. */
+struct note_command {
+    uint32_t cmd;
+    uint32_t cmdsize;
+    char data_owner[16];
+    uint64_t offset;
+    uint64_t size;
 };
 
 struct source_version_command {

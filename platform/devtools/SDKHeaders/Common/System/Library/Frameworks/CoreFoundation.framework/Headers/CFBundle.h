@@ -45,6 +45,7 @@ CF_EXPORT CFStringRef CFBundleCopyLocalizedString(CFBundleRef bundle, CFStringRe
 CF_EXPORT CFArrayRef CFBundleCopyBundleLocalizations(CFBundleRef bundle);
 CF_EXPORT CFDictionaryRef _Nullable CFBundleCopyInfoDictionaryInDirectory(CFURLRef bundleURL);
 CF_EXPORT CFDictionaryRef _Nullable CFBundleCopyInfoDictionaryForURL(CFURLRef url);
+CF_EXPORT void CFBundleGetPackageInfo(CFBundleRef bundle, UInt32 *packageType, UInt32 *packageCreator);
 CF_EXPORT Boolean CFBundleGetPackageInfoInDirectory(CFURLRef url, UInt32 *packageType, UInt32 *packageCreator);
 CF_EXPORT CFArrayRef CFBundleCopyPreferredLocalizationsFromArray(CFArrayRef locArray);
 

@@ -39,6 +39,8 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nullable, readonly, copy) NSString *resourcePath;
 @property (nullable, readonly, copy) NSString *executablePath;
 @property (nullable, readonly, copy) NSString *privateFrameworksPath;
+@property (nullable, readonly, copy) NSString *sharedFrameworksPath;
+@property (nullable, readonly, copy) NSString *sharedSupportPath;
 @property (nullable, readonly, copy) NSString *builtInPlugInsPath;
 
 - (nullable NSURL *)URLForAuxiliaryExecutable:(NSString *)executableName API_AVAILABLE(macos(10.6), ios(4.0));

@@ -164,6 +164,12 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
                    attributes:(NSDictionary *)attributes
     API_DEPRECATED("Use -createDirectoryAtPath:withIntermediateDirectories:attributes:error: instead",
                    macos(10.0, 10.5), ios(2.0, 2.0));
+- (BOOL)removeFileAtPath:(NSString *)path handler:(nullable id)handler
+    API_DEPRECATED("Use -removeItemAtPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (BOOL)movePath:(NSString *)source toPath:(NSString *)destination handler:(nullable id)handler
+    API_DEPRECATED("Use -moveItemAtPath:toPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
+- (BOOL)copyPath:(NSString *)source toPath:(NSString *)destination handler:(nullable id)handler
+    API_DEPRECATED("Use -copyItemAtPath:toPath:error: instead", macos(10.0, 10.5), ios(2.0, 2.0));
 @end
 
 @protocol NSFileManagerDelegate <NSObject>

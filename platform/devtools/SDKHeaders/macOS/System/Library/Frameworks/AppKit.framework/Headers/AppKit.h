@@ -100,6 +100,8 @@
 #import <AppKit/NSSegmentedCell.h>
 #import <AppKit/NSClipView.h>
 #import <AppKit/NSMatrix.h>
+#import <AppKit/NSForm.h>
+#import <AppKit/NSFormCell.h>
 #import <AppKit/NSText.h>
 #import <AppKit/NSTextView.h>
 #import <AppKit/NSTextInputContext.h>

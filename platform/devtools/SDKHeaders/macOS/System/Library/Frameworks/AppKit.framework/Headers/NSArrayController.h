@@ -51,6 +51,9 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)removeObjectAtArrangedObjectIndex:(NSUInteger)index;
 - (void)removeObjectsAtArrangedObjectIndexes:(NSIndexSet *)indexes;
 - (void)insertObjects:(NSArray *)objects atArrangedObjectIndexes:(NSIndexSet *)indexes;
+- (BOOL)setSelectedObjects:(NSArray *)objects;
+- (BOOL)addSelectedObjects:(NSArray *)objects;
+- (BOOL)removeSelectedObjects:(NSArray *)objects;
 @end
 
 NS_ASSUME_NONNULL_END

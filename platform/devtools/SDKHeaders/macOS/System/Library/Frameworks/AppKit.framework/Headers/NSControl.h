@@ -84,6 +84,8 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 - (BOOL)sendAction:(nullable SEL)action to:(nullable id)target;
 - (NSInteger)sendActionOn:(NSEventMask)mask;
 - (void)takeStringValueFrom:(nullable id)sender;
+/* The class of the cell that -initWithFrame: makes, which a subclass of a control names for its own cells. */
+@property (class, nullable) Class cellClass;
 - (void)takeIntValueFrom:(nullable id)sender;
 
 @end

@@ -79,6 +79,8 @@ typedef unsigned int NSGlyph;
 - (NSGlyph)glyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex
     API_DEPRECATED("Use -CGGlyphAtIndex:isValidIndex:", macos(10.0, 10.15));
 - (NSGlyph)glyphAtIndex:(NSUInteger)glyphIndex API_DEPRECATED("Use -CGGlyphAtIndex:", macos(10.0, 10.15));
+- (NSUInteger)getGlyphs:(NSGlyph *)glyphArray range:(NSRange)glyphRange
+    API_DEPRECATED("Use -getGlyphsInRange:glyphs:properties:characterIndexes:bidiLevels: instead", macos(10.0, 10.11));
 - (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex API_AVAILABLE(macos(10.11));
 - (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex API_AVAILABLE(macos(10.11));
 /* The layout a typesetter sets: the container and line fragments of glyphs, their locations and attributes. */

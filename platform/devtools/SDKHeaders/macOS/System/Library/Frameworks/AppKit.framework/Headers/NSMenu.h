@@ -40,6 +40,9 @@ typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
 - (NSInteger)indexOfItem:(NSMenuItem *)item;
 - (NSInteger)indexOfItemWithTitle:(NSString *)title;
 - (NSInteger)indexOfItemWithTag:(NSInteger)tag;
+- (NSInteger)indexOfItemWithRepresentedObject:(nullable id)object;
+- (NSInteger)indexOfItemWithSubmenu:(nullable NSMenu *)submenu;
+- (NSInteger)indexOfItemWithTarget:(nullable id)target andAction:(nullable SEL)actionSelector;
 - (nullable NSMenuItem *)itemWithTitle:(NSString *)title;
 - (nullable NSMenuItem *)itemWithTag:(NSInteger)tag;
 @property BOOL autoenablesItems;

@@ -18,6 +18,8 @@ NS_ASSUME_NONNULL_BEGIN
 - (NSArray *)filenames API_DEPRECATED("Use -URLs instead", macos(10.0, 10.6));
 - (NSInteger)runModalForTypes:(nullable NSArray *)fileTypes API_DEPRECATED("Use -runModal instead", macos(10.0, 10.6));
 - (NSInteger)runModalForDirectory:(nullable NSString *)path file:(nullable NSString *)name types:(nullable NSArray *)fileTypes API_DEPRECATED("Use -runModal instead", macos(10.0, 10.6));
+- (void)beginSheetForDirectory:(nullable NSString *)path file:(nullable NSString *)name types:(nullable NSArray *)fileTypes modalForWindow:(nullable NSWindow *)docWindow modalDelegate:(nullable id)delegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo API_DEPRECATED("Use -beginSheetModalForWindow:completionHandler: instead", macos(10.0, 10.6));
+- (void)beginForDirectory:(nullable NSString *)path file:(nullable NSString *)name types:(nullable NSArray *)fileTypes modelessDelegate:(nullable id)delegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo API_DEPRECATED("Use -beginWithCompletionHandler: instead", macos(10.0, 10.6));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -48,6 +48,8 @@ APPKIT_EXTERN NSString *const NSAllRomanInputSourcesLocaleIdentifier API_AVAILAB
 @property (nullable, readonly, assign) NSLayoutManager *layoutManager;
 @property (nullable, readonly, assign) NSTextStorage *textStorage;
 - (void)insertText:(id)insertString API_DEPRECATED("Use -insertText:replacementRange: instead", macos(10.0, 10.11));
+/* Of the text input protocol before NSTextInputClient, which text views still answer. */
+- (null_unspecified NSAttributedString *)attributedSubstringFromRange:(NSRange)range;
 - (void)setConstrainedFrameSize:(NSSize)desiredSize;
 - (void)setAlignment:(NSTextAlignment)alignment range:(NSRange)range;
 - (void)setBaseWritingDirection:(NSWritingDirection)writingDirection range:(NSRange)range;

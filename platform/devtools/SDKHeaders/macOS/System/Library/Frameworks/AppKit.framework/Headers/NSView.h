@@ -182,6 +182,7 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 - (BOOL)lockFocusIfCanDraw;
 - (void)lockFocus;
 - (void)unlockFocus;
++ (nullable NSView *)focusView;
 - (BOOL)mouse:(NSPoint)point inRect:(NSRect)rect;
 - (void)scrollPoint:(NSPoint)point;
 - (BOOL)scrollRectToVisible:(NSRect)rect;

@@ -14,6 +14,7 @@ NS_ASSUME_NONNULL_BEGIN
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 - (instancetype)initWithWindowNibName:(NSString *)windowNibName;
 - (instancetype)initWithWindowNibName:(NSString *)windowNibName owner:(id)owner;
+- (instancetype)initWithWindowNibPath:(NSString *)windowNibPath owner:(id)owner;
 @property (nullable, readonly, copy) NSString *windowNibName;
 @property (nullable, readonly, weak) id owner;
 @property (nullable, strong) NSWindow *window;
@@ -30,6 +31,7 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)close;
 - (void)setDocumentEdited:(BOOL)dirtyFlag;
 - (NSString *)windowTitleForDocumentDisplayName:(NSString *)displayName;
+- (void)synchronizeWindowTitleWithDocumentName;
 @property (nullable, assign) id document;
 @end
 

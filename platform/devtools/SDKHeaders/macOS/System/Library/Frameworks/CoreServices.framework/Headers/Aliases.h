@@ -45,6 +45,24 @@ enum {
     kFSAliasInfoVolumeFlags = 0x00000040
 };
 
+struct FSAliasInfo {
+    UTCDateTime volumeCreateDate;
+    UTCDateTime targetCreateDate;
+    OSType fileType;
+    OSType fileCreator;
+    UInt32 parentDirID;
+    UInt32 nodeID;
+    UInt16 filesystemID;
+    UInt16 signature;
+    Boolean volumeIsBootVolume;
+    Boolean volumeIsAutomounted;
+    Boolean volumeIsEjectable;
+    Boolean volumeHasPersistentFileIDs;
+    Boolean isDirectory;
+};
+typedef struct FSAliasInfo FSAliasInfo;
+typedef FSAliasInfo *FSAliasInfoPtr;
+
 OSErr FSNewAlias(const FSRef *fromFile, const FSRef *target, AliasHandle *inAlias) ALIASES_DEPRECATED;
 OSErr FSNewAliasMinimal(const FSRef *target, AliasHandle *inAlias) ALIASES_DEPRECATED;
 OSStatus FSNewAliasFromPath(const char *fromFilePath, const char *targetPath, OptionBits flags,
@@ -63,7 +81,7 @@ OSErr FSFollowFinderAlias(FSRef *fromFile, AliasHandle alias, Boolean logon, FSR
 OSErr FSUpdateAlias(const FSRef *fromFile, const FSRef *target, AliasHandle alias, Boolean *wasChanged)
     ALIASES_DEPRECATED;
 OSStatus FSCopyAliasInfo(AliasHandle inAlias, HFSUniStr255 *targetName, HFSUniStr255 *volumeName,
-                         CFStringRef *pathString, FSAliasInfoBitmap *whichInfo, void *info) ALIASES_DEPRECATED;
+                         CFStringRef *pathString, FSAliasInfoBitmap *whichInfo, FSAliasInfoPtr info) ALIASES_DEPRECATED;
 OSStatus FSMatchAliasBulk(const FSRef *fromFile, unsigned long rulesMask, AliasHandle inAlias, short *aliasCount,
                           FSRef *aliasList, Boolean *needsUpdate, void *aliasFilter, void *yourDataPtr)
     ALIASES_DEPRECATED;

@@ -196,6 +196,46 @@ enum {
     kFSReplaceObjectDoNotCheckObjectWriteAccess = 0x10
 };
 
+/* The parameter blocks of the File Manager's low-level calls (PB...Sync), which older code fills by hand. */
+struct QElem {
+    struct QElem *qLink;
+    short qType;
+    short qData[1];
+};
+typedef struct QElem QElem;
+typedef QElem *QElemPtr;
+typedef union ParamBlockRec ParamBlockRec;
+typedef ParamBlockRec *ParmBlkPtr;
+typedef void (*IOCompletionProcPtr)(ParmBlkPtr paramBlock);
+typedef IOCompletionProcPtr IOCompletionUPP;
+
+struct FSRefParam {
+    QElemPtr qLink;
+    short qType;
+    short ioTrap;
+    Ptr ioCmdAddr;
+    IOCompletionUPP ioCompletion;
+    volatile OSErr ioResult;
+    ConstStringPtr ioNamePtr;
+    short ioVRefNum;
+    SInt16 reserved1;
+    UInt8 reserved2;
+    UInt8 reserved3;
+    const FSRef *ref;
+    FSCatalogInfoBitmap whichInfo;
+    FSCatalogInfo *catInfo;
+    UniCharCount nameLength;
+    const UniChar *name;
+    long ioDirID;
+    FSSpecPtr spec;
+    FSRef *parentRef;
+    FSRef *newRef;
+    TextEncoding textEncodingHint;
+    HFSUniStr255 *outName;
+};
+typedef struct FSRefParam FSRefParam;
+typedef FSRefParam *FSRefParamPtr;
+
 OSStatus FSPathMakeRef(const UInt8 *path, FSRef *ref, Boolean *isDirectory) FILES_DEPRECATED("use NSURL");
 OSStatus FSPathMakeRefWithOptions(const UInt8 *path, OptionBits options, FSRef *ref, Boolean *isDirectory)
     FILES_DEPRECATED("use NSURL");
@@ -213,6 +253,7 @@ OSErr FSOpenIterator(const FSRef *container, FSIteratorFlags iteratorFlags, FSIt
     FILES_DEPRECATED("use NSFileManager");
 OSErr FSCloseIterator(FSIterator iterator) FILES_DEPRECATED("use NSFileManager");
 OSErr FSCompareFSRefs(const FSRef *ref1, const FSRef *ref2) FILES_DEPRECATED("compare NSURL file reference URLs");
+OSErr PBMakeFSRefUnicodeSync(FSRefParam *paramBlock) FILES_DEPRECATED("use NSURL");
 OSErr FSMakeFSRefUnicode(const FSRef *parentRef, UniCharCount nameLength, const UniChar *name,
                          TextEncoding textEncodingHint, FSRef *newRef) FILES_DEPRECATED("use NSURL");
 OSErr FSCreateFileUnicode(const FSRef *parentRef, UniCharCount nameLength, const UniChar *name,
@@ -236,6 +277,8 @@ OSErr FSReadFork(FSIORefNum forkRefNum, UInt16 positionMode, SInt64 positionOffs
 OSErr FSWriteFork(FSIORefNum forkRefNum, UInt16 positionMode, SInt64 positionOffset, ByteCount requestCount,
                   const void *buffer, ByteCount *actualCount) FILES_DEPRECATED("use NSFileHandle");
 OSErr FSGetForkSize(FSIORefNum forkRefNum, SInt64 *forkSize) FILES_DEPRECATED("use NSFileHandle");
+OSErr FSSetForkSize(FSIORefNum forkRefNum, UInt16 positionMode, SInt64 positionOffset)
+    FILES_DEPRECATED("use NSFileHandle");
 OSErr FSCloseFork(FSIORefNum forkRefNum) FILES_DEPRECATED("use NSFileHandle");
 OSStatus FSCopyObjectSync(const FSRef *source, const FSRef *destDir, CFStringRef destName, FSRef *target,
                           OptionBits options) FILES_DEPRECATED("use NSFileManager");

@@ -11,7 +11,11 @@ enum {
     gestaltSystemVersionMinor = 'sys2',
     gestaltSystemVersionBugFix = 'sys3',
     gestaltPhysicalRAMSize = 'ram ',
-    gestaltPhysicalRAMSizeInMegabytes = 'ramm'
+    gestaltPhysicalRAMSizeInMegabytes = 'ramm',
+    gestaltProcClkSpeed = 'pclk',
+    gestaltProcClkSpeedMHz = 'mclk',
+    gestaltNativeCPUtype = 'cput',
+    gestaltNativeCPUfamily = 'cpuf'
 };
 
 /* The keyboard types that gestaltKeyboardType answers, the same numbers as LMGetKbdType() and

@@ -1,4 +1,4 @@
-/* HIServices.h: accessibility, the Process Manager and the Pasteboard Manager. */
+/* HIServices.h: accessibility, the Process Manager, the Pasteboard Manager and the drawing of icons. */
 #ifndef __HISERVICES__
 #define __HISERVICES__
 
@@ -9,5 +9,6 @@
 #include <HIServices/AXTextMarker.h>
 #include <HIServices/Processes.h>
 #include <HIServices/Pasteboard.h>
+#include <HIServices/Icons.h>
 
 #endif /* __HISERVICES__ */

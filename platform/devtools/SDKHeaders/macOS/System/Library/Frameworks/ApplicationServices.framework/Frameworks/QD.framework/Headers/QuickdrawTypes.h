@@ -11,4 +11,12 @@ typedef GrafPtr CGrafPtr;
 typedef struct OpaqueWindowPtr *WindowPtr;
 typedef WindowPtr WindowRef;
 
+struct RGBColor {
+    unsigned short red;
+    unsigned short green;
+    unsigned short blue;
+};
+typedef struct RGBColor RGBColor;
+typedef RGBColor *RGBColorPtr;
+
 #endif /* __QUICKDRAWTYPES__ */

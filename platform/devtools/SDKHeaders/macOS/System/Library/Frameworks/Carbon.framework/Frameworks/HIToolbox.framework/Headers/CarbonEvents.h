@@ -153,6 +153,11 @@ OSStatus UnregisterEventHotKey(EventHotKeyRef inHotKey);
 UInt32 GetCurrentEventKeyModifiers(void);
 UInt32 GetCurrentButtonState(void);
 
+/* Secure event input: while it is on (a password field has the focus), other processes cannot read the keys typed. */
+OSStatus EnableSecureEventInput(void);
+OSStatus DisableSecureEventInput(void);
+Boolean IsSecureEventInputEnabled(void);
+
 /* Symbolic hot keys: the system-wide shortcuts of the Keyboard preferences, and turning them off while an application
    records a shortcut of its own. */
 /* The keys of the dictionaries CopySymbolicHotKeys returns. */
