@@ -827,7 +827,7 @@ NSArray<NSDate *> *TDLoginTimes(void) {
 )"},
         // A launcher's text search in images through Vision's text recognition, its menu button drawn in the
         // menu's selection colour, a graphite progress indicator, and a login-items observer given its context.
-        {"TextRecognitionMenuColoursAndLoginItemObservers", onMac("x86_64-apple-macosx10.15"), R"(
+        {"TextRecognitionMenuColoursAndLoginItemObservers", on("MacOSX", "x86_64-apple-macosx10.15", "objective-c"), R"(
 #import <Cocoa/Cocoa.h>
 #import <Vision/Vision.h>
 
