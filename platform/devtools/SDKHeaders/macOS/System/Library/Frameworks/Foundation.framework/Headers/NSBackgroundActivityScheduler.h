@@ -3,6 +3,7 @@
  * hours, deferred while the user is busy or on battery), each run told when it is done or asked to defer.
  */
 #import <Foundation/NSObject.h>
+#import <Foundation/NSDate.h>
 
 @class NSString;
 
