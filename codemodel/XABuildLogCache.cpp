@@ -93,8 +93,7 @@ std::string XADeveloperToolsState() {
 XABuildLogCacheProjectState XABuildLogCacheProjectStateOf(const XAProject &project) {
     // Headers beside the project folder but inside its working copy shape the build too.
     project.determineAndCacheVCSInfoWithProgress(nullptr);
-    return {project.projectHash(), project.effectiveRootPath(),
-            XADeveloperToolsState()};
+    return {project.projectHash(), project.effectiveRootPath(), XADeveloperToolsState()};
 }
 
 XABuildLogCache::XABuildLogCache(std::string projectName, std::string projectDiskRootPath,

@@ -227,7 +227,7 @@ struct FSRefParam {
     UniCharCount nameLength;
     const UniChar *name;
     long ioDirID;
-    FSSpecPtr spec;
+    FSSpecPtr legacyFile;
     FSRef *parentRef;
     FSRef *newRef;
     TextEncoding textEncodingHint;
