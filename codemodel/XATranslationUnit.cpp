@@ -1,6 +1,7 @@
 #include "codemodel/XATranslationUnit.h"
 
 #include "codemodel/XACompilerArgumentTrial.h"
+#include "codemodel/XAConstantLiterals.h"
 #include "codemodel/XAParseOutputRoom.h"
 #include "project/XAParsingArguments.h"
 
@@ -233,8 +234,9 @@ std::vector<std::string> XAFormattedDiagnosticsWithChildren(CXTranslationUnit tr
 
 unsigned XANumberOfErrorDiagnostics(CXTranslationUnit translationUnit) {
     unsigned errors = 0;
-    forEachDiagnostic(translationUnit, [&errors](CXDiagnostic diagnostic) {
-        if (XALibclang::fn().clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error) {
+    forEachDiagnostic(translationUnit, [&errors, translationUnit](CXDiagnostic diagnostic) {
+        if (XALibclang::fn().clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error &&
+            !XAIsErrorOnConstantLiteral(translationUnit, diagnostic)) {
             ++errors;
         }
     });

@@ -48,7 +48,8 @@ std::vector<std::string> XAFormattedDiagnostics(CXTranslationUnit translationUni
 std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagnostic);
 // XAFormattedDiagnosticWithChildren of each diagnostic of the unit that gives a text, in order.
 std::vector<std::string> XAFormattedDiagnosticsWithChildren(CXTranslationUnit translationUnit);
-// The unit's diagnostics of severity error or fatal; 0 for a null unit.
+// The unit's diagnostics of severity error or fatal, but for the errors on constant literals that Apple's clang does
+// not make (XAIsErrorOnConstantLiteral); 0 for a null unit.
 unsigned XANumberOfErrorDiagnostics(CXTranslationUnit translationUnit);
 
 // The warning flags (without "-W") that the loaded compiler enables by default, read once.

@@ -1,5 +1,6 @@
 #include "engine/XACursorRuleDispatch.h"
 
+#include "codemodel/XAConstantLiterals.h"
 #include "codemodel/XATranslationUnit.h"
 #include "codemodel/clang/XAAnnotations.h"
 #include "codemodel/clang/XACursorNavigation.h"
@@ -14,7 +15,7 @@ void appendDiagnostics(XADiagnostics &all, XADiagnostics found) {
     all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
 }
 
-// Reports the unit's compiler diagnostics; true when none is an error.
+// Reports the unit's compiler diagnostics but those Xcode's compiler does not make; true when none is an error.
 bool reportCompilerDiagnostics(CXTranslationUnit unit, const std::string &fileInXcode,
                                const XAProgressHandler &progress) {
     const XALibclangFunctions &clang = XALibclang::fn();
@@ -22,6 +23,9 @@ bool reportCompilerDiagnostics(CXTranslationUnit unit, const std::string &fileIn
     const unsigned count = clang.clang_getNumDiagnostics(unit);
     for (unsigned i = 0; i < count; ++i) {
         XADiagnosticOwner diagnostic(clang.clang_getDiagnostic(unit, i));
+        if (XAIsErrorOnConstantLiteral(unit, diagnostic.get())) {
+            continue;
+        }
         const CXDiagnosticSeverity severity = clang.clang_getDiagnosticSeverity(diagnostic.get());
         hasErrors = hasErrors || severity == CXDiagnostic_Error || severity == CXDiagnostic_Fatal;
         if (progress) {

@@ -296,6 +296,21 @@ TEST(XACheckingOperationPerFileTest, CompilerWarningsAreReportedAndCompilerError
     EXPECT_THAT(operation->formattedStatsMessage(), HasSubstr("Checked total 1 code statements in "));
 }
 
+// Xcode's compiler makes literal collections and numbers constants; the loaded libclang rejects them as
+// initialisers of globals, which must neither be reported nor keep the rules away.
+TEST(XACheckingOperationPerFileTest, GlobalsInitialisedWithLiteralsAreNoCompilerErrors) {
+    const XATestProject project(
+        {{"Constant.m", "#import <Foundation/Foundation.h>\n#include <stdlib.h>\n"
+                        "NSArray<NSString *> *const kNames = @[@\"a\", @{@\"b\": @1}];\nvoid a(void) { abort(); }\n"},
+         {"Computed.m", "#import <Foundation/Foundation.h>\nNSArray *const kObjects = @[NSNull.null];\n"}});
+    const auto operation = project.operation({forbiddenCall()});
+    EXPECT_EQ(XARunSynchronously(*operation), 1);
+    ASSERT_TRUE(operation->diagnostics());
+    EXPECT_THAT(identifiersOf(*operation->diagnostics(), "TestForbiddenCall"), ElementsAre("abort"));
+    EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindCompilerError), ElementsAre("Computed.m"));
+    EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindFileFinished), ElementsAre("Constant.m"));
+}
+
 TEST(XACheckingOperationPerFileTest, SuppressionMacrosAreCollectedThoughNoRuleAskedForMacros) {
     const std::string suppressed = "#define TESSARY_IGNORED_IN_FILE(...)\n"
                                    "#include <stdlib.h>\n"
