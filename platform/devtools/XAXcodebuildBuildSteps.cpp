@@ -20,6 +20,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char *kCompilerIdentifier = "com.apple.compilers.llvm.clang.1_0.compiler";
 
 struct XASourceBuildFile {
@@ -319,6 +321,30 @@ private:
             step.effect = isHeader(*source) ? XAProductEffect::Link : XAProductEffect::Copy;
             step.source = *source;
             step.destination = destination;
+            linkHeadersOfFolder(*source, destination);
+        }
+    }
+
+    // A folder of headers copied into the product (libgit2's include/git2 into a framework's Headers, which its module
+    // map names) is laid out as links to each of its headers, in folders of their own: a link to the folder itself
+    // would let a later phase that copies into it write into the project.
+    void linkHeadersOfFolder(const std::string &source, const std::string &destination) {
+        constexpr std::size_t kMostEntries = 10000; // a folder of resources is no folder of headers
+        std::error_code error;
+        if (!fs::is_directory(source, error)) {
+            return;
+        }
+        std::size_t entries = 0;
+        for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (++entries > kMostEntries) {
+                return;
+            }
+            std::error_code kind;
+            if (entry->is_regular_file(kind) && isHeader(entry->path().string())) {
+                build_.frameworkLinks.emplace_back(
+                    destination + "/" + entry->path().lexically_relative(source).string(), entry->path().string());
+            }
         }
     }
 

@@ -74,7 +74,8 @@ struct XAStandInTargetBuild {
     std::vector<XAStandInBuildStep> steps;
     // What the framework's users compile against, laid out by every build, dry runs too (the checker parses the
     // dependent targets as if their build had run): the links to the public and private headers (the CpHeader steps'
-    // Link effects), the links of a versioned bundle's top level (path, target) and the module map (path, text).
+    // Link effects), the links to the headers inside folders that Copy Files phases copy, the links of a versioned
+    // bundle's top level (path, target) and the module map (path, text).
     std::vector<std::pair<std::string, std::string>> frameworkLinks;
     std::optional<std::pair<std::string, std::string>> moduleMap;
     std::vector<std::string> warnings;
