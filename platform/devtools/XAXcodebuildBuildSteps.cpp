@@ -320,9 +320,29 @@ private:
                          ".git", "-exclude", ".hg", "-resolve-src-symlinks", *source, *folder});
             step.effect = isHeader(*source) ? XAProductEffect::Link : XAProductEffect::Copy;
             step.source = *source;
-            step.destination = destination;
-            linkHeadersOfFolder(*source, destination);
+            step.destination = inCurrentVersion(destination);
+            linkHeadersOfFolder(*source, step.destination);
         }
+    }
+
+    // A path into a versioned framework's top-level Headers, PrivateHeaders or Modules, which are links into the
+    // current version, as the path inside that version: what is laid out at the top would be replaced by the link.
+    std::string inCurrentVersion(const std::string &path) {
+        const std::string version = setting("FRAMEWORK_VERSION");
+        if (!isFramework() || version.empty() || setting("CONTENTS_FOLDER_PATH") == setting("WRAPPER_NAME")) {
+            return path;
+        }
+        const std::string top = absolutePath(setting("TARGET_BUILD_DIR") + "/" + setting("WRAPPER_NAME"));
+        for (const char *folder : {"Headers", "PrivateHeaders", "Modules"}) {
+            const std::string prefix = top + "/" + folder;
+            if (path == prefix || path.starts_with(prefix + "/")) {
+                const std::string current = top + "/Versions/" + version + "/" + folder;
+                frameworkFolders_.insert(setting("TARGET_BUILD_DIR") + "/" + setting("WRAPPER_NAME") + "/Versions/" +
+                                         version + "/" + folder);
+                return current + path.substr(prefix.size());
+            }
+        }
+        return path;
     }
 
     // A folder of headers copied into the product (libgit2's include/git2 into a framework's Headers, which its module

@@ -466,53 +466,70 @@ TEST(XcodebuildBuildLogTest, FrameworkHeadersAreLinkedIntoTheProduct) {
 
 // A Copy Files phase copies a folder of a vendored library's headers into the framework's Headers (and once more into
 // a folder below it), where the framework's module map names them: every build lays out each header as a link, in
-// folders of the product's own, so the second copy writes nothing into the project's folder.
+// folders of the product's own, so the second copy writes nothing into the project's folder. In a versioned (macOS)
+// framework they go into the current version, which the top-level Headers link shows.
 TEST(XcodebuildBuildLogTest, FoldersOfHeadersThatCopyFilesPhasesCopyAreLinkedHeaderByHeader) {
-    TemporaryFolder copy;
-    const std::string folder = copy.path() + "/FrameworkApp";
-    fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder, fs::copy_options::recursive);
-    writeFile(folder + "/Vendor/include/vend/vend.h", "int vend(void);\n");
-    writeFile(folder + "/Vendor/include/vend/sys/extra.h", "int extra(void);\n");
-    writeFile(folder + "/Vendor/include/vend/README", "not a header\n");
-    const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
-    std::string text = *XAContentsOfFile(pbxproj, nullptr);
-    const auto insertAfter = [&text](const std::string &anchor, const std::string &addition) {
-        const std::size_t at = text.find(anchor);
-        ASSERT_NE(at, std::string::npos) << anchor;
-        text.insert(at + anchor.size(), addition);
+    struct Platform {
+        const char *sdk;
+        const char *productsFolder;
+        bool versioned;
     };
-    insertAfter("objects = {\n",
-                "\t\t2F0000000000000000000001 = {isa = PBXFileReference; lastKnownFileType = folder; name = vend; "
-                "path = Vendor/include/vend; sourceTree = SOURCE_ROOT; };\n"
-                "\t\t2D0000000000000000000001 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; };\n"
-                "\t\t2D0000000000000000000002 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; };\n"
-                "\t\t2B0000000000000000000001 = {isa = PBXCopyFilesBuildPhase; buildActionMask = 2147483647; "
-                "dstPath = Headers; dstSubfolderSpec = 1; files = (2D0000000000000000000001,); "
-                "runOnlyForDeploymentPostprocessing = 0; };\n"
-                "\t\t2B0000000000000000000002 = {isa = PBXCopyFilesBuildPhase; buildActionMask = 2147483647; "
-                "dstPath = Headers/vend/sys; dstSubfolderSpec = 1; files = (2D0000000000000000000002,); "
-                "runOnlyForDeploymentPostprocessing = 0; };\n");
-    insertAfter("\t\t\t\t1F0000000000000000000006,\n", "\t\t\t\t2F0000000000000000000001,\n");
-    insertAfter("\t\t\t\t1B0000000000000000000013,\n",
-                "\t\t\t\t2B0000000000000000000001,\n\t\t\t\t2B0000000000000000000002,\n");
-    std::ofstream(pbxproj, std::ios::trunc) << text;
-    ProductsFolder products;
-    BuildRun run =
-        runBuild(projectRequest(folder + "/FrameworkApp.xcodeproj", {"Kit"}, "Debug", true), products, folder);
-    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
-    const std::string headers = products.symroot() + "/Debug-iphoneos/Kit.framework/Headers";
-    const std::vector<std::pair<std::string, std::string>> links = {
-        {headers + "/vend/vend.h", folder + "/Vendor/include/vend/vend.h"},
-        {headers + "/vend/sys/extra.h", folder + "/Vendor/include/vend/sys/extra.h"},
-        {headers + "/vend/sys/vend/vend.h", folder + "/Vendor/include/vend/vend.h"}};
-    for (const auto &[path, source] : links) {
-        ASSERT_TRUE(fs::is_symlink(path)) << path;
-        EXPECT_EQ(fs::read_symlink(path).string(), source);
+    for (const Platform &platform :
+         {Platform{"iphoneos", "Debug-iphoneos", false}, Platform{"macosx", "Debug", true}}) {
+        SCOPED_TRACE(platform.sdk);
+        TemporaryFolder copy;
+        const std::string folder = copy.path() + "/FrameworkApp";
+        fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder, fs::copy_options::recursive);
+        writeFile(folder + "/Vendor/include/vend/vend.h", "int vend(void);\n");
+        writeFile(folder + "/Vendor/include/vend/sys/extra.h", "int extra(void);\n");
+        writeFile(folder + "/Vendor/include/vend/README", "not a header\n");
+        const std::string pbxproj = folder + "/FrameworkApp.xcodeproj/project.pbxproj";
+        std::string text = *XAContentsOfFile(pbxproj, nullptr);
+        const auto insertAfter = [&text](const std::string &anchor, const std::string &addition) {
+            const std::size_t at = text.find(anchor);
+            ASSERT_NE(at, std::string::npos) << anchor;
+            text.insert(at + anchor.size(), addition);
+        };
+        insertAfter("objects = {\n",
+                    "\t\t2F0000000000000000000001 = {isa = PBXFileReference; lastKnownFileType = folder; name = vend; "
+                    "path = Vendor/include/vend; sourceTree = SOURCE_ROOT; };\n"
+                    "\t\t2D0000000000000000000001 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; };\n"
+                    "\t\t2D0000000000000000000002 = {isa = PBXBuildFile; fileRef = 2F0000000000000000000001; };\n"
+                    "\t\t2B0000000000000000000001 = {isa = PBXCopyFilesBuildPhase; buildActionMask = 2147483647; "
+                    "dstPath = Headers; dstSubfolderSpec = 1; files = (2D0000000000000000000001,); "
+                    "runOnlyForDeploymentPostprocessing = 0; };\n"
+                    "\t\t2B0000000000000000000002 = {isa = PBXCopyFilesBuildPhase; buildActionMask = 2147483647; "
+                    "dstPath = Headers/vend/sys; dstSubfolderSpec = 1; files = (2D0000000000000000000002,); "
+                    "runOnlyForDeploymentPostprocessing = 0; };\n");
+        insertAfter("\t\t\t\t1F0000000000000000000006,\n", "\t\t\t\t2F0000000000000000000001,\n");
+        insertAfter("\t\t\t\t1B0000000000000000000013,\n",
+                    "\t\t\t\t2B0000000000000000000001,\n\t\t\t\t2B0000000000000000000002,\n");
+        const std::string iOS = "SDKROOT = iphoneos;";
+        const std::string chosen = std::string("SDKROOT = ") + platform.sdk + ";";
+        for (std::size_t at = text.find(iOS); at != std::string::npos; at = text.find(iOS, at + chosen.size())) {
+            text.replace(at, iOS.size(), chosen);
+        }
+        std::ofstream(pbxproj, std::ios::trunc) << text;
+        ProductsFolder products;
+        BuildRun run =
+            runBuild(projectRequest(folder + "/FrameworkApp.xcodeproj", {"Kit"}, "Debug", true), products, folder);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        const std::string framework = products.symroot() + "/" + platform.productsFolder + "/Kit.framework";
+        const std::string headers = framework + "/Headers";
+        const std::vector<std::pair<std::string, std::string>> links = {
+            {headers + "/vend/vend.h", folder + "/Vendor/include/vend/vend.h"},
+            {headers + "/vend/sys/extra.h", folder + "/Vendor/include/vend/sys/extra.h"},
+            {headers + "/vend/sys/vend/vend.h", folder + "/Vendor/include/vend/vend.h"}};
+        for (const auto &[path, source] : links) {
+            ASSERT_TRUE(fs::is_symlink(path)) << path;
+            EXPECT_EQ(fs::read_symlink(path).string(), source);
+        }
+        EXPECT_EQ(fs::is_symlink(headers), platform.versioned);
+        EXPECT_FALSE(fs::is_symlink(headers + "/vend"));
+        EXPECT_FALSE(fs::exists(headers + "/vend/README"));
+        EXPECT_FALSE(fs::exists(folder + "/Vendor/include/vend/sys/vend"));
+        EXPECT_EQ(stepsNamed(run.stepsOf("FrameworkApp", "Kit"), "PBXCp").size(), 2u) << run.output.standardOutput;
     }
-    EXPECT_FALSE(fs::is_symlink(headers + "/vend"));
-    EXPECT_FALSE(fs::exists(headers + "/vend/README"));
-    EXPECT_FALSE(fs::exists(folder + "/Vendor/include/vend/sys/vend"));
-    EXPECT_EQ(stepsNamed(run.stepsOf("FrameworkApp", "Kit"), "PBXCp").size(), 2u) << run.output.standardOutput;
 }
 
 namespace {
