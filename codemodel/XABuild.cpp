@@ -259,7 +259,17 @@ bool XABuild::performBuildAsDryRun(bool dryRun, const XAProgressHandler &progres
         }
     }
     const std::vector<std::string> arguments = xcodebuildArgsForDryRun(dryRun, symroot, progress);
-    const std::optional<std::string> log = xcodebuildLogWithArgs(arguments, progress);
+    std::optional<std::string> log = xcodebuildLogWithArgs(arguments, progress);
+    if (log && !log->empty() && contains(arguments, "-scheme") && !logBuildsTarget(*log)) {
+        // A scheme builds its test targets only for testing, as Xcode does before it runs the tests. A scheme without
+        // a test action fails here quietly: the first log stands, and says that the target is not built.
+        send(progress, XAProgressMessageKindDebug,
+             "The scheme does not build target '" + target_->name() + "': determining the build steps for testing");
+        std::optional<std::string> testing = xcodebuildLogWithArgs(arguments, nullptr, "build-for-testing");
+        if (testing && logBuildsTarget(*testing)) {
+            log = std::move(testing);
+        }
+    }
     buildLog_ = log.value_or("");
     buildWasDryRun_ = dryRun;
     if (buildLog_.empty()) {
@@ -329,13 +339,19 @@ std::vector<std::string> XABuild::xcodebuildArgsForDryRun(bool dryRun, const std
     return arguments;
 }
 
+bool XABuild::logBuildsTarget(std::string_view log) const {
+    return XABuildLogParser::buildStepsByTargetKeyFromLog(log, *project_, nullptr)
+        .contains(keyForProjectName(project_->projectName(), target_->name()));
+}
+
 std::optional<std::string> XABuild::xcodebuildLogWithArgs(const std::vector<std::string> &arguments,
-                                                          const XAProgressHandler &progress) const {
+                                                          const XAProgressHandler &progress,
+                                                          const std::string &action) const {
     if (!isComplete()) {
         return std::nullopt;
     }
     std::vector<std::string> fullArguments = arguments;
-    fullArguments.push_back("build");
+    fullArguments.push_back(action);
     if (configuration_.verbose() && progress) {
         std::string line;
         for (const std::string &argument : fullArguments) {

@@ -78,16 +78,21 @@ public:
     // Makes the log cache and, when the configuration reads cached logs, takes a valid cached log (an invalid one is
     // reported with the reason as a debugging message). Always true.
     bool initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &progress);
-    // Empties the products folder and runs xcodebuild; true when it printed a log. The products folder exists
-    // afterwards, so that a cached log of this run stays valid until someone removes it.
+    // Empties the products folder and runs xcodebuild; true when it printed a log. A scheme's build that does not
+    // build the target is followed by its build for testing, whose log is taken when it builds the target (a test
+    // target of the scheme's test action). The products folder exists afterwards, so that a cached log of this run
+    // stays valid until someone removes it.
     bool performBuildAsDryRun(bool dryRun, const XAProgressHandler &progress);
     // The arguments of the xcodebuild run, without the build action (see the implementation for their order).
     std::vector<std::string> xcodebuildArgsForDryRun(bool dryRun, const std::optional<std::string> &symroot,
                                                      const XAProgressHandler &progress) const;
-    // Runs "xcodebuild <arguments> build" in the project folder; its standard output, or no value (with an error
+    // Runs "xcodebuild <arguments> <action>" in the project folder; its standard output, or no value (with an error
     // message) when it exits with another status than 0.
     std::optional<std::string> xcodebuildLogWithArgs(const std::vector<std::string> &arguments,
-                                                     const XAProgressHandler &progress) const;
+                                                     const XAProgressHandler &progress,
+                                                     const std::string &action = "build") const;
+    // Whether the log holds a section of the target.
+    bool logBuildsTarget(std::string_view log) const;
     // The products folder of the build (the log cache's symroot path).
     std::optional<std::string> customSymrootPath() const;
     static std::string keyForProjectName(std::string_view projectName, std::string_view targetName);

@@ -106,7 +106,29 @@ std::optional<XAStandInScheme> XAReadStandInScheme(const std::string &path, cons
         }
         scheme.buildEntries.push_back({reference.attribute("BlueprintIdentifier").value(),
                                        reference.attribute("BlueprintName").value(), *projectPath,
-                                       !attributeIsNo(entry.attribute("buildForRunning"))});
+                                       !attributeIsNo(entry.attribute("buildForRunning")),
+                                       !attributeIsNo(entry.attribute("buildForTesting"))});
+    }
+    // The test action's testables are built for testing, those the build action lists among them where it lists them.
+    const pugi::xml_node testables = root.child("TestAction").child("Testables");
+    for (const pugi::xml_node &testable : testables.children("TestableReference")) {
+        const pugi::xml_node reference = testable.child("BuildableReference");
+        std::optional<std::string> projectPath =
+            resolvedLocation(reference.attribute("ReferencedContainer").value(), containerFolder);
+        if (!reference || !projectPath) {
+            continue;
+        }
+        XAStandInSchemeBuildEntry entry{reference.attribute("BlueprintIdentifier").value(),
+                                        reference.attribute("BlueprintName").value(), *projectPath, false, true};
+        auto listed = std::find_if(scheme.buildEntries.begin(), scheme.buildEntries.end(), [&](const auto &known) {
+            return known.projectPath == entry.projectPath && known.blueprintName == entry.blueprintName &&
+                   known.blueprintIdentifier == entry.blueprintIdentifier;
+        });
+        if (listed == scheme.buildEntries.end()) {
+            scheme.buildEntries.push_back(std::move(entry));
+        } else {
+            listed->buildForTesting = true;
+        }
     }
     const pugi::xml_attribute launchConfiguration = root.child("LaunchAction").attribute("buildConfiguration");
     if (launchConfiguration && *launchConfiguration.value()) {

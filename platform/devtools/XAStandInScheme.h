@@ -5,8 +5,9 @@
 // A scheme is an XML file `<Name>.xcscheme` in `xcshareddata/xcschemes` (shared) or
 // `xcuserdata/<user>.xcuserdatad/xcschemes` (the user's own) inside a `.xcworkspace` or `.xcodeproj` bundle. Of its
 // contents the stand-in reads what a build needs: the build action's entries (each a BuildableReference naming a
-// target by BlueprintIdentifier and BlueprintName, in a project given by ReferencedContainer) and the build
-// configuration of the launch action. A workspace's projects come from its `contents.xcworkspacedata`.
+// target by BlueprintIdentifier and BlueprintName, in a project given by ReferencedContainer), the test action's
+// testables (built for testing, after the build action's entries) and the build configuration of the launch action. A
+// workspace's projects come from its `contents.xcworkspacedata`.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct XAStandInSchemeBuildEntry {
     std::string blueprintName;       // the target's name
     std::string projectPath;         // absolute path of the `.xcodeproj` that holds the target
     bool buildForRunning = true;     // whether the "build" action builds the entry
+    bool buildForTesting = true;     // whether the "build-for-testing" action builds the entry
 };
 
 struct XAStandInScheme {

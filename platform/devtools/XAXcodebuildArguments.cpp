@@ -115,7 +115,9 @@ private:
         if (list) {
             return XAXcodebuildRequestKind::List;
         }
-        return settings.action == "build" ? XAXcodebuildRequestKind::Build : XAXcodebuildRequestKind::Unsupported;
+        return settings.action == "build" || settings.action == "build-for-testing"
+                   ? XAXcodebuildRequestKind::Build
+                   : XAXcodebuildRequestKind::Unsupported;
     }
 
     static void store(XABuildSettingsRequest &settings, const std::string &option, const std::string &value) {

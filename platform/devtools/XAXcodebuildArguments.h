@@ -28,7 +28,7 @@ enum class XAXcodebuildRequestKind {
     Help,
     Usage,
     ShowBuildSettings,
-    Build,       // the action "build" (also when no action is named)
+    Build,       // the action "build" (also when no action is named) or "build-for-testing"
     List,        // -list: the targets, configurations and schemes of a project, or the schemes of a workspace
     Unsupported, // a well-formed command line asking for something the stand-in does not do
     Invalid,     // an unknown option or an option without its value

@@ -267,8 +267,9 @@ private:
             return std::nullopt;
         }
         XABuildChoice choice{{}, request_.configuration ? request_.configuration : scheme->launchConfiguration};
+        const bool testing = request_.action == "build-for-testing";
         for (const XAStandInSchemeBuildEntry &entry : scheme->buildEntries) {
-            if (!entry.buildForRunning) {
+            if (!(testing ? entry.buildForTesting : entry.buildForRunning)) {
                 continue;
             }
             std::string message;
@@ -285,8 +286,9 @@ private:
             }
         }
         if (choice.targets.empty()) {
-            failure = XABuildFailure{XAExitStatusDataError,
-                                     "Scheme " + scheme->name + " is not currently configured for the build action."};
+            failure = XABuildFailure{XAExitStatusDataError, "Scheme " + scheme->name +
+                                                                " is not currently configured for the " +
+                                                                (testing ? "test" : "build") + " action."};
             return std::nullopt;
         }
         return choice;

@@ -587,6 +587,58 @@ TEST_F(XABuildFailureTest, FailedXcodebuildRunsAndUnusableLogsFailThePreparation
     EXPECT_EQ(good->compilationInfosByFilePath().size(), 1u);
 }
 
+// A scheme builds its test targets only for testing: a target that its build leaves out is looked for in its build for
+// testing, and only through a scheme.
+TEST_F(XABuildFailureTest, ATargetThatASchemeBuildsOnlyForTestingIsTakenFromItsBuildForTesting) {
+    const std::string compileMain = "CompileC /o/main.o " + (scratch_ / "main.m") +
+                                    " normal x86_64 objective-c com.apple.compilers.llvm.clang.1_0.compiler\n"
+                                    "    cd " +
+                                    scratch_.path() + "\n    /usr/bin/clang -x objective-c -c main.m -o /o/main.o\n";
+    const auto byAction = [&](std::vector<std::vector<std::string>> *calls, bool testAction) -> XAXcodebuildRunner {
+        return [=](const std::optional<std::string> &, const std::vector<std::string> &arguments) {
+            calls->push_back(arguments);
+            XATaskResults results;
+            if (arguments.back() == "build-for-testing" && !testAction) {
+                results.exitStatus = 65;
+                results.standardError = "Scheme Shop is not currently configured for the test action.";
+            } else {
+                results.standardOutput = logWithSteps(arguments.back() == "build" ? "Other" : "App", compileMain);
+            }
+            return results;
+        };
+    };
+    const XAConfiguration throughScheme = XAConfigurationWithOptions(
+        {{"cacheBuildLog", false}, {"workspace", "/w/Shop.xcworkspace"}, {"scheme", "Shop"}});
+    {
+        std::vector<std::vector<std::string>> calls;
+        auto build = appBuild(XAOneTargetProject(), byAction(&calls, true), throughScheme);
+        EXPECT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, nullptr));
+        EXPECT_EQ(build->compilationInfosByFilePath().size(), 1u);
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].back(), "build");
+        EXPECT_EQ(calls[1].back(), "build-for-testing");
+        EXPECT_EQ(std::vector<std::string>(calls[0].begin(), calls[0].end() - 1),
+                  std::vector<std::string>(calls[1].begin(), calls[1].end() - 1));
+    }
+    {
+        SCOPED_TRACE("a scheme without a test action");
+        std::vector<std::vector<std::string>> calls;
+        auto build = appBuild(XAOneTargetProject(), byAction(&calls, false), throughScheme);
+        XAProgressRecorder recorder;
+        EXPECT_FALSE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()));
+        EXPECT_THAT(recorder.texts(XAProgressMessageKindError),
+                    ElementsAre("Could not determine build steps for specified target 'App'"));
+        EXPECT_EQ(calls.size(), 2u);
+    }
+    {
+        SCOPED_TRACE("no scheme");
+        std::vector<std::vector<std::string>> calls;
+        auto build = appBuild(XAOneTargetProject(), byAction(&calls, true));
+        EXPECT_FALSE(build->processBuildWithPermissionToProcessPCHs(true, nullptr));
+        EXPECT_EQ(calls.size(), 1u);
+    }
+}
+
 TEST_F(XABuildFailureTest, ABuildWithoutATargetFailsAndAnswersWithNothing) {
     const std::string xcodeproj = XAOneTargetProject().write(scratch_, "App");
     auto project = XAProject::projectWithXcodeproj(xcodeproj);

@@ -943,6 +943,68 @@ TEST(XcodebuildSchemeBuildTest, SchemeBuildsItsEntriesForRunningAfterTheirDepend
     }
 }
 
+// A scheme builds its test action's testables only for testing, and its build action's entries for the actions they
+// are marked for; a scheme without testables cannot build for testing.
+TEST(XcodebuildSchemeBuildTest, BuildingForTestingBuildsTheTestablesAndTheEntriesForTesting) {
+    TemporaryFolder folder;
+    const std::string projects = sourceFolder("tests/fixtures/projects");
+    writeFile(folder.path() + "/Checks.xcworkspace/contents.xcworkspacedata",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Workspace version = \"1.0\">\n"
+              "<FileRef location = \"absolute:" +
+                  projects +
+                  "/iOSApp/iOSApp.xcodeproj\"></FileRef>\n"
+                  "<FileRef location = \"absolute:" +
+                  projects +
+                  "/MacApp/Library/Library.xcodeproj\"></FileRef>\n"
+                  "</Workspace>\n");
+    const auto reference = [&](const std::string &name, const std::string &project) {
+        return "<BuildableReference BuildableIdentifier = \"primary\" BlueprintName = \"" + name +
+               "\" ReferencedContainer = \"absolute:" + projects + "/" + project + "\"></BuildableReference>";
+    };
+    const std::string library =
+        "<BuildAction><BuildActionEntries><BuildActionEntry buildForTesting = \"NO\" buildForRunning = \"YES\">" +
+        reference("Library", "MacApp/Library/Library.xcodeproj") +
+        "</BuildActionEntry></BuildActionEntries></BuildAction>";
+    const std::string schemes = folder.path() + "/Checks.xcworkspace/xcshareddata/xcschemes/";
+    writeFile(schemes + "Tests.xcscheme", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scheme version = \"1.7\">" +
+                                              library + "<TestAction><Testables><TestableReference skipped = \"NO\">" +
+                                              reference("iOSAppTests", "iOSApp/iOSApp.xcodeproj") +
+                                              "</TestableReference></Testables></TestAction></Scheme>\n");
+    writeFile(schemes + "Untested.xcscheme",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Scheme version = \"1.7\">" + library + "</Scheme>\n");
+    XABuildSettingsRequest request;
+    request.workspacePath = folder.path() + "/Checks.xcworkspace";
+    request.schemeName = "Tests";
+    request.configuration = "Debug";
+    request.dryRun = true;
+    {
+        ProductsFolder products;
+        BuildRun run = runBuild(request, products, folder.path());
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_EQ(run.banners,
+                  std::vector<std::string>{"=== BUILD TARGET Library OF PROJECT Library WITH CONFIGURATION Debug ==="});
+    }
+    request.action = "build-for-testing";
+    {
+        ProductsFolder products;
+        BuildRun run = runBuild(request, products, folder.path());
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_EQ(run.banners, (std::vector<std::string>{
+                                   "=== BUILD TARGET iOSApp OF PROJECT iOSApp WITH CONFIGURATION Debug ===",
+                                   "=== BUILD TARGET iOSAppTests OF PROJECT iOSApp WITH CONFIGURATION Debug ==="}));
+        EXPECT_EQ(stepsNamed(run.stepsOf("iOSApp", "iOSAppTests"), "CompileC").size(), 1u);
+    }
+    request.schemeName = "Untested";
+    {
+        ProductsFolder products;
+        BuildRun run = runBuild(request, products, folder.path());
+        EXPECT_EQ(run.output.status, 65);
+        EXPECT_NE(run.output.standardError.find("Scheme Untested is not currently configured for the test action."),
+                  std::string::npos)
+            << run.output.standardError;
+    }
+}
+
 // The app links the framework of another project of its workspace without depending on it: the framework is built
 // first, as Xcode finds implicit dependencies, and its versioned bundle shows Headers, PrivateHeaders and Modules at
 // its top level under the products folder that the app's compile lines search. Without the workspace, the framework
