@@ -172,6 +172,20 @@ bool isExcludedFromRecursiveSearch(const std::string &name) {
            extension == "xcassets" || extension == "pbproj" || extension == "pbxproj" || extension.starts_with("xcode");
 }
 
+// Folder names in the order a Mac's case-insensitive file system lists them ("iOS" before "Mac"), so that a recursive
+// search path finds the header Xcode finds when two folders hold one of the same name; names that differ in case only
+// keep a fixed order.
+bool listedBefore(const std::string &left, const std::string &right) {
+    const auto folded = [](unsigned char c) { return static_cast<unsigned char>(std::tolower(c)); };
+    const bool before = std::lexicographical_compare(
+        left.begin(), left.end(), right.begin(), right.end(),
+        [&](unsigned char a, unsigned char b) { return folded(a) < folded(b); });
+    const bool after = std::lexicographical_compare(
+        right.begin(), right.end(), left.begin(), left.end(),
+        [&](unsigned char a, unsigned char b) { return folded(a) < folded(b); });
+    return before || (!after && left < right);
+}
+
 // The folder and every folder below it, in a stable order; links are not followed so that a loop cannot trap it.
 std::vector<std::string> foldersBelow(const std::string &root) {
     std::vector<std::string> folders{root};
@@ -190,7 +204,7 @@ std::vector<std::string> foldersBelow(const std::string &root) {
             }
         }
         error.clear();
-        std::sort(children.begin(), children.end());
+        std::sort(children.begin(), children.end(), listedBefore);
         for (std::string &child : children) {
             if (folders.size() < kMaximumRecursiveFolders) {
                 folders.push_back(std::move(child));

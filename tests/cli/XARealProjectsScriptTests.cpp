@@ -525,6 +525,34 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAClassTheProjectDeclaresOnlyUnderAn
     }
 }
 
+// A superclass or a protocol of the project that the file does not see (in a header its umbrella header stopped
+// importing, or under a condition the build does not meet) is the project's own code too; one no file of the project
+// declares stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsErrorsOfASuperclassOrProtocolTheProjectDeclaresUnseenAsTheProjectsOwnCode) {
+    struct Case {
+        const char *declaration;
+        const char *expected;
+    };
+    const char *const sdkGap =
+        "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)";
+    const Case cases[] = {
+        {"@interface AppAlbumController : AppPhotoController\n@end\n", kOneFileOfOwnCode},
+        {"@interface AppAlbumController : NSObject <AppScrubberDataSource>\n@end\n", kOneFileOfOwnCode},
+        {"@protocol AppAlbumDataSource <AppScrubberDataSource>\n@end\n", kOneFileOfOwnCode},
+        {"@interface AppAlbumController : AppPanelController\n@end\n", sdkGap},
+        {"@interface AppAlbumController : NSObject <AppScrubberDelegate>\n@end\n", sdkGap},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.declaration);
+        const std::string code = std::string("\n#if __MAC_OS_X_VERSION_MIN_REQUIRED < 1050\n"
+                                             "@interface AppPhotoController : NSObject\n@end\n"
+                                             "@protocol AppScrubberDataSource <NSObject>\n@end\n#endif\n") +
+                                 testCase.declaration;
+        EXPECT_THAT(reportOfAppWithCode(true, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // Assigning an object's isa directly is an error for every 64-bit target, whatever the SDK declares: the file's
 // errors are the project's own code.
 TEST(XARealProjectsScriptTest, CountsAnAssignmentToAnObjectsIsaAsTheProjectsOwnCode) {

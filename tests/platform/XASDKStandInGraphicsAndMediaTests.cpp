@@ -1,9 +1,10 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
-// layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and
-// Core MIDI, sample buffer display layers, the IOKit's storage media, System Configuration's dynamic store and
-// preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a
-// snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// layers on iOS, GLKit's views and view controllers, IOSurface, Metal, MetalKit and Core Video's texture caches, Core
+// Audio, Audio Toolbox, audio units and Core MIDI, sample buffer display layers, the IOKit's storage media, System
+// Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib
+// and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -602,6 +603,54 @@ void TDDraw(void) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, 0);
     glPushGroupMarkerEXT(0, "draw");
     glPopGroupMarkerEXT();
+}
+)"},
+        {"GLKitViewsDrawnByTheirDelegateAndViewController", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <GLKit/GLKit.h>
+
+@interface TDDisplayController : GLKViewController <GLKViewControllerDelegate>
+@property (nonatomic, strong) EAGLContext *openGLESContext;
+@end
+
+@implementation TDDisplayController {
+    GLKView *_displayView;
+}
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    self.openGLESContext = [[EAGLContext alloc] initWithAPI:kEAGLRenderingAPIOpenGLES2];
+    _displayView = [[GLKView alloc] initWithFrame:self.view.bounds context:self.openGLESContext];
+    _displayView.contentScaleFactor = [[UIScreen mainScreen] scale];
+    _displayView.drawableDepthFormat = GLKViewDrawableDepthFormat24;
+    _displayView.drawableMultisample = GLKViewDrawableMultisample4X;
+    _displayView.delegate = self;
+    [self.view addSubview:_displayView];
+    self.delegate = self;
+    self.preferredFramesPerSecond = 60;
+    self.paused = NO;
+}
+- (void)glkView:(GLKView *)view drawInRect:(CGRect)rect {
+    [view bindDrawable];
+    glViewport(0, 0, (GLsizei)view.drawableWidth, (GLsizei)view.drawableHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+- (void)glkViewControllerUpdate:(GLKViewController *)controller {
+    NSLog(@"%ld frames, %f s", (long)controller.framesDisplayed, controller.timeSinceLastUpdate);
+}
+- (void)glkViewController:(GLKViewController *)controller willPause:(BOOL)pause {
+    UIImage *snapshot = pause ? _displayView.snapshot : nil;
+    NSLog(@"%@", snapshot);
+}
+@end
+)"},
+        {"GLKitAsAModule", onIOS(true), R"(
+@import GLKit;
+
+void TDRedraw(GLKView *view) {
+    view.enableSetNeedsDisplay = NO;
+    view.drawableColorFormat = GLKViewDrawableColorFormatSRGBA8888;
+    [view display];
+    [view deleteDrawable];
 }
 )"},
         {"MetalRenderingIntoMetalKitViewsWithCoreVideoTextures", onMac(false, "10.15"), R"(

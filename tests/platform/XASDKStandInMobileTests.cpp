@@ -4,10 +4,11 @@
 // text views laid out by TextKit 2, bars, segmented controls, sliders, search bars and tab bar appearances, document
 // previews (QuickLook on iOS, its preview extensions and Quick Look Thumbnailing), cameras found by device type, audio
 // engines (the audio session's modes, routes and notifications, the file player unit, graph interactions and inter-app
-// audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller
-// of older apps, and the contexts of app extensions (Today widgets' display modes, share extensions' items), and the
-// results of an app's background fetches, and file provider extensions. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
+// indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
+// (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
+// provider extensions. Each case is a snippet written as real projects write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -889,6 +890,47 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 - (BOOL)searchDisplayController:(UISearchDisplayController *)controller
     shouldReloadTableForSearchString:(NSString *)searchString {
     return searchString.length > 0 && controller.isActive;
+}
+@end
+)"},
+        // A table of older apps indexed by the locale's collation, over the textured and flipside backgrounds and the
+        // black status bar styles that iOS 7 retired.
+        {"IndexedCollationTexturedBackgroundsAndBlackStatusBarsOfOlderApps", onIOS("6.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDIndexedTableController : UITableViewController
+@property (nonatomic, copy) NSArray *sections;
+@end
+
+@implementation TDIndexedTableController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    self.tableView.backgroundColor = [UIColor scrollViewTexturedBackgroundColor];
+    self.view.superview.backgroundColor = [UIColor underPageBackgroundColor];
+    self.navigationController.view.backgroundColor = [UIColor viewFlipsideBackgroundColor];
+    [[UIApplication sharedApplication] setStatusBarStyle:UIStatusBarStyleBlackTranslucent];
+    self.navigationController.navigationBar.barStyle = UIBarStyleBlack;
+}
+- (void)index:(NSArray *)names {
+    UILocalizedIndexedCollation *collation = [UILocalizedIndexedCollation currentCollation];
+    NSMutableArray *sections = [NSMutableArray arrayWithCapacity:collation.sectionTitles.count];
+    for (NSUInteger i = 0; i < collation.sectionTitles.count; i++) {
+        [sections addObject:[NSMutableArray array]];
+    }
+    for (NSString *name in names) {
+        NSInteger section = [collation sectionForObject:name collationStringSelector:@selector(lowercaseString)];
+        [sections[(NSUInteger)section] addObject:name];
+    }
+    self.sections = [collation sortedArrayFromArray:sections collationStringSelector:@selector(count)];
+}
+- (NSArray *)sectionIndexTitlesForTableView:(UITableView *)tableView {
+    return [UILocalizedIndexedCollation currentCollation].sectionIndexTitles;
+}
+- (NSInteger)tableView:(UITableView *)tableView sectionForSectionIndexTitle:(NSString *)title atIndex:(NSInteger)index {
+    return [[UILocalizedIndexedCollation currentCollation] sectionForSectionIndexTitleAtIndex:index];
+}
+- (UIStatusBarStyle)preferredStatusBarStyle {
+    return UIStatusBarStyleBlackOpaque;
 }
 @end
 )"},

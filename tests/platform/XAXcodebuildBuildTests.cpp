@@ -1772,6 +1772,29 @@ TEST(XcodebuildBuildCompilerTest, SearchPathsIntoTheSystemsFoldersNameTheSDKs) {
     }
 }
 
+// A recursive search path lists the folder, then the folders below it level by level, each level in the order of a
+// Mac's case-insensitive file system: a header that both Source/iOS and Source/Mac hold is found in Source/iOS, as
+// Xcode finds it. Folders Xcode leaves out of recursive search paths (localizations, hidden ones) stay out.
+TEST(XcodebuildBuildCompilerTest, RecursiveSearchPathsListFoldersAsTheMacDoes) {
+    TemporaryFolder folder;
+    for (const char *below : {"Source/Mac", "Source/iOS/Framework", "Source/Mac/en.lproj", "Resources", ".git"}) {
+        fs::create_directories(folder.path() + "/framework/" + below);
+    }
+    const std::map<std::string, std::string> settings = {{"HEADER_SEARCH_PATHS", folder.path() + "/framework/**"}};
+    XAClangArguments arguments(settings);
+    const std::vector<std::string> &line = arguments.languageArguments(XASourceLanguage::ObjectiveC, false);
+    std::vector<std::string> searched;
+    for (const std::string &argument : line) {
+        if (argument.starts_with("-I" + folder.path())) {
+            searched.push_back(argument.substr(2 + folder.path().size()));
+        }
+    }
+    const std::vector<std::string> expected = {"/framework",     "/framework/Resources",  "/framework/Source",
+                                               "/framework/Source/iOS", "/framework/Source/Mac",
+                                               "/framework/Source/iOS/Framework"};
+    EXPECT_EQ(searched, expected) << joined(line);
+}
+
 TEST(XcodebuildBuildCompilerTest, WeakReferencesWithoutARCAreForObjectiveCFilesOnly) {
     const std::map<std::string, std::string> settings = {{"CLANG_ENABLE_OBJC_WEAK", "YES"}};
     XAClangArguments arguments(settings);

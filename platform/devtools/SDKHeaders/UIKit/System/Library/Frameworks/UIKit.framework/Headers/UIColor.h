@@ -82,6 +82,12 @@ NS_ASSUME_NONNULL_BEGIN
 @property (class, nonatomic, readonly) UIColor *darkTextColor API_UNAVAILABLE(tvos);
 @property (class, nonatomic, readonly) UIColor *groupTableViewBackgroundColor
     API_DEPRECATED_WITH_REPLACEMENT("systemGroupedBackgroundColor", ios(2.0, 13.0));
+@property (class, nonatomic, readonly) UIColor *viewFlipsideBackgroundColor
+    API_DEPRECATED("", ios(2.0, 7.0)) API_UNAVAILABLE(tvos, watchos);
+@property (class, nonatomic, readonly) UIColor *scrollViewTexturedBackgroundColor
+    API_DEPRECATED("", ios(3.2, 7.0)) API_UNAVAILABLE(tvos, watchos);
+@property (class, nonatomic, readonly) UIColor *underPageBackgroundColor
+    API_DEPRECATED("", ios(5.0, 7.0)) API_UNAVAILABLE(tvos, watchos);
 @property (class, nonatomic, readonly) UIColor *labelColor API_AVAILABLE(ios(13.0));
 @property (class, nonatomic, readonly) UIColor *secondaryLabelColor API_AVAILABLE(ios(13.0));
 @property (class, nonatomic, readonly) UIColor *tertiaryLabelColor API_AVAILABLE(ios(13.0));

@@ -143,6 +143,7 @@
 #import <UIKit/UICollectionViewCell.h>
 #import <UIKit/UIStringDrawing.h>
 #import <UIKit/UIReferenceLibraryViewController.h>
+#import <UIKit/UILocalizedIndexedCollation.h>
 #import <UIKit/UIInputViewController.h>
 #import <UIKit/UILocalNotification.h>
 #import <UIKit/UIUserNotificationSettings.h>

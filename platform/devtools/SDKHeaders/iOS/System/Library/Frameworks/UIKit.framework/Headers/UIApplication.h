@@ -65,6 +65,8 @@ typedef NS_ENUM(NSInteger, UIStatusBarStyle) {
     UIStatusBarStyleDefault = 0,
     UIStatusBarStyleLightContent API_AVAILABLE(ios(7.0)) = 1,
     UIStatusBarStyleDarkContent API_AVAILABLE(ios(13.0)) = 3,
+    UIStatusBarStyleBlackTranslucent API_DEPRECATED("Use UIStatusBarStyleLightContent", ios(2.0, 7.0)) = 1,
+    UIStatusBarStyleBlackOpaque API_DEPRECATED("Use UIStatusBarStyleLightContent", ios(2.0, 7.0)) = 1,
 };
 
 typedef NSUInteger UIBackgroundTaskIdentifier NS_TYPED_ENUM;
