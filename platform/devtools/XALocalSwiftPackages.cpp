@@ -42,11 +42,113 @@ void collectPackageFolders(const fs::path &folder, int depth, std::vector<fs::pa
     }
 }
 
+// The arguments of each call of `.<function>(` in a manifest, with what nested parentheses and brackets hold left
+// out: only the call's own labels remain (a target's `path:`, not that of a product it depends on).
+std::vector<std::string> manifestCallArguments(const std::string &manifest, const std::string &function) {
+    std::vector<std::string> calls;
+    const std::regex call("\\." + function + "\\s*\\(");
+    for (std::sregex_iterator match(manifest.begin(), manifest.end(), call), end; match != end; ++match) {
+        std::string arguments;
+        int depth = 0;
+        bool inString = false;
+        for (std::size_t at = match->position() + match->length(); at < manifest.size(); ++at) {
+            const char character = manifest[at];
+            if (inString) {
+                if (character == '\\' && at + 1 < manifest.size()) {
+                    if (depth == 0) {
+                        arguments += manifest.substr(at, 2);
+                    }
+                    ++at;
+                    continue;
+                }
+                inString = character != '"';
+            } else if (character == '"') {
+                inString = true;
+            } else if (character == '(' || character == '[') {
+                ++depth;
+            } else if (character == ')' || character == ']') {
+                if (depth-- == 0) {
+                    break;
+                }
+                continue;
+            }
+            if (depth == 0) {
+                arguments += character;
+            }
+        }
+        calls.push_back(arguments);
+    }
+    return calls;
+}
+
+// The string a call's argument with this label holds, if it has one.
+std::optional<std::string> labelledString(const std::string &arguments, const std::string &label) {
+    const std::regex argument("(?:^|[,(\\s])" + label + "\\s*:\\s*\"([^\"]*)\"");
+    std::smatch match;
+    if (std::regex_search(arguments, match, argument)) {
+        return match[1].str();
+    }
+    return std::nullopt;
+}
+
+// A target that a package's manifest declares, with the folders its manifest gives it.
+struct ManifestTarget {
+    std::string name;
+    std::optional<std::string> path;              // its sources, relative to the package; else Sources/<name>
+    std::optional<std::string> publicHeadersPath; // relative to its sources; else include
+};
+
+std::string manifestOf(const fs::path &package) {
+    return XAContentsOfFile((package / "Package.swift").string(), nullptr).value_or("");
+}
+
+std::vector<ManifestTarget> manifestTargets(const std::string &manifest) {
+    std::vector<ManifestTarget> targets;
+    for (const std::string &arguments : manifestCallArguments(manifest, "target")) {
+        if (std::optional<std::string> name = labelledString(arguments, "name")) {
+            targets.push_back(
+                {*name, labelledString(arguments, "path"), labelledString(arguments, "publicHeadersPath")});
+        }
+    }
+    return targets;
+}
+
+// The public header folder of a target the manifest declares: below its path, else below the first of the folders
+// that SwiftPM looks in that holds a folder of the target's name.
+fs::path publicHeaderFolder(const fs::path &package, const ManifestTarget &target) {
+    fs::path sources = package / "Sources" / target.name;
+    if (target.path) {
+        sources = package / *target.path;
+    } else {
+        for (const char *root : {"Sources", "Source", "src", "srcs"}) {
+            std::error_code error;
+            if (fs::is_directory(package / root / target.name, error)) {
+                sources = package / root / target.name;
+                break;
+            }
+        }
+    }
+    return sources / target.publicHeadersPath.value_or("include");
+}
+
+// Whether the manifest names a library product or a target of that name.
+bool manifestDeclares(const std::string &manifest, const std::string &product) {
+    for (const char *function : {"library", "target"}) {
+        for (const std::string &arguments : manifestCallArguments(manifest, function)) {
+            if (labelledString(arguments, "name") == product) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The folder of the local package that makes `product`, among the candidate package folders.
 std::optional<fs::path> packageOfProduct(const std::vector<fs::path> &packages, const std::string &product) {
     for (const fs::path &package : packages) {
         std::error_code error;
-        if (fs::is_directory(package / "Sources" / product / "include", error)) {
+        if (fs::is_directory(package / "Sources" / product / "include", error) ||
+            manifestDeclares(manifestOf(package), product)) {
             return package;
         }
     }
@@ -60,7 +162,7 @@ std::optional<fs::path> packageOfProduct(const std::vector<fs::path> &packages, 
 
 // The local packages a manifest depends on: `.package(path: "../Other")`, relative to the package's folder.
 std::vector<fs::path> manifestLocalDependencies(const fs::path &package) {
-    const std::string manifest = XAContentsOfFile((package / "Package.swift").string(), nullptr).value_or("");
+    const std::string manifest = manifestOf(package);
     static const std::regex kPathDependency(
         R"re(\.package\s*\(\s*(?:name\s*:\s*"[^"]*"\s*,\s*)?path\s*:\s*"([^"]+)")re");
     std::vector<fs::path> dependencies;
@@ -125,10 +227,25 @@ void addPackageModules(const fs::path &package, std::set<std::string> &visited,
     }
     std::error_code error;
     std::vector<XALocalPackageModule> own;
+    std::set<std::string> ownFolders;
+    const auto addModule = [&own, &ownFolders](const std::string &targetName, const fs::path &include) {
+        XALocalPackageModule module = moduleOfHeaderFolder(targetName, include);
+        if (ownFolders.insert(module.headerFolder).second) {
+            own.push_back(module);
+        }
+    };
+    // The targets the manifest declares, in the folders it gives them (`path:`, `publicHeadersPath:`), then any other
+    // public header folder in the conventional place.
+    for (const ManifestTarget &target : manifestTargets(manifestOf(package))) {
+        const fs::path include = publicHeaderFolder(package, target);
+        if (fs::is_directory(include, error)) {
+            addModule(target.name, include);
+        }
+    }
     for (fs::directory_iterator entry(package / "Sources", error), end; !error && entry != end;
          entry.increment(error)) {
         if (fs::is_directory(entry->path() / "include", error)) {
-            own.push_back(moduleOfHeaderFolder(entry->path().filename().string(), entry->path() / "include"));
+            addModule(entry->path().filename().string(), entry->path() / "include");
         }
     }
     std::sort(own.begin(), own.end(), [](const XALocalPackageModule &left, const XALocalPackageModule &right) {

@@ -850,6 +850,25 @@ NSData *TDArtwork(NSURL *url, NSString **title) {
     return artwork.numberValue != nil ? nil : (NSData *)artwork.value;
 }
 )"},
+        // A network observer that leaves the download tasks of streamed assets alone: AVFoundation's URL session
+        // tasks are told apart by class, the aggregate one only from iOS 11 on (FLEX's network observer).
+        {"AssetDownloadTasksToldApartFromOtherSessionTasks",
+         {"iPhoneOS", "arm64-apple-ios10.3", "objective-c", true, false, {}}, R"(
+#import <AVFoundation/AVFoundation.h>
+
+BOOL TDShouldObserveTask(NSURLSessionTask *task) {
+    if (@available(iOS 11.0, *)) {
+        if ([task isKindOfClass:[AVAggregateAssetDownloadTask class]]) {
+            return ((AVAggregateAssetDownloadTask *)task).URLAsset.URL.isFileURL;
+        }
+    }
+    if ([task isKindOfClass:[AVAssetDownloadTask class]]) {
+        AVAssetDownloadTask *download = (AVAssetDownloadTask *)task;
+        return download.loadedTimeRanges.count == 0 && download.options[@"bitrate"] == nil;
+    }
+    return task.currentRequest != nil;
+}
+)"},
         // Audio Toolbox comes with AVFoundation: code that imports only the latter finds the audio components.
         {"AudioEffectComponentsThroughAVFoundationAlone", onMac(), R"(
 #import <AVFoundation/AVFoundation.h>

@@ -64,6 +64,31 @@ const std::vector<MobileCase> &mobileCases() {
 }
 @end
 )"},
+        // A chat screen whose text view outlet is named like the responder's input view: UIKit declares the
+        // responder's input views in a category, so the outlet gets its own instance variable (SocketRocket's
+        // TestChat reads _inputView).
+        {"OutletNamedLikeTheResponderInputView", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDChatViewController : UITableViewController <UITextViewDelegate>
+@property (nonatomic, strong) IBOutlet UITextView *inputView;
+@end
+
+@implementation TDChatViewController
+- (void)viewDidAppear:(BOOL)animated {
+    [super viewDidAppear:animated];
+    _inputView.delegate = self;
+    [_inputView becomeFirstResponder];
+}
+- (BOOL)textView:(UITextView *)textView shouldChangeTextInRange:(NSRange)range replacementText:(NSString *)text {
+    if ([text isEqualToString:@"\n"]) {
+        textView.text = @"";
+        return NO;
+    }
+    return textView.inputAccessoryView == nil || self.textInputMode != nil;
+}
+@end
+)"},
         // A view that refreshes its text colours after a theme change: a text view laid out by TextKit 2 has its
         // layout invalidated over the whole document (QMUI's theme support does this from iOS 16 on).
         {"TextKitTwoLayoutOfATextView", onIOS("16.0"), R"(

@@ -1209,6 +1209,79 @@ TEST(XcodebuildBuildTest, PackageFoldersTheProjectReferencesProvideTheirProducts
     }
 }
 
+// A manifest may keep a target's sources elsewhere than Sources/<Target> (`path:`) and its public headers elsewhere
+// than include (`publicHeadersPath:`); IGListKit's package keeps them in spm/Sources/<Target>/include, and its example
+// project reaches the package through a file reference to the folder two levels up. The product is found by the
+// library the manifest declares, the targets' header folders by the manifest's paths; a test target and a target
+// named among another's dependencies bring nothing of their own.
+TEST(XcodebuildBuildTest, LocalSwiftPackagesKeepTheirTargetsWhereTheManifestSays) {
+    TemporaryFolder copy;
+    const std::string folder = copy.path() + "/LocalPackages";
+    fs::copy(sourceFolder("tests/fixtures/projects/LocalPackages"), folder, fs::copy_options::recursive);
+    const std::string lists = folder + "/Packages/Lists";
+    for (const std::string header : {"spm/Sources/Diffing/include/Diffing.h", "spm/Sources/Lists/headers/Lists.h",
+                                     "Sources/Macros/Macros.h", "Tests/Checks/include/Checks.h"}) {
+        fs::create_directories(fs::path(lists + "/" + header).parent_path());
+        std::ofstream(lists + "/" + header) << "#pragma once\n";
+    }
+    std::ofstream(lists + "/Package.swift") << R"(// swift-tools-version:5.0
+import PackageDescription
+
+let package = Package(
+    name: "Lists",
+    products: [
+        .library(name: "ListDiffing", targets: ["Diffing"]),
+        .library(name: "ListKit", targets: ["Lists", "Macros"]),
+    ],
+    targets: [
+        .target(name: "Diffing", path: "spm/Sources/Diffing", publicHeadersPath: "include"),
+        .target(
+            name: "Lists",
+            dependencies: ["Diffing", .target(name: "Macros"), .product(name: "Other", package: "other")],
+            path: "spm/Sources/Lists",
+            exclude: ["Notes (old).md"],
+            publicHeadersPath: "headers"
+        ),
+        .target(name: "Macros", publicHeadersPath: "."),
+        .testTarget(name: "Checks", dependencies: ["Lists"], path: "Tests/Checks"),
+    ]
+)
+)";
+    const std::string pbxproj = folder + "/App.xcodeproj/project.pbxproj";
+    std::string text = *XAContentsOfFile(pbxproj, nullptr);
+    const std::vector<std::pair<std::string, std::string>> edits = {
+        {"children = (680000000000000000000001, 680000000000000000000002, );",
+         "children = (680000000000000000000001, 680000000000000000000002, 6F0000000000000000000003, );"},
+        {"packageProductDependencies = (6C0000000000000000000002, ",
+         "packageProductDependencies = (6C0000000000000000000004, 6C0000000000000000000002, "},
+        {"objects = {", "objects = {\n\t\t6F0000000000000000000003 /* Lists */ = {isa = PBXFileReference; "
+                        "lastKnownFileType = wrapper; name = Lists; path = Packages/Lists; sourceTree = \"<group>\"; };"
+                        "\n\t\t6C0000000000000000000004 /* ListDiffing */ = {isa = XCSwiftPackageProductDependency; "
+                        "productName = ListDiffing; };"}};
+    for (const auto &[from, to] : edits) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(pbxproj, std::ios::trunc) << text;
+    ProductsFolder products;
+    BuildRun run = runBuild(projectRequest(folder + "/App.xcodeproj", {"App"}, "Debug"), products, folder);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::vector<const XABuildStep *> compiles = stepsNamed(run.stepsOf("App", "App"), "CompileC");
+    ASSERT_EQ(compiles.size(), 1u);
+    const std::vector<std::string> line = toolLine(*compiles.front(), "clang");
+    EXPECT_TRUE(containsSequence(line, {"-I" + lists + "/Sources/Macros", "-I" + lists + "/spm/Sources/Diffing/include",
+                                        "-I" + lists + "/spm/Sources/Lists/headers"}))
+        << joined(line);
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](const std::string &argument) {
+        return argument.find("/Tests/") != std::string::npos || argument.find("/Other") != std::string::npos;
+    })) << joined(line);
+    EXPECT_TRUE(std::find(line.begin(), line.end(),
+                          "-fmodule-map-file=" + products.objroot() + "/GeneratedModuleMaps/Diffing.modulemap") !=
+                line.end())
+        << joined(line);
+}
+
 // Each module of a local package is named to the compiler by its module map: the package's own, else one the build
 // writes (dry runs too) over the umbrella header named after the module, at the top of the public header folder or in
 // a folder of the module's name, else over the whole folder; a folder with no header makes no module. With them,

@@ -25,6 +25,7 @@
 #import <AVFoundation/AVCapturePhotoOutput.h>
 #import <AVFoundation/AVCaptureMetadataOutput.h>
 #import <AVFoundation/AVAssetWriterReader.h>
+#import <AVFoundation/AVAssetDownloadTask.h>
 #import <AVFoundation/AVAudioPlayer.h>
 #import <AVFoundation/AVAudioRecorder.h>
 #import <AVFoundation/AVAudioApplication.h>

@@ -53,10 +53,17 @@ NS_ASSUME_NONNULL_BEGIN
 - (nullable id)targetForAction:(SEL)action withSender:(nullable id)sender API_AVAILABLE(ios(7.0));
 
 @property (nullable, nonatomic, readonly) NSUndoManager *undoManager API_AVAILABLE(ios(3.0));
-@property (nullable, nonatomic, readonly) NSArray<UIKeyCommand *> *keyCommands API_AVAILABLE(ios(7.0));
+@end
 
-@property (nullable, nonatomic, readonly, strong) UIView *inputView API_AVAILABLE(ios(3.2));
-@property (nullable, nonatomic, readonly, strong) UIView *inputAccessoryView API_AVAILABLE(ios(3.2));
+// The members below live in categories, as UIKit declares them: a subclass that declares a property of the same name
+// (a view controller's `inputView` outlet) gets its own synthesized instance variable.
+@interface UIResponder (UIResponderKeyCommands)
+@property (nullable, nonatomic, readonly) NSArray<UIKeyCommand *> *keyCommands API_AVAILABLE(ios(7.0));
+@end
+
+@interface UIResponder (UIResponderInputViewAdditions)
+@property (nullable, nonatomic, readonly, strong) __kindof UIView *inputView API_AVAILABLE(ios(3.2));
+@property (nullable, nonatomic, readonly, strong) __kindof UIView *inputAccessoryView API_AVAILABLE(ios(3.2));
 @property (nullable, nonatomic, readonly, strong) UIInputViewController *inputViewController API_AVAILABLE(ios(8.0));
 @property (nullable, nonatomic, readonly, strong)
     UIInputViewController *inputAccessoryViewController API_AVAILABLE(ios(8.0));
@@ -64,11 +71,12 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nullable, nonatomic, readonly, strong) NSString *textInputContextIdentifier API_AVAILABLE(ios(7.0));
 + (void)clearTextInputContextIdentifier:(NSString *)identifier API_AVAILABLE(ios(7.0));
 - (void)reloadInputViews API_AVAILABLE(ios(3.2));
+@end
 
+@interface UIResponder (ActivityContinuation)
 @property (nullable, nonatomic, strong) NSUserActivity *userActivity API_AVAILABLE(ios(8.0));
 - (void)updateUserActivityState:(NSUserActivity *)activity API_AVAILABLE(ios(8.0));
 - (void)restoreUserActivityState:(NSUserActivity *)activity API_AVAILABLE(ios(8.0));
-
 @end
 
 NS_ASSUME_NONNULL_END
