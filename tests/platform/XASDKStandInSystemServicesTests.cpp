@@ -764,6 +764,19 @@ bool TDOnBatteryPower(void) {
     return battery && !mains && CFStringGetLength(CFSTR(kIOPMSystemSleepKey)) > 0;
 }
 )"},
+        {"ProvidingPowerSourceNamedByThePowerSourcesHeaderAlone", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <IOKit/ps/IOPowerSources.h>
+
+static BOOL TDIsConnectedToPower(void) {
+    CFStringRef source = IOPSGetProvidingPowerSourceType(NULL);
+    return [@kIOPMACPowerKey isEqualToString:(__bridge NSString *)source];
+}
+
+BOOL TDIsOnBattery(void) {
+    return !TDIsConnectedToPower() && [@kIOPMBatteryPowerKey length] > 0;
+}
+)"},
         {"SecurityScopedBookmarksAndCachedResourceValues", onMac(), R"(
 #import <Foundation/Foundation.h>
 
