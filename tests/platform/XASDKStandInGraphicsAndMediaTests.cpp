@@ -79,6 +79,51 @@ const std::vector<MediaCase> &graphicsCases() {
 }
 @end
 )"},
+        // A buffer pool's header names the Metal device through Foundation and Core Graphics alone, before the
+        // renderer that includes it imports Metal; with modules and without.
+        {"MetalDeviceNamedThroughCoreGraphicsOnMac", onMac(true, "10.13"), R"(
+#import <Foundation/Foundation.h>
+#import <CoreGraphics/CoreGraphics.h>
+
+@protocol MTLBuffer;
+
+@interface TDBufferPool : NSObject
+- (instancetype)initWithDevice:(id<MTLDevice>)device bufferSize:(size_t)bufferSize;
+- (id<MTLBuffer>)requestBufferFromContext:(id)context;
+@end
+
+#import <Metal/Metal.h>
+
+@implementation TDBufferPool {
+    id<MTLDevice> _device;
+    size_t _bufferSize;
+}
+- (instancetype)initWithDevice:(id<MTLDevice>)device bufferSize:(size_t)bufferSize {
+    if ((self = [super init])) {
+        _device = device ?: CGDirectDisplayCopyCurrentMetalDevice(CGMainDisplayID());
+        _bufferSize = bufferSize;
+    }
+    return self;
+}
+- (id<MTLBuffer>)requestBufferFromContext:(id)context {
+    return [_device newBufferWithLength:_bufferSize options:MTLResourceStorageModeShared];
+}
+@end
+)"},
+        {"MetalDeviceOfTheMainDisplayWithoutModules", onMac(false, "10.13"), R"(
+#import <Foundation/Foundation.h>
+#import <CoreGraphics/CoreGraphics.h>
+
+@interface TDDeviceProvider : NSObject
+@property (nonatomic, readonly, nullable) id<MTLDevice> preferredDevice;
+@end
+
+@implementation TDDeviceProvider
+- (id<MTLDevice>)preferredDevice {
+    return CGDirectDisplayCopyCurrentMetalDevice(CGMainDisplayID());
+}
+@end
+)"},
         {"SceneKitNodesGeometryAndHitTestsInAnAppKitView", onMac(false, "10.13"), R"(
 #import <AppKit/AppKit.h>
 #import <SceneKit/SceneKit.h>

@@ -764,6 +764,19 @@ bool TDOnBatteryPower(void) {
     return battery && !mains && CFStringGetLength(CFSTR(kIOPMSystemSleepKey)) > 0;
 }
 )"},
+        {"ProvidingPowerSourceNamedByThePowerSourcesHeaderAlone", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <IOKit/ps/IOPowerSources.h>
+
+static BOOL TDIsConnectedToPower(void) {
+    CFStringRef source = IOPSGetProvidingPowerSourceType(NULL);
+    return [@kIOPMACPowerKey isEqualToString:(__bridge NSString *)source];
+}
+
+BOOL TDIsOnBattery(void) {
+    return !TDIsConnectedToPower() && [@kIOPMBatteryPowerKey length] > 0;
+}
+)"},
         {"SecurityScopedBookmarksAndCachedResourceValues", onMac(), R"(
 #import <Foundation/Foundation.h>
 
@@ -1573,6 +1586,71 @@ SInt32 TDSend(NSString *name, NSData *payload, SInt32 type) {
     CFRelease(port);
     return result;
 }
+)"},
+        {"TaskPortHandedToAHelperInAComplexMachMessage", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <mach/mach.h>
+#include <mach/message.h>
+#include <string.h>
+
+static mach_msg_return_t TDSendPort(mach_port_t remote, mach_port_t port) {
+    struct {
+        mach_msg_header_t header;
+        mach_msg_body_t body;
+        mach_msg_port_descriptor_t task_port;
+    } message;
+    message.header.msgh_remote_port = remote;
+    message.header.msgh_local_port = MACH_PORT_NULL;
+    message.header.msgh_bits = MACH_MSGH_BITS(MACH_MSG_TYPE_COPY_SEND, 0) | MACH_MSGH_BITS_COMPLEX;
+    message.header.msgh_size = sizeof message;
+    message.body.msgh_descriptor_count = 1;
+    message.task_port.name = port;
+    message.task_port.disposition = MACH_MSG_TYPE_COPY_SEND;
+    message.task_port.type = MACH_MSG_PORT_DESCRIPTOR;
+    return mach_msg_send(&message.header);
+}
+
+static mach_port_t TDReceivePort(mach_port_t local) {
+    struct {
+        mach_msg_header_t header;
+        mach_msg_body_t body;
+        mach_msg_port_descriptor_t task_port;
+        mach_msg_trailer_t trailer;
+    } message;
+    memset(&message, 0, sizeof message);
+    message.header.msgh_local_port = local;
+    message.header.msgh_size = sizeof message;
+    return mach_msg_receive(&message.header) == MACH_MSG_SUCCESS ? message.task_port.name : MACH_PORT_NULL;
+}
+
+mach_port_t TDExchange(mach_port_t remote, mach_port_t local) {
+    return TDSendPort(remote, mach_task_self()) == MACH_MSG_SUCCESS ? TDReceivePort(local) : MACH_PORT_NULL;
+}
+)"},
+        {"Base64OfTheAprUtilityLibraryOnMac", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <apr-1/apr_base64.h>
+
+@interface NSData (TDBase64)
++ (instancetype)td_dataWithBase64EncodedString:(NSString *)string;
+- (NSString *)td_base64EncodedString;
+@end
+
+@implementation NSData (TDBase64)
++ (instancetype)td_dataWithBase64EncodedString:(NSString *)string {
+    const char *buffer = string.UTF8String;
+    int destLength = apr_base64_decode_len(buffer);
+    if (destLength <= 0) return nil;
+    NSMutableData *data = [NSMutableData dataWithLength:destLength];
+    int resultLength = apr_base64_decode(data.mutableBytes, buffer);
+    data.length = resultLength;
+    return data;
+}
+- (NSString *)td_base64EncodedString {
+    NSMutableData *buffer = [NSMutableData dataWithLength:apr_base64_encode_len((int)self.length)];
+    int length = apr_base64_encode_binary(buffer.mutableBytes, self.bytes, (int)self.length);
+    return [[NSString alloc] initWithBytes:buffer.bytes length:MAX(0, length - 1) encoding:NSASCIIStringEncoding];
+}
+@end
 )"},
         {"FolderWatchedThroughAKqueueWrappedAsAFileDescriptor", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
 #import <Foundation/Foundation.h>

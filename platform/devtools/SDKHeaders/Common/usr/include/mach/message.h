@@ -122,6 +122,8 @@ mach_msg_return_t mach_msg_overwrite(mach_msg_header_t *msg, mach_msg_option_t o
                                      mach_msg_size_t rcv_size, mach_port_name_t rcv_name,
                                      mach_msg_timeout_t timeout, mach_port_name_t notify,
                                      mach_msg_header_t *rcv_msg, mach_msg_size_t rcv_limit);
+mach_msg_return_t mach_msg_send(mach_msg_header_t *msg);
+mach_msg_return_t mach_msg_receive(mach_msg_header_t *msg);
 void mach_msg_destroy(mach_msg_header_t *msg);
 __END_DECLS
 

@@ -25,6 +25,7 @@
 #include <CoreGraphics/CGShading.h>
 #if TARGET_OS_OSX
 #include <CoreGraphics/CGDirectDisplay.h>
+#include <CoreGraphics/CGDirectDisplayMetal.h>
 #include <CoreGraphics/CGDisplayConfiguration.h>
 #include <CoreGraphics/CGEvent.h>
 #include <CoreGraphics/CGEventSource.h>

@@ -4,6 +4,8 @@
 
 #include <CoreFoundation/CoreFoundation.h>
 #include <IOKit/ps/IOPSKeys.h>
+/* The power management keys that name what IOPSGetProvidingPowerSourceType() returns. */
+#include <IOKit/pwr_mgt/IOPMKeys.h>
 
 typedef void (*IOPowerSourceCallbackType)(void *context);
 
