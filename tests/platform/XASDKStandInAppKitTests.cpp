@@ -2025,6 +2025,31 @@ NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
 }
 @end
 )"},
+        // An application that still supports macOS 10.9: it sets check boxes' states with the typed constants, which
+        // need no newer system, and guards the placeholder colour by the release that brought it.
+        {"StateConstantsAndPlaceholderColourOnAnOlderSystem",
+         {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDStatusController : NSObject
+@property (nonatomic, strong) IBOutlet NSButton *trueViewCheckbox;
+@property (nonatomic, strong) IBOutlet NSTextField *field;
+@end
+
+@implementation TDStatusController
+- (void)disable {
+    [self.trueViewCheckbox setState:NSControlStateValueOff];
+    if (self.trueViewCheckbox.state == NSControlStateValueMixed) self.trueViewCheckbox.state = NSControlStateValueOn;
+}
+- (void)setPlaceholder:(NSString *)text {
+    NSColor *color = NSColor.grayColor;
+    if (@available(macOS 10.10, *)) color = NSColor.placeholderTextColor;
+    self.field.placeholderAttributedString =
+        [[NSAttributedString alloc] initWithString:text attributes:@{NSForegroundColorAttributeName : color}];
+}
+@end
+)"},
         // A login window marks its token fields as one-time codes, so that the system offers the code it received,
         // and opens the help book at the page about tokens.
         {"OneTimeCodeFieldsAndTheirHelpPage", onMac("x86_64-apple-macosx10.10"), R"(
