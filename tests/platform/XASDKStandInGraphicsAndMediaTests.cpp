@@ -1,9 +1,10 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
 // layers on iOS, IOSurface, Metal, MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox, audio units and
-// Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters registered
-// by an application, the IOKit's storage media, System Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a
-// snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters registered by
+// an application, the IOKit's storage media, System Configuration's dynamic store and preferences, and the submodules
+// that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written as real projects
+// write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
