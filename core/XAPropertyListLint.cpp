@@ -47,6 +47,17 @@ std::optional<std::string> readerProblem(const std::string &bytes, const std::st
         if (XAOpenStepReader::read(bytes, sourceName, XAOpenStepReadMode::StringsFile, &error)) {
             return std::nullopt;
         }
+        // A table may also be an XML or binary property list, as the platform reads every property list; it must
+        // hold a dictionary all the same.
+        XAError listError;
+        XAPropertyListFormat format = XAPropertyListFormat::OpenStep;
+        const std::optional<XAValue> list = XAPropertyListFromData(bytes, sourceName, &listError, &format);
+        if (format == XAPropertyListFormat::XML || format == XAPropertyListFormat::Binary) {
+            if (list && list->isDictionary()) {
+                return std::nullopt;
+            }
+            return list ? error.message : listError.message;
+        }
         return error.message;
     }
     XAPropertyListFormat format = XAPropertyListFormat::OpenStep;

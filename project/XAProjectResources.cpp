@@ -102,8 +102,17 @@ std::string withSuffixBeforeExtension(const std::string &path, const std::string
 // Calls `test` with each variant of `path` in turn until one answers true.
 using XAVariantTest = std::function<bool(const std::string &)>;
 
+// An image named without its extension may have a dot in its name ("star.fill" for star.fill@2x.png): the scale
+// suffix then ends the name, before the extension that the later variants add.
 bool anyScaleVariant(const std::string &path, bool isImage, const XAVariantTest &test) {
-    return test(path) || (isImage && test(withSuffixBeforeExtension(path, "@2x")));
+    if (test(path)) {
+        return true;
+    }
+    if (!isImage) {
+        return false;
+    }
+    const std::string beforeExtension = withSuffixBeforeExtension(path, "@2x");
+    return test(beforeExtension) || (beforeExtension != path + "@2x" && test(path + "@2x"));
 }
 
 bool anyDeviceVariant(const std::string &path, const XAVariantTest &test) {

@@ -41,7 +41,8 @@ TEST(PlutilStandInTest, ReadableFilesOfEveryFormatAreOK) {
         {"project.pbxproj", "// !$*UTF8*$!\n{ archiveVersion = 1; objects = { }; }\n"},
         {"Localizable.strings", "/* greeting */\n\"hello\" = \"Hallo\";\n\"bye\";\n"},
         {"UTF16.strings", std::string("\xFF\xFE\"\0k\0\"\0=\0\"\0v\0\"\0;\0", 18)},
-        {"Empty.STRINGS", ""}, // an empty table is a valid table
+        {"Empty.STRINGS", ""},        // an empty table is a valid table
+        {"Table.strings", kXMLPlist}, // so is one written as an XML property list
     };
     std::vector<std::string> arguments = {"-lint"};
     std::string expectedOutput;
@@ -73,7 +74,8 @@ TEST(PlutilStandInTest, AFileThatCannotBeReadIsReportedWithTheLineAndStatusOne) 
          "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<dict>\n<key>a</key>\n<strin>x</string>\n", "line 5: "},
         {"Broken.pbxproj", "{\n\tobjects = {\n\t\tA = B C;\n\t};\n}\n", "line 3: "},
         {"Truncated.strings", "\"a\" = \"1\";\n\"b\" = \"2", "line 2: "},
-        {"Array.strings", "(\"a\", \"b\")\n", "line 1: "},                  // a table must be a dictionary
+        {"Array.strings", "(\"a\", \"b\")\n", "line 1: "}, // a table must be a dictionary
+        {"ArrayList.strings", "<?xml version=\"1.0\"?>\n<plist version=\"1.0\">\n<array/>\n</plist>\n", "line 1: "},
         {"JSON.plist", "{\n  \"CFBundleName\": \"Shop\"\n}\n", "line 2: "}, // JSON is no property list
         {"Empty.plist", "", "the file is empty"},
         {"Damaged.plist", "bplist00\x01\x02", ""},

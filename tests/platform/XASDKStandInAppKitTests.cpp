@@ -8,8 +8,9 @@
 // number formatters' whole numbers; layout managers as the glyph storage of their text, web frame views' document
 // views, pictures in Apple event descriptors and XML read by expat; tree controllers' nodes and search fields' menus;
 // the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation modifiers and script
-// values of geometry; and WebKit's web view configuration on iOS. Each case is a snippet written as real applications
-// write it; it must parse without errors or warnings, the SDK's own headers included.
+// values of geometry; text fields marked as one-time codes and Apple Help's pages; and WebKit's web view configuration
+// on iOS. Each case is a snippet written as real applications write it; it must parse without errors or warnings, the
+// SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2021,6 +2022,58 @@ NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
         [_presentingViewController presentViewControllerAsSheet:self];
     }
     [self.childViewControllers.firstObject removeFromParentViewController];
+}
+@end
+)"},
+        // An application that still supports macOS 10.9: it sets check boxes' states with the typed constants, which
+        // need no newer system, and guards the placeholder colour by the release that brought it.
+        {"StateConstantsAndPlaceholderColourOnAnOlderSystem",
+         {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDStatusController : NSObject
+@property (nonatomic, strong) IBOutlet NSButton *trueViewCheckbox;
+@property (nonatomic, strong) IBOutlet NSTextField *field;
+@end
+
+@implementation TDStatusController
+- (void)disable {
+    [self.trueViewCheckbox setState:NSControlStateValueOff];
+    if (self.trueViewCheckbox.state == NSControlStateValueMixed) self.trueViewCheckbox.state = NSControlStateValueOn;
+}
+- (void)setPlaceholder:(NSString *)text {
+    NSColor *color = NSColor.grayColor;
+    if (@available(macOS 10.10, *)) color = NSColor.placeholderTextColor;
+    self.field.placeholderAttributedString =
+        [[NSAttributedString alloc] initWithString:text attributes:@{NSForegroundColorAttributeName : color}];
+}
+@end
+)"},
+        // A login window marks its token fields as one-time codes, so that the system offers the code it received,
+        // and opens the help book at the page about tokens.
+        {"OneTimeCodeFieldsAndTheirHelpPage", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+@interface TDLoginWindowController : NSWindowController
+@property (nonatomic, strong) IBOutlet NSSecureTextField *securityToken;
+@property (nonatomic, strong) IBOutlet NSTextField *visibleSecurityToken;
+@property (nonatomic, strong) IBOutlet NSTextView *notes;
+@end
+
+@implementation TDLoginWindowController
+- (void)windowDidLoad {
+    if (@available(macOS 11.0, *)) {
+        [self.securityToken setContentType:NSTextContentTypeOneTimeCode];
+        self.visibleSecurityToken.contentType = NSTextContentTypeOneTimeCode;
+        if ([self.notes.contentType isEqualToString:NSTextContentTypePassword]) self.notes.contentType = nil;
+    }
+}
+- (IBAction)showTokenHelp:(id)sender {
+    CFStringRef book = (__bridge CFStringRef)[NSBundle.mainBundle objectForInfoDictionaryKey:@"CFBundleHelpBookName"];
+    OSStatus status = AHGotoPage(book, CFSTR("tokens.html"), CFSTR("one-time-codes"));
+    if (status != noErr) AHSearch(book, CFSTR("token"));
 }
 @end
 )"},

@@ -1,10 +1,11 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
 // layers on iOS, GLKit's views and view controllers, IOSurface, Metal, MetalKit and Core Video's texture caches, Core
-// Audio, Audio Toolbox, audio units and Core MIDI, sample buffer display layers, the IOKit's storage media, System
-// Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib
-// and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// Audio, Audio Toolbox, audio units and Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's
+// profiles, Core Image filters registered by an application, the IOKit's storage media, System Configuration's dynamic
+// store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each
+// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
+// headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -344,6 +345,75 @@ void TDBlur(NSWindow *window) { TDReleaseFilter(TDMainConnectionID(), (TDFilterI
     self.timeOffset = 0;
     self.beginTime = 0;
     self.beginTime = [self convertTime:CACurrentMediaTime() toLayer:nil] - pausedTime;
+}
+@end
+)"},
+        // A paint program that supports macOS 10.9: its bucket fill composites with vImage, its colour profiles come
+        // from ColorSync by way of AppKit, and a Core Image filter of its own registers its class as the constructor
+        // and applies its kernel.
+        {"PaintProgramCompositingProfilesAndAFilterOfItsOwn",
+         {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#import <Accelerate/Accelerate.h>
+#import <CoreImage/CoreImage.h>
+
+static bool TDProfileFound(CFDictionaryRef profileInfo, void *refCon) {
+    NSDictionary *info = (__bridge NSDictionary *)profileInfo;
+    if ([info[(__bridge NSString *)kColorSyncProfileClass] isEqualToString:@"mntr"]) {
+        [(__bridge NSMutableArray *)refCon addObject:info[(__bridge NSString *)kColorSyncProfileURL]];
+    }
+    return true;
+}
+
+@interface TDAlphaFilter : CIFilter
+@property (nonatomic, strong) CIImage *inputImage;
+@property (nonatomic, strong) CIKernel *kernel;
+@end
+
+@implementation TDAlphaFilter
++ (void)initialize {
+    [CIFilter registerFilterName:@"TDAlphaFilter" constructor:(id<CIFilterConstructor>)self
+                 classAttributes:@{kCIAttributeFilterCategories : @[ kCICategoryColorEffect ]}];
+}
++ (CIFilter *)filterWithName:(NSString *)name { return [[self alloc] init]; }
+- (CIImage *)outputImage {
+    CISampler *sampler = [CISampler samplerWithImage:self.inputImage];
+    return [self apply:self.kernel, sampler, kCIApplyOptionExtent, @[ @0, @0, @64, @64 ], nil];
+}
+@end
+
+@interface TDCanvas : NSObject
+@property ColorSyncProfileRef profile;
+@end
+
+@implementation TDCanvas
+- (void)fillOver:(vImage_Buffer *)overlay mask:(vImage_Buffer *)mask opacity:(Pixel_8)opacity {
+    vImage_Buffer temporary;
+    vImageBuffer_Init(&temporary, overlay->height, overlay->width, 32, kvImageNoFlags);
+    Pixel_8888 color = {255, 0, 0, 0};
+    vImageBufferFill_ARGB8888(&temporary, color, kvImageNoFlags);
+    vImageOverwriteChannels_ARGB8888(mask, &temporary, &temporary, 0x8, kvImageNoFlags);
+    vImageSelectChannels_ARGB8888(mask, &temporary, &temporary, 0x8, kvImageNoFlags);
+    vImageAlphaBlend_ARGB8888(&temporary, overlay, &temporary, kvImageNoFlags);
+    vImagePremultipliedConstAlphaBlend_ARGB8888(&temporary, opacity, overlay, overlay, kvImageNoFlags);
+    free(temporary.data);
+}
+- (NSArray<NSURL *> *)installedMonitorProfiles {
+    NSMutableArray<NSURL *> *found = [NSMutableArray array];
+    NSDictionary *options = nil;
+    if (@available(macOS 10.16, *)) {
+        options = @{(__bridge id<NSCopying>)kColorSyncWaitForCacheReply : (__bridge NSNumber *)kCFBooleanTrue};
+    }
+    uint32_t seed = 0;
+    ColorSyncIterateInstalledProfilesWithOptions(TDProfileFound, &seed, (__bridge void *)found,
+                                                 (__bridge CFDictionaryRef)options, NULL);
+    return found;
+}
+- (NSString *)descriptionOfScreen:(NSScreen *)screen {
+    ColorSyncProfileRef screenProfile = (ColorSyncProfileRef)screen.colorSpace.colorSyncProfile;
+    self.profile = ColorSyncProfileCreateWithURL((__bridge CFURLRef)self.installedMonitorProfiles.firstObject, NULL);
+    return (__bridge_transfer NSString *)ColorSyncProfileCopyDescriptionString(screenProfile);
 }
 @end
 )"},
@@ -1213,7 +1283,8 @@ void *TDCreate(CFAllocatorRef allocator, CFUUIDRef requestedType) {
         // (C++ reads an undeclared one as a function declaration), the stream usage of an IOProc, a real-time
         // audio thread's Mach policies, and a dispatch source on the Host's port.
         {"AudioHardwareUtilityClassesInObjectiveCPlusPlus",
-         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c++", true, false, {}}, R"(
+         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c++", true, false, {}},
+         R"(
 #include <CoreAudio/CoreAudio.h>
 #include <AudioToolbox/AudioHardwareService.h>
 #include <dispatch/dispatch.h>

@@ -199,7 +199,7 @@ TEST_F(XAProjectResourcesTest, ContainmentTriesScaleDeviceLocalisationAndExtensi
     auto project = loadProject("iphoneos");
     XAFakeResourceBuild build(*project);
     for (const char *resource : {"en.lproj/icon@2x~ipad.png", "Base.lproj/Foo.jpg", "Bar@3x.png", "Sounds/a.caf",
-                                 "Docs/readme.txt", "Caf\u00E9.png"}) {
+                                 "Docs/readme.txt", "Caf\u00E9.png", "star.fill@2x.png"}) {
         build.steps.push_back(step("CpResource", {"/src/x", kProducts + "/App.app/" + resource}));
     }
     const std::vector<std::string> pictures = {"png", "jpg"};
@@ -216,7 +216,8 @@ TEST_F(XAProjectResourcesTest, ContainmentTriesScaleDeviceLocalisationAndExtensi
         {"Docs/readme", {{"txt"}}, false, true}, {"Cafe\u0301.png", std::nullopt, true, true},
         {"", std::nullopt, false, false},        {"Logo", std::nullopt, true, true},
         {"Logo.png", std::nullopt, true, true},  {"Logo.jpg", std::nullopt, true, false},
-        {"Logo", std::nullopt, false, false},
+        {"Logo", std::nullopt, false, false},    {"star.fill", pictures, true, true},
+        {"star.fill", pictures, false, false},   {"star", pictures, true, false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(project->containsResourcePath(c.path, c.extensions, build, c.isImage), c.found)

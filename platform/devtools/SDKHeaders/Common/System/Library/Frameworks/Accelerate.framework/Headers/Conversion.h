@@ -1,4 +1,5 @@
-/* Conversion.h: conversions of vImage buffers between pixel formats, and premultiplication of alpha. */
+/* Conversion.h: conversions of vImage buffers between pixel formats, premultiplication of alpha, channels copied
+   from one buffer into another and buffers filled with one colour. */
 #ifndef VIMAGE_CONVERSION_H
 #define VIMAGE_CONVERSION_H
 
@@ -33,5 +34,19 @@ VIMAGE_PF vImage_Error vImageOverwriteChannelsWithScalar_ARGB8888(Pixel_8 scalar
                                                                   const vImage_Buffer *_Nonnull dest,
                                                                   uint8_t copyMask, vImage_Flags flags)
     API_AVAILABLE(macos(10.4), ios(5.0), watchos(1.0), tvos(5.0)) VIMAGE_NONNULL(2, 3);
+
+VIMAGE_PF vImage_Error vImageOverwriteChannels_ARGB8888(const vImage_Buffer *_Nonnull newSrc,
+                                                       const vImage_Buffer *_Nonnull origSrc,
+                                                       const vImage_Buffer *_Nonnull dest, uint8_t copyMask,
+                                                       vImage_Flags flags)
+    API_AVAILABLE(macos(10.3), ios(5.0), watchos(1.0), tvos(5.0)) VIMAGE_NONNULL(1, 2, 3);
+VIMAGE_PF vImage_Error vImageSelectChannels_ARGB8888(const vImage_Buffer *_Nonnull newSrc,
+                                                    const vImage_Buffer *_Nonnull origSrc,
+                                                    const vImage_Buffer *_Nonnull dest, uint8_t copyMask,
+                                                    vImage_Flags flags)
+    API_AVAILABLE(macos(10.4), ios(5.0), watchos(1.0), tvos(5.0)) VIMAGE_NONNULL(1, 2, 3);
+VIMAGE_PF vImage_Error vImageBufferFill_ARGB8888(const vImage_Buffer *_Nonnull dest, const Pixel_8888 _Nonnull color,
+                                                vImage_Flags flags)
+    API_AVAILABLE(macos(10.4), ios(5.0), watchos(1.0), tvos(5.0)) VIMAGE_NONNULL(1, 2);
 
 #endif /* VIMAGE_CONVERSION_H */

@@ -19,7 +19,7 @@ typedef void (*VIMAGE_CGImageReleaseCallback)(void *_Nullable userData, void *_N
 
 VIMAGE_PF vImage_Error vImageBuffer_Init(vImage_Buffer *_Nonnull buf, vImagePixelCount height, vImagePixelCount width,
                                          uint32_t pixelBits, vImage_Flags flags)
-    API_AVAILABLE(macos(10.10), ios(8.0), watchos(1.0), tvos(8.0)) VIMAGE_NONNULL(1);
+    API_AVAILABLE(macos(10.9), ios(7.0), watchos(1.0), tvos(7.0)) VIMAGE_NONNULL(1);
 VIMAGE_PF vImage_Error vImageBuffer_InitWithCGImage(vImage_Buffer *_Nonnull buf,
                                                     vImage_CGImageFormat *_Nonnull format,
                                                     const CGFloat *_Nullable backgroundColor,

@@ -1,6 +1,10 @@
-/* CIFilter.h: image filters by name: their input and output keys, attributes and categories. */
+/* CIFilter.h: image filters by name: their input and output keys, attributes and categories, filters registered
+   under a name of their own, and on macOS the kernels a filter applies. */
 #import <CoreImage/CoreImageDefines.h>
 #import <CoreImage/CIImage.h>
+#import <CoreImage/CIFilterConstructor.h>
+
+@class CIKernel;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -67,6 +71,27 @@ API_AVAILABLE(macos(10.4), ios(5.0))
                   withInputParameters:(nullable NSDictionary<NSString *, id> *)params API_AVAILABLE(macos(10.10), ios(8.0));
 + (NSArray<NSString *> *)filterNamesInCategory:(nullable NSString *)category;
 + (NSArray<NSString *> *)filterNamesInCategories:(nullable NSArray<NSString *> *)categories;
+@end
+
+@interface CIFilter (CIFilterRegistry)
++ (void)registerFilterName:(NSString *)name
+               constructor:(id<CIFilterConstructor>)anObject
+           classAttributes:(NSDictionary<NSString *, id> *)attributes API_AVAILABLE(macos(10.4), ios(9.0));
+@end
+
+/* The options of a kernel applied by a filter: the extent and definition of its result, and its colour space. */
+CORE_IMAGE_EXPORT NSString *const kCIApplyOptionExtent API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios, tvos);
+CORE_IMAGE_EXPORT NSString *const kCIApplyOptionDefinition API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios, tvos);
+CORE_IMAGE_EXPORT NSString *const kCIApplyOptionUserInfo API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios, tvos);
+CORE_IMAGE_EXPORT NSString *const kCIApplyOptionColorSpace API_AVAILABLE(macos(10.4)) API_UNAVAILABLE(ios, tvos);
+
+@interface CIFilter (CIFilterKernelApply)
+- (nullable CIImage *)apply:(CIKernel *)k
+                  arguments:(nullable NSArray *)args
+                    options:(nullable NSDictionary<NSString *, id> *)dict API_AVAILABLE(macos(10.4))
+                        API_UNAVAILABLE(ios, tvos);
+- (nullable CIImage *)apply:(CIKernel *)k, ... NS_REQUIRES_NIL_TERMINATION API_AVAILABLE(macos(10.4))
+    API_UNAVAILABLE(ios, tvos);
 @end
 
 NS_ASSUME_NONNULL_END

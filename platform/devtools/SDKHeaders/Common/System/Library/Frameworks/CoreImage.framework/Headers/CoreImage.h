@@ -9,6 +9,7 @@
 #import <CoreImage/CIImage.h>
 #import <CoreImage/CIContext.h>
 #import <CoreImage/CIFilter.h>
+#import <CoreImage/CIFilterConstructor.h>
 #import <CoreImage/CIKernel.h>
 #import <CoreImage/CISampler.h>
 #import <CoreImage/CIDetector.h>

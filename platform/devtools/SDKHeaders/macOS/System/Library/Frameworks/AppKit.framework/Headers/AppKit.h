@@ -54,6 +54,7 @@
 #import <AppKit/NSPredicateEditorRowTemplate.h>
 #import <AppKit/NSStoryboard.h>
 #import <AppKit/NSTextField.h>
+#import <AppKit/NSTextContent.h>
 #import <AppKit/NSText.h>
 #import <AppKit/NSTextView.h>
 #import <AppKit/NSMenu.h>

@@ -20,6 +20,9 @@ typedef NS_ENUM(NSInteger, NSColorSpaceModel) {
 @interface NSColorSpace : NSObject <NSSecureCoding>
 - (nullable instancetype)initWithICCProfileData:(NSData *)iccData;
 @property (nullable, readonly, strong) NSData *ICCProfileData;
+/* A ColorSync profile (a ColorSyncProfileRef) made into a colour space, and the one a colour space was made from. */
+- (nullable instancetype)initWithColorSyncProfile:(void *)prof;
+@property (nullable, readonly) void *colorSyncProfile NS_RETURNS_INNER_POINTER;
 - (nullable instancetype)initWithCGColorSpace:(CGColorSpaceRef)cgColorSpace API_AVAILABLE(macos(10.5));
 @property (nullable, readonly) CGColorSpaceRef CGColorSpace API_AVAILABLE(macos(10.5));
 @property (readonly) NSInteger numberOfColorComponents;

@@ -33,9 +33,9 @@ static const NSControlSize NSSmallControlSize API_DEPRECATED_WITH_REPLACEMENT("N
 static const NSControlSize NSMiniControlSize API_DEPRECATED_WITH_REPLACEMENT("NSControlSizeMini", macos(10.0, 10.12)) = NSControlSizeMini;
 
 typedef NSInteger NSControlStateValue NS_TYPED_EXTENSIBLE_ENUM;
-static const NSControlStateValue NSControlStateValueMixed API_AVAILABLE(macos(10.13)) = -1;
-static const NSControlStateValue NSControlStateValueOff API_AVAILABLE(macos(10.13)) = 0;
-static const NSControlStateValue NSControlStateValueOn API_AVAILABLE(macos(10.13)) = 1;
+static const NSControlStateValue NSControlStateValueMixed = -1;
+static const NSControlStateValue NSControlStateValueOff = 0;
+static const NSControlStateValue NSControlStateValueOn = 1;
 static const NSControlStateValue NSOnState
     API_DEPRECATED_WITH_REPLACEMENT("NSControlStateValueOn", macos(10.0, API_TO_BE_DEPRECATED)) = 1;
 static const NSControlStateValue NSOffState

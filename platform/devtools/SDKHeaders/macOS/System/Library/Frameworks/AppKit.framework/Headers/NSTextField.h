@@ -3,6 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
 #import <AppKit/NSParagraphStyle.h>
+#import <AppKit/NSTextContent.h>
 
 @class NSColor, NSText;
 @protocol NSTextFieldDelegate;
@@ -14,7 +15,7 @@ typedef NS_ENUM(NSUInteger, NSTextFieldBezelStyle) {
     NSTextFieldRoundedBezel = 1
 };
 
-@interface NSTextField : NSControl
+@interface NSTextField : NSControl <NSTextContent>
 + (instancetype)labelWithString:(NSString *)stringValue API_AVAILABLE(macos(10.12));
 + (instancetype)wrappingLabelWithString:(NSString *)stringValue API_AVAILABLE(macos(10.12));
 + (instancetype)labelWithAttributedString:(NSAttributedString *)attributedStringValue API_AVAILABLE(macos(10.12));

@@ -12,6 +12,7 @@
 #import <AppKit/NSColorPanel.h>
 #import <AppKit/NSTouchBarItem.h>
 #import <AppKit/NSSpellChecker.h>
+#import <AppKit/NSTextContent.h>
 
 @class NSColor, NSTextContainer, NSLayoutManager, NSTextStorage, NSParagraphStyle, NSRulerView, NSRulerMarker,
     NSTextAttachment, NSSharingServicePicker, NSImage, NSOrthography, NSTextCheckingResult, NSUndoManager, NSEvent;
@@ -35,7 +36,7 @@ APPKIT_EXTERN NSString *const NSAllRomanInputSourcesLocaleIdentifier API_AVAILAB
 
 /* Text views support weak references since macOS 10.12; fonts still do not. */
 @interface NSTextView : NSText <NSTextInputClient, NSUserInterfaceValidations, NSDraggingSource,
-                                NSStandardKeyBindingResponding, NSColorChanging, NSMenuItemValidation>
+                                NSStandardKeyBindingResponding, NSColorChanging, NSMenuItemValidation, NSTextContent>
 - (instancetype)initWithFrame:(NSRect)frameRect textContainer:(nullable NSTextContainer *)container
     NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;

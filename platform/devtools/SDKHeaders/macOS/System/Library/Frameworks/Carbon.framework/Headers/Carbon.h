@@ -1,5 +1,5 @@
-/* Carbon.h: the Carbon umbrella: Core Services, Application Services, the Human Interface Toolbox and the Open
-   Scripting Architecture. */
+/* Carbon.h: the Carbon umbrella: Core Services, Application Services, the Human Interface Toolbox, the Open
+   Scripting Architecture and Apple Help. */
 #ifndef __CARBON__
 #define __CARBON__
 
@@ -7,6 +7,7 @@
 #include <ApplicationServices/ApplicationServices.h>
 #include <HIToolbox/HIToolbox.h>
 #include <OpenScripting/OpenScripting.h>
+#include <Help/Help.h>
 
 /* Objective-C files that include Carbon alone still declare classes with Foundation's declaration macros
    (NS_DESIGNATED_INITIALIZER, NS_UNAVAILABLE, ...) and NSObject, as they can with the SDK's Carbon. */
