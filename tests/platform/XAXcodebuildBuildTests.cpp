@@ -11,6 +11,7 @@
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/XAXcodebuildBuildCompiler.h"
 #include "platform/devtools/XAXcodebuildBuildLog.h"
+#include "platform/devtools/XAXcodebuildBuildProducts.h"
 #include "platform/devtools/XAXcodebuildList.h"
 #include "project/XAProjectTarget.h"
 
@@ -838,6 +839,35 @@ TEST(XcodebuildBuildProductsTest, AssetCatalogsSymbolsAreGeneratedForTheSourcesT
         << contents;
 }
 
+// A prebuilt framework that an app embeds (a versioned bundle of links) is copied again by the next build into a
+// products folder the project names itself (a CONFIGURATION_BUILD_DIR in its own folder): the copy replaces the earlier
+// one.
+TEST(XcodebuildBuildProductsTest, AFolderOfLinksIsCopiedAgainOverItsEarlierCopy) {
+    TemporaryFolder folder;
+    const fs::path framework = fs::path(folder.path()) / "Libraries" / "Kit.framework";
+    fs::create_directories(framework / "Versions" / "A" / "Headers");
+    std::ofstream(framework / "Versions" / "A" / "Headers" / "Kit.h") << "int KitVersion(void);\n";
+    fs::create_directory_symlink("A", framework / "Versions" / "Current");
+    fs::create_directory_symlink("Versions/Current/Headers", framework / "Headers");
+    XAStandInTargetBuild build;
+    XAStandInBuildStep &step = build.steps.emplace_back();
+    step.header = {"PBXCp", framework.string()};
+    step.effect = XAProductEffect::Copy;
+    step.source = framework.string();
+    const fs::path destination =
+        fs::path(folder.path()) / "Build Results" / "App.app" / "Contents" / "Frameworks" / "Kit.framework";
+    step.destination = destination.string();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> errors;
+        EXPECT_TRUE(XALayOutTargetProducts(build, false, errors));
+        EXPECT_TRUE(errors.empty()) << joined(errors);
+        EXPECT_TRUE(fs::is_symlink(destination / "Headers"));
+        EXPECT_EQ(fs::read_symlink(destination / "Versions" / "Current"), fs::path("A"));
+        EXPECT_TRUE(fs::is_regular_file(destination / "Headers" / "Kit.h"));
+    }
+}
+
 TEST(XcodebuildBuildProductsTest, FullBuildLaysOutTheBundleInTheGivenSymroot) {
     struct Case {
         std::size_t fixture;
@@ -885,7 +915,8 @@ TEST(XcodebuildBuildProductsTest, FullBuildLaysOutTheBundleInTheGivenSymroot) {
         // and the sources generated for them.
         if (fs::exists(products.objroot())) {
             for (const auto &entry : fs::recursive_directory_iterator(products.objroot())) {
-                EXPECT_TRUE(entry.is_directory() || entry.path().string().find("/SDKCompletion/") != std::string::npos ||
+                EXPECT_TRUE(entry.is_directory() ||
+                            entry.path().string().find("/SDKCompletion/") != std::string::npos ||
                             entry.path().string().ends_with("/DerivedSources/GeneratedAssetSymbols.h"))
                     << entry.path();
             }
