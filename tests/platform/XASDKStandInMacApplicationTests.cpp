@@ -12,7 +12,7 @@
 // Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
 // nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
 // colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
-// the download status of files in iCloud. Each case is a snippet written as such applications write
+// the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink. Each case is a snippet written as such applications write
 // it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1660,6 +1660,67 @@ BOOL TDNeedsDownload(NSURL *url) {
     NSURLUbiquitousItemDownloadingStatus status = nil;
     [url getResourceValue:&status forKey:NSURLUbiquitousItemDownloadingStatusKey error:NULL];
     return [status isEqualToString:NSURLUbiquitousItemDownloadingStatusNotDownloaded];
+}
+)"},
+        // An IRC client's certificates and the scripts of its legacy web view: a client identity chosen in a panel,
+        // a server's trust asked about in a sheet, the cipher suites it offers over Secure Transport, and an object
+        // that scripts call, implemented where everything is assumed nonnull (WebKit's legacy API says nothing of
+        // nullability, so a nonnull implementation agrees with it).
+        {"IRCClientCertificatesCiphersAndScriptSink", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+#import <SecurityInterface/SFChooseIdentityPanel.h>
+#import <SecurityInterface/SFCertificateTrustPanel.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+@interface TDScriptSink : NSObject
+@end
+
+@implementation TDScriptSink
++ (BOOL)isSelectorExcludedFromWebScript:(SEL)selector { return NO; }
++ (nullable NSString *)webScriptNameForSelector:(SEL)selector { return nil; }
+- (id)invokeUndefinedMethodFromWebScript:(NSString *)name withArguments:(NSArray *)arguments {
+    return @(arguments.count > 0);
+}
+@end
+
+NS_ASSUME_NONNULL_END
+
+@interface TDCertificatesController : NSObject
+@property (strong) SFCertificateTrustPanel *trustPanel;
+@end
+
+@implementation TDCertificatesController
+- (nullable SecIdentityRef)chooseIdentityFrom:(NSArray *)identities {
+    SFChooseIdentityPanel *panel = [SFChooseIdentityPanel sharedChooseIdentityPanel];
+    [panel setInformativeText:@"Choose the certificate to identify with."];
+    [panel setAlternateButtonTitle:@"Cancel"];
+    if ([panel runModalForIdentities:identities message:@"Client certificate"] != NSModalResponseOK) return NULL;
+    return [panel identity];
+}
+- (void)askAboutTrust:(SecTrustRef)trust inWindow:(NSWindow *)window {
+    self.trustPanel = [SFCertificateTrustPanel new];
+    [self.trustPanel setDefaultButtonTitle:@"Continue"];
+    [self.trustPanel setAlternateButtonTitle:nil];
+    [self.trustPanel setInformativeText:@"The server's certificate is not trusted."];
+    [self.trustPanel beginSheetForWindow:window
+                           modalDelegate:self
+                          didEndSelector:@selector(trustSheetDidEnd:returnCode:contextInfo:)
+                             contextInfo:NULL
+                                   trust:trust
+                                 message:@"Trust this server?"];
+}
+- (void)trustSheetDidEnd:(NSWindow *)sheet returnCode:(NSInteger)returnCode contextInfo:(void *)contextInfo {
+    self.trustPanel = nil;
+}
+@end
+
+NSArray<NSNumber *> *TDCipherSuites(void) {
+    return @[ @(TLS_DHE_DSS_WITH_AES_128_GCM_SHA256), @(TLS_DHE_DSS_WITH_AES_256_GCM_SHA384),
+              @(TLS_DHE_DSS_WITH_AES_128_CBC_SHA256), @(TLS_DHE_DSS_WITH_AES_256_CBC_SHA256),
+              @(TLS_DHE_DSS_WITH_AES_128_CBC_SHA), @(TLS_DHE_DSS_WITH_AES_256_CBC_SHA),
+              @(TLS_DHE_RSA_WITH_3DES_EDE_CBC_SHA), @(TLS_DHE_DSS_WITH_3DES_EDE_CBC_SHA) ];
 }
 )"},
     };

@@ -2,6 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSFont.h>
+#import <AppKit/NSAttributedString.h>
 #import <AppKit/NSTextStorage.h>
 #import <AppKit/NSTextContainer.h>
 
