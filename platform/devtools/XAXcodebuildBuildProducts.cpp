@@ -30,6 +30,11 @@ bool copyItem(const std::string &source, const std::string &destination, std::ve
     }
     std::error_code error;
     if (fs::is_directory(source, error)) {
+        // What an earlier build copied is replaced, as the copy of a real build replaces it: copying into it would
+        // fail at its first link (a framework's Headers or Versions/Current), which a copy cannot overwrite.
+        if (fs::is_symlink(destination, error) || fs::exists(destination, error)) {
+            fs::remove_all(destination, error);
+        }
         fs::copy(source, destination,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::copy_symlinks,
                  error);

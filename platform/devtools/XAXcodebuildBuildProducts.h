@@ -17,6 +17,7 @@
 
 // Carries out the product structure and the effects of the target's steps in order (with `dryRun`, only the
 // links to its headers, the files its steps write and its module map). A copy whose source is missing is left out (the
-// plan warned about it: the stand-in runs no script that would have written it). Every step that fails adds a message
+// plan warned about it: the stand-in runs no script that would have written it); a folder copied again replaces the
+// earlier copy, links and all. Every step that fails adds a message
 // to `errors` and the rest goes on; true when nothing failed.
 bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors);

@@ -22,6 +22,65 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The symbol of an asset's name: its words, split at every character that is not an ASCII letter or digit, each begun
+// with a capital letter ("unread_header" is "UnreadHeader", "Sidebar/smartFolder" is "SidebarSmartFolder"); a symbol
+// that would begin with a digit begins with an underscore.
+std::string assetSymbol(const std::string &name) {
+    std::string symbol;
+    bool wordStart = true;
+    for (char character : name) {
+        const bool alphanumeric = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+                                  (character >= '0' && character <= '9');
+        if (!alphanumeric) {
+            wordStart = true;
+            continue;
+        }
+        symbol +=
+            wordStart && character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A') : character;
+        wordStart = false;
+    }
+    if (!symbol.empty() && symbol.front() >= '0' && symbol.front() <= '9') {
+        symbol.insert(symbol.begin(), '_');
+    }
+    return symbol;
+}
+
+// Whether the folder of a catalog gives its assets' names its own name as a prefix ("provides-namespace" among the
+// properties of its Contents.json).
+bool providesNamespace(const std::filesystem::path &folder) {
+    const std::string contents = XAContentsOfFile((folder / "Contents.json").string(), nullptr).value_or("");
+    const std::size_t key = contents.find("\"provides-namespace\"");
+    if (key == std::string::npos) {
+        return false;
+    }
+    const std::size_t value = contents.find_first_not_of(" \t\r\n:", key + 20);
+    return value != std::string::npos && contents.compare(value, 4, "true") == 0;
+}
+
+// The image and colour sets below a folder of a catalog, by name (with the prefixes of namespace folders), in name
+// order: image sets in `images`, colour sets in `colors`.
+void collectAssets(const std::filesystem::path &folder, const std::string &prefix, std::set<std::string> &images,
+                   std::set<std::string> &colors) {
+    std::error_code error;
+    std::vector<std::filesystem::path> children;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_directory(error)) {
+            children.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path &child : children) {
+        const std::string extension = child.extension().string();
+        const std::string name = prefix + child.stem().string();
+        if (extension == ".imageset") {
+            images.insert(name);
+        } else if (extension == ".colorset") {
+            colors.insert(name);
+        } else if (extension.empty()) {
+            collectAssets(child, providesNamespace(child) ? name + "/" : prefix, images, colors);
+        }
+    }
+}
+
 constexpr const char *kCompilerIdentifier = "com.apple.compilers.llvm.clang.1_0.compiler";
 
 struct XASourceBuildFile {
@@ -117,6 +176,7 @@ public:
                 break;
             }
         }
+        planAssetSymbols();
         planFrameworkModule();
         planVersionLinks();
         if (isBundle()) {
@@ -751,6 +811,28 @@ private:
             addStep({"CompileAssetCatalog", output, source}, std::move(command), interfaceBuilderEnvironment());
         step.effect = XAProductEffect::PlaceholderFile;
         step.destination = output + "/Assets.car";
+        assetCatalogs_.push_back(source);
+    }
+
+    // The header of the catalogs' symbols, which the sources may import as "GeneratedAssetSymbols.h" (found in
+    // DERIVED_FILE_DIR, which every compile line searches).
+    void planAssetSymbols() {
+        if (assetCatalogs_.empty() || setting("ASSETCATALOG_COMPILER_GENERATE_ASSET_SYMBOLS") == "NO") {
+            return;
+        }
+        const std::string path = setting("DERIVED_FILE_DIR") + "/GeneratedAssetSymbols.h";
+        std::vector<std::string> header{"GenerateAssetSymbols"};
+        std::vector<std::string> command{setting("DEVELOPER_DIR") + "/usr/bin/actool", "--output-format",
+                                         "human-readable-text", "--notices", "--warnings"};
+        for (const std::string &catalog : assetCatalogs_) {
+            header.push_back(catalog);
+        }
+        command.insert(command.end(), {"--generate-objc-asset-symbols", path, "--platform", setting("PLATFORM_NAME")});
+        command.insert(command.end(), assetCatalogs_.begin(), assetCatalogs_.end());
+        XAStandInBuildStep &step = addStep(std::move(header), std::move(command), interfaceBuilderEnvironment());
+        step.effect = XAProductEffect::Write;
+        step.destination = path;
+        step.contents = XAGeneratedAssetSymbolsHeader(assetCatalogs_, setting("PRODUCT_BUNDLE_IDENTIFIER"));
     }
 
     void planStringsFile(const std::string &source, const std::string &destination) {
@@ -788,6 +870,7 @@ private:
     std::optional<XAClangArguments> clang_;
     std::vector<std::string> packageHeaderFolders_;
     std::vector<std::string> packageModuleMaps_;
+    std::vector<std::string> assetCatalogs_; // the target's asset catalogs, in the order its Resources phases name them
     std::optional<XABuildSettingsResolver> expander_;
     std::map<std::pair<XASourceLanguage, std::vector<std::string>>, XAPrecompiledHeader> precompiledHeaders_;
     std::optional<std::string> prefixHeaderToPrecompile_;
@@ -800,6 +883,33 @@ private:
 };
 
 } // namespace
+
+std::string XAGeneratedAssetSymbolsHeader(const std::vector<std::string> &catalogPaths,
+                                          const std::string &bundleIdentifier) {
+    std::set<std::string> images;
+    std::set<std::string> colors;
+    for (const std::string &catalog : catalogPaths) {
+        collectAssets(catalog, "", images, colors);
+    }
+    std::string text = "#import <Foundation/Foundation.h>\n\n"
+                       "#if __has_attribute(swift_private)\n"
+                       "#define AC_SWIFT_PRIVATE __attribute__((swift_private))\n"
+                       "#else\n"
+                       "#define AC_SWIFT_PRIVATE\n"
+                       "#endif\n\n"
+                       "/// The resource bundle ID.\n"
+                       "static NSString * const ACBundleID AC_SWIFT_PRIVATE = @\"" +
+                       bundleIdentifier + "\";\n";
+    for (const std::string &color : colors) {
+        text += "\n/// The \"" + color + "\" asset catalog color resource.\nstatic NSString * const ACColorName" +
+                assetSymbol(color) + " AC_SWIFT_PRIVATE = @\"" + color + "\";\n";
+    }
+    for (const std::string &image : images) {
+        text += "\n/// The \"" + image + "\" asset catalog image resource.\nstatic NSString * const ACImageName" +
+                assetSymbol(image) + " AC_SWIFT_PRIVATE = @\"" + image + "\";\n";
+    }
+    return text + "\n#undef AC_SWIFT_PRIVATE\n";
+}
 
 XAStandInTargetBuild XAPlanTargetBuild(const XAStandInProject &project, const XAProjectTarget &target,
                                        const XATargetBuildSettingsInput &input) {

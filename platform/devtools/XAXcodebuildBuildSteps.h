@@ -20,6 +20,10 @@
 //   Objective-C++ file, with the file's COMPILER_FLAGS;
 // - for each Resources phase, per file (localised variants one by one): CompileXIB, CompileStoryboard,
 //   CompileAssetCatalog, CopyStringsFile for `.strings` files, CpResource for everything else;
+// - GenerateAssetSymbols <catalog>... for a target with asset catalogs, unless
+// ASSETCATALOG_COMPILER_GENERATE_ASSET_SYMBOLS
+//   is NO: DERIVED_FILE_DIR/GeneratedAssetSymbols.h, which names each image and colour of the catalogs
+//   (XAGeneratedAssetSymbolsHeader), written by dry runs too, since the target's sources import it;
 // - for each shell-script phase that is not only run for installs: PhaseScriptExecution;
 // - Touch <bundle>, for a bundle.
 //
@@ -90,6 +94,13 @@ struct XAStandInTargetBuild {
     // The prefix header each precompiled header's -include names stands for: include path -> prefix header.
     std::map<std::string, std::string> prefixHeaderSources;
 };
+
+// The Objective-C header Xcode generates for a target's asset catalogs: the bundle identifier as ACBundleID, and for
+// each image set and colour set (inside folders too; a folder that provides a namespace prefixes its name with
+// "Folder/") a string constant holding its name, ACImageName<Symbol> or ACColorName<Symbol>, where the symbol is the
+// name's words (split at every character that is not a letter or a digit) each begun with a capital letter.
+std::string XAGeneratedAssetSymbolsHeader(const std::vector<std::string> &catalogPaths,
+                                          const std::string &bundleIdentifier);
 
 // Plans the steps of a target in the configuration and with the command-line settings of `input`.
 XAStandInTargetBuild XAPlanTargetBuild(const XAStandInProject &project, const XAProjectTarget &target,

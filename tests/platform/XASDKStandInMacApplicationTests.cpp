@@ -10,7 +10,9 @@
 // Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails;
 // affine transforms boxed with Foundation alone; the open panel's sheets, secure input, icons in Quartz and the File
 // Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
-// nibs found by path of a text editor of the Leopard era. Each case is a snippet written as such applications write
+// nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
+// colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
+// the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink. Each case is a snippet written as such applications write
 // it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1537,6 +1539,188 @@ void TDLoadThumbnail(NSURL *url, NSImageView *imageView) {
                                    imageView.image = thumbnail.NSImage;
                                });
                            }];
+}
+)"},
+        // A code editor's text system: a layout manager that draws its own underlines and takes over another's
+        // text storage, a text view kept horizontal, colour schemes kept as property lists in streams, scrolling
+        // through the clip view, and table cell views made ready for reuse.
+        {"CodeEditorTextSystem", onMac("x86_64-apple-macosx10.11"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDLayoutManager : NSLayoutManager
+@property BOOL showsSquiggles;
+@end
+
+@implementation TDLayoutManager
+- (void)drawUnderlineForGlyphRange:(NSRange)glyphRange
+                     underlineType:(NSUnderlineStyle)underlineVal
+                    baselineOffset:(CGFloat)baselineOffset
+                  lineFragmentRect:(NSRect)lineRect
+            lineFragmentGlyphRange:(NSRange)lineGlyphRange
+                   containerOrigin:(NSPoint)containerOrigin {
+    if (self.showsSquiggles) return;
+    [super drawUnderlineForGlyphRange:glyphRange underlineType:underlineVal baselineOffset:baselineOffset
+                     lineFragmentRect:lineRect lineFragmentGlyphRange:lineGlyphRange containerOrigin:containerOrigin];
+}
+- (void)textContainerChangedGeometry:(NSTextContainer *)container {
+    [super textContainerChangedGeometry:container];
+    [self invalidateDisplayForCharacterRange:NSMakeRange(0, self.textStorage.length)];
+}
+@end
+
+@interface TDTextView : NSTextView
+@end
+
+@implementation TDTextView
+- (void)setLayoutOrientation:(NSTextLayoutOrientation)orientation {
+    [super setLayoutOrientation:NSTextLayoutOrientationHorizontal];
+}
+- (void)adoptLayoutManager:(TDLayoutManager *)layoutManager storage:(NSTextStorage *)storage {
+    [self.textContainer replaceLayoutManager:layoutManager];
+    [self.layoutManager replaceTextStorage:storage];
+    if (self.textContainer.layoutOrientation == NSTextLayoutOrientationVertical) return;
+}
+- (void)scrollToLine:(CGFloat)y {
+    NSScrollView *scrollView = self.enclosingScrollView;
+    [scrollView scrollClipView:scrollView.contentView toPoint:NSMakePoint(0, y)];
+    [scrollView reflectScrolledClipView:scrollView.contentView];
+}
+@end
+
+BOOL TDWriteScheme(NSDictionary *scheme, NSURL *url, NSError **error) {
+    NSOutputStream *stream = [NSOutputStream outputStreamWithURL:url append:NO];
+    [stream open];
+    NSInteger written = [NSPropertyListSerialization writePropertyList:scheme toStream:stream
+                                                                format:NSPropertyListXMLFormat_v1_0 options:0 error:error];
+    [stream close];
+    return written > 0;
+}
+
+NSDictionary *TDReadScheme(NSURL *url, NSError **error) {
+    NSInputStream *stream = [NSInputStream inputStreamWithURL:url];
+    [stream open];
+    id plist = [NSPropertyListSerialization propertyListWithStream:stream options:NSPropertyListImmutable format:nil
+                                                             error:error];
+    [stream close];
+    return [plist isKindOfClass:[NSDictionary class]] ? plist : nil;
+}
+
+@interface TDSchemeCellView : NSTableCellView
+@end
+
+@implementation TDSchemeCellView
+- (void)prepareForReuse {
+    [super prepareForReuse];
+    self.textField.stringValue = @"";
+}
+@end
+)"},
+        // A feed reader's sources list: symbol images sized to the text style, a header row that floats over the
+        // scrolled list, and a folder icon written to a file named for its type.
+        {"FeedReaderSourceList", {"MacOSX", "x86_64-apple-macosx11.0", "objective-c", true, true, {}}, R"(
+@import Cocoa;
+@import UniformTypeIdentifiers;
+
+@interface TDFeedCellView : NSTableCellView
+@end
+
+@implementation TDFeedCellView
+- (void)showSymbol:(NSString *)name forTextStyle:(NSFontTextStyle)style {
+    self.imageView.image = [NSImage imageWithSystemSymbolName:name accessibilityDescription:nil];
+    self.imageView.symbolConfiguration = [NSImageSymbolConfiguration configurationWithTextStyle:style];
+    if (self.imageView.symbolConfiguration == nil) self.imageView.image = nil;
+}
+@end
+
+void TDFloatHeader(NSScrollView *scrollView, NSView *header) {
+    [scrollView addFloatingSubview:header forAxis:NSEventGestureAxisVertical];
+}
+
+NSURL *TDWriteFolderIcon(NSImage *icon, NSURL *folder, NSString *name) {
+    NSURL *url = [folder URLByAppendingPathComponent:name conformingToType:UTTypeTIFF];
+    NSString *path = [folder.path stringByAppendingPathComponent:name conformingToType:UTTypeTIFF];
+    if (![url.path isEqualToString:path]) return nil;
+    return [icon.TIFFRepresentation writeToURL:url atomically:YES] ? url : nil;
+}
+)"},
+        // An IRC client's transcripts in iCloud: whether a file is here before it is read.
+        {"UbiquitousFileDownloadStatus", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDIsDownloaded(NSURL *url) {
+    NSError *error = nil;
+    NSString *status = nil;
+    if (![url getResourceValue:&status forKey:NSURLUbiquitousItemDownloadingStatusKey error:&error]) return NO;
+    if (status == nil) return YES;
+    return [status isEqualToString:NSURLUbiquitousItemDownloadingStatusDownloaded] ||
+           [status isEqualToString:NSURLUbiquitousItemDownloadingStatusCurrent];
+}
+
+BOOL TDNeedsDownload(NSURL *url) {
+    NSURLUbiquitousItemDownloadingStatus status = nil;
+    [url getResourceValue:&status forKey:NSURLUbiquitousItemDownloadingStatusKey error:NULL];
+    return [status isEqualToString:NSURLUbiquitousItemDownloadingStatusNotDownloaded];
+}
+)"},
+        // An IRC client's certificates and the scripts of its legacy web view: a client identity chosen in a panel,
+        // a server's trust asked about in a sheet, the cipher suites it offers over Secure Transport, and an object
+        // that scripts call, implemented where everything is assumed nonnull (WebKit's legacy API says nothing of
+        // nullability, so a nonnull implementation agrees with it).
+        {"IRCClientCertificatesCiphersAndScriptSink", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+#import <SecurityInterface/SFChooseIdentityPanel.h>
+#import <SecurityInterface/SFCertificateTrustPanel.h>
+
+NS_ASSUME_NONNULL_BEGIN
+
+@interface TDScriptSink : NSObject
+@end
+
+@implementation TDScriptSink
++ (BOOL)isSelectorExcludedFromWebScript:(SEL)selector { return NO; }
++ (nullable NSString *)webScriptNameForSelector:(SEL)selector { return nil; }
+- (id)invokeUndefinedMethodFromWebScript:(NSString *)name withArguments:(NSArray *)arguments {
+    return @(arguments.count > 0);
+}
+@end
+
+NS_ASSUME_NONNULL_END
+
+@interface TDCertificatesController : NSObject
+@property (strong) SFCertificateTrustPanel *trustPanel;
+@end
+
+@implementation TDCertificatesController
+- (nullable SecIdentityRef)chooseIdentityFrom:(NSArray *)identities {
+    SFChooseIdentityPanel *panel = [SFChooseIdentityPanel sharedChooseIdentityPanel];
+    [panel setInformativeText:@"Choose the certificate to identify with."];
+    [panel setAlternateButtonTitle:@"Cancel"];
+    if ([panel runModalForIdentities:identities message:@"Client certificate"] != NSModalResponseOK) return NULL;
+    return [panel identity];
+}
+- (void)askAboutTrust:(SecTrustRef)trust inWindow:(NSWindow *)window {
+    self.trustPanel = [SFCertificateTrustPanel new];
+    [self.trustPanel setDefaultButtonTitle:@"Continue"];
+    [self.trustPanel setAlternateButtonTitle:nil];
+    [self.trustPanel setInformativeText:@"The server's certificate is not trusted."];
+    [self.trustPanel beginSheetForWindow:window
+                           modalDelegate:self
+                          didEndSelector:@selector(trustSheetDidEnd:returnCode:contextInfo:)
+                             contextInfo:NULL
+                                   trust:trust
+                                 message:@"Trust this server?"];
+}
+- (void)trustSheetDidEnd:(NSWindow *)sheet returnCode:(NSInteger)returnCode contextInfo:(void *)contextInfo {
+    self.trustPanel = nil;
+}
+@end
+
+NSArray<NSNumber *> *TDCipherSuites(void) {
+    return @[ @(TLS_DHE_DSS_WITH_AES_128_GCM_SHA256), @(TLS_DHE_DSS_WITH_AES_256_GCM_SHA384),
+              @(TLS_DHE_DSS_WITH_AES_128_CBC_SHA256), @(TLS_DHE_DSS_WITH_AES_256_CBC_SHA256),
+              @(TLS_DHE_DSS_WITH_AES_128_CBC_SHA), @(TLS_DHE_DSS_WITH_AES_256_CBC_SHA),
+              @(TLS_DHE_RSA_WITH_3DES_EDE_CBC_SHA), @(TLS_DHE_DSS_WITH_3DES_EDE_CBC_SHA) ];
 }
 )"},
     };

@@ -11,6 +11,7 @@
 #include "platform/devtools/XAXcodebuildBuild.h"
 #include "platform/devtools/XAXcodebuildBuildCompiler.h"
 #include "platform/devtools/XAXcodebuildBuildLog.h"
+#include "platform/devtools/XAXcodebuildBuildProducts.h"
 #include "platform/devtools/XAXcodebuildList.h"
 #include "project/XAProjectTarget.h"
 
@@ -826,6 +827,8 @@ TEST(XcodebuildBuildLogTest, TargetsFollowWhatTheyDependOnUnderTheirBanners) {
 // ---- What a build leaves on disk ----
 
 // Nothing but the SDK completion of each target, in its folder of the intermediates.
+// A dry run writes the SDK completion and the sources generated for the compilations (the asset catalogs' symbols),
+// nothing else.
 TEST(XcodebuildBuildProductsTest, DryRunWritesNothingButTheSDKCompletion) {
     for (const FixtureTarget &fixture : fixtureTargets()) {
         const std::string defaultSymroot = sourceFolder(fixture.folder) + "/build";
@@ -835,12 +838,101 @@ TEST(XcodebuildBuildProductsTest, DryRunWritesNothingButTheSDKCompletion) {
         ASSERT_EQ(run.output.status, 0);
         for (const auto &entry : fs::recursive_directory_iterator(products.path())) {
             if (entry.is_regular_file()) {
+                const std::string folderName = entry.path().parent_path().filename().string();
                 EXPECT_TRUE(entry.path().string().starts_with(products.objroot()) &&
-                            entry.path().parent_path().filename() == "SDKCompletion")
+                            (folderName == "SDKCompletion" ||
+                             (folderName == "DerivedSources" && entry.path().filename() == "GeneratedAssetSymbols.h")))
                     << entry.path();
             }
         }
         EXPECT_FALSE(fs::exists(defaultSymroot));
+    }
+}
+
+// The header of a target's asset catalogs names each image and colour set by a symbol made of its name's words; a
+// folder that provides a namespace prefixes its sets' names. A dry run writes it where the compile lines search.
+TEST(XcodebuildBuildProductsTest, AssetCatalogsSymbolsAreGeneratedForTheSourcesToImport) {
+    TemporaryFolder folder;
+    const fs::path catalog = fs::path(folder.path()) / "Assets.xcassets";
+    const std::vector<std::string> sets = {"unread_header.imageset",
+                                           "smartFolder.imageset",
+                                           "exclamationmark.triangle.fill.imageset",
+                                           "RSSFolder.imageset",
+                                           "AttachmentViewBackground.colorset",
+                                           "Plain/2x-icon.imageset",
+                                           "Spaced/Overlay text.colorset",
+                                           "Toolbar/Sync.imageset",
+                                           "AppIcon.appiconset"};
+    for (const std::string &set : sets) {
+        fs::create_directories(catalog / set);
+        std::ofstream(catalog / set / "Contents.json") << "{}";
+    }
+    std::ofstream(catalog / "Toolbar" / "Contents.json") << R"({ "properties" : { "provides-namespace" : true } })";
+    std::ofstream(catalog / "Plain" / "Contents.json") << R"({ "properties" : { "provides-namespace" : false } })";
+    const std::string header = XAGeneratedAssetSymbolsHeader({catalog.string()}, "org.example.Reader");
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"ACBundleID AC_SWIFT_PRIVATE = @\"org.example.Reader\";", true},
+        {"ACImageNameUnreadHeader AC_SWIFT_PRIVATE = @\"unread_header\";", true},
+        {"ACImageNameSmartFolder AC_SWIFT_PRIVATE = @\"smartFolder\";", true},
+        {"ACImageNameExclamationmarkTriangleFill AC_SWIFT_PRIVATE = @\"exclamationmark.triangle.fill\";", true},
+        {"ACImageNameRSSFolder AC_SWIFT_PRIVATE = @\"RSSFolder\";", true},
+        {"ACColorNameAttachmentViewBackground AC_SWIFT_PRIVATE = @\"AttachmentViewBackground\";", true},
+        {"ACImageName_2xIcon AC_SWIFT_PRIVATE = @\"2x-icon\";", true},
+        {"ACColorNameOverlayText AC_SWIFT_PRIVATE = @\"Overlay text\";", true},
+        {"ACImageNameToolbarSync AC_SWIFT_PRIVATE = @\"Toolbar/Sync\";", true},
+        {"AppIcon", false},
+        {"ACImageNameSync ", false},
+    };
+    for (const auto &[text, present] : expected) {
+        EXPECT_EQ(header.find(text) != std::string::npos, present) << text << "\n" << header;
+    }
+
+    const FixtureTarget &demo = fixtureTargets()[0];
+    ProductsFolder products;
+    BuildRun run = dryRunOf(demo, products);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::vector<const XABuildStep *> generating =
+        stepsNamed(run.stepsOf(demo.project, demo.target), "GenerateAssetSymbols");
+    ASSERT_EQ(generating.size(), 1u) << run.output.standardOutput;
+    const std::vector<std::string> actool = toolLine(*generating.front(), "actool");
+    const auto written = std::find(actool.begin(), actool.end(), "--generate-objc-asset-symbols");
+    ASSERT_NE(written, actool.end()) << joined(actool);
+    ASSERT_NE(written + 1, actool.end());
+    EXPECT_TRUE(written[1].starts_with(products.objroot()) &&
+                written[1].ends_with("/DerivedSources/GeneratedAssetSymbols.h"))
+        << written[1];
+    std::ifstream stream(written[1]);
+    const std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    EXPECT_NE(contents.find("static NSString * const ACImageNameLogo AC_SWIFT_PRIVATE = @\"Logo\";"), std::string::npos)
+        << contents;
+}
+
+// A prebuilt framework that an app embeds (a versioned bundle of links) is copied again by the next build into a
+// products folder the project names itself (a CONFIGURATION_BUILD_DIR in its own folder): the copy replaces the earlier
+// one.
+TEST(XcodebuildBuildProductsTest, AFolderOfLinksIsCopiedAgainOverItsEarlierCopy) {
+    TemporaryFolder folder;
+    const fs::path framework = fs::path(folder.path()) / "Libraries" / "Kit.framework";
+    fs::create_directories(framework / "Versions" / "A" / "Headers");
+    std::ofstream(framework / "Versions" / "A" / "Headers" / "Kit.h") << "int KitVersion(void);\n";
+    fs::create_directory_symlink("A", framework / "Versions" / "Current");
+    fs::create_directory_symlink("Versions/Current/Headers", framework / "Headers");
+    XAStandInTargetBuild build;
+    XAStandInBuildStep &step = build.steps.emplace_back();
+    step.header = {"PBXCp", framework.string()};
+    step.effect = XAProductEffect::Copy;
+    step.source = framework.string();
+    const fs::path destination =
+        fs::path(folder.path()) / "Build Results" / "App.app" / "Contents" / "Frameworks" / "Kit.framework";
+    step.destination = destination.string();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> errors;
+        EXPECT_TRUE(XALayOutTargetProducts(build, false, errors));
+        EXPECT_TRUE(errors.empty()) << joined(errors);
+        EXPECT_TRUE(fs::is_symlink(destination / "Headers"));
+        EXPECT_EQ(fs::read_symlink(destination / "Versions" / "Current"), fs::path("A"));
+        EXPECT_TRUE(fs::is_regular_file(destination / "Headers" / "Kit.h"));
     }
 }
 
@@ -887,10 +979,13 @@ TEST(XcodebuildBuildProductsTest, FullBuildLaysOutTheBundleInTheGivenSymroot) {
         for (const std::string &subfolder : testCase.folders) {
             EXPECT_TRUE(fs::is_directory(bundle + "/" + subfolder)) << subfolder;
         }
-        // Nothing is compiled: the intermediates hold no more than the SDK completion of the target's compile lines.
+        // Nothing is compiled: the intermediates hold no more than the SDK completion of the target's compile lines
+        // and the sources generated for them.
         if (fs::exists(products.objroot())) {
             for (const auto &entry : fs::recursive_directory_iterator(products.objroot())) {
-                EXPECT_TRUE(entry.is_directory() || entry.path().string().find("/SDKCompletion/") != std::string::npos)
+                EXPECT_TRUE(entry.is_directory() ||
+                            entry.path().string().find("/SDKCompletion/") != std::string::npos ||
+                            entry.path().string().ends_with("/DerivedSources/GeneratedAssetSymbols.h"))
                     << entry.path();
             }
         }

@@ -31,6 +31,16 @@ typedef NSUInteger NSPropertyListWriteOptions;
                             options:(NSPropertyListReadOptions)opt
                              format:(nullable NSPropertyListFormat *)format
                               error:(out NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
+/* Writes to an open stream; answers the number of bytes written, 0 on failure. */
++ (NSInteger)writePropertyList:(id)plist
+                      toStream:(NSOutputStream *)stream
+                        format:(NSPropertyListFormat)format
+                       options:(NSPropertyListWriteOptions)opt
+                         error:(out NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
++ (nullable id)propertyListWithStream:(NSInputStream *)stream
+                              options:(NSPropertyListReadOptions)opt
+                               format:(nullable NSPropertyListFormat *)format
+                                error:(out NSError **)error API_AVAILABLE(macos(10.6), ios(4.0));
 /* The first releases' conversions, which describe a failure in a string instead of an error. */
 + (nullable NSData *)dataFromPropertyList:(id)plist
                                    format:(NSPropertyListFormat)format

@@ -100,6 +100,15 @@ FOUNDATION_EXPORT NSURLResourceKey const NSURLUbiquitousItemIsUploadedKey API_AV
 FOUNDATION_EXPORT NSURLResourceKey const NSURLUbiquitousItemIsUploadingKey API_AVAILABLE(macos(10.7), ios(5.0));
 FOUNDATION_EXPORT NSURLResourceKey const NSURLUbiquitousItemDownloadingStatusKey API_AVAILABLE(macos(10.9), ios(7.0));
 
+/* The values of NSURLUbiquitousItemDownloadingStatusKey: not here, here in a version that may be old, here and current. */
+typedef NSString *NSURLUbiquitousItemDownloadingStatus NS_TYPED_ENUM;
+FOUNDATION_EXPORT NSURLUbiquitousItemDownloadingStatus const NSURLUbiquitousItemDownloadingStatusNotDownloaded
+    API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXPORT NSURLUbiquitousItemDownloadingStatus const NSURLUbiquitousItemDownloadingStatusDownloaded
+    API_AVAILABLE(macos(10.9), ios(7.0));
+FOUNDATION_EXPORT NSURLUbiquitousItemDownloadingStatus const NSURLUbiquitousItemDownloadingStatusCurrent
+    API_AVAILABLE(macos(10.9), ios(7.0));
+
 /* The values of NSURLFileResourceTypeKey. */
 typedef NSString *NSURLFileResourceType NS_TYPED_ENUM;
 FOUNDATION_EXPORT NSURLFileResourceType const NSURLFileResourceTypeNamedPipe API_AVAILABLE(macos(10.7), ios(5.0));

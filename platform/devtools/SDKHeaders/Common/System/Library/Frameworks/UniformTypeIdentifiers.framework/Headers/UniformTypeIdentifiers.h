@@ -3,3 +3,5 @@
 #import <UniformTypeIdentifiers/UTType.h>
 #import <UniformTypeIdentifiers/UTCoreTypes.h>
 #import <UniformTypeIdentifiers/UTTagClass.h>
+#import <UniformTypeIdentifiers/NSString+UTAdditions.h>
+#import <UniformTypeIdentifiers/NSURL+UTAdditions.h>

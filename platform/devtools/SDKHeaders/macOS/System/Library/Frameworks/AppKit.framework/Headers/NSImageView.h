@@ -17,6 +17,7 @@ NS_ASSUME_NONNULL_BEGIN
 @property NSImageScaling imageScaling;
 @property NSImageFrameStyle imageFrameStyle;
 @property (nullable, copy) NSColor *contentTintColor API_AVAILABLE(macos(10.14));
+@property (nullable, copy) NSImageSymbolConfiguration *symbolConfiguration API_AVAILABLE(macos(11.0));
 @property BOOL animates;
 @property BOOL allowsCutCopyPaste;
 @property NSImageDynamicRange preferredImageDynamicRange API_AVAILABLE(macos(14.0));

@@ -2,6 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSFont.h>
+#import <AppKit/NSAttributedString.h>
 #import <AppKit/NSTextStorage.h>
 #import <AppKit/NSTextContainer.h>
 
@@ -18,10 +19,12 @@ typedef unsigned int NSGlyph;
 @property (strong) NSTypesetter *typesetter;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 @property (nullable, assign) NSTextStorage *textStorage;
+- (void)replaceTextStorage:(NSTextStorage *)newTextStorage;
 @property (readonly) NSArray<NSTextContainer *> *textContainers;
 - (void)addTextContainer:(NSTextContainer *)container;
 - (void)insertTextContainer:(NSTextContainer *)container atIndex:(NSUInteger)index;
 - (void)removeTextContainerAtIndex:(NSUInteger)index;
+- (void)textContainerChangedGeometry:(NSTextContainer *)container;
 @property (nullable, weak) id<NSLayoutManagerDelegate> delegate;
 @property BOOL showsInvisibleCharacters;
 @property BOOL showsControlCharacters;
@@ -106,6 +109,17 @@ typedef unsigned int NSGlyph;
 - (void)invalidateDisplayForGlyphRange:(NSRange)glyphRange;
 - (void)drawBackgroundForGlyphRange:(NSRange)glyphsToShow atPoint:(NSPoint)origin;
 - (void)drawGlyphsForGlyphRange:(NSRange)glyphsToShow atPoint:(NSPoint)origin;
+- (void)drawUnderlineForGlyphRange:(NSRange)glyphRange
+                     underlineType:(NSUnderlineStyle)underlineVal
+                    baselineOffset:(CGFloat)baselineOffset
+                  lineFragmentRect:(NSRect)lineRect
+            lineFragmentGlyphRange:(NSRange)lineGlyphRange
+                   containerOrigin:(NSPoint)containerOrigin;
+- (void)underlineGlyphRange:(NSRange)glyphRange
+              underlineType:(NSUnderlineStyle)underlineVal
+           lineFragmentRect:(NSRect)lineRect
+     lineFragmentGlyphRange:(NSRange)lineGlyphRange
+            containerOrigin:(NSPoint)containerOrigin;
 - (CGFloat)defaultLineHeightForFont:(NSFont *)theFont;
 - (CGFloat)defaultBaselineOffsetForFont:(NSFont *)theFont;
 - (void)addTemporaryAttribute:(NSAttributedStringKey)attrName value:(id)value forCharacterRange:(NSRange)charRange;

@@ -46,6 +46,8 @@ typedef NS_ENUM(NSInteger, NSScrollElasticity) {
 - (void)tile;
 - (void)flashScrollers API_AVAILABLE(macos(10.7));
 - (void)reflectScrolledClipView:(NSClipView *)cView;
+/* A subview that scrolls with the document along the other axis only, as a floating group row or header. */
+- (void)addFloatingSubview:(NSView *)view forAxis:(NSEventGestureAxis)axis API_AVAILABLE(macos(10.9));
 @property NSScrollerStyle scrollerStyle API_AVAILABLE(macos(10.7));
 @property NSScrollerKnobStyle scrollerKnobStyle API_AVAILABLE(macos(10.7));
 @property NSScrollElasticity horizontalScrollElasticity API_AVAILABLE(macos(10.7));

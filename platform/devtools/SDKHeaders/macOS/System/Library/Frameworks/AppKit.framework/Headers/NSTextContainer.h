@@ -7,11 +7,22 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-@interface NSTextContainer : NSObject <NSSecureCoding>
+/* The direction lines run in: horizontal lines stacked top to bottom, or vertical lines stacked right to left. */
+typedef NS_ENUM(NSInteger, NSTextLayoutOrientation) {
+    NSTextLayoutOrientationHorizontal = 0,
+    NSTextLayoutOrientationVertical = 1
+} API_AVAILABLE(macos(10.7));
+
+@protocol NSTextLayoutOrientationProvider
+@property (readonly) NSTextLayoutOrientation layoutOrientation API_AVAILABLE(macos(10.7));
+@end
+
+@interface NSTextContainer : NSObject <NSSecureCoding, NSTextLayoutOrientationProvider>
 - (instancetype)initWithSize:(NSSize)size NS_DESIGNATED_INITIALIZER API_AVAILABLE(macos(10.11));
 - (instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 - (instancetype)initWithContainerSize:(NSSize)aContainerSize;
 @property (nullable, assign) NSLayoutManager *layoutManager;
+- (void)replaceLayoutManager:(NSLayoutManager *)newLayoutManager;
 @property (nullable, weak) NSTextView *textView;
 @property NSSize size API_AVAILABLE(macos(10.11));
 @property NSSize containerSize;

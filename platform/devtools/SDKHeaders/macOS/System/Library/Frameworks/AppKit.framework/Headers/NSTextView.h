@@ -4,6 +4,7 @@
 #import <Foundation/Foundation.h>
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSText.h>
+#import <AppKit/NSTextContainer.h>
 #import <AppKit/NSTextInputClient.h>
 #import <AppKit/NSDragging.h>
 #import <AppKit/NSPasteboard.h>
@@ -36,13 +37,15 @@ APPKIT_EXTERN NSString *const NSAllRomanInputSourcesLocaleIdentifier API_AVAILAB
 
 /* Text views support weak references since macOS 10.12; fonts still do not. */
 @interface NSTextView : NSText <NSTextInputClient, NSUserInterfaceValidations, NSDraggingSource,
-                                NSStandardKeyBindingResponding, NSColorChanging, NSMenuItemValidation, NSTextContent>
+                                NSStandardKeyBindingResponding, NSColorChanging, NSMenuItemValidation, NSTextContent,
+                                NSTextLayoutOrientationProvider>
 - (instancetype)initWithFrame:(NSRect)frameRect textContainer:(nullable NSTextContainer *)container
     NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 - (instancetype)initWithFrame:(NSRect)frameRect;
 @property (nullable, assign) NSTextContainer *textContainer;
 - (void)replaceTextContainer:(NSTextContainer *)newContainer;
+- (void)setLayoutOrientation:(NSTextLayoutOrientation)orientation API_AVAILABLE(macos(10.7));
 @property NSSize textContainerInset;
 @property (readonly) NSPoint textContainerOrigin;
 - (void)invalidateTextContainerOrigin;

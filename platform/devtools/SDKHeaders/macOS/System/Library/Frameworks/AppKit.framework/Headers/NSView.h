@@ -123,6 +123,8 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 @property BOOL needsLayout API_AVAILABLE(macos(10.7));
 - (void)layout API_AVAILABLE(macos(10.7));
 - (void)layoutSubtreeIfNeeded API_AVAILABLE(macos(10.7));
+/* Called on a view a table or outline view takes back from its reuse queue. */
+- (void)prepareForReuse API_AVAILABLE(macos(10.7));
 @property BOOL translatesAutoresizingMaskIntoConstraints API_AVAILABLE(macos(10.7));
 @property (readonly, copy) NSArray<__kindof NSLayoutConstraint *> *constraints API_AVAILABLE(macos(10.7));
 - (void)addConstraint:(NSLayoutConstraint *)constraint API_AVAILABLE(macos(10.7));
@@ -294,6 +296,7 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
 - (void)adjustPageHeightNew:(CGFloat *)newBottom top:(CGFloat)oldTop bottom:(CGFloat)oldBottom limit:(CGFloat)bottomLimit;
 - (NSRect)adjustScroll:(NSRect)newVisible;
 - (void)reflectScrolledClipView:(NSClipView *)clipView;
+- (void)scrollClipView:(NSClipView *)clipView toPoint:(NSPoint)point;
 - (void)scrollRect:(NSRect)rect by:(NSSize)delta API_DEPRECATED("", macos(10.0, 10.14));
 - (void)translateRectsNeedingDisplayInRect:(NSRect)clipRect by:(NSSize)delta;
 @property BOOL acceptsTouchEvents API_DEPRECATED("", macos(10.6, 10.12.2));
