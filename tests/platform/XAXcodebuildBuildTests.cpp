@@ -105,6 +105,18 @@ XABuildSettingsRequest projectRequest(const std::string &xcodeprojPath, std::vec
     return request;
 }
 
+// Replaces in the file the first occurrence of each text by its replacement, in order; a text that is not there fails
+// the test.
+void editFile(const std::string &path, const std::vector<std::pair<std::string, std::string>> &edits) {
+    std::string text = *XAContentsOfFile(path, nullptr);
+    for (const auto &[from, to] : edits) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(path, std::ios::trunc) << text;
+}
+
 std::vector<const XABuildStep *> stepsNamed(const std::vector<XABuildStep> &steps, const std::string &name) {
     std::vector<const XABuildStep *> named;
     for (const XABuildStep &step : steps) {
@@ -1279,17 +1291,12 @@ TEST(XcodebuildBuildTest, PackageFoldersTheProjectReferencesProvideTheirProducts
         fs::create_directory(folder + "/Examples");
         fs::rename(folder + "/App.xcodeproj", folder + "/Examples/App.xcodeproj");
         const std::string pbxproj = folder + "/Examples/App.xcodeproj/project.pbxproj";
-        std::string text = *XAContentsOfFile(pbxproj, nullptr);
         std::vector<std::pair<std::string, std::string>> edits = {
             {"path = App; sourceTree", "path = ../App; sourceTree"},
             {"relativePath = Vendor/Kits;", "relativePath = ../Vendor/Kits;"}};
         edits.insert(edits.end(), testCase.edits.begin(), testCase.edits.end());
-        for (const auto &[from, to] : edits) {
-            const std::size_t at = text.find(from);
-            ASSERT_NE(at, std::string::npos) << from;
-            text.replace(at, from.size(), to);
-        }
-        std::ofstream(pbxproj, std::ios::trunc) << text;
+        editFile(pbxproj, edits);
+        ASSERT_FALSE(HasFatalFailure());
         ProductsFolder products;
         BuildRun run = runBuild(projectRequest(folder + "/Examples/App.xcodeproj", {"App"}, "Debug"), products,
                                 folder + "/Examples");
@@ -1343,7 +1350,6 @@ let package = Package(
 )
 )";
     const std::string pbxproj = folder + "/App.xcodeproj/project.pbxproj";
-    std::string text = *XAContentsOfFile(pbxproj, nullptr);
     const std::vector<std::pair<std::string, std::string>> edits = {
         {"children = (680000000000000000000001, 680000000000000000000002, );",
          "children = (680000000000000000000001, 680000000000000000000002, 6F0000000000000000000003, );"},
@@ -1353,12 +1359,8 @@ let package = Package(
                         "lastKnownFileType = wrapper; name = Lists; path = Packages/Lists; sourceTree = \"<group>\"; };"
                         "\n\t\t6C0000000000000000000004 /* ListDiffing */ = {isa = XCSwiftPackageProductDependency; "
                         "productName = ListDiffing; };"}};
-    for (const auto &[from, to] : edits) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    }
-    std::ofstream(pbxproj, std::ios::trunc) << text;
+    editFile(pbxproj, edits);
+    ASSERT_FALSE(HasFatalFailure());
     ProductsFolder products;
     BuildRun run = runBuild(projectRequest(folder + "/App.xcodeproj", {"App"}, "Debug"), products, folder);
     ASSERT_EQ(run.output.status, 0) << run.output.standardError;
@@ -1957,8 +1959,11 @@ TEST(XcodebuildBuildCompilerTest, RecursiveSearchPathsListFoldersAsTheMacDoes) {
             searched.push_back(argument.substr(2 + folder.path().size()));
         }
     }
-    const std::vector<std::string> expected = {"/framework",     "/framework/Resources",  "/framework/Source",
-                                               "/framework/Source/iOS", "/framework/Source/Mac",
+    const std::vector<std::string> expected = {"/framework",
+                                               "/framework/Resources",
+                                               "/framework/Source",
+                                               "/framework/Source/iOS",
+                                               "/framework/Source/Mac",
                                                "/framework/Source/iOS/Framework"};
     EXPECT_EQ(searched, expected) << joined(line);
 }
