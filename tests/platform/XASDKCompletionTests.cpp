@@ -747,6 +747,8 @@ TEST(SDKCompletionTest, AFrameworkHeaderSpeltWithAnotherLetterCaseOfItsNameIsFou
         {"imported by a source file of the project", "#import <Vault/NSString+VLTHexdata.h>\n",
          "#import <Vault/Vault.h>\n#import <Vault/NSString+VLTHexData.h>\n"
          "NSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"},
+        {"imported with quotes by the framework's umbrella header", "#import \"NSString+VLTHexData.h\"\n",
+         "#import <Vault/Vault.h>\nNSData *f(NSString *s) { return [s vlt_dataFromHexString]; }\n"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.title);

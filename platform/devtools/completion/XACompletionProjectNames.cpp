@@ -677,10 +677,14 @@ XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vect
     return imports;
 }
 
-std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files) {
+std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files,
+                                                               const std::vector<std::string> &frameworkFolders) {
     std::map<std::string, std::string> miscased;
     std::set<std::string> read;
+    std::set<std::string> frameworkHeaders;
+    addHeadersOfFrameworks(frameworkFolders, frameworkHeaders);
     std::vector<std::string> pending(files.begin(), files.end());
+    pending.insert(pending.end(), frameworkHeaders.begin(), frameworkHeaders.end());
     while (!pending.empty()) {
         const std::string file = std::move(pending.back());
         pending.pop_back();

@@ -54,8 +54,10 @@ struct XAMiscasedFrameworkImports {
 XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vector<std::string> &frameworkFolders,
                                                                  const std::vector<std::string> &sourceFiles);
 
-// The files that the files, or the headers beside them that they import, import (or include) with quotes and with
-// another letter case than they have, beside the importing file ("LemonVCModel.H" for LemonVCModel.h in the same
-// folder): the case-insensitive file systems of macOS find them there, before any header map or search path. Each
-// path as spelt beside the importing file, with the path of the file it means.
-std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files);
+// The files that the files, the headers of the frameworks in the framework folders, or the headers beside them that
+// they import, import (or include) with quotes and with another letter case than they have, beside the importing file
+// ("LemonVCModel.H" for LemonVCModel.h in the same folder, "CPWhitespaceRecogniser.h" in a bundled framework's
+// Headers for CPWhiteSpaceRecogniser.h): the case-insensitive file systems of macOS find them there, before any header
+// map or search path. Each path as spelt beside the importing file, with the path of the file it means.
+std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files,
+                                                               const std::vector<std::string> &frameworkFolders = {});

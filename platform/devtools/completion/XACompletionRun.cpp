@@ -451,7 +451,8 @@ private:
         // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
         std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
         // A quoted import spelt with another letter case than the file beside the importer is laid there.
-        const std::map<std::string, std::string> besideImporters = XAQuotedImportsIgnoringCase(sources);
+        const std::map<std::string, std::string> besideImporters =
+            XAQuotedImportsIgnoringCase(sources, projectFrameworkFolders_);
         files.insert(files.end(), besideImporters.begin(), besideImporters.end());
         const std::vector<std::pair<std::string, std::string>> aliases =
             sdkFrameworkAliases(imports.spellings, sdkRoot);
