@@ -128,6 +128,24 @@ std::optional<XAValue> XAPropertyListFromData(std::string_view bytes, const std:
     return value;
 }
 
+std::optional<XAValue> XAStringsTableFromData(std::string_view bytes, const std::string &sourceName, XAError *error) {
+    std::string converted;
+    if (bytes.starts_with("bplist") || looksLikeXML(withoutLeadingBlanks(XAPropertyListTextAsUTF8(bytes, converted)))) {
+        XAError listError;
+        std::optional<XAValue> list = XAPropertyListFromData(bytes, sourceName, &listError);
+        if (list && list->isDictionary()) {
+            return list;
+        }
+        if (!list) {
+            if (error) {
+                *error = listError;
+            }
+            return std::nullopt;
+        }
+    }
+    return XAOpenStepReader::read(bytes, sourceName, XAOpenStepReadMode::StringsFile, error);
+}
+
 std::optional<XAValue> XAPropertyListFromFile(const std::string &path, XAError *error,
                                               XAPropertyListFormat *formatOut) {
     std::optional<std::string> bytes = readFileBytes(path, error);

@@ -21,6 +21,10 @@ enum class XAPropertyListFormat { OpenStep, XML, Binary, JSON };
 std::optional<XAValue> XAPropertyListFromData(std::string_view bytes, const std::string &sourceName, XAError *error,
                                               XAPropertyListFormat *formatOut = nullptr);
 
+// A strings table: a text table, or an XML or binary property list holding a dictionary, which the system reads
+// alike. A property list that holds no dictionary gets the text reader's error, which names the line.
+std::optional<XAValue> XAStringsTableFromData(std::string_view bytes, const std::string &sourceName, XAError *error);
+
 // Reads the file at `path` as XAPropertyListFromData does; a file that cannot be read gives an error naming
 // the file and the system's reason.
 std::optional<XAValue> XAPropertyListFromFile(const std::string &path, XAError *error,

@@ -44,21 +44,8 @@ std::string messageWithoutSourceName(const std::string &message, const std::stri
 std::optional<std::string> readerProblem(const std::string &bytes, const std::string &sourceName, bool asStringsFile) {
     XAError error;
     if (asStringsFile) {
-        if (XAOpenStepReader::read(bytes, sourceName, XAOpenStepReadMode::StringsFile, &error)) {
-            return std::nullopt;
-        }
-        // A table may also be an XML or binary property list, as the platform reads every property list; it must
-        // hold a dictionary all the same.
-        XAError listError;
-        XAPropertyListFormat format = XAPropertyListFormat::OpenStep;
-        const std::optional<XAValue> list = XAPropertyListFromData(bytes, sourceName, &listError, &format);
-        if (format == XAPropertyListFormat::XML || format == XAPropertyListFormat::Binary) {
-            if (list && list->isDictionary()) {
-                return std::nullopt;
-            }
-            return list ? error.message : listError.message;
-        }
-        return error.message;
+        return XAStringsTableFromData(bytes, sourceName, &error) ? std::nullopt
+                                                                 : std::optional<std::string>(error.message);
     }
     XAPropertyListFormat format = XAPropertyListFormat::OpenStep;
     if (XAPropertyListFromData(bytes, sourceName, &error, &format)) {

@@ -1,7 +1,6 @@
 #include "project/XAProjectFile.h"
 
 #include "core/XALocales.h"
-#include "core/XAOpenStepReader.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAPropertyListText.h"
@@ -367,14 +366,7 @@ std::optional<XAValue> XAProjectFile::stringsFileDictionary(XAError *error) cons
     if (!bytes) {
         return std::nullopt;
     }
-    // A table may also be saved as an XML or binary property list, which the system reads alike; a text table never
-    // starts with '<' (its keys are strings).
-    std::string converted;
-    const std::string text = xa_trimmedFromStart(XAPropertyListTextAsUTF8(*bytes, converted));
-    if (bytes->starts_with("bplist") || text.starts_with("<")) {
-        return XAPropertyListFromData(*bytes, *pathOnDisk_, error);
-    }
-    return XAOpenStepReader::read(*bytes, *pathOnDisk_, XAOpenStepReadMode::StringsFile, error);
+    return XAStringsTableFromData(*bytes, *pathOnDisk_, error);
 }
 
 std::optional<std::vector<XCConfigFileStatement>> XAProjectFile::xcConfigFileStatements() const {

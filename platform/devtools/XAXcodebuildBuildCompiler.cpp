@@ -176,14 +176,9 @@ bool isExcludedFromRecursiveSearch(const std::string &name) {
 // search path finds the header Xcode finds when two folders hold one of the same name; names that differ in case only
 // keep a fixed order.
 bool listedBefore(const std::string &left, const std::string &right) {
-    const auto folded = [](unsigned char c) { return static_cast<unsigned char>(std::tolower(c)); };
-    const bool before = std::lexicographical_compare(
-        left.begin(), left.end(), right.begin(), right.end(),
-        [&](unsigned char a, unsigned char b) { return folded(a) < folded(b); });
-    const bool after = std::lexicographical_compare(
-        right.begin(), right.end(), left.begin(), left.end(),
-        [&](unsigned char a, unsigned char b) { return folded(a) < folded(b); });
-    return before || (!after && left < right);
+    const std::string foldedLeft = xa_asciiLowercased(left);
+    const std::string foldedRight = xa_asciiLowercased(right);
+    return foldedLeft != foldedRight ? foldedLeft < foldedRight : left < right;
 }
 
 // The folder and every folder below it, in a stable order; links are not followed so that a loop cannot trap it.
