@@ -1,6 +1,7 @@
 #include "platform/devtools/XAStandInScheme.h"
 
 #include "core/XAPaths.h"
+#include "core/XAPropertyList.h"
 
 #include <pugixml.hpp>
 
@@ -192,7 +193,7 @@ std::vector<XAStandInScheme> XAStandInSchemeContainer::schemes(
 
     std::vector<XAStandInScheme> schemes;
     std::set<std::string> names;
-    bool anySchemeFile = false;
+    std::set<std::string> bundlesWithSchemeFiles;
     for (const bool shared : {true, false}) {
         std::vector<XAStandInScheme> group;
         if (!shared && (userName.empty() || userName.find('/') != std::string::npos)) {
@@ -202,7 +203,7 @@ std::vector<XAStandInScheme> XAStandInSchemeContainer::schemes(
             const std::string folder = shared ? bundle + "/xcshareddata/xcschemes"
                                               : bundle + "/xcuserdata/" + userName + ".xcuserdatad/xcschemes";
             for (const std::string &file : schemeFilesIn(folder)) {
-                anySchemeFile = true;
+                bundlesWithSchemeFiles.insert(bundle);
                 std::string error;
                 if (std::optional<XAStandInScheme> scheme =
                         XAReadStandInScheme(file, xa_stringByDeletingLastPathComponent(bundle), shared, &error)) {
@@ -219,10 +220,13 @@ std::vector<XAStandInScheme> XAStandInSchemeContainer::schemes(
             }
         }
     }
-    if (anySchemeFile) {
+    if (!autocreatesSchemes()) {
         return schemes;
     }
     for (const auto &[projectPath, targetNames] : targetNamesByProject) {
+        if (bundlesWithSchemeFiles.contains(projectPath)) {
+            continue;
+        }
         for (const std::string &targetName : targetNames) {
             if (names.insert(targetName).second) {
                 XAStandInScheme scheme;
@@ -233,6 +237,15 @@ std::vector<XAStandInScheme> XAStandInSchemeContainer::schemes(
         }
     }
     return schemes;
+}
+
+bool XAStandInSchemeContainer::autocreatesSchemes() const {
+    const std::string settings =
+        (isWorkspace_ ? path_ : path_ + "/project.xcworkspace") + "/xcshareddata/WorkspaceSettings.xcsettings";
+    XAError error;
+    const std::optional<XAValue> list = XAPropertyListFromFile(settings, &error);
+    const XAValue *autocreate = list ? list->get("IDEWorkspaceSharedSettings_AutocreateContextsIfNeeded") : nullptr;
+    return !autocreate || autocreate->boolean().value_or(true);
 }
 
 std::string XAStandInUserName() {

@@ -62,9 +62,10 @@ public:
 
     // The schemes in the order xcodebuild lists them: the shared schemes of the container and then of its projects,
     // then the user's own in the same order; each group sorted by name, and every name once (the first wins). Scheme
-    // files that cannot be read are reported in `warnings` and left out. When there is no scheme file at all, every
-    // target of `targetNamesByProject` (project path, then target names) gets a scheme of its own name that builds
-    // it, as Xcode makes them for projects without schemes.
+    // files that cannot be read are reported in `warnings` and left out. Then, as Xcode makes them for projects
+    // without schemes, every target of a project of `targetNamesByProject` (project path, then target names) that
+    // has no scheme file of its own gets a scheme of its own name that builds it, unless the container's shared
+    // workspace settings turn that off. A workspace's own schemes do not keep its projects from getting them.
     std::vector<XAStandInScheme>
     schemes(const std::string &userName,
             const std::vector<std::pair<std::string, std::vector<std::string>>> &targetNamesByProject,
@@ -72,6 +73,8 @@ public:
 
 private:
     XAStandInSchemeContainer() = default;
+    // Whether Xcode makes schemes for projects without any (IDEWorkspaceSharedSettings_AutocreateContextsIfNeeded).
+    bool autocreatesSchemes() const;
 
     bool isWorkspace_ = false;
     std::string path_;

@@ -1473,6 +1473,8 @@ TEST(XcodebuildSchemeBuildTest, StaticLibrariesOfTheWorkspaceLayOutTheirHeadersF
     EXPECT_EQ(copies.front()->argumentAtIndex(1), include + "/Store.h");
 }
 
+// Shared schemes, then the user's own, then one for each target of a project that has no scheme of its own (iOSApp's
+// two; Library's target already has a scheme of its name).
 TEST(XcodebuildListTest, WorkspaceListsSharedSchemesThenTheUsersOwn) {
     XABuildSettingsRequest request;
     request.workspacePath = workspacePath();
@@ -1484,6 +1486,8 @@ TEST(XcodebuildListTest, WorkspaceListsSharedSchemesThenTheUsersOwn) {
                                      "        Library\n"
                                      "        Shop\n"
                                      "        Experiments\n"
+                                     "        iOSApp\n"
+                                     "        iOSAppTests\n"
                                      "\n");
     EXPECT_NE(output.standardError.find("Broken.xcscheme"), std::string::npos) << output.standardError;
     EXPECT_NE(output.standardError.find("Missing.xcodeproj"), std::string::npos);
@@ -1521,6 +1525,48 @@ TEST(XcodebuildListTest, ProjectWithoutSchemeFilesListsATargetSchemeEach) {
     ProductsFolder products;
     BuildRun run = runBuild(build, products, "/");
     EXPECT_EQ(run.banners.size(), 2u) << run.output.standardError;
+}
+
+// A project of a workspace that has no scheme of its own gets a scheme for each target, whether or not other projects
+// have schemes, as Xcode makes them when it opens the workspace; the workspace's shared settings can turn that off.
+TEST(XcodebuildListTest, ProjectsOfAWorkspaceWithoutSchemesGetATargetSchemeEach) {
+    const std::string projects = sourceFolder("tests/fixtures/projects");
+    struct Case {
+        std::string label;
+        std::optional<std::string> autocreate; // the setting's value in the workspace's shared settings
+        std::string schemes;
+    };
+    const std::vector<Case> cases = {
+        {"no settings", std::nullopt, "        Mac\n        iOSApp\n        iOSAppTests\n"},
+        {"turned on", "<true/>", "        Mac\n        iOSApp\n        iOSAppTests\n"},
+        {"turned off", "<false/>", "        Mac\n"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        TemporaryFolder folder;
+        // A copy of MacApp's project with a shared scheme that builds nothing.
+        const std::string macProject = folder.path() + "/MacApp.xcodeproj";
+        fs::copy(projects + "/MacApp/MacApp.xcodeproj", macProject, fs::copy_options::recursive);
+        writeFile(macProject + "/xcshareddata/xcschemes/Mac.xcscheme", "<Scheme version = \"1.3\"></Scheme>\n");
+        const std::string workspace = folder.path() + "/Plugins.xcworkspace";
+        writeFile(workspace + "/contents.xcworkspacedata",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Workspace version = \"1.0\">\n"
+                  "<FileRef location = \"absolute:" +
+                      macProject + "\"></FileRef>\n<FileRef location = \"absolute:" + projects +
+                      "/iOSApp/iOSApp.xcodeproj\"></FileRef>\n</Workspace>\n");
+        if (testCase.autocreate) {
+            writeFile(workspace + "/xcshareddata/WorkspaceSettings.xcsettings",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                      "<key>IDEWorkspaceSharedSettings_AutocreateContextsIfNeeded</key>\n" +
+                          *testCase.autocreate + "\n</dict>\n</plist>\n");
+        }
+        XABuildSettingsRequest request;
+        request.workspacePath = workspace;
+        const XAToolOutput output = XAListXcodebuild(request, developerDir(), "/", "tester");
+        EXPECT_EQ(output.status, 0) << output.standardError;
+        EXPECT_EQ(output.standardOutput,
+                  "Information about workspace \"Plugins\":\n    Schemes:\n" + testCase.schemes + "\n");
+    }
 }
 
 // ---- Errors ----

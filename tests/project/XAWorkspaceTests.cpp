@@ -126,5 +126,5 @@ TEST(XAWorkspace, SchemesThroughTheStandInXcodebuild) {
     XAProgressRecorder recorder;
     ASSERT_TRUE(workspace.gatherSchemeNamesWithProgress(recorder.handler()))
         << testing::PrintToString(recorder.texts(XAProgressMessageKindError));
-    EXPECT_THAT(workspace.schemeNames(), ElementsAre("Ghost", "Library", "Shop"));
+    EXPECT_THAT(workspace.schemeNames(), ElementsAre("Ghost", "Library", "Shop", "iOSApp", "iOSAppTests"));
 }
