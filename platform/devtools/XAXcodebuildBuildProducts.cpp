@@ -197,5 +197,8 @@ bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std:
     if (build.moduleMap) {
         succeeded = writeFile(build.moduleMap->first, build.moduleMap->second, errors) && succeeded;
     }
+    for (const std::string &folder : build.placeholderFolders) {
+        succeeded = makeFolder(folder, errors) && succeeded;
+    }
     return succeeded;
 }

@@ -498,6 +498,9 @@ private:
         } else {
             return;
         }
+        if (hasSwiftSources_) {
+            build_.placeholderFolders.push_back(folder + "/" + setting("PRODUCT_MODULE_NAME") + ".swiftmodule");
+        }
         // Its private module (Name_Private, over the private headers) comes from MODULEMAP_PRIVATE_FILE.
         if (const std::string privateMap = setting("MODULEMAP_PRIVATE_FILE"); !privateMap.empty()) {
             const std::string source = absolutePath(privateMap);
@@ -648,6 +651,7 @@ private:
             }
         }
         for (const XASourceBuildFile &buildFile : buildFiles) {
+            hasSwiftSources_ = hasSwiftSources_ || xa_pathExtension(buildFile.file->name()) == "swift";
             std::optional<XASourceLanguage> language =
                 XASourceLanguageForFile(fileType(*buildFile.file), buildFile.file->name());
             std::optional<std::string> source = language ? diskPath(*buildFile.file) : std::nullopt;
@@ -875,6 +879,7 @@ private:
     std::map<std::pair<XASourceLanguage, std::vector<std::string>>, XAPrecompiledHeader> precompiledHeaders_;
     std::optional<std::string> prefixHeaderToPrecompile_;
     bool synchronizedSourcesPlanned_ = false;
+    bool hasSwiftSources_ = false; // the Sources phases compile Swift files (which the stand-in does not compile)
     bool synchronizedResourcesPlanned_ = false;
     bool synchronizedHeadersPlanned_ = false;
     std::set<std::string> scriptOutputs_;     // what the target's script phases write, as absolute paths

@@ -82,6 +82,10 @@ struct XAStandInTargetBuild {
     // bundle's top level (path, target) and the module map (path, text).
     std::vector<std::pair<std::string, std::string>> frameworkLinks;
     std::optional<std::pair<std::string, std::string>> moduleMap;
+    // Empty folders where a build puts what a dry run cannot make, laid out by every build like the links above: a
+    // framework's Modules/<Module>.swiftmodule when Swift sources make part of its module, which tells its users
+    // that some of the classes its headers only name are defined in Swift.
+    std::vector<std::string> placeholderFolders;
     std::vector<std::string> warnings;
     // The folders of the project's headers, which the completion's parses search in place of the header maps.
     std::vector<std::string> projectHeaderFolders;

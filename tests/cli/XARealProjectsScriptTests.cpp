@@ -791,6 +791,62 @@ TEST(XARealProjectsScriptTest, CountsTheSwiftHeaderOfALinkedFrameworkAsAMissingD
     }
 }
 
+// A message to a class that a framework with Swift sources only names with @class is one to its Swift code, whose
+// interface the framework's build generates: a missing project file when a project of the folder builds the framework
+// (Kit, once a Swift file is among its sources), else the framework's, a missing dependency (one bundled in Vendor).
+// The completion declares nothing for it, so the file keeps its error.
+TEST(XARealProjectsScriptTest, CountsAMessageToASwiftClassOfAFrameworkAsAMissingGeneratedFile) {
+    struct Case {
+        bool bundled;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {false, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {true, "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.bundled ? "bundled" : "built");
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::string root = folder.path() + "/ModuleFramework";
+        const char *const declaration = "\n@class KitCounter;\nFOUNDATION_EXPORT KitCounter *KitMakeCounter(void);\n";
+        if (testCase.bundled) {
+            const std::string framework = root + "/Vendor/Counting.framework";
+            std::filesystem::create_directories(framework + "/Modules/Counting.swiftmodule");
+            std::ofstream(framework + "/Headers/Counting.h") << "#import <Foundation/Foundation.h>" << declaration;
+            std::ofstream(framework + "/Modules/module.modulemap")
+                << "framework module Counting {\n  umbrella header \"Counting.h\"\n  export *\n}\n";
+            replaceInFile(root + "/App.xcodeproj/project.pbxproj",
+                          "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {",
+                          "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
+                          "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
+            std::ofstream(root + "/App/main.m", std::ios::app) << "\n@import Counting;\n";
+        } else {
+            const std::string project = root + "/Kit/Kit.xcodeproj/project.pbxproj";
+            replaceInFile(
+                project, "\t\t2F0000000000000000000005 /* Kit.framework */",
+                "\t\t2D0000000000000000000009 /* KitCounter.swift in Sources */ = {isa = PBXBuildFile; "
+                "fileRef = 2F0000000000000000000009; };\n"
+                "\t\t2F0000000000000000000009 /* KitCounter.swift */ = {isa = PBXFileReference; "
+                "lastKnownFileType = sourcecode.swift; path = KitCounter.swift; sourceTree = \"<group>\"; };\n"
+                "\t\t2F0000000000000000000005 /* Kit.framework */");
+            replaceInFile(project, "files = (2D0000000000000000000004, );",
+                          "files = (2D0000000000000000000004, 2D0000000000000000000009, );");
+            replaceInFile(project, "2F0000000000000000000004, ); path = Kit;",
+                          "2F0000000000000000000004, 2F0000000000000000000009, ); path = Kit;");
+            std::ofstream(root + "/Kit/Kit/KitCounter.swift")
+                << "import Foundation\n@objc public class KitCounter: NSObject { @objc public func increment() {} }\n";
+            std::ofstream(root + "/Kit/Kit/Kit.h", std::ios::app) << declaration;
+        }
+        std::ofstream(root + "/App/main.m", std::ios::app)
+            << "\nvoid AppCount(void) { [KitMakeCounter() increment]; }\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A target that turns its header map off (USE_HEADERMAP = NO) finds a header of the project in another folder only
 // through its search paths: one it misses is missed in Xcode as well, the project's own settings, not a missing file.
 // A header the project does not name stays a missing project file.

@@ -862,6 +862,34 @@ TEST(SDKCompletionTest, NamesTheProjectsOwnFrameworksDeclareAreNeverDeclared) {
     EXPECT_EQ(joined(target.errors("Uses.m")), "") << header;
 }
 
+// A framework whose module Swift sources make in part names its Swift classes with @class only: the Swift compiler
+// writes their interface. They are never completed, and a file that sends them messages keeps its errors; a class
+// that a framework of Objective-C alone names that way is completed as before.
+TEST(SDKCompletionTest, ClassesThatAFrameworkWithSwiftSourcesOnlyNamesAreNeverDeclared) {
+    EXPECT_EQ(XAClassesForwardDeclaredInHeaderText("@class MTExpectation, MTMatcher;\n@class MTBox<T>;\n"
+                                                   "// @class MTInComment;\n@interface MTReal : NSObject\n@end\n"),
+              (std::set<std::string>{"MTExpectation", "MTMatcher", "MTBox"}));
+    for (const bool swift : {true, false}) {
+        SCOPED_TRACE(swift ? "with Swift sources" : "Objective-C only");
+        const TemporaryFolder frameworks;
+        const fs::path framework =
+            writeFramework(frameworks.path(), "Matching",
+                           {{"Matching.h", "#import <Foundation/Foundation.h>\n@class MTExpectation;\n"
+                                           "FOUNDATION_EXPORT MTExpectation *MTExpect(id value);\n"}});
+        if (swift) {
+            fs::create_directories(framework / "Modules/Matching.swiftmodule");
+        }
+        ParseSettings settings = macSettings();
+        settings.extraArguments = {"-F" + frameworks.path()};
+        CompletedTarget target({{"Spec.m", "#import <Matching/Matching.h>\n"
+                                           "void check(id value) { [MTExpect(value) toEqual:@1]; }\n"}},
+                               &settings);
+        const std::string header = target.header();
+        EXPECT_EQ(header.find("- (id)toEqual:(id)a0;") != std::string::npos, !swift) << header;
+        EXPECT_EQ(target.errors("Spec.m").empty(), !swift) << joined(target.errors("Spec.m")) << header;
+    }
+}
+
 // A header that only the target's header map finds (in a folder no -I option names) is the project's as well.
 TEST(SDKCompletionTest, TheProjectsHeadersAreThoseOfItsFoldersFrameworksAndHeaderMaps) {
     const TemporaryFolder folder;

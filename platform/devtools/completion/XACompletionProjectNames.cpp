@@ -514,6 +514,31 @@ void addHeadersOfFrameworks(const std::vector<std::string> &frameworkFolders, st
     }
 }
 
+// The classes that the headers of the frameworks in the folders whose module Swift sources make in part (which have a
+// Modules/<Name>.swiftmodule) name with @class: most are the framework's Swift classes, whose interface the Swift
+// compiler generates; they are the framework's, never the SDK's to complete.
+void addSwiftClassesOfFrameworks(const std::vector<std::string> &frameworkFolders, std::set<std::string> &names) {
+    for (const std::string &folder : frameworkFolders) {
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::filesystem::path &framework = entry.path();
+            if (framework.extension() != ".framework" ||
+                !std::filesystem::is_directory(framework / "Modules" / (framework.stem().string() + ".swiftmodule"),
+                                               error)) {
+                continue;
+            }
+            std::set<std::string> headers;
+            addHeadersOfFolder(framework / "Headers", headers);
+            addHeadersOfFolder(framework / "PrivateHeaders", headers);
+            for (const std::string &header : headers) {
+                const std::set<std::string> named =
+                    XAClassesForwardDeclaredInHeaderText(XAContentsOfFile(header, nullptr).value_or(""));
+                names.insert(named.begin(), named.end());
+            }
+        }
+    }
+}
+
 bool outsideDeveloperRoot(const std::string &path, const std::string &developerRoot) {
     return !path.empty() && (developerRoot.empty() || !path.starts_with(developerRoot));
 }
@@ -532,6 +557,25 @@ std::string folderOfOption(const std::vector<std::string> &arguments, std::size_
 std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text) {
     std::set<std::string> names;
     XAHeaderDeclarations(XAHeaderTokenizer(text, names).tokens(), names).read();
+    return names;
+}
+
+std::set<std::string> XAClassesForwardDeclaredInHeaderText(const std::string &text) {
+    std::set<std::string> macros;
+    const std::vector<std::string> tokens = XAHeaderTokenizer(text, macros).tokens();
+    std::set<std::string> names;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        if (tokens[at] != "@class") {
+            continue;
+        }
+        int depth = 0; // inside a generic class's type parameters: `@class Box<T>;`
+        for (++at; at < tokens.size() && tokens[at] != ";"; ++at) {
+            depth += tokens[at] == "<" ? 1 : tokens[at] == ">" ? -1 : 0;
+            if (depth == 0 && isIdentifier(tokens[at])) {
+                names.insert(tokens[at]);
+            }
+        }
+    }
     return names;
 }
 
@@ -598,8 +642,10 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     for (const std::string &folder : folders) {
         addHeadersOfFolder(folder, headers);
     }
-    addHeadersOfFrameworks(XAProjectFrameworkFolders(compilations, developerRoot), headers);
+    const std::vector<std::string> frameworkFolders = XAProjectFrameworkFolders(compilations, developerRoot);
+    addHeadersOfFrameworks(frameworkFolders, headers);
     std::set<std::string> names;
+    addSwiftClassesOfFrameworks(frameworkFolders, names);
     for (const std::string &header : headers) {
         if (std::optional<std::string> text = XAContentsOfFile(header, nullptr)) {
             const std::set<std::string> declared = XANamesDeclaredInHeaderText(*text);

@@ -22,9 +22,13 @@
 // The names one header's text declares.
 std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text);
 
+// The classes one header's text names with @class (`@class A, B;`, `@class Box<T>;`).
+std::set<std::string> XAClassesForwardDeclaredInHeaderText(const std::string &text);
+
 // The names that the headers the compilations search declare: the headers of the -I and -iquote folders, of the
 // frameworks in the -F folders and the prefix headers given with -include; folders inside `developerRoot` (the SDK
-// and the developer directory) are left out.
+// and the developer directory) are left out. A framework whose module Swift sources make in part (its Modules folder
+// holds <Name>.swiftmodule) also declares the classes its headers name with @class: its Swift classes, among them.
 std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompilation> &compilations,
                                            const std::string &developerRoot);
 
