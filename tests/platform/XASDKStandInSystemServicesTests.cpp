@@ -322,6 +322,25 @@ BOOL TDFinishingCharge(void) {
     return finishing;
 }
 )TD"},
+        // A sensor reader that declares the HID event system's private client functions itself, with their private
+        // types: the public header leaves them out, so nothing clashes.
+        {"HIDEventSystemPrivateFunctionsDeclaredByTheProject", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <IOKit/hidsystem/IOHIDEventSystemClient.h>
+
+typedef struct __IOHIDEvent *IOHIDEventRef;
+typedef struct __IOHIDServiceClient *IOHIDServiceClientRef;
+IOHIDEventSystemClientRef IOHIDEventSystemClientCreate(CFAllocatorRef allocator);
+CFTypeRef _Nullable IOHIDServiceClientCopyProperty(IOHIDServiceClientRef service, CFStringRef key);
+int IOHIDEventSystemClientSetMatching(IOHIDEventSystemClientRef client, CFDictionaryRef match);
+int IOHIDEventSystemClientSetMatchingMultiple(IOHIDEventSystemClientRef client, CFArrayRef match);
+
+CFArrayRef TDThermalServices(void) {
+    IOHIDEventSystemClientRef system = IOHIDEventSystemClientCreate(kCFAllocatorDefault);
+    IOHIDEventSystemClientSetMatching(system, (__bridge CFDictionaryRef)@{@"PrimaryUsagePage": @0xff00});
+    return IOHIDEventSystemClientCopyServices(system);
+}
+)TD"},
         // A mouse utility's HID code as modules import it: one header of a folder of the I/O Kit makes the whole
         // folder visible (elements, values, usages, the device plug-in interface and queues through IOHIDManager.h,
         // the controller's keys through IONetworkLib.h); the HID event system's public client and fixed-point HID

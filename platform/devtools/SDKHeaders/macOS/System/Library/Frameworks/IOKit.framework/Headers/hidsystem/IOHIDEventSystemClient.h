@@ -1,6 +1,7 @@
 /* hidsystem/IOHIDEventSystemClient.h: a client of the HID event system: the services (keyboards, mice, trackpads)
-   it matches, the event system's properties (such as the pointer's resolution and acceleration), and callbacks
-   for the services that come. The client types and the event callbacks beyond the simple client are not public. */
+   it sees, the event system's properties (such as the pointer's resolution and acceleration), and callbacks
+   for the services that come. The client types, the matching functions and the event callbacks beyond the simple
+   client are not public. */
 #ifndef _IOKIT_HIDSYSTEM_IOHIDEVENTSYSTEMCLIENT_H
 #define _IOKIT_HIDSYSTEM_IOHIDEVENTSYSTEMCLIENT_H
 
@@ -21,9 +22,6 @@ CF_EXPORT CFTypeRef _Nullable IOHIDEventSystemClientCopyProperty(IOHIDEventSyste
 CF_EXPORT boolean_t IOHIDEventSystemClientSetProperty(IOHIDEventSystemClientRef client, CFStringRef key,
                                                       CFTypeRef property);
 CF_EXPORT CFArrayRef _Nullable IOHIDEventSystemClientCopyServices(IOHIDEventSystemClientRef client);
-CF_EXPORT void IOHIDEventSystemClientSetMatching(IOHIDEventSystemClientRef client, CFDictionaryRef _Nullable matching);
-CF_EXPORT void IOHIDEventSystemClientSetMatchingMultiple(IOHIDEventSystemClientRef client,
-                                                         CFArrayRef _Nullable array);
 CF_EXPORT void IOHIDEventSystemClientRegisterDeviceMatchingCallback(IOHIDEventSystemClientRef client,
                                                                     IOHIDServiceClientCallback callback,
                                                                     void *_Nullable target, void *_Nullable refcon);
