@@ -38,6 +38,20 @@ std::optional<std::string> resolvedLocation(const std::string &location, const s
 
 bool attributeIsNo(const pugi::xml_attribute &attribute) { return attribute && std::string(attribute.value()) == "NO"; }
 
+// The target that an element's BuildableReference names, built for every action; no value without one, or when its
+// container names no place.
+std::optional<XAStandInSchemeBuildEntry> buildableReference(const pugi::xml_node &element,
+                                                            const std::string &containerFolder) {
+    const pugi::xml_node reference = element.child("BuildableReference");
+    std::optional<std::string> projectPath =
+        resolvedLocation(reference.attribute("ReferencedContainer").value(), containerFolder);
+    if (!reference || !projectPath) {
+        return std::nullopt;
+    }
+    return XAStandInSchemeBuildEntry{reference.attribute("BlueprintIdentifier").value(),
+                                     reference.attribute("BlueprintName").value(), *projectPath};
+}
+
 // The scheme files of one xcschemes folder, sorted by file name.
 std::vector<std::string> schemeFilesIn(const std::string &folder) {
     std::vector<std::string> files;
@@ -99,28 +113,21 @@ std::optional<XAStandInScheme> XAReadStandInScheme(const std::string &path, cons
     scheme.shared = shared;
     const pugi::xml_node entries = root.child("BuildAction").child("BuildActionEntries");
     for (const pugi::xml_node &entry : entries.children("BuildActionEntry")) {
-        const pugi::xml_node reference = entry.child("BuildableReference");
-        std::optional<std::string> projectPath =
-            resolvedLocation(reference.attribute("ReferencedContainer").value(), containerFolder);
-        if (!reference || !projectPath) {
-            continue;
+        if (std::optional<XAStandInSchemeBuildEntry> built = buildableReference(entry, containerFolder)) {
+            built->buildForRunning = !attributeIsNo(entry.attribute("buildForRunning"));
+            built->buildForTesting = !attributeIsNo(entry.attribute("buildForTesting"));
+            scheme.buildEntries.push_back(std::move(*built));
         }
-        scheme.buildEntries.push_back({reference.attribute("BlueprintIdentifier").value(),
-                                       reference.attribute("BlueprintName").value(), *projectPath,
-                                       !attributeIsNo(entry.attribute("buildForRunning")),
-                                       !attributeIsNo(entry.attribute("buildForTesting"))});
     }
     // The test action's testables are built for testing, those the build action lists among them where it lists them.
     const pugi::xml_node testables = root.child("TestAction").child("Testables");
     for (const pugi::xml_node &testable : testables.children("TestableReference")) {
-        const pugi::xml_node reference = testable.child("BuildableReference");
-        std::optional<std::string> projectPath =
-            resolvedLocation(reference.attribute("ReferencedContainer").value(), containerFolder);
-        if (!reference || !projectPath) {
+        std::optional<XAStandInSchemeBuildEntry> tested = buildableReference(testable, containerFolder);
+        if (!tested) {
             continue;
         }
-        XAStandInSchemeBuildEntry entry{reference.attribute("BlueprintIdentifier").value(),
-                                        reference.attribute("BlueprintName").value(), *projectPath, false, true};
+        XAStandInSchemeBuildEntry &entry = *tested;
+        entry.buildForRunning = false;
         auto listed = std::find_if(scheme.buildEntries.begin(), scheme.buildEntries.end(), [&](const auto &known) {
             return known.projectPath == entry.projectPath && known.blueprintName == entry.blueprintName &&
                    known.blueprintIdentifier == entry.blueprintIdentifier;
