@@ -1,11 +1,11 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
 // layers on iOS, GLKit's views and view controllers, IOSurface, Metal, MetalKit and Core Video's texture caches, Core
-// Audio, Audio Toolbox, audio units and Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's
-// profiles, Core Image filters registered by an application, the IOKit's storage media, System Configuration's dynamic
-// store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each
-// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// Audio, Audio Toolbox (with the audio session of earlier iOS releases), audio units and their voice processing, Core
+// MIDI, sample buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters registered by an
+// application, the IOKit's storage media, System Configuration's dynamic store and preferences, and the submodules that
+// `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written as real projects write
+// it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1579,6 +1579,62 @@ AudioUnit TDStartOutput(void) {
     AudioOutputUnitStart(unit);
     AudioServicesPlaySystemSound(kSystemSoundID_Vibrate);
     return unit;
+}
+)"},
+        {"AudioSessionOfEarlierReleasesAndVoiceProcessingUnitsOnIOS", onIOS(), R"(
+#import <Foundation/Foundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+static void TDInterrupted(void *client, UInt32 state) {
+    if (state == kAudioSessionEndInterruption) {
+        UInt32 mix = 1;
+        AudioSessionSetProperty(kAudioSessionProperty_OverrideCategoryMixWithOthers, sizeof(mix), &mix);
+    }
+}
+
+static void TDRouteChanged(void *client, AudioSessionPropertyID property, UInt32 size, NSDictionary *change) {
+    int reason = [[change objectForKey:(__bridge id)kAudioSession_RouteChangeKey_Reason] intValue];
+    if (reason == kAudioSessionRouteChangeReason_NoSuitableRouteForCategory) {
+        NSLog(@"no route");
+    }
+}
+
+BOOL TDSetUpSession(BOOL speaker) {
+    if (AudioSessionInitialize(CFRunLoopGetMain(), kCFRunLoopDefaultMode, TDInterrupted, NULL) != kAudioSessionNoError) {
+        return NO;
+    }
+    AudioSessionAddPropertyListener(kAudioSessionProperty_AudioRouteChange,
+                                    (AudioSessionPropertyListener)TDRouteChanged, NULL);
+    UInt32 available = 0;
+    UInt32 size = sizeof(available);
+    AudioSessionGetProperty(kAudioSessionProperty_AudioInputAvailable, &size, &available);
+    UInt32 category = available ? kAudioSessionCategory_PlayAndRecord : kAudioSessionCategory_MediaPlayback;
+    AudioSessionSetProperty(kAudioSessionProperty_AudioCategory, sizeof(category), &category);
+    UInt32 value = speaker;
+    AudioSessionSetProperty(kAudioSessionProperty_OverrideCategoryDefaultToSpeaker, sizeof(value), &value);
+    Float64 rate = 48000.0;
+    AudioSessionSetProperty(kAudioSessionProperty_PreferredHardwareSampleRate, sizeof(rate), &rate);
+    CFDictionaryRef route = NULL;
+    size = sizeof(route);
+    AudioSessionGetProperty(kAudioSessionProperty_AudioRouteDescription, &size, &route);
+    NSArray *inputs = [(__bridge NSDictionary *)route objectForKey:(__bridge id)kAudioSession_AudioRouteKey_Inputs];
+    NSString *type = [inputs.firstObject objectForKey:(__bridge id)kAudioSession_AudioRouteKey_Type];
+    return AudioSessionSetActive(true) == kAudioSessionNoError && type != nil;
+}
+#pragma clang diagnostic pop
+
+OSStatus TDConfigureVoiceProcessing(AudioUnit unit, BOOL bypass, BOOL gainControl) {
+    UInt32 value = bypass;
+    OSStatus status = AudioUnitSetProperty(unit, kAUVoiceIOProperty_BypassVoiceProcessing, kAudioUnitScope_Global, 0,
+                                           &value, sizeof(value));
+    value = gainControl;
+    status = status ?: AudioUnitSetProperty(unit, kAUVoiceIOProperty_VoiceProcessingEnableAGC, kAudioUnitScope_Global,
+                                            0, &value, sizeof(value));
+    value = 0;
+    return status ?: AudioUnitSetProperty(unit, kAUVoiceIOProperty_MuteOutput, kAudioUnitScope_Global, 0, &value,
+                                          sizeof(value));
 }
 )"},
         {"NetworkConfigurationThroughTheDynamicStoreAndPreferences", onMac(), R"(
