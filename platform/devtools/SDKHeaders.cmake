@@ -107,8 +107,8 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
 endfunction()
 
 # Core Motion and HealthKit are in every SDK but tvOS's; Model I/O in every SDK but watchOS's; PDFKit and Quick Look
-# Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS; GLKit in those of iOS,
-# tvOS and macOS.
+# Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS; GLKit's mathematics
+# wherever the iOS tree brings GLKit's views, and on macOS.
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
@@ -121,9 +121,9 @@ tessary_stage_sdk_headers(sdk_header_stamps WatchSimulator Common UIKit watchOS 
   WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS GLKit MapKit ModelIO)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS GLKit MapKit ModelIO)
-tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS MapKit WebKit CoreMotion HealthKit ModelIO
+tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
-tessary_stage_sdk_headers(sdk_header_stamps XRSimulator Common UIKit iOS MapKit WebKit CoreMotion HealthKit ModelIO
+tessary_stage_sdk_headers(sdk_header_stamps XRSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider)
 add_custom_target(tessary-sdk-headers ALL DEPENDS ${sdk_header_stamps})
 add_dependencies(tessary-devtools tessary-sdk-headers)
