@@ -3,6 +3,7 @@
 
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
+#include "core/XAPathsTestSupport.h"
 #include "core/XATask.h"
 #include "platform/XASDKStandInParsing.h"
 #include "platform/devtools/XASDKCompletionStore.h"
@@ -500,6 +501,20 @@ TEST(SDKCompletionTest, OptionsOfTheCompileLineThatLibclangRefusesAreLeftOutOfTh
     EXPECT_EQ(target.record()["filesBlocked"], 0);
     EXPECT_TRUE(target.completes("File.m"));
     EXPECT_NE(target.header().find("- (id)fancyPoke;"), std::string::npos) << target.header();
+}
+
+// A project that names the SDK of an earlier Xcode by its path (/Developer/SDKs/MacOSX10.4u.sdk) is parsed with the SDK
+// stand-in, as the checker parses it: the SDK's own declarations are found there and never completed.
+TEST(SDKCompletionTest, ACompileLineNamingAnSDKThatDoesNotExistIsParsedWithTheSDKStandIn) {
+    const XAScopedEnvironmentVariable developerDirectory("DEVELOPER_DIR", developerDir());
+    ParseSettings settings = macSettings();
+    settings.extraArguments = {"-isysroot", "/Developer/SDKs/MacOSX10.4u.sdk"};
+    CompletedTarget target({{"File.c", "#include <sys/types.h>\n#include <string.h>\n#include <stdio.h>\n"
+                                       "void f(FILE *out, u_int16_t *v, size_t n) {\n"
+                                       "    memset(v, 0, n); fprintf(out, \"%u\", v[0]);\n}\n"}},
+                           &settings);
+    EXPECT_FALSE(target.completes("File.c")) << target.header();
+    EXPECT_EQ(target.header().find("memset"), std::string::npos) << target.header();
 }
 
 // After a fatal error clang skips the includes that follow: what their headers declare is undeclared in that parse,

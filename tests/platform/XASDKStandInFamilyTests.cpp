@@ -3053,6 +3053,44 @@ void TDStyle(UILabel *label, UIImageView *photo, UITextField *field) {
 }
 @end
 )"},
+        {"PopoverBackgroundViewsOfTheirOwnClass", on("iPhoneOS", "armv7-apple-ios8.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDPopoverBackgroundView : UIPopoverBackgroundView
+@end
+
+@implementation TDPopoverBackgroundView {
+    UIImageView *_imageView;
+}
+- (instancetype)initWithFrame:(CGRect)frame {
+    if ((self = [super initWithFrame:frame])) {
+        _imageView = [[UIImageView alloc] initWithImage:[UIImage imageNamed:@"background"]];
+        [self addSubview:_imageView];
+    }
+    return self;
+}
+- (UIPopoverArrowDirection)arrowDirection { return UIPopoverArrowDirectionUp; }
+- (void)setArrowDirection:(UIPopoverArrowDirection)arrowDirection {}
+- (CGFloat)arrowOffset { return 0; }
+- (void)setArrowOffset:(CGFloat)arrowOffset {}
++ (CGFloat)arrowBase { return 35; }
++ (CGFloat)arrowHeight { return 19; }
++ (UIEdgeInsets)contentViewInsets { return UIEdgeInsetsMake(8, 11, 11, 11); }
++ (BOOL)wantsDefaultContentAppearance { return NO; }
+- (void)layoutSubviews {
+    [super layoutSubviews];
+    _imageView.frame = self.bounds;
+}
+@end
+
+void TDShowPopover(UIViewController *content, UIBarButtonItem *item, id<UIPopoverControllerDelegate> delegate) {
+    UIPopoverController *popover = [[UIPopoverController alloc] initWithContentViewController:content];
+    popover.popoverBackgroundViewClass = [TDPopoverBackgroundView class];
+    popover.delegate = delegate;
+    [popover presentPopoverFromBarButtonItem:item permittedArrowDirections:UIPopoverArrowDirectionUp animated:YES];
+    content.popoverPresentationController.popoverBackgroundViewClass = [TDPopoverBackgroundView class];
+}
+)"},
         // What an asynchronous display framework writes in Objective-C++: index paths through their own header,
         // the flow layout's header, ranges of index sets enumerated, ordered sets joined with sets, attributed text
         // drawn with options, glyphs under their older name, a renderer subclass that runs its drawing actions, and

@@ -1,11 +1,12 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
-// layers on iOS, GLKit's views and view controllers, IOSurface, Metal, MetalKit and Core Video's texture caches, Core
-// Audio, Audio Toolbox, audio units and Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's
-// profiles, Core Image filters registered by an application, the IOKit's storage media, System Configuration's dynamic
-// store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each
-// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// layers on iOS, GLKit's views and view controllers, GLKit's vectors and matrices on both platforms, IOSurface, Metal,
+// MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox (with the audio session of earlier iOS
+// releases), audio units and their voice processing, Core MIDI, sample buffer display layers, vImage's compositing,
+// ColorSync's profiles, Core Image filters registered by an application, the IOKit's storage media, System
+// Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib
+// and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -35,8 +36,44 @@ ParseSettings onIOS(bool modules = false) {
     return {"iPhoneOS", "arm64-apple-ios11.0", "objective-c", true, modules, {}};
 }
 
+// What a 2D game engine computes with GLKit's mathematics on both platforms, without GLKit's views: colours as
+// vectors, points moved and interpolated, and the projection and transforms of its nodes as matrices.
+const char *const kGLKitMathSnippet = R"(
+#import <Foundation/Foundation.h>
+#import <GLKit/GLKMath.h>
+
+typedef struct TDVertex { GLKVector4 position; GLKVector2 texCoord; GLKVector4 color; } TDVertex;
+
+static inline GLKVector2 TDPerp(GLKVector2 v) { return GLKVector2Make(-v.y, v.x); }
+
+TDVertex TDTransformedVertex(TDVertex vertex, GLKMatrix4 transform) {
+    vertex.position = GLKMatrix4MultiplyVector4(transform, vertex.position);
+    vertex.color = GLKVector4Lerp(vertex.color, GLKVector4Make(1, 1, 1, vertex.color.a), 0.5f);
+    return vertex;
+}
+
+GLKMatrix4 TDNodeTransform(GLKVector2 position, GLKVector2 anchor, float scale, float width, float height) {
+    GLKMatrix4 projection = GLKMatrix4MakeOrtho(0, width, 0, height, -1024, 1024);
+    GLKMatrix4 transform = GLKMatrix4Multiply(GLKMatrix4MakeTranslation(position.x, position.y, 0),
+                                              GLKMatrix4MakeScale(scale, scale, 1));
+    transform = GLKMatrix4Translate(transform, -anchor.x, -anchor.y, 0);
+    bool invertible = false;
+    GLKMatrix4 inverse = GLKMatrix4Invert(transform, &invertible);
+    GLKVector3 corner = GLKMatrix4MultiplyAndProjectVector3(inverse, GLKVector3Make(1, 1, 0));
+    GLKVector2 offset = GLKVector2Subtract(GLKVector2Add(position, TDPerp(anchor)), anchor);
+    offset = GLKVector2Normalize(GLKVector2MultiplyScalar(GLKVector2Negate(offset), GLKVector2DotProduct(offset, anchor)));
+    GLKMatrix3 normal = GLKMatrix3Make(1, 0, 0, 0, 1, 0, corner.x, corner.y, 1);
+    GLKVector3 moved = GLKMatrix3MultiplyVector3(normal, GLKVector3Make(offset.x, offset.y, 1));
+    GLKMatrix4 perspective = GLKMatrix4MakePerspective(GLKMathDegreesToRadians(60), 1.5f, 0.1f, 100);
+    return invertible && moved.z > 0 ? GLKMatrix4Multiply(projection, transform)
+                                     : GLKMatrix4Multiply(perspective, GLKMatrix4Identity);
+}
+)";
+
 const std::vector<MediaCase> &graphicsCases() {
     static const std::vector<MediaCase> cases = {
+        {"GLKitMathematicsOfAGameEngineOnIOS", onIOS(), kGLKitMathSnippet},
+        {"GLKitMathematicsOfAGameEngineOnMacOS", onMac(), kGLKitMathSnippet},
         {"SceneKitNodesGeometryAndHitTestsInAUIKitView", onIOS(), R"(
 #import <UIKit/UIKit.h>
 #import <SceneKit/SceneKit.h>
@@ -1579,6 +1616,62 @@ AudioUnit TDStartOutput(void) {
     AudioOutputUnitStart(unit);
     AudioServicesPlaySystemSound(kSystemSoundID_Vibrate);
     return unit;
+}
+)"},
+        {"AudioSessionOfEarlierReleasesAndVoiceProcessingUnitsOnIOS", onIOS(), R"(
+#import <Foundation/Foundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+static void TDInterrupted(void *client, UInt32 state) {
+    if (state == kAudioSessionEndInterruption) {
+        UInt32 mix = 1;
+        AudioSessionSetProperty(kAudioSessionProperty_OverrideCategoryMixWithOthers, sizeof(mix), &mix);
+    }
+}
+
+static void TDRouteChanged(void *client, AudioSessionPropertyID property, UInt32 size, NSDictionary *change) {
+    int reason = [[change objectForKey:(__bridge id)kAudioSession_RouteChangeKey_Reason] intValue];
+    if (reason == kAudioSessionRouteChangeReason_NoSuitableRouteForCategory) {
+        NSLog(@"no route");
+    }
+}
+
+BOOL TDSetUpSession(BOOL speaker) {
+    if (AudioSessionInitialize(CFRunLoopGetMain(), kCFRunLoopDefaultMode, TDInterrupted, NULL) != kAudioSessionNoError) {
+        return NO;
+    }
+    AudioSessionAddPropertyListener(kAudioSessionProperty_AudioRouteChange,
+                                    (AudioSessionPropertyListener)TDRouteChanged, NULL);
+    UInt32 available = 0;
+    UInt32 size = sizeof(available);
+    AudioSessionGetProperty(kAudioSessionProperty_AudioInputAvailable, &size, &available);
+    UInt32 category = available ? kAudioSessionCategory_PlayAndRecord : kAudioSessionCategory_MediaPlayback;
+    AudioSessionSetProperty(kAudioSessionProperty_AudioCategory, sizeof(category), &category);
+    UInt32 value = speaker;
+    AudioSessionSetProperty(kAudioSessionProperty_OverrideCategoryDefaultToSpeaker, sizeof(value), &value);
+    Float64 rate = 48000.0;
+    AudioSessionSetProperty(kAudioSessionProperty_PreferredHardwareSampleRate, sizeof(rate), &rate);
+    CFDictionaryRef route = NULL;
+    size = sizeof(route);
+    AudioSessionGetProperty(kAudioSessionProperty_AudioRouteDescription, &size, &route);
+    NSArray *inputs = [(__bridge NSDictionary *)route objectForKey:(__bridge id)kAudioSession_AudioRouteKey_Inputs];
+    NSString *type = [inputs.firstObject objectForKey:(__bridge id)kAudioSession_AudioRouteKey_Type];
+    return AudioSessionSetActive(true) == kAudioSessionNoError && type != nil;
+}
+#pragma clang diagnostic pop
+
+OSStatus TDConfigureVoiceProcessing(AudioUnit unit, BOOL bypass, BOOL gainControl) {
+    UInt32 value = bypass;
+    OSStatus status = AudioUnitSetProperty(unit, kAUVoiceIOProperty_BypassVoiceProcessing, kAudioUnitScope_Global, 0,
+                                           &value, sizeof(value));
+    value = gainControl;
+    status = status ?: AudioUnitSetProperty(unit, kAUVoiceIOProperty_VoiceProcessingEnableAGC, kAudioUnitScope_Global,
+                                            0, &value, sizeof(value));
+    value = 0;
+    return status ?: AudioUnitSetProperty(unit, kAUVoiceIOProperty_MuteOutput, kAudioUnitScope_Global, 0, &value,
+                                          sizeof(value));
 }
 )"},
         {"NetworkConfigurationThroughTheDynamicStoreAndPreferences", onMac(), R"(

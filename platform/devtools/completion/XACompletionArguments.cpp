@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionArguments.h"
 
+#include "platform/devtools/XADevToolsSupport.h"
 #include "project/XAParsingArguments.h"
 
 #include <clang-c/Index.h>
@@ -89,5 +90,9 @@ std::vector<std::string> XACompletionParseArguments(const XACompletionCompilatio
     if (!resourceDirectory().empty()) {
         context.resourceDirectory = resourceDirectory();
     }
+    // A compile line whose SDK does not exist (an SDK of an earlier Xcode that a project names by its path) is
+    // parsed with the SDK stand-in of its platform, as the checker parses it; else every declaration of the SDK
+    // would seem missing.
+    context.developerDirectory = XAStandInDeveloperDirectory(nullptr);
     return XAArgumentsAdaptedForLoadedClang(compilation.arguments, context);
 }

@@ -20,5 +20,6 @@ const std::string &XALinkedClangResourceDirectory();
 bool XALinkedClangAcceptsArguments(const std::vector<std::string> &arguments);
 
 // The compilation's arguments for a parse by the linked libclang: options it refuses left out, its builtin headers
-// and the compilation's working directory added.
+// and the compilation's working directory added, and the SDK stand-in of the developer directory the tool serves
+// (XAStandInDeveloperDirectory) in place of an SDK that does not exist.
 std::vector<std::string> XACompletionParseArguments(const XACompletionCompilation &compilation);

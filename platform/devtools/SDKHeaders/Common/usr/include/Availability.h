@@ -323,13 +323,16 @@
 #elif defined(__ENVIRONMENT_TV_OS_VERSION_MIN_REQUIRED__)
 #define __TV_OS_VERSION_MIN_REQUIRED __ENVIRONMENT_TV_OS_VERSION_MIN_REQUIRED__
 #define __TV_OS_VERSION_MAX_ALLOWED __TVOS_18_0
-/* For code that tests the iOS version only: tvOS began where iOS 9 was. */
+/* For code that tests the iOS version only: tvOS began where iOS 9 was, and its SDK is that of the iOS of the same
+   release (cocos2d tells iOS from macOS by whether __IPHONE_OS_VERSION_MAX_ALLOWED is defined). */
 #define __IPHONE_OS_VERSION_MIN_REQUIRED 90000
+#define __IPHONE_OS_VERSION_MAX_ALLOWED __IPHONE_18_0
 #elif defined(__ENVIRONMENT_WATCH_OS_VERSION_MIN_REQUIRED__)
 #define __WATCH_OS_VERSION_MIN_REQUIRED __ENVIRONMENT_WATCH_OS_VERSION_MIN_REQUIRED__
 #define __WATCH_OS_VERSION_MAX_ALLOWED __WATCHOS_11_0
 /* For code that tests the iOS version only, as on tvOS. */
 #define __IPHONE_OS_VERSION_MIN_REQUIRED 90000
+#define __IPHONE_OS_VERSION_MAX_ALLOWED __IPHONE_18_0
 #elif defined(__ENVIRONMENT_MAC_OS_X_VERSION_MIN_REQUIRED__)
 #define __MAC_OS_X_VERSION_MIN_REQUIRED __ENVIRONMENT_MAC_OS_X_VERSION_MIN_REQUIRED__
 #define __MAC_OS_X_VERSION_MAX_ALLOWED __MAC_15_0

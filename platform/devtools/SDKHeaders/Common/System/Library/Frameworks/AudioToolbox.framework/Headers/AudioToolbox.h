@@ -1,4 +1,5 @@
-/* AudioToolbox.h: audio units and their graphs, audio queues, audio files, system sounds and the music player. */
+/* AudioToolbox.h: audio units and their graphs, audio queues, audio files, system sounds and the music player; on
+   iOS and tvOS the audio session's C interface of earlier releases too. */
 #ifndef AudioToolbox_AudioToolbox_h
 #define AudioToolbox_AudioToolbox_h
 
@@ -13,5 +14,8 @@
 #include <AudioToolbox/ExtendedAudioFile.h>
 #include <AudioToolbox/AudioServices.h>
 #include <AudioToolbox/MusicPlayer.h>
+#if TARGET_OS_IPHONE && !TARGET_OS_WATCH
+#include <AudioToolbox/AudioSession.h>
+#endif
 
 #endif /* AudioToolbox_AudioToolbox_h */

@@ -62,6 +62,14 @@ CF_ENUM(AudioUnitPropertyID) {
     kAudioOutputUnitProperty_StartTimestampsAtZero = 2007
 };
 
+/* The properties of the voice-processing I/O unit: its echo cancellation switched off, its gain control and the
+   muting of its output. */
+CF_ENUM(AudioUnitPropertyID) {
+    kAUVoiceIOProperty_BypassVoiceProcessing = 2100,
+    kAUVoiceIOProperty_VoiceProcessingEnableAGC = 2101,
+    kAUVoiceIOProperty_MuteOutput = 2104
+};
+
 CF_ENUM(AudioUnitPropertyID) {
     kMusicDeviceProperty_InstrumentCount = 1000,
     kMusicDeviceProperty_BankName = 1007,

@@ -3,20 +3,12 @@
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UIPresentationController.h>
 #import <UIKit/UIBarButtonItem.h>
+#import <UIKit/UIPopoverSupport.h>
+#import <UIKit/UIPopoverBackgroundView.h>
 
 @class UIPopoverPresentationController, UIPopoverBackgroundView;
 
 NS_ASSUME_NONNULL_BEGIN
-
-typedef NS_OPTIONS(NSUInteger, UIPopoverArrowDirection) {
-    UIPopoverArrowDirectionUp = 1UL << 0,
-    UIPopoverArrowDirectionDown = 1UL << 1,
-    UIPopoverArrowDirectionLeft = 1UL << 2,
-    UIPopoverArrowDirectionRight = 1UL << 3,
-    UIPopoverArrowDirectionAny = UIPopoverArrowDirectionUp | UIPopoverArrowDirectionDown |
-                                 UIPopoverArrowDirectionLeft | UIPopoverArrowDirectionRight,
-    UIPopoverArrowDirectionUnknown = NSUIntegerMax
-};
 
 @protocol UIPopoverPresentationControllerDelegate <UIAdaptivePresentationControllerDelegate>
 @optional
