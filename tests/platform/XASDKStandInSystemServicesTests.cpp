@@ -322,6 +322,71 @@ BOOL TDFinishingCharge(void) {
     return finishing;
 }
 )TD"},
+        // The server side of an exception handler as the Mach interface generator writes it (a test framework's
+        // bad-instruction catcher): requests checked against their sizes, replies carrying an error code, the routine
+        // table of the subsystem, and a port-deleted notification among the messages it may see.
+        {"MachInterfaceGeneratorExceptionServer", onMac(), R"TD(
+#include <string.h>
+#include <mach/ndr.h>
+#include <mach/boolean.h>
+#include <mach/kern_return.h>
+#include <mach/notify.h>
+#include <mach/mach_types.h>
+#include <mach/message.h>
+#include <mach/mig_errors.h>
+#include <mach/port.h>
+#include <mach/std_types.h>
+#include <mach/mig.h>
+
+#define MIG_RETURN_ERROR(X, code) { ((mig_reply_error_t *)X)->RetCode = code; ((mig_reply_error_t *)X)->NDR = NDR_record; return; }
+
+#pragma pack(push, 4)
+typedef struct {
+    mach_msg_header_t Head;
+    mach_msg_body_t msgh_body;
+    mach_msg_port_descriptor_t thread;
+    NDR_record_t NDR;
+    mach_msg_type_number_t codeCnt;
+    int64_t code[2];
+} TDRequest;
+#pragma pack(pop)
+
+static kern_return_t TDCheck(TDRequest *request) {
+    if (!(request->Head.msgh_bits & MACH_MSGH_BITS_COMPLEX) || request->msgh_body.msgh_descriptor_count != 1 ||
+        request->thread.type != MACH_MSG_PORT_DESCRIPTOR) return MIG_TYPE_ERROR;
+    return request->Head.msgh_size < sizeof(TDRequest) - 16 ? MIG_BAD_ARGUMENTS : MACH_MSG_SUCCESS;
+}
+
+static void TDRaise(mach_msg_header_t *InHeadP, mach_msg_header_t *OutHeadP) {
+    kern_return_t check = TDCheck((TDRequest *)InHeadP);
+    if (check != MACH_MSG_SUCCESS) MIG_RETURN_ERROR(OutHeadP, check);
+    ((mig_reply_error_t *)OutHeadP)->NDR = NDR_record;
+}
+
+const struct TDSubsystem {
+    mig_server_routine_t server;
+    mach_msg_id_t start;
+    mach_msg_id_t end;
+    unsigned int maxsize;
+    vm_address_t reserved;
+    struct routine_descriptor routine[1];
+} TDSubsystemTable = {0, 2405, 2406, (mach_msg_size_t)sizeof(TDRequest), (vm_address_t)0,
+                      {{(mig_impl_routine_t)0, (mig_stub_routine_t)TDRaise, 6, 0, (routine_arg_descriptor_t)0,
+                        (mach_msg_size_t)sizeof(mig_reply_error_t)}}};
+
+boolean_t TDServer(mach_msg_header_t *InHeadP, mach_msg_header_t *OutHeadP) {
+    if (InHeadP->msgh_id == MACH_NOTIFY_PORT_DELETED) {
+        return ((mach_port_deleted_notification_t *)InHeadP)->not_port != MACH_PORT_NULL;
+    }
+    mig_routine_t routine = TDSubsystemTable.routine[InHeadP->msgh_id - 2405].stub_routine;
+    if (InHeadP->msgh_id != 2405 || routine == 0) {
+        ((mig_reply_error_t *)OutHeadP)->RetCode = MIG_BAD_ID;
+        return FALSE;
+    }
+    (*routine)(InHeadP, OutHeadP);
+    return TRUE;
+}
+)TD"},
         // A sensor reader that declares the HID event system's private client functions itself, with their private
         // types: the public header leaves them out, so nothing clashes.
         {"HIDEventSystemPrivateFunctionsDeclaredByTheProject", onMac(), R"TD(

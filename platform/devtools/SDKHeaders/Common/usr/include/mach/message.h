@@ -66,9 +66,29 @@ typedef struct {
 } mach_msg_ool_descriptor_t;
 
 typedef struct {
+    natural_t pad1;
+    mach_msg_size_t pad2;
+    unsigned int pad3 : 24;
+    mach_msg_descriptor_type_t type : 8;
+} mach_msg_type_descriptor_t;
+
+typedef struct {
     mach_msg_trailer_type_t msgh_trailer_type;
     mach_msg_trailer_size_t msgh_trailer_size;
 } mach_msg_trailer_t;
+
+typedef natural_t mach_msg_seqno_t;
+
+typedef struct {
+    unsigned int val[2];
+} security_token_t;
+
+typedef struct {
+    mach_msg_trailer_type_t msgh_trailer_type;
+    mach_msg_trailer_size_t msgh_trailer_size;
+    mach_msg_seqno_t msgh_seqno;
+    security_token_t msgh_sender;
+} mach_msg_format_0_trailer_t;
 
 typedef struct {
     unsigned int val[8];
