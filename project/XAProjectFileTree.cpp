@@ -94,6 +94,15 @@ void FileTreeWalk::addFile(const std::string &fileID, const XAValue &reference,
         const auto components = xa_pathComponents(*path);
         const bool inLproj = !components.empty() && xa_pathExtension(components.front()) == "lproj";
         resourcePath = inLproj ? *path : xa_lastPathComponent(*path);
+        // A reference that ends in "." or ".." (a folder reference "../../.." to the repository that holds the
+        // project) lands in a bundle under the name of the folder it reaches.
+        if ((*resourcePath == "." || *resourcePath == "..") && diskPath && diskPath->starts_with("/")) {
+            std::string reached = std::filesystem::path(*diskPath).lexically_normal().string();
+            while (reached.size() > 1 && reached.back() == '/') {
+                reached.pop_back();
+            }
+            resourcePath = xa_lastPathComponent(reached);
+        }
     }
     std::optional<std::string> fileGroupPath = groupPath;
     if (diskPath) {

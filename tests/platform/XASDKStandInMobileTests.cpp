@@ -255,6 +255,26 @@ void TDShowTitles(UITableView *tableView, NSArray<NSString *> *titles, TDTableMo
 }
 @end
 )"},
+        // A category that sets a button's font through the button's own font property of the first releases,
+        // keeping the size it had (Chameleon's UIButton+Chameleon).
+        {"ButtonFontOfTheFirstReleases", onIOS("8.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface UIButton (TDFonts)
+- (void)td_setFontName:(NSString *)name;
+@end
+
+@implementation UIButton (TDFonts)
+- (void)td_setFontName:(NSString *)name {
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+    self.font = [UIFont fontWithName:name size:self.font.pointSize];
+    self.lineBreakMode = NSLineBreakByTruncatingTail;
+    self.titleShadowOffset = CGSizeMake(0, -1);
+#pragma clang diagnostic pop
+}
+@end
+)"},
         {"ScaledFontsAndDynamicColors", onIOS("13.0"), R"(
 #import <UIKit/UIKit.h>
 

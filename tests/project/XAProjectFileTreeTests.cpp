@@ -169,3 +169,40 @@ TEST(XAProjectFileTree, ProjectWithoutRootObjectGivesEmptyMaps) {
     ASSERT_EQ(record.fileReferenceObjects.size(), 1u);
     EXPECT_EQ(record.fileReferenceObjects.at("F")->pathOnDisk(), std::nullopt);
 }
+
+TEST(XAProjectFileTree, ResourcePathsAreNamedAfterWhatTheReferenceReaches) {
+    struct Case {
+        const char *id;
+        const char *path;
+        const char *resourcePath;
+    } cases[] = {
+        {"F1", "Sounds/a.caf", "a.caf"},
+        {"F2", "en.lproj/Main.strings", "en.lproj/Main.strings"},
+        // A folder reference to the repository that holds the example project, and ones that end in "." or "..".
+        {"F3", "../..", "Library"},
+        {"F4", ".", "Example"},
+        {"F5", "Assets/..", "Example"},
+        {"F6", "../Shared/.", "Shared"},
+    };
+    XAValue::Array children;
+    XADictionary objects{{"ROOT", XAValue(XADictionary{{"isa", "PBXProject"}, {"mainGroup", "MAIN"}})}};
+    for (const auto &c : cases) {
+        children.emplace_back(c.id);
+        objects.set(c.id, XAValue(XADictionary{{"isa", "PBXFileReference"},
+                                               {"lastKnownFileType", "folder"},
+                                               {"path", c.path},
+                                               {"sourceTree", "<group>"}}));
+    }
+    objects.set("MAIN", XAValue(XADictionary{{"isa", "PBXGroup"}, {"children", XAValue(std::move(children))},
+                                             {"sourceTree", "<group>"}}));
+    auto unfilled = std::make_shared<XAProjectData>();
+    unfilled->xcodeprojPath = "/work/Library/Examples/Example/Example.xcodeproj";
+    unfilled->projectDict = std::make_shared<XAValue>(
+        XADictionary{{"objects", XAValue(std::move(objects))}, {"rootObject", "ROOT"}});
+    auto record = XABuildProjectFileTree(unfilled, [] { return std::optional<std::string>(); });
+    for (const auto &c : cases) {
+        auto found = record->fileReferenceObjects.find(c.id);
+        ASSERT_NE(found, record->fileReferenceObjects.end()) << c.path;
+        EXPECT_EQ(found->second->pathAsResource(), c.resourcePath) << c.path;
+    }
+}

@@ -5,6 +5,7 @@
 #import <UIKit/UIGeometry.h>
 #import <UIKit/UIButtonConfiguration.h>
 #import <UIKit/UIMenu.h>
+#import <UIKit/NSParagraphStyle.h>
 
 @class UIImage, UIFont, UIColor, UIImageView, UILabel;
 
@@ -98,6 +99,16 @@ typedef void (^UIButtonConfigurationUpdateHandler)(__kindof UIButton *button) AP
 - (CGRect)titleRectForContentRect:(CGRect)contentRect;
 - (CGRect)imageRectForContentRect:(CGRect)contentRect;
 
+@end
+
+// The button's own text attributes of the first releases, before its title label.
+@interface UIButton (UIButtonDeprecated)
+@property (nonatomic, strong) UIFont *font API_DEPRECATED("Specify an attributed title with a custom font", ios(2.0, 3.0))
+    API_UNAVAILABLE(tvos);
+@property (nonatomic) NSLineBreakMode lineBreakMode
+    API_DEPRECATED("Specify an attributed title with a customized paragraph style", ios(2.0, 3.0)) API_UNAVAILABLE(tvos);
+@property (nonatomic) CGSize titleShadowOffset
+    API_DEPRECATED("Specify an attributed title with a customized shadow style", ios(2.0, 3.0)) API_UNAVAILABLE(tvos);
 @end
 
 NS_ASSUME_NONNULL_END
