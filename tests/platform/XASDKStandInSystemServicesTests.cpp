@@ -383,6 +383,7 @@ boolean_t TDServer(mach_msg_header_t *InHeadP, mach_msg_header_t *OutHeadP) {
         ((mig_reply_error_t *)OutHeadP)->RetCode = MIG_BAD_ID;
         return FALSE;
     }
+    OutHeadP->msgh_reserved = 0;
     (*routine)(InHeadP, OutHeadP);
     return TRUE;
 }

@@ -44,6 +44,8 @@ typedef struct {
     mach_msg_id_t msgh_id;
 } mach_msg_header_t;
 
+#define msgh_reserved msgh_voucher_port
+
 typedef struct {
     mach_msg_size_t msgh_descriptor_count;
 } mach_msg_body_t;
