@@ -11,8 +11,12 @@
 
 namespace {
 
-// The name without a version at its end: "iphoneos18.0" gives "iphoneos".
+// The name without a version at its end: "iphoneos18.0" gives "iphoneos", and the universal SDK of Tiger's time,
+// "macosx10.4u", gives "macosx".
 std::string nameWithoutVersion(std::string name) {
+    if (name.size() > 1 && name.back() == 'u' && std::isdigit(static_cast<unsigned char>(name[name.size() - 2]))) {
+        name.pop_back();
+    }
     while (!name.empty() && (std::isdigit(static_cast<unsigned char>(name.back())) || name.back() == '.')) {
         name.pop_back();
     }

@@ -807,6 +807,20 @@ TEST(XcodebuildShowBuildSettingsTest, AnSDKTheDeveloperDirectoryLacksIsAWarningO
                    "Tool");
 }
 
+// A project of the PowerPC era names its SDK by the path it had then; the SDK's platform is still known by its name, so
+// the target builds for the platform's standard architecture in place of the retired ones it names.
+TEST(XcodebuildShowBuildSettingsTest, AnOldSDKsPathNamesItsPlatform) {
+    for (const std::string sdk : {"/Developer/SDKs/MacOSX10.4u.sdk", "/Developer/SDKs/MacOSX10.5.sdk", "macosx10.4u"}) {
+        TemporaryFolder folder;
+        writeToolProject(folder.path() + "/Tool.xcodeproj/project.pbxproj",
+                         "SDKROOT = \"" + sdk + "\"; ARCHS = (ppc, i386); ");
+        ShownSettings shown = showBuildSettings(folder.path(), {"-showBuildSettings"});
+        ASSERT_EQ(shown.results.exitStatus, 0) << sdk << ": " << standardError(shown.results);
+        expectSettings(shown.targets["Tool"],
+                       {{"PLATFORM_NAME", "macosx"}, {"ARCHS", "ppc i386"}, {"CURRENT_ARCH", "arm64"}}, sdk);
+    }
+}
+
 TEST(XcodebuildShowBuildSettingsTest, WatchTVAndVisionSDKsGiveTheirPlatformArchitecturesAndTriples) {
     struct Case {
         std::string sdk;
