@@ -2,9 +2,11 @@
 
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
+#include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "platform/devtools/XABuildSettingsResolver.h"
 #include "platform/devtools/XALocalSwiftPackages.h"
+#include "platform/devtools/XAStandInPlatforms.h"
 #include "platform/devtools/XAXcodebuildBuildCompiler.h"
 #include "project/XAPhaseBuildFiles.h"
 #include "project/XAProjectBuildPhase.h"
@@ -155,6 +157,11 @@ public:
             planInfoPlist();
         }
         planPackageModules();
+        for (const auto &phase : target_.buildPhases()) {
+            if (phase->phaseType() == XAProjectBuildPhaseTypeFrameworks) {
+                planXCFrameworks(*phase);
+            }
+        }
         for (const auto &phase : target_.buildPhases()) {
             if (XAIsHeadersBuildPhase(*phase)) {
                 planHeaders(*phase);
@@ -422,6 +429,97 @@ private:
             }
             std::error_code kind;
             if (entry->is_regular_file(kind) && isHeader(entry->path().string())) {
+                build_.frameworkLinks.emplace_back(
+                    destination + "/" + entry->path().lexically_relative(source).string(), entry->path().string());
+            }
+        }
+    }
+
+    // ---- XCFrameworks ----
+
+    // An XCFramework the target links is processed before anything of the target compiles: of the libraries its Info.plist lists,
+    // the one built for the target's platform (and variant: simulator, Mac Catalyst) is copied into the products
+    // folder, a framework as it is, a library with its headers copied into the products folder's include folder,
+    // which every compile line searches. Both are laid out as links, so that a dry run makes them visible too.
+    void planXCFrameworks(const XAProjectBuildPhase &phase) {
+        for (const XAPhaseBuildFile &buildFile : XAPhaseBuildFiles(phase)) {
+            const std::optional<std::string> path =
+                buildFile.file->pathOnDisk() ? std::optional<std::string>(absolutePath(*buildFile.file->pathOnDisk()))
+                                             : std::nullopt;
+            if (path && xa_pathExtension(*path) == "xcframework" && inputExists(*path)) {
+                planXCFramework(*path);
+            }
+        }
+    }
+
+    // The platform and variant an XCFramework names the target's platform with ("macos", "ios" and "simulator").
+    std::pair<std::string, std::string> xcframeworkPlatform() const {
+        if (setting("IS_MACCATALYST") == "YES") {
+            return {"ios", "maccatalyst"};
+        }
+        const std::string name = setting("PLATFORM_NAME");
+        for (const XAStandInPlatform &platform : XAStandInPlatforms()) {
+            if (platform.name == name) {
+                return {platform.tripleOS, platform.tripleSuffix == "-simulator" ? "simulator" : ""};
+            }
+        }
+        return {name.empty() ? "macos" : name, ""};
+    }
+
+    void planXCFramework(const std::string &path) {
+        const std::optional<XAValue> information = XAPropertyListFromFile(path + "/Info.plist", nullptr);
+        const XAValue *libraries = information ? information->get("AvailableLibraries") : nullptr;
+        if (!libraries || !libraries->array()) {
+            build_.warnings.push_back("The XCFramework '" + path + "' has no readable Info.plist and is not processed.");
+            return;
+        }
+        const auto [platform, variant] = xcframeworkPlatform();
+        for (const XAValue &library : *libraries->array()) {
+            const std::string *identifier = library.stringForKey("LibraryIdentifier");
+            const std::string *libraryPath = library.stringForKey("LibraryPath");
+            const std::string *supported = library.stringForKey("SupportedPlatform");
+            const std::string *supportedVariant = library.stringForKey("SupportedPlatformVariant");
+            if (!identifier || !libraryPath || !supported || *supported != platform ||
+                (supportedVariant ? *supportedVariant : std::string()) != variant) {
+                continue;
+            }
+            const std::string productsFolder = setting("BUILT_PRODUCTS_DIR");
+            const std::string source = path + "/" + *identifier + "/" + *libraryPath;
+            const std::string destination = productsFolder + "/" + xa_lastPathComponent(*libraryPath);
+            std::vector<std::string> command{"builtin-process-xcframework", "--xcframework", path, "--platform",
+                                             platform};
+            if (!variant.empty()) {
+                command.insert(command.end(), {"--environment", variant});
+            }
+            command.insert(command.end(), {"--target-path", productsFolder});
+            std::vector<std::string> header{"ProcessXCFramework", path, destination, platform};
+            if (!variant.empty()) {
+                header.back() += "-" + variant;
+            }
+            addStep(std::move(header), std::move(command));
+            if (xa_pathExtension(*libraryPath) == "framework") {
+                build_.frameworkLinks.emplace_back(destination, source);
+            } else if (const std::string *headers = library.stringForKey("HeadersPath")) {
+                linkFilesOfFolder(path + "/" + *identifier + "/" + *headers, productsFolder + "/include");
+            }
+            return;
+        }
+        build_.warnings.push_back("The XCFramework '" + path + "' holds no library for the platform " + platform +
+                                  (variant.empty() ? std::string() : "-" + variant) + ".");
+    }
+
+    // Every file below a folder (headers and module maps) as a link of its own under the destination folder.
+    void linkFilesOfFolder(const std::string &source, const std::string &destination) {
+        constexpr std::size_t kMostEntries = 10000;
+        std::error_code error;
+        std::size_t entries = 0;
+        for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (++entries > kMostEntries) {
+                return;
+            }
+            std::error_code kind;
+            if (entry->is_regular_file(kind)) {
                 build_.frameworkLinks.emplace_back(
                     destination + "/" + entry->path().lexically_relative(source).string(), entry->path().string());
             }

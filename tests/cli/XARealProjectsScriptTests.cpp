@@ -431,8 +431,8 @@ TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
 }
 
 // The report of the fixture's folder, checked without the SDK completion, when the app is built with ARC on or off and
-// its AppDelegate.m ends with `code`.
-std::string reportOfAppWithCode(bool arc, const std::string &code) {
+// its AppDelegate.m ends with `code`; with `header`, a header of the app's folder that no file imports holds it.
+std::string reportOfAppWithCode(bool arc, const std::string &code, const std::string &header = {}) {
     TemporaryFolder folder;
     copyModuleFramework(folder.path());
     if (!arc) {
@@ -440,6 +440,9 @@ std::string reportOfAppWithCode(bool arc, const std::string &code) {
                       "CLANG_ENABLE_OBJC_ARC = NO;");
     }
     std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << code;
+    if (!header.empty()) {
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppTester+Testing.h") << header;
+    }
     const XATaskResults results =
         checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
@@ -474,8 +477,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
 
 // With ARC a message that no visible @interface declares is an error without a note of where the class is declared;
 // when a file of the folder declares the class and the selector, inside a condition the build does not meet (a method
-// for the simulator in a device build), what is missing is the project's: the file's errors are the project's own
-// code. A selector no file of the project declares stays an SDK gap.
+// for the simulator in a device build), or a category of the class in a header the file does not import declares it,
+// what is missing is the project's: the file's errors are the project's own code. A selector no file of the project
+// declares stays an SDK gap.
 TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {
     struct Case {
         const char *sent;
@@ -485,6 +489,8 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
         {"acknowledgeAlert", kOneFileOfOwnCode},
         {"acknowledgeAlertWithIndex:1", kOneFileOfOwnCode},
         {"dismissAlert", "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+        {"resetForTesting", kOneFileOfOwnCode},
+        {"resetForTestingWithSeed:1", kOneFileOfOwnCode},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.sent);
@@ -494,7 +500,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
                                              "@implementation AppTester\n"
                                              "- (void)again { [self ") +
                                  testCase.sent + "]; }\n@end\n";
-        EXPECT_THAT(reportOfAppWithCode(true, code),
+        const std::string header = "@interface AppTester (Testing)\n- (void)resetForTesting;\n"
+                                   "- (void)resetForTestingWithSeed:(int)seed;\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code, header),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }

@@ -12,7 +12,8 @@
 // Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
 // nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
 // colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
-// the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink. Each case is a snippet written as such applications write
+// the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
+// client's visible invisibles through the layout manager's glyph properties. Each case is a snippet written as such applications write
 // it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1721,6 +1722,57 @@ NSArray<NSNumber *> *TDCipherSuites(void) {
               @(TLS_DHE_DSS_WITH_AES_128_CBC_SHA256), @(TLS_DHE_DSS_WITH_AES_256_CBC_SHA256),
               @(TLS_DHE_DSS_WITH_AES_128_CBC_SHA), @(TLS_DHE_DSS_WITH_AES_256_CBC_SHA),
               @(TLS_DHE_RSA_WITH_3DES_EDE_CBC_SHA), @(TLS_DHE_DSS_WITH_3DES_EDE_CBC_SHA) ];
+}
+)"},
+        // A Git client's diff view shows spaces and line breaks as visible glyphs: its layout manager is its own
+        // delegate and rewrites the glyphs and their properties; its command-line tool starts from the working folder.
+        {"InvisibleCharactersThroughGlyphPropertiesOfAGitClient", onMac("x86_64-apple-macosx10.13"), R"(
+#import <AppKit/AppKit.h>
+#include <sys/param.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+@interface TDLayoutManager : NSLayoutManager <NSLayoutManagerDelegate>
+@end
+
+@implementation TDLayoutManager
+- (instancetype)init {
+    if ((self = [super init])) {
+        self.delegate = self;
+    }
+    return self;
+}
+- (NSUInteger)layoutManager:(NSLayoutManager *)layoutManager shouldGenerateGlyphs:(const CGGlyph *)glyphs
+                 properties:(const NSGlyphProperty *)props characterIndexes:(const NSUInteger *)charIndexes
+                       font:(NSFont *)aFont forGlyphRange:(NSRange)glyphRange {
+    size_t propertySize = sizeof(NSGlyphProperty) * glyphRange.length;
+    NSGlyphProperty *properties = malloc(propertySize);
+    memcpy(properties, props, propertySize);
+    for (NSUInteger i = 0; i < glyphRange.length; ++i) {
+        if (properties[i] & NSGlyphPropertyControlCharacter) {
+            properties[i] = NSGlyphPropertyNull;
+        }
+    }
+    [self setGlyphs:glyphs properties:properties characterIndexes:charIndexes font:aFont forGlyphRange:glyphRange];
+    free(properties);
+    return glyphRange.length;
+}
+- (NSControlCharacterAction)layoutManager:(NSLayoutManager *)layoutManager
+                          shouldUseAction:(NSControlCharacterAction)action
+               forControlCharacterAtIndex:(NSUInteger)characterIndex {
+    if (layoutManager.showsInvisibleCharacters && (action & NSControlCharacterActionLineBreak)) {
+        [layoutManager setNotShownAttribute:NO
+                            forGlyphAtIndex:[layoutManager glyphIndexForCharacterAtIndex:characterIndex]];
+    }
+    return [layoutManager propertyForGlyphAtIndex:0] == NSGlyphPropertyElastic ? NSControlCharacterActionWhitespace
+                                                                              : action;
+}
+@end
+
+NSString *TDWorkingFolder(void) {
+    char buffer[MAXPATHLEN];
+    return [NSString stringWithUTF8String:getwd(buffer)];
 }
 )"},
     };

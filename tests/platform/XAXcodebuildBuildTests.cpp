@@ -1473,6 +1473,120 @@ TEST(XcodebuildSchemeBuildTest, StaticLibrariesOfTheWorkspaceLayOutTheirHeadersF
     EXPECT_EQ(copies.front()->argumentAtIndex(1), include + "/Store.h");
 }
 
+namespace {
+
+// An XCFramework's Info.plist entry for one library: its folder, the library (or framework) in it, its headers
+// folder if any, and the platform and variant it was built for.
+std::string xcframeworkLibrary(const std::string &identifier, const std::string &libraryPath,
+                               const std::string &headersPath, const std::string &platform,
+                               const std::string &variant) {
+    std::string entry = "<dict><key>LibraryIdentifier</key><string>" + identifier +
+                        "</string><key>LibraryPath</key><string>" + libraryPath + "</string>";
+    if (!headersPath.empty()) {
+        entry += "<key>HeadersPath</key><string>" + headersPath + "</string>";
+    }
+    entry += "<key>SupportedPlatform</key><string>" + platform + "</string>";
+    if (!variant.empty()) {
+        entry += "<key>SupportedPlatformVariant</key><string>" + variant + "</string>";
+    }
+    return entry + "</dict>";
+}
+
+void writeXCFramework(const std::string &path, const std::vector<std::string> &libraries) {
+    std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                        "<key>AvailableLibraries</key><array>";
+    for (const std::string &library : libraries) {
+        plist += library;
+    }
+    writeFile(path + "/Info.plist", plist + "</array><key>CFBundlePackageType</key><string>XFWK</string></dict>"
+                                            "</plist>\n");
+}
+
+} // namespace
+
+// The XCFrameworks a target links are processed for its platform before it compiles: a library's headers (and module
+// map) are laid out in the products folder's include folder, a framework in the products folder itself, where the
+// compile lines search; the libraries built for other platforms or for their simulators are left alone.
+TEST(XcodebuildBuildLogTest, XCFrameworksProvideTheLibraryOfTheTargetsPlatform) {
+    struct Platform {
+        const char *sdk;
+        const char *productsFolder;
+        const char *identifier;
+        const char *stepPlatform;
+    };
+    for (const Platform &platform :
+         {Platform{"macosx", "Debug", "macos-arm64_x86_64", "macos"},
+          Platform{"iphonesimulator", "Debug-iphonesimulator", "ios-arm64_x86_64-simulator", "ios-simulator"},
+          Platform{"iphoneos", "Debug-iphoneos", "ios-arm64", "ios"}}) {
+        SCOPED_TRACE(platform.sdk);
+        TemporaryFolder copy;
+        const std::string folder = copy.path() + "/MacApp";
+        fs::copy(sourceFolder("tests/fixtures/projects/MacApp"), folder, fs::copy_options::recursive);
+        const std::string git = folder + "/Vendor/libgit.xcframework";
+        writeXCFramework(git, {xcframeworkLibrary("ios-arm64", "libgit.a", "Headers", "ios", ""),
+                               xcframeworkLibrary("ios-arm64_x86_64-simulator", "libgit.a", "Headers", "ios",
+                                                  "simulator"),
+                               xcframeworkLibrary("macos-arm64_x86_64", "libgit.a", "Headers", "macos", "")});
+        for (const char *identifier : {"ios-arm64", "ios-arm64_x86_64-simulator", "macos-arm64_x86_64"}) {
+            writeFile(git + "/" + identifier + "/Headers/git.h", "int git(void);\n");
+            writeFile(git + "/" + identifier + "/Headers/git/sys/odb.h", "int odb(void);\n");
+            writeFile(git + "/" + identifier + "/Headers/module.modulemap", "module git { header \"git.h\" }\n");
+        }
+        const std::string kit = folder + "/Vendor/Kit.xcframework";
+        writeXCFramework(kit, {xcframeworkLibrary("ios-arm64", "Kit.framework", "", "ios", ""),
+                               xcframeworkLibrary("ios-arm64_x86_64-simulator", "Kit.framework", "", "ios",
+                                                  "simulator"),
+                               xcframeworkLibrary("macos-arm64_x86_64", "Kit.framework", "", "macos", "")});
+        for (const char *identifier : {"ios-arm64", "ios-arm64_x86_64-simulator", "macos-arm64_x86_64"}) {
+            writeFile(kit + "/" + identifier + "/Kit.framework/Headers/Kit.h", "int kit(void);\n");
+        }
+        editFile(folder + "/MacApp.xcodeproj/project.pbxproj",
+                 {{"/* Begin PBXFileReference section */\n",
+                   "/* Begin PBXFileReference section */\n"
+                   "\t\t2F00000000000000000000A1 = {isa = PBXFileReference; lastKnownFileType = wrapper.xcframework; "
+                   "path = Vendor/libgit.xcframework; sourceTree = \"<group>\"; };\n"
+                   "\t\t2F00000000000000000000A2 = {isa = PBXFileReference; lastKnownFileType = wrapper.xcframework; "
+                   "path = Vendor/Kit.xcframework; sourceTree = \"<group>\"; };\n"
+                   "\t\t2D00000000000000000000A1 = {isa = PBXBuildFile; fileRef = 2F00000000000000000000A1; };\n"
+                   "\t\t2D00000000000000000000A2 = {isa = PBXBuildFile; fileRef = 2F00000000000000000000A2; };\n"},
+                  {"\t\t\t\t2D0000000000000000000005 /* Cocoa.framework in Frameworks */,\n",
+                   "\t\t\t\t2D0000000000000000000005 /* Cocoa.framework in Frameworks */,\n"
+                   "\t\t\t\t2D00000000000000000000A1,\n\t\t\t\t2D00000000000000000000A2,\n"},
+                  {"\t\t\t\t2F0000000000000000000009 /* Cocoa.framework */,\n",
+                   "\t\t\t\t2F0000000000000000000009 /* Cocoa.framework */,\n"
+                   "\t\t\t\t2F00000000000000000000A1,\n\t\t\t\t2F00000000000000000000A2,\n"},
+                  {"SDKROOT = macosx;", std::string("SDKROOT = ") + platform.sdk + ";"}});
+        ProductsFolder products;
+        BuildRun run =
+            runBuild(projectRequest(folder + "/MacApp.xcodeproj", {"MacApp"}, "Debug", true), products, folder);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        const std::string built = products.symroot() + "/" + platform.productsFolder;
+        const std::vector<std::pair<std::string, std::string>> links = {
+            {built + "/include/git.h", git + "/" + platform.identifier + "/Headers/git.h"},
+            {built + "/include/git/sys/odb.h", git + "/" + platform.identifier + "/Headers/git/sys/odb.h"},
+            {built + "/include/module.modulemap", git + "/" + platform.identifier + "/Headers/module.modulemap"},
+            {built + "/Kit.framework", kit + "/" + platform.identifier + "/Kit.framework"}};
+        for (const auto &[path, source] : links) {
+            ASSERT_TRUE(fs::is_symlink(path)) << path;
+            EXPECT_EQ(fs::read_symlink(path).string(), source);
+        }
+        EXPECT_FALSE(fs::exists(built + "/libgit.a"));
+        const std::vector<const XABuildStep *> steps = stepsNamed(run.stepsOf("MacApp", "MacApp"), "ProcessXCFramework");
+        ASSERT_EQ(steps.size(), 2u) << run.output.standardOutput;
+        EXPECT_EQ(steps.front()->argumentAtIndex(0), git);
+        EXPECT_EQ(steps.front()->argumentAtIndex(1), built + "/libgit.a");
+        EXPECT_EQ(steps.front()->argumentAtIndex(2), platform.stepPlatform);
+        EXPECT_EQ(steps.back()->argumentAtIndex(1), built + "/Kit.framework");
+        const std::vector<std::string> line = toolLine(*steps.front(), "builtin-process-xcframework");
+        EXPECT_TRUE(containsSequence(line, {"--target-path", built})) << joined(line);
+        const XABuildStep *compile = stepWithInput(run.stepsOf("MacApp", "MacApp"), "CompileC",
+                                                   folder + "/MacApp/main.m");
+        ASSERT_NE(compile, nullptr);
+        EXPECT_LT(indexOf(run.stepsOf("MacApp", "MacApp"), steps.back()),
+                  indexOf(run.stepsOf("MacApp", "MacApp"), compile));
+    }
+}
+
 // Shared schemes, then the user's own, then one for each target of a project that has no scheme of its own (iOSApp's
 // two; Library's target already has a scheme of its name).
 TEST(XcodebuildListTest, WorkspaceListsSharedSchemesThenTheUsersOwn) {

@@ -63,6 +63,7 @@ int faccessat(int fd, const char *path, int mode, int flags);
 int chdir(const char *path);
 int fchdir(int fd);
 char *getcwd(char *buffer, size_t size);
+char *getwd(char *buffer); /* getcwd without a size, kept for old programs */
 int rmdir(const char *path);
 int unlink(const char *path);
 int unlinkat(int fd, const char *path, int flags);

@@ -13,6 +13,22 @@ NS_ASSUME_NONNULL_BEGIN
 
 typedef unsigned int NSGlyph;
 
+typedef NS_OPTIONS(NSInteger, NSGlyphProperty) {
+    NSGlyphPropertyNull = (1 << 0),
+    NSGlyphPropertyControlCharacter = (1 << 1),
+    NSGlyphPropertyElastic = (1 << 2),
+    NSGlyphPropertyNonBaseCharacter = (1 << 3)
+} API_AVAILABLE(macos(10.11));
+
+typedef NS_OPTIONS(NSInteger, NSControlCharacterAction) {
+    NSControlCharacterActionZeroAdvancement = (1 << 0),
+    NSControlCharacterActionWhitespace = (1 << 1),
+    NSControlCharacterActionHorizontalTab = (1 << 2),
+    NSControlCharacterActionLineBreak = (1 << 3),
+    NSControlCharacterActionParagraphBreak = (1 << 4),
+    NSControlCharacterActionContainerBreak = (1 << 5)
+} API_AVAILABLE(macos(10.11));
+
 @interface NSLayoutManager : NSObject <NSSecureCoding>
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
 @property (strong) NSGlyphGenerator *glyphGenerator;
@@ -86,6 +102,18 @@ typedef unsigned int NSGlyph;
     API_DEPRECATED("Use -getGlyphsInRange:glyphs:properties:characterIndexes:bidiLevels: instead", macos(10.0, 10.11));
 - (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex isValidIndex:(nullable BOOL *)isValidIndex API_AVAILABLE(macos(10.11));
 - (CGGlyph)CGGlyphAtIndex:(NSUInteger)glyphIndex API_AVAILABLE(macos(10.11));
+- (NSGlyphProperty)propertyForGlyphAtIndex:(NSUInteger)glyphIndex API_AVAILABLE(macos(10.5));
+- (NSUInteger)getGlyphsInRange:(NSRange)glyphRange
+                        glyphs:(nullable CGGlyph *)glyphBuffer
+                    properties:(nullable NSGlyphProperty *)props
+              characterIndexes:(nullable NSUInteger *)charIndexBuffer
+                    bidiLevels:(nullable unsigned char *)bidiLevelBuffer API_AVAILABLE(macos(10.5));
+/* The glyphs a glyph generator made, with their properties, for the characters they show. */
+- (void)setGlyphs:(const CGGlyph *)glyphs
+          properties:(const NSGlyphProperty *)props
+    characterIndexes:(const NSUInteger *)charIndexes
+                font:(NSFont *)aFont
+       forGlyphRange:(NSRange)glyphRange API_AVAILABLE(macos(10.11));
 /* The layout a typesetter sets: the container and line fragments of glyphs, their locations and attributes. */
 - (void)setTextContainer:(NSTextContainer *)container forGlyphRange:(NSRange)glyphRange;
 - (void)setLineFragmentRect:(NSRect)fragmentRect forGlyphRange:(NSRange)glyphRange usedRect:(NSRect)usedRect;
@@ -146,6 +174,15 @@ typedef unsigned int NSGlyph;
 
 @protocol NSLayoutManagerDelegate <NSObject>
 @optional
+- (NSUInteger)layoutManager:(NSLayoutManager *)layoutManager
+       shouldGenerateGlyphs:(const CGGlyph *)glyphs
+                 properties:(const NSGlyphProperty *)props
+           characterIndexes:(const NSUInteger *)charIndexes
+                       font:(NSFont *)aFont
+              forGlyphRange:(NSRange)glyphRange API_AVAILABLE(macos(10.11));
+- (NSControlCharacterAction)layoutManager:(NSLayoutManager *)layoutManager
+                          shouldUseAction:(NSControlCharacterAction)action
+               forControlCharacterAtIndex:(NSUInteger)charIndex API_AVAILABLE(macos(10.11));
 - (void)layoutManagerDidInvalidateLayout:(NSLayoutManager *)sender;
 - (void)layoutManager:(NSLayoutManager *)layoutManager
     didCompleteLayoutForTextContainer:(nullable NSTextContainer *)textContainer
