@@ -2077,6 +2077,24 @@ NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
 }
 @end
 )"},
+        // A settings pane lists durations and puts buttons to add and remove one on the Touch Bar, with the bar's own
+        // template images.
+        {"TouchBarButtonsToAddAndRemoveRows", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDDurationSettingsViewController : NSViewController
+@property (nonatomic) NSButton *touchBarAddDurationButton;
+@property (nonatomic) NSButton *touchBarRemoveDurationButton;
+@end
+
+@implementation TDDurationSettingsViewController
+- (void)configureTouchBarButtons {
+    self.touchBarAddDurationButton.image = [NSImage imageNamed:NSImageNameTouchBarAddTemplate];
+    self.touchBarRemoveDurationButton.image = [NSImage imageNamed:NSImageNameTouchBarRemoveTemplate];
+    self.touchBarRemoveDurationButton.enabled = NO;
+}
+@end
+)"},
     };
     return cases;
 }

@@ -1119,6 +1119,25 @@ OSStatus TDRunPrivileged(NSString *service, NSString *account, NSString **passwo
     return status == errSecInteractionNotAllowed ? errSecAuthFailed : status;
 }
 )"},
+        // A database client keeps its passwords readable by itself and its SSH helper: the access list of trusted
+        // applications is made by a function whose header is audited for implicit bridging, so ARC code passes it
+        // Foundation objects with plain casts.
+        {"KeychainAccessListsOfTrustedApplications", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+SecAccessRef TDCreateAccess(NSString *name, NSString *helperPath) {
+    SecTrustedApplicationRef application = NULL, helper = NULL;
+    SecAccessRef access = NULL;
+    if (SecTrustedApplicationCreateFromPath(NULL, &application) != noErr ||
+        SecTrustedApplicationCreateFromPath(helperPath.UTF8String, &helper) != noErr) return NULL;
+    NSArray *trustedApps = @[ (__bridge id)application, (__bridge id)helper ];
+    OSStatus status = SecAccessCreate((CFStringRef)name, (CFArrayRef)trustedApps, &access);
+    CFRelease(application);
+    CFRelease(helper);
+    return status == noErr ? access : NULL;
+}
+)"},
         {"CodeSigning", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/CodeSigning.h>

@@ -120,6 +120,7 @@ APPKIT_EXTERN NSImageName const NSImageNameTouchBarQuickLookTemplate;
 APPKIT_EXTERN NSImageName const NSImageNameTouchBarRecordStartTemplate;
 APPKIT_EXTERN NSImageName const NSImageNameTouchBarRecordStopTemplate;
 APPKIT_EXTERN NSImageName const NSImageNameTouchBarRefreshTemplate;
+APPKIT_EXTERN NSImageName const NSImageNameTouchBarRemoveTemplate;
 APPKIT_EXTERN NSImageName const NSImageNameTouchBarRewindTemplate;
 APPKIT_EXTERN NSImageName const NSImageNameTouchBarRotateLeftTemplate;
 APPKIT_EXTERN NSImageName const NSImageNameTouchBarRotateRightTemplate;

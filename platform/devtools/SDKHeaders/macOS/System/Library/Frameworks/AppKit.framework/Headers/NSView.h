@@ -58,6 +58,10 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
     NSViewLayerContentsRedrawCrossfade API_AVAILABLE(macos(10.9)) = 4
 } API_AVAILABLE(macos(10.6));
 
+/* The tags of the tracking and tool-tip rectangles a view adds. */
+typedef NSInteger NSTrackingRectTag;
+typedef NSInteger NSToolTipTag;
+
 @interface NSView : NSResponder <NSAnimatablePropertyContainer, NSUserInterfaceItemIdentification, NSDraggingDestination, NSAppearanceCustomization>
 
 - (instancetype)initWithFrame:(NSRect)frameRect NS_DESIGNATED_INITIALIZER;
@@ -156,6 +160,11 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 - (BOOL)shouldDelayWindowOrderingForEvent:(NSEvent *)event;
 - (void)discardCursorRects;
 - (void)resetCursorRects;
+- (NSTrackingRectTag)addTrackingRect:(NSRect)rect owner:(id)owner userData:(nullable void *)data assumeInside:(BOOL)flag;
+- (void)removeTrackingRect:(NSTrackingRectTag)tag;
+- (NSToolTipTag)addToolTipRect:(NSRect)rect owner:(id)owner userData:(nullable void *)data;
+- (void)removeToolTip:(NSToolTipTag)tag;
+- (void)removeAllToolTips;
 - (NSLayoutPriority)contentHuggingPriorityForOrientation:(NSLayoutConstraintOrientation)orientation
     API_AVAILABLE(macos(10.7));
 - (void)setContentHuggingPriority:(NSLayoutPriority)priority
@@ -220,9 +229,6 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 @property (nullable, readonly, assign) NSView *previousKeyView;
 @property (nullable, readonly, assign) NSView *nextValidKeyView;
 @end
-
-typedef NSInteger NSTrackingRectTag;
-typedef NSInteger NSToolTipTag;
 
 @protocol NSViewToolTipOwner <NSObject>
 - (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
@@ -310,11 +316,6 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
 + (nullable NSMenu *)defaultMenu;
 - (void)willOpenMenu:(NSMenu *)menu withEvent:(NSEvent *)event API_AVAILABLE(macos(10.11));
 - (void)didCloseMenu:(NSMenu *)menu withEvent:(nullable NSEvent *)event API_AVAILABLE(macos(10.11));
-- (NSTrackingRectTag)addTrackingRect:(NSRect)rect owner:(id)owner userData:(nullable void *)data assumeInside:(BOOL)flag;
-- (void)removeTrackingRect:(NSTrackingRectTag)tag;
-- (NSToolTipTag)addToolTipRect:(NSRect)rect owner:(id)owner userData:(nullable void *)data;
-- (void)removeToolTip:(NSToolTipTag)tag;
-- (void)removeAllToolTips;
 - (BOOL)enterFullScreenMode:(NSScreen *)screen
                 withOptions:(nullable NSDictionary<NSViewFullScreenModeOptionKey, id> *)options API_AVAILABLE(macos(10.5));
 - (void)exitFullScreenModeWithOptions:(nullable NSDictionary<NSViewFullScreenModeOptionKey, id> *)options

@@ -5,6 +5,7 @@
 #include <Security/SecBase.h>
 
 CF_ASSUME_NONNULL_BEGIN
+CF_IMPLICIT_BRIDGING_ENABLED
 CF_EXTERN_C_BEGIN
 
 CFTypeID SecAccessGetTypeID(void) API_AVAILABLE(macos(10.0));
@@ -17,6 +18,7 @@ CFArrayRef _Nullable SecAccessCopyMatchingACLList(SecAccessRef accessRef, CFType
     API_DEPRECATED("use kSecAttrAccessible", macos(10.7, 10.10));
 
 CF_EXTERN_C_END
+CF_IMPLICIT_BRIDGING_DISABLED
 CF_ASSUME_NONNULL_END
 
 #endif /* _SECURITY_SECACCESS_H_ */
