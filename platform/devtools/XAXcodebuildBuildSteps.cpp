@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -416,6 +417,12 @@ private:
     // map names) is laid out as links to each of its headers, in folders of their own: a link to the folder itself
     // would let a later phase that copies into it write into the project.
     void linkHeadersOfFolder(const std::string &source, const std::string &destination) {
+        linkFilesOfFolder(source, destination, [](const std::string &path) { return isHeader(path); });
+    }
+
+    // Every file below a folder that `wanted` accepts, as a link of its own under the destination folder.
+    void linkFilesOfFolder(const std::string &source, const std::string &destination,
+                           const std::function<bool(const std::string &)> &wanted) {
         constexpr std::size_t kMostEntries = 10000; // a folder of resources is no folder of headers
         std::error_code error;
         if (!fs::is_directory(source, error)) {
@@ -428,7 +435,7 @@ private:
                 return;
             }
             std::error_code kind;
-            if (entry->is_regular_file(kind) && isHeader(entry->path().string())) {
+            if (entry->is_regular_file(kind) && wanted(entry->path().string())) {
                 build_.frameworkLinks.emplace_back(
                     destination + "/" + entry->path().lexically_relative(source).string(), entry->path().string());
             }
@@ -437,10 +444,10 @@ private:
 
     // ---- XCFrameworks ----
 
-    // An XCFramework the target links is processed before anything of the target compiles: of the libraries its Info.plist lists,
-    // the one built for the target's platform (and variant: simulator, Mac Catalyst) is copied into the products
-    // folder, a framework as it is, a library with its headers copied into the products folder's include folder,
-    // which every compile line searches. Both are laid out as links, so that a dry run makes them visible too.
+    // An XCFramework the target links is processed before anything of the target compiles: of the libraries its
+    // Info.plist lists, the one built for the target's platform (and variant: simulator, Mac Catalyst) is copied into
+    // the products folder, a framework as it is, a library with its headers copied into the products folder's include
+    // folder, which every compile line searches. Both are laid out as links, so that a dry run makes them visible too.
     void planXCFrameworks(const XAProjectBuildPhase &phase) {
         for (const XAPhaseBuildFile &buildFile : XAPhaseBuildFiles(phase)) {
             const std::optional<std::string> path =
@@ -470,7 +477,8 @@ private:
         const std::optional<XAValue> information = XAPropertyListFromFile(path + "/Info.plist", nullptr);
         const XAValue *libraries = information ? information->get("AvailableLibraries") : nullptr;
         if (!libraries || !libraries->array()) {
-            build_.warnings.push_back("The XCFramework '" + path + "' has no readable Info.plist and is not processed.");
+            build_.warnings.push_back("The XCFramework '" + path +
+                                      "' has no readable Info.plist and is not processed.");
             return;
         }
         const auto [platform, variant] = xcframeworkPlatform();
@@ -500,30 +508,13 @@ private:
             if (xa_pathExtension(*libraryPath) == "framework") {
                 build_.frameworkLinks.emplace_back(destination, source);
             } else if (const std::string *headers = library.stringForKey("HeadersPath")) {
-                linkFilesOfFolder(path + "/" + *identifier + "/" + *headers, productsFolder + "/include");
+                linkFilesOfFolder(path + "/" + *identifier + "/" + *headers, productsFolder + "/include",
+                                  [](const std::string &) { return true; }); // headers and module maps
             }
             return;
         }
         build_.warnings.push_back("The XCFramework '" + path + "' holds no library for the platform " + platform +
                                   (variant.empty() ? std::string() : "-" + variant) + ".");
-    }
-
-    // Every file below a folder (headers and module maps) as a link of its own under the destination folder.
-    void linkFilesOfFolder(const std::string &source, const std::string &destination) {
-        constexpr std::size_t kMostEntries = 10000;
-        std::error_code error;
-        std::size_t entries = 0;
-        for (fs::recursive_directory_iterator entry(source, error), end; !error && entry != end;
-             entry.increment(error)) {
-            if (++entries > kMostEntries) {
-                return;
-            }
-            std::error_code kind;
-            if (entry->is_regular_file(kind)) {
-                build_.frameworkLinks.emplace_back(
-                    destination + "/" + entry->path().lexically_relative(source).string(), entry->path().string());
-            }
-        }
     }
 
     // The folder a Copy Files phase copies into: its destination (dstSubfolderSpec) and its subpath; none for a phase
