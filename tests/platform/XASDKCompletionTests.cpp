@@ -896,12 +896,12 @@ TEST(SDKCompletionTest, ClassesThatAFrameworkWithSwiftSourcesOnlyNamesAreNeverDe
         }
         ParseSettings settings = macSettings();
         settings.extraArguments = {"-F" + frameworks.path()};
-        CompletedTarget target({{"Spec.m", "#import <Matching/Matching.h>\n"
+        CompletedTarget target({{"Checks.m", "#import <Matching/Matching.h>\n"
                                            "void check(id value) { [MTExpect(value) toEqual:@1]; }\n"}},
                                &settings);
         const std::string header = target.header();
         EXPECT_EQ(header.find("- (id)toEqual:(id)a0;") != std::string::npos, !swift) << header;
-        EXPECT_EQ(target.errors("Spec.m").empty(), !swift) << joined(target.errors("Spec.m")) << header;
+        EXPECT_EQ(target.errors("Checks.m").empty(), !swift) << joined(target.errors("Checks.m")) << header;
     }
 }
 
