@@ -96,12 +96,8 @@ void FileTreeWalk::addFile(const std::string &fileID, const XAValue &reference,
         resourcePath = inLproj ? *path : xa_lastPathComponent(*path);
         // A reference that ends in "." or ".." (a folder reference "../../.." to the repository that holds the
         // project) lands in a bundle under the name of the folder it reaches.
-        if ((*resourcePath == "." || *resourcePath == "..") && diskPath && diskPath->starts_with("/")) {
-            std::string reached = std::filesystem::path(*diskPath).lexically_normal().string();
-            while (reached.size() > 1 && reached.back() == '/') {
-                reached.pop_back();
-            }
-            resourcePath = xa_lastPathComponent(reached);
+        if ((*resourcePath == "." || *resourcePath == "..") && diskPath && xa_isAbsolutePath(*diskPath)) {
+            resourcePath = xa_lastPathComponent(xa_stringByStandardizingPath(*diskPath));
         }
     }
     std::optional<std::string> fileGroupPath = groupPath;

@@ -113,6 +113,24 @@ void replaceInFile(const std::string &path, const std::string &from, const std::
     std::ofstream(path, std::ios::trunc) << text;
 }
 
+// A framework bundled in the fixture's Vendor folder, found through the app's framework search path and imported by its
+// main.m: its umbrella header holds `header`. The framework's folder.
+std::string bundleVendorFramework(const std::string &folder, const std::string &name, const std::string &header) {
+    const std::string root = folder + "/ModuleFramework";
+    const std::string framework = root + "/Vendor/" + name + ".framework";
+    std::filesystem::create_directories(framework + "/Headers");
+    std::filesystem::create_directories(framework + "/Modules");
+    std::ofstream(framework + "/Headers/" + name + ".h") << header;
+    std::ofstream(framework + "/Modules/module.modulemap")
+        << "framework module " << name << " {\n  umbrella header \"" << name << ".h\"\n  export *\n}\n";
+    replaceInFile(root + "/App.xcodeproj/project.pbxproj",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {",
+                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
+                  "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
+    std::ofstream(root + "/App/main.m", std::ios::app) << "\n@import " << name << ";\n";
+    return framework;
+}
+
 // A file the compiler cannot parse at all (here its flags name a second input, so there is no one compilation to parse)
 // fails as one with errors, though it has no error of its own to show. (The prefix header is not precompiled, which
 // would fail the whole target.)
@@ -391,18 +409,8 @@ TEST(XARealProjectsScriptTest, CountsAHeaderThatAHeaderOfADependencyMissesAsAMis
 TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissingDependency) {
     TemporaryFolder folder;
     copyModuleFramework(folder.path());
-    const std::string framework = folder.path() + "/ModuleFramework/Vendor/Broken.framework";
-    std::filesystem::create_directories(framework + "/Headers");
-    std::filesystem::create_directories(framework + "/Modules");
-    std::ofstream(framework + "/Headers/Broken.h")
-        << "#import <Foundation/Foundation.h>\n#import \"BrokenMissingPart.h\"\n";
-    std::ofstream(framework + "/Modules/module.modulemap")
-        << "framework module Broken {\n  umbrella header \"Broken.h\"\n  export *\n}\n";
-    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
-                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {",
-                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
-                  "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
-    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n@import Broken;\n";
+    bundleVendorFramework(folder.path(), "Broken",
+                          "#import <Foundation/Foundation.h>\n#import \"BrokenMissingPart.h\"\n");
     // A project folder without its project file, beside them, is named once and read for nothing.
     std::filesystem::create_directories(folder.path() + "/ModuleFramework/Unfinished.xcodeproj");
     const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
@@ -819,16 +827,9 @@ TEST(XARealProjectsScriptTest, CountsAMessageToASwiftClassOfAFrameworkAsAMissing
         const std::string root = folder.path() + "/ModuleFramework";
         const char *const declaration = "\n@class KitCounter;\nFOUNDATION_EXPORT KitCounter *KitMakeCounter(void);\n";
         if (testCase.bundled) {
-            const std::string framework = root + "/Vendor/Counting.framework";
+            const std::string framework = bundleVendorFramework(
+                folder.path(), "Counting", std::string("#import <Foundation/Foundation.h>") + declaration);
             std::filesystem::create_directories(framework + "/Modules/Counting.swiftmodule");
-            std::ofstream(framework + "/Headers/Counting.h") << "#import <Foundation/Foundation.h>" << declaration;
-            std::ofstream(framework + "/Modules/module.modulemap")
-                << "framework module Counting {\n  umbrella header \"Counting.h\"\n  export *\n}\n";
-            replaceInFile(root + "/App.xcodeproj/project.pbxproj",
-                          "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {",
-                          "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; buildSettings = {"
-                          "FRAMEWORK_SEARCH_PATHS = \"$(PROJECT_DIR)/Vendor\"; ");
-            std::ofstream(root + "/App/main.m", std::ios::app) << "\n@import Counting;\n";
         } else {
             const std::string project = root + "/Kit/Kit.xcodeproj/project.pbxproj";
             replaceInFile(

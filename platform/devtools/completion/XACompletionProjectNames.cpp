@@ -514,29 +514,24 @@ void addHeadersOfFrameworks(const std::vector<std::string> &frameworkFolders, st
     }
 }
 
-// The classes that the headers of the frameworks in the folders whose module Swift sources make in part (which have a
-// Modules/<Name>.swiftmodule) name with @class: most are the framework's Swift classes, whose interface the Swift
-// compiler generates; they are the framework's, never the SDK's to complete.
-void addSwiftClassesOfFrameworks(const std::vector<std::string> &frameworkFolders, std::set<std::string> &names) {
+// The headers of the frameworks in the folders whose module Swift sources make in part (which have a
+// Modules/<Name>.swiftmodule). The classes they name with @class are mostly the framework's Swift classes, whose
+// interface the Swift compiler generates: they are the framework's, never the SDK's to complete.
+std::set<std::string> headersOfSwiftFrameworks(const std::vector<std::string> &frameworkFolders) {
+    std::set<std::string> headers;
     for (const std::string &folder : frameworkFolders) {
         std::error_code error;
         for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
             const std::filesystem::path &framework = entry.path();
-            if (framework.extension() != ".framework" ||
-                !std::filesystem::is_directory(framework / "Modules" / (framework.stem().string() + ".swiftmodule"),
-                                               error)) {
-                continue;
-            }
-            std::set<std::string> headers;
-            addHeadersOfFolder(framework / "Headers", headers);
-            addHeadersOfFolder(framework / "PrivateHeaders", headers);
-            for (const std::string &header : headers) {
-                const std::set<std::string> named =
-                    XAClassesForwardDeclaredInHeaderText(XAContentsOfFile(header, nullptr).value_or(""));
-                names.insert(named.begin(), named.end());
+            if (framework.extension() == ".framework" &&
+                std::filesystem::is_directory(framework / "Modules" / (framework.stem().string() + ".swiftmodule"),
+                                              error)) {
+                addHeadersOfFolder(framework / "Headers", headers);
+                addHeadersOfFolder(framework / "PrivateHeaders", headers);
             }
         }
     }
+    return headers;
 }
 
 bool outsideDeveloperRoot(const std::string &path, const std::string &developerRoot) {
@@ -644,12 +639,16 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     }
     const std::vector<std::string> frameworkFolders = XAProjectFrameworkFolders(compilations, developerRoot);
     addHeadersOfFrameworks(frameworkFolders, headers);
+    const std::set<std::string> swiftFrameworkHeaders = headersOfSwiftFrameworks(frameworkFolders);
     std::set<std::string> names;
-    addSwiftClassesOfFrameworks(frameworkFolders, names);
     for (const std::string &header : headers) {
         if (std::optional<std::string> text = XAContentsOfFile(header, nullptr)) {
             const std::set<std::string> declared = XANamesDeclaredInHeaderText(*text);
             names.insert(declared.begin(), declared.end());
+            if (swiftFrameworkHeaders.contains(header)) {
+                const std::set<std::string> named = XAClassesForwardDeclaredInHeaderText(*text);
+                names.insert(named.begin(), named.end());
+            }
         }
     }
     return names;
