@@ -121,10 +121,19 @@ protected:
 
     // Copies a fixture project folder into the scratch folder, for tests that change it; returns the copy's folder.
     std::string copiedFixture(const std::string &name) {
-        const std::string destination = scratch_ / ("projects/" + name);
+        return copiedFolder(TESSARY_FIXTURES_DIR "/projects/" + name);
+    }
+
+    // A copy of the example project, for tests that run on its cached build log: within the repository, the log is
+    // discarded whenever another test writes a header anywhere in the repository's folder (its build folder included).
+    std::string copiedExampleXcodeproj() {
+        return copiedFolder(TESSARY_SOURCE_DIR "/examples/TessaryDemo") + "/TessaryDemo.xcodeproj";
+    }
+
+    std::string copiedFolder(const std::string &source) {
+        const std::string destination = scratch_ / ("projects/" + xa_lastPathComponent(source));
         std::filesystem::create_directories(destination);
-        std::filesystem::copy(TESSARY_FIXTURES_DIR "/projects/" + name, destination,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(source, destination, std::filesystem::copy_options::recursive);
         return destination;
     }
 

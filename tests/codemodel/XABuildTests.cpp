@@ -252,7 +252,7 @@ TEST_F(XABuildEndToEndTest, AFullBuildCopiesTheFrameworksPublicAndPrivateHeaders
 // ---- The cached log ----
 
 TEST_F(XABuildEndToEndTest, ASecondRunTakesTheCachedLogAndRunsNoXcodebuild) {
-    auto project = loadedProject(kIOSAppXcodeproj);
+    auto project = loadedProject(copiedFixture("iOSApp") + "/iOSApp.xcodeproj");
     auto first = build(project, "iOSApp", "Debug");
     XAProgressRecorder firstRecorder;
     ASSERT_TRUE(first->processBuildWithPermissionToProcessPCHs(false, firstRecorder.handler()));
@@ -279,7 +279,7 @@ TEST_F(XABuildEndToEndTest, ASecondRunTakesTheCachedLogAndRunsNoXcodebuild) {
 // the sources parse with it as they did after the first run; once the module caches are cleared, the header is made
 // again.
 TEST_F(XABuildEndToEndTest, ACachedRunReusesAPrefixHeaderWithModulesUntilTheModulesAreCleared) {
-    auto project = loadedProject(kXAExampleXcodeproj);
+    auto project = loadedProject(copiedExampleXcodeproj());
     ASSERT_TRUE(build(project, "TessaryDemo", "Debug")->processBuildWithPermissionToProcessPCHs(true, nullptr));
 
     auto second = build(project, "TessaryDemo", "Debug");
