@@ -1,10 +1,13 @@
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
+#include "platform/devtools/XAGeneratedInfoPlist.h"
+
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "platform/devtools/XABuildSettingsResolver.h"
+#include "platform/devtools/XAGeneratedInfoPlist.h"
 #include "platform/devtools/XALocalSwiftPackages.h"
 #include "platform/devtools/XAStandInPlatforms.h"
 #include "platform/devtools/XAXcodebuildBuildCompiler.h"
@@ -313,10 +316,10 @@ private:
 
     void planInfoPlist() {
         const std::string infoPlist = setting("INFOPLIST_FILE");
-        if (!isBundle() || infoPlist.empty()) {
+        if (!isBundle() || (infoPlist.empty() && setting("GENERATE_INFOPLIST_FILE") != "YES")) {
             return;
         }
-        const std::string source = absolutePath(infoPlist);
+        const std::string source = infoPlist.empty() ? planGeneratedInfoPlist() : absolutePath(infoPlist);
         inputExists(source);
         const std::string destination = setting("TARGET_BUILD_DIR") + "/" + setting("INFOPLIST_PATH");
         std::vector<std::string> command{"builtin-infoPlistUtility", source};
@@ -329,6 +332,18 @@ private:
         step.effect = XAProductEffect::Copy;
         step.source = source;
         step.destination = destination;
+    }
+
+    // Xcode processes an empty property list it writes among the intermediates when the target has no Info.plist of
+    // its own, adding the keys it generates; the stand-in writes those keys into that file (dry runs too), so that
+    // the list the processing step reads is the one the bundle would hold.
+    std::string planGeneratedInfoPlist() {
+        const std::string path = setting("TARGET_TEMP_DIR") + "/empty-" + setting("PRODUCT_NAME") + ".plist";
+        XAStandInBuildStep &step = addStep({"WriteAuxiliaryFile", path}, {"write-file", path});
+        step.effect = XAProductEffect::Write;
+        step.destination = path;
+        step.contents = XAGeneratedInfoPlist(settings_);
+        return path;
     }
 
     // ---- Headers ----

@@ -4,7 +4,10 @@
 // its resolved build settings, in the order a legacy xcodebuild log shows them:
 //
 // - "Create product structure" (a block the log's readers skip) for a bundle;
-// - ProcessInfoPlistFile <bundle Info.plist> <INFOPLIST_FILE>, for a bundle with an Info.plist;
+// - ProcessInfoPlistFile <bundle Info.plist> <INFOPLIST_FILE>, for a bundle with an Info.plist; for one that
+//   generates it (GENERATE_INFOPLIST_FILE without INFOPLIST_FILE), WriteAuxiliaryFile <TARGET_TEMP_DIR>/empty-
+//   <PRODUCT_NAME>.plist first, holding the keys Xcode generates (XAGeneratedInfoPlist.h), written by dry runs too,
+//   and the processing step reads that file;
 // - WriteAuxiliaryFile <OBJROOT>/GeneratedModuleMaps<EFFECTIVE_PLATFORM_NAME>/<Name>.modulemap for each module of the
 //   local Swift packages the target uses that has no module map of its own (XALocalSwiftPackages.h), written by dry
 //   runs too;

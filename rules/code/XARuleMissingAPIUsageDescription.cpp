@@ -5,6 +5,7 @@
 // reported with the symbols that need it.
 
 #include "codemodel/XABuild.h"
+#include "codemodel/XABuildLogCache.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAMessageSends.h"
 #include "codemodel/clang/XASymbolIdentity.h"
@@ -235,14 +236,18 @@ private:
     }
 
     // The Info.plist the findings are about: its file reference's path, or the build's path when the project does
-    // not reference the file, so that the finding keeps its file either way.
+    // not reference the file, so that the finding keeps its file either way; none when the build generates the list
+    // from the target's settings (a file among the build's own), which is where the key belongs then.
     static std::optional<std::string> infoPlistPath(const XARuleContext &context) {
         const std::optional<std::string> &buildPath = context.build()->infoPlistFilePath();
         if (!buildPath || !context.project()) {
             return buildPath;
         }
         const std::shared_ptr<XAProjectFile> file = context.project()->projectFileWithPath(*buildPath);
-        return file && file->pathOnDisk() ? file->pathOnDisk() : buildPath;
+        if (file && file->pathOnDisk()) {
+            return file->pathOnDisk();
+        }
+        return XABuildLogCache::pathIsUnderBuildDir(*buildPath) ? std::nullopt : buildPath;
     }
 
     // The symbols are listed in sorted order, so that the text does not depend on the order in which files were seen.

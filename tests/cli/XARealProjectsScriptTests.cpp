@@ -605,10 +605,11 @@ TEST(XARealProjectsScriptTest, CountsAnAPIUnavailableOnTheTargetsPlatformAsThePr
                 testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
 }
 
-// An #error directive that a test of the compiler's version guards (a project that builds with one toolchain only)
-// fails in Xcode as well: the file's errors are the project's own code. An #error under another condition, or after
-// the test of the version has ended, stays an SDK gap (the condition could test what the SDK lacks).
-TEST(XARealProjectsScriptTest, CountsAnErrorDirectiveGuardedByTheCompilersVersionAsTheProjectsOwnCode) {
+// An #error directive that a test of the compiler's version guards (a project that builds with one toolchain only),
+// or a condition on names the project defines itself and no SDK does (a configuration the target lacks), fails in
+// Xcode as well: the file's errors are the project's own code. An #error under another condition, or after the test
+// of the version has ended, stays an SDK gap (the condition could test what the SDK lacks).
+TEST(XARealProjectsScriptTest, CountsAnErrorDirectiveOfTheCompilersVersionOrTheProjectsConfigurationAsItsOwnCode) {
     struct Case {
         const char *code;
         const char *expected;
@@ -620,6 +621,12 @@ TEST(XARealProjectsScriptTest, CountsAnErrorDirectiveGuardedByTheCompilersVersio
          "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
         {"#if __clang_major__ > 4\n#define APP_MODERN 1\n#endif\n#ifndef APP_TOOLKIT_VERSION\n#error App requires the "
          "toolkit\n#endif\n",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+        {"#ifdef APP_EMBEDDED\n#define APP_TOOLKIT_VERSION 2\n#endif\n#ifndef APP_TOOLKIT_VERSION\n#error App requires "
+         "the toolkit\n#endif\n",
+         kOneFileOfOwnCode},
+        {"#ifdef APP_EMBEDDED\n#define TARGET_OS_IPHONE 1\n#endif\n#if !TARGET_OS_IPHONE\n#error App runs on phones"
+         "\n#endif\n",
          "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
@@ -651,6 +658,31 @@ TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProj
         const std::string code = std::string("\n#import <objc/runtime.h>\nstatic void AppWhiteCursor(void) {}\n"
                                              "@interface AppCursors : NSObject\n@end\n@implementation AppCursors\n") +
                                  testCase.code + "\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
+// An object taken from a variable argument list as `id` and assigned to an enumeration fails in Xcode as well: the
+// file's errors are the project's own code. Another object assigned to it stays an SDK gap (the SDK's result type
+// could be the wrong one).
+TEST(XARealProjectsScriptTest, CountsAVariableArgumentTakenAsAnObjectIntoAnEnumerationAsTheProjectsOwnCode) {
+    struct Case {
+        const char *assignment;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"property = va_arg(list, id);", kOneFileOfOwnCode},
+        {"property = [NSNull null];",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.assignment);
+        const std::string code =
+            std::string("\ntypedef enum { AppPropertyColor, AppPropertyRadius } AppProperty;\n"
+                        "void AppAddProperties(int count, ...) {\n  va_list list;\n  va_start(list, count);\n"
+                        "  AppProperty property;\n  ") +
+            testCase.assignment + "\n  (void)property;\n  va_end(list);\n}\n";
         EXPECT_THAT(reportOfAppWithCode(true, code),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
@@ -773,9 +805,10 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnInstalledFrameworkAsAMissingDepe
     const std::string archive = "/* libGlue.a */ = {isa = PBXFileReference; explicitFileType = archive.ar; "
                                 "path = libGlue.a; sourceTree = BUILT_PRODUCTS_DIR; };";
     const Case cases[] = {
-        {"installed", archive + "\n\t\t3F000000000000000000000F /* Glue.framework */ = {isa = PBXFileReference; "
-                                "lastKnownFileType = wrapper.framework; name = Glue.framework; "
-                                "path = /Library/Frameworks/Glue.framework; sourceTree = \"<absolute>\"; };",
+        {"installed",
+         archive + "\n\t\t3F000000000000000000000F /* Glue.framework */ = {isa = PBXFileReference; "
+                   "lastKnownFileType = wrapper.framework; name = Glue.framework; "
+                   "path = /Library/Frameworks/Glue.framework; sourceTree = \"<absolute>\"; };",
          "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
         {"built", archive, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
     };

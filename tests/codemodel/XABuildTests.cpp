@@ -410,6 +410,45 @@ TEST_F(XABuildEndToEndTest, AMissingInfoPlistIsReportedAndTheRoadGoesOn) {
     EXPECT_EQ(build->compilationInfosByFilePath().size(), 3u);
 }
 
+// A target without an Info.plist of its own that has Xcode generate it: the build reads the keys its settings give.
+TEST_F(XABuildEndToEndTest, AGeneratedInfoPlistHoldsTheKeysOfTheTargetsSettings) {
+    const std::string folder = copiedFixture("iOSApp");
+    const std::string projectFile = folder + "/iOSApp.xcodeproj/project.pbxproj";
+    std::string text = XAContentsOfFile(projectFile, nullptr).value_or("");
+    for (std::size_t at; (at = text.find("INFOPLIST_FILE = \"iOSApp/iOSApp-Info.plist\";")) != std::string::npos;) {
+        text.replace(at, std::string_view("INFOPLIST_FILE = \"iOSApp/iOSApp-Info.plist\";").size(),
+                     "GENERATE_INFOPLIST_FILE = YES; PRODUCT_BUNDLE_IDENTIFIER = com.example.app; "
+                     "INFOPLIST_KEY_NSCameraUsageDescription = \"Scans receipts\"; "
+                     "INFOPLIST_KEY_LSRequiresIPhoneOS = YES; INFOPLIST_KEY_UILaunchScreen_Generation = YES; "
+                     "INFOPLIST_KEY_UISupportedInterfaceOrientations_iPad = \"UIInterfaceOrientationPortrait "
+                     "UIInterfaceOrientationLandscapeLeft\";");
+    }
+    std::ofstream(projectFile) << text;
+    fs::remove(folder + "/iOSApp/iOSApp-Info.plist");
+    auto build = this->build(loadedProject(folder + "/iOSApp.xcodeproj"), "iOSApp", "Debug");
+    XAProgressRecorder recorder;
+
+    ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(false, recorder.handler()));
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindError), IsEmpty());
+    ASSERT_TRUE(build->infoPlistDictionary());
+    const XADictionary &plist = *build->infoPlistDictionary();
+    auto string = [&plist](const char *key) {
+        const XAValue *value = plist.get(key);
+        return value && value->string() ? *value->string() : std::string("(none)");
+    };
+    EXPECT_EQ(string("CFBundleIdentifier"), "com.example.app");
+    EXPECT_EQ(string("CFBundleExecutable"), "iOSApp");
+    EXPECT_EQ(string("CFBundlePackageType"), "APPL");
+    EXPECT_EQ(string("NSCameraUsageDescription"), "Scans receipts");
+    ASSERT_TRUE(plist.get("LSRequiresIPhoneOS"));
+    EXPECT_EQ(plist.get("LSRequiresIPhoneOS")->boolean(), std::optional<bool>(true));
+    ASSERT_TRUE(plist.get("UILaunchScreen"));
+    EXPECT_TRUE(plist.get("UILaunchScreen")->dictionary());
+    ASSERT_TRUE(plist.get("UISupportedInterfaceOrientations~ipad"));
+    ASSERT_TRUE(plist.get("UISupportedInterfaceOrientations~ipad")->array());
+    EXPECT_EQ(plist.get("UISupportedInterfaceOrientations~ipad")->array()->size(), 2u);
+}
+
 TEST_F(XABuildEndToEndTest, PrecompiledHeadersOfOtherTargetsAreProcessedOnlyWhenAsked) {
     auto project = loadedProject(kIOSAppXcodeproj);
     auto onlyTarget = build(project, "iOSAppTests", "Debug");

@@ -107,3 +107,11 @@ void f(void);
 #import <Intents/Intents.h>
 void f(void);
 // expect-file: App/Info.plist id=NSSiriUsageDescription
+
+//--- a generated Info.plist holds the descriptions its target's settings give; a missing one names no file
+| project: {"configuration": "Generated"}
+#import <UIKit/UIKit.h>
+#import <CoreLocation/CoreLocation.h>
+UIImagePickerControllerSourceType source(void) { return UIImagePickerControllerSourceTypeCamera; }
+void ask(CLLocationManager *manager) { [manager requestWhenInUseAuthorization]; }
+// expect-nofile: id=NSLocationWhenInUseUsageDescription
