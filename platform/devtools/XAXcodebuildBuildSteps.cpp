@@ -1,7 +1,5 @@
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
-#include "platform/devtools/XAGeneratedInfoPlist.h"
-
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
@@ -320,7 +318,9 @@ private:
             return;
         }
         const std::string source = infoPlist.empty() ? planGeneratedInfoPlist() : absolutePath(infoPlist);
-        inputExists(source);
+        if (!infoPlist.empty()) {
+            inputExists(source);
+        }
         const std::string destination = setting("TARGET_BUILD_DIR") + "/" + setting("INFOPLIST_PATH");
         std::vector<std::string> command{"builtin-infoPlistUtility", source};
         if (setting("PRODUCT_TYPE") == "com.apple.product-type.application") {

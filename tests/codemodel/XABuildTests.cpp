@@ -430,6 +430,7 @@ TEST_F(XABuildEndToEndTest, AGeneratedInfoPlistHoldsTheKeysOfTheTargetsSettings)
 
     ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(false, recorder.handler()));
     EXPECT_THAT(recorder.texts(XAProgressMessageKindError), IsEmpty());
+    EXPECT_THAT(build->buildLog(), Not(HasSubstr("Build input file cannot be found")));
     ASSERT_TRUE(build->infoPlistDictionary());
     const XADictionary &plist = *build->infoPlistDictionary();
     auto string = [&plist](const char *key) {
