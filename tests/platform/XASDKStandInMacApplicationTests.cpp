@@ -14,7 +14,8 @@
 // colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
 // the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
 // client's visible invisibles through the layout manager's glyph properties; a shortcut recorder's tool tips, key-view
-// state, data assets and traces; a clipboard history's PICT pictures and text clipping icons. Each case is a snippet
+// state, data assets and traces; a clipboard history's PICT pictures and text clipping icons; a Git client's
+// Core Animation header, push buttons and screenshots attached to its UI tests. Each case is a snippet
 // written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1830,6 +1831,46 @@ BOOL TDIsImageType(NSString *type) {
 NSImage *TDTextClippingIcon(void) {
     return [[NSWorkspace sharedWorkspace] iconForFileType:NSFileTypeForHFSTypeCode(kClippingTextTypeIcon)];
 }
+)"},
+        // A Git client's history search animates its bar with Core Animation's header alone, its password prompt has
+        // push buttons by the style names of macOS 14, and its UI tests attach screenshots to the test case itself.
+        {"AnimatedSearchBarPasswordPromptAndScreenshotTestsOfAGitClient", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <QuartzCore/CoreAnimation.h>
+#import <XCTest/XCTest.h>
+
+void TDShowSearchBar(NSView *bar) {
+    CABasicAnimation *fade = [CABasicAnimation animationWithKeyPath:@"opacity"];
+    fade.fromValue = @0;
+    fade.toValue = @1;
+    [CATransaction begin];
+    [bar.layer addAnimation:fade forKey:@"fade"];
+    [CATransaction commit];
+}
+
+NSButton *TDPromptButton(NSString *title) {
+    NSButton *button = [[NSButton alloc] initWithFrame:NSMakeRect(0, 0, 80, 24)];
+    [button setTitle:title];
+    [button setBezelStyle:NSBezelStylePush];
+    return button;
+}
+
+@interface TDScreenshotTests : XCTestCase
+@end
+
+@implementation TDScreenshotTests
+- (void)testMainWindow {
+    XCUIApplication *app = [XCUIApplication new];
+    [app launch];
+    XCUIScreenshot *screenshot = app.windows.firstMatch.screenshot;
+    XCTAttachment *attachment = [XCTAttachment attachmentWithScreenshot:screenshot];
+    attachment.name = @"main window";
+    attachment.lifetime = XCTAttachmentLifetimeKeepAlways;
+    [self addAttachment:attachment];
+    [self addAttachment:[XCTAttachment attachmentWithScreenshot:XCUIScreen.mainScreen.screenshot
+                                                        quality:XCTImageQualityMedium]];
+}
+@end
 )"},
     };
     return cases;
