@@ -172,9 +172,11 @@ private:
     }
 
     // Image sets without vector images: each declared scale whose first image's file is missing; a Touch Bar image
-    // needs no 1x version.
+    // needs no 1x version, and outside iOS no image needs a 3x version (the empty 3x slot that Xcode puts in every
+    // universal image set is no gap of a macOS application), as for loose images.
     static XADiagnostics applyToAssetCatalogs(XARuleContext &context, const ExpectedScales &expected) {
         XADiagnostics diagnostics;
+        const bool threeTimesScreens = context.targetPlatform() == XAPlatformIOS;
         for (const std::shared_ptr<XAProjectFile> &catalog : context.projectTarget()->assetCatalogs()) {
             for (const std::shared_ptr<const XAAssetCatalogSet> &set : catalog->assetCatalogSets()) {
                 const std::vector<XAAssetCatalogSetImage> &images = set->images();
@@ -190,7 +192,7 @@ private:
                     }
                 }
                 for (const auto &[scale, image] : firstImagesByScale) {
-                    if (!image->existsOnDisk() && scale <= INT64_MAX &&
+                    if (!image->existsOnDisk() && scale <= INT64_MAX && (scale != 3 || threeTimesScreens) &&
                         expected.contains(static_cast<std::int64_t>(scale))) {
                         diagnostics.push_back(
                             diagnostic(set->pathOnDisk(),

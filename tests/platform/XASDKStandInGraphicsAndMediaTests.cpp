@@ -3,10 +3,10 @@
 // layers on iOS, GLKit's views and view controllers, GLKit's vectors and matrices on both platforms, IOSurface, Metal,
 // MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox (with the audio session of earlier iOS
 // releases), audio units and their voice processing, Core MIDI, sample buffer display layers, vImage's compositing,
-// ColorSync's profiles, Core Image filters registered by an application, the IOKit's storage media, System
-// Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib
-// and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// ColorSync's profiles, Core Image filters registered by an application, the IOKit's storage media and the transports
+// of HID devices, System Configuration's dynamic store and preferences, and the submodules that `@import` names (of
+// the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1454,6 +1454,24 @@ NSString *TDDescribe(IOHIDServiceClientRef service, IOHIDDeviceRef device) {
     TDPostScroll(10, kCGScrollPhaseBegan, kCGMomentumScrollPhaseNone);
     TDPostScroll(0, 0, kCGMomentumScrollPhaseEnd);
     return [NSString stringWithFormat:@"%@ %@ %@ %d %u", registryID, product, uniqueID, isMouse, kCGGesturePhaseEnded];
+}
+)"},
+        // An emulator's game controller handlers switch to another protocol when the controller is plugged in by USB
+        // rather than paired over Bluetooth, comparing the device's Transport property as a string literal.
+        {"GameControllersTellUSBFromBluetoothByTheirTransport", onMac("x86_64-apple-macosx10.14"), R"(
+#import <Foundation/Foundation.h>
+#import <IOKit/hid/IOHIDLib.h>
+
+BOOL TDIsUSB(IOHIDDeviceRef device) {
+    NSString *transport = (__bridge NSString *)IOHIDDeviceGetProperty(device, CFSTR(kIOHIDTransportKey));
+    return [transport isEqualToString:@kIOHIDTransportUSBValue];
+}
+
+BOOL TDIsBluetooth(IOHIDDeviceRef device) {
+    CFStringRef transport = IOHIDDeviceGetProperty(device, CFSTR(kIOHIDTransportKey));
+    return transport != NULL &&
+           (CFStringCompare(transport, CFSTR(kIOHIDTransportBluetoothValue), 0) == kCFCompareEqualTo ||
+            CFStringCompare(transport, CFSTR(kIOHIDTransportBluetoothLowEnergyValue), 0) == kCFCompareEqualTo);
 }
 )"},
         {"AudioDevicesUnitsGraphsQueuesFilesAndMIDI", onMac(), R"(

@@ -13,8 +13,10 @@
 // nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
 // colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
 // the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
-// client's visible invisibles through the layout manager's glyph properties. Each case is a snippet written as such applications write
-// it; it must parse without errors or warnings, the SDK's own headers included.
+// client's visible invisibles through the layout manager's glyph properties; a shortcut recorder's tool tips, key-view
+// state, data assets and traces; a clipboard history's PICT pictures and text clipping icons; a Git client's
+// Core Animation header, push buttons and screenshots attached to its UI tests. Each case is a snippet
+// written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1774,6 +1776,101 @@ NSString *TDWorkingFolder(void) {
     char buffer[MAXPATHLEN];
     return [NSString stringWithUTF8String:getwd(buffer)];
 }
+)"},
+        // A shortcut recorder control: its tool tip falls back to the informal tool-tip owner method of its superclass,
+        // it is a key view only with full keyboard access, its drawing style's metrics come from a data asset, and it
+        // traces through the first release of unified logging, with a payload block on some messages.
+        {"TracedShortcutRecorderControlWithDataAssets", onMac("x86_64-apple-macosx10.11"), R"(
+#import <AppKit/AppKit.h>
+#import <Carbon/Carbon.h>
+#include <os/trace.h>
+
+@interface TDRecorderControl : NSControl
+@end
+
+@implementation TDRecorderControl
+- (NSString *)view:(NSView *)aView stringForToolTip:(NSToolTipTag)aTag point:(NSPoint)aPoint userData:(void *)aData {
+    if (aTag == 1) return @"Click to record a shortcut";
+    return [super view:aView stringForToolTip:aTag point:aPoint userData:aData];
+}
+- (BOOL)canBecomeKeyView {
+    return super.canBecomeKeyView && NSApp.fullKeyboardAccessEnabled;
+}
+- (NSData *)metricsNamed:(NSString *)resourceName {
+    os_trace_debug_with_payload("Fetching info", ^(xpc_object_t d) {
+        xpc_dictionary_set_string(d, "name", resourceName.UTF8String);
+    });
+    NSData *data = [[NSDataAsset alloc] initWithName:resourceName bundle:[NSBundle bundleForClass:self.class]].data;
+    if (!data) data = [[NSDataAsset alloc] initWithName:resourceName].data;
+    if (!data) os_trace_error("#Error Unable to read %lu metrics", (unsigned long)resourceName.length);
+    return data;
+}
+- (void)registerHotKey:(UInt32)identifier keyCode:(unsigned short)keyCode {
+    os_trace("Registering Carbon hot key");
+    if (os_trace_debug_enabled()) os_trace_debug("Key code %hu", keyCode);
+    os_trace_with_payload("Registered Carbon hot key %u", identifier, ^(xpc_object_t d) {
+        xpc_dictionary_set_uint64(d, "keyCode", keyCode);
+    });
+    os_trace_fault("Unexpected state");
+}
+@end
+)"},
+        // A clipboard history of the Leopard era keeps pictures copied in PICT as images and shows text clippings with
+        // the Finder's clipping icon.
+        {"PictureAndTextClippingsOfAClipboardHistory", onMac("x86_64-apple-macosx10.5", false), R"(
+#import <Cocoa/Cocoa.h>
+
+NSArray *TDImageTypes(void) {
+    return [NSArray arrayWithObjects:NSTIFFPboardType, NSPICTPboardType, nil];
+}
+
+BOOL TDIsImageType(NSString *type) {
+    return [type isEqualToString:NSTIFFPboardType] || [type isEqualToString:NSPICTPboardType];
+}
+
+NSImage *TDTextClippingIcon(void) {
+    return [[NSWorkspace sharedWorkspace] iconForFileType:NSFileTypeForHFSTypeCode(kClippingTextTypeIcon)];
+}
+)"},
+        // A Git client's history search animates its bar with Core Animation's header alone, its password prompt has
+        // push buttons by the style names of macOS 14, and its UI tests attach screenshots to the test case itself.
+        {"AnimatedSearchBarPasswordPromptAndScreenshotTestsOfAGitClient", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <QuartzCore/CoreAnimation.h>
+#import <XCTest/XCTest.h>
+
+void TDShowSearchBar(NSView *bar) {
+    CABasicAnimation *fade = [CABasicAnimation animationWithKeyPath:@"opacity"];
+    fade.fromValue = @0;
+    fade.toValue = @1;
+    [CATransaction begin];
+    [bar.layer addAnimation:fade forKey:@"fade"];
+    [CATransaction commit];
+}
+
+NSButton *TDPromptButton(NSString *title) {
+    NSButton *button = [[NSButton alloc] initWithFrame:NSMakeRect(0, 0, 80, 24)];
+    [button setTitle:title];
+    [button setBezelStyle:NSBezelStylePush];
+    return button;
+}
+
+@interface TDScreenshotTests : XCTestCase
+@end
+
+@implementation TDScreenshotTests
+- (void)testMainWindow {
+    XCUIApplication *app = [XCUIApplication new];
+    [app launch];
+    XCUIScreenshot *screenshot = app.windows.firstMatch.screenshot;
+    XCTAttachment *attachment = [XCTAttachment attachmentWithScreenshot:screenshot];
+    attachment.name = @"main window";
+    attachment.lifetime = XCTAttachmentLifetimeKeepAlways;
+    [self addAttachment:attachment];
+    [self addAttachment:[XCTAttachment attachmentWithScreenshot:XCUIScreen.mainScreen.screenshot
+                                                        quality:XCTImageQualityMedium]];
+}
+@end
 )"},
     };
     return cases;

@@ -14,6 +14,12 @@ typedef NS_ENUM(NSInteger, XCTAttachmentLifetime) {
     XCTAttachmentLifetimeDeleteOnSuccess = 1
 } API_AVAILABLE(macos(10.13), ios(11.0), tvos(11.0));
 
+typedef NS_ENUM(NSInteger, XCTImageQuality) {
+    XCTImageQualityOriginal = 0,
+    XCTImageQualityMedium = 1,
+    XCTImageQualityLow = 2
+} API_AVAILABLE(macos(10.13), ios(11.0), tvos(11.0));
+
 API_AVAILABLE(macos(10.13), ios(11.0), tvos(11.0))
 @interface XCTAttachment : NSObject
 - (instancetype)initWithUniformTypeIdentifier:(nullable NSString *)identifier
@@ -31,8 +37,10 @@ API_AVAILABLE(macos(10.13), ios(11.0), tvos(11.0))
 + (XCTAttachment *)attachmentWithString:(NSString *)string;
 #if TARGET_OS_OSX
 + (XCTAttachment *)attachmentWithImage:(NSImage *)image;
++ (XCTAttachment *)attachmentWithImage:(NSImage *)image quality:(XCTImageQuality)quality;
 #else
 + (XCTAttachment *)attachmentWithImage:(UIImage *)image;
++ (XCTAttachment *)attachmentWithImage:(UIImage *)image quality:(XCTImageQuality)quality;
 #endif
 @property (readonly, copy) NSString *uniformTypeIdentifier;
 @property (nullable, copy) NSString *name;

@@ -9,6 +9,7 @@
 #import <XCTest/XCTIssue.h>
 #import <XCTest/XCTMetric.h>
 #import <XCTest/XCTMeasureOptions.h>
+#import <XCTest/XCTActivity.h>
 
 @class XCTestExpectation, XCTestSuite;
 
@@ -98,6 +99,10 @@ typedef BOOL (^XCKeyValueObservingExpectationHandler)(id observedObject, NSDicti
                     timeout:(NSTimeInterval)seconds
                enforceOrder:(BOOL)enforceOrderOfFulfillment API_AVAILABLE(macos(10.13), ios(11.0));
 
+@end
+
+/* A test case is an activity of its own: what it attaches goes to the results of the test that runs. */
+@interface XCTestCase (XCTActivity) <XCTActivity>
 @end
 
 NS_ASSUME_NONNULL_END

@@ -1,6 +1,7 @@
 /* XCUIScreenshot.h: screenshots of a screen or an element, as an image and as PNG data. */
 #import <Foundation/Foundation.h>
 #import <XCTest/XCTestDefines.h>
+#import <XCTest/XCTAttachment.h>
 #if TARGET_OS_OSX
 #import <AppKit/AppKit.h>
 #else
@@ -22,6 +23,11 @@ NS_ASSUME_NONNULL_BEGIN
 @property (readonly, copy) UIImage *image;
 #endif
 @property (readonly, copy) NSData *PNGRepresentation;
+@end
+
+@interface XCTAttachment (XCUIScreenshot)
++ (XCTAttachment *)attachmentWithScreenshot:(XCUIScreenshot *)screenshot;
++ (XCTAttachment *)attachmentWithScreenshot:(XCUIScreenshot *)screenshot quality:(XCTImageQuality)quality;
 @end
 
 NS_ASSUME_NONNULL_END

@@ -158,6 +158,7 @@
 #import <AppKit/NSVisualEffectView.h>
 #import <AppKit/NSGlassEffectView.h>
 #import <AppKit/NSSound.h>
+#import <AppKit/NSDataAsset.h>
 #import <AppKit/NSHelpManager.h>
 #import <AppKit/NSHapticFeedback.h>
 #import <AppKit/NSTableHeaderCell.h>

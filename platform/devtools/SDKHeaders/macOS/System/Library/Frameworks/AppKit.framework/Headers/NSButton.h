@@ -36,6 +36,15 @@ typedef NS_ENUM(NSUInteger, NSBezelStyle) {
     NSBezelStyleRecessed = 13,
     NSBezelStyleRoundedDisclosure = 14,
     NSBezelStyleInline API_AVAILABLE(macos(10.7)) = 15,
+    /* The names the styles have had since macOS 14, for the same values. */
+    NSBezelStyleAutomatic API_AVAILABLE(macos(14.0)) = 0,
+    NSBezelStylePush = 1,
+    NSBezelStyleFlexiblePush = 2,
+    NSBezelStyleToolbar = 11,
+    NSBezelStyleAccessoryBarAction = 12,
+    NSBezelStyleAccessoryBar = 13,
+    NSBezelStylePushDisclosure = 14,
+    NSBezelStyleBadge API_AVAILABLE(macos(10.7)) = 15,
 };
 
 @interface NSButton : NSControl <NSUserInterfaceValidations>

@@ -36,6 +36,7 @@ APPKIT_EXTERN NSPasteboardType const NSColorPboardType API_DEPRECATED_WITH_REPLA
 APPKIT_EXTERN NSPasteboardType const NSPDFPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypePDF", macos(10.0, 10.14));
 APPKIT_EXTERN NSPasteboardType const NSURLPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeURL", macos(10.0, 10.14));
 APPKIT_EXTERN NSPasteboardType const NSFilesPromisePboardType API_DEPRECATED("Use NSFilePromiseProvider objects instead", macos(10.0, 10.14));
+APPKIT_EXTERN NSPasteboardType const NSPICTPboardType API_DEPRECATED("Use NSPasteboardTypePDF or NSPasteboardTypeTIFF instead", macos(10.0, 10.6));
 APPKIT_EXTERN NSPasteboardType const NSPostScriptPboardType API_DEPRECATED_WITH_REPLACEMENT("com.adobe.encapsulated-postscript", macos(10.0, 10.14));
 APPKIT_EXTERN NSPasteboardType const NSRulerPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeRuler", macos(10.0, 10.14));
 APPKIT_EXTERN NSPasteboardType const NSMultipleTextSelectionPboardType API_DEPRECATED_WITH_REPLACEMENT("NSPasteboardTypeMultipleTextSelection", macos(10.5, 10.14));

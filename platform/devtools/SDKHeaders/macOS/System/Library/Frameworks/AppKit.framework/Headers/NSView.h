@@ -228,9 +228,15 @@ typedef NSInteger NSToolTipTag;
 @property (nullable, assign) NSView *nextKeyView;
 @property (nullable, readonly, assign) NSView *previousKeyView;
 @property (nullable, readonly, assign) NSView *nextValidKeyView;
+@property (readonly) BOOL canBecomeKeyView API_AVAILABLE(macos(10.10));
 @end
 
 @protocol NSViewToolTipOwner <NSObject>
+- (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
+@end
+
+/* The informal protocol of tool tip owners of earlier releases, still answered by every object. */
+@interface NSObject (NSToolTipOwner)
 - (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
 @end
 

@@ -24,6 +24,17 @@
 #define kIOHIDMaxFeatureReportSizeKey "MaxFeatureReportSize"
 #define kIOHIDReportIntervalKey "ReportInterval"
 
+/* The values of the Transport property: how the device is attached. */
+#define kIOHIDTransportUSBValue "USB"
+#define kIOHIDTransportBluetoothValue "Bluetooth"
+#define kIOHIDTransportBluetoothLowEnergyValue "Bluetooth Low Energy"
+#define kIOHIDTransportAIDBValue "AIDB"
+#define kIOHIDTransportI2CValue "I2C"
+#define kIOHIDTransportSPIValue "SPI"
+#define kIOHIDTransportSerialValue "Serial"
+#define kIOHIDTransportIAPValue "iAP"
+#define kIOHIDTransportAirPlayValue "AirPlay"
+
 typedef enum IOHIDReportType {
     kIOHIDReportTypeInput = 0,
     kIOHIDReportTypeOutput,
