@@ -1356,6 +1356,39 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        // A photo grid of an app with access to some photos only (as TZImagePickerController's is): the picker in
+        // which the user changes which ones, and a poster frame of a video over its encoded pixels.
+        {"LimitedLibraryPickerAndPosterFramesOfVideos", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#import <PhotosUI/PhotosUI.h>
+
+@interface TDPhotoGridController : UIViewController
+@end
+
+@implementation TDPhotoGridController
+- (void)addMorePhotos {
+    if (@available(iOS 15, *)) {
+        [[PHPhotoLibrary sharedPhotoLibrary] presentLimitedLibraryPickerFromViewController:self
+                                                                         completionHandler:^(NSArray<NSString *> *identifiers) {
+            NSLog(@"%lu", (unsigned long)identifiers.count);
+        }];
+    } else if (@available(iOS 14, *)) {
+        [[PHPhotoLibrary sharedPhotoLibrary] presentLimitedLibraryPickerFromViewController:self];
+    }
+}
+- (UIImage *)posterOf:(AVAsset *)asset {
+    AVAssetImageGenerator *generator = [AVAssetImageGenerator assetImageGeneratorWithAsset:asset];
+    generator.appliesPreferredTrackTransform = YES;
+    generator.apertureMode = AVAssetImageGeneratorApertureModeEncodedPixels;
+    CGImageRef image = [generator copyCGImageAtTime:CMTimeMake(0, 30) actualTime:NULL error:NULL];
+    if (!image) return nil;
+    UIImage *poster = [UIImage imageWithCGImage:image];
+    CGImageRelease(image);
+    return poster;
+}
+@end
+)"},
     };
     return cases;
 }

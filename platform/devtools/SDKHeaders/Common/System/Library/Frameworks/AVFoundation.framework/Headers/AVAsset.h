@@ -167,6 +167,12 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @end
 
 typedef NSString *AVAssetImageGeneratorApertureMode NS_STRING_ENUM;
+FOUNDATION_EXTERN AVAssetImageGeneratorApertureMode const AVAssetImageGeneratorApertureModeCleanAperture
+    API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN AVAssetImageGeneratorApertureMode const AVAssetImageGeneratorApertureModeProductionAperture
+    API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN AVAssetImageGeneratorApertureMode const AVAssetImageGeneratorApertureModeEncodedPixels
+    API_AVAILABLE(macos(10.7), ios(4.0));
 
 typedef NS_ENUM(NSInteger, AVAssetImageGeneratorResult) {
     AVAssetImageGeneratorSucceeded = 0,
