@@ -438,6 +438,42 @@ TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
                                    "(SDK gap not completed 0, missing project file 0, missing dependency 2, "));
 }
 
+// A module of a framework of the project whose umbrella header declares with an export macro before it imports anything
+// fails to build in Xcode as well: it is named with that cause, and its files count as the project's own code. An
+// umbrella header that imports Foundation first and misses a header of its own is a missing project file. (The SDK
+// completion is off: nothing of the SDK is missing.)
+TEST(XARealProjectsScriptTest, CountsAModuleOfTheProjectWhoseUmbrellaHeaderExportsBeforeItImportsAsTheProjectsOwnCode) {
+    struct Case {
+        const char *umbrella;
+        const char *error;
+        const char *causes;
+    };
+    const Case cases[] = {
+        {"// The framework's umbrella header.\nFOUNDATION_EXPORT double KitVersionNumber;\n"
+         "#import <Foundation/Foundation.h>\n#import <Kit/KitShelf.h>\n",
+         "files: could not build module 'Kit' (its umbrella header Kit.h uses FOUNDATION_EXPORT before it imports "
+         "anything)\n",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 2)"},
+        {"#import <Foundation/Foundation.h>\nFOUNDATION_EXPORT double KitVersionNumber;\n#import \"KitMissingPart.h\"\n",
+         "files: could not build module 'Kit'\n",
+         "(SDK gap not completed 0, missing project file 2, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.umbrella);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        std::ofstream(folder.path() + "/ModuleFramework/Kit/Kit/Kit.h", std::ios::trunc) << testCase.umbrella;
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        const std::string report = standardOutput(results);
+        EXPECT_THAT(report, testing::HasSubstr(testCase.error));
+        EXPECT_THAT(report, testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with "
+                                                           "compiler errors ") +
+                                               testCase.causes));
+    }
+}
+
 // The report of the fixture's folder, checked without the SDK completion, when the app is built with ARC on or off and
 // its AppDelegate.m ends with `code`; with `header`, a header of the app's folder that no file imports holds it.
 std::string reportOfAppWithCode(bool arc, const std::string &code, const std::string &header = {}) {

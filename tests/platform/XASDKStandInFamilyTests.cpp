@@ -3153,6 +3153,38 @@ void TDCentreTitle(UILabel *title) {
     title.lineBreakMode = (NSLineBreakMode)lineBreak;
 }
 )"},
+        // A form cell that lays out its label and text field with the visual format language, aligned on their
+        // baselines (as XLForm's text field cell does), and the masks that take an option's parts apart.
+        {"VisualFormatConstraintsAlignedOnBaselines", on("iPhoneOS", "arm64-apple-ios11.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDTextFieldCell : UITableViewCell
+@property (nonatomic, readonly) UILabel *label;
+@property (nonatomic, readonly) UITextField *field;
+@end
+
+@implementation TDTextFieldCell
+- (NSArray<NSLayoutConstraint *> *)layoutConstraints {
+    NSDictionary *views = @{@"label" : self.label, @"field" : self.field};
+    NSMutableArray<NSLayoutConstraint *> *constraints = [NSMutableArray array];
+    [constraints addObjectsFromArray:[NSLayoutConstraint constraintsWithVisualFormat:@"H:|-[label]-[field]-|"
+                                                                             options:NSLayoutFormatAlignAllBaseline
+                                                                             metrics:nil
+                                                                               views:views]];
+    NSLayoutFormatOptions options = NSLayoutFormatAlignAllFirstBaseline | NSLayoutFormatDirectionLeftToRight |
+                                    NSLayoutFormatSpacingBaselineToBaseline;
+    if ((options & NSLayoutFormatAlignmentMask) != NSLayoutFormatAlignAllLastBaseline &&
+        (options & NSLayoutFormatDirectionMask) == NSLayoutFormatDirectionLeftToRight &&
+        (options & NSLayoutFormatSpacingMask) != NSLayoutFormatSpacingEdgeToEdge) {
+        [constraints addObjectsFromArray:[NSLayoutConstraint constraintsWithVisualFormat:@"V:|-[label]-|"
+                                                                                 options:options
+                                                                                 metrics:nil
+                                                                                   views:views]];
+    }
+    return constraints;
+}
+@end
+)"},
     };
     return cases;
 }

@@ -7,8 +7,8 @@
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
-// provider extensions. Each case is a snippet written as real projects write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// provider extensions, and video exports. Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1287,6 +1287,105 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
     TDEnumerator *enumerator = [TDEnumerator new];
     enumerator.folder = (TDItem *)[self itemForIdentifier:containerItemIdentifier error:error];
     return enumerator.folder ? enumerator : nil;
+}
+@end
+)"},
+        // An image picker that exports a video of the photo library to a file (as TZImagePickerController does): the
+        // presets an asset is compatible with, an export session with a video composition that turns the track
+        // upright, the statuses it ends in, the session that Photos makes itself, and a player item sought back to
+        // its start.
+        {"VideoExportWithACompositionThatTurnsTheTrack", onIOS("10.0"), R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#import <Photos/Photos.h>
+
+@interface TDVideoExporter : NSObject
+@end
+
+@implementation TDVideoExporter
+- (AVMutableVideoComposition *)uprightCompositionOf:(AVAsset *)asset {
+    AVMutableVideoComposition *composition = [AVMutableVideoComposition videoComposition];
+    AVAssetTrack *track = [asset tracksWithMediaType:AVMediaTypeVideo].firstObject;
+    composition.frameDuration = CMTimeMake(1, 30);
+    composition.renderSize = CGSizeMake(track.naturalSize.height, track.naturalSize.width);
+    AVMutableVideoCompositionInstruction *instruction = [AVMutableVideoCompositionInstruction videoCompositionInstruction];
+    instruction.timeRange = CMTimeRangeMake(kCMTimeZero, asset.duration);
+    AVMutableVideoCompositionLayerInstruction *layer =
+        [AVMutableVideoCompositionLayerInstruction videoCompositionLayerInstructionWithAssetTrack:track];
+    [layer setTransform:CGAffineTransformRotate(CGAffineTransformMakeTranslation(track.naturalSize.height, 0), M_PI_2)
+                 atTime:kCMTimeZero];
+    instruction.layerInstructions = @[layer];
+    composition.instructions = @[instruction];
+    return composition;
+}
+- (void)export:(AVURLAsset *)asset to:(NSURL *)url completion:(void (^)(NSError *error))completion {
+    NSString *preset = AVAssetExportPresetMediumQuality;
+    if (![[AVAssetExportSession exportPresetsCompatibleWithAsset:asset] containsObject:preset]) return;
+    AVAssetExportSession *session = [[AVAssetExportSession alloc] initWithAsset:asset presetName:preset];
+    session.shouldOptimizeForNetworkUse = YES;
+    session.timeRange = CMTimeRangeMake(kCMTimeZero, CMTimeMake(10, 1));
+    session.outputFileType = [session.supportedFileTypes containsObject:AVFileTypeMPEG4] ? AVFileTypeMPEG4
+                                                                                         : session.supportedFileTypes.firstObject;
+    session.outputURL = url;
+    AVMutableVideoComposition *composition = [self uprightCompositionOf:asset];
+    if (composition.renderSize.width) session.videoComposition = composition;
+    [session exportAsynchronouslyWithCompletionHandler:^{
+        switch (session.status) {
+            case AVAssetExportSessionStatusCompleted: completion(nil); break;
+            case AVAssetExportSessionStatusFailed:
+            case AVAssetExportSessionStatusCancelled: completion(session.error); break;
+            case AVAssetExportSessionStatusUnknown:
+            case AVAssetExportSessionStatusWaiting:
+            case AVAssetExportSessionStatusExporting: break;
+        }
+    }];
+}
+- (void)exportVideo:(PHAsset *)asset to:(NSURL *)url {
+    [[PHImageManager defaultManager] requestExportSessionForVideo:asset
+                                                          options:nil
+                                                     exportPreset:AVAssetExportPresetHighestQuality
+                                                    resultHandler:^(AVAssetExportSession *session, NSDictionary *info) {
+        session.outputURL = url;
+        session.outputFileType = AVFileTypeMPEG4;
+        [session exportAsynchronouslyWithCompletionHandler:^{ NSLog(@"%f", session.progress); }];
+    }];
+}
+- (void)rewind:(AVPlayer *)player {
+    [player.currentItem seekToTime:CMTimeMake(0, 1)];
+    [player.currentItem seekToTime:kCMTimeZero toleranceBefore:kCMTimeZero toleranceAfter:kCMTimeZero];
+}
+@end
+)"},
+        // A photo grid of an app with access to some photos only (as TZImagePickerController's is): the picker in
+        // which the user changes which ones, and a poster frame of a video over its encoded pixels.
+        {"LimitedLibraryPickerAndPosterFramesOfVideos", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#import <PhotosUI/PhotosUI.h>
+
+@interface TDPhotoGridController : UIViewController
+@end
+
+@implementation TDPhotoGridController
+- (void)addMorePhotos {
+    if (@available(iOS 15, *)) {
+        [[PHPhotoLibrary sharedPhotoLibrary] presentLimitedLibraryPickerFromViewController:self
+                                                                         completionHandler:^(NSArray<NSString *> *identifiers) {
+            NSLog(@"%lu", (unsigned long)identifiers.count);
+        }];
+    } else if (@available(iOS 14, *)) {
+        [[PHPhotoLibrary sharedPhotoLibrary] presentLimitedLibraryPickerFromViewController:self];
+    }
+}
+- (UIImage *)posterOf:(AVAsset *)asset {
+    AVAssetImageGenerator *generator = [AVAssetImageGenerator assetImageGeneratorWithAsset:asset];
+    generator.appliesPreferredTrackTransform = YES;
+    generator.apertureMode = AVAssetImageGeneratorApertureModeEncodedPixels;
+    CGImageRef image = [generator copyCGImageAtTime:CMTimeMake(0, 30) actualTime:NULL error:NULL];
+    if (!image) return nil;
+    UIImage *poster = [UIImage imageWithCGImage:image];
+    CGImageRelease(image);
+    return poster;
 }
 @end
 )"},

@@ -84,18 +84,77 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 + (instancetype)composition;
 @end
 
+/* What a video composition shows over a time range: the layer instructions of its tracks, from top to bottom. */
+@protocol AVVideoCompositionInstruction <NSObject>
+@property (nonatomic, readonly) CMTimeRange timeRange;
+@property (nonatomic, readonly) BOOL enablePostProcessing;
+@property (nonatomic, readonly) BOOL containsTweening;
+@property (nonatomic, readonly, nullable) NSArray<NSValue *> *requiredSourceTrackIDs;
+@property (nonatomic, readonly) CMPersistentTrackID passthroughTrackID;
+@end
+
+API_AVAILABLE(macos(10.7), ios(4.0))
+@interface AVVideoCompositionLayerInstruction : NSObject <NSSecureCoding, NSCopying, NSMutableCopying>
+@property (nonatomic, readonly, assign) CMPersistentTrackID trackID;
+- (BOOL)getTransformRampForTime:(CMTime)time
+                 startTransform:(nullable CGAffineTransform *)startTransform
+                   endTransform:(nullable CGAffineTransform *)endTransform
+                      timeRange:(nullable CMTimeRange *)timeRange;
+- (BOOL)getOpacityRampForTime:(CMTime)time
+                 startOpacity:(nullable float *)startOpacity
+                   endOpacity:(nullable float *)endOpacity
+                    timeRange:(nullable CMTimeRange *)timeRange;
+@end
+
+API_AVAILABLE(macos(10.7), ios(4.0))
+@interface AVMutableVideoCompositionLayerInstruction : AVVideoCompositionLayerInstruction
++ (instancetype)videoCompositionLayerInstructionWithAssetTrack:(AVAssetTrack *)track;
++ (instancetype)videoCompositionLayerInstruction;
+@property (nonatomic, assign) CMPersistentTrackID trackID;
+- (void)setTransformRampFromStartTransform:(CGAffineTransform)startTransform
+                            toEndTransform:(CGAffineTransform)endTransform
+                                 timeRange:(CMTimeRange)timeRange;
+- (void)setTransform:(CGAffineTransform)transform atTime:(CMTime)time;
+- (void)setOpacityRampFromStartOpacity:(float)startOpacity
+                          toEndOpacity:(float)endOpacity
+                             timeRange:(CMTimeRange)timeRange;
+- (void)setOpacity:(float)opacity atTime:(CMTime)time;
+- (void)setCropRectangle:(CGRect)cropRectangle atTime:(CMTime)time API_AVAILABLE(macos(10.9), ios(7.0));
+@end
+
+API_AVAILABLE(macos(10.7), ios(4.0))
+@interface AVVideoCompositionInstruction : NSObject <NSSecureCoding, NSCopying, NSMutableCopying, AVVideoCompositionInstruction>
+@property (nonatomic, readonly) CMTimeRange timeRange;
+@property (nonatomic, readonly, retain, nullable) __attribute__((NSObject)) CGColorRef backgroundColor;
+@property (nonatomic, readonly, copy) NSArray<AVVideoCompositionLayerInstruction *> *layerInstructions;
+@property (nonatomic, readonly) BOOL enablePostProcessing;
+@end
+
+API_AVAILABLE(macos(10.7), ios(4.0))
+@interface AVMutableVideoCompositionInstruction : AVVideoCompositionInstruction
++ (instancetype)videoCompositionInstruction;
+@property (nonatomic, assign) CMTimeRange timeRange;
+@property (nonatomic, retain, nullable) __attribute__((NSObject)) CGColorRef backgroundColor;
+@property (nonatomic, copy) NSArray<AVVideoCompositionLayerInstruction *> *layerInstructions;
+@property (nonatomic, assign) BOOL enablePostProcessing;
+@end
+
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVVideoComposition : NSObject <NSCopying, NSMutableCopying>
 + (AVVideoComposition *)videoCompositionWithPropertiesOfAsset:(AVAsset *)asset API_AVAILABLE(macos(10.9), ios(6.0));
 @property (nonatomic, readonly) CMTime frameDuration;
 @property (nonatomic, readonly) CGSize renderSize;
+@property (nonatomic, readonly, copy) NSArray<id<AVVideoCompositionInstruction>> *instructions;
 @end
 
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVMutableVideoComposition : AVVideoComposition
 + (AVMutableVideoComposition *)videoComposition;
++ (AVMutableVideoComposition *)videoCompositionWithPropertiesOfAsset:(AVAsset *)asset
+    API_AVAILABLE(macos(10.9), ios(6.0));
 @property (nonatomic) CMTime frameDuration;
 @property (nonatomic) CGSize renderSize;
+@property (nonatomic, copy) NSArray<id<AVVideoCompositionInstruction>> *instructions;
 @end
 
 API_AVAILABLE(macos(10.7), ios(4.0))
@@ -108,6 +167,12 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @end
 
 typedef NSString *AVAssetImageGeneratorApertureMode NS_STRING_ENUM;
+FOUNDATION_EXTERN AVAssetImageGeneratorApertureMode const AVAssetImageGeneratorApertureModeCleanAperture
+    API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN AVAssetImageGeneratorApertureMode const AVAssetImageGeneratorApertureModeProductionAperture
+    API_AVAILABLE(macos(10.7), ios(4.0));
+FOUNDATION_EXTERN AVAssetImageGeneratorApertureMode const AVAssetImageGeneratorApertureModeEncodedPixels
+    API_AVAILABLE(macos(10.7), ios(4.0));
 
 typedef NS_ENUM(NSInteger, AVAssetImageGeneratorResult) {
     AVAssetImageGeneratorSucceeded = 0,

@@ -1,11 +1,12 @@
 /* AVFoundation.h: audio and video: assets, playback, capture (of movies, photos and metadata), writing and reading
- * media, the audio engine with its nodes, buffers, files and effects, audio players and recorders, speech synthesis
+ * media, exporting assets, the audio engine with its nodes, buffers, files and effects, audio players and recorders, speech synthesis
  * and, on iOS, the audio session. */
 /* The audio classes of AVFoundation build on Audio Toolbox's units and components, so the framework brings it along. */
 #import <AudioToolbox/AudioToolbox.h>
 #import <AVFoundation/AVMediaFormat.h>
 #import <AVFoundation/AVSettings.h>
 #import <AVFoundation/AVAsset.h>
+#import <AVFoundation/AVAssetExportSession.h>
 #import <AVFoundation/AVMetadataFormat.h>
 #import <AVFoundation/AVMetadataItem.h>
 #import <AVFoundation/AVPlayerItemTrack.h>

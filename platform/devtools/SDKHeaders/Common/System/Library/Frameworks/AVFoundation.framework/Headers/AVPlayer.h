@@ -51,8 +51,19 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, readonly, getter=isPlaybackLikelyToKeepUp) BOOL playbackLikelyToKeepUp;
 @property (nonatomic, readonly, getter=isPlaybackBufferEmpty) BOOL playbackBufferEmpty;
 - (CMTime)currentTime;
+- (void)seekToTime:(CMTime)time
+    API_DEPRECATED_WITH_REPLACEMENT("-seekToTime:completionHandler:", macos(10.7, 10.13), ios(4.0, 11.0));
+- (void)seekToTime:(CMTime)time
+    toleranceBefore:(CMTime)toleranceBefore
+     toleranceAfter:(CMTime)toleranceAfter
+    API_DEPRECATED_WITH_REPLACEMENT("-seekToTime:toleranceBefore:toleranceAfter:completionHandler:",
+                                    macos(10.7, 10.13), ios(5.0, 11.0));
 - (void)seekToTime:(CMTime)time completionHandler:(void (^_Nullable)(BOOL finished)) completionHandler
     API_AVAILABLE(macos(10.7), ios(5.0));
+- (void)seekToTime:(CMTime)time
+      toleranceBefore:(CMTime)toleranceBefore
+       toleranceAfter:(CMTime)toleranceAfter
+    completionHandler:(void (^_Nullable)(BOOL finished))completionHandler API_AVAILABLE(macos(10.7), ios(5.0));
 @property (nonatomic, readonly) NSArray<AVPlayerItemOutput *> *outputs;
 - (void)addOutput:(AVPlayerItemOutput *)output API_AVAILABLE(macos(10.8), ios(6.0));
 - (void)removeOutput:(AVPlayerItemOutput *)output API_AVAILABLE(macos(10.8), ios(6.0));

@@ -60,9 +60,17 @@ typedef NS_OPTIONS(NSUInteger, NSLayoutFormatOptions) {
     NSLayoutFormatAlignAllTrailing = (1 << NSLayoutAttributeTrailing),
     NSLayoutFormatAlignAllCenterX = (1 << NSLayoutAttributeCenterX),
     NSLayoutFormatAlignAllCenterY = (1 << NSLayoutAttributeCenterY),
+    NSLayoutFormatAlignAllLastBaseline = (1 << NSLayoutAttributeLastBaseline),
+    NSLayoutFormatAlignAllFirstBaseline API_AVAILABLE(ios(8.0)) = (1 << NSLayoutAttributeFirstBaseline),
+    NSLayoutFormatAlignAllBaseline = NSLayoutFormatAlignAllLastBaseline,
+    NSLayoutFormatAlignmentMask = 0xFFFF,
     NSLayoutFormatDirectionLeadingToTrailing = 0 << 16,
     NSLayoutFormatDirectionLeftToRight = 1 << 16,
     NSLayoutFormatDirectionRightToLeft = 2 << 16,
+    NSLayoutFormatDirectionMask = 0x3 << 16,
+    NSLayoutFormatSpacingEdgeToEdge API_AVAILABLE(ios(11.0)) = 0 << 19,
+    NSLayoutFormatSpacingBaselineToBaseline API_AVAILABLE(ios(11.0)) = 1 << 19,
+    NSLayoutFormatSpacingMask API_AVAILABLE(ios(11.0)) = 0x1 << 19,
 };
 
 API_AVAILABLE(ios(6.0))
