@@ -1,4 +1,5 @@
-// Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their data
+// Checks the macOS SDK stand-in against what long-lived desktop applications write: the input-monitoring permission;
+// script callbacks held as managed values and displays identified by UUID; image browser views with their data
 // sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping models
 // and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles
 // of earlier releases; the address book's people, their multi-values and the people picker; URL downloads; aggregate
@@ -161,6 +162,64 @@ BOOL TDCanRecordScreen(NSScreen *screen) {
 BOOL TDHasAccessibilityPermission(void) {
     NSDictionary *options = @{(__bridge id)kAXTrustedCheckOptionPrompt : @NO};
     return AXIsProcessTrustedWithOptions((CFDictionaryRef)options);
+}
+)"},
+        // The input-monitoring permission of a scrolling utility: checked at once, or asked for off the main thread
+        // because the request blocks until the user answers; both functions came with macOS 10.15.
+        {"InputMonitoringAccessCheckedAndRequested", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <IOKit/hidsystem/IOHIDLib.h>
+
+BOOL TDCanListenToInput(BOOL ask) {
+    if (@available(macOS 10.15, *)) {
+        const IOHIDRequestType request = kIOHIDRequestTypeListenEvent;
+        if (ask) {
+            dispatch_async(dispatch_get_global_queue(QOS_CLASS_USER_INITIATED, 0), ^{
+                bool granted = IOHIDRequestAccess(request);
+                NSLog(@"granted %d", granted);
+            });
+            return NO;
+        }
+        IOHIDAccessType access = IOHIDCheckAccess(request);
+        return access == kIOHIDAccessTypeGranted && access != kIOHIDAccessTypeUnknown;
+    }
+    return YES;
+}
+)"},
+        // A window manager scripted in JavaScript: an event handler keeps its callback as a managed value owned by
+        // itself, so that the handler and the script's function do not keep each other alive; screens are told
+        // apart across reconnections by the UUID ColorSync gives each display.
+        {"ScriptCallbacksAsManagedValuesAndDisplaysByUUID", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Cocoa/Cocoa.h>
+#import <JavaScriptCore/JavaScriptCore.h>
+
+@interface TDHandler : NSObject
+@property (strong) JSManagedValue *callback;
+@end
+
+@implementation TDHandler
+- (instancetype)initWithCallback:(JSValue *)callback {
+    if ((self = [super init])) {
+        _callback = [JSManagedValue managedValueWithValue:callback andOwner:self];
+        JSManagedValue *plain = [[JSManagedValue alloc] initWithValue:callback];
+        [callback.context.virtualMachine addManagedReference:plain withOwner:self];
+    }
+    return self;
+}
+- (void)callWithArguments:(NSArray *)arguments {
+    JSValue *function = self.callback.value;
+    if (function != nil) [function callWithArguments:arguments];
+}
+@end
+
+NSString *TDScreenIdentifier(NSScreen *screen) {
+    CGDirectDisplayID display = [screen.deviceDescription[@"NSScreenNumber"] unsignedIntValue];
+    CFUUIDRef uuid = CGDisplayCreateUUIDFromDisplayID(display);
+    if (uuid == NULL) return nil;
+    NSString *identifier = CFBridgingRelease(CFUUIDCreateString(kCFAllocatorDefault, uuid));
+    BOOL same = CGDisplayGetDisplayIDFromUUID(uuid) == display;
+    CFRelease(uuid);
+    return same ? identifier : nil;
 }
 )"},
         // Apple event descriptors of AppleScript's own values (missing value, event identifiers, a script's parent)
