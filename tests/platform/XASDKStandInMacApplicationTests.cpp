@@ -1,20 +1,21 @@
-// Checks the macOS SDK stand-in against what long-lived desktop applications write: the input-monitoring permission;
-// script callbacks held as managed values and displays identified by UUID; image browser views with their data
-// sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping models
-// and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles
-// of earlier releases; the address book's people, their multi-values and the people picker; URL downloads; aggregate
-// audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property lists and
+// Checks the macOS SDK stand-in against what long-lived desktop applications write: display links with Cocoa alone and
+// images and colours on the pasteboard; the input-monitoring permission; an editor's view answering the spelling panel;
+// script callbacks held as managed values and displays identified by UUID; image browser views with their data sources,
+// cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping models and
+// custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles of
+// earlier releases; the address book's people, their multi-values and the people picker; URL downloads; aggregate audio
+// devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property lists and
 // collectables of the garbage-collected era; user identities, login items and executable architectures; bitmaps,
 // pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
 // families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
-// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails;
-// affine transforms boxed with Foundation alone; the open panel's sheets, secure input, icons in Quartz and the File
-// Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
-// nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
-// colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
-// the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
-// client's visible invisibles through the layout manager's glyph properties. Each case is a snippet written as such applications write
+// Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails; affine
+// transforms boxed with Foundation alone; the open panel's sheets, secure input, icons in Quartz and the File Manager's
+// parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and nibs found
+// by path of a text editor of the Leopard era; a code editor's layout manager, text view and colour schemes in
+// property-list streams; a feed reader's symbol images, floating rows and files named by type; and the download status
+// of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git client's visible
+// invisibles through the layout manager's glyph properties. Each case is a snippet written as such applications write
 // it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -220,6 +221,99 @@ NSString *TDScreenIdentifier(NSScreen *screen) {
     BOOL same = CGDisplayGetDisplayIDFromUUID(uuid) == display;
     CFRelease(uuid);
     return same ? identifier : nil;
+}
+)"},
+        // An editor plug-in's text view that answers the spelling panel itself (the word chosen in the panel, and a
+        // word to ignore), and hands the messages on to a text view, which adopts both protocols.
+        {"EditorViewAnswersTheSpellingPanel", onMac("x86_64-apple-macosx10.13"), R"(
+#import <AppKit/AppKit.h>
+
+@interface TDEditorView : NSView <NSTextInputClient, NSUserInterfaceValidations, NSChangeSpelling,
+                                  NSIgnoreMisspelledWords>
+@property (strong) NSTextView *backing;
+@end
+
+@implementation TDEditorView
+- (void)changeSpelling:(id)sender {
+    id<NSChangeSpelling> target = self.backing;
+    [target changeSpelling:sender];
+}
+- (void)ignoreSpelling:(id)sender {
+    id<NSIgnoreMisspelledWords> target = self.backing;
+    [target ignoreSpelling:[sender selectedCell]];
+}
+- (BOOL)validateUserInterfaceItem:(id<NSValidatedUserInterfaceItem>)item {
+    return item.action == @selector(changeSpelling:) || item.action == @selector(ignoreSpelling:);
+}
+- (void)insertText:(id)string replacementRange:(NSRange)range {}
+- (void)doCommandBySelector:(SEL)selector {}
+- (void)setMarkedText:(id)string selectedRange:(NSRange)selected replacementRange:(NSRange)range {}
+- (void)unmarkText {}
+- (NSRange)selectedRange { return NSMakeRange(NSNotFound, 0); }
+- (NSRange)markedRange { return NSMakeRange(NSNotFound, 0); }
+- (BOOL)hasMarkedText { return NO; }
+- (NSAttributedString *)attributedSubstringForProposedRange:(NSRange)range actualRange:(NSRangePointer)actual {
+    return nil;
+}
+- (NSArray<NSAttributedStringKey> *)validAttributesForMarkedText { return @[]; }
+- (NSRect)firstRectForCharacterRange:(NSRange)range actualRange:(NSRangePointer)actual { return NSZeroRect; }
+- (NSUInteger)characterIndexForPoint:(NSPoint)point { return NSNotFound; }
+@end
+)"},
+        // A cursor editor's views with Cocoa alone: a clip view scrolls smoothly on a display link (Core Video comes
+        // with AppKit, through Core Image), and an image view drags its image out as an object the pasteboard
+        // writes, as it does colours.
+        {"DisplayLinksWithCocoaAloneAndImagesOnThePasteboard", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+static CVReturn TDScrollStep(CVDisplayLinkRef link, const CVTimeStamp *now, const CVTimeStamp *outputTime,
+                             CVOptionFlags flagsIn, CVOptionFlags *flagsOut, void *context) {
+    return kCVReturnSuccess;
+}
+
+@interface TDClipView : NSClipView
+@property (nonatomic, assign) CVDisplayLinkRef displayLink;
+@end
+
+@implementation TDClipView
+- (void)viewDidMoveToWindow {
+    [super viewDidMoveToWindow];
+    if (_displayLink == NULL) {
+        CVDisplayLinkCreateWithActiveCGDisplays(&_displayLink);
+        CVDisplayLinkSetOutputCallback(_displayLink, &TDScrollStep, (__bridge void *)self);
+    }
+    CVDisplayLinkSetCurrentCGDisplay(_displayLink, kCGDirectMainDisplay);
+    if (!CVDisplayLinkIsRunning(_displayLink)) CVDisplayLinkStart(_displayLink);
+}
+- (void)dealloc {
+    CVDisplayLinkStop(_displayLink);
+    CVDisplayLinkRelease(_displayLink);
+}
+@end
+
+@interface TDImageView : NSImageView
+@end
+
+@implementation TDImageView
+- (void)mouseDragged:(NSEvent *)event {
+    NSDraggingItem *item = [[NSDraggingItem alloc] initWithPasteboardWriter:self.image];
+    [item setDraggingFrame:self.bounds contents:self.image];
+    [self beginDraggingSessionWithItems:@[ item ] event:event source:(id<NSDraggingSource>)self];
+    NSArray<id<NSPasteboardWriting>> *objects = @[ self.image, [NSColor redColor] ];
+    [[NSPasteboard generalPasteboard] writeObjects:objects];
+    NSArray *read = [[NSPasteboard generalPasteboard] readObjectsForClasses:@[ [NSImage class], [NSColor class] ]
+                                                                    options:nil];
+    NSLog(@"%lu", (unsigned long)read.count);
+}
+@end
+
+NSImage *TDFrameImage(CVPixelBufferRef frame, CVImageBufferRef still) {
+    CIImage *image = frame != NULL ? [CIImage imageWithCVPixelBuffer:frame]
+                                   : [[CIImage alloc] initWithCVImageBuffer:still];
+    NSCIImageRep *representation = [NSCIImageRep imageRepWithCIImage:image];
+    NSImage *result = [[NSImage alloc] initWithSize:representation.size];
+    [result addRepresentation:representation];
+    return result;
 }
 )"},
         // Apple event descriptors of AppleScript's own values (missing value, event identifiers, a script's parent)
