@@ -1,8 +1,10 @@
-// Checks the macOS SDK stand-in against what long-lived desktop applications write: image browser views with their data
-// sources, cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping models
-// and custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles
-// of earlier releases; the address book's people, their multi-values and the people picker; URL downloads; aggregate
-// audio devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property lists and
+// Checks the macOS SDK stand-in against what long-lived desktop applications write: display links with Cocoa alone and
+// images and colours on the pasteboard; the input-monitoring permission; an editor's view answering the spelling panel;
+// script callbacks held as managed values and displays identified by UUID; image browser views with their data sources,
+// cells and drop operations, and Quartz imported as a module; Core Data's model migration with mapping models and
+// custom entity policies; documents run with the sheet-style delegate callbacks; rule editors' rows; control styles of
+// earlier releases; the address book's people, their multi-values and the people picker; URL downloads; aggregate audio
+// devices; Quartz Composer's plug-ins; AppleScript through the Open Scripting Architecture; property lists and
 // collectables of the garbage-collected era; user identities, login items and executable architectures; bitmaps,
 // pasteboards and selection rectangles of a cursor editor; audit tokens and path lengths through modules; icon
 // families, path completion and keychain certificates of the CSSM era; classes available from the release of URL
@@ -163,6 +165,157 @@ BOOL TDCanRecordScreen(NSScreen *screen) {
 BOOL TDHasAccessibilityPermission(void) {
     NSDictionary *options = @{(__bridge id)kAXTrustedCheckOptionPrompt : @NO};
     return AXIsProcessTrustedWithOptions((CFDictionaryRef)options);
+}
+)"},
+        // The input-monitoring permission of a scrolling utility: checked at once, or asked for off the main thread
+        // because the request blocks until the user answers; both functions came with macOS 10.15.
+        {"InputMonitoringAccessCheckedAndRequested", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <IOKit/hidsystem/IOHIDLib.h>
+
+BOOL TDCanListenToInput(BOOL ask) {
+    if (@available(macOS 10.15, *)) {
+        const IOHIDRequestType request = kIOHIDRequestTypeListenEvent;
+        if (ask) {
+            dispatch_async(dispatch_get_global_queue(QOS_CLASS_USER_INITIATED, 0), ^{
+                bool granted = IOHIDRequestAccess(request);
+                NSLog(@"granted %d", granted);
+            });
+            return NO;
+        }
+        IOHIDAccessType access = IOHIDCheckAccess(request);
+        return access == kIOHIDAccessTypeGranted && access != kIOHIDAccessTypeUnknown;
+    }
+    return YES;
+}
+)"},
+        // A window manager scripted in JavaScript: an event handler keeps its callback as a managed value owned by
+        // itself, so that the handler and the script's function do not keep each other alive; screens are told
+        // apart across reconnections by the UUID ColorSync gives each display.
+        {"ScriptCallbacksAsManagedValuesAndDisplaysByUUID", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Cocoa/Cocoa.h>
+#import <JavaScriptCore/JavaScriptCore.h>
+
+@interface TDHandler : NSObject
+@property (strong) JSManagedValue *callback;
+@end
+
+@implementation TDHandler
+- (instancetype)initWithCallback:(JSValue *)callback {
+    if ((self = [super init])) {
+        _callback = [JSManagedValue managedValueWithValue:callback andOwner:self];
+        JSManagedValue *plain = [[JSManagedValue alloc] initWithValue:callback];
+        [callback.context.virtualMachine addManagedReference:plain withOwner:self];
+    }
+    return self;
+}
+- (void)callWithArguments:(NSArray *)arguments {
+    JSValue *function = self.callback.value;
+    if (function != nil) [function callWithArguments:arguments];
+}
+@end
+
+NSString *TDScreenIdentifier(NSScreen *screen) {
+    CGDirectDisplayID display = [screen.deviceDescription[@"NSScreenNumber"] unsignedIntValue];
+    CFUUIDRef uuid = CGDisplayCreateUUIDFromDisplayID(display);
+    if (uuid == NULL) return nil;
+    NSString *identifier = CFBridgingRelease(CFUUIDCreateString(kCFAllocatorDefault, uuid));
+    BOOL same = CGDisplayGetDisplayIDFromUUID(uuid) == display;
+    CFRelease(uuid);
+    return same ? identifier : nil;
+}
+)"},
+        // An editor plug-in's text view that answers the spelling panel itself (the word chosen in the panel, and a
+        // word to ignore), and hands the messages on to a text view, which adopts both protocols.
+        {"EditorViewAnswersTheSpellingPanel", onMac("x86_64-apple-macosx10.13"), R"(
+#import <AppKit/AppKit.h>
+
+@interface TDEditorView : NSView <NSTextInputClient, NSUserInterfaceValidations, NSChangeSpelling,
+                                  NSIgnoreMisspelledWords>
+@property (strong) NSTextView *backing;
+@end
+
+@implementation TDEditorView
+- (void)changeSpelling:(id)sender {
+    id<NSChangeSpelling> target = self.backing;
+    [target changeSpelling:sender];
+}
+- (void)ignoreSpelling:(id)sender {
+    id<NSIgnoreMisspelledWords> target = self.backing;
+    [target ignoreSpelling:[sender selectedCell]];
+}
+- (BOOL)validateUserInterfaceItem:(id<NSValidatedUserInterfaceItem>)item {
+    return item.action == @selector(changeSpelling:) || item.action == @selector(ignoreSpelling:);
+}
+- (void)insertText:(id)string replacementRange:(NSRange)range {}
+- (void)doCommandBySelector:(SEL)selector {}
+- (void)setMarkedText:(id)string selectedRange:(NSRange)selected replacementRange:(NSRange)range {}
+- (void)unmarkText {}
+- (NSRange)selectedRange { return NSMakeRange(NSNotFound, 0); }
+- (NSRange)markedRange { return NSMakeRange(NSNotFound, 0); }
+- (BOOL)hasMarkedText { return NO; }
+- (NSAttributedString *)attributedSubstringForProposedRange:(NSRange)range actualRange:(NSRangePointer)actual {
+    return nil;
+}
+- (NSArray<NSAttributedStringKey> *)validAttributesForMarkedText { return @[]; }
+- (NSRect)firstRectForCharacterRange:(NSRange)range actualRange:(NSRangePointer)actual { return NSZeroRect; }
+- (NSUInteger)characterIndexForPoint:(NSPoint)point { return NSNotFound; }
+@end
+)"},
+        // A cursor editor's views with Cocoa alone: a clip view scrolls smoothly on a display link (Core Video comes
+        // with AppKit, through Core Image), and an image view drags its image out as an object the pasteboard
+        // writes, as it does colours.
+        {"DisplayLinksWithCocoaAloneAndImagesOnThePasteboard", onMac("x86_64-apple-macosx10.9"), R"(
+#import <Cocoa/Cocoa.h>
+
+static CVReturn TDScrollStep(CVDisplayLinkRef link, const CVTimeStamp *now, const CVTimeStamp *outputTime,
+                             CVOptionFlags flagsIn, CVOptionFlags *flagsOut, void *context) {
+    return kCVReturnSuccess;
+}
+
+@interface TDClipView : NSClipView
+@property (nonatomic, assign) CVDisplayLinkRef displayLink;
+@end
+
+@implementation TDClipView
+- (void)viewDidMoveToWindow {
+    [super viewDidMoveToWindow];
+    if (_displayLink == NULL) {
+        CVDisplayLinkCreateWithActiveCGDisplays(&_displayLink);
+        CVDisplayLinkSetOutputCallback(_displayLink, &TDScrollStep, (__bridge void *)self);
+    }
+    CVDisplayLinkSetCurrentCGDisplay(_displayLink, kCGDirectMainDisplay);
+    if (!CVDisplayLinkIsRunning(_displayLink)) CVDisplayLinkStart(_displayLink);
+}
+- (void)dealloc {
+    CVDisplayLinkStop(_displayLink);
+    CVDisplayLinkRelease(_displayLink);
+}
+@end
+
+@interface TDImageView : NSImageView
+@end
+
+@implementation TDImageView
+- (void)mouseDragged:(NSEvent *)event {
+    NSDraggingItem *item = [[NSDraggingItem alloc] initWithPasteboardWriter:self.image];
+    [item setDraggingFrame:self.bounds contents:self.image];
+    [self beginDraggingSessionWithItems:@[ item ] event:event source:(id<NSDraggingSource>)self];
+    NSArray<id<NSPasteboardWriting>> *objects = @[ self.image, [NSColor redColor] ];
+    [[NSPasteboard generalPasteboard] writeObjects:objects];
+    NSArray *read = [[NSPasteboard generalPasteboard] readObjectsForClasses:@[ [NSImage class], [NSColor class] ]
+                                                                    options:nil];
+    NSLog(@"%lu", (unsigned long)read.count);
+}
+@end
+
+NSImage *TDFrameImage(CVPixelBufferRef frame, CVImageBufferRef still) {
+    CIImage *image = frame != NULL ? [CIImage imageWithCVPixelBuffer:frame]
+                                   : [[CIImage alloc] initWithCVImageBuffer:still];
+    NSCIImageRep *representation = [NSCIImageRep imageRepWithCIImage:image];
+    NSImage *result = [[NSImage alloc] initWithSize:representation.size];
+    [result addRepresentation:representation];
+    return result;
 }
 )"},
         // Apple event descriptors of AppleScript's own values (missing value, event identifiers, a script's parent)

@@ -1,9 +1,10 @@
 /*
  * CIImage.h: the images of Core Image: recipes made from Core Graphics images, data, colours and filters, which a
- * context renders; transformed, cropped, composited and oriented without being drawn.
+ * context renders; transformed, cropped, composited and oriented without being drawn; and images of video frames.
  */
 #import <CoreImage/CoreImageDefines.h>
 #import <CoreImage/CIColor.h>
+#import <CoreVideo/CoreVideo.h>
 #import <ImageIO/CGImageProperties.h>
 
 @class CIFilter;
@@ -50,6 +51,10 @@ API_AVAILABLE(macos(10.4), ios(5.0))
 
 - (instancetype)initWithCGImage:(CGImageRef)image;
 - (instancetype)initWithCGImage:(CGImageRef)image options:(nullable NSDictionary<CIImageOption, id> *)options;
++ (CIImage *)imageWithCVImageBuffer:(CVImageBufferRef)imageBuffer API_AVAILABLE(macos(10.4), ios(9.0));
++ (CIImage *)imageWithCVPixelBuffer:(CVPixelBufferRef)pixelBuffer API_AVAILABLE(macos(10.11), ios(5.0));
+- (instancetype)initWithCVImageBuffer:(CVImageBufferRef)imageBuffer API_AVAILABLE(macos(10.4), ios(9.0));
+- (instancetype)initWithCVPixelBuffer:(CVPixelBufferRef)pixelBuffer API_AVAILABLE(macos(10.11), ios(5.0));
 - (nullable instancetype)initWithData:(NSData *)data;
 - (nullable instancetype)initWithData:(NSData *)data options:(nullable NSDictionary<CIImageOption, id> *)options;
 - (instancetype)initWithBitmapData:(NSData *)data

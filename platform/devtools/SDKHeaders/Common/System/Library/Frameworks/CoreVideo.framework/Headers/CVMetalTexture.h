@@ -4,7 +4,7 @@
 
 #include <CoreVideo/CVImageBuffer.h>
 #if defined(__OBJC__)
-#import <Metal/MTLTexture.h>
+@protocol MTLTexture; /* named only: Core Video does not bring Metal's objects with it */
 #endif
 
 CF_ASSUME_NONNULL_BEGIN

@@ -4,7 +4,8 @@
 
 #include <CoreVideo/CVMetalTexture.h>
 #if defined(__OBJC__)
-#import <Metal/MTLDevice.h>
+#import <Metal/MTLPixelFormat.h>
+@protocol MTLDevice; /* named only: Core Video brings Metal's pixel formats, not its objects */
 #endif
 
 CF_ASSUME_NONNULL_BEGIN

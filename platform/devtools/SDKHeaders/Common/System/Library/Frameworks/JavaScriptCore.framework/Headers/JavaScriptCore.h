@@ -7,4 +7,5 @@
 #include <JavaScriptCore/JSStringRefCF.h>
 #if defined(__OBJC__)
 #import <JavaScriptCore/JSContext.h>
+#import <JavaScriptCore/JSManagedValue.h>
 #endif

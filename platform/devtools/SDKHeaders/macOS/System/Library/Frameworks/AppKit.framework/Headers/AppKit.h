@@ -180,6 +180,7 @@
 #import <AppKit/NSPrintPanel.h>
 #import <AppKit/NSPageLayout.h>
 #import <AppKit/NSSpellChecker.h>
+#import <AppKit/NSSpellProtocol.h>
 #import <AppKit/NSTouch.h>
 #import <AppKit/NSGridView.h>
 #import <AppKit/NSDatePickerCell.h>

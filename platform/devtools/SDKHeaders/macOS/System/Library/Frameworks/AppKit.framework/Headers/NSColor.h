@@ -4,6 +4,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSGraphics.h>
 #import <AppKit/NSCell.h>
+#import <AppKit/NSPasteboard.h>
 #import <CoreImage/CIColor.h>
 
 @class NSImage, NSColorSpace;
@@ -18,7 +19,7 @@ typedef NS_ENUM(NSInteger, NSColorType) {
     NSColorTypeCatalog
 } API_AVAILABLE(macos(10.13));
 
-@interface NSColor : NSObject <NSCopying, NSSecureCoding>
+@interface NSColor : NSObject <NSCopying, NSSecureCoding, NSPasteboardReading, NSPasteboardWriting>
 
 + (NSColor *)colorWithRed:(CGFloat)red green:(CGFloat)green blue:(CGFloat)blue alpha:(CGFloat)alpha
     API_AVAILABLE(macos(10.9));

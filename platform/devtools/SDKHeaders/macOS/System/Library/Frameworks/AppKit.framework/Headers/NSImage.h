@@ -7,6 +7,7 @@
 #import <AppKit/NSImageRep.h>
 #import <AppKit/NSBitmapImageRep.h>
 #import <AppKit/NSFontDescriptor.h>
+#import <AppKit/NSPasteboard.h>
 
 @class NSColor, NSGraphicsContext, NSImageSymbolConfiguration, NSPasteboard;
 
@@ -173,7 +174,7 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
     NSImageDynamicRangeHigh = 2,
 } API_AVAILABLE(macos(14.0));
 
-@interface NSImage : NSObject <NSCopying, NSSecureCoding>
+@interface NSImage : NSObject <NSCopying, NSSecureCoding, NSPasteboardReading, NSPasteboardWriting>
 
 + (nullable NSImage *)imageNamed:(NSImageName)name;
 + (nullable instancetype)imageWithSystemSymbolName:(NSString *)name

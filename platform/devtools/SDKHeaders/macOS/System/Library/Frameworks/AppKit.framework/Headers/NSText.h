@@ -3,6 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSControl.h>
 #import <AppKit/NSView.h>
+#import <AppKit/NSSpellProtocol.h>
 
 @class NSColor, NSFont;
 
@@ -10,7 +11,7 @@ NS_ASSUME_NONNULL_BEGIN
 
 /* NSWritingDirection is declared with NSTextAlignment, in NSControl.h. */
 
-@interface NSText : NSView
+@interface NSText : NSView <NSChangeSpelling, NSIgnoreMisspelledWords>
 - (instancetype)initWithFrame:(NSRect)frameRect NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)coder NS_DESIGNATED_INITIALIZER;
 @property (null_resettable, copy) NSString *string;
