@@ -15,7 +15,7 @@
 @class UIView, UINavigationItem, UIBarButtonItem, UITabBarItem, UIStoryboard, UIStoryboardSegue, UINavigationController,
     UITabBarController, UISplitViewController, UIPresentationController, UIPopoverPresentationController,
     UISheetPresentationController, UISearchDisplayController;
-@protocol UIViewControllerTransitioningDelegate, UIViewControllerTransitionCoordinator;
+@protocol UIViewControllerTransitioningDelegate, UIViewControllerTransitionCoordinator, UIPreviewActionItem;
 
 
 NS_ASSUME_NONNULL_BEGIN
@@ -211,6 +211,8 @@ typedef NS_ENUM(NSInteger, UIModalPresentationStyle) {
 - (void)addKeyCommand:(UIKeyCommand *)keyCommand API_AVAILABLE(ios(9.0));
 - (void)removeKeyCommand:(UIKeyCommand *)keyCommand API_AVAILABLE(ios(9.0));
 
+@property (nonatomic, readonly) NSArray<id<UIPreviewActionItem>> *previewActionItems
+    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
 @end
 
 @interface UIViewController (UIContainerViewControllerProtectedMethods)
@@ -275,11 +277,6 @@ typedef NS_ENUM(NSInteger, UIPreviewActionStyle) {
     UIPreviewActionStyleSelected,
     UIPreviewActionStyleDestructive,
 } API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
-
-@interface UIViewController (UIPreviewActions)
-@property (nonatomic, readonly) NSArray<id<UIPreviewActionItem>> *previewActionItems
-    API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0));
-@end
 
 API_DEPRECATED_WITH_REPLACEMENT("UIContextMenuInteraction", ios(9.0, 13.0))
 @interface UIPreviewAction : NSObject <NSCopying, UIPreviewActionItem>

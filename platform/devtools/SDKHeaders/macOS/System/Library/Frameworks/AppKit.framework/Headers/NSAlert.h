@@ -38,6 +38,8 @@ static const NSModalResponse NSAlertThirdButtonReturn = 1002;
                completionHandler:(void (^_Nullable)(NSModalResponse returnCode))handler API_AVAILABLE(macos(10.9));
 #endif
 @property (readonly, strong) NSWindow *window;
+- (void)layout;
+@property (nullable, copy) NSString *helpAnchor;
 @end
 
 @protocol NSAlertDelegate <NSObject>
@@ -54,8 +56,6 @@ enum {
 @interface NSAlert (NSAlertDeprecated)
 - (void)beginSheetModalForWindow:(NSWindow *)window modalDelegate:(nullable id)delegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo API_DEPRECATED("Use -beginSheetModalForWindow:completionHandler: instead", macos(10.3, 10.10));
 + (NSAlert *)alertWithMessageText:(nullable NSString *)message defaultButton:(nullable NSString *)defaultButton alternateButton:(nullable NSString *)alternateButton otherButton:(nullable NSString *)otherButton informativeTextWithFormat:(NSString *)format, ... NS_FORMAT_FUNCTION(5, 6) API_DEPRECATED("Use -init instead", macos(10.3, 10.10));
-- (void)layout;
-@property (nullable, copy) NSString *helpAnchor;
 @end
 
 NS_ASSUME_NONNULL_END

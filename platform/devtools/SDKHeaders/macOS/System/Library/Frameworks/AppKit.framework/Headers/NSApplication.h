@@ -115,6 +115,40 @@ typedef NS_ENUM(NSUInteger, NSApplicationPrintReply) {
     NSPrintingReplyLater = 2
 };
 
+typedef NS_OPTIONS(NSUInteger, NSApplicationOcclusionState) {
+    NSApplicationOcclusionStateVisible = 1UL << 1
+} API_AVAILABLE(macos(10.9));
+
+typedef NS_OPTIONS(NSInteger, NSWindowListOptions) {
+    NSWindowListOrderedFrontToBack = (1 << 0)
+} API_AVAILABLE(macos(10.12));
+
+typedef NS_OPTIONS(NSUInteger, NSRemoteNotificationType) {
+    NSRemoteNotificationTypeNone = 0,
+    NSRemoteNotificationTypeBadge = 1 << 0,
+    NSRemoteNotificationTypeSound = 1 << 1,
+    NSRemoteNotificationTypeAlert = 1 << 2
+} API_AVAILABLE(macos(10.7));
+
+typedef struct _NSModalSession *NSModalSession;
+
+typedef NS_OPTIONS(NSUInteger, NSApplicationPresentationOptions) {
+    NSApplicationPresentationDefault = 0,
+    NSApplicationPresentationAutoHideDock = (1 << 0),
+    NSApplicationPresentationHideDock = (1 << 1),
+    NSApplicationPresentationAutoHideMenuBar = (1 << 2),
+    NSApplicationPresentationHideMenuBar = (1 << 3),
+    NSApplicationPresentationDisableAppleMenu = (1 << 4),
+    NSApplicationPresentationDisableProcessSwitching = (1 << 5),
+    NSApplicationPresentationDisableForceQuit = (1 << 6),
+    NSApplicationPresentationDisableSessionTermination = (1 << 7),
+    NSApplicationPresentationDisableHideApplication = (1 << 8),
+    NSApplicationPresentationDisableMenuBarTransparency = (1 << 9),
+    NSApplicationPresentationFullScreen API_AVAILABLE(macos(10.7)) = (1 << 10),
+    NSApplicationPresentationAutoHideToolbar API_AVAILABLE(macos(10.7)) = (1 << 11),
+    NSApplicationPresentationDisableCursorLocationAssistance API_AVAILABLE(macos(10.11.2)) = (1 << 12)
+} API_AVAILABLE(macos(10.6));
+
 @interface NSApplication : NSResponder
 
 @property (class, readonly, strong) __kindof NSApplication *sharedApplication;
@@ -171,6 +205,50 @@ typedef NS_ENUM(NSUInteger, NSApplicationPrintReply) {
 - (void)updateWindowsItem:(NSWindow *)win;
 - (void)registerForRemoteNotifications API_AVAILABLE(macos(10.14));
 
+@property (readonly) NSApplicationOcclusionState occlusionState API_AVAILABLE(macos(10.9));
+- (void)enumerateWindowsWithOptions:(NSWindowListOptions)options
+                         usingBlock:(void (^NS_NOESCAPE)(NSWindow *window, BOOL *stop))block
+    API_AVAILABLE(macos(10.12));
+@property (readonly) NSUserInterfaceLayoutDirection userInterfaceLayoutDirection API_AVAILABLE(macos(10.6));
+@property (getter=isAutomaticCustomizeTouchBarMenuItemEnabled) BOOL automaticCustomizeTouchBarMenuItemEnabled
+    API_AVAILABLE(macos(10.12.2));
+- (void)toggleTouchBarCustomizationPalette:(nullable id)sender API_AVAILABLE(macos(10.12.2));
+- (void)registerForRemoteNotificationTypes:(NSRemoteNotificationType)types
+    API_DEPRECATED("Use -registerForRemoteNotifications instead", macos(10.7, 10.14));
+- (void)unregisterForRemoteNotifications API_AVAILABLE(macos(10.7));
+@property (readonly, getter=isRegisteredForRemoteNotifications) BOOL registeredForRemoteNotifications
+    API_AVAILABLE(macos(10.14));
+@property (readonly) NSRemoteNotificationType enabledRemoteNotificationTypes API_AVAILABLE(macos(10.7));
+@property (readonly, copy) NSArray<NSDocument *> *orderedDocuments;
+- (void)reportException:(NSException *)exception;
+- (void)setApplicationIconImage:(nullable NSImage *)image;
+- (void)replyToOpenOrPrint:(NSApplicationDelegateReply)reply;
+/* Whether the system relaunches the application when the user logs in again (a login that restores windows). */
+- (void)disableRelaunchOnLogin API_AVAILABLE(macos(10.7));
+- (void)enableRelaunchOnLogin API_AVAILABLE(macos(10.7));
+- (void)beginSheet:(NSWindow *)sheet modalForWindow:(NSWindow *)docWindow modalDelegate:(nullable id)modalDelegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo API_DEPRECATED("Use -[NSWindow beginSheet:completionHandler:] instead", macos(10.0, 10.10));
+- (void)endSheet:(NSWindow *)sheet;
+- (void)endSheet:(NSWindow *)sheet returnCode:(NSInteger)returnCode;
+- (nullable NSEvent *)nextEventMatchingMask:(NSEventMask)mask untilDate:(nullable NSDate *)expiration inMode:(NSRunLoopMode)mode dequeue:(BOOL)deqFlag;
+- (void)discardEventsMatchingMask:(NSEventMask)mask beforeEvent:(nullable NSEvent *)lastEvent;
+- (void)postEvent:(NSEvent *)event atStart:(BOOL)flag;
+- (NSInteger)runModalSession:(NSModalSession)session;
+- (NSModalSession)beginModalSessionForWindow:(NSWindow *)window;
+- (void)endModalSession:(NSModalSession)session;
+- (void)hideOtherApplications:(nullable id)sender;
+- (void)unhideAllApplications:(nullable id)sender;
+- (void)setWindowsNeedUpdate:(BOOL)needUpdate;
+- (void)updateWindows;
+- (void)registerServicesMenuSendTypes:(NSArray<NSPasteboardType> *)sendTypes returnTypes:(NSArray<NSPasteboardType> *)returnTypes;
+@property (nullable, strong) id servicesProvider;
+- (void)orderFrontCharacterPalette:(nullable id)sender;
+@property (readonly) NSApplicationPresentationOptions currentSystemPresentationOptions;
+@property NSApplicationPresentationOptions presentationOptions;
+@property (readonly, getter=isFullKeyboardAccessEnabled) BOOL fullKeyboardAccessEnabled API_AVAILABLE(macos(10.6));
+@property (readonly, copy) NSArray<NSWindow *> *orderedWindows;
+- (void)miniaturizeAll:(nullable id)sender;
+- (void)preventWindowOrdering;
+- (nullable NSWindow *)makeWindowsPerform:(SEL)selector inOrder:(BOOL)flag;
 @end
 
 /* The shared application object. */
@@ -236,21 +314,6 @@ APPKIT_EXTERN __kindof NSApplication *_Null_unspecified NSApp;
 - (void)applicationProtectedDataDidBecomeAvailable:(NSNotification *)notification API_AVAILABLE(macos(12.0));
 @end
 
-typedef NS_OPTIONS(NSUInteger, NSApplicationOcclusionState) {
-    NSApplicationOcclusionStateVisible = 1UL << 1
-} API_AVAILABLE(macos(10.9));
-
-typedef NS_OPTIONS(NSInteger, NSWindowListOptions) {
-    NSWindowListOrderedFrontToBack = (1 << 0)
-} API_AVAILABLE(macos(10.12));
-
-typedef NS_OPTIONS(NSUInteger, NSRemoteNotificationType) {
-    NSRemoteNotificationTypeNone = 0,
-    NSRemoteNotificationTypeBadge = 1 << 0,
-    NSRemoteNotificationTypeSound = 1 << 1,
-    NSRemoteNotificationTypeAlert = 1 << 2
-} API_AVAILABLE(macos(10.7));
-
 /* The results of a modal loop before NSModalResponse. */
 enum {
     NSRunStoppedResponse API_DEPRECATED_WITH_REPLACEMENT("NSModalResponseStop", macos(10.0, 10.10)) = -1000,
@@ -269,30 +332,6 @@ APPKIT_EXTERN NSString *const NSApplicationLaunchUserNotificationKey API_AVAILAB
 APPKIT_EXTERN NSString *const NSApplicationLaunchRemoteNotificationKey API_DEPRECATED("", macos(10.7, 11.0));
 
 @interface NSApplication (NSAppearanceCustomization) <NSAppearanceCustomization>
-@end
-
-@interface NSApplication (NSApplicationBreadth)
-@property (readonly) NSApplicationOcclusionState occlusionState API_AVAILABLE(macos(10.9));
-- (void)enumerateWindowsWithOptions:(NSWindowListOptions)options
-                         usingBlock:(void (^NS_NOESCAPE)(NSWindow *window, BOOL *stop))block
-    API_AVAILABLE(macos(10.12));
-@property (readonly) NSUserInterfaceLayoutDirection userInterfaceLayoutDirection API_AVAILABLE(macos(10.6));
-@property (getter=isAutomaticCustomizeTouchBarMenuItemEnabled) BOOL automaticCustomizeTouchBarMenuItemEnabled
-    API_AVAILABLE(macos(10.12.2));
-- (void)toggleTouchBarCustomizationPalette:(nullable id)sender API_AVAILABLE(macos(10.12.2));
-- (void)registerForRemoteNotificationTypes:(NSRemoteNotificationType)types
-    API_DEPRECATED("Use -registerForRemoteNotifications instead", macos(10.7, 10.14));
-- (void)unregisterForRemoteNotifications API_AVAILABLE(macos(10.7));
-@property (readonly, getter=isRegisteredForRemoteNotifications) BOOL registeredForRemoteNotifications
-    API_AVAILABLE(macos(10.14));
-@property (readonly) NSRemoteNotificationType enabledRemoteNotificationTypes API_AVAILABLE(macos(10.7));
-@property (readonly, copy) NSArray<NSDocument *> *orderedDocuments;
-- (void)reportException:(NSException *)exception;
-- (void)setApplicationIconImage:(nullable NSImage *)image;
-- (void)replyToOpenOrPrint:(NSApplicationDelegateReply)reply;
-/* Whether the system relaunches the application when the user logs in again (a login that restores windows). */
-- (void)disableRelaunchOnLogin API_AVAILABLE(macos(10.7));
-- (void)enableRelaunchOnLogin API_AVAILABLE(macos(10.7));
 @end
 
 /* Loads the main nib or storyboard named in Info.plist and runs the application; it never returns. */
@@ -327,54 +366,6 @@ APPKIT_EXTERN NSAboutPanelOptionKey const NSAboutPanelOptionApplicationName API_
 APPKIT_EXTERN NSAboutPanelOptionKey const NSAboutPanelOptionApplicationIcon API_AVAILABLE(macos(10.13));
 APPKIT_EXTERN NSAboutPanelOptionKey const NSAboutPanelOptionVersion API_AVAILABLE(macos(10.13));
 APPKIT_EXTERN NSAboutPanelOptionKey const NSAboutPanelOptionApplicationVersion API_AVAILABLE(macos(10.13));
-
-typedef struct _NSModalSession *NSModalSession;
-
-typedef NS_OPTIONS(NSUInteger, NSApplicationPresentationOptions) {
-    NSApplicationPresentationDefault = 0,
-    NSApplicationPresentationAutoHideDock = (1 << 0),
-    NSApplicationPresentationHideDock = (1 << 1),
-    NSApplicationPresentationAutoHideMenuBar = (1 << 2),
-    NSApplicationPresentationHideMenuBar = (1 << 3),
-    NSApplicationPresentationDisableAppleMenu = (1 << 4),
-    NSApplicationPresentationDisableProcessSwitching = (1 << 5),
-    NSApplicationPresentationDisableForceQuit = (1 << 6),
-    NSApplicationPresentationDisableSessionTermination = (1 << 7),
-    NSApplicationPresentationDisableHideApplication = (1 << 8),
-    NSApplicationPresentationDisableMenuBarTransparency = (1 << 9),
-    NSApplicationPresentationFullScreen API_AVAILABLE(macos(10.7)) = (1 << 10),
-    NSApplicationPresentationAutoHideToolbar API_AVAILABLE(macos(10.7)) = (1 << 11),
-    NSApplicationPresentationDisableCursorLocationAssistance API_AVAILABLE(macos(10.11.2)) = (1 << 12)
-} API_AVAILABLE(macos(10.6));
-
-@interface NSApplication (NSSheetsAndEvents)
-- (void)beginSheet:(NSWindow *)sheet modalForWindow:(NSWindow *)docWindow modalDelegate:(nullable id)modalDelegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo API_DEPRECATED("Use -[NSWindow beginSheet:completionHandler:] instead", macos(10.0, 10.10));
-- (void)endSheet:(NSWindow *)sheet;
-- (void)endSheet:(NSWindow *)sheet returnCode:(NSInteger)returnCode;
-- (nullable NSEvent *)nextEventMatchingMask:(NSEventMask)mask untilDate:(nullable NSDate *)expiration inMode:(NSRunLoopMode)mode dequeue:(BOOL)deqFlag;
-- (void)discardEventsMatchingMask:(NSEventMask)mask beforeEvent:(nullable NSEvent *)lastEvent;
-- (void)postEvent:(NSEvent *)event atStart:(BOOL)flag;
-- (NSInteger)runModalSession:(NSModalSession)session;
-- (NSModalSession)beginModalSessionForWindow:(NSWindow *)window;
-- (void)endModalSession:(NSModalSession)session;
-- (void)hideOtherApplications:(nullable id)sender;
-- (void)unhideAllApplications:(nullable id)sender;
-- (void)setWindowsNeedUpdate:(BOOL)needUpdate;
-- (void)updateWindows;
-- (void)registerServicesMenuSendTypes:(NSArray<NSPasteboardType> *)sendTypes returnTypes:(NSArray<NSPasteboardType> *)returnTypes;
-@property (nullable, strong) id servicesProvider;
-- (void)orderFrontCharacterPalette:(nullable id)sender;
-- (void)orderFrontColorPanel:(nullable id)sender;
-- (void)showHelp:(nullable id)sender;
-- (void)activateContextHelpMode:(nullable id)sender;
-@property (readonly) NSApplicationPresentationOptions currentSystemPresentationOptions;
-@property NSApplicationPresentationOptions presentationOptions;
-@property (readonly, getter=isFullKeyboardAccessEnabled) BOOL fullKeyboardAccessEnabled API_AVAILABLE(macos(10.6));
-@property (readonly, copy) NSArray<NSWindow *> *orderedWindows;
-- (void)miniaturizeAll:(nullable id)sender;
-- (void)preventWindowOrdering;
-- (nullable NSWindow *)makeWindowsPerform:(SEL)selector inOrder:(BOOL)flag;
-@end
 
 /* Responders that the Services menu reads a selection from and writes one to. */
 @protocol NSServicesMenuRequestor <NSObject>

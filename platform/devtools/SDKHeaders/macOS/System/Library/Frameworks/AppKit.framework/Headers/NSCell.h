@@ -159,6 +159,15 @@ typedef NS_OPTIONS(NSUInteger, NSCellHitResult) {
 - (void)setNextState;
 @property BOOL importsGraphics;
 @property BOOL allowsEditingTextAttributes;
+@property (getter=isScrollable) BOOL scrollable;
+@property BOOL wraps;
+@property BOOL truncatesLastVisibleLine API_AVAILABLE(macos(10.5));
+@property (copy) NSAttributedString *attributedStringValue;
+- (void)editWithFrame:(NSRect)rect inView:(NSView *)controlView editor:(NSText *)textObj delegate:(nullable id)delegate event:(nullable NSEvent *)event;
+- (void)selectWithFrame:(NSRect)rect inView:(NSView *)controlView editor:(NSText *)textObj delegate:(nullable id)delegate start:(NSInteger)selStart length:(NSInteger)selLength;
+- (void)endEditing:(NSText *)textObj;
+- (NSText *)fieldEditorForView:(NSView *)controlView API_AVAILABLE(macos(10.6));
+- (NSSize)cellSizeForBounds:(NSRect)rect;
 @end
 
 @interface NSCell (NSCellHitTest)
@@ -190,15 +199,6 @@ typedef NS_ENUM(NSInteger, NSBackgroundStyle) {
 @interface NSCell (NSCellBackgroundStyle)
 @property NSBackgroundStyle backgroundStyle API_AVAILABLE(macos(10.5));
 @property (readonly) NSBackgroundStyle interiorBackgroundStyle API_AVAILABLE(macos(10.5));
-@property (getter=isScrollable) BOOL scrollable;
-@property BOOL wraps;
-@property BOOL truncatesLastVisibleLine API_AVAILABLE(macos(10.5));
-@property (copy) NSAttributedString *attributedStringValue;
-- (void)editWithFrame:(NSRect)rect inView:(NSView *)controlView editor:(NSText *)textObj delegate:(nullable id)delegate event:(nullable NSEvent *)event;
-- (void)selectWithFrame:(NSRect)rect inView:(NSView *)controlView editor:(NSText *)textObj delegate:(nullable id)delegate start:(NSInteger)selStart length:(NSInteger)selLength;
-- (void)endEditing:(NSText *)textObj;
-- (NSText *)fieldEditorForView:(NSView *)controlView API_AVAILABLE(macos(10.6));
-- (NSSize)cellSizeForBounds:(NSRect)rect;
 @end
 
 NS_ASSUME_NONNULL_END

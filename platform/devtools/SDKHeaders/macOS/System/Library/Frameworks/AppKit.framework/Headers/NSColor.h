@@ -109,28 +109,9 @@ typedef NS_ENUM(NSInteger, NSColorType) {
 /* Whether colour panels and wells offer opacity: NO lets the user pick translucent colours. */
 @property (class) BOOL ignoresAlpha;
 
-@end
-
-@interface NSColor (NSAppKitColorExtensions)
 + (NSColor *)colorWithCIColor:(CIColor *)color;
-@end
-
-@interface NSColor (NSControlTint)
 @property (class, readonly) NSControlTint currentControlTint;
 + (NSColor *)colorForControlTint:(NSControlTint)controlTint;
-@end
-
-APPKIT_EXTERN NSNotificationName NSControlTintDidChangeNotification;
-/* Posted when the system's colours change (the user's accent or highlight colour, for one). */
-APPKIT_EXTERN NSNotificationName NSSystemColorsDidChangeNotification;
-
-@interface CIColor (NSAppKitAdditions)
-- (nullable instancetype)initWithColor:(NSColor *)color;
-@end
-
-@class NSPasteboard;
-
-@interface NSColor (NSSystemColors)
 @property (class, strong, readonly) NSColor *controlTextColor;
 @property (class, strong, readonly) NSColor *disabledControlTextColor;
 @property (class, strong, readonly) NSColor *controlBackgroundColor;
@@ -188,5 +169,15 @@ APPKIT_EXTERN NSNotificationName NSSystemColorsDidChangeNotification;
 - (nullable NSColor *)shadowWithLevel:(CGFloat)val;
 - (void)drawSwatchInRect:(NSRect)rect;
 @end
+
+APPKIT_EXTERN NSNotificationName NSControlTintDidChangeNotification;
+/* Posted when the system's colours change (the user's accent or highlight colour, for one). */
+APPKIT_EXTERN NSNotificationName NSSystemColorsDidChangeNotification;
+
+@interface CIColor (NSAppKitAdditions)
+- (nullable instancetype)initWithColor:(NSColor *)color;
+@end
+
+@class NSPasteboard;
 
 NS_ASSUME_NONNULL_END

@@ -4,7 +4,7 @@
 #import <AppKit/NSView.h>
 #import <AppKit/NSFont.h>
 
-@class NSFont, NSFormatter;
+@class NSFont, NSFormatter, NSCell, NSText;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -88,6 +88,17 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 @property (class, nullable) Class cellClass;
 - (void)takeIntValueFrom:(nullable id)sender;
 
+@property (nullable, strong) __kindof NSCell *cell;
+- (BOOL)abortEditing;
+- (nullable NSText *)currentEditor;
+- (void)validateEditing;
+- (void)performClick:(nullable id)sender;
+- (void)setNeedsDisplay;
+@property BOOL refusesFirstResponder;
+@property BOOL allowsExpansionToolTips API_AVAILABLE(macos(10.8));
+- (void)takeDoubleValueFrom:(nullable id)sender;
+- (void)takeObjectValueFrom:(nullable id)sender;
+- (void)takeIntegerValueFrom:(nullable id)sender;
 @end
 
 @class NSText, NSTextView, NSCell;
@@ -108,20 +119,6 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 APPKIT_EXTERN NSNotificationName NSControlTextDidBeginEditingNotification;
 APPKIT_EXTERN NSNotificationName NSControlTextDidEndEditingNotification;
 APPKIT_EXTERN NSNotificationName NSControlTextDidChangeNotification;
-
-@interface NSControl (NSControlEditing)
-@property (nullable, strong) __kindof NSCell *cell;
-- (BOOL)abortEditing;
-- (nullable NSText *)currentEditor;
-- (void)validateEditing;
-- (void)performClick:(nullable id)sender;
-- (void)setNeedsDisplay;
-@property BOOL refusesFirstResponder;
-@property BOOL allowsExpansionToolTips API_AVAILABLE(macos(10.8));
-- (void)takeDoubleValueFrom:(nullable id)sender;
-- (void)takeObjectValueFrom:(nullable id)sender;
-- (void)takeIntegerValueFrom:(nullable id)sender;
-@end
 
 @interface NSFont (NSControlSizeFonts)
 + (CGFloat)systemFontSizeForControlSize:(NSControlSize)controlSize;

@@ -17,7 +17,21 @@ typedef NS_ENUM(NSUInteger, NSSaveOperationType) {
     NSAutosaveAsOperation API_AVAILABLE(macos(10.8)) = 5
 };
 
-@interface NSDocument : NSObject
+@class NSPrintInfo, NSPrintOperation, NSMenuItem, NSSavePanel, NSFileWrapper, NSPageLayout, NSView, NSSharingService,
+    NSMenu, NSFileVersion;
+@protocol NSValidatedUserInterfaceItem;
+
+typedef NS_ENUM(NSUInteger, NSDocumentChangeType) {
+    NSChangeDone = 0,
+    NSChangeUndone = 1,
+    NSChangeRedone API_AVAILABLE(macos(10.5)) = 5,
+    NSChangeCleared = 2,
+    NSChangeReadOtherContents = 3,
+    NSChangeAutosaved = 4,
+    NSChangeDiscardable API_AVAILABLE(macos(10.7)) = 256
+};
+
+@interface NSDocument : NSObject <NSMenuItemValidation, NSUserInterfaceValidations>
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithType:(NSString *)typeName error:(NSError **)outError API_AVAILABLE(macos(10.4));
 - (nullable instancetype)initWithContentsOfURL:(NSURL *)url
@@ -44,23 +58,6 @@ typedef NS_ENUM(NSUInteger, NSSaveOperationType) {
            contextInfo:(nullable void *)contextInfo;
 - (BOOL)presentError:(NSError *)error;
 - (NSError *)willPresentError:(NSError *)error;
-@end
-
-@class NSPrintInfo, NSPrintOperation, NSMenuItem, NSSavePanel, NSFileWrapper, NSPageLayout, NSView, NSSharingService,
-    NSMenu, NSFileVersion;
-@protocol NSValidatedUserInterfaceItem;
-
-typedef NS_ENUM(NSUInteger, NSDocumentChangeType) {
-    NSChangeDone = 0,
-    NSChangeUndone = 1,
-    NSChangeRedone API_AVAILABLE(macos(10.5)) = 5,
-    NSChangeCleared = 2,
-    NSChangeReadOtherContents = 3,
-    NSChangeAutosaved = 4,
-    NSChangeDiscardable API_AVAILABLE(macos(10.7)) = 256
-};
-
-@interface NSDocument (NSDocumentBreadth) <NSMenuItemValidation, NSUserInterfaceValidations>
 + (BOOL)autosavesInPlace API_AVAILABLE(macos(10.7));
 + (BOOL)preservesVersions API_AVAILABLE(macos(10.7));
 + (BOOL)autosavesDrafts API_AVAILABLE(macos(10.8));

@@ -3,7 +3,7 @@
 #import <AppKit/AppKitDefines.h>
 #import <AppKit/NSUserInterfaceValidation.h>
 
-@class NSDocument, NSWindow;
+@class NSDocument, NSWindow, NSOpenPanel, NSMenuItem;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -23,11 +23,6 @@ NS_ASSUME_NONNULL_BEGIN
            contextInfo:(nullable void *)contextInfo;
 - (BOOL)presentError:(NSError *)error;
 - (NSError *)willPresentError:(NSError *)error;
-@end
-
-@class NSOpenPanel, NSMenuItem;
-
-@interface NSDocumentController (NSDocumentControllerBreadth)
 - (nullable __kindof NSDocument *)documentForURL:(NSURL *)url;
 - (nullable __kindof NSDocument *)documentForWindow:(NSWindow *)window;
 @property (readonly) BOOL hasEditedDocuments;

@@ -255,15 +255,13 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
 
 - (BOOL)drawRepresentation:(NSImageRep *)imageRep inRect:(NSRect)rect;
 - (instancetype)initWithIconRef:(IconRef)iconRef;
-@end
-
-@interface NSImage (NSImageSymbols)
 - (nullable NSImage *)imageWithSymbolConfiguration:(NSImageSymbolConfiguration *)configuration
     API_AVAILABLE(macos(11.0));
 + (nullable instancetype)imageWithSymbolName:(NSString *)name variableValue:(double)value API_AVAILABLE(macos(13.0));
 + (nullable instancetype)imageWithSystemSymbolName:(NSString *)name
                                     variableValue:(double)value
                          accessibilityDescription:(nullable NSString *)description API_AVAILABLE(macos(13.0));
+- (void)drawInRect:(NSRect)dstSpacePortionRect fromRect:(NSRect)srcSpacePortionRect operation:(NSCompositingOperation)op fraction:(CGFloat)requestedAlpha respectFlipped:(BOOL)respectContextIsFlipped hints:(nullable NSDictionary *)hints API_AVAILABLE(macos(10.6));
 @end
 
 typedef NS_ENUM(NSInteger, NSImageSymbolScale) {
@@ -296,7 +294,7 @@ API_AVAILABLE(macos(11.0))
 - (nullable NSURL *)URLForImageResource:(NSImageName)name API_AVAILABLE(macos(10.6));
 @end
 
-@interface NSImage (NSImageCompositing)
+@interface NSImage (NSDeprecated)
 - (void)setScalesWhenResized:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.6));
 - (BOOL)scalesWhenResized API_DEPRECATED("", macos(10.0, 10.6));
 - (void)compositeToPoint:(NSPoint)point operation:(NSCompositingOperation)op API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
@@ -305,7 +303,6 @@ API_AVAILABLE(macos(11.0))
 - (void)compositeToPoint:(NSPoint)point operation:(NSCompositingOperation)op fraction:(CGFloat)delta API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
 - (void)dissolveToPoint:(NSPoint)point fraction:(CGFloat)aFloat API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
 - (void)dissolveToPoint:(NSPoint)point fromRect:(NSRect)rect fraction:(CGFloat)aFloat API_DEPRECATED("Use -drawAtPoint:... or -drawInRect:... methods instead", macos(10.0, 10.8));
-- (void)drawInRect:(NSRect)dstSpacePortionRect fromRect:(NSRect)srcSpacePortionRect operation:(NSCompositingOperation)op fraction:(CGFloat)requestedAlpha respectFlipped:(BOOL)respectContextIsFlipped hints:(nullable NSDictionary *)hints API_AVAILABLE(macos(10.6));
 - (void)setFlipped:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.6));
 - (BOOL)isFlipped API_DEPRECATED("", macos(10.0, 10.6));
 @end

@@ -4,7 +4,7 @@
 #import <AppKit/NSEvent.h>
 #import <AppKit/NSPasteboard.h>
 
-@class NSEvent, NSMenu;
+@class NSEvent, NSMenu, NSUndoManager, NSWindow, NSError, NSUserActivity, NSCoder;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -31,11 +31,6 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)interpretKeyEvents:(NSArray<NSEvent *> *)eventArray;
 @property (nullable, strong) NSMenu *menu;
 - (void)noResponderFor:(SEL)eventSelector;
-@end
-
-@class NSUndoManager, NSWindow, NSError, NSUserActivity, NSCoder;
-
-@interface NSResponder (NSResponderBreadth)
 - (void)rightMouseDragged:(NSEvent *)event;
 - (void)rightMouseUp:(NSEvent *)event;
 - (void)otherMouseDown:(NSEvent *)event;

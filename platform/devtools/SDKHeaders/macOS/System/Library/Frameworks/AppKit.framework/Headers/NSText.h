@@ -6,6 +6,7 @@
 #import <AppKit/NSSpellProtocol.h>
 
 @class NSColor, NSFont;
+@protocol NSTextDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -54,6 +55,17 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)showGuessPanel:(nullable id)sender;
 - (void)checkSpelling:(nullable id)sender;
 - (void)toggleRuler:(nullable id)sender;
+@property (nullable, weak) id<NSTextDelegate> delegate;
+@property NSTextAlignment alignment;
+@property (getter=isHorizontallyResizable) BOOL horizontallyResizable;
+@property (getter=isVerticallyResizable) BOOL verticallyResizable;
+@property NSSize maxSize;
+@property NSSize minSize;
+- (void)setTextColor:(nullable NSColor *)color range:(NSRange)range;
+- (void)setFont:(NSFont *)font range:(NSRange)range;
+- (void)replaceCharactersInRange:(NSRange)range withRTF:(NSData *)rtfData;
+- (nullable NSData *)RTFFromRange:(NSRange)range;
+- (void)underline:(nullable id)sender;
 @end
 
 @protocol NSTextDelegate <NSObject>
@@ -117,19 +129,5 @@ enum {
     NSCancelTextMovement = 0x17,
     NSOtherTextMovement = 0
 };
-
-@interface NSText (NSTextEditing)
-@property (nullable, weak) id<NSTextDelegate> delegate;
-@property NSTextAlignment alignment;
-@property (getter=isHorizontallyResizable) BOOL horizontallyResizable;
-@property (getter=isVerticallyResizable) BOOL verticallyResizable;
-@property NSSize maxSize;
-@property NSSize minSize;
-- (void)setTextColor:(nullable NSColor *)color range:(NSRange)range;
-- (void)setFont:(NSFont *)font range:(NSRange)range;
-- (void)replaceCharactersInRange:(NSRange)range withRTF:(NSData *)rtfData;
-- (nullable NSData *)RTFFromRange:(NSRange)range;
-- (void)underline:(nullable id)sender;
-@end
 
 NS_ASSUME_NONNULL_END

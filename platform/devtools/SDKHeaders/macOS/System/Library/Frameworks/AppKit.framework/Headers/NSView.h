@@ -62,6 +62,23 @@ typedef NS_ENUM(NSInteger, NSViewLayerContentsRedrawPolicy) {
 typedef NSInteger NSTrackingRectTag;
 typedef NSInteger NSToolTipTag;
 
+@class NSTrackingArea, NSCursor, NSPasteboard, NSScrollView, NSBitmapImageRep;
+@class NSMenu, NSTextInputContext, NSGestureRecognizer, NSLayoutGuide, NSPrintInfo;
+
+/* The options of a definition's presentation (showDefinitionForAttributedString:range:options:baselineOriginProvider:). */
+typedef NSString *NSDefinitionOptionKey NS_TYPED_ENUM;
+APPKIT_EXTERN NSDefinitionOptionKey const NSDefinitionPresentationTypeKey API_AVAILABLE(macos(10.6));
+typedef NSString *NSDefinitionPresentationType NS_TYPED_ENUM;
+APPKIT_EXTERN NSDefinitionPresentationType const NSDefinitionPresentationTypeOverlay API_AVAILABLE(macos(10.6));
+APPKIT_EXTERN NSDefinitionPresentationType const NSDefinitionPresentationTypeDictionaryApplication
+    API_AVAILABLE(macos(10.6));
+
+typedef NSString *NSViewFullScreenModeOptionKey NS_TYPED_ENUM;
+APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeAllScreens API_AVAILABLE(macos(10.5));
+APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeSetting API_AVAILABLE(macos(10.5));
+APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeWindowLevel API_AVAILABLE(macos(10.5));
+APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeApplicationPresentationOptions API_AVAILABLE(macos(10.5));
+
 @interface NSView : NSResponder <NSAnimatablePropertyContainer, NSUserInterfaceItemIdentification, NSDraggingDestination, NSAppearanceCustomization>
 
 - (instancetype)initWithFrame:(NSRect)frameRect NS_DESIGNATED_INITIALIZER;
@@ -173,30 +190,16 @@ typedef NSInteger NSToolTipTag;
     API_AVAILABLE(macos(10.7));
 - (void)setContentCompressionResistancePriority:(NSLayoutPriority)priority
                                  forOrientation:(NSLayoutConstraintOrientation)orientation API_AVAILABLE(macos(10.7));
-@end
-
-@class NSTrackingArea, NSCursor, NSPasteboard, NSScrollView, NSBitmapImageRep;
-
-@interface NSView (NSViewAdditions)
 - (void)addTrackingArea:(NSTrackingArea *)trackingArea API_AVAILABLE(macos(10.5));
 - (void)removeTrackingArea:(NSTrackingArea *)trackingArea API_AVAILABLE(macos(10.5));
 @property (readonly, copy) NSArray<NSTrackingArea *> *trackingAreas API_AVAILABLE(macos(10.5));
-- (void)updateTrackingAreas API_AVAILABLE(macos(10.5));
 - (void)addCursorRect:(NSRect)rect cursor:(NSCursor *)object;
 - (void)removeCursorRect:(NSRect)rect cursor:(NSCursor *)object;
-- (void)discardCursorRects;
-- (void)resetCursorRects;
-- (void)registerForDraggedTypes:(NSArray<NSPasteboardType> *)newTypes;
-- (void)unregisterDraggedTypes;
-@property (readonly, copy) NSArray<NSPasteboardType> *registeredDraggedTypes;
-- (NSDraggingSession *)beginDraggingSessionWithItems:(NSArray<NSDraggingItem *> *)items event:(NSEvent *)event source:(id<NSDraggingSource>)source API_AVAILABLE(macos(10.7));
 - (BOOL)lockFocusIfCanDraw;
 - (void)lockFocus;
 - (void)unlockFocus;
 + (nullable NSView *)focusView;
 - (BOOL)mouse:(NSPoint)point inRect:(NSRect)rect;
-- (void)scrollPoint:(NSPoint)point;
-- (BOOL)scrollRectToVisible:(NSRect)rect;
 - (BOOL)autoscroll:(NSEvent *)event;
 @property (nullable, readonly, strong) NSScrollView *enclosingScrollView;
 - (nullable NSBitmapImageRep *)bitmapImageRepForCachingDisplayInRect:(NSRect)rect API_AVAILABLE(macos(10.4));
@@ -213,7 +216,6 @@ typedef NSInteger NSToolTipTag;
 - (void)scaleUnitSquareToSize:(NSSize)newUnitSize;
 - (void)rotateByAngle:(CGFloat)angle;
 @property (nullable, copy) NSString *toolTip;
-@property NSFocusRingType focusRingType;
 @property (readonly) BOOL canDraw;
 @property (readonly) BOOL needsPanelToBecomeKey;
 @property (readonly) BOOL mouseDownCanMoveWindow;
@@ -223,43 +225,6 @@ typedef NSInteger NSToolTipTag;
 - (void)viewDidEndLiveResize;
 - (void)viewDidChangeBackingProperties API_AVAILABLE(macos(10.7));
 - (void)viewDidChangeEffectiveAppearance API_AVAILABLE(macos(10.14));
-- (BOOL)acceptsFirstMouse:(nullable NSEvent *)event;
-- (void)setKeyboardFocusRingNeedsDisplayInRect:(NSRect)rect;
-@property (nullable, assign) NSView *nextKeyView;
-@property (nullable, readonly, assign) NSView *previousKeyView;
-@property (nullable, readonly, assign) NSView *nextValidKeyView;
-@property (readonly) BOOL canBecomeKeyView API_AVAILABLE(macos(10.10));
-@end
-
-@protocol NSViewToolTipOwner <NSObject>
-- (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
-@end
-
-/* The informal protocol of tool tip owners of earlier releases, still answered by every object. */
-@interface NSObject (NSToolTipOwner)
-- (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
-@end
-
-/* The options of a definition's presentation (showDefinitionForAttributedString:range:options:baselineOriginProvider:). */
-typedef NSString *NSDefinitionOptionKey NS_TYPED_ENUM;
-APPKIT_EXTERN NSDefinitionOptionKey const NSDefinitionPresentationTypeKey API_AVAILABLE(macos(10.6));
-typedef NSString *NSDefinitionPresentationType NS_TYPED_ENUM;
-APPKIT_EXTERN NSDefinitionPresentationType const NSDefinitionPresentationTypeOverlay API_AVAILABLE(macos(10.6));
-APPKIT_EXTERN NSDefinitionPresentationType const NSDefinitionPresentationTypeDictionaryApplication
-    API_AVAILABLE(macos(10.6));
-
-typedef NSString *NSViewFullScreenModeOptionKey NS_TYPED_ENUM;
-APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeAllScreens API_AVAILABLE(macos(10.5));
-APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeSetting API_AVAILABLE(macos(10.5));
-APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeWindowLevel API_AVAILABLE(macos(10.5));
-APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeApplicationPresentationOptions API_AVAILABLE(macos(10.5));
-
-APPKIT_EXTERN const CGFloat NSViewNoIntrinsicMetric API_AVAILABLE(macos(10.11));
-APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACEMENT("NSViewNoIntrinsicMetric", macos(10.7, 10.14));
-
-@class NSMenu, NSTextInputContext, NSGestureRecognizer, NSLayoutGuide, NSPrintInfo;
-
-@interface NSView (NSViewBreadth)
 - (nullable NSView *)ancestorSharedWithView:(NSView *)view;
 @property (nullable, readonly) NSView *opaqueAncestor;
 - (void)sortSubviewsUsingFunction:(NSComparisonResult (NS_NOESCAPE *)(__kindof NSView *, __kindof NSView *, void *_Nullable))compare
@@ -301,7 +266,6 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
 - (void)getRectsBeingDrawn:(const NSRect *_Nullable *_Nullable)rects count:(nullable NSInteger *)count;
 - (void)getRectsExposedDuringLiveResize:(NSRect[_Nonnull 4])exposedRects count:(NSInteger *)count;
 @property (readonly) NSRect rectPreservedDuringLiveResize;
-@property (readonly) BOOL inLiveResize;
 @property (readonly) NSRect preparedContentRect API_AVAILABLE(macos(10.9));
 - (void)prepareContentInRect:(NSRect)rect API_AVAILABLE(macos(10.9));
 - (void)adjustPageWidthNew:(CGFloat *)newRight left:(CGFloat)oldLeft right:(CGFloat)oldRight limit:(CGFloat)rightLimit;
@@ -317,7 +281,6 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
 @property NSViewLayerContentsPlacement layerContentsPlacement API_AVAILABLE(macos(10.6));
 @property BOOL canDrawSubviewsIntoLayer API_AVAILABLE(macos(10.9));
 @property CGFloat frameCenterRotation API_AVAILABLE(macos(10.5));
-- (void)rotateByAngle:(CGFloat)angle;
 - (nullable NSMenu *)menuForEvent:(NSEvent *)event;
 + (nullable NSMenu *)defaultMenu;
 - (void)willOpenMenu:(NSMenu *)menu withEvent:(NSEvent *)event API_AVAILABLE(macos(10.11));
@@ -354,13 +317,6 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
 - (void)addGestureRecognizer:(NSGestureRecognizer *)gestureRecognizer API_AVAILABLE(macos(10.10));
 - (void)removeGestureRecognizer:(NSGestureRecognizer *)gestureRecognizer API_AVAILABLE(macos(10.10));
 @property (readonly, nullable, strong) NSTextInputContext *inputContext API_AVAILABLE(macos(10.6));
-- (BOOL)dragFile:(NSString *)filename fromRect:(NSRect)rect slideBack:(BOOL)flag event:(NSEvent *)event
-    API_DEPRECATED("", macos(10.0, 10.13));
-- (void)dragImage:(NSImage *)image at:(NSPoint)viewLocation offset:(NSSize)initialOffset event:(NSEvent *)event
-       pasteboard:(NSPasteboard *)pboard source:(id)sourceObj slideBack:(BOOL)slideFlag
-    API_DEPRECATED("", macos(10.0, 10.7));
-- (BOOL)dragPromisedFilesOfTypes:(NSArray<NSString *> *)typeArray fromRect:(NSRect)rect source:(id)sourceObject
-                       slideBack:(BOOL)flag event:(NSEvent *)event API_DEPRECATED("", macos(10.0, 10.13));
 - (void)print:(nullable id)sender;
 - (BOOL)knowsPageRange:(NSRangePointer)range;
 - (NSRect)rectForPage:(NSInteger)page;
@@ -378,12 +334,49 @@ APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACE
                                   options:(nullable NSDictionary<NSDefinitionOptionKey, id> *)options
                    baselineOriginProvider:(NSPoint (^_Nullable)(NSRange adjustedRange))originProvider
     API_AVAILABLE(macos(10.6));
+- (void)setNeedsLayout:(BOOL)flag API_AVAILABLE(macos(10.7));
+@end
+
+/* The key view loop and the focus ring of a view. */
+@interface NSView (NSKeyboardUI)
+@property (nullable, assign) NSView *nextKeyView;
+@property (nullable, readonly, assign) NSView *previousKeyView;
+@property (nullable, readonly, assign) NSView *nextValidKeyView;
+@property (readonly) BOOL canBecomeKeyView API_AVAILABLE(macos(10.10));
+- (void)setKeyboardFocusRingNeedsDisplayInRect:(NSRect)rect;
+@property NSFocusRingType focusRingType;
++ (NSFocusRingType)defaultFocusRingType;
 - (void)drawFocusRingMask API_AVAILABLE(macos(10.7));
 @property (readonly) NSRect focusRingMaskBounds API_AVAILABLE(macos(10.7));
 - (void)noteFocusRingMaskChanged API_AVAILABLE(macos(10.7));
-+ (NSFocusRingType)defaultFocusRingType;
-- (void)setNeedsLayout:(BOOL)flag API_AVAILABLE(macos(10.7));
 @end
+
+/* Dragging from a view and the pasteboard types a view accepts when something is dropped on it. */
+@interface NSView (NSDrag)
+- (void)registerForDraggedTypes:(NSArray<NSPasteboardType> *)newTypes;
+- (void)unregisterDraggedTypes;
+@property (readonly, copy) NSArray<NSPasteboardType> *registeredDraggedTypes;
+- (NSDraggingSession *)beginDraggingSessionWithItems:(NSArray<NSDraggingItem *> *)items event:(NSEvent *)event source:(id<NSDraggingSource>)source API_AVAILABLE(macos(10.7));
+- (BOOL)dragFile:(NSString *)filename fromRect:(NSRect)rect slideBack:(BOOL)flag event:(NSEvent *)event
+    API_DEPRECATED("", macos(10.0, 10.13));
+- (void)dragImage:(NSImage *)image at:(NSPoint)viewLocation offset:(NSSize)initialOffset event:(NSEvent *)event
+       pasteboard:(NSPasteboard *)pboard source:(id)sourceObj slideBack:(BOOL)slideFlag
+    API_DEPRECATED("", macos(10.0, 10.7));
+- (BOOL)dragPromisedFilesOfTypes:(NSArray<NSString *> *)typeArray fromRect:(NSRect)rect source:(id)sourceObject
+                       slideBack:(BOOL)flag event:(NSEvent *)event API_DEPRECATED("", macos(10.0, 10.13));
+@end
+
+@protocol NSViewToolTipOwner <NSObject>
+- (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
+@end
+
+/* The informal protocol of tool tip owners of earlier releases, still answered by every object. */
+@interface NSObject (NSToolTipOwner)
+- (NSString *)view:(NSView *)view stringForToolTip:(NSToolTipTag)tag point:(NSPoint)point userData:(nullable void *)data;
+@end
+
+APPKIT_EXTERN const CGFloat NSViewNoIntrinsicMetric API_AVAILABLE(macos(10.11));
+APPKIT_EXTERN const CGFloat NSViewNoInstrinsicMetric API_DEPRECATED_WITH_REPLACEMENT("NSViewNoIntrinsicMetric", macos(10.7, 10.14));
 
 APPKIT_EXTERN NSNotificationName NSViewFrameDidChangeNotification;
 APPKIT_EXTERN NSNotificationName NSViewFocusDidChangeNotification API_DEPRECATED("", macos(10.0, 10.4));

@@ -132,6 +132,42 @@ static const NSModalResponse NSModalResponseCancel API_AVAILABLE(macos(10.9)) = 
 
 typedef NSString *NSWindowFrameAutosaveName NS_TYPED_EXTENSIBLE_ENUM;
 
+@class NSButton, NSText, NSEvent, NSGraphicsContext;
+@class NSTitlebarAccessoryViewController, NSUndoManager, NSDockTile, NSColorSpace, NSWindowTab, NSImage, NSButtonCell;
+
+typedef NS_OPTIONS(NSUInteger, NSWindowCollectionBehavior) {
+    NSWindowCollectionBehaviorDefault = 0,
+    NSWindowCollectionBehaviorCanJoinAllSpaces = 1 << 0,
+    NSWindowCollectionBehaviorMoveToActiveSpace = 1 << 1,
+    NSWindowCollectionBehaviorManaged API_AVAILABLE(macos(10.6)) = 1 << 2,
+    NSWindowCollectionBehaviorTransient API_AVAILABLE(macos(10.6)) = 1 << 3,
+    NSWindowCollectionBehaviorStationary API_AVAILABLE(macos(10.6)) = 1 << 4,
+    NSWindowCollectionBehaviorParticipatesInCycle API_AVAILABLE(macos(10.6)) = 1 << 5,
+    NSWindowCollectionBehaviorIgnoresCycle API_AVAILABLE(macos(10.6)) = 1 << 6,
+    NSWindowCollectionBehaviorFullScreenPrimary API_AVAILABLE(macos(10.7)) = 1 << 7,
+    NSWindowCollectionBehaviorFullScreenAuxiliary API_AVAILABLE(macos(10.7)) = 1 << 8,
+    NSWindowCollectionBehaviorFullScreenNone API_AVAILABLE(macos(10.7)) = 1 << 9,
+    NSWindowCollectionBehaviorFullScreenAllowsTiling API_AVAILABLE(macos(10.11)) = 1 << 11,
+    NSWindowCollectionBehaviorFullScreenDisallowsTiling API_AVAILABLE(macos(10.11)) = 1 << 12,
+    NSWindowCollectionBehaviorPrimary API_AVAILABLE(macos(13.0)) = 1 << 16,
+    NSWindowCollectionBehaviorAuxiliary API_AVAILABLE(macos(13.0)) = 1 << 17,
+    NSWindowCollectionBehaviorCanJoinAllApplications API_AVAILABLE(macos(13.0)) = 1 << 18,
+};
+
+typedef NS_ENUM(NSInteger, NSWindowAnimationBehavior) {
+    NSWindowAnimationBehaviorDefault = 0,
+    NSWindowAnimationBehaviorNone = 2,
+    NSWindowAnimationBehaviorDocumentWindow = 3,
+    NSWindowAnimationBehaviorUtilityWindow = 4,
+    NSWindowAnimationBehaviorAlertPanel = 5
+} API_AVAILABLE(macos(10.7));
+
+typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
+    NSWindowTabbingModeAutomatic,
+    NSWindowTabbingModePreferred,
+    NSWindowTabbingModeDisallowed
+} API_AVAILABLE(macos(10.12));
+
 @interface NSWindow : NSResponder <NSAnimatablePropertyContainer, NSAppearanceCustomization, NSUserInterfaceValidations, NSUserInterfaceItemIdentification>
 
 + (instancetype)windowWithContentViewController:(NSViewController *)contentViewController API_AVAILABLE(macos(10.10));
@@ -223,6 +259,166 @@ typedef NSString *NSWindowFrameAutosaveName NS_TYPED_EXTENSIBLE_ENUM;
 
 - (void)becomeMainWindow;
 - (void)resignMainWindow;
+@property BOOL preventsApplicationTerminationWhenModal API_AVAILABLE(macos(10.6));
+@property BOOL hidesOnDeactivate;
+@property BOOL canHide;
+@property BOOL ignoresMouseEvents;
+@property BOOL acceptsMouseMovedEvents;
+@property BOOL showsResizeIndicator;
+@property (getter=isDocumentEdited) BOOL documentEdited;
+@property NSWindowCollectionBehavior collectionBehavior API_AVAILABLE(macos(10.5));
+@property NSWindowAnimationBehavior animationBehavior API_AVAILABLE(macos(10.7));
+@property (readonly) NSInteger windowNumber;
+@property (readonly, getter=isOnActiveSpace) BOOL onActiveSpace API_AVAILABLE(macos(10.6));
+@property (nullable, copy) NSString *miniwindowTitle;
+@property (nullable, strong) NSImage *miniwindowImage;
+@property (nullable, weak) NSWindow *parentWindow;
+@property (nullable, readonly, copy) NSArray<NSWindow *> *childWindows;
+- (void)addChildWindow:(NSWindow *)childWin ordered:(NSWindowOrderingMode)place;
+- (void)removeChildWindow:(NSWindow *)childWin;
+- (void)orderWindow:(NSWindowOrderingMode)place relativeTo:(NSInteger)otherWin;
+- (void)setFrameTopLeftPoint:(NSPoint)point;
+- (NSPoint)cascadeTopLeftFromPoint:(NSPoint)topLeftPoint;
+- (BOOL)setFrameUsingName:(NSWindowFrameAutosaveName)name;
+- (BOOL)setFrameUsingName:(NSWindowFrameAutosaveName)name force:(BOOL)force;
+- (void)saveFrameUsingName:(NSWindowFrameAutosaveName)name;
+- (NSRect)frameRectForContentRect:(NSRect)contentRect;
+- (NSRect)contentRectForFrameRect:(NSRect)frameRect;
++ (NSRect)frameRectForContentRect:(NSRect)cRect styleMask:(NSWindowStyleMask)style;
++ (NSRect)contentRectForFrameRect:(NSRect)fRect styleMask:(NSWindowStyleMask)style;
+- (nullable NSText *)fieldEditor:(BOOL)createFlag forObject:(nullable id)object;
+- (void)endEditingFor:(nullable id)object;
+- (void)disableScreenUpdatesUntilFlush API_DEPRECATED("", macos(10.4, 10.14));
+- (void)invalidateShadow;
+- (void)display;
+- (void)displayIfNeeded;
+- (void)update;
+- (void)setTitleWithRepresentedFilename:(NSString *)filename;
+- (void)invalidateCursorRectsForView:(NSView *)view;
+- (nullable NSEvent *)nextEventMatchingMask:(NSEventMask)mask;
+- (nullable NSEvent *)nextEventMatchingMask:(NSEventMask)mask untilDate:(nullable NSDate *)expiration inMode:(NSRunLoopMode)mode dequeue:(BOOL)deqFlag;
+- (void)postEvent:(NSEvent *)event atStart:(BOOL)flag;
+- (void)selectNextKeyView:(nullable id)sender;
+- (void)selectPreviousKeyView:(nullable id)sender;
+- (void)recalculateKeyViewLoop;
+@property BOOL autorecalculatesKeyViewLoop;
+- (void)performMiniaturize:(nullable id)sender;
+- (void)performZoom:(nullable id)sender;
+@property (readonly) BOOL canBecomeKeyWindow;
+@property (readonly) BOOL canBecomeMainWindow;
+@property (readonly) BOOL worksWhenModal;
+- (void)toggleToolbarShown:(nullable id)sender;
+- (void)runToolbarCustomizationPalette:(nullable id)sender;
+@property NSWindowTabbingMode tabbingMode API_AVAILABLE(macos(10.12));
+@property (class) BOOL allowsAutomaticWindowTabbing API_AVAILABLE(macos(10.12));
+- (void)setContentBorderThickness:(CGFloat)thickness forEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
+- (CGFloat)contentBorderThicknessForEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
+- (void)setAutorecalculatesContentBorderThickness:(BOOL)flag forEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
+- (BOOL)autorecalculatesContentBorderThicknessForEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
++ (nullable NSArray<NSNumber *> *)windowNumbersWithOptions:(NSWindowNumberListOptions)options API_AVAILABLE(macos(10.6));
++ (NSInteger)windowNumberAtPoint:(NSPoint)point belowWindowWithWindowNumber:(NSInteger)windowNumber API_AVAILABLE(macos(10.6));
++ (nullable NSButton *)standardWindowButton:(NSWindowButton)b forStyleMask:(NSWindowStyleMask)styleMask;
++ (CGFloat)minFrameWidthWithTitle:(NSString *)title styleMask:(NSWindowStyleMask)style;
+@property (class, readonly) NSWindowUserTabbingPreference userTabbingPreference API_AVAILABLE(macos(10.12));
+@property NSWindowToolbarStyle toolbarStyle API_AVAILABLE(macos(11.0));
+@property NSTitlebarSeparatorStyle titlebarSeparatorStyle API_AVAILABLE(macos(11.0));
+@property (readonly) NSWindowOcclusionState occlusionState API_AVAILABLE(macos(10.9));
+@property (copy) NSString *representedFilename;
+@property (readonly, strong) NSDockTile *dockTile API_AVAILABLE(macos(10.5));
+@property (nullable, readonly, strong) NSUndoManager *undoManager;
+@property (copy) NSArray<__kindof NSTitlebarAccessoryViewController *> *titlebarAccessoryViewControllers API_AVAILABLE(macos(10.10));
+- (void)addTitlebarAccessoryViewController:(NSTitlebarAccessoryViewController *)childViewController API_AVAILABLE(macos(10.10));
+- (void)insertTitlebarAccessoryViewController:(NSTitlebarAccessoryViewController *)childViewController atIndex:(NSInteger)index API_AVAILABLE(macos(10.10));
+- (void)removeTitlebarAccessoryViewControllerAtIndex:(NSInteger)index API_AVAILABLE(macos(10.10));
+@property NSRect contentLayoutRect API_AVAILABLE(macos(10.10));
+@property (nullable, readonly, weak) id contentLayoutGuide API_AVAILABLE(macos(10.10));
+@property NSSize contentAspectRatio;
+@property NSSize aspectRatio;
+@property NSSize resizeIncrements;
+@property NSSize contentResizeIncrements;
+@property NSSize minFullScreenContentSize API_AVAILABLE(macos(10.11));
+@property NSSize maxFullScreenContentSize API_AVAILABLE(macos(10.11));
+@property (readonly) NSInteger orderedIndex;
+@property (getter=isExcludedFromWindowsMenu) BOOL excludedFromWindowsMenu;
+@property BOOL displaysWhenScreenProfileChanges;
+@property BOOL canBecomeVisibleWithoutLogin API_AVAILABLE(macos(10.5));
+@property (readonly, getter=isModalPanel) BOOL modalPanel;
+@property (readonly, getter=isFloatingPanel) BOOL floatingPanel;
+@property (readonly, copy) NSArray<__kindof NSWindow *> *sheets API_AVAILABLE(macos(10.9));
+- (void)beginCriticalSheet:(NSWindow *)sheetWindow completionHandler:(void (^_Nullable)(NSModalResponse returnCode))handler API_AVAILABLE(macos(10.9));
+@property (nullable, readonly, strong) NSScreen *deepestScreen;
+- (NSRect)constrainFrameRect:(NSRect)frameRect toScreen:(nullable NSScreen *)screen;
+@property (readonly) NSPoint mouseLocationOutsideOfEventStream;
+- (NSTimeInterval)animationResizeTime:(NSRect)newFrame;
+- (void)setFrameFromString:(NSString *)string;
+@property (readonly, copy) NSString *stringWithSavedFrame;
++ (void)removeFrameUsingName:(NSString *)name;
+- (void)setIsVisible:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
+- (void)setIsMiniaturized:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
+- (void)setIsZoomed:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
+- (void)disableCursorRects;
+- (void)enableCursorRects;
+- (void)discardCursorRects;
+- (void)resetCursorRects;
+@property (readonly) BOOL areCursorRectsEnabled;
+- (void)disableFlushWindow API_DEPRECATED("", macos(10.0, 10.14));
+- (void)enableFlushWindow API_DEPRECATED("", macos(10.0, 10.14));
+- (void)flushWindow API_DEPRECATED("", macos(10.0, 10.14));
+- (void)flushWindowIfNeeded API_DEPRECATED("", macos(10.0, 10.14));
+@property BOOL viewsNeedDisplay;
+@property BOOL autodisplay API_DEPRECATED("", macos(10.0, 10.14));
+@property BOOL preservesContentDuringLiveResize;
+@property (readonly) BOOL inLiveResize;
+@property BOOL allowsToolTipsWhenApplicationIsInactive;
+@property NSWindowBackingLocation preferredBackingLocation API_DEPRECATED("", macos(10.5, 10.14));
+@property NSWindowSharingType sharingType;
+@property (getter=isMovable) BOOL movable API_AVAILABLE(macos(10.6));
+@property BOOL allowsConcurrentViewDrawing API_AVAILABLE(macos(10.6));
+@property BOOL showsToolbarButton;
+- (void)useOptimizedDrawing:(BOOL)flag API_DEPRECATED("This method does not do anything and should not be called.", macos(10.0, 10.14));
+@property (nullable, strong) NSColorSpace *colorSpace;
+@property (nullable, copy) NSString *tabbingIdentifier API_AVAILABLE(macos(10.12));
+@property (nullable, readonly, copy) NSArray<NSWindow *> *tabbedWindows API_AVAILABLE(macos(10.12));
+- (void)addTabbedWindow:(NSWindow *)window ordered:(NSWindowOrderingMode)ordered API_AVAILABLE(macos(10.12));
+- (void)mergeAllWindows:(nullable id)sender API_AVAILABLE(macos(10.12));
+- (void)selectNextTab:(nullable id)sender API_AVAILABLE(macos(10.12));
+- (void)selectPreviousTab:(nullable id)sender API_AVAILABLE(macos(10.12));
+- (void)moveTabToNewWindow:(nullable id)sender API_AVAILABLE(macos(10.12));
+- (void)toggleTabBar:(nullable id)sender API_AVAILABLE(macos(10.12));
+- (void)toggleTabOverview:(nullable id)sender API_AVAILABLE(macos(10.13));
+- (BOOL)tryToPerform:(SEL)action with:(nullable id)object;
+- (nullable id)validRequestorForSendType:(nullable NSPasteboardType)sendType returnType:(nullable NSPasteboardType)returnType;
+- (void)keyDown:(NSEvent *)event;
+- (nullable NSEvent *)currentEvent;
+- (void)trackEventsMatchingMask:(NSEventMask)mask timeout:(NSTimeInterval)timeout mode:(NSRunLoopMode)mode
+                        handler:(void (NS_NOESCAPE ^)(NSEvent *_Nullable event, BOOL *stop))trackingHandler API_AVAILABLE(macos(10.10));
+- (void)performWindowDragWithEvent:(NSEvent *)event API_AVAILABLE(macos(10.11));
+- (void)selectKeyViewFollowingView:(NSView *)view;
+- (void)selectKeyViewPrecedingView:(NSView *)view;
+@property (readonly) NSSelectionDirection keyViewSelectionDirection;
+@property (nullable, strong) NSButtonCell *defaultButtonCell;
+- (void)disableKeyEquivalentForDefaultButtonCell;
+- (void)enableKeyEquivalentForDefaultButtonCell;
+- (NSPoint)convertBaseToScreen:(NSPoint)point API_DEPRECATED("", macos(10.0, 10.7));
+- (NSPoint)convertScreenToBase:(NSPoint)point API_DEPRECATED("", macos(10.0, 10.7));
+- (NSPoint)convertPointToBacking:(NSPoint)point API_AVAILABLE(macos(10.14));
+- (NSPoint)convertPointFromBacking:(NSPoint)point API_AVAILABLE(macos(10.14));
+- (NSRect)convertRectToBacking:(NSRect)rect API_AVAILABLE(macos(10.7));
+- (NSRect)convertRectFromBacking:(NSRect)rect API_AVAILABLE(macos(10.7));
+- (NSRect)backingAlignedRect:(NSRect)rect options:(NSAlignmentOptions)options API_AVAILABLE(macos(10.7));
+- (void)setDynamicDepthLimit:(BOOL)flag;
+- (nullable NSData *)dataWithEPSInsideRect:(NSRect)rect;
+- (NSData *)dataWithPDFInsideRect:(NSRect)rect;
+- (void)print:(nullable id)sender;
+- (void)updateConstraintsIfNeeded API_AVAILABLE(macos(10.7));
+- (void)layoutIfNeeded API_AVAILABLE(macos(10.7));
+- (void)visualizeConstraints:(nullable NSArray<NSLayoutConstraint *> *)constraints API_AVAILABLE(macos(10.7));
+- (void)setAnchorAttribute:(NSLayoutAttribute)attr forOrientation:(NSLayoutConstraintOrientation)orientation API_AVAILABLE(macos(10.7));
+- (void)registerForDraggedTypes:(NSArray<NSPasteboardType> *)newTypes;
+- (void)unregisterDraggedTypes;
+- (void)dragImage:(NSImage *)image at:(NSPoint)baseLocation offset:(NSSize)initialOffset event:(NSEvent *)event pasteboard:(NSPasteboard *)pboard source:(id)sourceObj slideBack:(BOOL)slideFlag;
+@property (readonly) BOOL hasDynamicDepthLimit;
+@property NSWindowDepth depthLimit;
 @end
 
 @protocol NSWindowDelegate <NSObject>
@@ -298,224 +494,6 @@ APPKIT_EXTERN NSNotificationName NSWindowWillExitFullScreenNotification API_AVAI
 APPKIT_EXTERN NSNotificationName NSWindowDidExitFullScreenNotification API_AVAILABLE(macos(10.7));
 APPKIT_EXTERN NSNotificationName NSWindowDidChangeEffectiveAppearanceNotification API_AVAILABLE(macos(10.14));
 
-@class NSButton, NSText, NSEvent, NSGraphicsContext;
 
-typedef NS_OPTIONS(NSUInteger, NSWindowCollectionBehavior) {
-    NSWindowCollectionBehaviorDefault = 0,
-    NSWindowCollectionBehaviorCanJoinAllSpaces = 1 << 0,
-    NSWindowCollectionBehaviorMoveToActiveSpace = 1 << 1,
-    NSWindowCollectionBehaviorManaged API_AVAILABLE(macos(10.6)) = 1 << 2,
-    NSWindowCollectionBehaviorTransient API_AVAILABLE(macos(10.6)) = 1 << 3,
-    NSWindowCollectionBehaviorStationary API_AVAILABLE(macos(10.6)) = 1 << 4,
-    NSWindowCollectionBehaviorParticipatesInCycle API_AVAILABLE(macos(10.6)) = 1 << 5,
-    NSWindowCollectionBehaviorIgnoresCycle API_AVAILABLE(macos(10.6)) = 1 << 6,
-    NSWindowCollectionBehaviorFullScreenPrimary API_AVAILABLE(macos(10.7)) = 1 << 7,
-    NSWindowCollectionBehaviorFullScreenAuxiliary API_AVAILABLE(macos(10.7)) = 1 << 8,
-    NSWindowCollectionBehaviorFullScreenNone API_AVAILABLE(macos(10.7)) = 1 << 9,
-    NSWindowCollectionBehaviorFullScreenAllowsTiling API_AVAILABLE(macos(10.11)) = 1 << 11,
-    NSWindowCollectionBehaviorFullScreenDisallowsTiling API_AVAILABLE(macos(10.11)) = 1 << 12,
-    NSWindowCollectionBehaviorPrimary API_AVAILABLE(macos(13.0)) = 1 << 16,
-    NSWindowCollectionBehaviorAuxiliary API_AVAILABLE(macos(13.0)) = 1 << 17,
-    NSWindowCollectionBehaviorCanJoinAllApplications API_AVAILABLE(macos(13.0)) = 1 << 18,
-};
-
-typedef NS_ENUM(NSInteger, NSWindowAnimationBehavior) {
-    NSWindowAnimationBehaviorDefault = 0,
-    NSWindowAnimationBehaviorNone = 2,
-    NSWindowAnimationBehaviorDocumentWindow = 3,
-    NSWindowAnimationBehaviorUtilityWindow = 4,
-    NSWindowAnimationBehaviorAlertPanel = 5
-} API_AVAILABLE(macos(10.7));
-
-typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
-    NSWindowTabbingModeAutomatic,
-    NSWindowTabbingModePreferred,
-    NSWindowTabbingModeDisallowed
-} API_AVAILABLE(macos(10.12));
-
-@interface NSWindow (NSWindowAdditions)
-@property BOOL preventsApplicationTerminationWhenModal API_AVAILABLE(macos(10.6));
-@property BOOL hidesOnDeactivate;
-@property BOOL canHide;
-@property BOOL ignoresMouseEvents;
-@property BOOL acceptsMouseMovedEvents;
-@property BOOL showsResizeIndicator;
-@property (getter=isDocumentEdited) BOOL documentEdited;
-@property NSWindowCollectionBehavior collectionBehavior API_AVAILABLE(macos(10.5));
-@property NSWindowAnimationBehavior animationBehavior API_AVAILABLE(macos(10.7));
-@property (readonly) NSInteger windowNumber;
-@property (readonly, getter=isOnActiveSpace) BOOL onActiveSpace API_AVAILABLE(macos(10.6));
-@property (nullable, copy) NSString *miniwindowTitle;
-@property (nullable, strong) NSImage *miniwindowImage;
-@property (nullable, weak) NSWindow *parentWindow;
-@property (nullable, readonly, copy) NSArray<NSWindow *> *childWindows;
-- (void)addChildWindow:(NSWindow *)childWin ordered:(NSWindowOrderingMode)place;
-- (void)removeChildWindow:(NSWindow *)childWin;
-- (void)orderWindow:(NSWindowOrderingMode)place relativeTo:(NSInteger)otherWin;
-- (void)setFrame:(NSRect)frameRect display:(BOOL)displayFlag animate:(BOOL)animateFlag;
-- (void)setFrameTopLeftPoint:(NSPoint)point;
-- (NSPoint)cascadeTopLeftFromPoint:(NSPoint)topLeftPoint;
-- (BOOL)setFrameUsingName:(NSWindowFrameAutosaveName)name;
-- (BOOL)setFrameUsingName:(NSWindowFrameAutosaveName)name force:(BOOL)force;
-- (void)saveFrameUsingName:(NSWindowFrameAutosaveName)name;
-- (NSRect)frameRectForContentRect:(NSRect)contentRect;
-- (NSRect)contentRectForFrameRect:(NSRect)frameRect;
-+ (NSRect)frameRectForContentRect:(NSRect)cRect styleMask:(NSWindowStyleMask)style;
-+ (NSRect)contentRectForFrameRect:(NSRect)fRect styleMask:(NSWindowStyleMask)style;
-- (nullable NSText *)fieldEditor:(BOOL)createFlag forObject:(nullable id)object;
-- (void)endEditingFor:(nullable id)object;
-- (void)disableScreenUpdatesUntilFlush API_DEPRECATED("", macos(10.4, 10.14));
-- (void)invalidateShadow;
-- (void)display;
-- (void)displayIfNeeded;
-- (void)update;
-- (void)setTitleWithRepresentedFilename:(NSString *)filename;
-- (void)invalidateCursorRectsForView:(NSView *)view;
-- (nullable NSEvent *)nextEventMatchingMask:(NSEventMask)mask;
-- (nullable NSEvent *)nextEventMatchingMask:(NSEventMask)mask untilDate:(nullable NSDate *)expiration inMode:(NSRunLoopMode)mode dequeue:(BOOL)deqFlag;
-- (void)postEvent:(NSEvent *)event atStart:(BOOL)flag;
-- (void)selectNextKeyView:(nullable id)sender;
-- (void)selectPreviousKeyView:(nullable id)sender;
-- (void)recalculateKeyViewLoop;
-@property BOOL autorecalculatesKeyViewLoop;
-- (void)performMiniaturize:(nullable id)sender;
-- (void)performZoom:(nullable id)sender;
-@property (readonly) BOOL canBecomeKeyWindow;
-@property (readonly) BOOL canBecomeMainWindow;
-@property (readonly) BOOL worksWhenModal;
-- (void)toggleToolbarShown:(nullable id)sender;
-- (void)runToolbarCustomizationPalette:(nullable id)sender;
-@property NSWindowTabbingMode tabbingMode API_AVAILABLE(macos(10.12));
-@property (class) BOOL allowsAutomaticWindowTabbing API_AVAILABLE(macos(10.12));
-@end
-
-@class NSTitlebarAccessoryViewController, NSUndoManager, NSDockTile, NSColorSpace, NSWindowTab, NSImage, NSButtonCell;
-
-
-@interface NSWindow (NSWindowBreadth)
-- (void)setContentBorderThickness:(CGFloat)thickness forEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
-- (CGFloat)contentBorderThicknessForEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
-- (void)setAutorecalculatesContentBorderThickness:(BOOL)flag forEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
-- (BOOL)autorecalculatesContentBorderThicknessForEdge:(NSRectEdge)edge API_AVAILABLE(macos(10.5));
-+ (nullable NSArray<NSNumber *> *)windowNumbersWithOptions:(NSWindowNumberListOptions)options API_AVAILABLE(macos(10.6));
-+ (NSInteger)windowNumberAtPoint:(NSPoint)point belowWindowWithWindowNumber:(NSInteger)windowNumber API_AVAILABLE(macos(10.6));
-+ (nullable NSButton *)standardWindowButton:(NSWindowButton)b forStyleMask:(NSWindowStyleMask)styleMask;
-+ (CGFloat)minFrameWidthWithTitle:(NSString *)title styleMask:(NSWindowStyleMask)style;
-@property (class) BOOL allowsAutomaticWindowTabbing API_AVAILABLE(macos(10.12));
-@property (class, readonly) NSWindowUserTabbingPreference userTabbingPreference API_AVAILABLE(macos(10.12));
-@property NSWindowToolbarStyle toolbarStyle API_AVAILABLE(macos(11.0));
-@property NSTitlebarSeparatorStyle titlebarSeparatorStyle API_AVAILABLE(macos(11.0));
-@property (readonly) NSWindowOcclusionState occlusionState API_AVAILABLE(macos(10.9));
-@property (copy) NSString *subtitle API_AVAILABLE(macos(11.0));
-@property NSWindowTitleVisibility titleVisibility API_AVAILABLE(macos(10.10));
-@property BOOL titlebarAppearsTransparent API_AVAILABLE(macos(10.10));
-@property (nullable, copy) NSURL *representedURL API_AVAILABLE(macos(10.5));
-@property (copy) NSString *representedFilename;
-@property (readonly, strong) NSDockTile *dockTile API_AVAILABLE(macos(10.5));
-@property (nullable, readonly, strong) NSUndoManager *undoManager;
-@property (copy) NSArray<__kindof NSTitlebarAccessoryViewController *> *titlebarAccessoryViewControllers API_AVAILABLE(macos(10.10));
-- (void)addTitlebarAccessoryViewController:(NSTitlebarAccessoryViewController *)childViewController API_AVAILABLE(macos(10.10));
-- (void)insertTitlebarAccessoryViewController:(NSTitlebarAccessoryViewController *)childViewController atIndex:(NSInteger)index API_AVAILABLE(macos(10.10));
-- (void)removeTitlebarAccessoryViewControllerAtIndex:(NSInteger)index API_AVAILABLE(macos(10.10));
-@property (nullable, strong) NSViewController *contentViewController API_AVAILABLE(macos(10.10));
-@property NSRect contentLayoutRect API_AVAILABLE(macos(10.10));
-@property (nullable, readonly, weak) id contentLayoutGuide API_AVAILABLE(macos(10.10));
-@property (readonly) CGFloat backingScaleFactor API_AVAILABLE(macos(10.7));
-@property NSSize contentAspectRatio;
-@property NSSize aspectRatio;
-@property NSSize resizeIncrements;
-@property NSSize contentResizeIncrements;
-@property NSSize minFullScreenContentSize API_AVAILABLE(macos(10.11));
-@property NSSize maxFullScreenContentSize API_AVAILABLE(macos(10.11));
-@property (readonly) NSInteger orderedIndex;
-@property (getter=isExcludedFromWindowsMenu) BOOL excludedFromWindowsMenu;
-@property BOOL displaysWhenScreenProfileChanges;
-@property BOOL preventsApplicationTerminationWhenModal API_AVAILABLE(macos(10.6));
-@property BOOL canBecomeVisibleWithoutLogin API_AVAILABLE(macos(10.5));
-@property (readonly, getter=isOnActiveSpace) BOOL onActiveSpace API_AVAILABLE(macos(10.6));
-@property (readonly, getter=isSheet) BOOL sheet;
-@property (readonly, getter=isModalPanel) BOOL modalPanel;
-@property (readonly, getter=isFloatingPanel) BOOL floatingPanel;
-@property (nullable, readonly, strong) NSWindow *sheetParent API_AVAILABLE(macos(10.9));
-@property (readonly, copy) NSArray<__kindof NSWindow *> *sheets API_AVAILABLE(macos(10.9));
-- (void)beginCriticalSheet:(NSWindow *)sheetWindow completionHandler:(void (^_Nullable)(NSModalResponse returnCode))handler API_AVAILABLE(macos(10.9));
-@property (nullable, readonly, strong) NSScreen *deepestScreen;
-- (NSRect)constrainFrameRect:(NSRect)frameRect toScreen:(nullable NSScreen *)screen;
-@property (readonly) NSPoint mouseLocationOutsideOfEventStream;
-- (void)setFrame:(NSRect)frameRect display:(BOOL)displayFlag animate:(BOOL)animateFlag;
-- (NSTimeInterval)animationResizeTime:(NSRect)newFrame;
-- (void)setFrameFromString:(NSString *)string;
-- (void)saveFrameUsingName:(NSString *)name;
-@property (readonly, copy) NSString *stringWithSavedFrame;
-+ (void)removeFrameUsingName:(NSString *)name;
-- (void)setIsVisible:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
-- (void)setIsMiniaturized:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
-- (void)setIsZoomed:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
-- (void)disableCursorRects;
-- (void)enableCursorRects;
-- (void)discardCursorRects;
-- (void)resetCursorRects;
-@property (readonly) BOOL areCursorRectsEnabled;
-- (void)disableFlushWindow API_DEPRECATED("", macos(10.0, 10.14));
-- (void)enableFlushWindow API_DEPRECATED("", macos(10.0, 10.14));
-- (void)flushWindow API_DEPRECATED("", macos(10.0, 10.14));
-- (void)flushWindowIfNeeded API_DEPRECATED("", macos(10.0, 10.14));
-@property BOOL viewsNeedDisplay;
-@property BOOL autodisplay API_DEPRECATED("", macos(10.0, 10.14));
-@property BOOL preservesContentDuringLiveResize;
-@property (readonly) BOOL inLiveResize;
-@property BOOL allowsToolTipsWhenApplicationIsInactive;
-@property NSWindowBackingLocation preferredBackingLocation API_DEPRECATED("", macos(10.5, 10.14));
-@property NSWindowSharingType sharingType;
-@property NSWindowCollectionBehavior collectionBehavior API_AVAILABLE(macos(10.5));
-@property NSWindowAnimationBehavior animationBehavior API_AVAILABLE(macos(10.7));
-@property (getter=isMovable) BOOL movable API_AVAILABLE(macos(10.6));
-@property BOOL allowsConcurrentViewDrawing API_AVAILABLE(macos(10.6));
-@property BOOL showsToolbarButton;
-- (void)useOptimizedDrawing:(BOOL)flag API_DEPRECATED("This method does not do anything and should not be called.", macos(10.0, 10.14));
-@property (nullable, strong) NSColorSpace *colorSpace;
-@property (nullable, copy) NSString *tabbingIdentifier API_AVAILABLE(macos(10.12));
-@property (nullable, readonly, copy) NSArray<NSWindow *> *tabbedWindows API_AVAILABLE(macos(10.12));
-- (void)addTabbedWindow:(NSWindow *)window ordered:(NSWindowOrderingMode)ordered API_AVAILABLE(macos(10.12));
-- (void)mergeAllWindows:(nullable id)sender API_AVAILABLE(macos(10.12));
-- (void)selectNextTab:(nullable id)sender API_AVAILABLE(macos(10.12));
-- (void)selectPreviousTab:(nullable id)sender API_AVAILABLE(macos(10.12));
-- (void)moveTabToNewWindow:(nullable id)sender API_AVAILABLE(macos(10.12));
-- (void)toggleTabBar:(nullable id)sender API_AVAILABLE(macos(10.12));
-- (void)toggleTabOverview:(nullable id)sender API_AVAILABLE(macos(10.13));
-- (BOOL)tryToPerform:(SEL)action with:(nullable id)object;
-- (nullable id)validRequestorForSendType:(nullable NSPasteboardType)sendType returnType:(nullable NSPasteboardType)returnType;
-- (void)keyDown:(NSEvent *)event;
-- (nullable NSEvent *)currentEvent;
-- (void)trackEventsMatchingMask:(NSEventMask)mask timeout:(NSTimeInterval)timeout mode:(NSRunLoopMode)mode
-                        handler:(void (NS_NOESCAPE ^)(NSEvent *_Nullable event, BOOL *stop))trackingHandler API_AVAILABLE(macos(10.10));
-- (void)performWindowDragWithEvent:(NSEvent *)event API_AVAILABLE(macos(10.11));
-- (void)selectKeyViewFollowingView:(NSView *)view;
-- (void)selectKeyViewPrecedingView:(NSView *)view;
-@property (readonly) NSSelectionDirection keyViewSelectionDirection;
-@property (nullable, strong) NSButtonCell *defaultButtonCell;
-- (void)disableKeyEquivalentForDefaultButtonCell;
-- (void)enableKeyEquivalentForDefaultButtonCell;
-- (NSPoint)convertBaseToScreen:(NSPoint)point API_DEPRECATED("", macos(10.0, 10.7));
-- (NSPoint)convertScreenToBase:(NSPoint)point API_DEPRECATED("", macos(10.0, 10.7));
-- (NSPoint)convertPointToBacking:(NSPoint)point API_AVAILABLE(macos(10.14));
-- (NSPoint)convertPointFromBacking:(NSPoint)point API_AVAILABLE(macos(10.14));
-- (NSRect)convertRectToBacking:(NSRect)rect API_AVAILABLE(macos(10.7));
-- (NSRect)convertRectFromBacking:(NSRect)rect API_AVAILABLE(macos(10.7));
-- (NSRect)backingAlignedRect:(NSRect)rect options:(NSAlignmentOptions)options API_AVAILABLE(macos(10.7));
-- (void)setDynamicDepthLimit:(BOOL)flag;
-- (nullable NSData *)dataWithEPSInsideRect:(NSRect)rect;
-- (NSData *)dataWithPDFInsideRect:(NSRect)rect;
-- (void)print:(nullable id)sender;
-- (void)updateConstraintsIfNeeded API_AVAILABLE(macos(10.7));
-- (void)layoutIfNeeded API_AVAILABLE(macos(10.7));
-- (void)visualizeConstraints:(nullable NSArray<NSLayoutConstraint *> *)constraints API_AVAILABLE(macos(10.7));
-- (void)setAnchorAttribute:(NSLayoutAttribute)attr forOrientation:(NSLayoutConstraintOrientation)orientation API_AVAILABLE(macos(10.7));
-- (void)registerForDraggedTypes:(NSArray<NSPasteboardType> *)newTypes;
-- (void)unregisterDraggedTypes;
-- (void)dragImage:(NSImage *)image at:(NSPoint)baseLocation offset:(NSSize)initialOffset event:(NSEvent *)event pasteboard:(NSPasteboard *)pboard source:(id)sourceObj slideBack:(BOOL)slideFlag;
-@property (readonly) BOOL hasDynamicDepthLimit;
-@property NSWindowDepth depthLimit;
-@end
 
 NS_ASSUME_NONNULL_END
