@@ -151,9 +151,27 @@ std::vector<std::string>::iterator includedPrefixHeader(std::vector<std::string>
     return command.end();
 }
 
+// A line that reads the project's module maps as empty cannot use the precompiled prefix header, made with them as
+// they are (clang refuses a precompiled header made under other file-system overlays): it includes the prefix header
+// as it is instead.
+void includePrefixHeaderAsItIs(std::vector<std::string> &command, const XAStandInTargetBuild &build) {
+    for (auto argument = command.begin(); argument != command.end() && std::next(argument) != command.end();
+         ++argument) {
+        const auto source = *argument == "-include" ? build.prefixHeaderSources.find(*std::next(argument))
+                                                    : build.prefixHeaderSources.end();
+        if (source != build.prefixHeaderSources.end()) {
+            *std::next(argument) = source->second;
+            return;
+        }
+    }
+}
+
 // The completion's arguments go where the prefix header can use what they declare: into the step that precompiles
 // it (whose header then serves every line that includes it), or before a prefix header included as it is.
 void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcome) {
+    // The file arguments' own overlay is the one of the project's module maps (the SDK's goes to every line).
+    const bool readsModuleMapsAsEmpty =
+        std::find(outcome.arguments.begin(), outcome.arguments.end(), "-ivfsoverlay") != outcome.arguments.end();
     for (XAStandInBuildStep &step : build.steps) {
         if (!isCompilerStep(step)) {
             continue;
@@ -169,6 +187,9 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
         if (outcome.prefixHeaderCompleted && prefix != step.command.end()) {
             step.command.insert(prefix, outcome.arguments.begin(), outcome.arguments.end());
         } else if (outcome.completedSources.count(step.header[2])) {
+            if (readsModuleMapsAsEmpty) {
+                includePrefixHeaderAsItIs(step.command, build);
+            }
             insertBeforeOutputOptions(step, outcome.arguments);
         }
     }

@@ -440,8 +440,10 @@ TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
 
 // A module of a framework of the project whose umbrella header declares with an export macro before it imports anything
 // fails to build in Xcode as well: it is named with that cause, and its files count as the project's own code. An
-// umbrella header that imports Foundation first and misses a header of its own is a missing project file. (The SDK
-// completion is off: nothing of the SDK is missing.)
+// umbrella header that imports Foundation first and misses a header of its own is a missing project file. The SDK
+// completion reads the module's map as empty for a file that imports a header of the framework (not for one that
+// imports the module), which then includes the app's prefix header as it is rather than precompiled: with the first
+// umbrella that file parses, with the second it keeps its error, and no file is left unparsed.
 TEST(XARealProjectsScriptTest, CountsAModuleOfTheProjectWhoseUmbrellaHeaderExportsBeforeItImportsAsTheProjectsOwnCode) {
     struct Case {
         const char *umbrella;
@@ -453,23 +455,24 @@ TEST(XARealProjectsScriptTest, CountsAModuleOfTheProjectWhoseUmbrellaHeaderExpor
          "#import <Foundation/Foundation.h>\n#import <Kit/KitShelf.h>\n",
          "files: could not build module 'Kit' (its umbrella header Kit.h uses FOUNDATION_EXPORT before it imports "
          "anything)\n",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 2)"},
+         "1 with compiler errors (SDK gap not completed 0, missing project file 0, missing dependency 0, project's own "
+         "code 1)"},
         {"#import <Foundation/Foundation.h>\nFOUNDATION_EXPORT double KitVersionNumber;\n#import \"KitMissingPart.h\"\n",
          "files: could not build module 'Kit'\n",
-         "(SDK gap not completed 0, missing project file 2, missing dependency 0, project's own code 0)"},
+         "2 with compiler errors (SDK gap not completed 0, missing project file 2, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.umbrella);
         TemporaryFolder folder;
         copyModuleFramework(folder.path());
         std::ofstream(folder.path() + "/ModuleFramework/Kit/Kit/Kit.h", std::ios::trunc) << testCase.umbrella;
-        const XATaskResults results =
-            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         const std::string report = standardOutput(results);
         EXPECT_THAT(report, testing::HasSubstr(testCase.error));
-        EXPECT_THAT(report, testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with "
-                                                           "compiler errors ") +
+        EXPECT_THAT(report, testing::Not(testing::HasSubstr("not parsed")));
+        EXPECT_THAT(report, testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, ") +
                                                testCase.causes));
     }
 }
