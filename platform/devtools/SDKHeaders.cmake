@@ -90,6 +90,10 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
       -DDESTINATION=${sdk}/usr/include/c++/v1 -DREPLACEMENTS=${TESSARY_LIBCXX_REPLACEMENTS}
       -P "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake")
   endif()
+  if(platform_stem STREQUAL "MacOSX")
+    list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -DSDK=${sdk}
+      -P "${CMAKE_CURRENT_SOURCE_DIR}/LinkFrameworkVersions.cmake")
+  endif()
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/sdk-headers-${platform_stem}.stamp")
   # The list of the headers, rewritten only when it changes: a header removed from the trees lays the SDK out again.
   set(listing "${CMAKE_CURRENT_BINARY_DIR}/sdk-headers-${platform_stem}.list")
@@ -101,6 +105,7 @@ function(tessary_stage_sdk_headers stamps_variable platform_stem)
     COMMAND ${CMAKE_COMMAND} -E touch "${TESSARY_DEVELOPER_DIR}/version.plist"
     COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS ${sources} "${listing}" "${CMAKE_CURRENT_SOURCE_DIR}/LinkLibcxxHeaders.cmake"
+      "${CMAKE_CURRENT_SOURCE_DIR}/LinkFrameworkVersions.cmake"
     COMMENT "Laying out the headers of ${platform_stem}.sdk"
     VERBATIM)
   set(${stamps_variable} ${${stamps_variable}} "${stamp}" PARENT_SCOPE)

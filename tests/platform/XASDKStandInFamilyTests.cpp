@@ -36,6 +36,12 @@ ParseSettings onMac(const std::string &language = "objective-c") {
     return on("MacOSX", "x86_64-apple-macosx10.13", language);
 }
 
+// With a framework search path to a folder of the SDK.
+ParseSettings withSDKFrameworkFolder(ParseSettings settings, const std::string &folder) {
+    settings.extraArguments = {"-F" + sdkPath(settings.platform) + folder};
+    return settings;
+}
+
 ParseSettings withCxxLibrary(ParseSettings settings) {
     settings.extraArguments = {"-std=c++17"};
     return settings;
@@ -577,6 +583,43 @@ EventHotKeyRef TDRegister(void) {
     CFRelease(source);
     return hotKey;
 }
+)"},
+        {"InnerFrameworkOfCarbonFoundThroughItsVersionedFolder",
+         withSDKFrameworkFolder(onMac(), "/System/Library/Frameworks/Carbon.framework/Versions/A/Frameworks"), R"(
+#import <Cocoa/Cocoa.h>
+#import <HIToolbox/HIToolbox.h>
+
+BOOL TDRegisterPlayKey(EventHotKeyRef *key) {
+    EventHotKeyID identifier = {'TDky', 1};
+    return RegisterEventHotKey(kVK_F8, 0, identifier, GetApplicationEventTarget(), 0, key) == noErr;
+}
+)"},
+        {"CoreVideoOpenGLBuffersOfAPlayer", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <Quartz/Quartz.h>
+
+@interface TDFrameQueue : NSObject {
+    CVOpenGLBufferRef *buffers;
+    size_t count;
+}
+@end
+
+@implementation TDFrameQueue
+- (void)allocate:(size_t)number width:(size_t)width height:(size_t)height {
+    buffers = malloc(number * sizeof(CVOpenGLBufferRef));
+    for (count = 0; count < number; count++) {
+        if (CVOpenGLBufferCreate(kCFAllocatorDefault, width, height, NULL, &buffers[count]) != kCVReturnSuccess) {
+            break;
+        }
+    }
+}
+- (void)dealloc {
+    while (count > 0) {
+        CVOpenGLBufferRelease(buffers[--count]);
+    }
+    free(buffers);
+}
+@end
 )"},
         {"AccessibilityQuartzEventsAndWindows", onMac(), R"(
 #import <Cocoa/Cocoa.h>

@@ -909,6 +909,37 @@ BOOL TDIsCapsLock(NSNumber *value) {
     return TDUsage(kHIDPage_LEDs, kHIDUsage_LED_CapsLock, 0) == assertion;
 }
 )"},
+        // A game controller's elements mapped by usage page and usage, as an emulator maps pads, wheels and pedals.
+        {"HIDUsagesOfPadsWheelsAndKeys", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/hid/IOHIDUsageTables.h>
+
+NSString *TDControlName(uint32_t page, uint32_t usage) {
+    switch (page) {
+    case kHIDPage_GenericDesktop:
+        switch (usage) {
+        case kHIDUsage_GD_Hatswitch: return @"hat";
+        case kHIDUsage_GD_DPadUp: case kHIDUsage_GD_DPadDown: case kHIDUsage_GD_DPadLeft: case kHIDUsage_GD_DPadRight:
+            return @"pad";
+        case kHIDUsage_GD_Start: case kHIDUsage_GD_Select: case kHIDUsage_GD_SystemMainMenu: return @"menu";
+        case kHIDUsage_GD_Rx: case kHIDUsage_GD_Ry: case kHIDUsage_GD_Rz: case kHIDUsage_GD_Slider: return @"axis";
+        }
+        break;
+    case kHIDPage_Simulation:
+        switch (usage) {
+        case kHIDUsage_Sim_Accelerator: case kHIDUsage_Sim_Brake: case kHIDUsage_Sim_Throttle: return @"pedal";
+        case kHIDUsage_Sim_Steering: case kHIDUsage_Sim_Rudder: return @"wheel";
+        }
+        break;
+    case kHIDPage_KeyboardOrKeypad:
+        if (usage == kHIDUsage_KeyboardEscape || (usage >= kHIDUsage_KeyboardF1 && usage <= kHIDUsage_KeyboardF12)) {
+            return @"key";
+        }
+        break;
+    }
+    return nil;
+}
+)"},
         {"OlderKeychainImportAndIdentitySearch", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>
@@ -3295,6 +3326,48 @@ NSString *TDTransform(xmlDocPtr log, NSDictionary *parameters) {
     }
     free(params);
     return ret;
+}
+)"},
+        // A document read through callbacks from a stream and saved, formatted, to a file descriptor and a buffer.
+        {"LibXMLDocumentsReadThroughCallbacksAndSaved",
+         ParseSettings{"MacOSX",
+                       "arm64-apple-macosx11.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("MacOSX") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/parser.h>
+#import <libxml/xmlsave.h>
+
+static int TDRead(void *context, char *buffer, int length) {
+    NSInteger count = [(__bridge NSInputStream *)context read:(uint8_t *)buffer maxLength:(NSUInteger)length];
+    return (int)count;
+}
+
+static int TDClose(void *context) {
+    [(__bridge NSInputStream *)context close];
+    return 0;
+}
+
+BOOL TDCopyFeed(NSInputStream *stream, int descriptor, NSMutableData *copy) {
+    [stream open];
+    xmlDocPtr document = xmlReadIO(TDRead, TDClose, (__bridge void *)stream, NULL, "UTF-8", XML_PARSE_NONET);
+    if (document == NULL) {
+        return NO;
+    }
+    xmlSaveCtxtPtr file = xmlSaveToFd(descriptor, "UTF-8", XML_SAVE_FORMAT | XML_SAVE_NO_DECL);
+    long written = xmlSaveDoc(file, document);
+    xmlSaveClose(file);
+    xmlBufferPtr buffer = xmlBufferCreate();
+    xmlSaveCtxtPtr memory = xmlSaveToBuffer(buffer, NULL, XML_SAVE_FORMAT);
+    xmlSaveTree(memory, xmlDocGetRootElement(document));
+    xmlSaveClose(memory);
+    [copy appendBytes:xmlBufferContent(buffer) length:(NSUInteger)xmlBufferLength(buffer)];
+    xmlBufferFree(buffer);
+    xmlFreeDoc(document);
+    return written >= 0;
 }
 )"},
         {"LibXMLTreesXPathExtensionsAndWriters",

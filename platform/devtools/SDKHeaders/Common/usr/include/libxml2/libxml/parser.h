@@ -10,6 +10,7 @@
 #include <libxml/tree.h>
 #include <libxml/encoding.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlIO.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -232,6 +233,8 @@ XMLPUBFUN xmlDocPtr XMLCALL xmlReadFile(const char *URL, const char *encoding, i
 XMLPUBFUN xmlDocPtr XMLCALL xmlReadMemory(const char *buffer, int size, const char *URL, const char *encoding,
                                           int options);
 XMLPUBFUN xmlDocPtr XMLCALL xmlReadFd(int fd, const char *URL, const char *encoding, int options);
+XMLPUBFUN xmlDocPtr XMLCALL xmlReadIO(xmlInputReadCallback ioread, xmlInputCloseCallback ioclose, void *ioctx,
+                                       const char *URL, const char *encoding, int options);
 
 XMLPUBFUN xmlParserCtxtPtr XMLCALL xmlNewParserCtxt(void);
 XMLPUBFUN int XMLCALL xmlInitParserCtxt(xmlParserCtxtPtr ctxt);

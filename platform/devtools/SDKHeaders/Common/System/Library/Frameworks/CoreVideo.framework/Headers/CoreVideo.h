@@ -13,6 +13,7 @@
 #endif
 #if TARGET_OS_OSX
 #include <CoreVideo/CVDisplayLink.h>
+#include <CoreVideo/CVOpenGLBuffer.h>
 #include <CoreVideo/CVOpenGLTexture.h>
 #include <CoreVideo/CVOpenGLTextureCache.h>
 #elif TARGET_OS_IPHONE && !TARGET_OS_WATCH
