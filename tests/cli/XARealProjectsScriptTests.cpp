@@ -347,25 +347,32 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
 }
 
 // A source file that the project names but that is not there cannot be parsed: inside a git submodule that was never
-// cloned it is a missing dependency, elsewhere a file the build would generate, a missing project file.
+// cloned (whose name may hold blanks) it is a missing dependency, elsewhere a file the build would generate, a missing
+// project file.
 TEST(XARealProjectsScriptTest, CountsASourceFileThatIsNotThereByWhereItLies) {
     struct Case {
         const char *path;
+        const char *submodule;
         const char *expected;
     };
     const Case cases[] = {
-        {"Vendor/HotKeys/HotKeyCenter.m", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"Generated/Parser.m", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"Vendor/HotKeys/HotKeyCenter.m", "HotKeys",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"Vendor/Hot Keys/HotKeyCenter.m", "Hot Keys",
+         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"Generated/Parser.m", "HotKeys", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.path);
         TemporaryFolder folder;
         copyModuleFramework(folder.path());
-        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/HotKeys");
+        const std::string submodule = testCase.submodule;
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/App/Vendor/" + submodule);
         std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
-            << "[submodule \"HotKeys\"]\n\tpath = App/Vendor/HotKeys\n\turl = https://example.com/HotKeys.git\n";
+            << "[submodule \"" << submodule << "\"]\n\tpath = App/Vendor/" << submodule
+            << "\n\turl = https://example.com/HotKeys.git\n";
         replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "path = main.m;",
-                      std::string("path = ") + testCase.path + ";");
+                      std::string("path = \"") + testCase.path + "\";");
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_THAT(standardOutput(results),
