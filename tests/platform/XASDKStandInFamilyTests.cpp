@@ -621,6 +621,73 @@ BOOL TDRegisterPlayKey(EventHotKeyRef *key) {
 }
 @end
 )"},
+        // A Finder Sync extension that badges the items of a folder by their code signature, reading the signing
+        // information, its digest algorithm, and the signer of a signed profile.
+        {"FinderSyncBadgesByCodeSignature", on("MacOSX", "arm64-apple-macos11.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <FinderSync/FinderSync.h>
+#import <Security/Security.h>
+
+NSString *TDBadgeOfSignature(NSURL *item) {
+    SecStaticCodeRef code = NULL;
+    if (SecStaticCodeCreateWithPath((__bridge CFURLRef)item, kSecCSDefaultFlags, &code) != errSecSuccess) {
+        return @"none";
+    }
+    OSStatus status = SecStaticCodeCheckValidity(code, kSecCSEnforceRevocationChecks, NULL);
+    CFDictionaryRef information = NULL;
+    SecCodeCopySigningInformation(code, kSecCSSigningInformation, &information);
+    NSNumber *algorithm = [(__bridge NSDictionary *)information objectForKey:(__bridge NSString *)kSecCodeInfoDigestAlgorithm];
+    if (information) CFRelease(information);
+    CFRelease(code);
+    if (status == errSecCSRevokedNotarization || status == CSSMERR_TP_CERT_REVOKED) return @"revoked";
+    if (algorithm.unsignedIntValue == kSecCodeSignatureHashSHA1) return @"weak";
+    return algorithm.unsignedIntValue == kSecCodeSignatureHashSHA256 ? @"signed" : @"unknown";
+}
+
+BOOL TDProfileSignerIsValid(NSData *profile) {
+    CMSDecoderRef decoder = NULL;
+    if (CMSDecoderCreate(&decoder) != errSecSuccess) return NO;
+    CMSDecoderUpdateMessage(decoder, profile.bytes, profile.length);
+    CMSDecoderFinalizeMessage(decoder);
+    size_t signers = 0;
+    CMSSignerStatus signer = kCMSSignerUnsigned;
+    CMSDecoderGetNumSigners(decoder, &signers);
+    SecPolicyRef policy = SecPolicyCreateBasicX509();
+    if (signers > 0) {
+        CMSDecoderCopySignerStatus(decoder, 0, policy, true, &signer, NULL, NULL);
+    }
+    CFRelease(policy);
+    CFRelease(decoder);
+    return signer == kCMSSignerValid;
+}
+
+@interface TDFinderSync : FIFinderSync
+@end
+
+@implementation TDFinderSync
+- (instancetype)init {
+    if ((self = [super init])) {
+        FIFinderSyncController *finder = [FIFinderSyncController defaultController];
+        finder.directoryURLs = [NSSet setWithObject:[NSURL fileURLWithPath:@"/Applications"]];
+        [finder setBadgeImage:[NSImage imageNamed:NSImageNameLockLockedTemplate] label:@"Signed"
+            forBadgeIdentifier:@"signed"];
+    }
+    return self;
+}
+- (void)requestBadgeIdentifierForURL:(NSURL *)url {
+    [[FIFinderSyncController defaultController] setBadgeIdentifier:TDBadgeOfSignature(url) forURL:url];
+}
+- (NSMenu *)menuForMenuKind:(FIMenuKind)menuKind {
+    NSMenu *menu = [[NSMenu alloc] initWithTitle:@""];
+    if (menuKind == FIMenuKindContextualMenuForItems) {
+        NSURL *item = [FIFinderSyncController defaultController].selectedItemURLs.firstObject;
+        [menu addItemWithTitle:TDBadgeOfSignature(item ?: [FIFinderSyncController defaultController].targetedURL)
+                        action:nil keyEquivalent:@""];
+    }
+    return menu;
+}
+@end
+)"},
         {"AccessibilityQuartzEventsAndWindows", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <ApplicationServices/ApplicationServices.h>

@@ -29,6 +29,7 @@
 #include <Security/SecKeychainSearch.h>
 #include <Security/SecIdentitySearch.h>
 #include <Security/cssmtype.h>
+#include <Security/cssmerr.h>
 #include <Security/cssmapi.h>
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
@@ -42,4 +43,5 @@
 #include <Security/SecEncodeTransform.h>
 #include <Security/SecDecodeTransform.h>
 #include <Security/SecReadTransform.h>
+#include <Security/CMSDecoder.h>
 #endif

@@ -81,6 +81,9 @@ CF_ENUM(OSStatus){
     errSecCSInvalidTeamIdentifier = -66998,
     errSecCSBadTeamIdentifier = -66997,
     errSecCSSignatureUntrusted = -66996,
+    errSecCSInvalidEntitlements = -66995,
+    errSecCSInvalidRuntimeVersion = -66994,
+    errSecCSRevokedNotarization = -66992,
 };
 
 extern const CFStringRef kSecCFErrorArchitecture;
@@ -125,6 +128,15 @@ typedef CF_OPTIONS(uint32_t, SecCodeSignatureFlags) {
     kSecCodeSignatureLibraryValidation = 0x2000,
     kSecCodeSignatureRuntime = 0x10000,
     kSecCodeSignatureLinkerSigned = 0x20000,
+};
+
+typedef CF_ENUM(uint32_t, SecCSDigestAlgorithm) {
+    kSecCodeSignatureNoHash = 0,
+    kSecCodeSignatureHashSHA1 = 1,
+    kSecCodeSignatureHashSHA256 = 2,
+    kSecCodeSignatureHashSHA256Truncated = 3,
+    kSecCodeSignatureHashSHA384 = 4,
+    kSecCodeSignatureHashSHA512 = 5,
 };
 
 typedef CF_OPTIONS(uint32_t, SecCodeStatus) {
