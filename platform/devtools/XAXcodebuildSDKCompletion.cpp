@@ -155,12 +155,10 @@ std::vector<std::string>::iterator includedPrefixHeader(std::vector<std::string>
 // they are (clang refuses a precompiled header made under other file-system overlays): it includes the prefix header
 // as it is instead.
 void includePrefixHeaderAsItIs(std::vector<std::string> &command, const XAStandInTargetBuild &build) {
-    for (auto argument = command.begin(); argument != command.end() && std::next(argument) != command.end();
-         ++argument) {
-        const auto source = *argument == "-include" ? build.prefixHeaderSources.find(*std::next(argument))
-                                                    : build.prefixHeaderSources.end();
-        if (source != build.prefixHeaderSources.end()) {
-            *std::next(argument) = source->second;
+    for (std::size_t index = 0; index + 1 < command.size(); ++index) {
+        const auto source = build.prefixHeaderSources.find(command[index + 1]);
+        if (command[index] == "-include" && source != build.prefixHeaderSources.end()) {
+            command[index + 1] = source->second;
             return;
         }
     }
