@@ -180,8 +180,19 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     XAParseAttempt made = XAParseAttempt::asAsked;
     const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments);
     // Reading such a module back fails with an AST read error, or crashes, which libclang recovers from.
-    if (textual && (code == CXError_ASTReadError || code == CXError_Crashed)) {
+    const bool unreadable = code == CXError_ASTReadError || code == CXError_Crashed;
+    if (textual && unreadable) {
         code = parseAgainOnReadableModules(index, sourcePath, arguments, *textual, options, &translationUnit, &made);
+    } else if (unreadable && (options & CXTranslationUnit_DetailedPreprocessingRecord) != 0) {
+        // Objective-C and C on the same chain of modules: parsed on its modules without the record. When that fails
+        // as well, the first failure is the one named.
+        CXTranslationUnit withoutRecord = nullptr;
+        if (parseOnce(index, sourcePath, arguments, options & ~CXTranslationUnit_DetailedPreprocessingRecord,
+                      &withoutRecord) == CXError_Success) {
+            translationUnit = withoutRecord;
+            code = CXError_Success;
+            made = XAParseAttempt::withoutPreprocessingRecord;
+        }
     }
     if (attempt) {
         *attempt = made;

@@ -35,7 +35,9 @@ std::optional<XAError> XAParseError(int code);
 // libclang cannot read back (an AST read error or a crash) is made again with its imports read as headers
 // (XAArgumentsReadingImportsAsHeaders), and when that fails too (the file imports a module itself) with its modules but
 // without the detailed preprocessing record, under which LLVM 19 writes some chains of modules into AppKit so that it
-// cannot read them back. `attempt` receives which parse gave the result. The caller disposes of the unit.
+// cannot read them back. An Objective-C or C parse that fails so is made again at once without the record (OpenEmu's
+// system plug-ins import OpenEmuSystem, whose headers import OpenEmuBase, which imports Cocoa).
+// `attempt` receives which parse gave the result. The caller disposes of the unit.
 enum class XAParseAttempt { asAsked, importsReadAsHeaders, withoutPreprocessingRecord };
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,

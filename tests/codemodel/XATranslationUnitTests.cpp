@@ -134,10 +134,11 @@ TEST_F(XATranslationUnitTest, WarningsShowTheirOptionAndDoNotCountAsErrors) {
     EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u);
 }
 
-// LLVM 19 writes the modules of an Objective-C++ parse with the detailed preprocessing record so that it cannot read
-// them back when a chain of project modules leads into Cocoa. A file that imports its modules with #import is parsed
-// again with them read as headers; a file with @import keeps its modules and is parsed without the record.
-TEST_F(XATranslationUnitTest, ObjectiveCPlusPlusOnAChainOfModulesIntoCocoaParses) {
+// LLVM 19 writes the modules of a parse with the detailed preprocessing record so that it cannot read them back when a
+// chain of project modules leads into Cocoa. An Objective-C++ file that imports its modules with #import is parsed
+// again with them read as headers; one with @import, and any Objective-C file, keeps its modules and is parsed without
+// the record.
+TEST_F(XATranslationUnitTest, FilesOnAChainOfModulesIntoCocoaParse) {
     XAScratchFolder folder;
     for (const std::string name : {"Inner", "Outer"}) {
         folder.write("Frameworks/" + name + ".framework/Modules/module.modulemap",
@@ -149,40 +150,44 @@ TEST_F(XATranslationUnitTest, ObjectiveCPlusPlusOnAChainOfModulesIntoCocoaParses
     folder.write("Frameworks/Outer.framework/Headers/Outer.h",
                  "#import <Inner/Inner.h>\n@interface OuterView : InnerView\n@end\n");
     const std::string sdk = kXAStagedDeveloperDir + "/Platforms/MacOSX.platform/Developer/SDKs/MacOSX.sdk";
-    const std::vector<std::pair<std::string, XAParseAttempt>> cases = {
-        {"#import <Outer/Outer.h>", XAParseAttempt::importsReadAsHeaders},
-        {"@import Outer;", XAParseAttempt::withoutPreprocessingRecord},
+    const std::vector<std::string> objectiveCPlusPlus = {"-x",
+                                                         "objective-c++",
+                                                         "-std=c++20",
+                                                         "-stdlib++-isystem",
+                                                         sdk + "/usr/include/c++/v1",
+                                                         "-fcxx-modules",
+                                                         "-Xclang",
+                                                         "-fno-cxx-modules"};
+    const std::vector<std::string> objectiveC = {"-x", "objective-c", "-std=gnu99"};
+    struct Case {
+        std::string file;
+        std::vector<std::string> language;
+        std::string import;
+        XAParseAttempt fallback;
     };
-    for (const auto &[import, fallback] : cases) {
+    const std::vector<Case> cases = {
+        {"View.mm", objectiveCPlusPlus, "#import <Outer/Outer.h>", XAParseAttempt::importsReadAsHeaders},
+        {"View.mm", objectiveCPlusPlus, "@import Outer;", XAParseAttempt::withoutPreprocessingRecord},
+        {"View.m", objectiveC, "#import <Outer/Outer.h>", XAParseAttempt::withoutPreprocessingRecord},
+        {"View.m", objectiveC, "@import Outer;", XAParseAttempt::withoutPreprocessingRecord},
+    };
+    for (const Case &test : cases) {
+        const std::string title = test.file + " " + test.import;
         const std::string path =
-            folder.write("View.mm", import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
-        const std::vector<std::string> arguments = {"-x",
-                                                    "objective-c++",
-                                                    "-std=c++20",
-                                                    "-target",
-                                                    "arm64-apple-macos13.0",
-                                                    "-isysroot",
-                                                    sdk,
-                                                    "-stdlib++-isystem",
-                                                    sdk + "/usr/include/c++/v1",
-                                                    "-resource-dir",
-                                                    XALibclang::resourceDirectory().value_or(""),
-                                                    "-fobjc-arc",
-                                                    "-fmodules",
-                                                    "-fcxx-modules",
-                                                    "-Xclang",
-                                                    "-fno-cxx-modules",
-                                                    "-fmodules-cache-path=" + (folder / "ModuleCache"),
-                                                    "-F",
-                                                    folder / "Frameworks"};
+            folder.write(test.file, test.import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
+        std::vector<std::string> arguments = test.language;
+        arguments.insert(arguments.end(), {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
+                                           XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
+                                           "-fmodules-cache-path=" + (folder / "ModuleCache"), "-F",
+                                           folder / "Frameworks"});
         XAError error;
         XAParseAttempt attempt = XAParseAttempt::asAsked;
         XATranslationUnitOwner unit(XAParseTranslationUnit(
             index_.get(), path, arguments, CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
-        ASSERT_NE(unit, nullptr) << import << ": " << error.message;
-        EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << import;
+        ASSERT_NE(unit, nullptr) << title << ": " << error.message;
+        EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << title;
         // A libclang that reads its modules back needs no second parse.
-        EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == fallback) << import;
+        EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == test.fallback) << title;
     }
 }
 
