@@ -19,8 +19,9 @@
 // state, data assets and traces; a clipboard history's PICT pictures and text clipping icons; a Git client's
 // Core Animation header, push buttons and screenshots attached to its UI tests; a radio player's audio file stream
 // parsed into an audio queue; a package manager's toolbar over the sidebar and its badge controls sized; an IRC
-// client's log scrolled through the legacy document model and its system SOCKS proxy. Each case is a snippet written
-// as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
+// client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
+// forward-compatible notifications and CMYK printing. Each case is a snippet written as such applications write it;
+// it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2147,6 +2148,59 @@ BOOL TDSystemSocksEnabled(void) {
     BOOL result = [enabled intValue] != 0;
     CFRelease(proxies);
     return result;
+}
+)"},
+        // A DOS emulator of the Lion era: it defines the full-screen and backing notifications itself for earlier
+        // releases (as the SDK declares them, constant), renders through ARB shader objects after asking GLU for the
+        // extension, reopens PDF documents through Quartz's umbrella, names the paper and prints in CMYK.
+        {"ShadersForwardCompatibilityAndPrintingOfADOSEmulator", onMac("x86_64-apple-macosx10.8", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl.h>
+#import <OpenGL/glu.h>
+#import <Quartz/Quartz.h>
+
+NSString * const NSWindowDidChangeBackingPropertiesNotification = @"NSWindowDidChangeBackingPropertiesNotification";
+NSString * const NSWindowWillEnterFullScreenNotification = @"NSWindowWillEnterFullScreenNotification";
+NSString * const NSWindowDidExitFullScreenNotification = @"NSWindowDidExitFullScreenNotification";
+
+@interface PDFDocument (TDPDFDocumentPrivate)
+- (void)td_setPrintInfo:(NSPrintInfo *)printInfo;
+@end
+
+BOOL TDSupportsShaders(void) {
+    const GLubyte *extensions = glGetString(GL_EXTENSIONS);
+    return gluCheckExtension((const GLubyte *) "GL_ARB_shader_objects", extensions) &&
+        gluCheckExtension((const GLubyte *) "GL_ARB_fragment_shader", extensions);
+}
+
+GLhandleARB TDCompileProgram(const GLcharARB *source, GLfloat width, GLfloat height) {
+    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
+    glShaderSourceARB(shader, 1, &source, NULL);
+    glCompileShaderARB(shader);
+    GLint compiled = 0;
+    glGetObjectParameterivARB(shader, GL_OBJECT_COMPILE_STATUS_ARB, &compiled);
+    if (!compiled) {
+        GLcharARB log[512];
+        glGetInfoLogARB(shader, sizeof(log), NULL, log);
+        glDeleteObjectARB(shader);
+        return NULL;
+    }
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, shader);
+    glLinkProgramARB(program);
+    glUseProgramObjectARB(program);
+    glUniform1iARB(glGetUniformLocationARB(program, "rubyTexture"), 0);
+    glUniform2fARB(glGetUniformLocationARB(program, "rubyTextureSize"), width, height);
+    glUseProgramObjectARB(NULL);
+    return program;
+}
+
+CGColorRef TDCopyPrintColor(NSPrintInfo *printInfo, NSString **paperName) {
+    *paperName = printInfo.localizedPaperName;
+    NSColor *color = [NSColor colorWithDeviceCyan:1 magenta:0 yellow:0 black:0 alpha:1];
+    return CGColorCreateGenericCMYK(color.cyanComponent, color.magentaComponent, color.yellowComponent,
+                                    color.blackComponent, color.alphaComponent);
 }
 )"},
     };
