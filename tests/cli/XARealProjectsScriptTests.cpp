@@ -759,6 +759,20 @@ TEST(XARealProjectsScriptTest, CountsNullGivenForAnIntegerAsTheProjectsOwnCode) 
     }
 }
 
+// The report of the fixture's folder when the app's delegate is compiled as Objective-C++ and ends with `code`.
+std::string reportOfObjectiveCxxAppWithCode(const std::string &code) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                  "lastKnownFileType = sourcecode.c.objc; path = AppDelegate.m;",
+                  "explicitFileType = sourcecode.cpp.objcpp; path = AppDelegate.m;");
+    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n" << code;
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    return standardOutput(results);
+}
+
 // A standard container of const elements fails in Xcode as well since its libc++ dropped std::allocator<const T>: the
 // file's errors are the project's own code. Another failed static assertion stays an SDK gap (what it tests could be
 // what the SDK lacks).
@@ -775,17 +789,24 @@ TEST(XARealProjectsScriptTest, CountsAContainerOfConstElementsAsTheProjectsOwnCo
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
-        TemporaryFolder folder;
-        copyModuleFramework(folder.path());
-        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
-                      "lastKnownFileType = sourcecode.c.objc; path = AppDelegate.m;",
-                      "explicitFileType = sourcecode.cpp.objcpp; path = AppDelegate.m;");
-        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n" << testCase.code;
-        const XATaskResults results =
-            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
-        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
+        EXPECT_THAT(reportOfObjectiveCxxAppWithCode(testCase.code),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
+// C++ that the dialect of C++17 removed (an emulator's dynamic exception specifications, its register variables)
+// fails in Xcode as well, whose compiler takes that dialect or a later one when the target names none: the file's
+// errors are the project's own code.
+TEST(XARealProjectsScriptTest, CountsCxxThatCxx17RemovedAsTheProjectsOwnCode) {
+    const char *const cases[] = {
+        "struct AppConfigError {};\nint AppReadSetting(const char *name) throw(AppConfigError);\n",
+        "int AppSum(const int *values, int count) {\n    register int sum = 0;\n"
+        "    for (register int i = 0; i < count; i++) sum += values[i];\n    return sum;\n}\n",
+    };
+    for (const char *code : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_THAT(reportOfObjectiveCxxAppWithCode(code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
     }
 }
 

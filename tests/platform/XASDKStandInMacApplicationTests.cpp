@@ -17,8 +17,11 @@
 // the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
 // client's visible invisibles through the layout manager's glyph properties; a shortcut recorder's tool tips, key-view
 // state, data assets and traces; a clipboard history's PICT pictures and text clipping icons; a Git client's
-// Core Animation header, push buttons and screenshots attached to its UI tests. Each case is a snippet
-// written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
+// Core Animation header, push buttons and screenshots attached to its UI tests; a radio player's audio file stream
+// parsed into an audio queue; a package manager's toolbar over the sidebar and its badge controls sized; an IRC
+// client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
+// forward-compatible notifications and CMYK printing. Each case is a snippet written as such applications write it;
+// it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2024,6 +2027,181 @@ NSButton *TDPromptButton(NSString *title) {
                                                         quality:XCTImageQualityMedium]];
 }
 @end
+)"},
+        // A radio player's streamer: network data parsed as an audio file stream, whose property and packet callbacks
+        // take flags as plain integers, seeks to a packet when the offset is not estimated, and the queue's current
+        // time read without a timeline.
+        {"AudioFileStreamParsedIntoAQueueOfARadioPlayer", onMac("x86_64-apple-macosx10.10"), R"(
+#import <AudioToolbox/AudioToolbox.h>
+#import <Foundation/Foundation.h>
+
+static void TDPropertyListener(void *clientData, AudioFileStreamID stream, AudioFileStreamPropertyID propertyID,
+                               UInt32 *ioFlags) {
+    if (propertyID == kAudioFileStreamProperty_DataFormat) {
+        AudioStreamBasicDescription format;
+        UInt32 size = sizeof(format);
+        AudioFileStreamGetProperty(stream, kAudioFileStreamProperty_DataFormat, &size, &format);
+    } else if (propertyID == kAudioFileStreamProperty_MagicCookieData) {
+        UInt32 cookieSize = 0;
+        Boolean writable = false;
+        AudioFileStreamGetPropertyInfo(stream, kAudioFileStreamProperty_MagicCookieData, &cookieSize, &writable);
+    }
+}
+
+static void TDPackets(void *clientData, UInt32 numberBytes, UInt32 numberPackets, const void *inputData,
+                      AudioStreamPacketDescription *packetDescriptions) {}
+
+OSStatus TDOpenStream(void *streamer, AudioFileStreamID *stream, NSData *data, BOOL discontinuous) {
+    OSStatus err = AudioFileStreamOpen(streamer, TDPropertyListener, TDPackets, kAudioFileMP3Type, stream);
+    if (err) return err;
+    return AudioFileStreamParseBytes(*stream, (UInt32)data.length, data.bytes,
+                                     discontinuous ? kAudioFileStreamParseFlag_Discontinuity : 0);
+}
+
+SInt64 TDSeek(AudioFileStreamID stream, SInt64 packet) {
+    UInt32 ioFlags = 0;
+    SInt64 byteOffset = 0;
+    OSStatus err = AudioFileStreamSeek(stream, packet, &byteOffset, &ioFlags);
+    if (!err && !(ioFlags & kAudioFileStreamSeekFlag_OffsetIsEstimated)) return byteOffset;
+    AudioFileStreamClose(stream);
+    return -1;
+}
+
+double TDProgress(AudioQueueRef queue, double sampleRate) {
+    AudioTimeStamp queueTime;
+    Boolean discontinuity;
+    if (AudioQueueGetCurrentTime(queue, NULL, &queueTime, &discontinuity) != noErr) return 0;
+    return queueTime.mSampleTime / sampleRate;
+}
+)"},
+        // A package manager's front end: its toolbar puts a separator over the sidebar's divider from macOS 11 on,
+        // and its source list sizes a badge control's cell before laying out the row.
+        {"SidebarTrackingToolbarAndBadgeSizingOfAPackageManager", onMac("x86_64-apple-macosx10.10"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDBadgeView : NSControl
+@end
+@implementation TDBadgeView
+@end
+
+@interface TDToolbarDelegate : NSObject <NSToolbarDelegate>
+@end
+
+@implementation TDToolbarDelegate
+- (NSArray<NSToolbarItemIdentifier> *)toolbarDefaultItemIdentifiers:(NSToolbar *)toolbar {
+    if (@available(macOS 11.0, *)) {
+        return @[NSToolbarFlexibleSpaceItemIdentifier, NSToolbarSidebarTrackingSeparatorItemIdentifier, @"search"];
+    }
+    return @[NSToolbarFlexibleSpaceItemIdentifier, @"search"];
+}
+@end
+
+void TDUpdateBadge(TDBadgeView *badge, NSInteger count) {
+    badge.integerValue = count;
+    [badge calcSize];
+}
+)"},
+        // An IRC client's log, a legacy web view: kept scrolled to the bottom through the document's elements and
+        // their layout boxes, its marks and rules told apart by their classes, the selection read as text; and its
+        // connection asks the system's proxy settings whether SOCKS is on.
+        {"LogScrolledThroughTheDocumentAndSystemSocksProxyOfAnIRCClient", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <SystemConfiguration/SystemConfiguration.h>
+#import <WebKit/WebKit.h>
+
+BOOL TDIsScrolledToBottom(WebView *view) {
+    DOMHTMLDocument *doc = (DOMHTMLDocument *)view.mainFrame.DOMDocument;
+    DOMHTMLElement *body = doc.body;
+    int viewHeight = (int)view.frame.size.height;
+    return doc.documentElement.scrollTop + viewHeight >= body.scrollHeight - 20;
+}
+
+void TDScrollToMark(WebView *view) {
+    DOMHTMLDocument *doc = (DOMHTMLDocument *)view.mainFrame.DOMDocument;
+    DOMHTMLElement *e = (DOMHTMLElement *)[doc getElementById:@"mark"];
+    int y = 0;
+    for (DOMHTMLElement *t = e; t; t = (DOMHTMLElement *)t.parentNode) {
+        if ([t isKindOfClass:[DOMHTMLElement class]]) y += t.offsetTop;
+    }
+    doc.documentElement.scrollTop = y - 20;
+}
+
+NSUInteger TDCountLines(DOMHTMLElement *body) {
+    NSUInteger lines = 0;
+    for (DOMHTMLElement *e = (DOMHTMLElement *)body.firstChild; e; e = (DOMHTMLElement *)e.nextSibling) {
+        if ([e isKindOfClass:[DOMHTMLDivElement class]] && ![e isKindOfClass:[DOMHTMLHRElement class]]) lines++;
+        if ([e isKindOfClass:[DOMHTMLBRElement class]] || [e isKindOfClass:[DOMHTMLAnchorElement class]]) continue;
+    }
+    DOMElement *after = [(DOMElement *)body.firstChild nextElementSibling];
+    return after ? lines : 0;
+}
+
+NSString *TDSelection(WebView *view) {
+    DOMRange *range = [view selectedDOMRange];
+    return range ? [range toString] : nil;
+}
+
+BOOL TDSystemSocksEnabled(void) {
+    CFDictionaryRef proxies = SCDynamicStoreCopyProxies(NULL);
+    if (!proxies) return NO;
+    NSNumber *enabled = (__bridge NSNumber *)CFDictionaryGetValue(proxies, kSCPropNetProxiesSOCKSEnable);
+    BOOL result = [enabled intValue] != 0;
+    CFRelease(proxies);
+    return result;
+}
+)"},
+        // A DOS emulator of the Lion era: it defines the full-screen and backing notifications itself for earlier
+        // releases (as the SDK declares them, constant), renders through ARB shader objects after asking GLU for the
+        // extension, reopens PDF documents through Quartz's umbrella, names the paper and prints in CMYK.
+        {"ShadersForwardCompatibilityAndPrintingOfADOSEmulator", onMac("x86_64-apple-macosx10.8", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <OpenGL/OpenGL.h>
+#import <OpenGL/gl.h>
+#import <OpenGL/glu.h>
+#import <Quartz/Quartz.h>
+
+NSString * const NSWindowDidChangeBackingPropertiesNotification = @"NSWindowDidChangeBackingPropertiesNotification";
+NSString * const NSWindowWillEnterFullScreenNotification = @"NSWindowWillEnterFullScreenNotification";
+NSString * const NSWindowDidExitFullScreenNotification = @"NSWindowDidExitFullScreenNotification";
+
+@interface PDFDocument (TDPDFDocumentPrivate)
+- (void)td_setPrintInfo:(NSPrintInfo *)printInfo;
+@end
+
+BOOL TDSupportsShaders(void) {
+    const GLubyte *extensions = glGetString(GL_EXTENSIONS);
+    return gluCheckExtension((const GLubyte *) "GL_ARB_shader_objects", extensions) &&
+        gluCheckExtension((const GLubyte *) "GL_ARB_fragment_shader", extensions);
+}
+
+GLhandleARB TDCompileProgram(const GLcharARB *source, GLfloat width, GLfloat height) {
+    GLhandleARB shader = glCreateShaderObjectARB(GL_FRAGMENT_SHADER_ARB);
+    glShaderSourceARB(shader, 1, &source, NULL);
+    glCompileShaderARB(shader);
+    GLint compiled = 0;
+    glGetObjectParameterivARB(shader, GL_OBJECT_COMPILE_STATUS_ARB, &compiled);
+    if (!compiled) {
+        GLcharARB log[512];
+        glGetInfoLogARB(shader, sizeof(log), NULL, log);
+        glDeleteObjectARB(shader);
+        return NULL;
+    }
+    GLhandleARB program = glCreateProgramObjectARB();
+    glAttachObjectARB(program, shader);
+    glLinkProgramARB(program);
+    glUseProgramObjectARB(program);
+    glUniform1iARB(glGetUniformLocationARB(program, "rubyTexture"), 0);
+    glUniform2fARB(glGetUniformLocationARB(program, "rubyTextureSize"), width, height);
+    glUseProgramObjectARB(NULL);
+    return program;
+}
+
+CGColorRef TDCopyPrintColor(NSPrintInfo *printInfo, NSString **paperName) {
+    *paperName = printInfo.localizedPaperName;
+    NSColor *color = [NSColor colorWithDeviceCyan:1 magenta:0 yellow:0 black:0 alpha:1];
+    return CGColorCreateGenericCMYK(color.cyanComponent, color.magentaComponent, color.yellowComponent,
+                                    color.blackComponent, color.alphaComponent);
+}
 )"},
     };
     return cases;

@@ -151,6 +151,17 @@ extern OSStatus AudioQueueRemovePropertyListener(AudioQueueRef inAQ, AudioQueueP
                                                  AudioQueuePropertyListenerProc inProc, void *__nullable inUserData)
     API_AVAILABLE(macos(10.5), ios(2.0));
 
+extern OSStatus AudioQueueCreateTimeline(AudioQueueRef inAQ, AudioQueueTimelineRef __nullable *__nonnull outTimeline)
+    API_AVAILABLE(macos(10.5), ios(2.0));
+extern OSStatus AudioQueueDisposeTimeline(AudioQueueRef inAQ, AudioQueueTimelineRef inTimeline)
+    API_AVAILABLE(macos(10.5), ios(2.0));
+extern OSStatus AudioQueueGetCurrentTime(AudioQueueRef inAQ, AudioQueueTimelineRef __nullable inTimeline,
+                                         AudioTimeStamp *__nullable outTimeStamp,
+                                         Boolean *__nullable outTimelineDiscontinuity)
+    API_AVAILABLE(macos(10.5), ios(2.0));
+extern OSStatus AudioQueueDeviceGetCurrentTime(AudioQueueRef inAQ, AudioTimeStamp *outTimeStamp)
+    API_AVAILABLE(macos(10.5), ios(2.0));
+
 CF_ASSUME_NONNULL_END
 
 #if defined(__cplusplus)

@@ -1,5 +1,5 @@
-/* AudioToolbox.h: audio units and their graphs, audio queues, audio files, system sounds and the music player; on
-   iOS and tvOS the audio session's C interface of earlier releases too. */
+/* AudioToolbox.h: audio units and their graphs, audio queues, audio files and their parsing as a stream, system
+   sounds and the music player; on iOS and tvOS the audio session's C interface of earlier releases too. */
 #ifndef AudioToolbox_AudioToolbox_h
 #define AudioToolbox_AudioToolbox_h
 
@@ -10,6 +10,7 @@
 #include <AudioToolbox/AUGraph.h>
 #include <AudioToolbox/AudioQueue.h>
 #include <AudioToolbox/AudioFile.h>
+#include <AudioToolbox/AudioFileStream.h>
 #include <AudioToolbox/AudioConverter.h>
 #include <AudioToolbox/ExtendedAudioFile.h>
 #include <AudioToolbox/AudioServices.h>

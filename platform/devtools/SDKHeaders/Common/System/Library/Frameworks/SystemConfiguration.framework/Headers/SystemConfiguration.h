@@ -1,4 +1,5 @@
-/* SystemConfiguration.h: the network configuration of the system: status codes, errors and reachability. */
+/* SystemConfiguration.h: the network configuration of the system: status codes, errors and reachability; on macOS
+   the dynamic store, its schema, preferences and network services too. */
 #ifndef _SYSTEMCONFIGURATION_H
 #define _SYSTEMCONFIGURATION_H
 
@@ -44,6 +45,7 @@ CF_ASSUME_NONNULL_END
 #include <SystemConfiguration/SCNetwork.h>
 #include <SystemConfiguration/SCNetworkReachability.h>
 #if TARGET_OS_OSX
+#include <SystemConfiguration/SCSchemaDefinitions.h>
 #include <SystemConfiguration/SCDynamicStore.h>
 #include <SystemConfiguration/SCDynamicStoreKey.h>
 #include <SystemConfiguration/SCDynamicStoreCopyDHCPInfo.h>

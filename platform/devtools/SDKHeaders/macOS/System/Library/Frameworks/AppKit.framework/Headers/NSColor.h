@@ -82,6 +82,16 @@ typedef NS_ENUM(NSInteger, NSColorType) {
                       components:(const CGFloat *)components
                            count:(NSInteger)numberOfComponents;
 + (NSColor *)colorWithDeviceWhite:(CGFloat)white alpha:(CGFloat)alpha;
++ (NSColor *)colorWithDeviceCyan:(CGFloat)cyan
+                         magenta:(CGFloat)magenta
+                          yellow:(CGFloat)yellow
+                           black:(CGFloat)black
+                           alpha:(CGFloat)alpha;
+/* The components of a colour of a CMYK colour space; other colours raise. */
+@property (readonly) CGFloat cyanComponent;
+@property (readonly) CGFloat magentaComponent;
+@property (readonly) CGFloat yellowComponent;
+@property (readonly) CGFloat blackComponent;
 + (NSColor *)colorWithGenericGamma22White:(CGFloat)white alpha:(CGFloat)alpha API_AVAILABLE(macos(10.12));
 + (NSColor *)colorWithDisplayP3Red:(CGFloat)red green:(CGFloat)green blue:(CGFloat)blue alpha:(CGFloat)alpha
     API_AVAILABLE(macos(10.12));

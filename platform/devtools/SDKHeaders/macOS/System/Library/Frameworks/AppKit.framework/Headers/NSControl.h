@@ -99,6 +99,8 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 - (void)takeDoubleValueFrom:(nullable id)sender;
 - (void)takeObjectValueFrom:(nullable id)sender;
 - (void)takeIntegerValueFrom:(nullable id)sender;
+/* Sizes the cell before drawing; from macOS 10.14 a control lays itself out in -layout instead. */
+- (void)calcSize API_DEPRECATED("Override -layout instead. This method should never be called", macos(10.0, 10.14));
 @end
 
 @class NSText, NSTextView, NSCell;

@@ -40,6 +40,7 @@ APPKIT_EXTERN NSPrintJobDispositionValue const NSPrintCancelJob;
 - (instancetype)init;
 @property (readonly, strong) NSMutableDictionary<NSPrintInfoAttributeKey, id> *dictionary;
 @property (nullable, copy) NSString *paperName;
+@property (nullable, readonly, copy) NSString *localizedPaperName API_AVAILABLE(macos(10.7));
 @property NSSize paperSize;
 @property NSPaperOrientation orientation;
 @property CGFloat scalingFactor;

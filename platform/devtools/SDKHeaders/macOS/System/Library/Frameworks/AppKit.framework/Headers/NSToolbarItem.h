@@ -58,5 +58,7 @@ APPKIT_EXTERN NSToolbarItemIdentifier const NSToolbarShowFontsItemIdentifier;
 APPKIT_EXTERN NSToolbarItemIdentifier const NSToolbarCustomizeToolbarItemIdentifier API_DEPRECATED("", macos(10.0, 10.15));
 APPKIT_EXTERN NSToolbarItemIdentifier const NSToolbarPrintItemIdentifier;
 APPKIT_EXTERN NSToolbarItemIdentifier const NSToolbarToggleSidebarItemIdentifier API_AVAILABLE(macos(10.11));
+/* A separator that follows the divider of the window's sidebar, dividing the toolbar above it. */
+APPKIT_EXTERN NSToolbarItemIdentifier const NSToolbarSidebarTrackingSeparatorItemIdentifier API_AVAILABLE(macos(11.0));
 
 NS_ASSUME_NONNULL_END

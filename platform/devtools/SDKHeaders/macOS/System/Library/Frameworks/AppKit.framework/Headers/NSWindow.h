@@ -480,7 +480,7 @@ APPKIT_EXTERN NSNotificationName NSWindowDidUpdateNotification;
 APPKIT_EXTERN NSNotificationName NSWindowDidDeminiaturizeNotification;
 APPKIT_EXTERN NSNotificationName NSWindowDidChangeScreenNotification;
 APPKIT_EXTERN NSNotificationName NSWindowDidChangeScreenProfileNotification;
-APPKIT_EXTERN NSNotificationName NSWindowDidChangeBackingPropertiesNotification API_AVAILABLE(macos(10.7));
+APPKIT_EXTERN NSNotificationName const NSWindowDidChangeBackingPropertiesNotification API_AVAILABLE(macos(10.7));
 APPKIT_EXTERN NSNotificationName NSWindowDidChangeOcclusionStateNotification API_AVAILABLE(macos(10.9));
 APPKIT_EXTERN NSNotificationName NSWindowWillBeginSheetNotification;
 APPKIT_EXTERN NSNotificationName NSWindowDidEndSheetNotification;
@@ -488,10 +488,10 @@ APPKIT_EXTERN NSNotificationName NSWindowWillMiniaturizeNotification;
 APPKIT_EXTERN NSNotificationName NSWindowWillMoveNotification;
 APPKIT_EXTERN NSNotificationName NSWindowWillStartLiveResizeNotification API_AVAILABLE(macos(10.6));
 APPKIT_EXTERN NSNotificationName NSWindowDidEndLiveResizeNotification API_AVAILABLE(macos(10.6));
-APPKIT_EXTERN NSNotificationName NSWindowWillEnterFullScreenNotification API_AVAILABLE(macos(10.7));
-APPKIT_EXTERN NSNotificationName NSWindowDidEnterFullScreenNotification API_AVAILABLE(macos(10.7));
-APPKIT_EXTERN NSNotificationName NSWindowWillExitFullScreenNotification API_AVAILABLE(macos(10.7));
-APPKIT_EXTERN NSNotificationName NSWindowDidExitFullScreenNotification API_AVAILABLE(macos(10.7));
+APPKIT_EXTERN NSNotificationName const NSWindowWillEnterFullScreenNotification API_AVAILABLE(macos(10.7));
+APPKIT_EXTERN NSNotificationName const NSWindowDidEnterFullScreenNotification API_AVAILABLE(macos(10.7));
+APPKIT_EXTERN NSNotificationName const NSWindowWillExitFullScreenNotification API_AVAILABLE(macos(10.7));
+APPKIT_EXTERN NSNotificationName const NSWindowDidExitFullScreenNotification API_AVAILABLE(macos(10.7));
 APPKIT_EXTERN NSNotificationName NSWindowDidChangeEffectiveAppearanceNotification API_AVAILABLE(macos(10.14));
 
 

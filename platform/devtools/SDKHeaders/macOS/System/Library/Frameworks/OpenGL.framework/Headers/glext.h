@@ -1,6 +1,7 @@
 /* glext.h: the OpenGL extensions of macOS's legacy profile: framebuffer objects (ARB and EXT), rectangle, float
-   and red-green textures, synchronisation objects, and Apple's vertex array objects, fences, client storage, texture
-   ranges, YCbCr formats and render flushing. */
+   and red-green textures, synchronisation objects, shader and program objects with vertex and fragment shaders
+   (ARB), and Apple's vertex array objects, fences, client storage, texture ranges, YCbCr formats and render
+   flushing. */
 #ifndef __glext_h_
 #define __glext_h_
 
@@ -20,6 +21,9 @@ extern "C" {
 #define GL_ARB_pixel_buffer_object                         1
 #define GL_ARB_sync                                        1
 #define GL_ARB_half_float_pixel                            1
+#define GL_ARB_shader_objects                              1
+#define GL_ARB_vertex_shader                               1
+#define GL_ARB_fragment_shader                             1
 #define GL_EXT_framebuffer_object                          1
 #define GL_EXT_framebuffer_blit                            1
 #define GL_EXT_framebuffer_multisample                     1
@@ -133,6 +137,21 @@ extern "C" {
 #define GL_RG32F                                           0x8230
 #define GL_PIXEL_PACK_BUFFER_ARB                           0x88EB
 #define GL_PIXEL_UNPACK_BUFFER_ARB                         0x88EC
+#define GL_PROGRAM_OBJECT_ARB                              0x8B40
+#define GL_SHADER_OBJECT_ARB                               0x8B48
+#define GL_OBJECT_TYPE_ARB                                 0x8B4E
+#define GL_OBJECT_SUBTYPE_ARB                              0x8B4F
+#define GL_OBJECT_DELETE_STATUS_ARB                        0x8B80
+#define GL_OBJECT_COMPILE_STATUS_ARB                       0x8B81
+#define GL_OBJECT_LINK_STATUS_ARB                          0x8B82
+#define GL_OBJECT_VALIDATE_STATUS_ARB                      0x8B83
+#define GL_OBJECT_INFO_LOG_LENGTH_ARB                      0x8B84
+#define GL_OBJECT_ATTACHED_OBJECTS_ARB                     0x8B85
+#define GL_OBJECT_ACTIVE_UNIFORMS_ARB                      0x8B86
+#define GL_OBJECT_ACTIVE_UNIFORM_MAX_LENGTH_ARB            0x8B87
+#define GL_OBJECT_SHADER_SOURCE_LENGTH_ARB                 0x8B88
+#define GL_FRAGMENT_SHADER_ARB                             0x8B30
+#define GL_VERTEX_SHADER_ARB                               0x8B31
 #define GL_VERTEX_ARRAY_BINDING_APPLE                      0x85B5
 #define GL_UNPACK_CLIENT_STORAGE_APPLE                     0x85B2
 #define GL_TEXTURE_RANGE_LENGTH_APPLE                      0x85B7
@@ -221,6 +240,40 @@ extern void glFlushMappedBufferRangeAPPLE(GLenum target, GLintptr offset, GLsize
 extern void glFlushRenderAPPLE(void) OPENGL_DEPRECATED(10.2, 10.14);
 extern void glFinishRenderAPPLE(void) OPENGL_DEPRECATED(10.2, 10.14);
 extern void glSwapAPPLE(void) OPENGL_DEPRECATED(10.2, 10.14);
+extern void glDeleteObjectARB(GLhandleARB obj) OPENGL_DEPRECATED(10.0, 10.14);
+extern GLhandleARB glGetHandleARB(GLenum pname) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glDetachObjectARB(GLhandleARB containerObj, GLhandleARB attachedObj) OPENGL_DEPRECATED(10.0, 10.14);
+extern GLhandleARB glCreateShaderObjectARB(GLenum shaderType) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glShaderSourceARB(GLhandleARB shaderObj, GLsizei count, const GLcharARB **string, const GLint *length) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glCompileShaderARB(GLhandleARB shaderObj) OPENGL_DEPRECATED(10.0, 10.14);
+extern GLhandleARB glCreateProgramObjectARB(void) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glAttachObjectARB(GLhandleARB containerObj, GLhandleARB obj) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glLinkProgramARB(GLhandleARB programObj) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUseProgramObjectARB(GLhandleARB programObj) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glValidateProgramARB(GLhandleARB programObj) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform1fARB(GLint location, GLfloat v0) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform2fARB(GLint location, GLfloat v0, GLfloat v1) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform3fARB(GLint location, GLfloat v0, GLfloat v1, GLfloat v2) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform4fARB(GLint location, GLfloat v0, GLfloat v1, GLfloat v2, GLfloat v3) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform1iARB(GLint location, GLint v0) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform2iARB(GLint location, GLint v0, GLint v1) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform3iARB(GLint location, GLint v0, GLint v1, GLint v2) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform4iARB(GLint location, GLint v0, GLint v1, GLint v2, GLint v3) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform1fvARB(GLint location, GLsizei count, const GLfloat *value) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform2fvARB(GLint location, GLsizei count, const GLfloat *value) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform3fvARB(GLint location, GLsizei count, const GLfloat *value) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform4fvARB(GLint location, GLsizei count, const GLfloat *value) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniform1ivARB(GLint location, GLsizei count, const GLint *value) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glUniformMatrix4fvARB(GLint location, GLsizei count, GLboolean transpose, const GLfloat *value) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetObjectParameterfvARB(GLhandleARB obj, GLenum pname, GLfloat *params) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetObjectParameterivARB(GLhandleARB obj, GLenum pname, GLint *params) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetInfoLogARB(GLhandleARB obj, GLsizei maxLength, GLsizei *length, GLcharARB *infoLog) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetAttachedObjectsARB(GLhandleARB containerObj, GLsizei maxCount, GLsizei *count, GLhandleARB *obj) OPENGL_DEPRECATED(10.0, 10.14);
+extern GLint glGetUniformLocationARB(GLhandleARB programObj, const GLcharARB *name) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetActiveUniformARB(GLhandleARB programObj, GLuint index, GLsizei maxLength, GLsizei *length, GLint *size, GLenum *type, GLcharARB *name) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetUniformfvARB(GLhandleARB programObj, GLint location, GLfloat *params) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetUniformivARB(GLhandleARB programObj, GLint location, GLint *params) OPENGL_DEPRECATED(10.0, 10.14);
+extern void glGetShaderSourceARB(GLhandleARB obj, GLsizei maxLength, GLsizei *length, GLcharARB *source) OPENGL_DEPRECATED(10.0, 10.14);
 extern GLsync glFenceSync(GLenum condition, GLbitfield flags) OPENGL_DEPRECATED(10.0, 10.14);
 extern GLboolean glIsSync(GLsync sync) OPENGL_DEPRECATED(10.0, 10.14);
 extern void glDeleteSync(GLsync sync) OPENGL_DEPRECATED(10.0, 10.14);

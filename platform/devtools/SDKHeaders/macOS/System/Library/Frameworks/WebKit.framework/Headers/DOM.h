@@ -4,7 +4,7 @@
 
 NS_ASSUME_NONNULL_BEGIN
 
-@class DOMDocument, DOMElement, DOMNodeList, DOMRange, DOMHTMLCollection, DOMCSSStyleDeclaration;
+@class DOMDocument, DOMDocumentFragment, DOMElement, DOMNodeList, DOMRange, DOMHTMLCollection, DOMCSSStyleDeclaration;
 
 API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 @interface DOMObject : WebScriptObject
@@ -54,6 +54,26 @@ API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 - (void)focus;
 - (void)blur;
 - (void)scrollIntoView:(BOOL)alignWithTop;
+/* The element's box in the layout, in CSS pixels, and how far its content is scrolled. */
+@property (readonly) int offsetLeft;
+@property (readonly) int offsetTop;
+@property (readonly) int offsetWidth;
+@property (readonly) int offsetHeight;
+@property (readonly) int clientLeft API_AVAILABLE(macos(10.5));
+@property (readonly) int clientTop API_AVAILABLE(macos(10.5));
+@property (readonly) int clientWidth;
+@property (readonly) int clientHeight;
+@property int scrollLeft;
+@property int scrollTop;
+@property (readonly) int scrollWidth;
+@property (readonly) int scrollHeight;
+@property (nullable, readonly, strong) DOMElement *offsetParent;
+/* Its neighbours and children that are elements, text and comments left out. */
+@property (nullable, readonly, strong) DOMElement *firstElementChild API_AVAILABLE(macos(10.6));
+@property (nullable, readonly, strong) DOMElement *lastElementChild API_AVAILABLE(macos(10.6));
+@property (nullable, readonly, strong) DOMElement *previousElementSibling API_AVAILABLE(macos(10.6));
+@property (nullable, readonly, strong) DOMElement *nextElementSibling API_AVAILABLE(macos(10.6));
+@property (readonly) unsigned childElementCount API_AVAILABLE(macos(10.6));
 @end
 
 API_DEPRECATED("No longer supported", macos(10.4, 10.14))
@@ -95,6 +115,11 @@ API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 - (nullable DOMElement *)querySelector:(NSString *)selectors;
 - (DOMNodeList *)querySelectorAll:(NSString *)selectors;
 - (DOMRange *)createRange;
+@end
+
+/* Nodes held together outside a document, to be inserted into one at once. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMDocumentFragment : DOMNode
 @end
 
 /* The document of an HTML page: its parts, the element that has the focus, and writing into it while it loads. */
@@ -139,6 +164,43 @@ API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 @property (nullable, readonly, copy) NSURL *absoluteLinkURL;
 @end
 
+/* A <div> element. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMHTMLDivElement : DOMHTMLElement
+@property (copy) NSString *align;
+@end
+
+/* A <br> element. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMHTMLBRElement : DOMHTMLElement
+@property (copy) NSString *clear;
+@end
+
+/* An <hr> element. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMHTMLHRElement : DOMHTMLElement
+@property (copy) NSString *align;
+@property BOOL noShade;
+@property (copy) NSString *size;
+@property (copy) NSString *width;
+@end
+
+/* An <a> element: a link and where it leads. */
+API_DEPRECATED("No longer supported", macos(10.4, 10.14))
+@interface DOMHTMLAnchorElement : DOMHTMLElement
+@property (copy) NSString *charset;
+@property (copy) NSString *coords;
+@property (copy) NSString *href;
+@property (copy) NSString *hreflang;
+@property (copy) NSString *name;
+@property (copy) NSString *rel;
+@property (copy) NSString *rev;
+@property (copy) NSString *shape;
+@property (copy) NSString *target;
+@property (copy) NSString *type;
+@property (nullable, readonly, copy) NSURL *absoluteLinkURL;
+@end
+
 API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 @interface DOMRange : DOMObject
 @property (readonly, strong) DOMNode *startContainer;
@@ -150,6 +212,8 @@ API_DEPRECATED("No longer supported", macos(10.4, 10.14))
 - (void)selectNode:(DOMNode *)refNode;
 - (void)selectNodeContents:(DOMNode *)refNode;
 - (void)collapse:(BOOL)toStart;
+- (DOMDocumentFragment *)cloneContents;
+- (NSString *)toString;
 @end
 
 NS_ASSUME_NONNULL_END
