@@ -148,6 +148,8 @@ void pushPlatform(XABuildSettingsResolver &resolver, const XAStandInSDK &sdk) {
         // architecture, so either stands for its 64-bit ones (else such a project would have nothing to build).
         resolver.push("ARCHS_STANDARD_32_64_BIT", "$(ARCHS_STANDARD)");
         resolver.push("ARCHS_STANDARD_32_BIT", "$(ARCHS_STANDARD)");
+        // The set of the first iPad projects (ARCHS = $(ARCHS_UNIVERSAL_IPHONE_OS)), likewise the 64-bit ones today.
+        resolver.push("ARCHS_UNIVERSAL_IPHONE_OS", "$(ARCHS_STANDARD)");
         resolver.push("ARCHS", "$(ARCHS_STANDARD)");
         resolver.push("PLATFORM_PREFERRED_ARCH", "arm64");
     }

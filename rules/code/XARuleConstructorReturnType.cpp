@@ -88,13 +88,20 @@ private:
         return XACursorSpelling(container);
     }
 
-    // A factory method may name its own class instead of instancetype: +(XYWidget *)widgetWithName:.
+    // A factory method may name its own class instead of instancetype: +(XYWidget *)widgetWithName:, and must where
+    // it returns its generic class specialized, which instancetype cannot say: +(BFTask<BFVoid> *)taskWithDelay:.
     static bool returnsPointerToOwnClass(CXCursor method, CXType resultType) {
         const std::optional<std::string> className = containerClassName(method);
         if (!className || className->empty() || resultType.kind != CXType_ObjCObjectPointer) {
             return false;
         }
-        return XATypeSpelling(XAPlainType(XALibclang::fn().clang_getPointeeType(resultType))) == *className;
+        const auto &lib = XALibclang::fn();
+        CXType pointee = XAPlainType(lib.clang_getPointeeType(resultType));
+        if (pointee.kind == CXType_ObjCObject && lib.clang_Type_getNumObjCTypeArgs(pointee) > 0 &&
+            lib.clang_Type_getNumObjCProtocolRefs(pointee) == 0) {
+            pointee = lib.clang_Type_getObjCObjectBaseType(pointee);
+        }
+        return XATypeSpelling(pointee) == *className;
     }
 
     // Whether an object pointer result names a class that is neither the method's class nor one of its superclasses,

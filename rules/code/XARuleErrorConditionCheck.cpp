@@ -43,6 +43,16 @@ bool sameExpression(CXCursor first, CXCursor second) {
            clang.clang_equalRanges(clang.clang_getCursorExtent(first), clang.clang_getCursorExtent(second));
 }
 
+// The offset in its file at which the cursor's extent begins, or ends.
+unsigned extentOffset(CXCursor cursor, bool end) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXSourceRange range = clang.clang_getCursorExtent(cursor);
+    unsigned offset = 0;
+    clang.clang_getFileLocation(end ? clang.clang_getRangeEnd(range) : clang.clang_getRangeStart(range), nullptr,
+                                nullptr, nullptr, &offset);
+    return offset;
+}
+
 CXType resolvedType(CXType type) { return XAResolveInstancetype(XAResolveUnexposedType(XAPlainType(type))); }
 
 // The type NSError **, through nullability and other sugar at each level.
@@ -317,8 +327,15 @@ private:
                         [&](CXCursor tested) { return sameExpression(tested, call.call); })) {
             return std::nullopt;
         }
-        const auto errorTest = testsDeclaration(call.errorVariable);
-        if (errorTest == conditions.testedVariables.end() || XAIsNullCursor(errorTest->test)) {
+        // The first test of the error variable after the call: one before it concerns an earlier call.
+        const unsigned callEnd = extentOffset(call.call, true);
+        const auto errorTest =
+            std::find_if(conditions.testedVariables.begin(), conditions.testedVariables.end(),
+                         [&](const XATestedVariable &tested) {
+                             return sameDeclaration(tested.declaration, call.errorVariable) &&
+                                    !XAIsNullCursor(tested.test) && extentOffset(tested.test, false) >= callEnd;
+                         });
+        if (errorTest == conditions.testedVariables.end()) {
             return std::nullopt;
         }
         if (onlySystemFrameworks && !XACursorIsInSystemHeader(XALibclang::fn().clang_getCursorReferenced(call.call))) {

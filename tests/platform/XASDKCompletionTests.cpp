@@ -704,6 +704,19 @@ TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsThe
     EXPECT_NE(target.header().find("@interface WebFancyScriptObject"), std::string::npos) << target.header();
 }
 
+// And <Appkit/Appkit.h> as AppKit's umbrella header (Lookin's toolkit headers import it so), <AppKit/nsview.h> as its
+// NSView.h: the header's name is looked up in the framework's headers in any letter case as well.
+TEST(SDKCompletionTest, AnSDKFrameworkHeaderNameSpeltWithAnotherLetterCaseImportsTheSDKsHeader) {
+    CompletedTarget target({{"File.m", std::string("#import <Appkit/Appkit.h>\n#import <AppKit/nsview.h>\n") +
+                                           "void f(NSWindow *window, NSView *view) { window.contentView = view; }\n"}});
+    ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
+    EXPECT_TRUE(target.completes("File.m"));
+    EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    // AppKit's own declarations are found, none is completed.
+    EXPECT_EQ(target.header().find("NSWindow"), std::string::npos) << target.header();
+    EXPECT_EQ(target.header().find("NSView"), std::string::npos) << target.header();
+}
+
 // And <Libproc.h> as the SDK's libproc.h, <Sys/Proc_info.h> as its sys/proc_info.h.
 TEST(SDKCompletionTest, AnSDKSystemHeaderSpeltWithAnotherLetterCaseIncludesTheSDKsHeader) {
     CompletedTarget target(

@@ -755,6 +755,20 @@ NSRange TDParagraph(NSString *text, NSUInteger location) {
     return NSMakeRange(start, contentsEnd - start);
 }
 )"},
+        // The same plotting framework decodes a colour space from its ICC profile, and its Quartz Composer plug-in
+        // draws a label with a font selected by name, as macOS 10.8 still let it.
+        {"ColorSpacesFromICCProfilesAndFontsSelectedByName", onMac("x86_64-apple-macosx10.8"), R"(
+#import <Cocoa/Cocoa.h>
+CGColorSpaceRef TDColorSpace(NSData *iccProfile) {
+    return CGColorSpaceCreateWithICCProfile((__bridge CFDataRef)iccProfile);
+}
+void TDDrawLabel(CGContextRef context, CGFloat height) {
+    CGContextSelectFont(context, "Verdana", height / 4, kCGEncodingMacRoman);
+    CGTextEncoding encoding = kCGEncodingFontSpecific;
+    (void)encoding;
+    CGContextShowTextAtPoint(context, 10, 10, "Plot", 4);
+}
+)"},
         // A player's media keys and Now Playing entry: remote commands answered through targets and handlers, a
         // seek to the position the event carries, the playing item's properties and artwork, and the playback state.
         {"MediaKeysAndNowPlayingInformation", onMac("x86_64-apple-macosx10.13"), R"(

@@ -3447,6 +3447,50 @@ void TDCopyParts(xmlNodePtr node, xmlDocPtr document, BOOL expandEmpty) {
     xmlSaveNoEmptyTags = expandEmpty ? 1 : 0;
 }
 )"},
+        // An HTTP cache's expiry date from a response's max-age, written with the NSDate method of iOS 2 that
+        // -dateByAddingTimeInterval: replaced (ASIHTTPRequest).
+        {"DatesAddingATimeIntervalTheOldWay", on("iPhoneOS", "arm64-apple-ios12.0"), R"(
+#import <Foundation/Foundation.h>
+
+NSDate *TDExpiryDate(NSDictionary<NSString *, NSString *> *headers) {
+    NSDate *date = [NSDate date];
+    NSTimeInterval maxAge = [headers[@"Cache-Control"] doubleValue];
+    return maxAge > 0 ? [date addTimeInterval:maxAge] : [date dateByAddingTimeInterval:60];
+}
+)"},
+        // A web page downloader (ASIWebPageRequest) saves the HTML it rewrote without the XML declaration, to the file
+        // it downloads to or to a buffer.
+        {"LibXMLSaveContextsWithoutTheDeclaration",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       false,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/HTMLparser.h>
+#import <libxml/xmlsave.h>
+
+NSData *TDSaveDocument(xmlDocPtr doc, NSString *destination) {
+    xmlSaveCtxtPtr saveContext;
+    if (destination) {
+        saveContext = xmlSaveToFd([[NSFileHandle fileHandleForWritingAtPath:destination] fileDescriptor], NULL,
+                                  XML_SAVE_NO_DECL);
+        xmlSaveDoc(saveContext, doc);
+        xmlSaveClose(saveContext);
+        return nil;
+    }
+    xmlBufferPtr buffer = xmlBufferCreate();
+    saveContext = xmlSaveToBuffer(buffer, "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_HTML);
+    long written = xmlSaveTree(saveContext, xmlDocGetRootElement(doc));
+    xmlSaveFlush(saveContext);
+    xmlSaveClose(saveContext);
+    NSData *data = written < 0 ? nil : [[[NSData alloc] initWithBytes:buffer->content length:buffer->use] autorelease];
+    xmlBufferFree(buffer);
+    return data;
+}
+)"},
         {"FileControlThroughCocoaAndChildStatusThroughStdlib", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

@@ -393,8 +393,9 @@ private:
         writeFile(overlayPath_, overlayText(files));
     }
 
-    // The spelling of a framework header whose framework name differs from an SDK framework's or a framework of the
-    // project's in letter case only, with the framework's own name ("WebKit/WebView.h" for "Webkit/WebView.h"), or of
+    // The spelling of a framework header whose framework name or header name differs from an SDK framework's or a
+    // framework of the project's in letter case only, with the framework's own name and the header's own name where
+    // the SDK has it ("WebKit/WebView.h" for "Webkit/WebView.h", "AppKit/AppKit.h" for "Appkit/Appkit.h"), or of
     // a header of the SDK's usr/include spelt with another letter case ("libproc.h" for "Libproc.h"); no value for any
     // other header.
     std::optional<std::string> correctlyCasedSpelling(const std::string &path, const std::string &sdkRoot) const {
@@ -409,14 +410,10 @@ private:
         if (slash == std::string::npos) {
             return std::nullopt;
         }
-        const std::string name = XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot);
-        if (name.empty()) {
+        if (XASDKFrameworkNameIgnoringCase(spelling.substr(0, slash), sdkRoot).empty()) {
             return XAProjectFrameworkHeaderIgnoringCase(spelling, projectFrameworkFolders_);
         }
-        if (name == spelling.substr(0, slash)) {
-            return std::nullopt;
-        }
-        return name + spelling.substr(slash);
+        return XASDKFrameworkHeaderIgnoringCase(spelling, sdkRoot);
     }
 
     // An SDK file the stand-in lacks: a header is empty, or imports the header it names when its framework is spelt

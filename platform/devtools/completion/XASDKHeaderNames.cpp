@@ -124,6 +124,29 @@ std::string XASDKFrameworkNameIgnoringCase(std::string_view name, const std::str
     return found ? xa_stringByDeletingPathExtension(xa_lastPathComponent(*found)) : "";
 }
 
+std::optional<std::string> XASDKFrameworkHeaderIgnoringCase(const std::string &spelling, const std::string &sdkRoot) {
+    const std::size_t slash = spelling.find('/');
+    if (slash == std::string::npos || !isSafeRelativePath(spelling)) {
+        return std::nullopt;
+    }
+    const std::string name = XASDKFrameworkNameIgnoringCase(std::string_view(spelling).substr(0, slash), sdkRoot);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    std::string header = spelling.substr(slash + 1);
+    if (!sdkRoot.empty()) {
+        const std::string folder =
+            xa_stringByStandardizingPath(sdkRoot + "/System/Library/Frameworks/" + name + ".framework/Headers");
+        const std::optional<std::string> found = xa_existingPathIgnoringCase(folder + "/" + header);
+        std::error_code error;
+        if (found && found->starts_with(folder + "/") && std::filesystem::is_regular_file(*found, error)) {
+            header = found->substr(folder.size() + 1);
+        }
+    }
+    const std::string correct = name + "/" + header;
+    return correct == spelling ? std::nullopt : std::optional<std::string>(correct);
+}
+
 std::optional<std::string> XASDKPathOfMissingHeader(std::string_view spelling, bool angled) {
     if (!isSafeRelativePath(spelling)) {
         return std::nullopt;

@@ -25,6 +25,12 @@ bool XAIsAppleFrameworkName(std::string_view name);
 // for a name no such framework has.
 std::string XASDKFrameworkNameIgnoringCase(std::string_view name, const std::string &sdkRoot);
 
+// The spelling of an SDK framework header that a spelling names with another letter case in the framework's name, the
+// header's or both, as the case-insensitive file systems of macOS find it ("Appkit/Appkit.h" -> "AppKit/AppKit.h"):
+// the framework's own name and the header's name as the SDK at `sdkRoot` has it (as spelt when the SDK lacks the
+// header in any letter case). No value when the spelling is the SDK's own or names no SDK framework.
+std::optional<std::string> XASDKFrameworkHeaderIgnoringCase(const std::string &spelling, const std::string &sdkRoot);
+
 // The spelling of a header of the SDK's usr/include at `sdkRoot` that a spelling names in another letter case, as the
 // case-insensitive file systems of macOS find it ("Libproc.h" -> "libproc.h", "Sys/Proc_info.h" -> "sys/proc_info.h").
 // No value when the header is there as spelt, or no header of the SDK matches.

@@ -85,3 +85,15 @@
 @end
 @interface XYWidget (Archiving) <NSSecureCoding>
 @end
+
+//--- a generic class's factory method that returns the class specialized names it, which instancetype cannot say
+@interface XYTask<__covariant ResultType> : NSObject
++ (XYTask<NSNumber *> *)taskWithDelay:(int)millis;
++ (XYTask<ResultType> *)taskWithResult:(ResultType)result;
+↓+ (id)taskWithName:(NSString *)name; // expect: id=taskWithName:
+@end
+@implementation XYTask
++ (XYTask<NSNumber *> *)taskWithDelay:(int)millis { return [self new]; }
++ (XYTask *)taskWithResult:(id)result { return [self new]; }
+↓+ (id)taskWithName:(NSString *)name { return [self new]; }
+@end

@@ -180,3 +180,29 @@ BOOL persist(Store *store, BOOL force) {
     }
     return NO;
 }
+
+//--- each call is judged by the test of the error variable that follows it, not by an earlier call's
+@implementation Store
+- (void)clear:(NSString *)path {
+    NSFileManager *fileManager = [NSFileManager defaultManager];
+    NSError *error = nil;
+    NSArray *files = [fileManager contentsOfDirectoryAtPath:path error:&error];
+    if (↓error) {
+// expect-info: stored in the files variable
+        return;
+    }
+    for (NSString *file in files) {
+        [fileManager removeItemAtPath:[path stringByAppendingPathComponent:file] error:&error];
+        if (↓error) {
+            return;
+        }
+    }
+}
+- (void)reload {
+    NSError *error = nil;
+    if (error) {
+        return;
+    }
+    [self reset:&error];
+}
+@end

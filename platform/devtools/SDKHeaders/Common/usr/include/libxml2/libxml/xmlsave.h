@@ -1,4 +1,4 @@
-/* libxml/xmlsave.h: serialising documents and nodes through a save context, to a file, a buffer or callbacks. */
+/* libxml/xmlsave.h: saving a document or a subtree through a save context, to a file descriptor, a file, a buffer or callbacks. */
 #ifndef __XML_XMLSAVE_H__
 #define __XML_XMLSAVE_H__
 
@@ -7,6 +7,7 @@
 #include <libxml/encoding.h>
 #include <libxml/xmlIO.h>
 
+#ifdef LIBXML_OUTPUT_ENABLED
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -34,9 +35,11 @@ XMLPUBFUN long XMLCALL xmlSaveDoc(xmlSaveCtxtPtr ctxt, xmlDocPtr doc);
 XMLPUBFUN long XMLCALL xmlSaveTree(xmlSaveCtxtPtr ctxt, xmlNodePtr node);
 XMLPUBFUN int XMLCALL xmlSaveFlush(xmlSaveCtxtPtr ctxt);
 XMLPUBFUN int XMLCALL xmlSaveClose(xmlSaveCtxtPtr ctxt);
+XMLPUBFUN int XMLCALL xmlSaveSetEscape(xmlSaveCtxtPtr ctxt, xmlCharEncodingOutputFunc escape);
+XMLPUBFUN int XMLCALL xmlSaveSetAttrEscape(xmlSaveCtxtPtr ctxt, xmlCharEncodingOutputFunc escape);
 
 #ifdef __cplusplus
 }
 #endif
-
+#endif /* LIBXML_OUTPUT_ENABLED */
 #endif /* __XML_XMLSAVE_H__ */

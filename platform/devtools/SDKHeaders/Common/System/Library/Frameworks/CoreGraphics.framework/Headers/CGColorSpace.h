@@ -82,6 +82,8 @@ CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateWithICCData(CFTypeRef _Nul
     API_AVAILABLE(macos(10.12), ios(10.0));
 CG_EXTERN CFDataRef _Nullable CGColorSpaceCopyICCData(CGColorSpaceRef _Nullable space)
     API_AVAILABLE(macos(10.12), ios(10.0));
+CG_EXTERN CGColorSpaceRef _Nullable CGColorSpaceCreateWithICCProfile(CFDataRef _Nullable data)
+    API_DEPRECATED("Use CGColorSpaceCreateWithICCData", macos(10.5, 10.13), ios(2.0, 11.0));
 CG_EXTERN CFDataRef _Nullable CGColorSpaceCopyICCProfile(CGColorSpaceRef space)
     API_DEPRECATED("Use CGColorSpaceCopyICCData", macos(10.5, 10.13), ios(2.0, 11.0));
 CG_EXTERN CFStringRef _Nullable CGColorSpaceCopyName(CGColorSpaceRef _Nullable space)

@@ -199,13 +199,19 @@ CG_EXTERN CGRect CGContextConvertRectToDeviceSpace(CGContextRef _Nullable c, CGR
 CG_EXTERN CGRect CGContextConvertRectToUserSpace(CGContextRef _Nullable c, CGRect rect);
 CG_EXTERN CFTypeID CGContextGetTypeID(void);
 
+/* The encodings of text drawn with a font selected by name. */
+typedef CF_ENUM(int32_t, CGTextEncoding) {
+    kCGEncodingFontSpecific,
+    kCGEncodingMacRoman
+} API_DEPRECATED("Use Core Text", macos(10.0, 10.9), ios(2.0, 7.0));
+
 /* Glyphs drawn with the context's font. */
 CG_EXTERN void CGContextSetFont(CGContextRef _Nullable c, CGFontRef _Nullable font);
 CG_EXTERN void CGContextShowGlyphsAtPositions(CGContextRef _Nullable c, const CGGlyph *_Nullable glyphs,
                                               const CGPoint *_Nullable Lpositions, size_t count);
 CG_EXTERN void CGContextSelectFont(CGContextRef _Nullable c, const char *_Nullable name, CGFloat size,
-                                   int textEncoding) API_DEPRECATED("Use Core Text", macos(10.0, 10.9),
-                                                                    ios(2.0, 7.0));
+                                   CGTextEncoding textEncoding) API_DEPRECATED("Use Core Text", macos(10.0, 10.9),
+                                                                               ios(2.0, 7.0));
 CG_EXTERN void CGContextShowTextAtPoint(CGContextRef _Nullable c, CGFloat x, CGFloat y, const char *_Nullable string,
                                         size_t length) API_DEPRECATED("Use Core Text", macos(10.0, 10.9),
                                                                       ios(2.0, 7.0));

@@ -50,4 +50,9 @@ typedef double NSTimeInterval;
 - (instancetype)initWithTimeInterval:(NSTimeInterval)secsToBeAdded sinceDate:(NSDate *)date;
 @end
 
+@interface NSDate (NSDeprecated)
+- (id)addTimeInterval:(NSTimeInterval)seconds
+    API_DEPRECATED("Use dateByAddingTimeInterval instead", macos(10.0, 10.6), ios(2.0, 4.0));
+@end
+
 NS_ASSUME_NONNULL_END
