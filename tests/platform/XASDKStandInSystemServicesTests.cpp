@@ -3374,6 +3374,53 @@ void TDCopyParts(xmlNodePtr node, xmlDocPtr document, BOOL expandEmpty) {
     xmlSaveNoEmptyTags = expandEmpty ? 1 : 0;
 }
 )"},
+        // What a network client logs of each transaction of a request: the TLS version and cipher suite the
+        // connection agreed on, boxed as numbers (PubNub's URL session transport).
+        {"NegotiatedTLSVersionOfATransactionsMetrics", on("iPhoneOS", "arm64-apple-ios13.0"), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+NSDictionary<NSString *, id> *TDTransactionData(NSURLSessionTaskTransactionMetrics *transaction) {
+    NSMutableDictionary<NSString *, id> *data = [NSMutableDictionary dictionary];
+    if (transaction.negotiatedTLSProtocolVersion) data[@"tlsProtocolVersion"] = transaction.negotiatedTLSProtocolVersion;
+    if (transaction.negotiatedTLSCipherSuite) data[@"tlsCipherSuite"] = transaction.negotiatedTLSCipherSuite;
+    BOOL modern = transaction.negotiatedTLSProtocolVersion.unsignedShortValue >= tls_protocol_version_TLSv13;
+    data[@"modern"] = @(modern);
+    return data;
+}
+)"},
+        // An XML wrapper that includes only the tree header and reads documents from memory and through its own read
+        // and close callbacks (KissXML as MiniKeePass extends it): the tree brings the allocator, the globals and with
+        // them the parser and its input callbacks, as in libxml2.
+        {"LibXMLDocumentsReadThroughCallbacksFromTheTreeHeader",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/tree.h>
+
+static int TDRead(void *context, char *buffer, int length) {
+    NSInputStream *stream = (__bridge NSInputStream *)context;
+    return (int)[stream read:(uint8_t *)buffer maxLength:(NSUInteger)length];
+}
+
+static int TDClose(void *context) {
+    [(__bridge NSInputStream *)context close];
+    return 0;
+}
+
+xmlDocPtr TDReadDocument(NSInputStream *stream, NSData *fallback, NSUInteger mask) {
+    xmlInputReadCallback read = TDRead;
+    xmlInputCloseCallback close = TDClose;
+    xmlDocPtr doc = xmlReadIO(read, close, (__bridge void *)stream, NULL, NULL, (int)mask);
+    if (doc == NULL) doc = xmlParseMemory([fallback bytes], (int)[fallback length]);
+    return doc;
+}
+)"},
         {"FileControlThroughCocoaAndChildStatusThroughStdlib", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

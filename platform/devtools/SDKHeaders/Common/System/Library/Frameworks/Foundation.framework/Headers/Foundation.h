@@ -112,6 +112,7 @@
 #import <Foundation/NSMetadata.h>
 #import <Foundation/NSExtensionContext.h>
 #import <Foundation/NSExtensionItem.h>
+#import <Foundation/NSItemProvider.h>
 #import <Foundation/NSExtensionRequestHandling.h>
 
 #import <Foundation/NSValueTransformer.h>
