@@ -1498,6 +1498,32 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        // Bar items that stand apart from the shared glass background of iOS 26, and a screen with its own swipes
+        // that turns off the navigation controller's content pop gesture, both behind an availability check (the Kodi
+        // remote).
+        {"SharedBarBackgroundsAndTheContentPopGestureOfIOS26", onIOS("15.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDRemoteViewController : UIViewController
+@end
+
+@implementation TDRemoteViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    UIBarButtonItem *item = [[UIBarButtonItem alloc] initWithTitle:@"Off"
+                                                             style:UIBarButtonItemStylePlain
+                                                            target:self
+                                                            action:@selector(turnOff)];
+    if (@available(iOS 26.0, *)) {
+        item.hidesSharedBackground = YES;
+        self.navigationController.interactiveContentPopGestureRecognizer.enabled = NO;
+    }
+    self.navigationItem.rightBarButtonItem = item;
+}
+- (void)turnOff {
+}
+@end
+)"},
     };
     return cases;
 }
