@@ -1524,6 +1524,34 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        // A nature observation app's dates told relative to now ("2 hr. ago") and the GPS dictionary it writes into
+        // a photo's metadata, the altitude's reference (above or below sea level) included (iNaturalist).
+        {"RelativeDatesAndTheGPSDictionaryOfAPhoto", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <CoreLocation/CoreLocation.h>
+#import <ImageIO/ImageIO.h>
+
+NSString *TDRelativeDate(NSDate *date) {
+    static NSRelativeDateTimeFormatter *formatter = nil;
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        formatter = [[NSRelativeDateTimeFormatter alloc] init];
+        formatter.dateTimeStyle = NSRelativeDateTimeFormatterStyleNumeric;
+        formatter.unitsStyle = NSRelativeDateTimeFormatterUnitsStyleShort;
+    });
+    if (fabs(date.timeIntervalSinceNow) < 60) return [formatter localizedStringFromTimeInterval:0];
+    return [formatter localizedStringForDate:date relativeToDate:[NSDate date]];
+}
+
+NSDictionary *TDGPSDictionary(CLLocation *location) {
+    NSMutableDictionary *gps = [NSMutableDictionary dictionary];
+    gps[(NSString *)kCGImagePropertyGPSLatitude] = @(fabs(location.coordinate.latitude));
+    gps[(NSString *)kCGImagePropertyGPSLatitudeRef] = location.coordinate.latitude > 0 ? @"N" : @"S";
+    gps[(NSString *)kCGImagePropertyGPSAltitude] = @(fabs(location.altitude));
+    gps[(NSString *)kCGImagePropertyGPSAltitudeRef] = location.altitude > 0 ? @(0) : @(1);
+    return gps;
+}
+)"},
     };
     return cases;
 }

@@ -99,6 +99,7 @@
 #import <Foundation/NSByteCountFormatter.h>
 #import <Foundation/NSDateComponentsFormatter.h>
 #import <Foundation/NSDateIntervalFormatter.h>
+#import <Foundation/NSRelativeDateTimeFormatter.h>
 #import <Foundation/NSEnergyFormatter.h>
 #import <Foundation/NSLengthFormatter.h>
 #import <Foundation/NSMassFormatter.h>
