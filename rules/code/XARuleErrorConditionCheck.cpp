@@ -1,8 +1,8 @@
 // Methods that pass back an NSError by reference signal failure by their return value (NO or nil); the error object
 // means something only after a failure. Reported: a routine that passes the address of a local NSError * variable to
-// such a method and then decides about failure by testing that variable in an if condition, while neither the call's
-// value nor the variable that stores it is tested in any if condition of the routine. The finding is at the test of
-// the error variable.
+// such a method and then decides about failure by testing that variable in an if condition after the call, while neither
+// the call's value nor the variable that stores it is tested in any if condition of the routine. The finding is at the
+// test of the error variable.
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
@@ -32,6 +32,14 @@ struct XATestedVariable {
     CXCursor declaration;
     CXCursor test;
 };
+
+// Whether the test comes after the call in the file: a test that comes before it (the error of an earlier call,
+// tested before the call is made in the branch it guards) says nothing of the call's failure.
+bool testFollowsCall(CXCursor test, CXCursor call) {
+    const XACursorPosition testStart = XACursorExtentStart(test);
+    const XACursorPosition callEnd = XACursorExtentEnd(call);
+    return testStart.file != callEnd.file || testStart.offset >= callEnd.offset;
+}
 
 bool sameDeclaration(CXCursor first, CXCursor second) { return XALibclang::fn().clang_equalCursors(first, second); }
 
@@ -317,8 +325,12 @@ private:
                         [&](CXCursor tested) { return sameExpression(tested, call.call); })) {
             return std::nullopt;
         }
-        const auto errorTest = testsDeclaration(call.errorVariable);
-        if (errorTest == conditions.testedVariables.end() || XAIsNullCursor(errorTest->test)) {
+        const auto errorTest = std::find_if(
+            conditions.testedVariables.begin(), conditions.testedVariables.end(), [&](const XATestedVariable &tested) {
+                return sameDeclaration(tested.declaration, call.errorVariable) && !XAIsNullCursor(tested.test) &&
+                       testFollowsCall(tested.test, call.call);
+            });
+        if (errorTest == conditions.testedVariables.end()) {
             return std::nullopt;
         }
         if (onlySystemFrameworks && !XACursorIsInSystemHeader(XALibclang::fn().clang_getCursorReferenced(call.call))) {
