@@ -1,8 +1,8 @@
 // Methods that pass back an NSError by reference signal failure by their return value (NO or nil); the error object
 // means something only after a failure. Reported: a routine that passes the address of a local NSError * variable to
-// such a method and then decides about failure by testing that variable in an if condition, while neither the call's
-// value nor the variable that stores it is tested in any if condition of the routine. The finding is at the test of
-// the error variable.
+// such a method and then decides about failure by testing that variable in an if condition after the call, while neither
+// the call's value nor the variable that stores it is tested in any if condition of the routine. The finding is at the
+// test of the error variable.
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
@@ -33,6 +33,14 @@ struct XATestedVariable {
     CXCursor test;
 };
 
+// Whether the test comes after the call in the file: a test that comes before it (the error of an earlier call,
+// tested before the call is made in the branch it guards) says nothing of the call's failure.
+bool testFollowsCall(CXCursor test, CXCursor call) {
+    const XACursorPosition testStart = XACursorExtentStart(test);
+    const XACursorPosition callEnd = XACursorExtentEnd(call);
+    return testStart.file != callEnd.file || testStart.offset >= callEnd.offset;
+}
+
 bool sameDeclaration(CXCursor first, CXCursor second) { return XALibclang::fn().clang_equalCursors(first, second); }
 
 // Expressions are compared by kind and extent: the same expression reached by two walks of the body may come with
@@ -41,16 +49,6 @@ bool sameExpression(CXCursor first, CXCursor second) {
     const XALibclangFunctions &clang = XALibclang::fn();
     return first.kind == second.kind &&
            clang.clang_equalRanges(clang.clang_getCursorExtent(first), clang.clang_getCursorExtent(second));
-}
-
-// The offset in its file at which the cursor's extent begins, or ends.
-unsigned extentOffset(CXCursor cursor, bool end) {
-    const XALibclangFunctions &clang = XALibclang::fn();
-    const CXSourceRange range = clang.clang_getCursorExtent(cursor);
-    unsigned offset = 0;
-    clang.clang_getFileLocation(end ? clang.clang_getRangeEnd(range) : clang.clang_getRangeStart(range), nullptr,
-                                nullptr, nullptr, &offset);
-    return offset;
 }
 
 CXType resolvedType(CXType type) { return XAResolveInstancetype(XAResolveUnexposedType(XAPlainType(type))); }
@@ -327,14 +325,11 @@ private:
                         [&](CXCursor tested) { return sameExpression(tested, call.call); })) {
             return std::nullopt;
         }
-        // The first test of the error variable after the call: one before it concerns an earlier call.
-        const unsigned callEnd = extentOffset(call.call, true);
-        const auto errorTest =
-            std::find_if(conditions.testedVariables.begin(), conditions.testedVariables.end(),
-                         [&](const XATestedVariable &tested) {
-                             return sameDeclaration(tested.declaration, call.errorVariable) &&
-                                    !XAIsNullCursor(tested.test) && extentOffset(tested.test, false) >= callEnd;
-                         });
+        const auto errorTest = std::find_if(
+            conditions.testedVariables.begin(), conditions.testedVariables.end(), [&](const XATestedVariable &tested) {
+                return sameDeclaration(tested.declaration, call.errorVariable) && !XAIsNullCursor(tested.test) &&
+                       testFollowsCall(tested.test, call.call);
+            });
         if (errorTest == conditions.testedVariables.end()) {
             return std::nullopt;
         }

@@ -643,6 +643,28 @@ TEST(XARealProjectsScriptTest, CountsReferenceCountingThatDoesNotMatchTheTargets
     }
 }
 
+// A property that a class redeclares from its superclass in the SDK (here NSView's read-only superview) is not
+// synthesized, in Xcode as well: a use of its instance variable is the project's own code. An instance variable that
+// nothing declares stays an SDK gap (the SDK could lack the declaration that makes it).
+TEST(XARealProjectsScriptTest, CountsTheInstanceVariableOfAPropertyLeftToTheSuperclassAsTheProjectsOwnCode) {
+    struct Case {
+        const char *declaration;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"@property (nonatomic, readwrite, unsafe_unretained) NSView *superview;\n", kOneFileOfOwnCode},
+        {"@property (nonatomic, strong) NSView *holder;\n",
+         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.declaration);
+        const std::string code = std::string("\n@interface AppPanel : NSView\n") + testCase.declaration +
+                                 "@end\n@implementation AppPanel\n- (void)detach { _superview = nil; }\n@end\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // What the SDK declares unavailable on the target's platform (here a file protection of iOS in a macOS app) fails in
 // Xcode as well: the file's errors are the project's own code.
 TEST(XARealProjectsScriptTest, CountsAnAPIUnavailableOnTheTargetsPlatformAsTheProjectsOwnCode) {

@@ -1389,6 +1389,169 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        // A share sheet item that gives the sheet a rich preview (LinkPresentation's metadata, its image handed over
+        // through an item provider that the image writes itself into), imported as a module, as the Kodi remote does;
+        // the preview fetched from the page itself and shown in a link view.
+        {"ShareSheetItemWithALinkPreview", on("iPhoneOS", "arm64-apple-ios13.0", true), R"(
+@import UIKit;
+@import LinkPresentation;
+
+@interface TDSharedItem : NSObject <UIActivityItemSource>
+@property (nonatomic, strong) NSURL *url;
+@property (nonatomic, copy) NSString *title;
+@property (nonatomic, strong) UIImage *thumbnail;
+@end
+
+@implementation TDSharedItem
+- (id)activityViewControllerPlaceholderItem:(UIActivityViewController *)activityViewController {
+    return self.url;
+}
+- (id)activityViewController:(UIActivityViewController *)activityViewController
+         itemForActivityType:(UIActivityType)activityType {
+    return self.url;
+}
+- (LPLinkMetadata *)activityViewControllerLinkMetadata:(UIActivityViewController *)activityViewController {
+    __auto_type meta = [LPLinkMetadata new];
+    meta.originalURL = self.url;
+    meta.URL = meta.originalURL;
+    meta.title = self.title;
+    meta.imageProvider = [[NSItemProvider alloc] initWithObject:self.thumbnail];
+    return meta;
+}
+- (void)showPreviewIn:(UIView *)container {
+    LPMetadataProvider *provider = [[LPMetadataProvider alloc] init];
+    provider.timeout = 5;
+    [provider startFetchingMetadataForURL:self.url
+                        completionHandler:^(LPLinkMetadata *metadata, NSError *error) {
+                            if (error.code == LPErrorMetadataFetchTimedOut || metadata == nil) return;
+                            dispatch_async(dispatch_get_main_queue(), ^{
+                                [container addSubview:[[LPLinkView alloc] initWithMetadata:metadata]];
+                            });
+                        }];
+}
+@end
+)"},
+        // A share extension that reads what it was given through the item providers of its input items: a URL or
+        // text by type identifier, an image as an object of a class that reads itself out of items.
+        {"ShareExtensionLoadsAttachmentsThroughItemProviders", onIOS("11.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDShareViewController : UIViewController
+@end
+
+@implementation TDShareViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    NSExtensionItem *item = self.extensionContext.inputItems.firstObject;
+    for (NSItemProvider *provider in item.attachments) {
+        if ([provider hasItemConformingToTypeIdentifier:@"public.url"]) {
+            [provider loadItemForTypeIdentifier:@"public.url"
+                                        options:nil
+                              completionHandler:^(id<NSSecureCoding> loaded, NSError *error) {
+                                  NSURL *url = (NSURL *)loaded;
+                                  NSLog(@"%@ %@", url.absoluteString, error.domain == NSItemProviderErrorDomain ? @"!" : @"");
+                              }];
+        } else if ([provider canLoadObjectOfClass:[UIImage class]]) {
+            [provider loadObjectOfClass:[UIImage class]
+                      completionHandler:^(id<NSItemProviderReading> object, NSError *error) {
+                          UIImage *image = (UIImage *)object;
+                          NSLog(@"%@ %@", NSStringFromCGSize(image.size), provider.suggestedName);
+                      }];
+        } else {
+            [provider loadDataRepresentationForTypeIdentifier:provider.registeredTypeIdentifiers.firstObject
+                                            completionHandler:^(NSData *data, NSError *error) {
+                                                NSLog(@"%lu", (unsigned long)data.length);
+                                            }];
+        }
+    }
+    NSItemProvider *reply = [[NSItemProvider alloc] initWithObject:@"done"];
+    [reply registerObject:[NSURL URLWithString:@"https://example.org"]
+               visibility:NSItemProviderRepresentationVisibilityAll];
+}
+@end
+)"},
+        // A remote's torch button that follows whether the torch can be lit and is lit (observed by key path), and
+        // lights it at the brightest level the device allows.
+        {"TorchAvailabilityAndLevelOfTheCamera", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+
+@interface TDTorchButton : UIButton
+@property (nonatomic, strong) AVCaptureDevice *device;
+@end
+
+@implementation TDTorchButton
+- (void)refresh {
+    self.enabled = self.device.hasTorch && self.device.torchAvailable;
+    self.selected = self.device.torchActive && self.device.torchLevel > 0;
+}
+- (void)toggle {
+    NSError *error = nil;
+    if (![self.device lockForConfiguration:&error]) return;
+    if (self.device.isTorchActive) {
+        self.device.torchMode = AVCaptureTorchModeOff;
+    } else if (self.device.isTorchAvailable) {
+        [self.device setTorchModeOnWithLevel:AVCaptureMaxAvailableTorchLevel error:&error];
+    }
+    [self.device unlockForConfiguration];
+    [self refresh];
+}
+@end
+)"},
+        // Bar items that stand apart from the shared glass background of iOS 26, and a screen with its own swipes
+        // that turns off the navigation controller's content pop gesture, both behind an availability check (the Kodi
+        // remote).
+        {"SharedBarBackgroundsAndTheContentPopGestureOfIOS26", onIOS("15.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDRemoteViewController : UIViewController
+@end
+
+@implementation TDRemoteViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    UIBarButtonItem *item = [[UIBarButtonItem alloc] initWithTitle:@"Off"
+                                                             style:UIBarButtonItemStylePlain
+                                                            target:self
+                                                            action:@selector(turnOff)];
+    if (@available(iOS 26.0, *)) {
+        item.hidesSharedBackground = YES;
+        self.navigationController.interactiveContentPopGestureRecognizer.enabled = NO;
+    }
+    self.navigationItem.rightBarButtonItem = item;
+}
+- (void)turnOff {
+}
+@end
+)"},
+        // A nature observation app's dates told relative to now ("2 hr. ago") and the GPS dictionary it writes into
+        // a photo's metadata, the altitude's reference (above or below sea level) included (iNaturalist).
+        {"RelativeDatesAndTheGPSDictionaryOfAPhoto", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <CoreLocation/CoreLocation.h>
+#import <ImageIO/ImageIO.h>
+
+NSString *TDRelativeDate(NSDate *date) {
+    static NSRelativeDateTimeFormatter *formatter = nil;
+    static dispatch_once_t once;
+    dispatch_once(&once, ^{
+        formatter = [[NSRelativeDateTimeFormatter alloc] init];
+        formatter.dateTimeStyle = NSRelativeDateTimeFormatterStyleNumeric;
+        formatter.unitsStyle = NSRelativeDateTimeFormatterUnitsStyleShort;
+    });
+    if (fabs(date.timeIntervalSinceNow) < 60) return [formatter localizedStringFromTimeInterval:0];
+    return [formatter localizedStringForDate:date relativeToDate:[NSDate date]];
+}
+
+NSDictionary *TDGPSDictionary(CLLocation *location) {
+    NSMutableDictionary *gps = [NSMutableDictionary dictionary];
+    gps[(NSString *)kCGImagePropertyGPSLatitude] = @(fabs(location.coordinate.latitude));
+    gps[(NSString *)kCGImagePropertyGPSLatitudeRef] = location.coordinate.latitude > 0 ? @"N" : @"S";
+    gps[(NSString *)kCGImagePropertyGPSAltitude] = @(fabs(location.altitude));
+    gps[(NSString *)kCGImagePropertyGPSAltitudeRef] = location.altitude > 0 ? @(0) : @(1);
+    return gps;
+}
+)"},
     };
     return cases;
 }

@@ -270,11 +270,7 @@ UIImage *TDDecode(NSData *data, CGFloat scale) {
 - (void)URLSession:(NSURLSession *)session
                           task:(NSURLSessionTask *)task
     didFinishCollectingMetrics:(NSURLSessionTaskMetrics *)metrics {
-    NSURLSessionTaskTransactionMetrics *last = metrics.transactionMetrics.lastObject;
-    NSLog(@"%f %@", metrics.taskInterval.duration, last.response.URL);
-    if (@available(iOS 13.0, *)) {
-        NSLog(@"TLS %@, cipher suite %@", last.negotiatedTLSProtocolVersion, last.negotiatedTLSCipherSuite);
-    }
+    NSLog(@"%f %@", metrics.taskInterval.duration, metrics.transactionMetrics.lastObject.response.URL);
 }
 - (void)URLSession:(NSURLSession *)session
              dataTask:(NSURLSessionDataTask *)dataTask

@@ -3328,48 +3328,6 @@ NSString *TDTransform(xmlDocPtr log, NSDictionary *parameters) {
     return ret;
 }
 )"},
-        // A document read through callbacks from a stream and saved, formatted, to a file descriptor and a buffer.
-        {"LibXMLDocumentsReadThroughCallbacksAndSaved",
-         ParseSettings{"MacOSX",
-                       "arm64-apple-macosx11.0",
-                       "objective-c",
-                       true,
-                       false,
-                       {"-I" + sdkPath("MacOSX") + "/usr/include/libxml2"}},
-         R"(
-#import <Foundation/Foundation.h>
-#import <libxml/parser.h>
-#import <libxml/xmlsave.h>
-
-static int TDRead(void *context, char *buffer, int length) {
-    NSInteger count = [(__bridge NSInputStream *)context read:(uint8_t *)buffer maxLength:(NSUInteger)length];
-    return (int)count;
-}
-
-static int TDClose(void *context) {
-    [(__bridge NSInputStream *)context close];
-    return 0;
-}
-
-BOOL TDCopyFeed(NSInputStream *stream, int descriptor, NSMutableData *copy) {
-    [stream open];
-    xmlDocPtr document = xmlReadIO(TDRead, TDClose, (__bridge void *)stream, NULL, "UTF-8", XML_PARSE_NONET);
-    if (document == NULL) {
-        return NO;
-    }
-    xmlSaveCtxtPtr file = xmlSaveToFd(descriptor, "UTF-8", XML_SAVE_FORMAT | XML_SAVE_NO_DECL);
-    long written = xmlSaveDoc(file, document);
-    xmlSaveClose(file);
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlSaveCtxtPtr memory = xmlSaveToBuffer(buffer, NULL, XML_SAVE_FORMAT);
-    xmlSaveTree(memory, xmlDocGetRootElement(document));
-    xmlSaveClose(memory);
-    [copy appendBytes:xmlBufferContent(buffer) length:(NSUInteger)xmlBufferLength(buffer)];
-    xmlBufferFree(buffer);
-    xmlFreeDoc(document);
-    return written >= 0;
-}
-)"},
         {"LibXMLTreesXPathExtensionsAndWriters",
          ParseSettings{"iPhoneOS",
                        "arm64-apple-ios12.0",
@@ -3489,6 +3447,53 @@ NSData *TDSaveDocument(xmlDocPtr doc, NSString *destination) {
     NSData *data = written < 0 ? nil : [[[NSData alloc] initWithBytes:buffer->content length:buffer->use] autorelease];
     xmlBufferFree(buffer);
     return data;
+}
+)"},
+        // What a network client logs of each transaction of a request: the TLS version and cipher suite the
+        // connection agreed on, boxed as numbers (PubNub's URL session transport).
+        {"NegotiatedTLSVersionOfATransactionsMetrics", on("iPhoneOS", "arm64-apple-ios13.0"), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+NSDictionary<NSString *, id> *TDTransactionData(NSURLSessionTaskTransactionMetrics *transaction) {
+    NSMutableDictionary<NSString *, id> *data = [NSMutableDictionary dictionary];
+    if (transaction.negotiatedTLSProtocolVersion) data[@"tlsProtocolVersion"] = transaction.negotiatedTLSProtocolVersion;
+    if (transaction.negotiatedTLSCipherSuite) data[@"tlsCipherSuite"] = transaction.negotiatedTLSCipherSuite;
+    BOOL modern = transaction.negotiatedTLSProtocolVersion.unsignedShortValue >= tls_protocol_version_TLSv13;
+    data[@"modern"] = @(modern);
+    return data;
+}
+)"},
+        // An XML wrapper that includes only the tree header and reads documents from memory and through its own read
+        // and close callbacks (KissXML as MiniKeePass extends it): the tree brings the allocator, the globals and with
+        // them the parser and its input callbacks, as in libxml2.
+        {"LibXMLDocumentsReadThroughCallbacksFromTheTreeHeader",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <libxml/tree.h>
+
+static int TDRead(void *context, char *buffer, int length) {
+    NSInputStream *stream = (__bridge NSInputStream *)context;
+    return (int)[stream read:(uint8_t *)buffer maxLength:(NSUInteger)length];
+}
+
+static int TDClose(void *context) {
+    [(__bridge NSInputStream *)context close];
+    return 0;
+}
+
+xmlDocPtr TDReadDocument(NSInputStream *stream, NSData *fallback, NSUInteger mask) {
+    xmlInputReadCallback read = TDRead;
+    xmlInputCloseCallback close = TDClose;
+    xmlDocPtr doc = xmlReadIO(read, close, (__bridge void *)stream, NULL, NULL, (int)mask);
+    if (doc == NULL) doc = xmlParseMemory([fallback bytes], (int)[fallback length]);
+    return doc;
 }
 )"},
         {"FileControlThroughCocoaAndChildStatusThroughStdlib", onMac(), R"(

@@ -131,6 +131,18 @@
 }
 @end
 
+//--- a test before a call does not concern it: only the earlier call whose error it tests is reported
+@implementation Store
+- (void)archive:(id)object to:(NSString *)path {
+    NSError *error;
+    NSData *data = [NSKeyedArchiver archivedDataWithRootObject:object requiringSecureCoding:NO error:&error];
+    if (↓!error) {
+// expect-info: stored in the data variable
+        [data writeToFile:path options:NSDataWritingAtomic error:&error];
+    }
+}
+@end
+
 //--- a message as the argument of a C function call standing alone is not recorded
 @implementation Store
 - (void)report {

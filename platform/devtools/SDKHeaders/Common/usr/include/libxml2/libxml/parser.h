@@ -234,7 +234,7 @@ XMLPUBFUN xmlDocPtr XMLCALL xmlReadMemory(const char *buffer, int size, const ch
                                           int options);
 XMLPUBFUN xmlDocPtr XMLCALL xmlReadFd(int fd, const char *URL, const char *encoding, int options);
 XMLPUBFUN xmlDocPtr XMLCALL xmlReadIO(xmlInputReadCallback ioread, xmlInputCloseCallback ioclose, void *ioctx,
-                                       const char *URL, const char *encoding, int options);
+                                      const char *URL, const char *encoding, int options);
 
 XMLPUBFUN xmlParserCtxtPtr XMLCALL xmlNewParserCtxt(void);
 XMLPUBFUN int XMLCALL xmlInitParserCtxt(xmlParserCtxtPtr ctxt);
@@ -248,6 +248,9 @@ XMLPUBFUN xmlDocPtr XMLCALL xmlCtxtReadDoc(xmlParserCtxtPtr ctxt, const xmlChar 
                                            const char *encoding, int options);
 XMLPUBFUN xmlDocPtr XMLCALL xmlCtxtReadFile(xmlParserCtxtPtr ctxt, const char *filename, const char *encoding,
                                             int options);
+XMLPUBFUN xmlDocPtr XMLCALL xmlCtxtReadIO(xmlParserCtxtPtr ctxt, xmlInputReadCallback ioread,
+                                          xmlInputCloseCallback ioclose, void *ioctx, const char *URL,
+                                          const char *encoding, int options);
 XMLPUBFUN xmlDocPtr XMLCALL xmlCtxtReadMemory(xmlParserCtxtPtr ctxt, const char *buffer, int size, const char *URL,
                                               const char *encoding, int options);
 
@@ -263,5 +266,8 @@ XMLPUBFUN int XMLCALL xmlSAXVersion(xmlSAXHandler *hdlr, int version);
 #ifdef __cplusplus
 }
 #endif
+
+/* The parser's settings are globals of the library, and with them comes its allocator. */
+#include <libxml/globals.h>
 
 #endif /* __XML_PARSER_H__ */

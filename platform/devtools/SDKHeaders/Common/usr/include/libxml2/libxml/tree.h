@@ -8,7 +8,6 @@
 #include <stdio.h>
 #include <libxml/xmlversion.h>
 #include <libxml/xmlstring.h>
-#include <libxml/xmlmemory.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -341,6 +340,11 @@ XMLPUBFUN int *XMLCALL __xmlSaveNoEmptyTags(void);
 
 #ifdef __cplusplus
 }
+#endif
+
+/* The allocator comes with the tree, and with it the globals and the parser (unless the parser itself is being read). */
+#ifndef __XML_PARSER_H__
+#include <libxml/xmlmemory.h>
 #endif
 
 #endif /* __XML_TREE_H__ */

@@ -30,4 +30,9 @@ XMLPUBFUN int XMLCALL xmlMemUsed(void);
 }
 #endif
 
+/* The allocator's variables are globals of the library: its globals (and through them the parser) come along. */
+#ifndef __XML_GLOBALS_H
+#include <libxml/globals.h>
+#endif
+
 #endif /* __DEBUG_MEMORY_ALLOC__ */

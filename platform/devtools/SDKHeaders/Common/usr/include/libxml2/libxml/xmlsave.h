@@ -1,4 +1,5 @@
-/* libxml/xmlsave.h: saving a document or a subtree through a save context, to a file descriptor, a file, a buffer or callbacks. */
+/* libxml/xmlsave.h: saving a document or a subtree through a save context, to a file descriptor, a file, a buffer or
+   callbacks. */
 #ifndef __XML_XMLSAVE_H__
 #define __XML_XMLSAVE_H__
 

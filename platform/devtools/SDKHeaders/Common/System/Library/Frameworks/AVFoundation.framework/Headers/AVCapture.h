@@ -123,6 +123,9 @@ API_AVAILABLE(macos(10.7), ios(7.0))
 @property (nonatomic, readonly) CMTime maxExposureDuration API_AVAILABLE(ios(8.0)) API_UNAVAILABLE(macos);
 @end
 
+/* The brightest level the torch can be lit at now, for -setTorchModeOnWithLevel:error:. */
+extern const float AVCaptureMaxAvailableTorchLevel API_AVAILABLE(macos(10.15), ios(6.0));
+
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVCaptureDevice : NSObject
 + (nullable AVCaptureDevice *)defaultDeviceWithDeviceType:(AVCaptureDeviceType)deviceType
@@ -159,6 +162,12 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic) AVCaptureTorchMode torchMode;
 - (BOOL)isFlashModeSupported:(AVCaptureFlashMode)flashMode;
 - (BOOL)isTorchModeSupported:(AVCaptureTorchMode)torchMode;
+/* Whether the torch can be used now (it cannot when it overheats) and is lit, and how brightly (0 to 1). */
+@property (nonatomic, readonly, getter=isTorchAvailable) BOOL torchAvailable API_AVAILABLE(macos(10.15), ios(5.0));
+@property (nonatomic, readonly, getter=isTorchActive) BOOL torchActive API_AVAILABLE(macos(10.15), ios(6.0));
+@property (nonatomic, readonly) float torchLevel API_AVAILABLE(macos(10.15), ios(5.0));
+- (BOOL)setTorchModeOnWithLevel:(float)torchLevel
+                          error:(NSError *_Nullable *_Nullable)outError API_AVAILABLE(macos(10.15), ios(6.0));
 @property (nonatomic) AVCaptureFocusMode focusMode;
 - (BOOL)isFocusModeSupported:(AVCaptureFocusMode)focusMode;
 @property (nonatomic, readonly, getter=isFocusPointOfInterestSupported) BOOL focusPointOfInterestSupported;

@@ -99,6 +99,7 @@
 #import <Foundation/NSByteCountFormatter.h>
 #import <Foundation/NSDateComponentsFormatter.h>
 #import <Foundation/NSDateIntervalFormatter.h>
+#import <Foundation/NSRelativeDateTimeFormatter.h>
 #import <Foundation/NSEnergyFormatter.h>
 #import <Foundation/NSLengthFormatter.h>
 #import <Foundation/NSMassFormatter.h>
@@ -112,6 +113,7 @@
 #import <Foundation/NSMetadata.h>
 #import <Foundation/NSExtensionContext.h>
 #import <Foundation/NSExtensionItem.h>
+#import <Foundation/NSItemProvider.h>
 #import <Foundation/NSExtensionRequestHandling.h>
 
 #import <Foundation/NSValueTransformer.h>

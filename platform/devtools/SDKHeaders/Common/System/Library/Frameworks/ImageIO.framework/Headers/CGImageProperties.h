@@ -115,6 +115,7 @@ IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSLatitudeRef API_AVAILABLE(ma
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSLongitude API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSLongitudeRef API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSAltitude API_AVAILABLE(macos(10.4), ios(4.0));
+IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSAltitudeRef API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSTimeStamp API_AVAILABLE(macos(10.4), ios(4.0));
 IMAGEIO_EXTERN const CFStringRef kCGImagePropertyGPSDateStamp API_AVAILABLE(macos(10.4), ios(4.0));
 

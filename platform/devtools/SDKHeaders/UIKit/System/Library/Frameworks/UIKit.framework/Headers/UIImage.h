@@ -156,6 +156,11 @@ UIKIT_EXTERN void UIImageWriteToSavedPhotosAlbum(UIImage *image, __nullable id c
     API_UNAVAILABLE(tvos, watchos);
 UIKIT_EXTERN NSData *_Nullable UIImageHEICRepresentation(UIImage *image) API_AVAILABLE(ios(17.0), tvos(17.0), watchos(10.0));
 
+/* Images write themselves into item providers (sharing, drag and drop) and read themselves out of them. */
+API_AVAILABLE(ios(11.0), watchos(4.0))
+@interface UIImage (NSItemProvider) <NSItemProviderReading, NSItemProviderWriting>
+@end
+
 @interface UIImage (UIImageDeprecated)
 - (UIImage *)stretchableImageWithLeftCapWidth:(NSInteger)leftCapWidth
                                  topCapHeight:(NSInteger)topCapHeight API_DEPRECATED("use -resizableImageWithCapInsets:",

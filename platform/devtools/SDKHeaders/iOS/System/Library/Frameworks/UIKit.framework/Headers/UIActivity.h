@@ -2,7 +2,7 @@
 #import <Foundation/Foundation.h>
 #import <UIKit/UIKitDefines.h>
 
-@class UIImage, UIViewController, UIActivityViewController;
+@class UIImage, UIViewController, UIActivityViewController, LPLinkMetadata;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -55,6 +55,9 @@ API_AVAILABLE(ios(6.0))
 - (nullable UIImage *)activityViewController:(UIActivityViewController *)activityViewController
        thumbnailImageForActivityType:(nullable UIActivityType)activityType
                        suggestedSize:(CGSize)size;
+/* The title, icon and image the share sheet shows for the item (LinkPresentation's metadata). */
+- (nullable LPLinkMetadata *)activityViewControllerLinkMetadata:(UIActivityViewController *)activityViewController
+    API_AVAILABLE(ios(13.0));
 @end
 
 API_AVAILABLE(ios(6.0))

@@ -88,6 +88,8 @@ typedef NS_ENUM(NSInteger, UIBarButtonSystemItem) {
 @property (nullable, nonatomic, weak) id target;
 @property (nullable, nonatomic, strong) UIColor *tintColor API_AVAILABLE(ios(5.0));
 @property (nonatomic, getter=isHidden) BOOL hidden API_AVAILABLE(ios(16.0));
+/* Whether the item stands apart from the glass background that bar items share with their neighbours. */
+@property (nonatomic) BOOL hidesSharedBackground API_AVAILABLE(ios(26.0));
 - (void)setBackgroundImage:(nullable UIImage *)backgroundImage
                   forState:(UIControlState)state
                 barMetrics:(UIBarMetrics)barMetrics API_AVAILABLE(ios(5.0)) UI_APPEARANCE_SELECTOR;

@@ -50,6 +50,9 @@ UIKIT_EXTERN const CGFloat UINavigationControllerHideShowBarDuration;
 @property (nullable, nonatomic, weak) id<UINavigationControllerDelegate> delegate;
 @property (null_resettable, nonatomic, readonly) UIToolbar *toolbar API_AVAILABLE(ios(3.0));
 @property (nullable, nonatomic, readonly) UIGestureRecognizer *interactivePopGestureRecognizer API_AVAILABLE(ios(7.0));
+/* The gesture that pops the top view controller from a swipe anywhere in its content, not only from the edge. */
+@property (nullable, nonatomic, readonly) UIGestureRecognizer *interactiveContentPopGestureRecognizer
+    API_AVAILABLE(ios(26.0));
 - (void)showViewController:(UIViewController *)vc sender:(nullable id)sender API_AVAILABLE(ios(8.0));
 @property (nonatomic, readwrite, assign) BOOL hidesBarsWhenKeyboardAppears API_AVAILABLE(ios(8.0));
 @property (nonatomic, readwrite, assign) BOOL hidesBarsOnSwipe API_AVAILABLE(ios(8.0));
