@@ -317,8 +317,11 @@ private:
         if (!isBundle() || (infoPlist.empty() && setting("GENERATE_INFOPLIST_FILE") != "YES")) {
             return;
         }
-        const std::string source = infoPlist.empty() ? planGeneratedInfoPlist() : absolutePath(infoPlist);
-        if (!infoPlist.empty()) {
+        std::string source;
+        if (infoPlist.empty()) {
+            source = planGeneratedInfoPlist();
+        } else {
+            source = absolutePath(infoPlist);
             inputExists(source);
         }
         const std::string destination = setting("TARGET_BUILD_DIR") + "/" + setting("INFOPLIST_PATH");

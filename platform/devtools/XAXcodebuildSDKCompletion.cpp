@@ -139,12 +139,12 @@ void insertBeforeOutputOptions(XAStandInBuildStep &step, const std::vector<std::
     step.command.insert(outputOptions(step.command), arguments.begin(), arguments.end());
 }
 
-// The `-include` of a prefix header that the line includes as it is, not precompiled; the end when there is none.
-std::vector<std::string>::iterator includedPrefixHeader(std::vector<std::string> &command,
-                                                        const XAStandInTargetBuild &build) {
+// The `-include` of the line's prefix header, precompiled or included as it is; the end when there is none.
+std::vector<std::string>::iterator prefixHeaderInclude(std::vector<std::string> &command,
+                                                       const XAStandInTargetBuild &build, bool precompiled) {
     for (auto argument = command.begin(); argument != command.end() && std::next(argument) != command.end();
          ++argument) {
-        if (*argument == "-include" && !build.prefixHeaderSources.count(*std::next(argument))) {
+        if (*argument == "-include" && build.prefixHeaderSources.count(*std::next(argument)) == (precompiled ? 1 : 0)) {
             return argument;
         }
     }
@@ -155,12 +155,9 @@ std::vector<std::string>::iterator includedPrefixHeader(std::vector<std::string>
 // they are (clang refuses a precompiled header made under other file-system overlays): it includes the prefix header
 // as it is instead.
 void includePrefixHeaderAsItIs(std::vector<std::string> &command, const XAStandInTargetBuild &build) {
-    for (std::size_t index = 0; index + 1 < command.size(); ++index) {
-        const auto source = build.prefixHeaderSources.find(command[index + 1]);
-        if (command[index] == "-include" && source != build.prefixHeaderSources.end()) {
-            command[index + 1] = source->second;
-            return;
-        }
+    const auto include = prefixHeaderInclude(command, build, true);
+    if (include != command.end()) {
+        *std::next(include) = build.prefixHeaderSources.at(*std::next(include));
     }
 }
 
@@ -181,7 +178,7 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
             }
             continue;
         }
-        const auto prefix = includedPrefixHeader(step.command, build);
+        const auto prefix = prefixHeaderInclude(step.command, build, false);
         if (outcome.prefixHeaderCompleted && prefix != step.command.end()) {
             step.command.insert(prefix, outcome.arguments.begin(), outcome.arguments.end());
         } else if (outcome.completedSources.count(step.header[2])) {
