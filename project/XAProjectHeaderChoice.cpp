@@ -28,13 +28,16 @@ std::size_t sharedLeadingFolders(std::string_view first, std::string_view second
     return shared;
 }
 
+// How near a header lies to the target's sources: the depth of its folder where that folder holds some of them (in it
+// or below it), else 0. A header in a folder of its own beside the sources (DOSBox's core_full/support.h beside
+// core_full.cpp) is not near them: they reach it by its path, and by its bare name they mean another one.
 std::size_t nearnessToSources(const std::string &headerPath, const std::vector<std::string> &sourceFolders) {
     const std::string folder = xa_stringByDeletingLastPathComponent(headerPath);
-    std::size_t nearest = 0;
-    for (const std::string &sourceFolder : sourceFolders) {
-        nearest = std::max(nearest, sharedLeadingFolders(folder, sourceFolder));
-    }
-    return nearest;
+    const std::size_t depth = sharedLeadingFolders(folder, folder);
+    const bool holdsSources = std::ranges::any_of(sourceFolders, [&](const std::string &sourceFolder) {
+        return sharedLeadingFolders(folder, sourceFolder) == depth;
+    });
+    return holdsSources ? depth : 0;
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 // The project's headers by file name, as a target's project-headers map offers them. The map holds every header of
 // the project; where several share a file name (a project of several applications, each with its own AppDelegate.h),
-// a target's sources reach the one nearest to them: the one whose folder shares the most leading folders with the
-// folder of one of the target's source files, else the first in the project's order.
+// a target's sources reach the one nearest to them: the deepest whose folder holds some of the target's source files
+// (in it or below it), else the first in the project's order.
 
 #include "core/XAHeaderMap.h"
 
