@@ -940,6 +940,74 @@ NSString *TDControlName(uint32_t page, uint32_t usage) {
     return nil;
 }
 )"},
+        // An emulator that mounts the disk images it is given, unmounts and ejects them, and watches volumes come
+        // and go through Disk Arbitration.
+        {"DisksMountedEjectedAndWatchedThroughModules", withModules(onMac()), R"TD(
+#import <Foundation/Foundation.h>
+@import DiskArbitration;
+
+static void TDDiskUnmounted(DADiskRef disk, DADissenterRef dissenter, void *context) {
+    if (dissenter && DADissenterGetStatus(dissenter) == kDAReturnBusy) {
+        NSLog(@"busy: %@", (__bridge NSString *)DADissenterGetStatusString(dissenter));
+        return;
+    }
+    DADiskEject(disk, kDADiskEjectOptionDefault, NULL, context);
+}
+
+static void TDDiskAppeared(DADiskRef disk, void *context) {
+    NSDictionary *description = CFBridgingRelease(DADiskCopyDescription(disk));
+    NSURL *volume = description[(__bridge NSString *)kDADiskDescriptionVolumePathKey];
+    NSNumber *size = description[(__bridge NSString *)kDADiskDescriptionMediaSizeKey];
+    NSLog(@"%s at %@ (%@ bytes, %@)", DADiskGetBSDName(disk), volume, size,
+          description[(__bridge NSString *)kDADiskDescriptionDevicePathKey]);
+}
+
+DASessionRef TDWatchDisks(void) {
+    DASessionRef session = DASessionCreate(kCFAllocatorDefault);
+    DARegisterDiskAppearedCallback(session, kDADiskDescriptionMatchVolumeMountable, TDDiskAppeared, NULL);
+    DASessionScheduleWithRunLoop(session, CFRunLoopGetMain(), kCFRunLoopCommonModes);
+    return session;
+}
+
+void TDEjectDisk(DASessionRef session, const char *name) {
+    DADiskRef disk = DADiskCreateFromBSDName(kCFAllocatorDefault, session, name);
+    if (!disk) return;
+    DADiskRef whole = DADiskCopyWholeDisk(disk);
+    DADiskUnmount(whole ? whole : disk, kDADiskUnmountOptionWhole, TDDiskUnmounted, NULL);
+    DASessionUnscheduleFromRunLoop(session, CFRunLoopGetMain(), kCFRunLoopCommonModes);
+    if (whole) CFRelease(whole);
+    CFRelease(disk);
+}
+)TD"},
+        // What Boxer's emulation reads besides: errors while copying a folder, the time in milliseconds, the touch
+        // types a view accepts, the volume of the HAL output unit, and the type of an application file.
+        {"CopyErrorsMillisecondTimesTouchTypesAndOutputVolume", onMac(), R"TD(
+#import <Cocoa/Cocoa.h>
+#import <AudioUnit/AudioUnit.h>
+#import <CoreServices/CoreServices.h>
+#include <copyfile.h>
+#include <sys/timeb.h>
+
+int TDCopyProgress(int what, int stage, copyfile_state_t state, const char *source, const char *destination,
+                   void *context) {
+    return (what == COPYFILE_RECURSE_ERROR || stage == COPYFILE_ERR) ? COPYFILE_QUIT : COPYFILE_CONTINUE;
+}
+
+long long TDMilliseconds(void) {
+    struct timeb now;
+    ftime(&now);
+    return (long long)now.time * 1000 + now.millitm;
+}
+
+void TDPrepare(NSView *view, AudioUnit output, float volume) {
+    view.allowedTouchTypes = NSTouchTypeMaskDirect | NSTouchTypeMaskIndirect;
+    AudioUnitSetParameter(output, kHALOutputParam_Volume, kAudioUnitScope_Global, 0, volume, 0);
+}
+
+BOOL TDIsApplication(NSString *type) {
+    return UTTypeConformsTo((__bridge CFStringRef)type, kUTTypeApplicationFile);
+}
+)TD"},
         {"OlderKeychainImportAndIdentitySearch", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>

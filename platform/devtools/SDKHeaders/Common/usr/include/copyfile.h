@@ -41,6 +41,7 @@ typedef int (*copyfile_callback_t)(int what, int stage, copyfile_state_t state, 
 #define COPYFILE_CONTINUE 0
 #define COPYFILE_SKIP 1
 #define COPYFILE_QUIT 2
+#define COPYFILE_RECURSE_ERROR 0
 #define COPYFILE_RECURSE_FILE 1
 #define COPYFILE_RECURSE_DIR 2
 #define COPYFILE_RECURSE_DIR_CLEANUP 3

@@ -2,5 +2,6 @@
 #include <AudioToolbox/AudioComponent.h>
 #include <AudioToolbox/AUComponent.h>
 #include <AudioToolbox/AudioUnitProperties.h>
+#include <AudioToolbox/AudioUnitParameters.h>
 #include <AudioToolbox/AudioOutputUnit.h>
 #include <AudioToolbox/MusicDevice.h>

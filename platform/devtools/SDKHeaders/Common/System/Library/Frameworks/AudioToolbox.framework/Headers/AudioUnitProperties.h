@@ -91,22 +91,6 @@ CF_ENUM(AudioUnitPropertyID) {
     kAudioUnitProperty_ScheduledFileNumberBuffers = 3314
 };
 
-/* The parameters of the multichannel mixer and the varispeed units. */
-CF_ENUM(AudioUnitParameterID) {
-    kMultiChannelMixerParam_Volume = 0,
-    kMultiChannelMixerParam_Enable = 1,
-    kMultiChannelMixerParam_Pan = 2,
-    kMultiChannelMixerParam_PreAveragePower = 1000,
-    kMultiChannelMixerParam_PrePeakHoldLevel = 2000,
-    kMultiChannelMixerParam_PostAveragePower = 3000,
-    kMultiChannelMixerParam_PostPeakHoldLevel = 4000
-};
-
-CF_ENUM(AudioUnitParameterID) {
-    kVarispeedParam_PlaybackRate = 0,
-    kVarispeedParam_PlaybackCents = 1
-};
-
 CF_ENUM(AudioUnitPropertyID) {
     kAudioUnitProperty_MeteringMode = 3007
 };

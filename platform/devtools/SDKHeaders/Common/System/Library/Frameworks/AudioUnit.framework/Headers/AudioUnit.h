@@ -2,5 +2,6 @@
 #include <AudioUnit/AudioComponent.h>
 #include <AudioUnit/AUComponent.h>
 #include <AudioUnit/AudioUnitProperties.h>
+#include <AudioUnit/AudioUnitParameters.h>
 #include <AudioUnit/AudioOutputUnit.h>
 #include <AudioUnit/MusicDevice.h>

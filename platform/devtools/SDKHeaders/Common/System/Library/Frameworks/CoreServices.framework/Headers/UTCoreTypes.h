@@ -73,6 +73,7 @@ extern const CFStringRef kUTTypeBundle __UTCORETYPE_DEPRECATED(UTTypeBundle);
 extern const CFStringRef kUTTypeFramework __UTCORETYPE_DEPRECATED(UTTypeFramework);
 extern const CFStringRef kUTTypeApplication __UTCORETYPE_DEPRECATED(UTTypeApplication);
 extern const CFStringRef kUTTypeApplicationBundle __UTCORETYPE_DEPRECATED(UTTypeApplicationBundle);
+extern const CFStringRef kUTTypeApplicationFile __UTCORETYPE_DEPRECATED(UTTypeApplication);
 extern const CFStringRef kUTTypeZipArchive __UTCORETYPE_DEPRECATED(UTTypeZIP);
 extern const CFStringRef kUTTypeGNUZipArchive __UTCORETYPE_DEPRECATED(UTTypeGZIP);
 

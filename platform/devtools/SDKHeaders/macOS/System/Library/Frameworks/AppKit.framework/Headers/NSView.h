@@ -9,6 +9,7 @@
 #import <AppKit/NSGraphics.h>
 #import <AppKit/NSLayoutConstraint.h>
 #import <AppKit/NSLayoutAnchor.h>
+#import <AppKit/NSTouch.h>
 #import <AppKit/NSAppearance.h>
 #import <AppKit/NSUserInterfaceLayout.h>
 #import <AppKit/NSAnimation.h>
@@ -277,6 +278,7 @@ APPKIT_EXTERN NSViewFullScreenModeOptionKey const NSFullScreenModeApplicationPre
 - (void)translateRectsNeedingDisplayInRect:(NSRect)clipRect by:(NSSize)delta;
 @property BOOL acceptsTouchEvents API_DEPRECATED("", macos(10.6, 10.12.2));
 @property BOOL wantsRestingTouches API_AVAILABLE(macos(10.6));
+@property NSTouchTypeMask allowedTouchTypes API_AVAILABLE(macos(10.12.2));
 @property BOOL layerUsesCoreImageFilters API_AVAILABLE(macos(10.9));
 @property NSViewLayerContentsPlacement layerContentsPlacement API_AVAILABLE(macos(10.6));
 @property BOOL canDrawSubviewsIntoLayer API_AVAILABLE(macos(10.9));
