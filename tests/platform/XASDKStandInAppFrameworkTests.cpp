@@ -1240,6 +1240,39 @@ FFEffectObjectReference TDRumble(io_service_t service, FFDeviceObjectReference *
 }
 @end
 )"},
+        {"HandsFreeDeviceOfAPhoneWithItsCallsAndFeatures",
+         {"MacOSX", "x86_64-apple-macosx10.8", "objective-c", false, false, {}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <IOBluetooth/IOBluetooth.h>
+
+@interface TDPhone : NSObject <IOBluetoothHandsFreeDeviceDelegate>
+@property (nonatomic, retain) IOBluetoothHandsFree *phone;
+@end
+
+@implementation TDPhone
+- (void)connectTo:(IOBluetoothDevice *)device {
+    if (!device.isHandsFreeAudioGateway || device.handsFreeAudioGatewayService == IO_OBJECT_NULL) return;
+    IOBluetoothHandsFreeDevice *handsFree = [[IOBluetoothHandsFreeDevice alloc] initWithDevice:device delegate:self];
+    handsFree.supportedFeatures = handsFree.supportedFeatures | IOBluetoothHandsFreeDeviceFeatureCLIPresentation;
+    if (handsFree.deviceSupportedFeatures & IOBluetoothHandsFreeAudioGatewayFeatureInBandRingTone) handsFree.inputMuted = YES;
+    [handsFree connect];
+    self.phone = handsFree;
+    [handsFree release];
+}
+- (void)handsFree:(IOBluetoothHandsFreeDevice *)device incomingCallFrom:(NSString *)number {
+    if (number.length > 0) [device acceptCall];
+    else [device sendATCommand:@"AT+CHUP" timeout:2.5f selector:NULL target:nil];
+}
+- (void)handsFree:(IOBluetoothHandsFree *)device connected:(NSNumber *)status {
+    if (status.intValue == kIOReturnSuccess && !device.isSCOConnected) [device connectSCO];
+    [device setIndicator:@"service" value:[device indicator:@"signal"]];
+}
+- (void)handsFree:(IOBluetoothHandsFreeDevice *)device incomingSMS:(NSDictionary *)sms {
+    [device sendSMS:@"+15550100" message:sms.description];
+}
+@end
+)"},
         {"AudioBufferListsOfSampleBuffersStatusBarStyleAndTypeIdentifiers",
          {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
          R"(
