@@ -1240,6 +1240,29 @@ FFEffectObjectReference TDRumble(io_service_t service, FFDeviceObjectReference *
 }
 @end
 )"},
+        {"FilesOfAFolderSortedLikeTheFinderByUnicodeCollation", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreServices/CoreServices.h>
+
+static NSInteger TDCompareLikeFinder(id first, id second, void *context) {
+    UniChar a[256], b[256];
+    UniCharCount lengthA = MIN([first length], 256u), lengthB = MIN([second length], 256u);
+    [first getCharacters:a range:NSMakeRange(0, lengthA)];
+    [second getCharacters:b range:NSMakeRange(0, lengthB)];
+    Boolean equivalent = false;
+    SInt32 order = 0;
+    UCCollateOptions options = kUCCollateStandardOptions | kUCCollateCaseInsensitiveMask | kUCCollateDigitsOverrideMask |
+                               kUCCollateDigitsAsNumberMask | kUCCollatePunctuationSignificantMask;
+    OSStatus status = context ? UCCompareTextNoLocale(options, a, lengthA, b, lengthB, &equivalent, &order)
+                              : UCCompareTextDefault(options, a, lengthA, b, lengthB, NULL, &order);
+    return status == noErr ? order : NSOrderedSame;
+}
+
+NSArray<NSString *> *TDSamplesInFolder(NSString *folder) {
+    NSArray<NSString *> *paths = [NSBundle pathsForResourcesOfType:@"txt" inDirectory:folder];
+    return [paths sortedArrayUsingFunction:TDCompareLikeFinder context:NULL];
+}
+)"},
         {"HandsFreeDeviceOfAPhoneWithItsCallsAndFeatures",
          {"MacOSX", "x86_64-apple-macosx10.8", "objective-c", false, false, {}},
          R"(
