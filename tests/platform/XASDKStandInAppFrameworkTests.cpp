@@ -1240,6 +1240,62 @@ FFEffectObjectReference TDRumble(io_service_t service, FFDeviceObjectReference *
 }
 @end
 )"},
+        {"FilesOfAFolderSortedLikeTheFinderByUnicodeCollation", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreServices/CoreServices.h>
+
+static NSInteger TDCompareLikeFinder(id first, id second, void *context) {
+    UniChar a[256], b[256];
+    UniCharCount lengthA = MIN([first length], 256u), lengthB = MIN([second length], 256u);
+    [first getCharacters:a range:NSMakeRange(0, lengthA)];
+    [second getCharacters:b range:NSMakeRange(0, lengthB)];
+    Boolean equivalent = false;
+    SInt32 order = 0;
+    UCCollateOptions options = kUCCollateStandardOptions | kUCCollateCaseInsensitiveMask | kUCCollateDigitsOverrideMask |
+                               kUCCollateDigitsAsNumberMask | kUCCollatePunctuationSignificantMask;
+    OSStatus status = context ? UCCompareTextNoLocale(options, a, lengthA, b, lengthB, &equivalent, &order)
+                              : UCCompareTextDefault(options, a, lengthA, b, lengthB, NULL, &order);
+    return status == noErr ? order : NSOrderedSame;
+}
+
+NSArray<NSString *> *TDSamplesInFolder(NSString *folder) {
+    NSArray<NSString *> *paths = [NSBundle pathsForResourcesOfType:@"txt" inDirectory:folder];
+    return [paths sortedArrayUsingFunction:TDCompareLikeFinder context:NULL];
+}
+)"},
+        {"HandsFreeDeviceOfAPhoneWithItsCallsAndFeatures",
+         {"MacOSX", "x86_64-apple-macosx10.8", "objective-c", false, false, {}},
+         R"(
+#import <Foundation/Foundation.h>
+#import <IOBluetooth/IOBluetooth.h>
+
+@interface TDPhone : NSObject <IOBluetoothHandsFreeDeviceDelegate>
+@property (nonatomic, retain) IOBluetoothHandsFree *phone;
+@end
+
+@implementation TDPhone
+- (void)connectTo:(IOBluetoothDevice *)device {
+    if (!device.isHandsFreeAudioGateway || device.handsFreeAudioGatewayService == IO_OBJECT_NULL) return;
+    IOBluetoothHandsFreeDevice *handsFree = [[IOBluetoothHandsFreeDevice alloc] initWithDevice:device delegate:self];
+    handsFree.supportedFeatures = handsFree.supportedFeatures | IOBluetoothHandsFreeDeviceFeatureCLIPresentation;
+    if (handsFree.deviceSupportedFeatures & IOBluetoothHandsFreeAudioGatewayFeatureInBandRingTone) handsFree.inputMuted = YES;
+    [handsFree connect];
+    self.phone = handsFree;
+    [handsFree release];
+}
+- (void)handsFree:(IOBluetoothHandsFreeDevice *)device incomingCallFrom:(NSString *)number {
+    if (number.length > 0) [device acceptCall];
+    else [device sendATCommand:@"AT+CHUP" timeout:2.5f selector:NULL target:nil];
+}
+- (void)handsFree:(IOBluetoothHandsFree *)device connected:(NSNumber *)status {
+    if (status.intValue == kIOReturnSuccess && !device.isSCOConnected) [device connectSCO];
+    [device setIndicator:@"service" value:[device indicator:@"signal"]];
+}
+- (void)handsFree:(IOBluetoothHandsFreeDevice *)device incomingSMS:(NSDictionary *)sms {
+    [device sendSMS:@"+15550100" message:sms.description];
+}
+@end
+)"},
         {"AudioBufferListsOfSampleBuffersStatusBarStyleAndTypeIdentifiers",
          {"iPhoneOS", "arm64-apple-ios8.0", "objective-c", true, false, {}},
          R"(

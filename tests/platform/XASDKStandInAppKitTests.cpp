@@ -229,6 +229,20 @@ static NSString *TDPlaceholderForCharacter(unichar c) {
 }
 @end
 )"},
+        {"OneShotNotificationPanelReleasedWhenClosed", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Cocoa/Cocoa.h>
+
+NSPanel *TDNotificationPanel(NSRect frame) {
+    NSPanel *panel = [[NSPanel alloc] initWithContentRect:frame
+                                                styleMask:NSBorderlessWindowMask | NSNonactivatingPanelMask
+                                                  backing:NSBackingStoreBuffered
+                                                    defer:YES];
+    [panel setOneShot:YES];
+    panel.releasedWhenClosed = ![panel isOneShot];
+    if ([panel isReleasedWhenClosed] || panel.oneShot) [panel setHidesOnDeactivate:NO];
+    return [panel autorelease];
+}
+)"},
         {"AccessibilityElementsForTheTabsOfATabBar", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 

@@ -2838,6 +2838,38 @@ NSString *TDMacAddress(void) {
                                       address[3], address[4], address[5]];
 }
 )"},
+        {"MediaOfANetworkInterfaceNamedFromTheDescriptionTables", onMac(), R"(
+#import <Foundation/Foundation.h>
+#include <net/if.h>
+#include <net/if_media.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/sockio.h>
+#include <unistd.h>
+
+static struct ifmedia_description subtypes[] = IFM_SUBTYPE_ETHERNET_DESCRIPTIONS;
+static struct ifmedia_description options[] = IFM_SHARED_OPTION_DESCRIPTIONS;
+_Static_assert(IFM_SUBTYPE(IFM_MAKEWORD(IFM_ETHER, IFM_1000_T, IFM_FDX, 0)) == IFM_1000_T, "subtype field");
+_Static_assert(IFM_TYPE(IFM_ETHER | IFM_100_TX) == IFM_ETHER, "type field");
+
+NSString *TDMediaOfInterface(const char *name) {
+    struct ifmediareq request = {0};
+    strlcpy(request.ifm_name, name, sizeof request.ifm_name);
+    int s = socket(AF_INET, SOCK_DGRAM, 0);
+    if (s < 0) return nil;
+    const int result = ioctl(s, SIOCGIFMEDIA, &request);
+    close(s);
+    if (result < 0 || !(request.ifm_status & IFM_AVALID)) return nil;
+    const char *type = "unknown";
+    for (struct ifmedia_description *d = subtypes; d->ifmt_string; ++d)
+        if (IFM_SUBTYPE(request.ifm_active) == d->ifmt_word) type = d->ifmt_string;
+    NSMutableString *text = [NSMutableString stringWithUTF8String:type];
+    for (struct ifmedia_description *d = options; d->ifmt_string; ++d)
+        if (IFM_OPTIONS(request.ifm_active) & d->ifmt_word) [text appendFormat:@" %s", d->ifmt_string];
+    return text;
+}
+)"},
         {"MachMessagesBootstrapKextsAndPeerCredentials", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
 #include <libkern/OSKextLib.h>
 #include <mach/mach.h>

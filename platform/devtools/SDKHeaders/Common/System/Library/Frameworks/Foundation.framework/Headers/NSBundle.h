@@ -70,6 +70,7 @@ NS_ASSUME_NONNULL_BEGIN
 + (nullable NSString *)pathForResource:(nullable NSString *)name
                                 ofType:(nullable NSString *)ext
                            inDirectory:(NSString *)bundlePath;
++ (NSArray<NSString *> *)pathsForResourcesOfType:(nullable NSString *)ext inDirectory:(NSString *)bundlePath;
 
 /* The localised string for a key in a strings table (Localizable when tableName is nil), or value, or key. */
 - (NSString *)localizedStringForKey:(NSString *)key

@@ -208,7 +208,8 @@ typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
 @property CGFloat alphaValue;
 @property (getter=isOpaque) BOOL opaque;
 @property BOOL hasShadow;
-@property BOOL releasedWhenClosed;
+@property (getter=isReleasedWhenClosed) BOOL releasedWhenClosed;
+@property (getter=isOneShot) BOOL oneShot;
 @property (getter=isMovableByWindowBackground) BOOL movableByWindowBackground;
 @property NSWindowLevel level;
 @property (nullable, readonly, strong) NSScreen *screen;

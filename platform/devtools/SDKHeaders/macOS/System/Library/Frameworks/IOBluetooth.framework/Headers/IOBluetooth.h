@@ -1,4 +1,4 @@
-/* IOBluetooth.h: Bluetooth on macOS: remote devices, inquiries, pairing and the host controller. */
+/* IOBluetooth.h: Bluetooth on macOS: remote devices, inquiries, pairing, the Hands-Free Profile and the host controller. */
 #ifndef _IOBLUETOOTH_H
 #define _IOBLUETOOTH_H
 
@@ -7,6 +7,8 @@
 #import <IOBluetooth/objc/IOBluetoothDevice.h>
 #import <IOBluetooth/objc/IOBluetoothDeviceInquiry.h>
 #import <IOBluetooth/objc/IOBluetoothDevicePair.h>
+#import <IOBluetooth/objc/IOBluetoothHandsFree.h>
+#import <IOBluetooth/objc/IOBluetoothHandsFreeDevice.h>
 #import <IOBluetooth/objc/IOBluetoothHostController.h>
 #endif
 
