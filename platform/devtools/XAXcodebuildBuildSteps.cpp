@@ -716,16 +716,21 @@ private:
     }
 
     // GCC_PREFIX_HEADER as a path. A system header named by its absolute path (/System/Library/Frameworks/...) is the
-    // SDK's, as on a Mac whose /System holds the same headers.
+    // SDK's, as on a Mac whose /System holds the same headers. A path that differs from the header on disk in letter
+    // case only names that header, as on the case-insensitive volumes of a Mac (STTwitter's iOS demo spells its folder
+    // and header "STTwitterDemoiOS", the disk "STTwitterDemoIOS").
     std::string prefixHeaderPath() {
         const std::string path = absolutePath(setting("GCC_PREFIX_HEADER"));
         const std::string sdk = setting("SDKROOT");
         std::error_code error;
+        if (std::filesystem::exists(path, error)) {
+            return path;
+        }
         if (!sdk.empty() && (path.starts_with("/System/") || path.starts_with("/usr/")) &&
-            !std::filesystem::exists(path, error) && std::filesystem::exists(sdk + path, error)) {
+            std::filesystem::exists(sdk + path, error)) {
             return sdk + path;
         }
-        return path;
+        return xa_existingPathIgnoringCase(path).value_or(path);
     }
 
     static void appendOutputArguments(std::vector<std::string> &command, const std::string &source,

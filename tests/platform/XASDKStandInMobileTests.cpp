@@ -1431,6 +1431,97 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
 }
 @end
 )"},
+        // A Twitter client that signs its requests with the system's Twitter account, as STTwitter's OS adapter does:
+        // access asked of the account store, the request built for the service, signed with the account, and either
+        // performed or handed over as a prepared URL request with a multipart image part; and the compose sheet.
+        {"TwitterRequestSignedWithTheSystemAccount", onIOS("9.0"), R"(
+#import <UIKit/UIKit.h>
+#import <Accounts/Accounts.h>
+#import <Social/Social.h>
+
+@interface TDTwitterClient : NSObject
+@property (nonatomic, strong) ACAccountStore *accountStore;
+@property (nonatomic, strong) ACAccount *account;
+@end
+
+@implementation TDTwitterClient
+- (void)signInWithCompletion:(void (^)(NSString *username, NSError *error))completion {
+    self.accountStore = [[ACAccountStore alloc] init];
+    ACAccountType *type = [self.accountStore accountTypeWithAccountTypeIdentifier:ACAccountTypeIdentifierTwitter];
+    ACAccountStoreRequestAccessCompletionHandler handler = ^(BOOL granted, NSError *error) {
+        if (!granted || !type.accessGranted) {
+            completion(nil, error ?: [NSError errorWithDomain:ACErrorDomain code:ACErrorPermissionDenied userInfo:nil]);
+            return;
+        }
+        NSArray *accounts = [self.accountStore accountsWithAccountType:type];
+        self.account = accounts.lastObject;
+        completion(self.account.username, nil);
+    };
+    [self.accountStore requestAccessToAccountsWithType:type options:nil completion:handler];
+}
+- (NSURLRequest *)postStatus:(NSString *)status image:(NSData *)png {
+    NSURL *url = [NSURL URLWithString:@"https://api.twitter.com/1.1/statuses/update_with_media.json"];
+    SLRequest *request = [SLRequest requestForServiceType:SLServiceTypeTwitter
+                                            requestMethod:SLRequestMethodPOST
+                                                      URL:url
+                                               parameters:@{@"status" : status}];
+    request.account = self.account;
+    [request addMultipartData:png withName:@"media[]" type:@"image/png" filename:@"image.png"];
+    return request.requestMethod == SLRequestMethodPOST ? [request preparedURLRequest] : nil;
+}
+- (void)fetchTimeline:(void (^)(NSInteger statusCode))completion {
+    SLRequest *request = [SLRequest requestForServiceType:SLServiceTypeTwitter
+                                            requestMethod:SLRequestMethodGET
+                                                      URL:[NSURL URLWithString:@"https://api.twitter.com/1.1/statuses/home_timeline.json"]
+                                               parameters:nil];
+    request.account = self.account;
+    [request performRequestWithHandler:^(NSData *responseData, NSHTTPURLResponse *urlResponse, NSError *error) {
+        completion(urlResponse.statusCode);
+    }];
+}
+- (void)composeFrom:(UIViewController *)presenter {
+    if (![SLComposeViewController isAvailableForServiceType:SLServiceTypeTwitter]) return;
+    SLComposeViewController *sheet = [SLComposeViewController composeViewControllerForServiceType:SLServiceTypeTwitter];
+    [sheet setInitialText:@"Hello"];
+    [sheet addURL:[NSURL URLWithString:@"https://example.com"]];
+    sheet.completionHandler = ^(SLComposeViewControllerResult result) {
+        if (result == SLComposeViewControllerResultDone) [presenter dismissViewControllerAnimated:YES completion:nil];
+    };
+    [presenter presentViewController:sheet animated:YES completion:nil];
+}
+@end
+)"},
+        // A command-line Mac tool that reverse-authenticates through the system account with an OAuth credential
+        // and watches the store, importing both frameworks as modules, as STTwitter's command-line demos do.
+        {"MacToolAuthenticatesWithAnAccountCredential", on("MacOSX", "x86_64-apple-macosx10.10", true), R"(
+@import Foundation;
+@import Accounts;
+@import Social;
+
+ACAccount *TDAccountWithToken(ACAccountStore *store, NSString *token, NSString *secret) {
+    ACAccountType *type = [store accountTypeWithAccountTypeIdentifier:ACAccountTypeIdentifierTwitter];
+    ACAccount *account = [[ACAccount alloc] initWithAccountType:type];
+    account.credential = [[ACAccountCredential alloc] initWithOAuthToken:token tokenSecret:secret];
+    [store saveAccount:account withCompletionHandler:^(BOOL success, NSError *error) {
+        if (!success) NSLog(@"%@ %@", account.identifier, error);
+    }];
+    [[NSNotificationCenter defaultCenter] addObserverForName:ACAccountStoreDidChangeNotification
+                                                      object:store
+                                                       queue:nil
+                                                  usingBlock:^(NSNotification *note) {
+                                                      [store renewCredentialsForAccount:account
+                                                                             completion:^(ACAccountCredentialRenewResult result, NSError *error) {
+                                                          if (result == ACAccountCredentialRenewResultRejected) NSLog(@"%@", error);
+                                                      }];
+                                                  }];
+    NSURL *url = [NSURL URLWithString:@"https://api.twitter.com/oauth/request_token"];
+    SLRequest *request = [SLRequest requestForServiceType:SLServiceTypeTwitter requestMethod:SLRequestMethodPOST
+                                                      URL:url parameters:@{@"x_auth_mode" : @"reverse_auth"}];
+    request.account = account;
+    NSLog(@"%@ %@", request.URL, [request.preparedURLRequest allHTTPHeaderFields]);
+    return account;
+}
+)"},
         // A share extension that reads what it was given through the item providers of its input items: a URL or
         // text by type identifier, an image as an object of a class that reads itself out of items.
         {"ShareExtensionLoadsAttachmentsThroughItemProviders", onIOS("11.0"), R"(
@@ -1571,6 +1662,17 @@ TEST(SDKStandInMobileFrameworkTest, PhotosUIIsNotPartOfTheMacSDK) {
     const std::vector<std::string> problems = unit.problems();
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems.front().find("'PhotosUI/PhotosUI.h' file not found"), std::string::npos) << problems.front();
+}
+
+// The Accounts and Social frameworks are not in the tvOS SDK: a tvOS file that imports them does not find them.
+TEST(SDKStandInMobileFrameworkTest, SocialAccountsAreNotPartOfTheTVSDK) {
+    for (const std::string header : {"Accounts/Accounts.h", "Social/Social.h"}) {
+        const std::string code = "#import <" + header + ">\n";
+        ParsedUnit unit(snippetPath("objective-c"), on("AppleTVOS", "arm64-apple-tvos13.0"), &code);
+        const std::vector<std::string> problems = unit.problems();
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_NE(problems.front().find("'" + header + "' file not found"), std::string::npos) << problems.front();
+    }
 }
 
 } // namespace

@@ -411,6 +411,34 @@ TEST(XcodebuildBuildLogTest, PrefixHeaderIsPrecompiledOncePerLanguageBeforeItsFi
     EXPECT_TRUE(stepsNamed(run.stepsOf("MacApp", "MacApp"), "ProcessPCH").empty());
 }
 
+// A prefix header set with other letter cases than the disk's is the header on disk, as on a Mac's case-insensitive
+// volume: it is precompiled from, and included by, its path as the disk spells it.
+TEST(XcodebuildBuildLogTest, PrefixHeaderSpeltInOtherLetterCasesIsTheOneOnDisk) {
+    ProductsFolder products;
+    const FixtureTarget &fixture = fixtureTargets()[1]; // iOSApp: Objective-C and C sources
+    const std::string folder = sourceFolder(fixture.folder);
+    XABuildSettingsRequest request =
+        projectRequest(folder + "/" + fixture.project + ".xcodeproj", {fixture.target}, "Debug");
+    for (const bool precompiled : {true, false}) {
+        request.commandLineSettings = {{"GCC_PREFIX_HEADER", "IOSAPP/iosapp-prefix.PCH"},
+                                       {"GCC_PRECOMPILE_PREFIX_HEADER", precompiled ? "YES" : "NO"}};
+        BuildRun run = runBuild(request, products, folder);
+        const std::vector<XABuildStep> &steps = run.stepsOf("iOSApp", "iOSApp");
+        const std::string prefix = sourceFolder(fixture.folder) + "/iOSApp/iOSApp-Prefix.pch";
+        const std::vector<const XABuildStep *> headers = stepsNamed(steps, "ProcessPCH");
+        ASSERT_EQ(headers.size(), precompiled ? 2u : 0u) << run.output.standardOutput;
+        for (const XABuildStep *header : headers) {
+            EXPECT_EQ(header->inputPath(), prefix);
+        }
+        if (!precompiled) {
+            for (const XABuildStep *compile : stepsNamed(steps, "CompileC")) {
+                const std::vector<std::string> compileLine = toolLine(*compile, "clang");
+                EXPECT_TRUE(containsSequence(compileLine, {"-include", prefix})) << joined(compileLine);
+            }
+        }
+    }
+}
+
 // A file with flags of its own gets a prefix header compiled with those flags, at a path of its own: the file without
 // ARC in an ARC target includes a header made without ARC.
 TEST(XcodebuildBuildLogTest, PrefixHeaderIsPrecompiledOncePerSetOfFileFlags) {
