@@ -669,6 +669,14 @@ const char *TDProcessorFamily(void) {
     default: return "other";
     }
 }
+
+// The name of an image's architecture, its pointer-authentication flag taken off first (Countly's device info).
+const char *TDArchitectureName(cpu_type_t type, cpu_subtype_t subtype) {
+    cpu_subtype_t base = subtype & ~CPU_SUBTYPE_PTRAUTH_ABI;
+    if (type == CPU_TYPE_ARM64 && base == CPU_SUBTYPE_ARM64E)
+        return CPU_SUBTYPE_ARM64_PTR_AUTH_VERSION(subtype) > 0 ? "arm64e, versioned ABI" : "arm64e";
+    return type == CPU_TYPE_ARM64 ? "arm64" : "other";
+}
 )"},
         // A scripting language's bridge to Objective-C: a method called through a call interface built from its
         // signature at run time, and a closure that turns calls of an added method into calls of the language.
