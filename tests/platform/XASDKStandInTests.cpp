@@ -810,6 +810,27 @@ void TDSlide(XCUIElement *element, CGFloat position) {
 }
 @end
 )"},
+        // Assertions as operands of the conditional operator, chosen by what a case expects, as in Xcode's XCTest
+        // (Bugsnag's API client tests).
+        {"XCTestAssertionsChosenByTheConditionalOperator", iOSDevice(true, false, "objective-c"), R"(
+#import <XCTest/XCTest.h>
+
+@interface TDDeliveryTests : XCTestCase
+@end
+
+@implementation TDDeliveryTests
+- (void)testErrorsAsExpected {
+    void (^check)(NSError *, BOOL) = ^(NSError *error, BOOL expectError) {
+        expectError ? XCTAssertNotNil(error) : XCTAssertNil(error);
+        expectError ? XCTAssertThrows([NSException raise:NSGenericException format:@"failed"])
+                    : XCTAssertNoThrow([error description]);
+        expectError ? XCTAssertTrue(error.code != 0) : XCTAssertEqual(error.code, 0);
+    };
+    check(nil, NO);
+    check([NSError errorWithDomain:NSCocoaErrorDomain code:4 userInfo:nil], YES);
+}
+@end
+)"},
         // Identity assertions: the same object, not merely an equal one.
         {"XCTestIdentityAssertions", iOSDevice(true, false, "objective-c"), R"(
 #import <XCTest/XCTest.h>
