@@ -678,6 +678,22 @@ const char *TDArchitectureName(cpu_type_t type, cpu_subtype_t subtype) {
     return type == CPU_TYPE_ARM64 ? "arm64" : "other";
 }
 )"},
+        // How much memory an app has left before the system ends it, and a signal ignored the System V way (the
+        // memory and crash fixtures of Bugsnag's test apps).
+        {"MemoryLeftBeforeTheLimitAndSignalsIgnored", on("iPhoneOS", "arm64-apple-ios13.0", "c"), R"(
+#include <mach/mach.h>
+#include <signal.h>
+#include <stdint.h>
+
+uint64_t TDMemoryLeft(void) {
+    task_vm_info_data_t info;
+    mach_msg_type_number_t count = TASK_VM_INFO_COUNT;
+    if (task_info(mach_task_self(), TASK_VM_INFO, (task_info_t)&info, &count) != KERN_SUCCESS) return 0;
+    return info.limit_bytes_remaining ? info.limit_bytes_remaining : (uint64_t)info.phys_footprint;
+}
+
+void TDIgnoreBrokenPipes(void) { sigignore(SIGPIPE); }
+)"},
         // The queues of the BSD headers, as a crash reporter mirrors the C library's thread structure (Bugsnag's
         // KSCrash) and as a daemon keeps its pending jobs and its clients.
         {"BSDListsAndQueuesOfMacros", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
