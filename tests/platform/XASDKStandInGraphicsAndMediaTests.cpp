@@ -470,6 +470,30 @@ void TDCentre(CALayer *container, CALayer *child) {
     [scroller scrollToPoint:CGPointZero];
 }
 )"},
+        // A layer tree cloned property by property, and a text layer that draws flipped on the Mac (SVGKit's layer
+        // clones and text layers).
+        {"LayersClonedWithTheirDepthAnchorAndFlippedContents", onIOS(), R"(
+#import <UIKit/UIKit.h>
+#import <QuartzCore/QuartzCore.h>
+
+@interface TDTextLayer : CATextLayer
+@end
+
+@implementation TDTextLayer
+- (BOOL)contentsAreFlipped {
+    return !super.contentsAreFlipped;
+}
+@end
+
+CALayer *TDClone(CALayer *layer) {
+    CALayer *clone = [CALayer layer];
+    clone.anchorPoint = layer.anchorPoint;
+    clone.anchorPointZ = layer.anchorPointZ;
+    clone.zPosition = layer.zPosition;
+    if ([layer contentsAreFlipped]) clone.geometryFlipped = YES;
+    return clone;
+}
+)"},
         {"CoreImageDetectorsFeaturesAndFiltersThroughUIKit", onIOS(), R"(
 #import <UIKit/UIKit.h>
 

@@ -805,6 +805,31 @@ NSString *TDTraitName(UIAccessibilityTraits traits) {
     return names[@(traits)] ?: @"None";
 }
 )"},
+        // The application object of a single-target watch app: whether it is in the foreground, and the notifications
+        // of its life cycle (Bugsnag's run context on watchOS).
+        {"WatchApplicationStateAndLifeCycleNotifications", on("WatchOS", "arm64_32-apple-watchos7.0"), R"(
+#import <WatchKit/WatchKit.h>
+
+@interface TDWatchDelegate : NSObject <WKApplicationDelegate>
+@end
+
+@implementation TDWatchDelegate
+- (void)applicationDidBecomeActive {
+    WKApplication *application = [WKApplication sharedApplication];
+    if (application.applicationState == WKApplicationStateActive && !application.isApplicationRunningInDock) {
+        [application registerForRemoteNotifications];
+    }
+}
+- (void)observe {
+    NSNotificationCenter *center = NSNotificationCenter.defaultCenter;
+    for (NSNotificationName name in @[ WKApplicationDidBecomeActiveNotification, WKApplicationWillResignActiveNotification,
+                                       WKApplicationWillEnterForegroundNotification,
+                                       WKApplicationDidEnterBackgroundNotification ]) {
+        [center addObserver:self selector:@selector(applicationDidBecomeActive) name:name object:nil];
+    }
+}
+@end
+)"},
         {"WatchComplicationsAndBackgroundRefreshTasks", on("WatchOS", "arm64_32-apple-watchos7.0"), R"(
 #import <ClockKit/ClockKit.h>
 #import <WatchKit/WatchKit.h>

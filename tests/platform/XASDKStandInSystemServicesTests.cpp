@@ -669,6 +669,90 @@ const char *TDProcessorFamily(void) {
     default: return "other";
     }
 }
+
+// The name of an image's architecture, its pointer-authentication flag taken off first (Countly's device info).
+const char *TDArchitectureName(cpu_type_t type, cpu_subtype_t subtype) {
+    cpu_subtype_t base = subtype & ~CPU_SUBTYPE_PTRAUTH_ABI;
+    if (type == CPU_TYPE_ARM64 && base == CPU_SUBTYPE_ARM64E)
+        return CPU_SUBTYPE_ARM64_PTR_AUTH_VERSION(subtype) > 0 ? "arm64e, versioned ABI" : "arm64e";
+    return type == CPU_TYPE_ARM64 ? "arm64" : "other";
+}
+)"},
+        // How much memory an app has left before the system ends it, and a signal ignored the System V way (the
+        // memory and crash fixtures of Bugsnag's test apps).
+        {"MemoryLeftBeforeTheLimitAndSignalsIgnored", on("iPhoneOS", "arm64-apple-ios13.0", "c"), R"(
+#include <mach/mach.h>
+#include <signal.h>
+#include <stdint.h>
+
+uint64_t TDMemoryLeft(void) {
+    task_vm_info_data_t info;
+    mach_msg_type_number_t count = TASK_VM_INFO_COUNT;
+    if (task_info(mach_task_self(), TASK_VM_INFO, (task_info_t)&info, &count) != KERN_SUCCESS) return 0;
+    return info.limit_bytes_remaining ? info.limit_bytes_remaining : (uint64_t)info.phys_footprint;
+}
+
+void TDIgnoreBrokenPipes(void) { sigignore(SIGPIPE); }
+)"},
+        // The queues of the BSD headers, as a crash reporter mirrors the C library's thread structure (Bugsnag's
+        // KSCrash) and as a daemon keeps its pending jobs and its clients.
+        {"BSDListsAndQueuesOfMacros", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <stddef.h>
+#include <sys/queue.h>
+
+struct TDThread {
+    int number;
+    TAILQ_ENTRY(TDThread) threads;
+};
+TAILQ_HEAD(TDThreadList, TDThread);
+
+struct TDJob {
+    int identifier;
+    STAILQ_ENTRY(TDJob) pending;
+};
+STAILQ_HEAD(TDJobQueue, TDJob);
+
+struct TDClient {
+    int socket;
+    LIST_ENTRY(TDClient) clients;
+    SLIST_ENTRY(TDClient) idle;
+};
+LIST_HEAD(TDClientList, TDClient);
+SLIST_HEAD(TDIdleList, TDClient);
+
+static struct TDThreadList allThreads = TAILQ_HEAD_INITIALIZER(allThreads);
+
+int TDLastThreadNumber(struct TDThread *thread) {
+    TAILQ_INSERT_TAIL(&allThreads, thread, threads);
+    struct TDThread *last = TAILQ_LAST(&allThreads, TDThreadList);
+    struct TDThread *each, *next;
+    TAILQ_FOREACH_SAFE(each, &allThreads, threads, next) {
+        if (each != last) TAILQ_REMOVE(&allThreads, each, threads);
+    }
+    return TAILQ_EMPTY(&allThreads) ? -1 : TAILQ_FIRST(&allThreads)->number;
+}
+
+int TDRunPending(struct TDJobQueue *queue, struct TDJob *job) {
+    STAILQ_INSERT_TAIL(queue, job, pending);
+    int count = 0;
+    while (!STAILQ_EMPTY(queue)) {
+        STAILQ_REMOVE_HEAD(queue, pending);
+        count++;
+    }
+    return count;
+}
+
+void TDConnect(struct TDClientList *clients, struct TDIdleList *idle, struct TDClient *client) {
+    LIST_INIT(clients);
+    SLIST_INIT(idle);
+    LIST_INSERT_HEAD(clients, client, clients);
+    SLIST_INSERT_HEAD(idle, client, idle);
+    struct TDClient *each;
+    LIST_FOREACH(each, clients, clients) {
+        if (each->socket < 0) LIST_REMOVE(each, clients);
+    }
+    SLIST_REMOVE(idle, client, TDClient, idle);
+}
 )"},
         // A scripting language's bridge to Objective-C: a method called through a call interface built from its
         // signature at run time, and a closure that turns calls of an added method into calls of the language.

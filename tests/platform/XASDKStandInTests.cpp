@@ -367,6 +367,26 @@ const char *const kUITestSnippet = R"(
 
 const std::vector<SnippetCase> &snippetCases() {
     static const std::vector<SnippetCase> cases = {
+        // A file kept readable while the device is locked, and a URL's query taken out by its range (Bugsnag's file
+        // protection and its network breadcrumbs).
+        {"URLFileProtectionClassesAndComponentRanges", iOSDevice(), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDKeepReadableWhileLocked(NSURL *url) {
+    NSURLFileProtectionType protection = nil;
+    [url getResourceValue:&protection forKey:NSURLFileProtectionKey error:nil];
+    if (protection == NSURLFileProtectionNone || protection == NSURLFileProtectionCompleteUntilFirstUserAuthentication)
+        return YES;
+    if (protection != NSURLFileProtectionComplete) return YES;
+    return [url setResourceValue:NSURLFileProtectionCompleteUnlessOpen forKey:NSURLFileProtectionKey error:NULL];
+}
+
+NSString *TDWithoutQuery(NSURLComponents *components) {
+    NSRange query = components.rangeOfQuery;
+    if (query.location == NSNotFound || components.rangeOfHost.length == 0) return components.string;
+    return [components.string substringToIndex:query.location - 1];
+}
+)"},
         {"FoundationWithARC", iOSDevice(), R"(
 #import <Foundation/Foundation.h>
 
@@ -787,6 +807,27 @@ void TDSlide(XCUIElement *element, CGFloat position) {
         XCTFail(@"count was %ld", (long)count);
     }
     [self measureBlock:^{ (void)[name uppercaseString]; }];
+}
+@end
+)"},
+        // Assertions as operands of the conditional operator, chosen by what a case expects, as in Xcode's XCTest
+        // (Bugsnag's API client tests).
+        {"XCTestAssertionsChosenByTheConditionalOperator", iOSDevice(true, false, "objective-c"), R"(
+#import <XCTest/XCTest.h>
+
+@interface TDDeliveryTests : XCTestCase
+@end
+
+@implementation TDDeliveryTests
+- (void)testErrorsAsExpected {
+    void (^check)(NSError *, BOOL) = ^(NSError *error, BOOL expectError) {
+        expectError ? XCTAssertNotNil(error) : XCTAssertNil(error);
+        expectError ? XCTAssertThrows([NSException raise:NSGenericException format:@"failed"])
+                    : XCTAssertNoThrow([error description]);
+        expectError ? XCTAssertTrue(error.code != 0) : XCTAssertEqual(error.code, 0);
+    };
+    check(nil, NO);
+    check([NSError errorWithDomain:NSCocoaErrorDomain code:4 userInfo:nil], YES);
 }
 @end
 )"},

@@ -176,6 +176,12 @@ int pthread_kill(pthread_t thread, int signal_number);
 int pthread_sigmask(int how, const sigset_t *__restrict set, sigset_t *__restrict old_set);
 int sigwait(const sigset_t *__restrict set, int *__restrict signal_number);
 void psignal(unsigned int signal_number, const char *message);
+/* The System V forms of signal disposition and masking. */
+int sighold(int signal_number);
+int sigignore(int signal_number);
+int sigpause(int signal_number);
+int sigrelse(int signal_number);
+void (*sigset(int signal_number, void (*handler)(int)))(int);
 extern const char *const sys_signame[NSIG];
 extern const char *const sys_siglist[NSIG];
 

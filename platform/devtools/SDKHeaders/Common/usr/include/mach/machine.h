@@ -67,6 +67,10 @@ typedef integer_t cpu_threadtype_t;
 #define CPU_SUBTYPE_ARM64_ALL ((cpu_subtype_t)0)
 #define CPU_SUBTYPE_ARM64_V8 ((cpu_subtype_t)1)
 #define CPU_SUBTYPE_ARM64E ((cpu_subtype_t)2)
+/* The pointer-authentication ABI flag of an arm64e slice, and the version of that ABI it carries. */
+#define CPU_SUBTYPE_PTRAUTH_ABI 0x80000000
+#define CPU_SUBTYPE_ARM64_PTR_AUTH_MASK 0x0f000000
+#define CPU_SUBTYPE_ARM64_PTR_AUTH_VERSION(x) (((x) & CPU_SUBTYPE_ARM64_PTR_AUTH_MASK) >> 24)
 #define CPU_SUBTYPE_ARM64_32_ALL ((cpu_subtype_t)0)
 
 /* The processor families that the sysctl hw.cpufamily answers. */

@@ -63,6 +63,13 @@ FOUNDATION_EXPORT NSURLResourceKey const NSURLIsVolumeKey API_AVAILABLE(macos(10
 FOUNDATION_EXPORT NSURLResourceKey const NSURLVolumeURLKey API_AVAILABLE(macos(10.6), ios(4.0));
 FOUNDATION_EXPORT NSURLResourceKey const NSURLTagNamesKey API_AVAILABLE(macos(10.9)) API_UNAVAILABLE(ios);
 FOUNDATION_EXPORT NSURLResourceKey const NSURLFileProtectionKey API_AVAILABLE(macos(11.0), ios(9.0));
+/* The protection classes a file's NSURLFileProtectionKey value names. */
+typedef NSString *NSURLFileProtectionType NS_TYPED_ENUM;
+FOUNDATION_EXPORT NSURLFileProtectionType const NSURLFileProtectionNone API_AVAILABLE(macos(11.0), ios(9.0));
+FOUNDATION_EXPORT NSURLFileProtectionType const NSURLFileProtectionComplete API_AVAILABLE(macos(11.0), ios(9.0));
+FOUNDATION_EXPORT NSURLFileProtectionType const NSURLFileProtectionCompleteUnlessOpen API_AVAILABLE(macos(11.0), ios(9.0));
+FOUNDATION_EXPORT NSURLFileProtectionType const NSURLFileProtectionCompleteUntilFirstUserAuthentication
+    API_AVAILABLE(macos(11.0), ios(9.0));
 FOUNDATION_EXPORT NSURLResourceKey const NSURLVolumeLocalizedFormatDescriptionKey API_AVAILABLE(macos(10.6), ios(4.0));
 FOUNDATION_EXPORT NSURLResourceKey const NSURLVolumeTotalCapacityKey API_AVAILABLE(macos(10.6), ios(4.0));
 FOUNDATION_EXPORT NSURLResourceKey const NSURLVolumeAvailableCapacityKey API_AVAILABLE(macos(10.6), ios(4.0));
@@ -307,6 +314,15 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 @property (nullable, copy) NSString *percentEncodedPath;
 @property (nullable, copy) NSString *percentEncodedQuery;
 @property (nullable, copy) NSArray<NSURLQueryItem *> *queryItems API_AVAILABLE(macos(10.10), ios(8.0));
+/* Where each part lies in the string; a part that is absent has the location NSNotFound. */
+@property (readonly) NSRange rangeOfScheme API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfUser API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfPassword API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfHost API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfPort API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfPath API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfQuery API_AVAILABLE(macos(10.11), ios(9.0));
+@property (readonly) NSRange rangeOfFragment API_AVAILABLE(macos(10.11), ios(9.0));
 @end
 
 NS_ASSUME_NONNULL_END

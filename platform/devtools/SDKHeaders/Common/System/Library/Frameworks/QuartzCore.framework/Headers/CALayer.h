@@ -57,6 +57,7 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 @property CGPoint position;
 @property CGFloat zPosition;
 @property CGPoint anchorPoint;
+@property CGFloat anchorPointZ;
 @property CATransform3D transform;
 - (CGAffineTransform)affineTransform;
 - (void)setAffineTransform:(CGAffineTransform)m;
@@ -64,6 +65,7 @@ API_AVAILABLE(macos(10.5), ios(2.0))
 @property (getter=isHidden) BOOL hidden;
 @property (getter=isDoubleSided) BOOL doubleSided;
 @property (getter=isGeometryFlipped) BOOL geometryFlipped;
+- (BOOL)contentsAreFlipped;
 
 @property (nullable, readonly) CALayer *superlayer;
 - (void)removeFromSuperlayer;

@@ -35,9 +35,10 @@ NS_ASSUME_NONNULL_END
 #define _XCTRegisterUnexpectedFailure(test, condition)                                                              \
     _XCTFailureHandler(test, NO, __FILE__, __LINE__, condition, @"")
 
-/* Runs the statements of an assertion; an exception thrown by them is an unexpected failure. */
+/* Runs the statements of an assertion; an exception thrown by them is an unexpected failure. Each assertion is a
+   statement expression, so that it can stand as an operand of the conditional operator. */
 #define _XCTEvaluateAssertion(test, assertion, expressions, ...)                                                    \
-    do {                                                                                                             \
+    ({                                                                                                               \
         @try {                                                                                                       \
             __VA_ARGS__                                                                                              \
         } @catch (NSException * _xct_exception) {                                                                    \
@@ -46,7 +47,7 @@ NS_ASSUME_NONNULL_END
         } @catch (...) {                                                                                             \
             _XCTRegisterUnexpectedFailure(test, _XCTDescribeFailure(assertion, expressions, nil));                  \
         }                                                                                                            \
-    } while (0)
+    })
 
 #define _XCTBox(boxed) [NSValue value:(const void *)&(boxed) withObjCType:@encode(__typeof__(boxed))]
 
@@ -189,7 +190,7 @@ NS_ASSUME_NONNULL_END
 
 /* Exceptions: whether evaluating the expression throws (one of a class, of a name). */
 #define _XCTPrimitiveAssertThrows(test, expression, expressionStr, ...)                                             \
-    do {                                                                                                             \
+    ({                                                                                                               \
         BOOL _xct_caught = NO;                                                                                       \
         @try {                                                                                                       \
             (void)(expression);                                                                                      \
@@ -199,10 +200,10 @@ NS_ASSUME_NONNULL_END
         if (!_xct_caught) {                                                                                          \
             _XCTRegisterFailure(test, _XCTDescribeFailure(@"XCTAssertThrows", expressionStr, nil), __VA_ARGS__);     \
         }                                                                                                            \
-    } while (0)
+    })
 
 #define _XCTPrimitiveAssertThrowsSpecific(test, expression, expressionStr, exception_class, ...)                    \
-    do {                                                                                                             \
+    ({                                                                                                               \
         BOOL _xct_caught = NO;                                                                                       \
         @try {                                                                                                       \
             (void)(expression);                                                                                      \
@@ -215,10 +216,10 @@ NS_ASSUME_NONNULL_END
             _XCTRegisterFailure(test, _XCTDescribeFailure(@"XCTAssertThrowsSpecific", expressionStr, nil),           \
                                 __VA_ARGS__);                                                                        \
         }                                                                                                            \
-    } while (0)
+    })
 
 #define _XCTPrimitiveAssertThrowsSpecificNamed(test, expression, expressionStr, exception_class, exception_name, ...)    \
-    do {                                                                                                             \
+    ({                                                                                                               \
         BOOL _xct_caught = NO;                                                                                       \
         @try {                                                                                                       \
             (void)(expression);                                                                                      \
@@ -230,19 +231,19 @@ NS_ASSUME_NONNULL_END
             _XCTRegisterFailure(test, _XCTDescribeFailure(@"XCTAssertThrowsSpecificNamed", expressionStr, nil),      \
                                 __VA_ARGS__);                                                                        \
         }                                                                                                            \
-    } while (0)
+    })
 
 #define _XCTPrimitiveAssertNoThrow(test, expression, expressionStr, ...)                                            \
-    do {                                                                                                             \
+    ({                                                                                                               \
         @try {                                                                                                       \
             (void)(expression);                                                                                      \
         } @catch (...) {                                                                                             \
             _XCTRegisterFailure(test, _XCTDescribeFailure(@"XCTAssertNoThrow", expressionStr, nil), __VA_ARGS__);    \
         }                                                                                                            \
-    } while (0)
+    })
 
 #define _XCTPrimitiveAssertNoThrowSpecific(test, expression, expressionStr, exception_class, ...)                   \
-    do {                                                                                                             \
+    ({                                                                                                               \
         @try {                                                                                                       \
             (void)(expression);                                                                                      \
         } @catch (exception_class * _xct_exception) {                                                               \
@@ -251,10 +252,10 @@ NS_ASSUME_NONNULL_END
                                 __VA_ARGS__);                                                                        \
         } @catch (...) {                                                                                             \
         }                                                                                                            \
-    } while (0)
+    })
 
 #define _XCTPrimitiveAssertNoThrowSpecificNamed(test, expression, expressionStr, exception_class, exception_name, ...)   \
-    do {                                                                                                             \
+    ({                                                                                                               \
         @try {                                                                                                       \
             (void)(expression);                                                                                      \
         } @catch (exception_class * _xct_exception) {                                                               \
@@ -264,4 +265,4 @@ NS_ASSUME_NONNULL_END
             }                                                                                                        \
         } @catch (...) {                                                                                             \
         }                                                                                                            \
-    } while (0)
+    })

@@ -11,4 +11,5 @@
 #import <WatchKit/WKInterfaceButton.h>
 #import <WatchKit/WKInterfaceGroup.h>
 #import <WatchKit/WKExtension.h>
+#import <WatchKit/WKApplication.h>
 #import <WatchKit/WKRefreshBackgroundTask.h>
