@@ -21,8 +21,9 @@
 // parsed into an audio queue; a package manager's toolbar over the sidebar and its badge controls sized; an IRC
 // client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
 // forward-compatible notifications and CMYK printing; a window manager's OCUnit test cases; a softphone's Contacts
-// action plug-ins and the address book as a module. Each case is a snippet written as such applications write it;
-// it must parse without errors or warnings, the SDK's own headers included.
+// action plug-ins and the address book as a module; a Git client's generic password attributes. Each case is a
+// snippet written as such applications write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2303,6 +2304,36 @@ NSInteger TDShowAs(ABPerson *person) {
     NSInteger flags = [[person valueForProperty:kABPersonFlags] integerValue];
     BOOL firstNameFirst = (flags & kABNameOrderingMask) == kABFirstNameFirst;
     return firstNameFirst ? (flags & kABShowAsMask) : kABShowAsPerson;
+}
+)"},
+        // A Git client's password prompt of the Lion era: the attributes of a generic password looked up by its
+        // record type, read with the item's data and freed again.
+        {"GenericPasswordAttributesOfAGitClient", onMac("x86_64-apple-macosx10.7"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Security/Security.h>
+
+NSString *TDAccountOfItem(SecKeychainItemRef item) {
+    SecKeychainAttributeInfo *attrInfo = NULL;
+    OSStatus status = SecKeychainAttributeInfoForItemID(NULL, CSSM_DL_DB_RECORD_GENERIC_PASSWORD, &attrInfo);
+    if (status != errSecSuccess) return nil;
+    SecKeychainAttributeList *attributes = NULL;
+    UInt32 length = 0;
+    void *data = NULL;
+    NSString *account = nil;
+    status = SecKeychainItemCopyAttributesAndData(item, attrInfo, NULL, &attributes, &length, &data);
+    if (status == errSecSuccess && attributes) {
+        for (UInt32 i = 0; i < attributes->count; i++) {
+            if (attributes->attr[i].tag == kSecAccountItemAttr) {
+                account = [[NSString alloc] initWithBytes:attributes->attr[i].data
+                                                   length:attributes->attr[i].length
+                                                 encoding:NSUTF8StringEncoding];
+            }
+        }
+        SecKeychainItemFreeAttributesAndData(attributes, data);
+    }
+    SecKeychainFreeAttributeInfo(attrInfo);
+    BOOL internet = CSSM_DL_DB_RECORD_INTERNET_PASSWORD == CSSM_DB_RECORDTYPE_APP_DEFINED_START + 1;
+    return internet ? account : nil;
 }
 )"},
         {"AddressBookImportedAsAModule", {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, true, {}}, R"(
