@@ -21,9 +21,9 @@
 // parsed into an audio queue; a package manager's toolbar over the sidebar and its badge controls sized; an IRC
 // client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
 // forward-compatible notifications and CMYK printing; a window manager's OCUnit test cases; a softphone's Contacts
-// action plug-ins and the address book as a module; a Git client's generic password attributes. Each case is a
-// snippet written as such applications write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// action plug-ins and the address book as a module; a Git client's generic password attributes; a fan controller's
+// kernel interfaces. Each case is a snippet written as such applications write it; it must parse without errors or
+// warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2334,6 +2334,30 @@ NSString *TDAccountOfItem(SecKeychainItemRef item) {
     SecKeychainFreeAttributeInfo(attrInfo);
     BOOL internet = CSSM_DL_DB_RECORD_INTERNET_PASSWORD == CSSM_DB_RECORDTYPE_APP_DEFINED_START + 1;
     return internet ? account : nil;
+}
+)"},
+        // A fan controller's sensor reader in C: the kernel's interfaces in one header beside the task's own port,
+        // and the power management's sleep notifications.
+        {"KernelInterfacesOfAFanController", onMac("x86_64-apple-macosx10.7", false), R"(
+#include <mach/mach_interface.h>
+#include <mach/mach_init.h>
+#include <IOKit/pwr_mgt/IOPMLib.h>
+
+kern_return_t TDResidentSize(mach_vm_size_t *size) {
+    struct task_basic_info info;
+    mach_msg_type_number_t count = TASK_BASIC_INFO_COUNT;
+    kern_return_t result = task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)&info, &count);
+    if (result == KERN_SUCCESS) *size = info.resident_size;
+    thread_act_array_t threads = NULL;
+    mach_msg_type_number_t threadCount = 0;
+    if (task_threads(mach_task_self(), &threads, &threadCount) == KERN_SUCCESS) {
+        vm_deallocate(mach_task_self(), (vm_address_t)threads, threadCount * sizeof(thread_act_t));
+    }
+    semaphore_t semaphore;
+    if (semaphore_create(mach_task_self(), &semaphore, SYNC_POLICY_FIFO, 0) == KERN_SUCCESS) {
+        semaphore_destroy(mach_task_self(), semaphore);
+    }
+    return result;
 }
 )"},
         {"AddressBookImportedAsAModule", {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, true, {}}, R"(
