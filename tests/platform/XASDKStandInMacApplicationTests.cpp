@@ -21,9 +21,9 @@
 // parsed into an audio queue; a package manager's toolbar over the sidebar and its badge controls sized; an IRC
 // client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
 // forward-compatible notifications and CMYK printing; a window manager's OCUnit test cases; a softphone's Contacts
-// action plug-ins and the address book as a module; a Git client's generic password attributes; a fan controller's
-// kernel interfaces. Each case is a snippet written as such applications write it; it must parse without errors or
-// warnings, the SDK's own headers included.
+// action plug-ins and the address book as a module; a Git client's generic password attributes, drag images and
+// rich text; a fan controller's kernel interfaces. Each case is a snippet written as such applications write it; it
+// must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2358,6 +2358,31 @@ kern_return_t TDResidentSize(mach_vm_size_t *size) {
         semaphore_destroy(mach_task_self(), semaphore);
     }
     return result;
+}
+)"},
+        // The same Git client's history list: a custom drag image made from the table's own, and rich text read
+        // into its text storage with the form of the Tiger era.
+        {"DragImagesAndRichTextOfAGitClient", onMac("x86_64-apple-macosx10.7"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDHistoryOutlineView : NSOutlineView
+@end
+
+@implementation TDHistoryOutlineView
+- (NSImage *)dragImageForRowsWithIndexes:(NSIndexSet *)dragRows
+                            tableColumns:(NSArray *)tableColumns
+                                   event:(NSEvent *)dragEvent
+                                  offset:(NSPointPointer)dragImageOffset {
+    NSImage *image = [super dragImageForRowsWithIndexes:dragRows tableColumns:tableColumns event:dragEvent
+                                                 offset:dragImageOffset];
+    dragImageOffset->x += 4;
+    return image;
+}
+@end
+
+BOOL TDLoadCredits(NSTextView *textView, NSData *rtf) {
+    NSDictionary *attributes = nil;
+    return [textView.textStorage readFromData:rtf options:@{} documentAttributes:&attributes];
 }
 )"},
         {"AddressBookImportedAsAModule", {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, true, {}}, R"(
