@@ -20,8 +20,10 @@
 // Core Animation header, push buttons and screenshots attached to its UI tests; a radio player's audio file stream
 // parsed into an audio queue; a package manager's toolbar over the sidebar and its badge controls sized; an IRC
 // client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
-// forward-compatible notifications and CMYK printing. Each case is a snippet written as such applications write it;
-// it must parse without errors or warnings, the SDK's own headers included.
+// forward-compatible notifications and CMYK printing; a window manager's OCUnit test cases; a softphone's Contacts
+// action plug-ins and the address book as a module; a Git client's generic password attributes, drag images and
+// rich text; a fan controller's kernel interfaces. Each case is a snippet written as such applications write it; it
+// must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2215,6 +2217,194 @@ CGColorRef TDCopyPrintColor(NSPrintInfo *printInfo, NSString **paperName) {
     NSColor *color = [NSColor colorWithDeviceCyan:1 magenta:0 yellow:0 black:0 alpha:1];
     return CGColorCreateGenericCMYK(color.cyanComponent, color.magentaComponent, color.yellowComponent,
                                     color.blackComponent, color.alphaComponent);
+}
+)"},
+        // A window manager's unit tests of the OCUnit era: SenTestCase subclasses and the STAssert macros, scalars
+        // and structures compared by their @encode type, objects by -isEqual:, exceptions expected or not.
+        {"OCUnitTestCasesOfAWindowManager", onMac("x86_64-apple-macosx10.6", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <SenTestingKit/SenTestingKit.h>
+
+@interface TDTestExpressionPoint : SenTestCase {
+  @private
+    NSMutableArray *tokens;
+}
+@end
+
+@implementation TDTestExpressionPoint
+- (void)setUp {
+    [super setUp];
+    tokens = [[NSMutableArray alloc] initWithObjects:@"screenOriginX", @"+", @"10", nil];
+}
+- (void)tearDown {
+    [tokens release];
+    [super tearDown];
+}
+- (void)testPoints {
+    NSPoint p = NSMakePoint(15, 50);
+    float x = 15;
+    STAssertEquals((float)p.x, x, @"x should be %f", x);
+    STAssertEquals(p, NSMakePoint(15, 50), @"points compare by value");
+    STAssertEqualsWithAccuracy(p.y, 50.0, 0.001, @"y should be 50");
+    STAssertTrue(NSEqualPoints(p, NSMakePoint(15, 50)), @"equal points");
+    STAssertFalse([tokens count] == 0, @"tokens were set up");
+    STAssertNotNil(tokens, nil);
+    STAssertNil([tokens firstObjectCommonWithArray:@[]], @"nothing in common");
+    STAssertEqualObjects([tokens objectAtIndex:1], @"+", @"the operator");
+    STAssertThrows([tokens objectAtIndex:10], @"out of range");
+    STAssertThrowsSpecificNamed([tokens objectAtIndex:10], NSException, NSRangeException, @"a range error");
+    STAssertNoThrow([tokens lastObject], @"in range");
+    STAssertTrueNoThrow([tokens containsObject:@"10"], @"contains");
+    if ([tokens count] > 3) STFail(@"too many tokens: %lu", (unsigned long)[tokens count]);
+}
++ (NSArray *)td_testNames {
+    NSMutableArray *names = [NSMutableArray array];
+    for (NSInvocation *invocation in [self testInvocations]) [names addObject:NSStringFromSelector([invocation selector])];
+    SenTestSuite *suite = [SenTestSuite testSuiteForTestCaseClass:self];
+    SenTestRun *run = [suite run];
+    return [run hasSucceeded] && [run totalFailureCount] == 0 ? names : nil;
+}
+@end
+)"},
+        // A softphone's Contacts action plug-ins, which import the address book alone and still reach AppKit's
+        // workspace through it: the action informal protocol, the localized labels of the C interface, and the
+        // framework imported as a module by the application.
+        {"AddressBookActionPlugInOfASoftphone", onMac("x86_64-apple-macosx10.9"), R"(
+#import <AddressBook/AddressBook.h>
+
+@interface TDAddressBookPhonePlugIn : NSObject
+@property (nonatomic, copy) NSString *lastPhoneNumber;
+@end
+
+@implementation TDAddressBookPhonePlugIn
+- (NSString *)actionProperty { return kABPhoneProperty; }
+- (NSString *)titleForPerson:(ABPerson *)person identifier:(NSString *)identifier { return @"Dial"; }
+- (BOOL)shouldEnableActionForPerson:(ABPerson *)person identifier:(NSString *)identifier { return YES; }
+- (void)performActionForPerson:(ABPerson *)person identifier:(NSString *)identifier {
+    NSArray *running = [[NSWorkspace sharedWorkspace] runningApplications];
+    NSPredicate *predicate = [NSPredicate predicateWithFormat:@"bundleIdentifier == 'com.example.phone'"];
+    if ([[running filteredArrayUsingPredicate:predicate] count] == 0) {
+        [[NSWorkspace sharedWorkspace] launchApplication:@"Phone"];
+    }
+    ABMultiValue *phones = [person valueForProperty:[self actionProperty]];
+    self.lastPhoneNumber = [phones valueForIdentifier:identifier];
+}
+- (void)workspaceDidLaunchApplication:(NSNotification *)notification {
+    NSRunningApplication *application = notification.userInfo[NSWorkspaceApplicationKey];
+    (void)application.bundleIdentifier;
+}
+@end
+
+NSString *TDLocalizedLabel(NSString *label) {
+    if ([label isEqualToString:kABPhoneWorkFAXLabel]) return @"work fax";
+    return (__bridge_transfer NSString *)ABCopyLocalizedPropertyOrLabel((__bridge CFStringRef)label);
+}
+
+NSInteger TDShowAs(ABPerson *person) {
+    NSInteger flags = [[person valueForProperty:kABPersonFlags] integerValue];
+    BOOL firstNameFirst = (flags & kABNameOrderingMask) == kABFirstNameFirst;
+    return firstNameFirst ? (flags & kABShowAsMask) : kABShowAsPerson;
+}
+)"},
+        // A Git client's password prompt of the Lion era: the attributes of a generic password looked up by its
+        // record type, read with the item's data and freed again.
+        {"GenericPasswordAttributesOfAGitClient", onMac("x86_64-apple-macosx10.7"), R"(
+#import <Cocoa/Cocoa.h>
+#import <Security/Security.h>
+
+NSString *TDAccountOfItem(SecKeychainItemRef item) {
+    SecKeychainAttributeInfo *attrInfo = NULL;
+    OSStatus status = SecKeychainAttributeInfoForItemID(NULL, CSSM_DL_DB_RECORD_GENERIC_PASSWORD, &attrInfo);
+    if (status != errSecSuccess) return nil;
+    SecKeychainAttributeList *attributes = NULL;
+    UInt32 length = 0;
+    void *data = NULL;
+    NSString *account = nil;
+    status = SecKeychainItemCopyAttributesAndData(item, attrInfo, NULL, &attributes, &length, &data);
+    if (status == errSecSuccess && attributes) {
+        for (UInt32 i = 0; i < attributes->count; i++) {
+            if (attributes->attr[i].tag == kSecAccountItemAttr) {
+                account = [[NSString alloc] initWithBytes:attributes->attr[i].data
+                                                   length:attributes->attr[i].length
+                                                 encoding:NSUTF8StringEncoding];
+            }
+        }
+        SecKeychainItemFreeAttributesAndData(attributes, data);
+    }
+    SecKeychainFreeAttributeInfo(attrInfo);
+    BOOL internet = CSSM_DL_DB_RECORD_INTERNET_PASSWORD == CSSM_DB_RECORDTYPE_APP_DEFINED_START + 1;
+    return internet ? account : nil;
+}
+)"},
+        // A fan controller's sensor reader in C: the kernel's interfaces in one header beside the task's own port,
+        // and the power management's sleep notifications.
+        {"KernelInterfacesOfAFanController", onMac("x86_64-apple-macosx10.7", false), R"(
+#include <mach/mach_interface.h>
+#include <mach/mach_init.h>
+#include <IOKit/pwr_mgt/IOPMLib.h>
+
+kern_return_t TDResidentSize(mach_vm_size_t *size) {
+    struct task_basic_info info;
+    mach_msg_type_number_t count = TASK_BASIC_INFO_COUNT;
+    kern_return_t result = task_info(mach_task_self(), TASK_BASIC_INFO, (task_info_t)&info, &count);
+    if (result == KERN_SUCCESS) *size = info.resident_size;
+    thread_act_array_t threads = NULL;
+    mach_msg_type_number_t threadCount = 0;
+    if (task_threads(mach_task_self(), &threads, &threadCount) == KERN_SUCCESS) {
+        vm_deallocate(mach_task_self(), (vm_address_t)threads, threadCount * sizeof(thread_act_t));
+    }
+    semaphore_t semaphore;
+    if (semaphore_create(mach_task_self(), &semaphore, SYNC_POLICY_FIFO, 0) == KERN_SUCCESS) {
+        semaphore_destroy(mach_task_self(), semaphore);
+    }
+    return result;
+}
+)"},
+        // The same Git client's history list: a custom drag image made from the table's own, and rich text read
+        // into its text storage with the form of the Tiger era.
+        {"DragImagesAndRichTextOfAGitClient", onMac("x86_64-apple-macosx10.7"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDHistoryOutlineView : NSOutlineView
+@end
+
+@implementation TDHistoryOutlineView
+- (NSImage *)dragImageForRowsWithIndexes:(NSIndexSet *)dragRows
+                            tableColumns:(NSArray *)tableColumns
+                                   event:(NSEvent *)dragEvent
+                                  offset:(NSPointPointer)dragImageOffset {
+    NSImage *image = [super dragImageForRowsWithIndexes:dragRows tableColumns:tableColumns event:dragEvent
+                                                 offset:dragImageOffset];
+    dragImageOffset->x += 4;
+    return image;
+}
+@end
+
+BOOL TDLoadCredits(NSTextView *textView, NSData *rtf) {
+    NSDictionary *attributes = nil;
+    return [textView.textStorage readFromData:rtf options:@{} documentAttributes:&attributes];
+}
+)"},
+        {"AddressBookImportedAsAModule", {"MacOSX", "x86_64-apple-macosx10.9", "objective-c", true, true, {}}, R"(
+@import Foundation;
+@import AddressBook;
+
+@interface ABRecord (TDQuerying)
+@property (nonatomic, readonly, copy) NSString *td_company;
+@end
+
+@implementation ABRecord (TDQuerying)
+- (NSString *)td_company {
+    NSInteger flags = [[self valueForProperty:kABPersonFlags] integerValue];
+    return (flags & kABShowAsMask) == kABShowAsCompany ? [self valueForProperty:kABOrganizationProperty] : nil;
+}
+@end
+
+CFIndex TDCountPeople(void) {
+    CFArrayRef people = ABCopyArrayOfAllPeople(ABGetSharedAddressBook());
+    CFIndex count = people ? CFArrayGetCount(people) : 0;
+    if (people) CFRelease(people);
+    return count;
 }
 )"},
     };

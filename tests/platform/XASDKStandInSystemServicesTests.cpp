@@ -4157,6 +4157,37 @@ int TDConnectionsOfProcess(pid_t pid, TDConnection *connections, int capacity) {
     return count;
 }
 )TD"},
+        // A proxy switcher's privileged helper: every network service's proxies written by path into the
+        // preferences, then committed and applied; and its menu window kept in its place among the windows.
+        {"ProxiesOfEveryNetworkServiceSetByPreferencesPath", onMac(), R"TD(
+#import <Cocoa/Cocoa.h>
+#import <SystemConfiguration/SystemConfiguration.h>
+
+BOOL TDSetProxies(AuthorizationRef authorization, NSDictionary *proxies) {
+    SCPreferencesRef prefs = SCPreferencesCreateWithAuthorization(NULL, CFSTR("proxy"), NULL, authorization);
+    if (prefs == NULL) return NO;
+    NSDictionary *services = (__bridge NSDictionary *)SCPreferencesGetValue(prefs, kSCPrefNetworkServices);
+    NSString *current = (__bridge NSString *)SCPreferencesGetValue(prefs, kSCPrefCurrentSet);
+    for (NSString *key in services) {
+        NSString *path = [NSString stringWithFormat:@"/%@/%@/%@", kSCPrefNetworkServices, key, kSCEntNetProxies];
+        NSDictionary *old = (__bridge NSDictionary *)SCPreferencesPathGetValue(prefs, (__bridge CFStringRef)path);
+        if (![old isEqual:proxies]) {
+            SCPreferencesPathSetValue(prefs, (__bridge CFStringRef)path, (__bridge CFDictionaryRef)proxies);
+        }
+    }
+    CFStringRef link = current ? SCPreferencesPathGetLink(prefs, (__bridge CFStringRef)current) : NULL;
+    (void)link;
+    BOOL done = SCPreferencesCommitChanges(prefs) && SCPreferencesApplyChanges(prefs);
+    SCPreferencesSynchronize(prefs);
+    CFRelease(prefs);
+    return done;
+}
+
+void TDKeepBehind(NSWindow *window, NSWindow *front) {
+    window.orderedIndex = front.orderedIndex + 1;
+    [window setOrderedIndex:0];
+}
+)TD"},
     };
     return cases;
 }

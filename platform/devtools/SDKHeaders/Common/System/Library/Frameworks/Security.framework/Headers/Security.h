@@ -31,6 +31,7 @@
 #include <Security/cssmtype.h>
 #include <Security/cssmerr.h>
 #include <Security/cssmapi.h>
+#include <Security/cssmapple.h>
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>

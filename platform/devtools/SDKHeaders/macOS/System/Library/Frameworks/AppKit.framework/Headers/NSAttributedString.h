@@ -153,6 +153,14 @@ APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSFileTypeDocumen
               options:(NSDictionary<NSAttributedStringDocumentReadingOptionKey, id> *)opts
    documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict
                 error:(NSError **)error API_AVAILABLE(macos(10.5));
+- (BOOL)readFromURL:(NSURL *)url
+              options:(NSDictionary *)options
+   documentAttributes:(NSDictionary *_Nullable *_Nullable)dict
+    API_DEPRECATED("use -readFromURL:options:documentAttributes:error:", macos(10.4, 10.11));
+- (BOOL)readFromData:(NSData *)data
+              options:(NSDictionary *)options
+   documentAttributes:(NSDictionary *_Nullable *_Nullable)dict
+    API_DEPRECATED("use -readFromData:options:documentAttributes:error:", macos(10.4, 10.11));
 @end
 
 @interface NSMutableAttributedString (NSAttributedStringAttributeFixing)

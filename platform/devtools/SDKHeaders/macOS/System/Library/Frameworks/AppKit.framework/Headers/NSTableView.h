@@ -181,6 +181,10 @@ typedef NS_ENUM(NSInteger, NSTableRowActionEdge) {
 - (void)registerNib:(nullable NSNib *)nib forIdentifier:(NSUserInterfaceItemIdentifier)identifier API_AVAILABLE(macos(10.7));
 - (void)enumerateAvailableRowViewsUsingBlock:(void (^)(__kindof NSTableRowView *rowView, NSInteger row))handler API_AVAILABLE(macos(10.7));
 - (void)setDraggingSourceOperationMask:(NSDragOperation)mask forLocal:(BOOL)isLocal;
+- (NSImage *)dragImageForRowsWithIndexes:(NSIndexSet *)dragRows
+                             tableColumns:(NSArray<NSTableColumn *> *)tableColumns
+                                    event:(NSEvent *)dragEvent
+                                   offset:(NSPointPointer)dragImageOffset API_AVAILABLE(macos(10.4));
 - (void)setDropRow:(NSInteger)row dropOperation:(NSTableViewDropOperation)dropOperation;
 - (void)setIndicatorImage:(nullable NSImage *)image inTableColumn:(NSTableColumn *)tableColumn;
 - (nullable NSImage *)indicatorImageInTableColumn:(NSTableColumn *)tableColumn;

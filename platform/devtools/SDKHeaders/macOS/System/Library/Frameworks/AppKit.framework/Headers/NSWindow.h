@@ -339,7 +339,7 @@ typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
 @property NSSize contentResizeIncrements;
 @property NSSize minFullScreenContentSize API_AVAILABLE(macos(10.11));
 @property NSSize maxFullScreenContentSize API_AVAILABLE(macos(10.11));
-@property (readonly) NSInteger orderedIndex;
+@property NSInteger orderedIndex;
 @property (getter=isExcludedFromWindowsMenu) BOOL excludedFromWindowsMenu;
 @property BOOL displaysWhenScreenProfileChanges;
 @property BOOL canBecomeVisibleWithoutLogin API_AVAILABLE(macos(10.5));

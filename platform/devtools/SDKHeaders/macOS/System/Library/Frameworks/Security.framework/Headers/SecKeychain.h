@@ -133,6 +133,10 @@ OSStatus SecKeychainSetDefault(SecKeychainRef _Nullable keychain) SEC_KEYCHAIN_F
 OSStatus SecKeychainCopySearchList(CFArrayRef _Nullable *_Nonnull CF_RETURNS_RETAINED searchList)
     SEC_KEYCHAIN_FILE_DEPRECATED;
 OSStatus SecKeychainSetSearchList(CFArrayRef searchList) SEC_KEYCHAIN_FILE_DEPRECATED;
+OSStatus SecKeychainAttributeInfoForItemID(SecKeychainRef _Nullable keychain, UInt32 itemID,
+                                           SecKeychainAttributeInfo *_Nullable *_Nonnull info)
+    SEC_KEYCHAIN_FILE_DEPRECATED;
+OSStatus SecKeychainFreeAttributeInfo(SecKeychainAttributeInfo *info) SEC_KEYCHAIN_FILE_DEPRECATED;
 OSStatus SecKeychainCopyDomainDefault(SecPreferencesDomain domain,
                                       SecKeychainRef _Nullable *_Nonnull CF_RETURNS_RETAINED keychain)
     SEC_KEYCHAIN_FILE_DEPRECATED;

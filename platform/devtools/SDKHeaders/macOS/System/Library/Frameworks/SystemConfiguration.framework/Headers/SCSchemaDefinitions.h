@@ -10,6 +10,13 @@
 CF_ASSUME_NONNULL_BEGIN
 __BEGIN_DECLS
 
+/* The top-level keys of the network preferences: the current set, the network services, the sets and the system's
+   settings. */
+extern const CFStringRef kSCPrefCurrentSet API_AVAILABLE(macos(10.1));
+extern const CFStringRef kSCPrefNetworkServices API_AVAILABLE(macos(10.1));
+extern const CFStringRef kSCPrefSets API_AVAILABLE(macos(10.1));
+extern const CFStringRef kSCPrefSystem API_AVAILABLE(macos(10.1));
+
 /* Domains of the dynamic store and the components of its keys. */
 extern const CFStringRef kSCDynamicStoreDomainFile API_AVAILABLE(macos(10.1));
 extern const CFStringRef kSCDynamicStoreDomainPlugin API_AVAILABLE(macos(10.1));

@@ -1,0 +1,5 @@
+/* SenTestCaseRun.h: the run of one test case. */
+#import <SenTestingKit/SenTestRun.h>
+
+@interface SenTestCaseRun : SenTestRun
+@end
