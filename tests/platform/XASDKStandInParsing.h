@@ -79,10 +79,12 @@ struct ParseDiagnostic {
     std::string text;
 };
 
-// One translation unit: a file on disk, or the given contents under that file's name.
+// One translation unit: a file on disk, or the given contents under that file's name, parsed with libclang's
+// translation-unit options.
 class ParsedUnit {
 public:
-    ParsedUnit(const std::string &path, const ParseSettings &settings, const std::string *contents = nullptr)
+    ParsedUnit(const std::string &path, const ParseSettings &settings, const std::string *contents = nullptr,
+               unsigned options = CXTranslationUnit_None)
         : index_(clang_createIndex(0, 0)) {
         std::vector<std::string> arguments = compilerArguments(settings);
         std::vector<const char *> pointers;
@@ -92,7 +94,7 @@ public:
         CXUnsavedFile unsaved{path.c_str(), contents ? contents->c_str() : nullptr,
                               contents ? static_cast<unsigned long>(contents->size()) : 0};
         clang_parseTranslationUnit2(index_, path.c_str(), pointers.data(), static_cast<int>(pointers.size()),
-                                    contents ? &unsaved : nullptr, contents ? 1 : 0, CXTranslationUnit_None, &unit_);
+                                    contents ? &unsaved : nullptr, contents ? 1 : 0, options, &unit_);
         if (unit_) {
             collectDiagnostics();
         }

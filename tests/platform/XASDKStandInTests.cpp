@@ -123,8 +123,9 @@ TEST(SDKStandInLayoutTest, EachSDKHoldsTheSharedTreeAndItsPlatformFrameworks) {
             EXPECT_FALSE(std::filesystem::exists(sdkPath(layout.platform) + "/" + relative)) << relative;
         }
         // The compiler's own headers are used, never copies of them. (The SDK's limits.h holds only the system's
-        // limits on paths and names, which the compiler's limits.h includes.)
-        for (const char *builtin : {"stdint.h", "stddef.h", "stdarg.h", "stdbool.h", "float.h"}) {
+        // limits on paths and names, and its stdint.h the system's integer types; the compiler's headers of those
+        // names include them.)
+        for (const char *builtin : {"stddef.h", "stdarg.h", "stdbool.h", "float.h"}) {
             EXPECT_FALSE(std::filesystem::exists(sdkPath(layout.platform) + "/usr/include/" + builtin)) << builtin;
         }
     }
@@ -1226,6 +1227,86 @@ NSUInteger TDCountDistinct(NSArray<NSString *> *names) {
     EXPECT_FALSE(std::any_of(modules.begin(), modules.end(), [](const std::string &name) {
         return startsWith(name, "std");
     })) << "a module of the C++ standard library was built";
+}
+
+// ------------------------------------------------------------------------------------------------------------------
+// The system module is cheap to build upon. With the detailed preprocessing record, which the checker asks for, a
+// module keeps every conditional block the preprocessor skipped, and each module built on it copies those of all the
+// modules it loads, so a block skipped once more at the bottom is copied down the whole chain of frameworks. A system
+// header entered again skips its guarded body again; each SDK header is therefore entered once per module.
+
+TEST(SDKStandInModuleTest, TheSystemModuleEntersEachOfItsHeadersOnce) {
+    const std::vector<std::pair<std::string, ParseSettings>> cases = {
+        {"iOS", iOSDevice(true, false)},
+        {"macOS", macOS(true, false)},
+        {"macOS, Objective-C++", macOS(true, false, "objective-c++")},
+    };
+    for (const auto &[name, baseSettings] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder moduleCache;
+        ParseSettings settings = baseSettings;
+        // As the checker's arguments have it (see the standard library's test above).
+        settings.extraArguments = {"-fmodules", "-fcxx-modules", "-fmodules-cache-path=" + moduleCache.path(),
+                                   "-stdlib++-isystem", sdkPath(settings.platform) + "/usr/include/c++/v1",
+                                   "-Wno-system-headers"};
+        const std::string code = "@import Darwin;\n";
+        ParsedUnit unit(snippetPath(settings.language), settings, &code,
+                        CXTranslationUnit_DetailedPreprocessingRecord);
+        ASSERT_NE(unit.unit(), nullptr);
+        EXPECT_TRUE(unit.problems(moduleCache.path()).empty()) << ::testing::PrintToString(unit.problems());
+
+        std::map<std::string, int> timesSkipped; // "file:first-last line" of each block skipped in an SDK header
+        CXSourceRangeList *ranges = clang_getAllSkippedRanges(unit.unit());
+        for (unsigned index = 0; index < ranges->count; ++index) {
+            CXFile file = nullptr;
+            unsigned first = 0;
+            unsigned last = 0;
+            clang_getSpellingLocation(clang_getRangeStart(ranges->ranges[index]), &file, &first, nullptr, nullptr);
+            clang_getSpellingLocation(clang_getRangeEnd(ranges->ranges[index]), nullptr, &last, nullptr, nullptr);
+            const std::string path = file ? textOf(clang_getFileName(file)) : std::string();
+            if (startsWith(path, sdkPath(settings.platform)) && path.find("/c++/") == std::string::npos) {
+                ++timesSkipped[path + ":" + std::to_string(first) + "-" + std::to_string(last)];
+            }
+        }
+        clang_disposeSourceRangeList(ranges);
+        EXPECT_FALSE(timesSkipped.empty()) << "the record holds no skipped block of the SDK at all";
+        for (const auto &[block, times] : timesSkipped) {
+            EXPECT_EQ(times, 1) << block;
+        }
+    }
+}
+
+// The SDK's stdint.h, which the compiler's hands over to, takes every width from the compiler: it holds for 64-bit and
+// 32-bit pointers alike, and its constant macros give the types of the widths they name.
+TEST(SDKStandInModuleTest, StdintFitsEveryPointerWidth) {
+    const std::string code = R"(
+#include <stdint.h>
+#include <stddef.h>
+#include <wchar.h>
+_Static_assert(sizeof(intptr_t) == sizeof(void *) && sizeof(uintptr_t) == sizeof(void *), "pointer-sized");
+_Static_assert(sizeof(int8_t) == 1 && sizeof(int16_t) == 2 && sizeof(int32_t) == 4 && sizeof(int64_t) == 8, "widths");
+_Static_assert(sizeof(int_least16_t) >= 2 && sizeof(uint_fast32_t) >= 4 && sizeof(intmax_t) == 8, "least, fast");
+_Static_assert(INT8_MIN == -128 && INT16_MIN == -32768 && INT32_MIN == -2147483647 - 1, "minimums");
+_Static_assert(UINT8_MAX == 255 && UINT16_MAX == 65535 && UINT32_MAX == 4294967295u, "maximums");
+_Static_assert(INT64_MAX == 9223372036854775807LL && UINT64_MAX == 18446744073709551615ULL, "64-bit limits");
+_Static_assert(INTPTR_MAX == (intptr_t)(UINTPTR_MAX >> 1) && SIZE_MAX == (size_t)-1, "pointer limits");
+_Static_assert(PTRDIFF_MIN < 0 && WCHAR_MIN < 0 && WINT_MIN < 0 && SIG_ATOMIC_MIN < 0, "signed limits");
+_Static_assert(_Generic(INT64_C(1), int64_t: 1, default: 0) && _Generic(UINT64_C(1), uint64_t: 1, default: 0), "");
+_Static_assert(_Generic(UINT32_C(1), uint32_t: 1, default: 0) && _Generic(INT32_C(1), int32_t: 1, default: 0), "");
+_Static_assert(_Generic(INTMAX_C(1), intmax_t: 1, default: 0) && _Generic(UINTMAX_C(1), uintmax_t: 1, default: 0), "");
+_Static_assert(INT64_C(1) << 62 > 0 && UINT8_C(200) == 200, "constants");
+)";
+    const std::vector<std::pair<std::string, ParseSettings>> cases = {
+        {"iOS", ParseSettings{"iPhoneOS", "arm64-apple-ios15.0", "c", false, false, {}}},
+        {"Intel Mac", ParseSettings{"MacOSX", "x86_64-apple-macosx10.13", "c", false, false, {}}},
+        {"watch with 32-bit pointers", ParseSettings{"WatchOS", "arm64_32-apple-watchos6.0", "c", false, false, {}}},
+        {"watch with 32-bit pointers, modules", ParseSettings{"WatchOS", "arm64_32-apple-watchos6.0", "c", false, true, {}}},
+    };
+    for (const auto &[name, settings] : cases) {
+        SCOPED_TRACE(name);
+        ParsedUnit unit(snippetPath(settings.language), settings, &code);
+        EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
+    }
 }
 
 // ------------------------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
  */
 #ifndef __AVAILABILITY__
 #define __AVAILABILITY__
+#pragma once
 
 /* Version constants: major * 10000 + minor * 100 + patch (macOS 10.0 to 10.9: 1000 + minor * 10 + patch). */
 #define __MAC_NA 9999

@@ -4,6 +4,7 @@
  */
 #ifndef __AVAILABILITYMACROS__
 #define __AVAILABILITYMACROS__
+#pragma once
 
 #include <Availability.h>
 

@@ -2,6 +2,7 @@
    classes of global and stack blocks, which code that lays out a block by hand (for a closure made at run time) names. */
 #ifndef _Block_H_
 #define _Block_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

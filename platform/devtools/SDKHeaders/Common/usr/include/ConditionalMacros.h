@@ -5,6 +5,7 @@
  */
 #ifndef __CONDITIONALMACROS__
 #define __CONDITIONALMACROS__
+#pragma once
 
 #include <TargetConditionals.h>
 

@@ -1,10 +1,11 @@
 /* MacTypes.h: the basic integer, floating-point, character and result types of the Apple frameworks. */
 #ifndef __MACTYPES__
 #define __MACTYPES__
+#pragma once
 
 #include <ConditionalMacros.h>
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 #include <sys/cdefs.h>
 

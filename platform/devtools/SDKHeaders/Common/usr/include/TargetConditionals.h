@@ -7,6 +7,7 @@
  */
 #ifndef __TARGETCONDITIONALS__
 #define __TARGETCONDITIONALS__
+#pragma once
 
 #if !defined(TARGET_OS_MAC)
 #define TARGET_OS_MAC 1

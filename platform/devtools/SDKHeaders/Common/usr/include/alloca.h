@@ -1,9 +1,10 @@
 /* alloca.h: allocation in the caller's stack frame. */
 #ifndef _ALLOCA_H_
 #define _ALLOCA_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 __BEGIN_DECLS
 void *alloca(size_t size);

@@ -3,8 +3,8 @@
 #define __ASL_H__
 
 #include <sys/cdefs.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <stdarg.h>
 #include <Availability.h>
 

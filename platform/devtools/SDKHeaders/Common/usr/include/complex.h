@@ -4,6 +4,7 @@
  */
 #ifndef __COMPLEX_H__
 #define __COMPLEX_H__
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -3,11 +3,12 @@
  */
 #ifndef __COMPRESSION_HEADER__
 #define __COMPRESSION_HEADER__
+#pragma once
 
 #include <Availability.h>
 #include <os/base.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 
 __BEGIN_DECLS
 OS_ASSUME_NONNULL_BEGIN

@@ -3,7 +3,7 @@
 #define _COPYFILE_H_
 
 #include <sys/cdefs.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 typedef struct _copyfile_state *copyfile_state_t;
 typedef uint32_t copyfile_flags_t;

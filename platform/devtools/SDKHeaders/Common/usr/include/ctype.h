@@ -1,6 +1,7 @@
 /* ctype.h: character classification and case conversion. */
 #ifndef _CTYPE_H_
 #define _CTYPE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -1,6 +1,7 @@
 /* dlfcn.h: loading dynamic libraries and looking up their symbols at run time. */
 #ifndef _DLFCN_H_
 #define _DLFCN_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -6,8 +6,8 @@
 #ifndef _DNS_SD_H
 #define _DNS_SD_H 1
 
-#include <stdint.h>
-#include <stddef.h>
+#include <sys/_types/_stdint.h>
+#include <sys/_types/_stddef.h>
 #include <dispatch/dispatch.h>
 
 #define _DNS_SD_H_VERSION 1790000

@@ -1,6 +1,7 @@
 /* errno.h: the error number of the calling thread and the BSD error codes. */
 #ifndef _ERRNO_H_
 #define _ERRNO_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -4,7 +4,7 @@
 
 #include <sys/cdefs.h>
 #include <Availability.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 __BEGIN_DECLS
 int backtrace(void **addresses, int size) __OSX_AVAILABLE_STARTING(__MAC_10_5, __IPHONE_2_0);

@@ -1,6 +1,7 @@
 /* fcntl.h: opening files and controlling file descriptors. */
 #ifndef _FCNTL_H_
 #define _FCNTL_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -4,6 +4,7 @@
  */
 #ifndef __FENV_H__
 #define __FENV_H__
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -3,7 +3,7 @@
 #define _ICONV_H_
 
 #include <sys/cdefs.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 typedef void *iconv_t;
 

@@ -1,6 +1,7 @@
 /* ifaddrs.h: the addresses of the network interfaces of the machine. */
 #ifndef _IFADDRS_H_
 #define _IFADDRS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -4,9 +4,10 @@
  */
 #ifndef _INTTYPES_H_
 #define _INTTYPES_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #define __PRI_8_LENGTH_MODIFIER__ "hh"
 #define __PRI_64_LENGTH_MODIFIER__ "ll"

@@ -8,8 +8,8 @@
 
 #include <sys/cdefs.h>
 #include <stdbool.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <mach/mach_types.h>
 #include <Availability.h>
 #include <os/availability.h>

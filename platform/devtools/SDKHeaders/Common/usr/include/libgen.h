@@ -1,6 +1,7 @@
 /* libgen.h: the last component and the parent folder of a path. */
 #ifndef _LIBGEN_H_
 #define _LIBGEN_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -4,7 +4,7 @@
 
 #include <sys/cdefs.h>
 #include <sys/types.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <Availability.h>
 #include <sys/param.h>
 #include <sys/proc_info.h>

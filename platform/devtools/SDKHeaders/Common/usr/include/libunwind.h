@@ -5,8 +5,8 @@
 #ifndef __LIBUNWIND__
 #define __LIBUNWIND__
 
-#include <stdint.h>
-#include <stddef.h>
+#include <sys/_types/_stdint.h>
+#include <sys/_types/_stddef.h>
 #include <sys/cdefs.h>
 
 enum {

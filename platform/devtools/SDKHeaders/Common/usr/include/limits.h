@@ -3,6 +3,7 @@
  * types after it. */
 #ifndef _LIMITS_H_
 #define _LIMITS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <machine/limits.h>

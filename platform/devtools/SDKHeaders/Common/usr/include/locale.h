@@ -1,9 +1,10 @@
 /* locale.h: the C locale categories and numeric formatting conventions. */
 #ifndef _LOCALE_H_
 #define _LOCALE_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 struct lconv {
     char *decimal_point;

@@ -4,6 +4,7 @@
  */
 #ifndef __MATH_H__
 #define __MATH_H__
+#pragma once
 
 #include <sys/cdefs.h>
 

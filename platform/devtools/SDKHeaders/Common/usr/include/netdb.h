@@ -1,6 +1,7 @@
 /* netdb.h: looking up hosts, services and addresses by name, and the reverse. */
 #ifndef _NETDB_H_
 #define _NETDB_H_
+#pragma once
 
 #include <netinet/in.h>
 #include <sys/cdefs.h>

@@ -3,7 +3,7 @@
 #define __NOTIFICATION_H__
 
 #include <sys/cdefs.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/mach_types.h>
 #include <dispatch/dispatch.h>
 

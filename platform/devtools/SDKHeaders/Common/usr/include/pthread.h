@@ -5,6 +5,7 @@
  */
 #ifndef _PTHREAD_H
 #define _PTHREAD_H
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>

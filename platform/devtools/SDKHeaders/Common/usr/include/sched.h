@@ -1,6 +1,7 @@
 /* sched.h: scheduling parameters and yielding the processor. */
 #ifndef _SCHED_H_
 #define _SCHED_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -1,6 +1,7 @@
 /* setjmp.h: non-local jumps. */
 #ifndef _SETJMP_H_
 #define _SETJMP_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

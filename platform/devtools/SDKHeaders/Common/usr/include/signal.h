@@ -4,6 +4,7 @@
  */
 #ifndef _SIGNAL_H_
 #define _SIGNAL_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -5,6 +5,7 @@
  */
 #ifndef SQLITE3_H
 #define SQLITE3_H
+#pragma once
 
 #include <stdarg.h>
 #include <Availability.h>

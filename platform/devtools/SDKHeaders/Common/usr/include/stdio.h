@@ -3,6 +3,7 @@
  */
 #ifndef _STDIO_H_
 #define _STDIO_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>

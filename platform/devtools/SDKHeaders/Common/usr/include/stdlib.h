@@ -4,10 +4,11 @@
  */
 #ifndef _STDLIB_H_
 #define _STDLIB_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <sys/types.h>
 #include <alloca.h>
 #include <sys/wait.h>

@@ -1,9 +1,10 @@
 /* string.h: byte-string and memory functions. */
 #ifndef _STRING_H_
 #define _STRING_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <sys/types.h>
 
 __BEGIN_DECLS

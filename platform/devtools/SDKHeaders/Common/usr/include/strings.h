@@ -1,9 +1,10 @@
 /* strings.h: the BSD byte-string functions and case-insensitive comparison. */
 #ifndef _STRINGS_H_
 #define _STRINGS_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 __BEGIN_DECLS
 

@@ -1,6 +1,7 @@
 /* sysexits.h: the conventional exit statuses of programs. */
 #ifndef _SYSEXITS_H_
 #define _SYSEXITS_H_
+#pragma once
 
 #define EX_OK 0
 #define EX__BASE 64

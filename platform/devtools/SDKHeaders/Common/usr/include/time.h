@@ -1,6 +1,7 @@
 /* time.h: calendar time, broken-down time and its formatting, processor time and the clocks. */
 #ifndef _TIME_H_
 #define _TIME_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>

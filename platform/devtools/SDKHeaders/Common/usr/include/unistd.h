@@ -1,6 +1,7 @@
 /* unistd.h: the POSIX system interface: file descriptors, processes, users, paths and system configuration. */
 #ifndef _UNISTD_H_
 #define _UNISTD_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>

@@ -1,10 +1,11 @@
 /* wchar.h: wide-character strings and conversions between multibyte and wide characters. */
 #ifndef _WCHAR_H_
 #define _WCHAR_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <time.h>

@@ -4,6 +4,7 @@
  */
 #ifndef ZLIB_H
 #define ZLIB_H
+#pragma once
 
 #include <sys/types.h>
 #include <stdarg.h>

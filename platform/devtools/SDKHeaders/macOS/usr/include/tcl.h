@@ -8,7 +8,7 @@
 
 #include <stdio.h>
 #include <stdarg.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 #ifdef __cplusplus
 extern "C" {

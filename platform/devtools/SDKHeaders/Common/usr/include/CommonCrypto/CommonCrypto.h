@@ -1,4 +1,5 @@
 /* CommonCrypto.h: message digests, symmetric ciphers, HMAC, key derivation and random bytes of the system. */
+#pragma once
 #include <CommonCrypto/CommonCryptoError.h>
 #include <CommonCrypto/CommonDigest.h>
 #include <CommonCrypto/CommonCryptor.h>

@@ -1,8 +1,9 @@
 /* CommonCryptoError.h: the status codes of the CommonCrypto functions. */
 #ifndef _CC_COMMON_CRYPTO_ERROR_
 #define _CC_COMMON_CRYPTO_ERROR_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 enum {
     kCCSuccess = 0,

@@ -1,12 +1,13 @@
 /* CommonCryptor.h: symmetric encryption and decryption (AES, DES, 3DES, CAST, RC4, RC2, Blowfish). */
 #ifndef _CC_COMMON_CRYPTOR_
 #define _CC_COMMON_CRYPTOR_
+#pragma once
 
 #include <Availability.h>
 #include <os/availability.h>
 #include <CommonCrypto/CommonCryptoError.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 #include <sys/cdefs.h>
 

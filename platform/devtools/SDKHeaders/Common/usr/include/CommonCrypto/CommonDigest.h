@@ -4,10 +4,11 @@
  */
 #ifndef _CC_COMMON_DIGEST_H_
 #define _CC_COMMON_DIGEST_H_
+#pragma once
 
 #include <Availability.h>
 #include <os/availability.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 __BEGIN_DECLS

@@ -1,12 +1,13 @@
 /* CommonHMAC.h: keyed-hash message authentication codes over the digests of CommonDigest. */
 #ifndef _CC_COMMON_HMAC_H_
 #define _CC_COMMON_HMAC_H_
+#pragma once
 
 #include <Availability.h>
 #include <os/availability.h>
 #include <CommonCrypto/CommonDigest.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 __BEGIN_DECLS

@@ -1,13 +1,14 @@
 /* CommonKeyDerivation.h: password-based key derivation (PBKDF2). */
 #ifndef _CC_PBKDF_H_
 #define _CC_PBKDF_H_
+#pragma once
 
 #include <Availability.h>
 #include <os/availability.h>
 #include <CommonCrypto/CommonDigest.h>
 #include <CommonCrypto/CommonHMAC.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 __BEGIN_DECLS

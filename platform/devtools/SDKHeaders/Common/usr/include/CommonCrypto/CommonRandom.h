@@ -1,11 +1,12 @@
 /* CommonRandom.h: cryptographically secure random bytes. */
 #ifndef __COMMON_RANDOM__
 #define __COMMON_RANDOM__
+#pragma once
 
 #include <Availability.h>
 #include <os/availability.h>
 #include <CommonCrypto/CommonCryptoError.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <sys/cdefs.h>
 
 __BEGIN_DECLS

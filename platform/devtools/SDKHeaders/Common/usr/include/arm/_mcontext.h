@@ -4,6 +4,7 @@
  */
 #ifndef __ARM_MCONTEXT_H_
 #define __ARM_MCONTEXT_H_
+#pragma once
 
 #if defined(__arm__) || defined(__arm64__) || defined(__aarch64__)
 

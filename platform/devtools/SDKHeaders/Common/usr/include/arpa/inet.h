@@ -1,6 +1,7 @@
 /* arpa/inet.h: conversions of Internet addresses between text and binary form, and of byte order. */
 #ifndef _ARPA_INET_H_
 #define _ARPA_INET_H_
+#pragma once
 
 #include <netinet/in.h>
 #include <sys/cdefs.h>

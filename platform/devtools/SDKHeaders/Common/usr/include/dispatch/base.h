@@ -1,6 +1,7 @@
 /* dispatch/base.h: the declaration macros of the dispatch headers. */
 #ifndef __DISPATCH_BASE__
 #define __DISPATCH_BASE__
+#pragma once
 
 #include <os/base.h>
 

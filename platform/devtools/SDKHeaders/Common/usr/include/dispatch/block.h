@@ -1,6 +1,7 @@
 /* dispatch/block.h: dispatch blocks: work items with flags that can be waited for, notified about and cancelled. */
 #ifndef __DISPATCH_BLOCK__
 #define __DISPATCH_BLOCK__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

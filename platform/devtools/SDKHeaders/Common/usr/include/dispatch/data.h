@@ -4,6 +4,7 @@
  */
 #ifndef __DISPATCH_DATA__
 #define __DISPATCH_DATA__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

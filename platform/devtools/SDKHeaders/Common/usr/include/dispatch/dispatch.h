@@ -4,6 +4,7 @@
  */
 #ifndef __DISPATCH_PUBLIC__
 #define __DISPATCH_PUBLIC__
+#pragma once
 
 #include <Availability.h>
 #include <TargetConditionals.h>
@@ -12,8 +13,8 @@
 #include <os/object.h>
 #include <sys/cdefs.h>
 #include <sys/types.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 #include <stdarg.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
 /* dispatch/group.h: dispatch groups: waiting for, or being notified of, the end of a set of work items. */
 #ifndef __DISPATCH_GROUP__
 #define __DISPATCH_GROUP__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

@@ -4,6 +4,7 @@
  */
 #ifndef __DISPATCH_IO__
 #define __DISPATCH_IO__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/data.h>

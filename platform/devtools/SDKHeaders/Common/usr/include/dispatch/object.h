@@ -4,6 +4,7 @@
  */
 #ifndef __DISPATCH_OBJECT__
 #define __DISPATCH_OBJECT__
+#pragma once
 
 #include <dispatch/base.h>
 #include <os/object.h>

@@ -4,6 +4,7 @@
  */
 #ifndef __DISPATCH_ONCE__
 #define __DISPATCH_ONCE__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

@@ -5,6 +5,7 @@
  */
 #ifndef __DISPATCH_QUEUE__
 #define __DISPATCH_QUEUE__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

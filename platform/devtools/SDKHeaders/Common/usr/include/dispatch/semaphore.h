@@ -1,6 +1,7 @@
 /* dispatch/semaphore.h: counting semaphores. */
 #ifndef __DISPATCH_SEMAPHORE__
 #define __DISPATCH_SEMAPHORE__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

@@ -4,6 +4,7 @@
  */
 #ifndef __DISPATCH_SOURCE__
 #define __DISPATCH_SOURCE__
+#pragma once
 
 #include <dispatch/base.h>
 #include <dispatch/object.h>

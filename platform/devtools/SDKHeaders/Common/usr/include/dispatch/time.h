@@ -1,9 +1,10 @@
 /* dispatch/time.h: points in time for dispatch_after and the waiting functions, in nanoseconds. */
 #ifndef __DISPATCH_TIME__
 #define __DISPATCH_TIME__
+#pragma once
 
 #include <dispatch/base.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <time.h>
 
 #define NSEC_PER_SEC 1000000000ull

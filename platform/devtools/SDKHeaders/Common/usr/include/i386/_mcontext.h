@@ -4,6 +4,7 @@
  */
 #ifndef __I386_MCONTEXT_H_
 #define __I386_MCONTEXT_H_
+#pragma once
 
 #if defined(__i386__) || defined(__x86_64__)
 

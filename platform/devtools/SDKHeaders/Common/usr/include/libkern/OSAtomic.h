@@ -4,10 +4,11 @@
  */
 #ifndef _OSATOMIC_H_
 #define _OSATOMIC_H_
+#pragma once
 
 #include <Availability.h>
 #include <stdbool.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 __BEGIN_DECLS

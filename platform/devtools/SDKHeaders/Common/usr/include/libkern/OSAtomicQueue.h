@@ -4,10 +4,11 @@
  */
 #ifndef _OSATOMICQUEUE_H_
 #define _OSATOMICQUEUE_H_
+#pragma once
 
 #include <Availability.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 __BEGIN_DECLS

@@ -5,7 +5,7 @@
 #ifndef _OS_OSBYTEORDER_H
 #define _OS_OSBYTEORDER_H
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 enum { OSUnknownByteOrder, OSLittleEndian, OSBigEndian };
 

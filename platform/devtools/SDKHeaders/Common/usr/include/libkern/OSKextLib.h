@@ -4,7 +4,7 @@
 #define _LIBKERN_OSKEXTLIB_H
 
 #include <sys/cdefs.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/kern_return.h>
 #include <libkern/OSReturn.h>
 

@@ -2,8 +2,9 @@
  * where MacTypes.h has not declared them. */
 #ifndef _OS_OSTYPES_H
 #define _OS_OSTYPES_H
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 typedef unsigned int UInt;
 typedef signed int SInt;

@@ -3,7 +3,7 @@
 #define _MACH_O_ARCH_H_
 
 #include <sys/cdefs.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/machine.h>
 #include <architecture/byte_order.h>
 

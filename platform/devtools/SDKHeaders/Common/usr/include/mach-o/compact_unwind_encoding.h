@@ -6,7 +6,7 @@
 #ifndef __COMPACT_UNWIND_ENCODING__
 #define __COMPACT_UNWIND_ENCODING__
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 typedef uint32_t compact_unwind_encoding_t;
 

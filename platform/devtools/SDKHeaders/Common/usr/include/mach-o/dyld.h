@@ -3,8 +3,8 @@
 #define _MACH_O_DYLD_H_
 
 #include <sys/cdefs.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 #include <mach-o/loader.h>
 #include <Availability.h>

@@ -6,7 +6,7 @@
 #define _DYLD_IMAGES_
 
 #include <stdbool.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <unistd.h>
 #include <mach/boolean.h>
 #include <mach/machine.h>

@@ -5,7 +5,7 @@
 #ifndef _MACH_O_FAT_H_
 #define _MACH_O_FAT_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/machine.h>
 
 #define FAT_MAGIC 0xcafebabe

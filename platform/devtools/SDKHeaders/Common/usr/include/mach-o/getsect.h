@@ -3,7 +3,7 @@
 #define _MACH_O_GETSECT_H_
 
 #include <sys/cdefs.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach-o/loader.h>
 
 __BEGIN_DECLS

@@ -5,7 +5,7 @@
 #ifndef _MACHO_LOADER_H_
 #define _MACHO_LOADER_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/machine.h>
 #include <mach/vm_prot.h>
 

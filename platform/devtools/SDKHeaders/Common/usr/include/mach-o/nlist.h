@@ -2,7 +2,7 @@
 #ifndef _MACHO_NLIST_H_
 #define _MACHO_NLIST_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 struct nlist {
     union {

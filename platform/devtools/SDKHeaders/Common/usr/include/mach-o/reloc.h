@@ -3,7 +3,7 @@
 #ifndef _MACHO_RELOC_H_
 #define _MACHO_RELOC_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 struct relocation_info {
     int32_t r_address;

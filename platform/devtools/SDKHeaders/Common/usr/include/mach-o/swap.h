@@ -5,7 +5,7 @@
 #ifndef _MACH_O_SWAP_H_
 #define _MACH_O_SWAP_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 #include <architecture/byte_order.h>
 #include <mach-o/fat.h>

@@ -4,8 +4,8 @@
 
 #include <Availability.h>
 #include <stdbool.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 #include <mach-o/loader.h>
 

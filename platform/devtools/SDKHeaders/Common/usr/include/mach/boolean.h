@@ -1,6 +1,7 @@
 /* mach/boolean.h: the boolean type of Mach interfaces. */
 #ifndef _MACH_BOOLEAN_H_
 #define _MACH_BOOLEAN_H_
+#pragma once
 
 typedef int boolean_t;
 

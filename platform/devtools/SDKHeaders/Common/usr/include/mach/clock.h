@@ -3,6 +3,7 @@
  */
 #ifndef _mach_clock_user_
 #define _mach_clock_user_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/kern_return.h>

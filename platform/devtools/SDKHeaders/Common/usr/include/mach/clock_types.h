@@ -3,6 +3,7 @@
  */
 #ifndef _MACH_CLOCK_TYPES_H_
 #define _MACH_CLOCK_TYPES_H_
+#pragma once
 
 #include <mach/mach_types.h>
 

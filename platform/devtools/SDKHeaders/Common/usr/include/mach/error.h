@@ -1,6 +1,7 @@
 /* mach/error.h: how Mach error codes are composed of a system, a subsystem and a code. */
 #ifndef _MACH_ERROR_H_
 #define _MACH_ERROR_H_
+#pragma once
 
 #include <mach/kern_return.h>
 

@@ -4,6 +4,7 @@
  */
 #ifndef _exc_user_
 #define _exc_user_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

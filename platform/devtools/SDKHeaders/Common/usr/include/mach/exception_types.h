@@ -5,8 +5,9 @@
  */
 #ifndef _MACH_EXCEPTION_TYPES_H_
 #define _MACH_EXCEPTION_TYPES_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/port.h>
 #include <mach/thread_status.h>
 

@@ -1,6 +1,7 @@
 /* mach/host_info.h: what host_info and host_statistics report, and the flavors that select it. */
 #ifndef _MACH_HOST_INFO_H_
 #define _MACH_HOST_INFO_H_
+#pragma once
 
 #include <mach/machine.h>
 #include <mach/mach_types.h>

@@ -1,6 +1,7 @@
 /* mach/kern_return.h: the result codes of Mach kernel calls. */
 #ifndef _MACH_KERN_RETURN_H_
 #define _MACH_KERN_RETURN_H_
+#pragma once
 
 typedef int kern_return_t;
 

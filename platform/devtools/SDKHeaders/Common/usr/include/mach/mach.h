@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_H_
 #define _MACH_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/kern_return.h>

@@ -1,6 +1,7 @@
 /* mach/mach_error.h: texts of Mach error codes. */
 #ifndef _MACH_ERROR_
 #define _MACH_ERROR_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/error.h>

@@ -3,6 +3,7 @@
  */
 #ifndef _mach_host_user_
 #define _mach_host_user_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

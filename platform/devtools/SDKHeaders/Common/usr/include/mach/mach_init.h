@@ -1,6 +1,7 @@
 /* mach/mach_init.h: the ports every task starts with (its own task and thread ports) and the page size. */
 #ifndef _MACH_INIT_
 #define _MACH_INIT_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/mach_types.h>

@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_INTERFACE_H_
 #define _MACH_INTERFACE_H_
+#pragma once
 
 #include <mach/processor_set.h>
 #include <mach/semaphore.h>

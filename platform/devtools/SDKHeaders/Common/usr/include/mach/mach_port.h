@@ -1,6 +1,7 @@
 /* mach/mach_port.h: creating, inspecting and releasing rights to Mach ports. */
 #ifndef _MACH_MACH_PORT_H_
 #define _MACH_MACH_PORT_H_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

@@ -1,10 +1,11 @@
 /* mach/mach_time.h: the absolute time of the Mach kernel, in ticks, and the ratio that turns ticks into ns. */
 #ifndef _MACH_MACH_TIME_H_
 #define _MACH_MACH_TIME_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/kern_return.h>
 
 struct mach_timebase_info {

@@ -1,8 +1,9 @@
 /* mach/mach_types.h: the port, task, host and virtual-memory types of Mach kernel calls. */
 #ifndef _MACH_MACH_TYPES_H_
 #define _MACH_MACH_TYPES_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/machine.h>
 #include <mach/vm_types.h>
 #include <mach/vm_prot.h>

@@ -1,6 +1,7 @@
 /* mach/mach_vm.h: the virtual-memory calls on a task's address space in 64-bit addresses and sizes. */
 #ifndef _mach_vm_user_
 #define _mach_vm_user_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

@@ -1,6 +1,7 @@
 /* mach/machine.h: the processor types and subtypes of the Mach kernel. */
 #ifndef _MACH_MACHINE_H_
 #define _MACH_MACHINE_H_
+#pragma once
 
 typedef int integer_t;
 typedef unsigned int natural_t;

@@ -1,8 +1,9 @@
 /* mach/memory_object_types.h: the ports and offsets of memory objects, the backing of virtual-memory regions. */
 #ifndef _MACH_MEMORY_OBJECT_TYPES_H_
 #define _MACH_MEMORY_OBJECT_TYPES_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/port.h>
 
 typedef unsigned long long memory_object_offset_t;

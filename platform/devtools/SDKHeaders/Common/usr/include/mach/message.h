@@ -2,8 +2,9 @@
    receives them. */
 #ifndef _MACH_MESSAGE_H_
 #define _MACH_MESSAGE_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 #include <mach/port.h>
 #include <mach/boolean.h>

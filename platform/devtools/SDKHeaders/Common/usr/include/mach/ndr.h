@@ -1,8 +1,9 @@
 /* mach/ndr.h: the network data representation record that every message of the Mach interface generator carries. */
 #ifndef _MACH_NDR_H_
 #define _MACH_NDR_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 typedef struct {

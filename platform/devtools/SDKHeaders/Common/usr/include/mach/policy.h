@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_POLICY_H_
 #define _MACH_POLICY_H_
+#pragma once
 
 #include <mach/boolean.h>
 #include <mach/machine.h>

@@ -1,6 +1,7 @@
 /* mach/port.h: port names and rights. */
 #ifndef _MACH_PORT_H_
 #define _MACH_PORT_H_
+#pragma once
 
 #include <mach/machine.h>
 

@@ -1,6 +1,7 @@
 /* mach/processor_info.h: what host_processor_info reports about each processor: its type and its load in ticks. */
 #ifndef _MACH_PROCESSOR_INFO_H_
 #define _MACH_PROCESSOR_INFO_H_
+#pragma once
 
 #include <mach/machine.h>
 

@@ -1,6 +1,7 @@
 /* mach/semaphore.h: signalling and waiting on Mach semaphores (created and destroyed through the task). */
 #ifndef _MACH_SEMAPHORE_H_
 #define _MACH_SEMAPHORE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/port.h>

@@ -2,7 +2,7 @@
 #ifndef _MACH_STD_TYPES_H_
 #define _MACH_STD_TYPES_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/boolean.h>
 #include <mach/kern_return.h>
 #include <mach/port.h>

@@ -1,6 +1,7 @@
 /* mach/sync_policy.h: the order in which a Mach semaphore wakes its waiters. */
 #ifndef _MACH_SYNC_POLICY_H_
 #define _MACH_SYNC_POLICY_H_
+#pragma once
 
 typedef int sync_policy_t;
 

@@ -4,6 +4,7 @@
  */
 #ifndef _task_user_
 #define _task_user_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

@@ -1,6 +1,7 @@
 /* mach/task_info.h: what task_info reports about a task, and the flavors that select it. */
 #ifndef _MACH_TASK_INFO_H_
 #define _MACH_TASK_INFO_H_
+#pragma once
 
 #include <mach/machine.h>
 #include <mach/mach_types.h>

@@ -4,6 +4,7 @@
  */
 #ifndef _thread_act_user_
 #define _thread_act_user_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

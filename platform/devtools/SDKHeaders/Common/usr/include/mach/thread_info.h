@@ -1,6 +1,7 @@
 /* mach/thread_info.h: the information a thread reports about itself (run state, times, CPU usage). */
 #ifndef _MACH_THREAD_INFO_H_
 #define _MACH_THREAD_INFO_H_
+#pragma once
 
 #include <mach/machine.h>
 #include <mach/time_value.h>

@@ -5,8 +5,9 @@
  */
 #ifndef _MACH_THREAD_POLICY_H_
 #define _MACH_THREAD_POLICY_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/boolean.h>
 #include <mach/machine.h>
 #include <mach/message.h>

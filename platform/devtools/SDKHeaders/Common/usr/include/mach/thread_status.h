@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_THREAD_STATUS_H_
 #define _MACH_THREAD_STATUS_H_
+#pragma once
 
 #include <mach/machine.h>
 #include <mach/machine/thread_status.h>

@@ -1,6 +1,7 @@
 /* mach/time_value.h: a time in seconds and microseconds, as Mach reports CPU times. */
 #ifndef _MACH_TIME_VALUE_H_
 #define _MACH_TIME_VALUE_H_
+#pragma once
 
 #include <mach/machine.h>
 

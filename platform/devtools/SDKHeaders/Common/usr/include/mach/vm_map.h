@@ -1,6 +1,7 @@
 /* mach/vm_map.h: the virtual-memory calls on a task's address space in the width of the caller's addresses. */
 #ifndef _vm_map_user_
 #define _vm_map_user_
+#pragma once
 
 #include <string.h>
 #include <sys/cdefs.h>

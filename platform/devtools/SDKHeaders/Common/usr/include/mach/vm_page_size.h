@@ -1,8 +1,9 @@
 /* mach/vm_page_size.h: the page size of the running system's virtual memory, known at run time. */
 #ifndef _VM_PAGE_SIZE_H_
 #define _VM_PAGE_SIZE_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <Availability.h>
 #include <sys/cdefs.h>
 

@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_VM_PARAM_H_
 #define _MACH_VM_PARAM_H_
+#pragma once
 
 #include <mach/vm_page_size.h>
 

@@ -1,6 +1,7 @@
 /* mach/vm_prot.h: the protection bits of virtual memory. */
 #ifndef _MACH_VM_PROT_H_
 #define _MACH_VM_PROT_H_
+#pragma once
 
 typedef int vm_prot_t;
 

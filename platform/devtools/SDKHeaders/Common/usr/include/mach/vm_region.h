@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_VM_REGION_H_
 #define _MACH_VM_REGION_H_
+#pragma once
 
 #include <mach/boolean.h>
 #include <mach/machine.h>

@@ -1,8 +1,9 @@
 /* mach/vm_statistics.h: the statistics of the virtual-memory system, in pages. */
 #ifndef _MACH_VM_STATISTICS_H_
 #define _MACH_VM_STATISTICS_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/machine.h>
 
 struct vm_statistics {

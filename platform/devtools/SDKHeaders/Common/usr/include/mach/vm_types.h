@@ -2,8 +2,9 @@
  * 64-bit one, and of the address maps they lie in. */
 #ifndef _MACH_VM_TYPES_H_
 #define _MACH_VM_TYPES_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <mach/port.h>
 
 typedef uintptr_t vm_offset_t;

@@ -3,7 +3,7 @@
 #define _MALLOC_MALLOC_H_
 
 #include <sys/cdefs.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <stdbool.h>
 #include <mach/kern_return.h>
 #include <mach/mach_types.h>

@@ -4,6 +4,7 @@
  */
 #ifndef _NET_IF_H_
 #define _NET_IF_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/socket.h>

@@ -5,7 +5,7 @@
 #ifndef _NET_IF_VAR_H_
 #define _NET_IF_VAR_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/types.h>
 #include <sys/time.h>
 

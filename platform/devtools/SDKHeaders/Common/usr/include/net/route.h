@@ -6,7 +6,7 @@
 #define _NET_ROUTE_H_
 
 #include <sys/types.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/socket.h>
 
 /* What is known of a route: kept by the kernel, reported in each message. */

@@ -1,8 +1,9 @@
 /* netinet/in.h: the Internet protocol family: protocol numbers, IPv4 addresses and socket addresses. */
 #ifndef _NETINET_IN_H_
 #define _NETINET_IN_H_
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/socket.h>
 
 /* in_port_t and in_addr_t come from <sys/types.h>, through <sys/socket.h>. */

@@ -1,10 +1,11 @@
 /* netinet6/in6.h: IPv6 addresses and socket addresses, with the well-known addresses and address tests. */
 #ifndef _NETINET6_IN6_H_
 #define _NETINET6_IN6_H_
+#pragma once
 
 #include <netinet/in.h>
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 
 struct in6_addr {

@@ -1,6 +1,7 @@
 /* objc/NSObjCRuntime.h: the integer types of the Objective-C runtime and Foundation. */
 #ifndef _OBJC_NSOBJCRUNTIME_H_
 #define _OBJC_NSOBJCRUNTIME_H_
+#pragma once
 
 #include <TargetConditionals.h>
 #include <objc/objc.h>

@@ -6,6 +6,7 @@
  */
 #ifndef _OBJC_NSOBJECT_H_
 #define _OBJC_NSOBJECT_H_
+#pragma once
 
 #if defined(__OBJC__)
 

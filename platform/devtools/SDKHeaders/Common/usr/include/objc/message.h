@@ -4,6 +4,7 @@
  */
 #ifndef _OBJC_MESSAGE_H
 #define _OBJC_MESSAGE_H
+#pragma once
 
 #include <objc/objc.h>
 #include <objc/runtime.h>

@@ -1,6 +1,7 @@
 /* objc/objc-api.h: the declaration macros of the Objective-C runtime's headers. */
 #ifndef _OBJC_OBJC_API_H_
 #define _OBJC_OBJC_API_H_
+#pragma once
 
 #include <Availability.h>
 #include <TargetConditionals.h>

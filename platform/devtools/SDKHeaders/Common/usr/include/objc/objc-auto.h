@@ -2,10 +2,11 @@
    never enabled, and each function is deprecated. */
 #ifndef _OBJC_AUTO_H_
 #define _OBJC_AUTO_H_
+#pragma once
 
 #include <objc/objc.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 
 /* Options of objc_collect(). */
 enum {

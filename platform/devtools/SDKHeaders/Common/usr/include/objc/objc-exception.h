@@ -1,6 +1,7 @@
 /* objc/objc-exception.h: throwing Objective-C exceptions and handling uncaught ones. */
 #ifndef __OBJC_EXCEPTION_H_
 #define __OBJC_EXCEPTION_H_
+#pragma once
 
 #include <objc/objc.h>
 

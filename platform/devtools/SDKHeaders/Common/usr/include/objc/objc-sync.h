@@ -1,6 +1,7 @@
 /* objc/objc-sync.h: the recursive per-object locks behind @synchronized. */
 #ifndef __OBJC_SNYC_H_
 #define __OBJC_SNYC_H_
+#pragma once
 
 #include <objc/objc.h>
 

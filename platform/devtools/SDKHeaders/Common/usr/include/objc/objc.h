@@ -4,6 +4,7 @@
  */
 #ifndef _OBJC_OBJC_H_
 #define _OBJC_OBJC_H_
+#pragma once
 
 #include <sys/types.h>
 #include <objc/objc-api.h>

@@ -4,11 +4,12 @@
  */
 #ifndef _OBJC_RUNTIME_H
 #define _OBJC_RUNTIME_H
+#pragma once
 
 #include <objc/objc.h>
 #include <stdarg.h>
-#include <stdint.h>
-#include <stddef.h>
+#include <sys/_types/_stdint.h>
+#include <sys/_types/_stddef.h>
 #include <Availability.h>
 #include <os/availability.h>
 #include <TargetConditionals.h>

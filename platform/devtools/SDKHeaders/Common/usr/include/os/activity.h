@@ -5,11 +5,12 @@
  */
 #ifndef __OS_ACTIVITY_H__
 #define __OS_ACTIVITY_H__
+#pragma once
 
 #include <os/base.h>
 #include <os/object.h>
 #include <Availability.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 
 __BEGIN_DECLS

@@ -11,6 +11,7 @@
  */
 #ifndef __OS_AVAILABILITY__
 #define __OS_AVAILABILITY__
+#pragma once
 
 #include <Availability.h>
 

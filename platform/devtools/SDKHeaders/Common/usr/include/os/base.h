@@ -1,6 +1,7 @@
 /* os/base.h: the declaration macros of the system libraries (dispatch, os_log and the os objects). */
 #ifndef __OS_BASE__
 #define __OS_BASE__
+#pragma once
 
 #include <sys/cdefs.h>
 #include <os/availability.h>

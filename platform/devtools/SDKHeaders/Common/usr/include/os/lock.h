@@ -4,11 +4,12 @@
  */
 #ifndef __OS_LOCK__
 #define __OS_LOCK__
+#pragma once
 
 #include <Availability.h>
 #include <os/base.h>
 #include <stdbool.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 __BEGIN_DECLS
 OS_ASSUME_NONNULL_BEGIN

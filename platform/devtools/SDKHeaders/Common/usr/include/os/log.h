@@ -4,11 +4,12 @@
  */
 #ifndef __os_log_h
 #define __os_log_h
+#pragma once
 
 #include <os/base.h>
 #include <os/object.h>
 #include <Availability.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 
 __BEGIN_DECLS

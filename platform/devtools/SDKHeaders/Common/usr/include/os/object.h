@@ -5,6 +5,7 @@
  */
 #ifndef __OS_OBJECT__
 #define __OS_OBJECT__
+#pragma once
 
 #include <os/base.h>
 #include <TargetConditionals.h>

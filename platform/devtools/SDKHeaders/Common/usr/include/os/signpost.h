@@ -5,6 +5,7 @@
  */
 #ifndef __os_signpost_h
 #define __os_signpost_h
+#pragma once
 
 #include <os/log.h>
 

@@ -5,12 +5,13 @@
  */
 #ifndef __OS_TRACE_H__
 #define __OS_TRACE_H__
+#pragma once
 
 #include <os/base.h>
 #include <Availability.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #if __has_include(<xpc/xpc.h>)
 #include <xpc/xpc.h>
 #endif

@@ -1,6 +1,7 @@
 /* base.h: the declaration macros of the simd library. Its functions are overloaded by vector type in C as in C++. */
 #ifndef SIMD_BASE
 #define SIMD_BASE
+#pragma once
 
 #include <TargetConditionals.h>
 #include <Availability.h>

@@ -1,6 +1,7 @@
 /* common.h: the functions shaders share with the host: clamping, mixing, steps, signs and reductions of vectors. */
 #ifndef SIMD_COMMON_HEADER
 #define SIMD_COMMON_HEADER
+#pragma once
 
 #include <simd/math.h>
 

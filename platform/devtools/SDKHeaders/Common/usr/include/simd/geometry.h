@@ -1,6 +1,7 @@
 /* geometry.h: dot and cross products, lengths, distances, normalisation, projection and reflection of vectors. */
 #ifndef SIMD_GEOMETRY_HEADER
 #define SIMD_GEOMETRY_HEADER
+#pragma once
 
 #include <simd/common.h>
 

@@ -1,6 +1,7 @@
 /* logic.h: tests over the lanes of a comparison (all, any), lane selection, and equality of whole vectors. */
 #ifndef SIMD_LOGIC_HEADER
 #define SIMD_LOGIC_HEADER
+#pragma once
 
 #include <simd/vector_types.h>
 #include <stdbool.h>

@@ -2,6 +2,7 @@
  elementary functions of floating-point vectors. */
 #ifndef SIMD_MATH_HEADER
 #define SIMD_MATH_HEADER
+#pragma once
 
 #include <simd/vector_types.h>
 #include <math.h>

@@ -1,6 +1,7 @@
 /* matrix.h: constructing, multiplying, transposing and inverting simd matrices, and the identity matrices. */
 #ifndef SIMD_MATRIX_HEADER
 #define SIMD_MATRIX_HEADER
+#pragma once
 
 #include <stdbool.h>
 #include <simd/matrix_types.h>

@@ -1,6 +1,7 @@
 /* matrix_types.h: matrices of float and double of 2 to 4 columns and rows, stored as arrays of column vectors. */
 #ifndef SIMD_MATRIX_TYPES_HEADER
 #define SIMD_MATRIX_TYPES_HEADER
+#pragma once
 
 #include <simd/vector_types.h>
 

@@ -1,6 +1,7 @@
 /* packed.h: vector types with the alignment of their scalar, for data laid out without padding. */
 #ifndef SIMD_PACKED
 #define SIMD_PACKED
+#pragma once
 
 #include <simd/vector_types.h>
 

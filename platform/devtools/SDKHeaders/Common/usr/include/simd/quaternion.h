@@ -2,6 +2,7 @@
  conversion to and from rotation matrices. */
 #ifndef SIMD_QUATERNIONS
 #define SIMD_QUATERNIONS
+#pragma once
 
 #include <simd/matrix.h>
 

@@ -2,6 +2,7 @@
    work on them, for C, Objective-C and shader-shared headers. */
 #ifndef SIMD_HEADER
 #define SIMD_HEADER
+#pragma once
 
 #include <simd/base.h>
 #include <simd/vector_types.h>

@@ -2,6 +2,7 @@
  any vector of the same scalar (truncated or extended). */
 #ifndef SIMD_VECTOR_CONSTRUCTORS
 #define SIMD_VECTOR_CONSTRUCTORS
+#pragma once
 
 #include <simd/vector_types.h>
 

@@ -2,6 +2,7 @@
  elements: extended vectors aligned to their size (a 3-element vector takes the room of 4). */
 #ifndef SIMD_VECTOR_TYPES
 #define SIMD_VECTOR_TYPES
+#pragma once
 
 #include <simd/base.h>
 

@@ -2,7 +2,7 @@
 #ifndef _SYS__ENDIAN_H_
 #define _SYS__ENDIAN_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #define ntohs(x) __builtin_bswap16((uint16_t)(x))
 #define htons(x) __builtin_bswap16((uint16_t)(x))

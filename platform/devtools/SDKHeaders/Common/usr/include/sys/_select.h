@@ -1,6 +1,7 @@
 /* sys/_select.h: select(), which <sys/time.h> declares as well as <sys/select.h>, as Darwin's do. */
 #ifndef _SYS__SELECT_H_
 #define _SYS__SELECT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_fd_def.h>

@@ -4,6 +4,7 @@
  */
 #ifndef _CDEFS_H_
 #define _CDEFS_H_
+#pragma once
 
 #if defined(__cplusplus)
 #define __BEGIN_DECLS extern "C" {

@@ -5,7 +5,7 @@
 #ifndef _SYS_DISK_H_
 #define _SYS_DISK_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/ioctl.h>
 
 typedef struct {

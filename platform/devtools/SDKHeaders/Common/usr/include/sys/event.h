@@ -4,7 +4,7 @@
 
 #include <sys/cdefs.h>
 #include <sys/types.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #define EVFILT_READ (-1)
 #define EVFILT_WRITE (-2)

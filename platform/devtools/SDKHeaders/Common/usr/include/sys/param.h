@@ -1,6 +1,7 @@
 /* sys/param.h: system parameters (path lengths, host names) and small arithmetic helpers. */
 #ifndef _SYS_PARAM_H_
 #define _SYS_PARAM_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/syslimits.h>

@@ -6,7 +6,7 @@
 #ifndef _SYS_PROC_INFO_H
 #define _SYS_PROC_INFO_H
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 #include <sys/param.h>
 #include <sys/types.h>

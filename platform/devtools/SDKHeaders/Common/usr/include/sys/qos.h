@@ -1,6 +1,7 @@
 /* sys/qos.h: the quality-of-service classes of threads and work items. */
 #ifndef _SYS_QOS_H
 #define _SYS_QOS_H
+#pragma once
 
 #include <sys/cdefs.h>
 

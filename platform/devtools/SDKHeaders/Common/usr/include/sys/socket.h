@@ -1,6 +1,7 @@
 /* sys/socket.h: sockets: address families, socket types, socket addresses and the calls that use them. */
 #ifndef _SYS_SOCKET_H_
 #define _SYS_SOCKET_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/uio.h>

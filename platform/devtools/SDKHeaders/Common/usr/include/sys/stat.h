@@ -1,6 +1,7 @@
 /* sys/stat.h: file status, file modes and the creation of folders and special files. */
 #ifndef _SYS_STAT_H_
 #define _SYS_STAT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

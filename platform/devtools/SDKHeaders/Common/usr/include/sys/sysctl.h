@@ -1,6 +1,7 @@
 /* sys/sysctl.h: reading and setting kernel state by management information base names or by textual names. */
 #ifndef _SYS_SYSCTL_H_
 #define _SYS_SYSCTL_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/proc.h>

@@ -1,6 +1,7 @@
 /* sys/syslimits.h: the system's limits on paths, arguments and open files. */
 #ifndef _SYS_SYSLIMITS_H_
 #define _SYS_SYSLIMITS_H_
+#pragma once
 
 #define ARG_MAX (1024 * 1024)
 #define CHILD_MAX 266

@@ -1,6 +1,7 @@
 /* sys/time.h: time of day with microseconds, interval timers and file times. */
 #ifndef _SYS_TIME_H_
 #define _SYS_TIME_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

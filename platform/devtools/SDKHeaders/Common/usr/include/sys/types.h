@@ -4,10 +4,11 @@
  */
 #ifndef _SYS_TYPES_H_
 #define _SYS_TYPES_H_
+#pragma once
 
 #include <sys/cdefs.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/_pthread_types.h>
 #include <machine/endian.h>
 

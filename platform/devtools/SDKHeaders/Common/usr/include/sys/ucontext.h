@@ -1,6 +1,7 @@
 /* sys/ucontext.h: the user and machine contexts of signal handlers. */
 #ifndef _SYS_UCONTEXT_H_
 #define _SYS_UCONTEXT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <machine/_mcontext.h>

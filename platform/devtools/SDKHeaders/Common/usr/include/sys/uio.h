@@ -1,6 +1,7 @@
 /* sys/uio.h: scatter and gather input and output over arrays of buffers. */
 #ifndef _SYS_UIO_H_
 #define _SYS_UIO_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

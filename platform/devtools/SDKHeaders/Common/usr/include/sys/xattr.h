@@ -1,6 +1,7 @@
 /* sys/xattr.h: extended attributes of files: reading, writing, listing and removing them by path or descriptor. */
 #ifndef _SYS_XATTR_H_
 #define _SYS_XATTR_H_
+#pragma once
 
 #include <sys/types.h>
 

@@ -5,8 +5,8 @@
 #ifndef UMACHINE_H
 #define UMACHINE_H
 
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 
 #ifdef __cplusplus
 #define U_CFUNC extern "C"

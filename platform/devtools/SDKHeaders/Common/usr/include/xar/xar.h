@@ -5,7 +5,7 @@
 #ifndef _XAR_H_
 #define _XAR_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
 #include <sys/types.h>
 

@@ -12,7 +12,7 @@
 #include <sys/mman.h>
 #include <bsm/audit.h>
 #include <stdbool.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <uuid/uuid.h>
 #include <Availability.h>
 

@@ -3,7 +3,7 @@
 #ifndef LIBFFI_H
 #define LIBFFI_H
 
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 #ifdef __cplusplus
 extern "C" {

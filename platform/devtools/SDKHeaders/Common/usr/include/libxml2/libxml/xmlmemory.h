@@ -2,7 +2,7 @@
 #ifndef __DEBUG_MEMORY_ALLOC__
 #define __DEBUG_MEMORY_ALLOC__
 
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <libxml/xmlversion.h>
 
 #ifdef __cplusplus

@@ -5,6 +5,7 @@
  */
 #ifndef _MACH_ARM_THREAD_STATUS_H_
 #define _MACH_ARM_THREAD_STATUS_H_
+#pragma once
 
 #if defined(__arm__) || defined(__arm64__) || defined(__aarch64__)
 

@@ -5,6 +5,7 @@
  */
 #ifndef _MACH_I386__STRUCTS_H_
 #define _MACH_I386__STRUCTS_H_
+#pragma once
 
 #if defined(__i386__) || defined(__x86_64__)
 

@@ -5,6 +5,7 @@
  */
 #ifndef _MACH_I386_THREAD_STATUS_H_
 #define _MACH_I386_THREAD_STATUS_H_
+#pragma once
 
 #if defined(__i386__) || defined(__x86_64__)
 

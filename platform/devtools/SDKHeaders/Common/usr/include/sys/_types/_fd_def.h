@@ -4,8 +4,9 @@
  */
 #ifndef _FD_SET
 #define _FD_SET
+#pragma once
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #define FD_SETSIZE 1024
 #define __DARWIN_NFDBITS (sizeof(int32_t) * 8)

@@ -1,6 +1,7 @@
 /* _s_ifmt.h: the file type and permission bits of a file's mode, which <sys/stat.h> and <fcntl.h> both give. */
 #ifndef _SYS__TYPES__S_IFMT_H_
 #define _SYS__TYPES__S_IFMT_H_
+#pragma once
 
 #define S_IFMT 0170000
 #define S_IFIFO 0010000

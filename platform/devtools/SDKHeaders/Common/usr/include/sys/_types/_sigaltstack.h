@@ -1,4 +1,5 @@
 /* sys/_types/_sigaltstack.h: the alternate stack that signal handlers may run on. */
+#pragma once
 #ifndef _STRUCT_SIGALTSTACK
 #include <sys/types.h>
 

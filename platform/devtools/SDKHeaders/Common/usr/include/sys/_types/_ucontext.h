@@ -2,6 +2,7 @@
  * sys/_types/_ucontext.h: the user context that a signal handler installed with SA_SIGINFO receives as its third
  * argument: the signal mask, the stack, and the machine context of the interrupted code.
  */
+#pragma once
 #ifndef _STRUCT_UCONTEXT
 #include <sys/types.h>
 #include <machine/_mcontext.h>

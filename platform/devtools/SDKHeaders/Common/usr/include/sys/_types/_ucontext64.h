@@ -2,6 +2,7 @@
  * sys/_types/_ucontext64.h: the user context whose machine context is always the 64-bit one; none where the processor
  * has no 64-bit machine context (32-bit ARM).
  */
+#pragma once
 #include <sys/types.h>
 #include <machine/_mcontext.h>
 #include <sys/_types/_sigaltstack.h>

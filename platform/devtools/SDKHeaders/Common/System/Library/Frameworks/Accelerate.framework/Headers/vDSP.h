@@ -2,7 +2,7 @@
 #ifndef __VDSP__
 #define __VDSP__
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <os/availability.h>
 
 #ifdef __cplusplus

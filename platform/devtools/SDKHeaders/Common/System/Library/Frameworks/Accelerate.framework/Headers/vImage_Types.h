@@ -3,8 +3,8 @@
 #define VIMAGE_TYPES_H
 
 #include <Availability.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/types.h>
 
 #ifdef __cplusplus

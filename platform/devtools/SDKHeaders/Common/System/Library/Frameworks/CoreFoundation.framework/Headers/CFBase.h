@@ -9,9 +9,9 @@
 #include <TargetConditionals.h>
 #include <CoreFoundation/CFAvailability.h>
 #include <sys/types.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <MacTypes.h>
 #include <AvailabilityMacros.h>
 #if defined(__BLOCKS__)

@@ -13,14 +13,14 @@
 #include <math.h>
 #include <setjmp.h>
 #include <signal.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
 #include <inttypes.h>
 #include <stdbool.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #include <CoreFoundation/CFBase.h>
 #include <CoreFoundation/CFArray.h>

@@ -3,8 +3,8 @@
 #define CGBASE_H_
 
 #include <stdbool.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <float.h>
 #include <TargetConditionals.h>
 #include <Availability.h>

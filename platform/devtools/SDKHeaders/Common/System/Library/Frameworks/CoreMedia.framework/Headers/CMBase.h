@@ -7,7 +7,7 @@
 #include <TargetConditionals.h>
 #include <CoreFoundation/CoreFoundation.h>
 #include <MacTypes.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 
 #ifdef __cplusplus

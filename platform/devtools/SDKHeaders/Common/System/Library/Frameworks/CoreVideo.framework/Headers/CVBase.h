@@ -4,8 +4,8 @@
 
 #include <Availability.h>
 #include <TargetConditionals.h>
-#include <stdint.h>
-#include <stddef.h>
+#include <sys/_types/_stdint.h>
+#include <sys/_types/_stddef.h>
 #include <CoreFoundation/CFBase.h>
 
 #if defined(__cplusplus)

@@ -12,7 +12,7 @@
 #include <CoreFoundation/CFAvailability.h>
 #include <sys/types.h>
 #include <stdarg.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 #include <limits.h>
 /* The system limits (NAME_MAX, PATH_MAX) that the C library adds to those of the compiler's <limits.h>. */

@@ -3,7 +3,7 @@
 #define IOSURFACE_TYPES_H
 
 #include <IOSurface/IOSurfaceBase.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <CoreFoundation/CFBase.h>
 #include <mach/mach.h>
 

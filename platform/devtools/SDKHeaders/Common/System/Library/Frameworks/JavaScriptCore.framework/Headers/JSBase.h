@@ -3,7 +3,7 @@
 #define JSBase_h
 
 #include <stdbool.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 #ifdef __cplusplus
 extern "C" {

@@ -8,7 +8,7 @@
 #include <os/object.h>
 #include <dispatch/dispatch.h>
 #include <stdbool.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #define NW_OBJECT_DECL(type) OS_OBJECT_DECL(type)
 #define NW_RETURNS_RETAINED OS_OBJECT_RETURNS_RETAINED

@@ -2,7 +2,7 @@
 #ifndef _SECURITY_CIPHERSUITE_H_
 #define _SECURITY_CIPHERSUITE_H_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <CoreFoundation/CFBase.h>
 
 typedef uint32_t SSLCipherSuite;

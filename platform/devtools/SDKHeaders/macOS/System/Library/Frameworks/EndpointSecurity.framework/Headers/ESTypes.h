@@ -7,8 +7,8 @@
 
 #include <os/availability.h>
 #include <stdbool.h>
-#include <stddef.h>
-#include <stdint.h>
+#include <sys/_types/_stddef.h>
+#include <sys/_types/_stdint.h>
 #include <sys/mount.h>
 #include <sys/types.h>
 

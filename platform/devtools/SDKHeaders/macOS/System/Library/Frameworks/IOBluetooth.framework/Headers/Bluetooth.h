@@ -4,7 +4,7 @@
 #define _BLUETOOTH_H
 
 #include <MacTypes.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 typedef struct BluetoothDeviceAddress {
     UInt8 data[6];

@@ -4,7 +4,7 @@
 
 #include <IOKit/IOReturn.h>
 #include <mach/mach_types.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <stdbool.h>
 #include <MacTypes.h>
 #include <libkern/OSTypes.h>

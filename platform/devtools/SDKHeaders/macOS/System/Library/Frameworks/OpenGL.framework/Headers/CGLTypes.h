@@ -4,7 +4,7 @@
 #define _CGLTYPES_H
 
 #include <OpenGL/OpenGLAvailability.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 #ifdef __cplusplus
 extern "C" {

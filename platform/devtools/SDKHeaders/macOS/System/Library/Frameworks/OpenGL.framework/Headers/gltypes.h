@@ -2,7 +2,7 @@
 #ifndef __gltypes_h_
 #define __gltypes_h_
 
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 
 typedef uint32_t GLbitfield;
 typedef uint8_t GLboolean;

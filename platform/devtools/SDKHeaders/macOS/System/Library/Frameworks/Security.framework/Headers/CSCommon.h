@@ -7,7 +7,7 @@
 
 #include <CoreFoundation/CoreFoundation.h>
 #include <Security/SecBase.h>
-#include <stdint.h>
+#include <sys/_types/_stdint.h>
 #include <sys/types.h>
 
 CF_ASSUME_NONNULL_BEGIN

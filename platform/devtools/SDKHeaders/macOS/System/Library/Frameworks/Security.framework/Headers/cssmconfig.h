@@ -5,8 +5,8 @@
 #ifndef _CSSMCONFIG_H_
 #define _CSSMCONFIG_H_
 
-#include <stdint.h>
-#include <stddef.h>
+#include <sys/_types/_stdint.h>
+#include <sys/_types/_stddef.h>
 
 typedef int64_t sint64;
 typedef uint64_t uint64;
