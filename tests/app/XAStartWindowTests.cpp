@@ -113,8 +113,12 @@ private slots:
         recent_->addProjectWithPath(present, blueIcon());
         recent_->addProjectWithPath(missing, blueIcon());
         std::filesystem::remove_all(missing);
-        recent_->loadFromDiskForced(true, nullptr);
-        QVERIFY(XAWaitFor([this] { return recent_->projectReferences().size() == 2; }));
+        // The list holds both before the reading ends too: wait for the reading itself, which replaces the list on
+        // the main thread, so that it cannot land in the middle of the steps below.
+        bool reloaded = false;
+        recent_->loadFromDiskForced(true, [&reloaded] { reloaded = true; });
+        QVERIFY(XAWaitFor([&reloaded] { return reloaded; }));
+        QCOMPARE(recent_->projectReferences().size(), size_t(2));
         showWithOpenProjects(std::nullopt, /*reload=*/true);
 
         std::vector<std::string> requested;
