@@ -1032,6 +1032,16 @@ void TDTagAndScale(AVAssetWriter *writer, AVMutableVideoComposition *composition
     composition.renderScale = composition.renderScale * 2.0f;
 }
 )"},
+        // A movie drawn at the display link's pace (GPUImage's movie input on the Mac): the item's time for the link's
+        // output time, or for the machine's absolute time.
+        {"PlayerItemTimeForADisplayLinksTimeStamp", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+CMTime TDItemTime(AVPlayerItemVideoOutput *output, const CVTimeStamp *outputTime, int64_t machTime) {
+    CMTime linked = [output itemTimeForCVTimeStamp:*outputTime];
+    return [output hasNewPixelBufferForItemTime:linked] ? linked : [output itemTimeForMachAbsoluteTime:machTime];
+}
+)"},
         {"PlayerItemTracksSwitchedOnAndOff", onMac(), R"(
 #import <AVFoundation/AVFoundation.h>
 
