@@ -48,7 +48,8 @@ private:
                                     XAStripParensCastsAndUnexposed(XAChildAtIndex(conditional, 0)))) {
             return false;
         }
-        const CXCursor branch = XAStripParensCastsAndUnexposed(XAChildAtIndex(conditional, isNilTest ? 2 : 1));
+        const CXCursor written = withoutSilentWrappers(XAChildAtIndex(conditional, isNilTest ? 2 : 1));
+        const CXCursor branch = XAStripParensCastsAndUnexposed(written);
         if (branch.kind == CXCursor_CallExpr) {
             return false;
         }
@@ -58,7 +59,28 @@ private:
             !clang.clang_equalCursors(operandDecl, clang.clang_getCursorReferenced(branch))) {
             return false;
         }
-        return tokenSpellings(XAStripParensCastsAndUnexposed(operand)) == tokenSpellings(branch);
+        return tokenSpellings(XAStripParensCastsAndUnexposed(operand)) == tokenSpellings(written);
+    }
+
+    // The expression without its parentheses, explicit casts and implicit conversions (unexposed expressions that
+    // spell exactly what their operand spells). A boxed expression or a collection literal (@(x), @[x]), which libclang
+    // does not expose either, spells more than its operand: it is another value and stays.
+    static CXCursor withoutSilentWrappers(CXCursor cursor) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        for (;;) {
+            const CXCursorKind kind = clang.clang_getCursorKind(cursor);
+            if (kind == CXCursor_ParenExpr) {
+                cursor = XAChildAtIndex(cursor, 0);
+            } else if (kind == CXCursor_CStyleCastExpr) {
+                cursor = XAChildAtIndex(cursor, XAChildCount(cursor) > 1 ? 1 : 0);
+            } else if (kind == CXCursor_UnexposedExpr && XAChildCount(cursor) == 1 &&
+                       clang.clang_equalRanges(clang.clang_getCursorExtent(cursor),
+                                               clang.clang_getCursorExtent(XAChildAtIndex(cursor, 0)))) {
+                cursor = XAChildAtIndex(cursor, 0);
+            } else {
+                return cursor;
+            }
+        }
     }
 
     static std::vector<std::optional<std::string>> tokenSpellings(CXCursor cursor) {

@@ -990,6 +990,58 @@ void TDRedraw(GLKView *view) {
 
 const std::vector<MediaCase> &audioAndDeviceCases() {
     static const std::vector<MediaCase> cases = {
+        // A camera filter chain of the iOS 5 era (GPUImage): the still image output's pixel formats, the hardware's
+        // sample rate from before iOS 6, a movie writer's metadata and the composition's render scale, and a table
+        // of the Core Video pixel formats it converts from.
+        {"StillImagesHardwareRateAndPixelFormatsOfAFilterChain",
+         {"iPhoneOS", "arm64-apple-ios7.0", "objective-c", true, false, {}}, R"(
+#import <AVFoundation/AVFoundation.h>
+#import <CoreVideo/CoreVideo.h>
+
+static const OSType TDConvertedFormats[] = {
+    kCVPixelFormatType_2Indexed, kCVPixelFormatType_4Indexed, kCVPixelFormatType_8Indexed,
+    kCVPixelFormatType_1IndexedGray_WhiteIsZero, kCVPixelFormatType_2IndexedGray_WhiteIsZero,
+    kCVPixelFormatType_4IndexedGray_WhiteIsZero, kCVPixelFormatType_8IndexedGray_WhiteIsZero,
+    kCVPixelFormatType_16LE5551, kCVPixelFormatType_4444YpCbCrA8, kCVPixelFormatType_4444YpCbCrA8R,
+    kCVPixelFormatType_4444AYpCbCr8, kCVPixelFormatType_4444AYpCbCr16, kCVPixelFormatType_444YpCbCr8,
+    kCVPixelFormatType_422YpCbCr16, kCVPixelFormatType_422YpCbCr10, kCVPixelFormatType_444YpCbCr10,
+    kCVPixelFormatType_420YpCbCr8Planar, kCVPixelFormatType_420YpCbCr8PlanarFullRange,
+    kCVPixelFormatType_422YpCbCr_4A_8BiPlanar, kCVPixelFormatType_422YpCbCr8_yuvs,
+    kCVPixelFormatType_422YpCbCr8FullRange, kCVPixelFormatType_TwoComponent8,
+};
+
+BOOL TDCapturesFullRangeYUV(AVCaptureStillImageOutput *output) {
+    NSNumber *format = @(kCVPixelFormatType_420YpCbCr8BiPlanarFullRange);
+    return !output.isCapturingStillImage && [output.availableImageDataCVPixelFormatTypes containsObject:format] &&
+           output.availableImageDataCodecTypes.count > 0 && TDConvertedFormats[0] != 0;
+}
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+double TDHardwareSampleRate(void) {
+    AVAudioSession *session = [AVAudioSession sharedInstance];
+    [session setPreferredHardwareSampleRate:44100 error:NULL];
+    return session.inputIsAvailable && session.currentHardwareInputNumberOfChannels > 0
+               ? session.currentHardwareSampleRate
+               : session.preferredHardwareSampleRate + session.currentHardwareOutputNumberOfChannels;
+}
+#pragma clang diagnostic pop
+
+void TDTagAndScale(AVAssetWriter *writer, AVMutableVideoComposition *composition, NSArray<AVMetadataItem *> *items) {
+    writer.metadata = [writer.metadata arrayByAddingObjectsFromArray:items];
+    composition.renderScale = composition.renderScale * 2.0f;
+}
+)"},
+        // A movie drawn at the display link's pace (GPUImage's movie input on the Mac): the item's time for the link's
+        // output time, or for the machine's absolute time.
+        {"PlayerItemTimeForADisplayLinksTimeStamp", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+
+CMTime TDItemTime(AVPlayerItemVideoOutput *output, const CVTimeStamp *outputTime, int64_t machTime) {
+    CMTime linked = [output itemTimeForCVTimeStamp:*outputTime];
+    return [output hasNewPixelBufferForItemTime:linked] ? linked : [output itemTimeForMachAbsoluteTime:machTime];
+}
+)"},
         {"PlayerItemTracksSwitchedOnAndOff", onMac(), R"(
 #import <AVFoundation/AVFoundation.h>
 

@@ -12,7 +12,8 @@ void choose(NSString *x, NSString *y) {
     NSString *b = ↓x == nil ? y : x;
     NSString *c = ↓!x ? y : x;
     NSString *d = ↓(x != nil) ? (x) : y;
-    (void)a, (void)b, (void)c, (void)d;
+    id e = ↓x ? (id)x : y;
+    (void)a, (void)b, (void)c, (void)d, (void)e;
 }
 
 //--- a property read on both sides of the same object is reported
@@ -25,6 +26,14 @@ void others(NSString *x, NSString *y, NSString *z, Person *a, Person *b) {
     NSString *g = a.name ? b.name : z;
     NSString *h = x ? y : x;
     (void)e, (void)f, (void)g, (void)h;
+}
+
+//--- a boxed value or a collection literal made of the operand is another value and is not reported
+void boxed(const char *s, NSString *x) {
+    NSString *i = s != NULL ? @(s) : nil;
+    NSArray *j = x ? @[x] : nil;
+    NSDictionary *k = x ? @{x : @"v"} : nil;
+    (void)i, (void)j, (void)k;
 }
 
 //--- an expression written by a macro is not reported

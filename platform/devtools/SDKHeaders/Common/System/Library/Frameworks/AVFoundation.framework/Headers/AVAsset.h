@@ -144,6 +144,7 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 + (AVVideoComposition *)videoCompositionWithPropertiesOfAsset:(AVAsset *)asset API_AVAILABLE(macos(10.9), ios(6.0));
 @property (nonatomic, readonly) CMTime frameDuration;
 @property (nonatomic, readonly) CGSize renderSize;
+@property (nonatomic, readonly) float renderScale API_UNAVAILABLE(macos);
 @property (nonatomic, readonly, copy) NSArray<id<AVVideoCompositionInstruction>> *instructions;
 @end
 
@@ -154,6 +155,7 @@ API_AVAILABLE(macos(10.7), ios(4.0))
     API_AVAILABLE(macos(10.9), ios(6.0));
 @property (nonatomic) CMTime frameDuration;
 @property (nonatomic) CGSize renderSize;
+@property (nonatomic) float renderScale API_UNAVAILABLE(macos);
 @property (nonatomic, copy) NSArray<id<AVVideoCompositionInstruction>> *instructions;
 @end
 

@@ -4,6 +4,7 @@
 #import <CoreMedia/CoreMedia.h>
 #import <CoreVideo/CoreVideo.h>
 #import <AVFoundation/AVAsset.h>
+#import <AVFoundation/AVMetadataItem.h>
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -54,6 +55,7 @@ API_AVAILABLE(macos(10.7), ios(4.1))
 @property (readonly, nullable) NSError *error;
 @property (nonatomic) BOOL shouldOptimizeForNetworkUse;
 @property (nonatomic) CMTime movieFragmentInterval;
+@property (nonatomic, copy) NSArray<AVMetadataItem *> *metadata;
 @property (nonatomic, readonly) NSArray<AVAssetWriterInput *> *inputs;
 - (BOOL)canAddInput:(AVAssetWriterInput *)input;
 - (void)addInput:(AVAssetWriterInput *)input;

@@ -289,4 +289,16 @@ API_AVAILABLE(ios(3.0)) API_UNAVAILABLE(macos)
     API_DEPRECATED("use AVAudioApplication.recordPermission", ios(8.0, 17.0));
 @end
 
+@interface AVAudioSession (AVAudioSessionDeprecated)
+@property (readonly) BOOL inputIsAvailable API_DEPRECATED("use isInputAvailable", ios(3.0, 6.0));
+@property (readonly) double currentHardwareSampleRate API_DEPRECATED("use sampleRate", ios(3.0, 6.0));
+@property (readonly) NSInteger currentHardwareInputNumberOfChannels
+    API_DEPRECATED("use inputNumberOfChannels", ios(3.0, 6.0));
+@property (readonly) NSInteger currentHardwareOutputNumberOfChannels
+    API_DEPRECATED("use outputNumberOfChannels", ios(3.0, 6.0));
+- (BOOL)setPreferredHardwareSampleRate:(double)sampleRate error:(NSError **)outError
+    API_DEPRECATED("use setPreferredSampleRate:error:", ios(3.0, 6.0));
+@property (readonly) double preferredHardwareSampleRate API_DEPRECATED("use preferredSampleRate", ios(3.0, 6.0));
+@end
+
 NS_ASSUME_NONNULL_END

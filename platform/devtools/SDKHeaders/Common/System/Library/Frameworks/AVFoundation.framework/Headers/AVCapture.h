@@ -3,6 +3,7 @@
 #import <QuartzCore/QuartzCore.h>
 #import <CoreMedia/CoreMedia.h>
 #import <AVFoundation/AVMediaFormat.h>
+#import <AVFoundation/AVSettings.h>
 
 @class AVCaptureInput, AVCaptureOutput, AVCaptureConnection, AVCaptureInputPort, AVMetadataObject;
 
@@ -286,7 +287,9 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 API_DEPRECATED("use AVCapturePhotoOutput", macos(10.7, 10.15), ios(4.0, 10.0))
 @interface AVCaptureStillImageOutput : AVCaptureOutput
 @property (nonatomic, copy) NSDictionary<NSString *, id> *outputSettings;
-@property (readonly) BOOL capturingStillImage;
+@property (nonatomic, readonly) NSArray<NSNumber *> *availableImageDataCVPixelFormatTypes;
+@property (nonatomic, readonly) NSArray<AVVideoCodecType> *availableImageDataCodecTypes;
+@property (readonly, getter=isCapturingStillImage) BOOL capturingStillImage API_AVAILABLE(macos(10.8), ios(5.0));
 - (void)captureStillImageAsynchronouslyFromConnection:(AVCaptureConnection *)connection
                                     completionHandler:(void (^)(CMSampleBufferRef _Nullable imageDataSampleBuffer,
                                                                 NSError *_Nullable error))handler;

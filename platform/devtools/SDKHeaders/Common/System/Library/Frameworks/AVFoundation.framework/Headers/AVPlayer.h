@@ -75,6 +75,8 @@ FOUNDATION_EXTERN NSString *const AVPlayerItemFailedToPlayToEndTimeNotification 
 API_AVAILABLE(macos(10.8), ios(6.0))
 @interface AVPlayerItemOutput : NSObject
 - (CMTime)itemTimeForHostTime:(CFTimeInterval)hostTimeInSeconds;
+- (CMTime)itemTimeForMachAbsoluteTime:(int64_t)machAbsoluteTime;
+- (CMTime)itemTimeForCVTimeStamp:(CVTimeStamp)timestamp API_AVAILABLE(macos(10.8)) API_UNAVAILABLE(ios, tvos, watchos);
 @property (nonatomic) BOOL suppressesPlayerRendering API_AVAILABLE(macos(10.8), ios(6.0));
 @end
 
