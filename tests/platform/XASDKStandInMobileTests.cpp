@@ -7,7 +7,8 @@
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
-// provider extensions, and video exports. Each case is a snippet written as real projects write it; it must parse
+// provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS
+// and macOS). Each case is a snippet written as real projects write it; it must parse
 // without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -35,6 +36,112 @@ ParseSettings on(const std::string &platform, const std::string &triple, bool mo
 }
 
 ParseSettings onIOS(const std::string &version = "16.0") { return on("iPhoneOS", "arm64-apple-ios" + version); }
+
+// What a game streaming client does with the controllers attached (Moonlight): reads their extended profile and the
+// inputs only some controllers have by name, drives their motors through Core Haptics, reads their motion sensors,
+// light and battery, and takes the mouse's movement, buttons and scroll wheel and the keyboard's keys.
+const char *const kGameControllerSnippet = R"(
+#import <GameController/GameController.h>
+#import <CoreHaptics/CoreHaptics.h>
+
+@interface TDPad : NSObject
+@property (nonatomic, strong) GCController *controller;
+@property (nonatomic) GCAcceleration lastAcceleration;
+@property (nonatomic) GCRotationRate lastRotation;
+@property (nonatomic) GCDeviceBatteryState lastBatteryState;
+@property (nonatomic, strong) CHHapticEngine *engine;
+@property (nonatomic, strong) id<CHHapticPatternPlayer> player;
+@end
+
+@interface TDStreamViewController : GCEventViewController
+@end
+@implementation TDStreamViewController
+@end
+
+@implementation TDPad
+- (void)watch {
+    GCController *controller = self.controller;
+    controller.playerIndex = GCControllerPlayerIndex1;
+    controller.extendedGamepad.valueChangedHandler = ^(GCExtendedGamepad *gamepad, GCControllerElement *element) {
+        GCPhysicalInputProfile *profile = gamepad.controller.physicalInputProfile;
+        BOOL paddle = profile.buttons[GCInputXboxPaddleOne].pressed || profile.buttons[GCInputButtonShare].isPressed;
+        GCControllerDirectionPad *touch = profile.dpads[GCInputDualShockTouchpadOne];
+        float x = gamepad.leftThumbstick.xAxis.value + touch.yAxis.value + gamepad.rightTrigger.value;
+        (void)element, (void)paddle, (void)x, (void)gamepad.buttonHome.pressed, (void)gamepad.leftThumbstickButton;
+    };
+    for (GCControllerElement *element in controller.physicalInputProfile.allElements) {
+        element.preferredSystemGestureState = GCSystemGestureStateDisabled;
+    }
+    if ([controller.extendedGamepad isKindOfClass:[GCDualSenseGamepad class]]) {
+        GCDualSenseGamepad *dualSense = (GCDualSenseGamepad *)controller.extendedGamepad;
+        [dualSense.rightTrigger setModeFeedbackWithStartPosition:0.2f resistiveStrength:0.5f];
+    } else if ([controller.extendedGamepad isKindOfClass:[GCXboxGamepad class]]) {
+        (void)((GCXboxGamepad *)controller.extendedGamepad).paddleButton1;
+    }
+    GCMotion *motion = controller.motion;
+    if (motion.sensorsRequireManualActivation) motion.sensorsActive = YES;
+    if (motion.hasGravityAndUserAcceleration) self.lastAcceleration = motion.acceleration;
+    if (motion.hasRotationRate) self.lastRotation = motion.rotationRate;
+    controller.light.color = [[GCColor alloc] initWithRed:1 green:0.5f blue:0];
+    self.lastBatteryState = controller.battery.batteryState;
+    float level = controller.battery.batteryLevel;
+    (void)level;
+}
+
+- (BOOL)startMotorWithAmplitude:(float)amplitude error:(NSError **)error {
+    GCDeviceHaptics *haptics = self.controller.haptics;
+    if (![haptics.supportedLocalities containsObject:GCHapticsLocalityHandles]) return NO;
+    self.engine = [haptics createEngineWithLocality:GCHapticsLocalityLeftHandle];
+    __weak typeof(self) weakSelf = self;
+    self.engine.stoppedHandler = ^(CHHapticEngineStoppedReason reason) {
+        if (reason == CHHapticEngineStoppedReasonGameControllerDisconnect) weakSelf.engine = nil;
+    };
+    self.engine.resetHandler = ^{ [weakSelf.engine startAndReturnError:nil]; };
+    if (![self.engine startAndReturnError:error]) return NO;
+    CHHapticEventParameter *intensity =
+        [[CHHapticEventParameter alloc] initWithParameterID:CHHapticEventParameterIDHapticIntensity value:1.0f];
+    CHHapticEvent *event = [[CHHapticEvent alloc] initWithEventType:CHHapticEventTypeHapticContinuous
+                                                         parameters:@[ intensity ]
+                                                       relativeTime:0
+                                                           duration:GCHapticDurationInfinite];
+    CHHapticPattern *pattern = [[CHHapticPattern alloc] initWithEvents:@[ event ] parameters:@[] error:error];
+    self.player = [self.engine createPlayerWithPattern:pattern error:error];
+    CHHapticDynamicParameter *control =
+        [[CHHapticDynamicParameter alloc] initWithParameterID:CHHapticDynamicParameterIDHapticIntensityControl
+                                                        value:amplitude
+                                                 relativeTime:0];
+    return [self.player sendParameters:@[ control ] atTime:CHHapticTimeImmediate error:error] &&
+           [self.player startAtTime:0 error:error];
+}
+
+- (void)stop {
+    [self.player cancelAndReturnError:nil];
+    [self.engine stopWithCompletionHandler:nil];
+}
+@end
+
+void TDWatchMiceAndKeyboards(void (^moved)(float dx, float dy)) {
+    for (GCMouse *mouse in [GCMouse mice]) {
+        mouse.mouseInput.mouseMovedHandler = ^(GCMouseInput *input, float deltaX, float deltaY) { moved(deltaX, deltaY); };
+        mouse.mouseInput.leftButton.pressedChangedHandler = ^(GCControllerButtonInput *button, float value, BOOL pressed) {};
+        mouse.mouseInput.scroll.yAxis.valueChangedHandler = ^(GCControllerAxisInput *axis, float value) {};
+        if (mouse.mouseInput.auxiliaryButtons.count >= 1) mouse.mouseInput.auxiliaryButtons[0].pressedChangedHandler = nil;
+    }
+    GCKeyboard.coalescedKeyboard.keyboardInput.keyChangedHandler =
+        ^(GCKeyboardInput *keyboard, GCControllerButtonInput *key, GCKeyCode keyCode, BOOL pressed) {
+            if (keyCode == GCKeyCodeEscape && pressed) moved(0, 0);
+        };
+    NSNotificationCenter *center = [NSNotificationCenter defaultCenter];
+    for (NSString *name in @[ GCControllerDidConnectNotification, GCControllerDidDisconnectNotification,
+                              GCMouseDidConnectNotification, GCKeyboardDidConnectNotification ]) {
+        [center addObserverForName:name object:nil queue:[NSOperationQueue mainQueue] usingBlock:^(NSNotification *note) {
+            GCController *controller = note.object;
+            (void)controller.extendedGamepad, (void)[GCController controllers].count;
+        }];
+    }
+    [GCController startWirelessControllerDiscoveryWithCompletionHandler:nil];
+}
+)";
 
 const std::vector<MobileCase> &mobileCases() {
     static const std::vector<MobileCase> cases = {
@@ -1668,6 +1775,14 @@ NSDictionary *TDGPSDictionary(CLLocation *location) {
     return gps;
 }
 )"},
+        // Game controllers and their haptics on every platform that has them, and as modules.
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientOnIOS", onIOS("15.0"), kGameControllerSnippet},
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientOnTVOS", on("AppleTVOS", "arm64-apple-tvos15.0"),
+         kGameControllerSnippet},
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientOnMacOS", on("MacOSX", "arm64-apple-macos12.0"),
+         kGameControllerSnippet},
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientAsModules",
+         on("iPhoneOS", "arm64-apple-ios15.0", true), kGameControllerSnippet},
     };
     return cases;
 }
