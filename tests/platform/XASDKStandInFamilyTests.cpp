@@ -1,12 +1,12 @@
 // Checks the families of SDK headers that real macOS and iOS code includes beyond the common frameworks: the
-// availability macros in all their version forms, the declarations projects guard or redeclare themselves, the
-// POSIX, BSD, Mach and Mach-O headers, the C++ standard library of Objective-C++ files, and the macOS frameworks of
-// desktop applications (Carbon, Application Services, IOKit, Core Services, AppKit in breadth, legacy WebKit,
-// JavaScriptCore, Quick Look), the text and graphics families of both platforms (Core Text, Core Graphics fonts and
-// PDF, Core Foundation collections and sockets, decimal numbers, UIKit's text input, fonts and attributes), and UIKit's
-// families of iOS apps (TextKit, layouts and dynamics, transitions, controls, menus, bars and Dynamic Type). Each case
-// is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// availability macros in all their version forms, the declarations projects guard or redeclare themselves, the POSIX,
+// BSD, Mach and Mach-O headers (with the Carbon core's byte order outside macOS), the C++ standard library of
+// Objective-C++ files, and the macOS frameworks of desktop applications (Carbon, Application Services, IOKit, Core
+// Services, AppKit in breadth, legacy WebKit, JavaScriptCore, Quick Look), the text and graphics families of both
+// platforms (Core Text, Core Graphics fonts and PDF, Core Foundation collections and sockets, decimal numbers, UIKit's
+// text input, fonts and attributes), and UIKit's families of iOS apps (TextKit, layouts and dynamics, transitions,
+// controls, menus, bars and Dynamic Type). Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1687,6 +1687,40 @@ OSStatus GeneratePreviewForURL(void *plugIn, QLPreviewRequestRef preview, CFURLR
     QLPreviewRequestSetDataRepresentation(preview, data, kUTTypeHTML, NULL);
     CFRelease(data);
     return noErr;
+}
+)"},
+        // QuickDraw's pixel formats, which older image and video code still names, and the Core Video pixel format
+        // types that take the same values.
+        {"QuickDrawPixelFormatsShareCoreVideosValues", onMac(), R"(
+#import <ApplicationServices/ApplicationServices.h>
+#import <CoreVideo/CoreVideo.h>
+
+_Static_assert(k24RGBPixelFormat == kCVPixelFormatType_24RGB, "24-bit RGB");
+_Static_assert(k32ARGBPixelFormat == kCVPixelFormatType_32ARGB, "32-bit ARGB");
+_Static_assert(k32BGRAPixelFormat == kCVPixelFormatType_32BGRA, "32-bit BGRA");
+_Static_assert(k16BE555PixelFormat == kCVPixelFormatType_16BE555, "16-bit big-endian 555");
+_Static_assert(k2vuyPixelFormat == kCVPixelFormatType_422YpCbCr8, "4:2:2 YUV");
+_Static_assert(k1MonochromePixelFormat == kCVPixelFormatType_1Monochrome, "1-bit");
+
+size_t TDBytesPerPixel(OSType format) {
+    switch (format) {
+    case k24RGBPixelFormat:
+    case k24BGRPixelFormat:
+        return 3;
+    case k32ARGBPixelFormat:
+    case k32BGRAPixelFormat:
+    case k32ABGRPixelFormat:
+    case k32RGBAPixelFormat:
+        return 4;
+    case k16BE555PixelFormat:
+    case k16LE555PixelFormat:
+    case k16LE565PixelFormat:
+    case kYUVSPixelFormat:
+    case k2vuyPixelFormat:
+        return 2;
+    default:
+        return 1;
+    }
 }
 )"},
     };
