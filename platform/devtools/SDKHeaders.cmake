@@ -67,6 +67,21 @@ foreach(entry ${TESSARY_SDK_FORWARDING_HEADERS})
   file(CONFIGURE OUTPUT "${TESSARY_SDK_FORWARDING_TREES}/${part}/${path}" CONTENT "#include <${included}>\n" @ONLY)
 endforeach()
 
+# Headers that one platform family's SDKs hold at a path of their own and another's at another, with the same
+# content, copied from the tree that holds them: "<part>|<path in the SDK>|<part of the original>|<its path>". The
+# Carbon core's byte order functions are a header of Core Services on macOS and a header of usr/include elsewhere.
+set(TESSARY_SDK_COPIED_HEADERS
+  "UIKit|usr/include/Endian.h|macOS|System/Library/Frameworks/CoreServices.framework/Headers/Endian.h")
+foreach(entry ${TESSARY_SDK_COPIED_HEADERS})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 part)
+  list(GET fields 1 path)
+  list(GET fields 2 original_part)
+  list(GET fields 3 original_path)
+  configure_file("${TESSARY_SDK_HEADER_TREES}/${original_part}/${original_path}"
+    "${TESSARY_SDK_FORWARDING_TREES}/${part}/${path}" COPYONLY)
+endforeach()
+
 # Adds the commands that lay out one SDK (its folder stem, such as "iPhoneOS") from the named parts of the trees;
 # appends the stamp file that marks it done to the variable named by stamps_variable.
 function(tessary_stage_sdk_headers stamps_variable platform_stem)

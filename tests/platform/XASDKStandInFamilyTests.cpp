@@ -135,6 +135,26 @@ uint32_t TDReadHeader(NSData *data, double *scale) {
     return cases;
 }
 
+// Byte order as code shared with the Mac writes it outside macOS, where the Carbon core's header lies in usr/include:
+// a file format's big-endian fields read and written, and a structure that keeps a value in big-endian order.
+const char *const kCarbonByteOrderSnippet = R"(
+#import <Foundation/Foundation.h>
+#include <Endian.h>
+
+typedef struct TDChunkHeader {
+    BigEndianUInt32 length;
+    BigEndianOSType type;
+} TDChunkHeader;
+
+UInt32 TDChunkLength(const TDChunkHeader *header) { return EndianU32_BtoN(header->length.bigEndianValue); }
+
+void TDWriteSample(UInt8 *bytes, SInt16 sample, UInt64 position) {
+    *(SInt16 *)bytes = EndianS16_NtoB(sample);
+    *(UInt64 *)(bytes + 2) = EndianU64_NtoL(position);
+    *(UInt32 *)(bytes + 10) = Endian32_Swap(EndianU32_LtoN(*(const UInt32 *)(bytes + 10)));
+}
+)";
+
 const std::vector<FamilyCase> &systemLibraryCases() {
     static const std::vector<FamilyCase> cases = {
         {"LineEditingWithHistoryAndCompletion", on("MacOSX", "x86_64-apple-macosx10.13", "objective-c"), R"(
@@ -551,6 +571,10 @@ NSString *TDTranslate(NSUInteger code) {
     return result;
 }
 )"},
+        // The Carbon core's byte order functions from usr/include on iOS, tvOS and watchOS.
+        {"CarbonByteOrderFromUsrIncludeOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), kCarbonByteOrderSnippet},
+        {"CarbonByteOrderFromUsrIncludeOnTVOS", on("AppleTVOS", "arm64-apple-tvos12.0"), kCarbonByteOrderSnippet},
+        {"CarbonByteOrderFromUsrIncludeOnWatchOS", on("WatchOS", "arm64_32-apple-watchos6.0"), kCarbonByteOrderSnippet},
     };
     return cases;
 }
@@ -3364,6 +3388,22 @@ TEST(SDKStandInDesktopFrameworkTest, AreNotPartOfTheIOSSDK) {
     const std::vector<std::string> problems = unit.problems();
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems.front().find("'Carbon/Carbon.h' file not found"), std::string::npos) << problems.front();
+}
+
+// On macOS the Carbon core's byte order is a header of Core Services, not of usr/include: `#include <Endian.h>` is
+// not found there (as on a Mac, where it is the C library's <endian.h> that projects look for and miss), while Core
+// Services brings the same functions.
+TEST(SDKStandInSystemLibraryTest, CarbonByteOrderIsCoreServicesOnMacOS) {
+    const std::string bare = "#include <Endian.h>\n";
+    ParsedUnit bareUnit(snippetPath("c"), on("MacOSX", "x86_64-apple-macosx10.13", "c"), &bare);
+    const std::vector<std::string> problems = bareUnit.problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find("'Endian.h' file not found"), std::string::npos) << problems.front();
+
+    const std::string throughCoreServices = "#include <CoreServices/CoreServices.h>\n"
+                                            "UInt32 f(UInt32 value) { return EndianU32_NtoB(value); }\n";
+    ParsedUnit unit(snippetPath("c"), on("MacOSX", "x86_64-apple-macosx10.13", "c"), &throughCoreServices);
+    EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
 }
 
 } // namespace
