@@ -9,7 +9,12 @@ NS_ASSUME_NONNULL_BEGIN
 
 API_AVAILABLE(macos(11.0), ios(14.0), tvos(14.0))
 @protocol GCDevice <NSObject>
+/* A queue is an object, retained, where dispatch objects are Objective-C objects; a plain pointer otherwise. */
+#if OS_OBJECT_USE_OBJC
 @property (nonatomic, strong, nullable) dispatch_queue_t handlerQueue;
+#else
+@property (nonatomic, assign, nullable) dispatch_queue_t handlerQueue;
+#endif
 @property (nonatomic, readonly, copy, nullable) NSString *vendorName;
 @property (nonatomic, readonly) NSString *productCategory;
 @property (nonatomic, readonly) GCPhysicalInputProfile *physicalInputProfile;
