@@ -4250,6 +4250,49 @@ NSDictionary *TDDecodeReceipt(NSData *payload, const SecAsn1Oid *expectedAlgorit
     return fields;
 }
 )"},
+        // A streaming client's answers from its host read with libxml2 (Moonlight): the reader's header, as the client
+        // includes it, brings the tree it walks, and the reader itself reads the same answer node by node.
+        {"LibXMLReaderAndTreeOfAHostsAnswer",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"TD(
+#import <Foundation/Foundation.h>
+#import <libxml2/libxml/xmlreader.h>
+
+NSString *TDStatusMessage(NSData *answer, int *depthOut) {
+    xmlDocPtr document = xmlParseMemory(answer.bytes, (int)answer.length);
+    if (document == NULL) return nil;
+    xmlNodePtr root = xmlDocGetRootElement(document);
+    xmlChar *message = xmlGetProp(root, (const xmlChar *)"status_message");
+    NSString *result = message ? [NSString stringWithUTF8String:(const char *)message] : nil;
+    xmlFree(message);
+    for (xmlNodePtr node = root->xmlChildrenNode; node != NULL; node = node->next) {
+        if (!xmlStrcmp(node->name, (const xmlChar *)"appversion")) {
+            xmlChar *value = xmlNodeListGetString(document, node->xmlChildrenNode, 1);
+            xmlFree(value);
+        }
+    }
+    xmlFreeDoc(document);
+
+    xmlTextReaderPtr reader = xmlReaderForMemory(answer.bytes, (int)answer.length, NULL, "UTF-8", XML_PARSE_NOBLANKS);
+    int depth = 0;
+    while (reader != NULL && xmlTextReaderRead(reader) == 1) {
+        if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT && !xmlTextReaderIsEmptyElement(reader)) {
+            depth = MAX(depth, xmlTextReaderDepth(reader));
+            xmlChar *status = xmlTextReaderGetAttribute(reader, (const xmlChar *)"status_code");
+            const xmlChar *name = xmlTextReaderConstName(reader);
+            if (status && name) xmlFree(status);
+        }
+    }
+    xmlFreeTextReader(reader);
+    *depthOut = depth;
+    return result;
+}
+)TD"},
     };
     return cases;
 }
