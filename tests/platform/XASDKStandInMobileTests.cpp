@@ -8,7 +8,7 @@
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
 // provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS
-// and macOS). Each case is a snippet written as real projects write it; it must parse
+// and macOS), and the display mode of tvOS. Each case is a snippet written as real projects write it; it must parse
 // without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -140,6 +140,49 @@ void TDWatchMiceAndKeyboards(void (^moved)(float dx, float dy)) {
         }];
     }
     [GCController startWirelessControllerDiscoveryWithCompletionHandler:nil];
+}
+)";
+
+// What a streaming client does with the display and the keyboard (Moonlight): on tvOS it asks the window's display
+// manager for the stream's refresh rate and dynamic range (through an initializer it declares itself) when the player
+// can play HDR10; on iOS its text field keeps the system's editing gestures away from the stream.
+const char *const kStreamDisplayAndKeyboardSnippet = R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#if TARGET_OS_TV
+#import <AVFoundation/AVDisplayCriteria.h>
+#import <AVKit/AVDisplayManager.h>
+#import <AVKit/UIWindow.h>
+#endif
+
+@interface AVDisplayCriteria ()
+@property (readonly) int videoDynamicRange;
+@property (readonly, nonatomic) float refreshRate;
+- (id)initWithRefreshRate:(float)refreshRate videoDynamicRange:(int)videoDynamicRange;
+@end
+
+@interface TDKeyboardInputField : UITextField
+@end
+
+@implementation TDKeyboardInputField
+- (UIEditingInteractionConfiguration)editingInteractionConfiguration {
+    return UIEditingInteractionConfigurationNone;
+}
+@end
+
+void TDPreferDisplayMode(UIWindow *window, float refreshRate, BOOL streaming) {
+    BOOL hdr = (AVPlayer.availableHDRModes & AVPlayerHDRModeHDR10) != 0;
+#if TARGET_OS_TV
+    AVDisplayManager *displayManager = [window avDisplayManager];
+    if (streaming && displayManager.isDisplayCriteriaMatchingEnabled) {
+        displayManager.preferredDisplayCriteria =
+            [[AVDisplayCriteria alloc] initWithRefreshRate:refreshRate videoDynamicRange:hdr ? 2 : 0];
+    } else {
+        displayManager.preferredDisplayCriteria = nil;
+    }
+#else
+    (void)window, (void)refreshRate, (void)streaming, (void)hdr;
+#endif
 }
 )";
 
@@ -1783,6 +1826,9 @@ NSDictionary *TDGPSDictionary(CLLocation *location) {
          kGameControllerSnippet},
         {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientAsModules",
          on("iPhoneOS", "arm64-apple-ios15.0", true), kGameControllerSnippet},
+        // A streaming client's display mode on tvOS and its keyboard field on iOS.
+        {"DisplayModeOfAStreamOnTVOS", on("AppleTVOS", "arm64-apple-tvos13.0"), kStreamDisplayAndKeyboardSnippet},
+        {"EditingGesturesKeptFromAStreamOnIOS", onIOS("13.0"), kStreamDisplayAndKeyboardSnippet},
     };
     return cases;
 }
