@@ -8,7 +8,7 @@
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
 // provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS
-// and macOS), and the display mode of tvOS. Each case is a snippet written as real projects write it; it must parse
+// and macOS), and the display mode of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each case is a snippet written as real projects write it; it must parse
 // without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -1829,6 +1829,67 @@ NSDictionary *TDGPSDictionary(CLLocation *location) {
         // A streaming client's display mode on tvOS and its keyboard field on iOS.
         {"DisplayModeOfAStreamOnTVOS", on("AppleTVOS", "arm64-apple-tvos13.0"), kStreamDisplayAndKeyboardSnippet},
         {"EditingGesturesKeptFromAStreamOnIOS", onIOS("13.0"), kStreamDisplayAndKeyboardSnippet},
+        // A streaming client's hardware keyboard, mouse pointer, pencil hover and display link on the iPad
+        // (Moonlight): keys by HID usage with their modifiers, the pointer hidden over the video's region, the
+        // buttons' masks, a hovering pencil's height and angles, and the display link's frame rate range.
+        {"KeysPointerPencilHoverAndFrameRatesOfAStreamOnTheIPad", onIOS("17.5"), R"(
+#import <UIKit/UIKit.h>
+#import <QuartzCore/QuartzCore.h>
+
+@interface TDStreamView : UIView <UIPointerInteractionDelegate>
+@end
+
+@implementation TDStreamView
+- (void)setUp {
+    [self addInteraction:[[UIPointerInteraction alloc] initWithDelegate:self]];
+    UIHoverGestureRecognizer *hover = [[UIHoverGestureRecognizer alloc] initWithTarget:self action:@selector(hovered:)];
+    [self addGestureRecognizer:hover];
+    CADisplayLink *link = [CADisplayLink displayLinkWithTarget:self selector:@selector(frame:)];
+    link.preferredFrameRateRange = CAFrameRateRangeMake(60, 120, 120);
+}
+
+- (void)frame:(CADisplayLink *)link {
+}
+
+- (void)hovered:(UIHoverGestureRecognizer *)recognizer {
+    CGFloat height = recognizer.zOffset, altitude = recognizer.altitudeAngle;
+    CGFloat azimuth = [recognizer azimuthAngleInView:self];
+    (void)height, (void)altitude, (void)azimuth;
+}
+
+- (UIPointerRegion *)pointerInteraction:(UIPointerInteraction *)interaction
+                       regionForRequest:(UIPointerRegionRequest *)request
+                          defaultRegion:(UIPointerRegion *)defaultRegion {
+    CGPoint location = request.location;
+    return CGRectContainsPoint(self.bounds, location) ? [UIPointerRegion regionWithRect:self.bounds identifier:nil] : nil;
+}
+
+- (UIPointerStyle *)pointerInteraction:(UIPointerInteraction *)interaction styleForRegion:(UIPointerRegion *)region {
+    return [UIPointerStyle hiddenPointerStyle];
+}
+
+- (void)touchesBegan:(NSSet<UITouch *> *)touches withEvent:(UIEvent *)event {
+    BOOL secondary = (event.buttonMask & UIEventButtonMaskForButtonNumber(2)) != 0;
+    (void)secondary;
+}
+
+- (void)pressesBegan:(NSSet<UIPress *> *)presses withEvent:(UIPressesEvent *)event {
+    for (UIPress *press in presses) {
+        UIKey *key = press.key;
+        if (key == nil) continue;
+        switch (key.keyCode) {
+        case UIKeyboardHIDUsageKeyboardA:
+        case UIKeyboardHIDUsageKeypad1:
+        case UIKeyboardHIDUsageKeyboardF13:
+        case UIKeyboardHIDUsageKeyboardRightGUI:
+            break;
+        default:
+            if (key.modifierFlags & UIKeyModifierShift) NSLog(@"%@", key.charactersIgnoringModifiers);
+        }
+    }
+}
+@end
+)"},
     };
     return cases;
 }
