@@ -7,9 +7,9 @@
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
-// provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS
-// and macOS), and the display mode of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS and
+// macOS), and the display mode of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each case is a snippet
+// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
