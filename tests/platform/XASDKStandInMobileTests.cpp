@@ -8,8 +8,9 @@
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
 // provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS and
-// macOS), and the display mode of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each case is a snippet
-// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// macOS), and the display mode and focused images of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each
+// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1889,6 +1890,23 @@ NSDictionary *TDGPSDictionary(CLLocation *location) {
     }
 }
 @end
+)"},
+        // A host list's icons on tvOS (Moonlight TV): each image grows and tilts with its cell's focus, keeps the focus
+        // effect to its own shape, and carries a badge in the content that moves with it.
+        {"FocusedImagesWithOverlaysOfAHostListOnTVOS", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <UIKit/UIKit.h>
+
+UIImageView *TDHostIcon(UIImage *image, UIImage *badge) {
+    UIImageView *icon = [[UIImageView alloc] initWithImage:image];
+    icon.adjustsImageWhenAncestorFocused = YES;
+    icon.masksFocusEffectToContents = YES;
+    UIImageView *overlay = [[UIImageView alloc] initWithImage:badge];
+    overlay.masksFocusEffectToContents = YES;
+    overlay.adjustsImageWhenAncestorFocused = NO;
+    [icon.overlayContentView addSubview:overlay];
+    [overlay.topAnchor constraintEqualToAnchor:icon.focusedFrameGuide.topAnchor].active = YES;
+    return icon;
+}
 )"},
     };
     return cases;
