@@ -1924,7 +1924,8 @@ void TDInspect(id object) {
 )"},
         // Decoding streamed video with Video Toolbox on every platform that has it, and as a module.
         {"VideoToolboxDecodesStreamedFramesOnIOS", onIOS(), kVideoDecodingSnippet},
-        {"VideoToolboxDecodesStreamedFramesOnTVOS", {"AppleTVOS", "arm64-apple-tvos12.0", "objective-c", true, false, {}},
+        {"VideoToolboxDecodesStreamedFramesOnTVOS",
+         {"AppleTVOS", "arm64-apple-tvos12.0", "objective-c", true, false, {}},
          kVideoDecodingSnippet},
         {"VideoToolboxDecodesStreamedFramesOnMacOS", onMac(), kVideoDecodingSnippet},
         {"VideoToolboxDecodesStreamedFramesAsModules", onMac(true), kVideoDecodingSnippet},
