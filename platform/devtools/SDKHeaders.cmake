@@ -2,9 +2,9 @@
 # frameworks, laid out into every SDK folder of <out>/Developer. SDKHeaders/Common holds what all SDKs share,
 # SDKHeaders/iOS and SDKHeaders/macOS what one platform family adds (UIKit; AppKit and Cocoa), and a tree named after a
 # framework (MapKit, WebKit, CoreMotion, HealthKit, ModelIO, PDFKit, QuickLookThumbnailing, WatchConnectivity,
-# LinkPresentation, Accounts, Social, and GLKit's mathematics, whose views only iOS has) that framework, for the SDKs
-# that carry it. Every file keeps its path relative to the SDK folder (usr/include/...,
-# System/Library/Frameworks/X.framework/...).
+# LinkPresentation, Accounts, Social, VideoToolbox, and GLKit's mathematics, whose views only iOS has; GameController
+# with the Core Haptics its controllers' haptics stand on) that framework, for the SDKs that carry it. Every file keeps
+# its path relative to the SDK folder (usr/include/..., System/Library/Frameworks/X.framework/...).
 #
 # Each SDK's usr/include and System/Library/Frameworks belong to these trees alone: they are emptied and copied
 # again whenever a header changes, so that a removed header does not linger in the SDK.
@@ -67,6 +67,21 @@ foreach(entry ${TESSARY_SDK_FORWARDING_HEADERS})
   file(CONFIGURE OUTPUT "${TESSARY_SDK_FORWARDING_TREES}/${part}/${path}" CONTENT "#include <${included}>\n" @ONLY)
 endforeach()
 
+# Headers that one platform family's SDKs hold at a path of their own and another's at another, with the same
+# content, copied from the tree that holds them: "<part>|<path in the SDK>|<part of the original>|<its path>". The
+# Carbon core's byte order functions are a header of Core Services on macOS and a header of usr/include elsewhere.
+set(TESSARY_SDK_COPIED_HEADERS
+  "UIKit|usr/include/Endian.h|macOS|System/Library/Frameworks/CoreServices.framework/Headers/Endian.h")
+foreach(entry ${TESSARY_SDK_COPIED_HEADERS})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 part)
+  list(GET fields 1 path)
+  list(GET fields 2 original_part)
+  list(GET fields 3 original_path)
+  configure_file("${TESSARY_SDK_HEADER_TREES}/${original_part}/${original_path}"
+    "${TESSARY_SDK_FORWARDING_TREES}/${part}/${path}" COPYONLY)
+endforeach()
+
 # Adds the commands that lay out one SDK (its folder stem, such as "iPhoneOS") from the named parts of the trees;
 # appends the stamp file that marks it done to the variable named by stamps_variable.
 function(tessary_stage_sdk_headers stamps_variable platform_stem)
@@ -115,22 +130,29 @@ endfunction()
 # Core Motion and HealthKit are in every SDK but tvOS's; Model I/O in every SDK but watchOS's; PDFKit and Quick Look
 # Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS; Link Presentation in every
 # SDK but watchOS's; Accounts and Social only in the SDKs of iOS, macOS and visionOS; GLKit's mathematics wherever the
-# iOS tree brings GLKit's views, and on macOS.
+# iOS tree brings GLKit's views, and on macOS; Game Controller, Core Haptics and Video Toolbox in every SDK but
+# watchOS's.
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
+  VideoToolbox)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
+  VideoToolbox)
 tessary_stage_sdk_headers(sdk_header_stamps MacOSX Common macOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO PDFKit
-  QuickLookThumbnailing FileProvider LinkPresentation Accounts Social)
+  QuickLookThumbnailing FileProvider LinkPresentation Accounts Social GameController VideoToolbox)
 tessary_stage_sdk_headers(sdk_header_stamps WatchOS Common UIKit watchOS CoreMotion HealthKit WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps WatchSimulator Common UIKit watchOS CoreMotion HealthKit
   WatchConnectivity)
-tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS GLKit MapKit ModelIO LinkPresentation)
-tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS GLKit MapKit ModelIO LinkPresentation)
+tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
+  GameController VideoToolbox)
+tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
+  GameController VideoToolbox)
 tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
+  VideoToolbox)
 tessary_stage_sdk_headers(sdk_header_stamps XRSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
-  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social)
+  PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
+  VideoToolbox)
 add_custom_target(tessary-sdk-headers ALL DEPENDS ${sdk_header_stamps})
 add_dependencies(tessary-devtools tessary-sdk-headers)

@@ -1,12 +1,12 @@
 // Checks the families of SDK headers that real macOS and iOS code includes beyond the common frameworks: the
-// availability macros in all their version forms, the declarations projects guard or redeclare themselves, the
-// POSIX, BSD, Mach and Mach-O headers, the C++ standard library of Objective-C++ files, and the macOS frameworks of
-// desktop applications (Carbon, Application Services, IOKit, Core Services, AppKit in breadth, legacy WebKit,
-// JavaScriptCore, Quick Look), the text and graphics families of both platforms (Core Text, Core Graphics fonts and
-// PDF, Core Foundation collections and sockets, decimal numbers, UIKit's text input, fonts and attributes), and UIKit's
-// families of iOS apps (TextKit, layouts and dynamics, transitions, controls, menus, bars and Dynamic Type). Each case
-// is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// availability macros in all their version forms, the declarations projects guard or redeclare themselves, the POSIX,
+// BSD, Mach and Mach-O headers (with the Carbon core's byte order outside macOS), the C++ standard library of
+// Objective-C++ files, and the macOS frameworks of desktop applications (Carbon, Application Services, IOKit, Core
+// Services, AppKit in breadth, legacy WebKit, JavaScriptCore, Quick Look), the text and graphics families of both
+// platforms (Core Text, Core Graphics fonts and PDF, Core Foundation collections and sockets, decimal numbers, UIKit's
+// text input, fonts and attributes), and UIKit's families of iOS apps (TextKit, layouts and dynamics, transitions,
+// controls, menus, bars and Dynamic Type). Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -134,6 +134,26 @@ uint32_t TDReadHeader(NSData *data, double *scale) {
     };
     return cases;
 }
+
+// Byte order as code shared with the Mac writes it outside macOS, where the Carbon core's header lies in usr/include:
+// a file format's big-endian fields read and written, and a structure that keeps a value in big-endian order.
+const char *const kCarbonByteOrderSnippet = R"(
+#import <Foundation/Foundation.h>
+#include <Endian.h>
+
+typedef struct TDChunkHeader {
+    BigEndianUInt32 length;
+    BigEndianOSType type;
+} TDChunkHeader;
+
+UInt32 TDChunkLength(const TDChunkHeader *header) { return EndianU32_BtoN(header->length.bigEndianValue); }
+
+void TDWriteSample(UInt8 *bytes, SInt16 sample, UInt64 position) {
+    *(SInt16 *)bytes = EndianS16_NtoB(sample);
+    *(UInt64 *)(bytes + 2) = EndianU64_NtoL(position);
+    *(UInt32 *)(bytes + 10) = Endian32_Swap(EndianU32_LtoN(*(const UInt32 *)(bytes + 10)));
+}
+)";
 
 const std::vector<FamilyCase> &systemLibraryCases() {
     static const std::vector<FamilyCase> cases = {
@@ -551,6 +571,10 @@ NSString *TDTranslate(NSUInteger code) {
     return result;
 }
 )"},
+        // The Carbon core's byte order functions from usr/include on iOS, tvOS and watchOS.
+        {"CarbonByteOrderFromUsrIncludeOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), kCarbonByteOrderSnippet},
+        {"CarbonByteOrderFromUsrIncludeOnTVOS", on("AppleTVOS", "arm64-apple-tvos12.0"), kCarbonByteOrderSnippet},
+        {"CarbonByteOrderFromUsrIncludeOnWatchOS", on("WatchOS", "arm64_32-apple-watchos6.0"), kCarbonByteOrderSnippet},
     };
     return cases;
 }
@@ -1687,6 +1711,40 @@ OSStatus GeneratePreviewForURL(void *plugIn, QLPreviewRequestRef preview, CFURLR
     QLPreviewRequestSetDataRepresentation(preview, data, kUTTypeHTML, NULL);
     CFRelease(data);
     return noErr;
+}
+)"},
+        // QuickDraw's pixel formats, which older image and video code still names, and the Core Video pixel format
+        // types that take the same values.
+        {"QuickDrawPixelFormatsShareCoreVideosValues", onMac(), R"(
+#import <ApplicationServices/ApplicationServices.h>
+#import <CoreVideo/CoreVideo.h>
+
+_Static_assert(k24RGBPixelFormat == kCVPixelFormatType_24RGB, "24-bit RGB");
+_Static_assert(k32ARGBPixelFormat == kCVPixelFormatType_32ARGB, "32-bit ARGB");
+_Static_assert(k32BGRAPixelFormat == kCVPixelFormatType_32BGRA, "32-bit BGRA");
+_Static_assert(k16BE555PixelFormat == kCVPixelFormatType_16BE555, "16-bit big-endian 555");
+_Static_assert(k2vuyPixelFormat == kCVPixelFormatType_422YpCbCr8, "4:2:2 YUV");
+_Static_assert(k1MonochromePixelFormat == kCVPixelFormatType_1Monochrome, "1-bit");
+
+size_t TDBytesPerPixel(OSType format) {
+    switch (format) {
+    case k24RGBPixelFormat:
+    case k24BGRPixelFormat:
+        return 3;
+    case k32ARGBPixelFormat:
+    case k32BGRAPixelFormat:
+    case k32ABGRPixelFormat:
+    case k32RGBAPixelFormat:
+        return 4;
+    case k16BE555PixelFormat:
+    case k16LE555PixelFormat:
+    case k16LE565PixelFormat:
+    case kYUVSPixelFormat:
+    case k2vuyPixelFormat:
+        return 2;
+    default:
+        return 1;
+    }
 }
 )"},
     };
@@ -3330,6 +3388,22 @@ TEST(SDKStandInDesktopFrameworkTest, AreNotPartOfTheIOSSDK) {
     const std::vector<std::string> problems = unit.problems();
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems.front().find("'Carbon/Carbon.h' file not found"), std::string::npos) << problems.front();
+}
+
+// On macOS the Carbon core's byte order is a header of Core Services, not of usr/include: `#include <Endian.h>` is
+// not found there (as on a Mac, where it is the C library's <endian.h> that projects look for and miss), while Core
+// Services brings the same functions.
+TEST(SDKStandInSystemLibraryTest, CarbonByteOrderIsCoreServicesOnMacOS) {
+    const std::string bare = "#include <Endian.h>\n";
+    ParsedUnit bareUnit(snippetPath("c"), on("MacOSX", "x86_64-apple-macosx10.13", "c"), &bare);
+    const std::vector<std::string> problems = bareUnit.problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find("'Endian.h' file not found"), std::string::npos) << problems.front();
+
+    const std::string throughCoreServices = "#include <CoreServices/CoreServices.h>\n"
+                                            "UInt32 f(UInt32 value) { return EndianU32_NtoB(value); }\n";
+    ParsedUnit unit(snippetPath("c"), on("MacOSX", "x86_64-apple-macosx10.13", "c"), &throughCoreServices);
+    EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
 }
 
 } // namespace

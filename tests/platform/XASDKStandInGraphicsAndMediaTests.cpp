@@ -1,12 +1,13 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
 // layers on iOS, GLKit's views and view controllers, GLKit's vectors and matrices on both platforms, IOSurface, Metal,
-// MetalKit and Core Video's texture caches, Core Audio, Audio Toolbox (with the audio session of earlier iOS
-// releases), audio units and their voice processing, Core MIDI, sample buffer display layers, vImage's compositing,
-// ColorSync's profiles, Core Image filters registered by an application, the IOKit's storage media and the transports
-// of HID devices, System Configuration's dynamic store and preferences, and the submodules that `@import` names (of
-// the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// MetalKit and Core Video's texture caches, Video Toolbox's decompression sessions over Core Media's block and sample
+// buffers, Core Audio, Audio Toolbox (with the audio session of earlier iOS releases), audio units and their voice
+// processing, Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters
+// registered by an application, the IOKit's storage media and the transports of HID devices, System Configuration's
+// dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too).
+// Each case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
+// headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -67,6 +68,85 @@ GLKMatrix4 TDNodeTransform(GLKVector2 position, GLKVector2 anchor, float scale, 
     GLKMatrix4 perspective = GLKMatrix4MakePerspective(GLKMathDegreesToRadians(60), 1.5f, 0.1f, 100);
     return invertible && moved.z > 0 ? GLKMatrix4Multiply(projection, transform)
                                      : GLKMatrix4Multiply(perspective, GLKMatrix4Identity);
+}
+)";
+
+// How a game streaming client decodes the video it receives (Moonlight): the H.264 parameter sets made a format
+// description (or an AV1 one with HDR colour extensions), each frame's NAL units gathered in a block buffer, a sample
+// buffer made ready from it, and a hardware decompression session that decodes it, when the hardware decodes the codec.
+const char *const kVideoDecodingSnippet = R"(
+#import <Foundation/Foundation.h>
+#import <VideoToolbox/VideoToolbox.h>
+
+static void TDFrameDecoded(void *decoder, void *frame, OSStatus status, VTDecodeInfoFlags flags, CVImageBufferRef image,
+                           CMTime presentationTime, CMTime duration) {
+    if (status == noErr && !(flags & kVTDecodeInfo_FrameDropped) && image) CVPixelBufferGetWidth(image);
+}
+
+CMFormatDescriptionRef TDFormat(NSData *sps, NSData *pps, BOOL av1, BOOL hdr) {
+    CMFormatDescriptionRef format = NULL;
+    if (av1) {
+        NSDictionary *extensions = @{
+            (__bridge NSString *)kCMFormatDescriptionExtension_FormatName : @"av01",
+            (__bridge NSString *)kCMFormatDescriptionExtension_ColorPrimaries :
+                (__bridge NSString *)(hdr ? kCMFormatDescriptionColorPrimaries_ITU_R_2020 : kCMFormatDescriptionColorPrimaries_ITU_R_709_2),
+            (__bridge NSString *)kCMFormatDescriptionExtension_TransferFunction :
+                (__bridge NSString *)(hdr ? kCMFormatDescriptionTransferFunction_SMPTE_ST_2084_PQ : kCMFormatDescriptionTransferFunction_ITU_R_709_2),
+            (__bridge NSString *)kCMFormatDescriptionExtension_YCbCrMatrix : (__bridge NSString *)kCMFormatDescriptionYCbCrMatrix_ITU_R_2020,
+            (__bridge NSString *)kCMFormatDescriptionExtension_ChromaLocationTopField : (__bridge NSString *)kCMFormatDescriptionChromaLocation_TopLeft,
+            (__bridge NSString *)kCMFormatDescriptionExtension_FullRangeVideo : @NO,
+        };
+        CMVideoFormatDescriptionCreate(kCFAllocatorDefault, kCMVideoCodecType_AV1, 3840, 2160,
+                                       (__bridge CFDictionaryRef)extensions, &format);
+        return format;
+    }
+    const uint8_t *sets[] = {sps.bytes, pps.bytes};
+    const size_t sizes[] = {sps.length, pps.length};
+    OSStatus status = CMVideoFormatDescriptionCreateFromH264ParameterSets(kCFAllocatorDefault, 2, sets, sizes, 4, &format);
+    return status == noErr ? format : NULL;
+}
+
+CMSampleBufferRef TDSample(CMFormatDescriptionRef format, NSArray<NSData *> *units) {
+    CMBlockBufferRef frame = NULL;
+    if (CMBlockBufferCreateEmpty(NULL, 0, 0, &frame) != kCMBlockBufferNoErr) return NULL;
+    for (NSData *unit in units) {
+        CMBlockBufferRef block = NULL;
+        CMBlockBufferCreateWithMemoryBlock(NULL, NULL, unit.length, kCFAllocatorDefault, NULL, 0, unit.length,
+                                           kCMBlockBufferAssureMemoryNowFlag, &block);
+        uint32_t length = CFSwapInt32HostToBig((uint32_t)unit.length - 4);
+        CMBlockBufferReplaceDataBytes(&length, block, 0, 4);
+        CMBlockBufferReplaceDataBytes((const uint8_t *)unit.bytes + 4, block, 4, unit.length - 4);
+        CMBlockBufferAppendBufferReference(frame, block, 0, unit.length, 0);
+        CFRelease(block);
+    }
+    CMSampleTimingInfo timing = {kCMTimeInvalid, CMTimeMake(0, 1000), kCMTimeInvalid};
+    size_t size = CMBlockBufferGetDataLength(frame);
+    CMSampleBufferRef sample = NULL;
+    CMSampleBufferCreateReady(kCFAllocatorDefault, frame, format, 1, 1, &timing, 1, &size, &sample);
+    CFRelease(frame);
+    return sample;
+}
+
+VTDecompressionSessionRef TDDecoder(CMFormatDescriptionRef format, CMSampleBufferRef sample) {
+    if (!VTIsHardwareDecodeSupported(kCMVideoCodecType_HEVC) && !VTIsHardwareDecodeSupported(kCMVideoCodecType_H264)) {
+        return NULL;
+    }
+    NSDictionary *attributes = @{(__bridge NSString *)kCVPixelBufferPixelFormatTypeKey : @(kCVPixelFormatType_420YpCbCr8BiPlanarVideoRange)};
+    VTDecompressionOutputCallbackRecord callback = {TDFrameDecoded, NULL};
+    VTDecompressionSessionRef session = NULL;
+    if (VTDecompressionSessionCreate(NULL, format, NULL, (__bridge CFDictionaryRef)attributes, &callback, &session) != noErr) {
+        return NULL;
+    }
+    VTSessionSetProperty(session, kVTDecompressionPropertyKey_RealTime, kCFBooleanTrue);
+    VTDecodeInfoFlags flags = 0;
+    OSStatus status = VTDecompressionSessionDecodeFrame(session, sample, kVTDecodeFrame_EnableAsynchronousDecompression, NULL, &flags);
+    if (status == kVTInvalidSessionErr || !VTDecompressionSessionCanAcceptFormatDescription(session, format)) {
+        VTDecompressionSessionInvalidate(session);
+        CFRelease(session);
+        return NULL;
+    }
+    VTDecompressionSessionWaitForAsynchronousFrames(session);
+    return session;
 }
 )";
 
@@ -1894,6 +1974,13 @@ void TDInspect(id object) {
     NSLog(@"%u %lu %@", size, (unsigned long)MIDIGetNumberOfDevices(), dhcp);
 }
 )"},
+        // Decoding streamed video with Video Toolbox on every platform that has it, and as a module.
+        {"VideoToolboxDecodesStreamedFramesOnIOS", onIOS(), kVideoDecodingSnippet},
+        {"VideoToolboxDecodesStreamedFramesOnTVOS",
+         {"AppleTVOS", "arm64-apple-tvos12.0", "objective-c", true, false, {}},
+         kVideoDecodingSnippet},
+        {"VideoToolboxDecodesStreamedFramesOnMacOS", onMac(), kVideoDecodingSnippet},
+        {"VideoToolboxDecodesStreamedFramesAsModules", onMac(true), kVideoDecodingSnippet},
     };
     return cases;
 }

@@ -22,8 +22,8 @@
 // client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
 // forward-compatible notifications and CMYK printing; a window manager's OCUnit test cases; a softphone's Contacts
 // action plug-ins and the address book as a module; a Git client's generic password attributes, drag images and
-// rich text; a fan controller's kernel interfaces. Each case is a snippet written as such applications write it; it
-// must parse without errors or warnings, the SDK's own headers included.
+// rich text; a fan controller's kernel interfaces; a notifier's calendar store of the Lion era. Each case is a snippet
+// written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2406,6 +2406,61 @@ CFIndex TDCountPeople(void) {
     if (people) CFRelease(people);
     return count;
 }
+)"},
+        // A notifier of upcoming events and due to-do items of the Lion era (Growl's GrowlCal): the calendar store's
+        // calendars, events and tasks fetched by predicate, and its notifications of changes made by other
+        // applications.
+        {"CalendarStoreEventsTasksAndExternalChangesOfANotifier", onMac("x86_64-apple-macosx10.7"), R"(
+#import <Cocoa/Cocoa.h>
+#import <CalendarStore/CalendarStore.h>
+
+@interface TDCalendarWatcher : NSObject
+@property (strong) CalCalendar *calendar;
+@end
+
+@implementation TDCalendarWatcher
+- (void)start {
+    CalCalendarStore *store = [CalCalendarStore defaultCalendarStore];
+    NSNotificationCenter *center = [NSNotificationCenter defaultCenter];
+    for (NSString *name in @[ CalCalendarsChangedExternallyNotification, CalEventsChangedExternallyNotification,
+                              CalTasksChangedExternallyNotification ]) {
+        [center addObserver:self selector:@selector(storeChanged:) name:name object:store];
+    }
+    self.calendar = [store calendarWithUID:[[[store calendars] lastObject] uid]];
+}
+
+- (NSArray *)upcomingItems {
+    CalCalendarStore *store = [CalCalendarStore defaultCalendarStore];
+    NSPredicate *events = [CalCalendarStore eventPredicateWithStartDate:[NSDate dateWithTimeIntervalSinceNow:-86400]
+                                                                endDate:[NSDate dateWithTimeIntervalSinceNow:86400]
+                                                              calendars:[store calendars]];
+    NSMutableArray *items = [NSMutableArray array];
+    for (CalEvent *event in [store eventsWithPredicate:events]) {
+        if (!event.isAllDay && event.recurrenceRule.recurrenceType == CalRecurrenceWeekly &&
+            [[event.startDate laterDate:[NSDate date]] isEqualToDate:event.startDate]) {
+            [items addObject:event];
+        }
+        if ([[event notes] rangeOfString:@"quiet"].location == NSNotFound && event.calendar.color) {
+            [items addObject:event.title];
+        }
+    }
+    NSPredicate *tasks = [CalCalendarStore taskPredicateWithUncompletedTasksDueBefore:[NSDate distantFuture]
+                                                                            calendars:[store calendars]];
+    for (CalTask *task in [store tasksWithPredicate:tasks]) {
+        if ([task isKindOfClass:[CalTask class]] && [task dueDate] && task.priority == CalPriorityHigh) {
+            [items addObject:task];
+        }
+    }
+    return items;
+}
+
+- (void)storeChanged:(NSNotification *)notification {
+    NSArray *added = [[notification userInfo] valueForKey:CalInsertedRecordsKey];
+    NSArray *changed = [[notification userInfo] valueForKey:CalUpdatedRecordsKey];
+    NSArray *removed = [[notification userInfo] objectForKey:CalDeletedRecordsKey];
+    NSLog(@"%lu %lu %lu", (unsigned long)added.count, (unsigned long)changed.count, (unsigned long)removed.count);
+}
+@end
 )"},
     };
     return cases;

@@ -7,8 +7,10 @@
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
 // indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
 // (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
-// provider extensions, and video exports. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS and
+// macOS), and the display mode and focused images of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each
+// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
+// included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -35,6 +37,155 @@ ParseSettings on(const std::string &platform, const std::string &triple, bool mo
 }
 
 ParseSettings onIOS(const std::string &version = "16.0") { return on("iPhoneOS", "arm64-apple-ios" + version); }
+
+// What a game streaming client does with the controllers attached (Moonlight): reads their extended profile and the
+// inputs only some controllers have by name, drives their motors through Core Haptics, reads their motion sensors,
+// light and battery, and takes the mouse's movement, buttons and scroll wheel and the keyboard's keys.
+const char *const kGameControllerSnippet = R"(
+#import <GameController/GameController.h>
+#import <CoreHaptics/CoreHaptics.h>
+
+@interface TDPad : NSObject
+@property (nonatomic, strong) GCController *controller;
+@property (nonatomic) GCAcceleration lastAcceleration;
+@property (nonatomic) GCRotationRate lastRotation;
+@property (nonatomic) GCDeviceBatteryState lastBatteryState;
+@property (nonatomic, strong) CHHapticEngine *engine;
+@property (nonatomic, strong) id<CHHapticPatternPlayer> player;
+@end
+
+@interface TDStreamViewController : GCEventViewController
+@end
+@implementation TDStreamViewController
+@end
+
+@implementation TDPad
+- (void)watch {
+    GCController *controller = self.controller;
+    controller.playerIndex = GCControllerPlayerIndex1;
+    controller.extendedGamepad.valueChangedHandler = ^(GCExtendedGamepad *gamepad, GCControllerElement *element) {
+        GCPhysicalInputProfile *profile = gamepad.controller.physicalInputProfile;
+        BOOL paddle = profile.buttons[GCInputXboxPaddleOne].pressed || profile.buttons[GCInputButtonShare].isPressed;
+        GCControllerDirectionPad *touch = profile.dpads[GCInputDualShockTouchpadOne];
+        float x = gamepad.leftThumbstick.xAxis.value + touch.yAxis.value + gamepad.rightTrigger.value;
+        (void)element, (void)paddle, (void)x, (void)gamepad.buttonHome.pressed, (void)gamepad.leftThumbstickButton;
+    };
+    for (GCControllerElement *element in controller.physicalInputProfile.allElements) {
+        element.preferredSystemGestureState = GCSystemGestureStateDisabled;
+    }
+    if ([controller.extendedGamepad isKindOfClass:[GCDualSenseGamepad class]]) {
+        GCDualSenseGamepad *dualSense = (GCDualSenseGamepad *)controller.extendedGamepad;
+        [dualSense.rightTrigger setModeFeedbackWithStartPosition:0.2f resistiveStrength:0.5f];
+    } else if ([controller.extendedGamepad isKindOfClass:[GCXboxGamepad class]]) {
+        (void)((GCXboxGamepad *)controller.extendedGamepad).paddleButton1;
+    }
+    GCMotion *motion = controller.motion;
+    if (motion.sensorsRequireManualActivation) motion.sensorsActive = YES;
+    if (motion.hasGravityAndUserAcceleration) self.lastAcceleration = motion.acceleration;
+    if (motion.hasRotationRate) self.lastRotation = motion.rotationRate;
+    controller.light.color = [[GCColor alloc] initWithRed:1 green:0.5f blue:0];
+    self.lastBatteryState = controller.battery.batteryState;
+    float level = controller.battery.batteryLevel;
+    (void)level;
+}
+
+- (BOOL)startMotorWithAmplitude:(float)amplitude error:(NSError **)error {
+    GCDeviceHaptics *haptics = self.controller.haptics;
+    if (![haptics.supportedLocalities containsObject:GCHapticsLocalityHandles]) return NO;
+    self.engine = [haptics createEngineWithLocality:GCHapticsLocalityLeftHandle];
+    __weak typeof(self) weakSelf = self;
+    self.engine.stoppedHandler = ^(CHHapticEngineStoppedReason reason) {
+        if (reason == CHHapticEngineStoppedReasonGameControllerDisconnect) weakSelf.engine = nil;
+    };
+    self.engine.resetHandler = ^{ [weakSelf.engine startAndReturnError:nil]; };
+    if (![self.engine startAndReturnError:error]) return NO;
+    CHHapticEventParameter *intensity =
+        [[CHHapticEventParameter alloc] initWithParameterID:CHHapticEventParameterIDHapticIntensity value:1.0f];
+    CHHapticEvent *event = [[CHHapticEvent alloc] initWithEventType:CHHapticEventTypeHapticContinuous
+                                                         parameters:@[ intensity ]
+                                                       relativeTime:0
+                                                           duration:GCHapticDurationInfinite];
+    CHHapticPattern *pattern = [[CHHapticPattern alloc] initWithEvents:@[ event ] parameters:@[] error:error];
+    self.player = [self.engine createPlayerWithPattern:pattern error:error];
+    CHHapticDynamicParameter *control =
+        [[CHHapticDynamicParameter alloc] initWithParameterID:CHHapticDynamicParameterIDHapticIntensityControl
+                                                        value:amplitude
+                                                 relativeTime:0];
+    return [self.player sendParameters:@[ control ] atTime:CHHapticTimeImmediate error:error] &&
+           [self.player startAtTime:0 error:error];
+}
+
+- (void)stop {
+    [self.player cancelAndReturnError:nil];
+    [self.engine stopWithCompletionHandler:nil];
+}
+@end
+
+void TDWatchMiceAndKeyboards(void (^moved)(float dx, float dy)) {
+    for (GCMouse *mouse in [GCMouse mice]) {
+        mouse.mouseInput.mouseMovedHandler = ^(GCMouseInput *input, float deltaX, float deltaY) { moved(deltaX, deltaY); };
+        mouse.mouseInput.leftButton.pressedChangedHandler = ^(GCControllerButtonInput *button, float value, BOOL pressed) {};
+        mouse.mouseInput.scroll.yAxis.valueChangedHandler = ^(GCControllerAxisInput *axis, float value) {};
+        if (mouse.mouseInput.auxiliaryButtons.count >= 1) mouse.mouseInput.auxiliaryButtons[0].pressedChangedHandler = nil;
+    }
+    GCKeyboard.coalescedKeyboard.keyboardInput.keyChangedHandler =
+        ^(GCKeyboardInput *keyboard, GCControllerButtonInput *key, GCKeyCode keyCode, BOOL pressed) {
+            if (keyCode == GCKeyCodeEscape && pressed) moved(0, 0);
+        };
+    NSNotificationCenter *center = [NSNotificationCenter defaultCenter];
+    for (NSString *name in @[ GCControllerDidConnectNotification, GCControllerDidDisconnectNotification,
+                              GCMouseDidConnectNotification, GCKeyboardDidConnectNotification ]) {
+        [center addObserverForName:name object:nil queue:[NSOperationQueue mainQueue] usingBlock:^(NSNotification *note) {
+            GCController *controller = note.object;
+            (void)controller.extendedGamepad, (void)[GCController controllers].count;
+        }];
+    }
+    [GCController startWirelessControllerDiscoveryWithCompletionHandler:nil];
+}
+)";
+
+// What a streaming client does with the display and the keyboard (Moonlight): on tvOS it asks the window's display
+// manager for the stream's refresh rate and dynamic range (through an initializer it declares itself) when the player
+// can play HDR10; on iOS its text field keeps the system's editing gestures away from the stream.
+const char *const kStreamDisplayAndKeyboardSnippet = R"(
+#import <UIKit/UIKit.h>
+#import <AVFoundation/AVFoundation.h>
+#if TARGET_OS_TV
+#import <AVFoundation/AVDisplayCriteria.h>
+#import <AVKit/AVDisplayManager.h>
+#import <AVKit/UIWindow.h>
+#endif
+
+@interface AVDisplayCriteria ()
+@property (readonly) int videoDynamicRange;
+@property (readonly, nonatomic) float refreshRate;
+- (id)initWithRefreshRate:(float)refreshRate videoDynamicRange:(int)videoDynamicRange;
+@end
+
+@interface TDKeyboardInputField : UITextField
+@end
+
+@implementation TDKeyboardInputField
+- (UIEditingInteractionConfiguration)editingInteractionConfiguration {
+    return UIEditingInteractionConfigurationNone;
+}
+@end
+
+void TDPreferDisplayMode(UIWindow *window, float refreshRate, BOOL streaming) {
+    BOOL hdr = (AVPlayer.availableHDRModes & AVPlayerHDRModeHDR10) != 0;
+#if TARGET_OS_TV
+    AVDisplayManager *displayManager = [window avDisplayManager];
+    if (streaming && displayManager.isDisplayCriteriaMatchingEnabled) {
+        displayManager.preferredDisplayCriteria =
+            [[AVDisplayCriteria alloc] initWithRefreshRate:refreshRate videoDynamicRange:hdr ? 2 : 0];
+    } else {
+        displayManager.preferredDisplayCriteria = nil;
+    }
+#else
+    (void)window, (void)refreshRate, (void)streaming, (void)hdr;
+#endif
+}
+)";
 
 const std::vector<MobileCase> &mobileCases() {
     static const std::vector<MobileCase> cases = {
@@ -1666,6 +1817,95 @@ NSDictionary *TDGPSDictionary(CLLocation *location) {
     gps[(NSString *)kCGImagePropertyGPSAltitude] = @(fabs(location.altitude));
     gps[(NSString *)kCGImagePropertyGPSAltitudeRef] = location.altitude > 0 ? @(0) : @(1);
     return gps;
+}
+)"},
+        // Game controllers and their haptics on every platform that has them, and as modules.
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientOnIOS", onIOS("15.0"), kGameControllerSnippet},
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientOnTVOS", on("AppleTVOS", "arm64-apple-tvos15.0"),
+         kGameControllerSnippet},
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientOnMacOS", on("MacOSX", "arm64-apple-macos12.0"),
+         kGameControllerSnippet},
+        {"GameControllersHapticsMiceAndKeyboardsOfAStreamingClientAsModules",
+         on("iPhoneOS", "arm64-apple-ios15.0", true), kGameControllerSnippet},
+        // A streaming client's display mode on tvOS and its keyboard field on iOS.
+        {"DisplayModeOfAStreamOnTVOS", on("AppleTVOS", "arm64-apple-tvos13.0"), kStreamDisplayAndKeyboardSnippet},
+        {"EditingGesturesKeptFromAStreamOnIOS", onIOS("13.0"), kStreamDisplayAndKeyboardSnippet},
+        // A streaming client's hardware keyboard, mouse pointer, pencil hover and display link on the iPad
+        // (Moonlight): keys by HID usage with their modifiers, the pointer hidden over the video's region, the
+        // buttons' masks, a hovering pencil's height and angles, and the display link's frame rate range.
+        {"KeysPointerPencilHoverAndFrameRatesOfAStreamOnTheIPad", onIOS("17.5"), R"(
+#import <UIKit/UIKit.h>
+#import <QuartzCore/QuartzCore.h>
+
+@interface TDStreamView : UIView <UIPointerInteractionDelegate>
+@end
+
+@implementation TDStreamView
+- (void)setUp {
+    [self addInteraction:[[UIPointerInteraction alloc] initWithDelegate:self]];
+    UIHoverGestureRecognizer *hover = [[UIHoverGestureRecognizer alloc] initWithTarget:self action:@selector(hovered:)];
+    [self addGestureRecognizer:hover];
+    CADisplayLink *link = [CADisplayLink displayLinkWithTarget:self selector:@selector(frame:)];
+    link.preferredFrameRateRange = CAFrameRateRangeMake(60, 120, 120);
+}
+
+- (void)frame:(CADisplayLink *)link {
+}
+
+- (void)hovered:(UIHoverGestureRecognizer *)recognizer {
+    CGFloat height = recognizer.zOffset, altitude = recognizer.altitudeAngle;
+    CGFloat azimuth = [recognizer azimuthAngleInView:self];
+    (void)height, (void)altitude, (void)azimuth;
+}
+
+- (UIPointerRegion *)pointerInteraction:(UIPointerInteraction *)interaction
+                       regionForRequest:(UIPointerRegionRequest *)request
+                          defaultRegion:(UIPointerRegion *)defaultRegion {
+    CGPoint location = request.location;
+    return CGRectContainsPoint(self.bounds, location) ? [UIPointerRegion regionWithRect:self.bounds identifier:nil] : nil;
+}
+
+- (UIPointerStyle *)pointerInteraction:(UIPointerInteraction *)interaction styleForRegion:(UIPointerRegion *)region {
+    return [UIPointerStyle hiddenPointerStyle];
+}
+
+- (void)touchesBegan:(NSSet<UITouch *> *)touches withEvent:(UIEvent *)event {
+    BOOL secondary = (event.buttonMask & UIEventButtonMaskForButtonNumber(2)) != 0;
+    (void)secondary;
+}
+
+- (void)pressesBegan:(NSSet<UIPress *> *)presses withEvent:(UIPressesEvent *)event {
+    for (UIPress *press in presses) {
+        UIKey *key = press.key;
+        if (key == nil) continue;
+        switch (key.keyCode) {
+        case UIKeyboardHIDUsageKeyboardA:
+        case UIKeyboardHIDUsageKeypad1:
+        case UIKeyboardHIDUsageKeyboardF13:
+        case UIKeyboardHIDUsageKeyboardRightGUI:
+            break;
+        default:
+            if (key.modifierFlags & UIKeyModifierShift) NSLog(@"%@", key.charactersIgnoringModifiers);
+        }
+    }
+}
+@end
+)"},
+        // A host list's icons on tvOS (Moonlight TV): each image grows and tilts with its cell's focus, keeps the focus
+        // effect to its own shape, and carries a badge in the content that moves with it.
+        {"FocusedImagesWithOverlaysOfAHostListOnTVOS", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <UIKit/UIKit.h>
+
+UIImageView *TDHostIcon(UIImage *image, UIImage *badge) {
+    UIImageView *icon = [[UIImageView alloc] initWithImage:image];
+    icon.adjustsImageWhenAncestorFocused = YES;
+    icon.masksFocusEffectToContents = YES;
+    UIImageView *overlay = [[UIImageView alloc] initWithImage:badge];
+    overlay.masksFocusEffectToContents = YES;
+    overlay.adjustsImageWhenAncestorFocused = NO;
+    [icon.overlayContentView addSubview:overlay];
+    [overlay.topAnchor constraintEqualToAnchor:icon.focusedFrameGuide.topAnchor].active = YES;
+    return icon;
 }
 )"},
     };

@@ -1,6 +1,6 @@
-// Checks the system service families of the SDK stand-in that desktop applications and networking libraries use
-// below the interface frameworks: Endpoint Security clients, authorization, the keychain and code signing of the
-// Security framework, Secure Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple
+// Checks the system service families of the SDK stand-in that desktop applications and networking libraries use below
+// the interface frameworks: Endpoint Security clients, authorization, the keychain, code signing and the ASN.1 coder of
+// the Security framework, Secure Transport over CFNetwork's socket streams, Service Management, XPC connections, Apple
 // events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
 // trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
@@ -4186,6 +4186,111 @@ BOOL TDSetProxies(AuthorizationRef authorization, NSDictionary *proxies) {
 void TDKeepBehind(NSWindow *window, NSWindow *front) {
     window.orderedIndex = front.orderedIndex + 1;
     [window setOrderedIndex:0];
+}
+)TD"},
+        // A receipt validator's ASN.1 decoding on macOS: its own templates for the receipt's attributes (built on the
+        // coder's ready-made ones), decoded, compared by object identifier and encoded again with the coder.
+        {"ASN1CoderDecodesAReceiptWithItsOwnTemplates", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+typedef struct {
+    SecAsn1Item type;
+    SecAsn1Item version;
+    SecAsn1Item value;
+} TDReceiptAttribute;
+
+typedef struct {
+    TDReceiptAttribute **attributes;
+} TDReceiptPayload;
+
+static const SecAsn1Template kTDReceiptAttributeTemplate[] = {
+    {SEC_ASN1_SEQUENCE, 0, NULL, sizeof(TDReceiptAttribute)},
+    {SEC_ASN1_INTEGER, offsetof(TDReceiptAttribute, type), NULL, 0},
+    {SEC_ASN1_INTEGER, offsetof(TDReceiptAttribute, version), NULL, 0},
+    {SEC_ASN1_OCTET_STRING, offsetof(TDReceiptAttribute, value), NULL, 0},
+    {0, 0, NULL, 0}};
+
+static const SecAsn1Template kTDReceiptPayloadTemplate[] = {
+    {SEC_ASN1_SET_OF, offsetof(TDReceiptPayload, attributes), kTDReceiptAttributeTemplate, sizeof(TDReceiptPayload)},
+    {0, 0, NULL, 0}};
+
+static const SecAsn1Template kTDSignedAlgorithmTemplate[] = {
+    {SEC_ASN1_SEQUENCE | SEC_ASN1_CONSTRUCTED, 0, NULL, sizeof(SecAsn1AlgId)},
+    {SEC_ASN1_OBJECT_ID, offsetof(SecAsn1AlgId, algorithm), NULL, 0},
+    {SEC_ASN1_OPTIONAL | SEC_ASN1_ANY, offsetof(SecAsn1AlgId, parameters), kSecAsn1AnyTemplate, 0},
+    {0, 0, NULL, 0}};
+
+NSDictionary *TDDecodeReceipt(NSData *payload, const SecAsn1Oid *expectedAlgorithm, NSData **reencoded) {
+    SecAsn1CoderRef coder = NULL;
+    if (SecAsn1CoderCreate(&coder) != errSecSuccess) return nil;
+    NSMutableDictionary *fields = [NSMutableDictionary dictionary];
+    TDReceiptPayload decoded = {NULL};
+    if (SecAsn1Decode(coder, payload.bytes, payload.length, kTDReceiptPayloadTemplate, &decoded) == noErr) {
+        for (TDReceiptAttribute **attribute = decoded.attributes; attribute && *attribute; attribute++) {
+            int type = 0;
+            for (size_t index = 0; index < (*attribute)->type.Length; index++) {
+                type = (type << 8) | (*attribute)->type.Data[index];
+            }
+            SecAsn1Item text = {0, NULL};
+            if (SecAsn1DecodeData(coder, &(*attribute)->value, kSecAsn1UTF8StringTemplate, &text) == noErr) {
+                fields[@(type)] = [[NSString alloc] initWithBytes:text.Data length:text.Length encoding:NSUTF8StringEncoding];
+            }
+        }
+    }
+    SecAsn1AlgId algorithm;
+    memset(&algorithm, 0, sizeof algorithm);
+    SecAsn1AllocCopy(coder, expectedAlgorithm->Data, expectedAlgorithm->Length, &algorithm.algorithm);
+    SecAsn1Item encoded = {0, NULL};
+    if (SecAsn1OidCompare(&algorithm.algorithm, expectedAlgorithm) &&
+        SecAsn1EncodeItem(coder, &algorithm, kTDSignedAlgorithmTemplate, &encoded) == noErr) {
+        *reencoded = [NSData dataWithBytes:encoded.Data length:encoded.Length];
+    }
+    SecAsn1CoderRelease(coder);
+    return fields;
+}
+)"},
+        // A streaming client's answers from its host read with libxml2 (Moonlight): the reader's header, as the client
+        // includes it, brings the tree it walks, and the reader itself reads the same answer node by node.
+        {"LibXMLReaderAndTreeOfAHostsAnswer",
+         ParseSettings{"iPhoneOS",
+                       "arm64-apple-ios12.0",
+                       "objective-c",
+                       true,
+                       false,
+                       {"-I" + sdkPath("iPhoneOS") + "/usr/include/libxml2"}},
+         R"TD(
+#import <Foundation/Foundation.h>
+#import <libxml2/libxml/xmlreader.h>
+
+NSString *TDStatusMessage(NSData *answer, int *depthOut) {
+    xmlDocPtr document = xmlParseMemory(answer.bytes, (int)answer.length);
+    if (document == NULL) return nil;
+    xmlNodePtr root = xmlDocGetRootElement(document);
+    xmlChar *message = xmlGetProp(root, (const xmlChar *)"status_message");
+    NSString *result = message ? [NSString stringWithUTF8String:(const char *)message] : nil;
+    xmlFree(message);
+    for (xmlNodePtr node = root->xmlChildrenNode; node != NULL; node = node->next) {
+        if (!xmlStrcmp(node->name, (const xmlChar *)"appversion")) {
+            xmlChar *value = xmlNodeListGetString(document, node->xmlChildrenNode, 1);
+            xmlFree(value);
+        }
+    }
+    xmlFreeDoc(document);
+
+    xmlTextReaderPtr reader = xmlReaderForMemory(answer.bytes, (int)answer.length, NULL, "UTF-8", XML_PARSE_NOBLANKS);
+    int depth = 0;
+    while (reader != NULL && xmlTextReaderRead(reader) == 1) {
+        if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_ELEMENT && !xmlTextReaderIsEmptyElement(reader)) {
+            depth = MAX(depth, xmlTextReaderDepth(reader));
+            xmlChar *status = xmlTextReaderGetAttribute(reader, (const xmlChar *)"status_code");
+            const xmlChar *name = xmlTextReaderConstName(reader);
+            if (status && name) xmlFree(status);
+        }
+    }
+    xmlFreeTextReader(reader);
+    *depthOut = depth;
+    return result;
 }
 )TD"},
     };

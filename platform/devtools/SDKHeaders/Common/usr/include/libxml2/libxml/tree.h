@@ -143,6 +143,10 @@ struct _xmlAttr {
     void *psvi;
 };
 
+/* The names of a node's and a document's children in libxml's first interface, kept for the code written for it. */
+#define xmlChildrenNode children
+#define xmlRootNode children
+
 typedef struct _xmlNode xmlNode;
 typedef xmlNode *xmlNodePtr;
 struct _xmlNode {

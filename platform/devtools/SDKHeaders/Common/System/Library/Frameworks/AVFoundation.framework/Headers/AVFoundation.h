@@ -11,6 +11,7 @@
 #import <AVFoundation/AVMetadataItem.h>
 #import <AVFoundation/AVPlayerItemTrack.h>
 #import <AVFoundation/AVPlayer.h>
+#import <AVFoundation/AVDisplayCriteria.h>
 #import <AVFoundation/AVSampleBufferDisplayLayer.h>
 #import <AVFoundation/AVMetadataObject.h>
 #import <AVFoundation/AVCapture.h>

@@ -125,6 +125,22 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 - (void)removeTimeObserver:(id)observer;
 @end
 
+/* The HDR formats the display can play. */
+typedef NS_OPTIONS(NSInteger, AVPlayerHDRMode) {
+    AVPlayerHDRModeHLG = 0x1,
+    AVPlayerHDRModeHDR10 = 0x2,
+    AVPlayerHDRModeDolbyVision = 0x4
+} API_AVAILABLE(ios(11.2), tvos(11.2)) API_UNAVAILABLE(macos, watchos);
+
+FOUNDATION_EXPORT NSNotificationName const AVPlayerAvailableHDRModesDidChangeNotification
+    API_AVAILABLE(ios(11.2), tvos(11.2)) API_UNAVAILABLE(macos, watchos);
+
+@interface AVPlayer (AVPlayerPlaybackCapabilities)
+@property (class, nonatomic, readonly) AVPlayerHDRMode availableHDRModes
+    API_AVAILABLE(ios(11.2), tvos(11.2)) API_UNAVAILABLE(macos, watchos);
+@property (class, nonatomic, readonly) BOOL eligibleForHDRPlayback API_AVAILABLE(macos(10.15), ios(13.4), tvos(13.4));
+@end
+
 API_AVAILABLE(macos(10.7), ios(4.0))
 @interface AVPlayerLayer : CALayer
 + (AVPlayerLayer *)playerLayerWithPlayer:(nullable AVPlayer *)player;

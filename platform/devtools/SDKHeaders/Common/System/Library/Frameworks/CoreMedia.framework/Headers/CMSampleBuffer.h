@@ -36,6 +36,36 @@ CM_EXPORT const CFStringRef kCMSampleAttachmentKey_IsDependedOnByOthers API_AVAI
 CM_EXPORT const CFStringRef kCMSampleAttachmentKey_DisplayImmediately API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT const CFStringRef kCMSampleAttachmentKey_DoNotDisplay API_AVAILABLE(macos(10.7), ios(4.0));
 
+/* Makes a sample buffer's data ready when it is created without it. */
+typedef OSStatus (*CMSampleBufferMakeDataReadyCallback)(CMSampleBufferRef sbuf, void *CM_NULLABLE makeDataReadyRefcon);
+
+CM_EXPORT CFTypeID CMSampleBufferGetTypeID(void) API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT OSStatus CMSampleBufferCreate(CFAllocatorRef CM_NULLABLE allocator, CMBlockBufferRef CM_NULLABLE dataBuffer,
+                                        Boolean dataReady,
+                                        CMSampleBufferMakeDataReadyCallback CM_NULLABLE makeDataReadyCallback,
+                                        void *CM_NULLABLE makeDataReadyRefcon,
+                                        CMFormatDescriptionRef CM_NULLABLE formatDescription, CMItemCount numSamples,
+                                        CMItemCount numSampleTimingEntries,
+                                        const CMSampleTimingInfo *CM_NULLABLE sampleTimingArray,
+                                        CMItemCount numSampleSizeEntries, const size_t *CM_NULLABLE sampleSizeArray,
+                                        CM_RETURNS_RETAINED_PARAMETER CMSampleBufferRef CM_NULLABLE *CM_NONNULL sampleBufferOut)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT OSStatus CMSampleBufferCreateReady(CFAllocatorRef CM_NULLABLE allocator,
+                                             CMBlockBufferRef CM_NULLABLE dataBuffer,
+                                             CMFormatDescriptionRef CM_NULLABLE formatDescription,
+                                             CMItemCount numSamples, CMItemCount numSampleTimingEntries,
+                                             const CMSampleTimingInfo *CM_NULLABLE sampleTimingArray,
+                                             CMItemCount numSampleSizeEntries, const size_t *CM_NULLABLE sampleSizeArray,
+                                             CM_RETURNS_RETAINED_PARAMETER CMSampleBufferRef CM_NULLABLE *CM_NONNULL sampleBufferOut)
+    API_AVAILABLE(macos(10.10), ios(8.0));
+CM_EXPORT OSStatus CMSampleBufferCreateReadyWithImageBuffer(
+    CFAllocatorRef CM_NULLABLE allocator, CVImageBufferRef imageBuffer, CMVideoFormatDescriptionRef formatDescription,
+    const CMSampleTimingInfo *sampleTiming,
+    CM_RETURNS_RETAINED_PARAMETER CMSampleBufferRef CM_NULLABLE *CM_NONNULL sampleBufferOut)
+    API_AVAILABLE(macos(10.10), ios(8.0));
+CM_EXPORT OSStatus CMSampleBufferSetDataBuffer(CMSampleBufferRef sbuf, CMBlockBufferRef dataBuffer)
+    API_AVAILABLE(macos(10.7), ios(4.0));
+CM_EXPORT OSStatus CMSampleBufferSetDataReady(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT Boolean CMSampleBufferIsValid(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT Boolean CMSampleBufferDataIsReady(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));
 CM_EXPORT OSStatus CMSampleBufferInvalidate(CMSampleBufferRef sbuf) API_AVAILABLE(macos(10.7), ios(4.0));

@@ -11,6 +11,13 @@ typedef struct CAFrameRateRange {
     float preferred;
 } CAFrameRateRange API_AVAILABLE(macos(12.0), ios(15.0));
 
+/* Any frame rate, and a range made of its bounds and preferred rate. */
+CA_EXTERN const CAFrameRateRange CAFrameRateRangeDefault API_AVAILABLE(macos(12.0), ios(15.0));
+CA_EXTERN CAFrameRateRange CAFrameRateRangeMake(float minimum, float maximum, float preferred)
+    API_AVAILABLE(macos(12.0), ios(15.0));
+CA_EXTERN bool CAFrameRateRangeIsEqualToRange(CAFrameRateRange range, CAFrameRateRange other)
+    API_AVAILABLE(macos(12.0), ios(15.0));
+
 API_AVAILABLE(macos(14.0), ios(3.1))
 @interface CADisplayLink : NSObject
 + (CADisplayLink *)displayLinkWithTarget:(id)target selector:(SEL)sel;

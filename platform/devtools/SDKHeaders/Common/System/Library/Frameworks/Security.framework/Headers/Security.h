@@ -1,6 +1,6 @@
 /*
  * Security.h: certificates, identities, keys, trust evaluation, the keychain, import and export, random bytes and
- * SSL; on macOS also authorization, the older keychain calls and code signing.
+ * SSL; on macOS also authorization, the older keychain calls, the ASN.1 coder and code signing.
  */
 #include <Security/SecBase.h>
 #include <Security/SecAccessControl.h>
@@ -32,6 +32,10 @@
 #include <Security/cssmerr.h>
 #include <Security/cssmapi.h>
 #include <Security/cssmapple.h>
+#include <Security/x509defs.h>
+#include <Security/SecAsn1Types.h>
+#include <Security/SecAsn1Templates.h>
+#include <Security/SecAsn1Coder.h>
 #include <Security/SecRequirement.h>
 #include <Security/SecStaticCode.h>
 #include <Security/SecTrustedApplication.h>

@@ -135,4 +135,12 @@ UIKIT_EXTERN UIOffset UIOffsetFromString(NSString *string);
 - (UIEdgeInsets)decodeUIEdgeInsetsForKey:(NSString *)key;
 @end
 
+/* The axes of a layout or a pointer's movement. */
+typedef NS_OPTIONS(NSUInteger, UIAxis) {
+    UIAxisNeither = 0,
+    UIAxisHorizontal = 1 << 0,
+    UIAxisVertical = 1 << 1,
+    UIAxisBoth = (UIAxisHorizontal | UIAxisVertical)
+} API_AVAILABLE(ios(13.4), watchos(6.2));
+
 NS_ASSUME_NONNULL_END

@@ -127,6 +127,9 @@
 #import <UIKit/UIPageControl.h>
 #import <UIKit/UIFeedbackGenerator.h>
 #import <UIKit/UIInteraction.h>
+#import <UIKit/UIPointerInteraction.h>
+#import <UIKit/UIKey.h>
+#import <UIKit/UIKeyConstants.h>
 #import <UIKit/UIContextMenuConfiguration.h>
 #import <UIKit/UIEditMenuInteraction.h>
 #import <UIKit/UIWebView.h>

@@ -3,6 +3,7 @@
 #import <CoreGraphics/CoreGraphics.h>
 #import <UIKit/UIKitDefines.h>
 #import <UIKit/UICommand.h>
+#import <UIKit/UIKey.h>
 
 @class UIWindow, UIView, UIResponder, UIGestureRecognizer, UITouch, UIKey;
 
@@ -37,6 +38,10 @@ typedef NS_OPTIONS(NSInteger, UIEventButtonMask) {
     UIEventButtonMaskPrimary = 1 << 0,
     UIEventButtonMaskSecondary = 1 << 1,
 } API_AVAILABLE(ios(13.4));
+
+/* The mask of a pointing device's button by its number, 1 the primary button. */
+UIKIT_EXTERN UIEventButtonMask UIEventButtonMaskForButtonNumber(NSInteger buttonNumber) API_AVAILABLE(ios(13.4))
+    API_UNAVAILABLE(tvos, watchos);
 
 @interface UIEvent : NSObject
 @property (nonatomic, readonly) UIEventType type API_AVAILABLE(ios(3.0));

@@ -105,6 +105,12 @@ API_AVAILABLE(ios(3.2))
 
 API_AVAILABLE(ios(13.0))
 @interface UIHoverGestureRecognizer : UIGestureRecognizer
+/* The height of a hovering Apple Pencil above the screen, from 0 to 1. */
+@property (nonatomic, readonly) CGFloat zOffset API_AVAILABLE(ios(16.1));
+@property (nonatomic, readonly) CGFloat altitudeAngle API_AVAILABLE(ios(16.4));
+@property (nonatomic, readonly) CGFloat rollAngle API_AVAILABLE(ios(17.5));
+- (CGFloat)azimuthAngleInView:(nullable UIView *)view API_AVAILABLE(ios(16.4));
+- (CGVector)azimuthUnitVectorInView:(nullable UIView *)view API_AVAILABLE(ios(16.4));
 @end
 
 API_AVAILABLE(ios(3.2))

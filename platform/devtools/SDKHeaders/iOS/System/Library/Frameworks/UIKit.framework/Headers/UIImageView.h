@@ -4,7 +4,7 @@
 #import <UIKit/UIView.h>
 #import <UIKit/UIImage.h>
 
-@class UIImage;
+@class UIImage, UILayoutGuide;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -26,6 +26,15 @@ NS_ASSUME_NONNULL_BEGIN
 @property (nonatomic, readonly) UIImageDynamicRange imageDynamicRange API_AVAILABLE(ios(17.0), tvos(17.0));
 @property (nullable, nonatomic, copy) NSArray<UIImage *> *highlightedAnimationImages API_AVAILABLE(ios(3.0));
 @property (null_resettable, nonatomic, strong) UIColor *tintColor API_AVAILABLE(ios(7.0));
+
+/* tvOS: the image grows and tilts with the focus of a view it is in, the frame it then takes, the view whose content
+   moves with it, and whether the focus effect keeps to the image's own shape. */
+@property (nonatomic) BOOL adjustsImageWhenAncestorFocused API_AVAILABLE(tvos(9.0)) API_UNAVAILABLE(ios, watchos);
+@property (nonatomic, readonly, strong) UILayoutGuide *focusedFrameGuide API_AVAILABLE(tvos(9.0))
+    API_UNAVAILABLE(ios, watchos);
+@property (nonatomic, readonly, strong) UIView *overlayContentView API_AVAILABLE(tvos(11.0))
+    API_UNAVAILABLE(ios, watchos);
+@property (nonatomic) BOOL masksFocusEffectToContents API_AVAILABLE(tvos(11.0)) API_UNAVAILABLE(ios, watchos);
 @end
 
 NS_ASSUME_NONNULL_END

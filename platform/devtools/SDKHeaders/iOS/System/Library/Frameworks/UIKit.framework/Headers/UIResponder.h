@@ -26,6 +26,12 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)decreaseSize:(nullable id)sender API_AVAILABLE(ios(7.0));
 @end
 
+/* Whether the system's editing gestures (three-finger undo, redo, copy and paste) act on a responder. */
+typedef NS_ENUM(NSInteger, UIEditingInteractionConfiguration) {
+    UIEditingInteractionConfigurationNone = 0,
+    UIEditingInteractionConfigurationDefault = 1
+} API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(watchos);
+
 @interface UIResponder : NSObject <UIResponderStandardEditActions>
 
 @property (nonatomic, readonly, nullable) UIResponder *nextResponder;
@@ -53,6 +59,8 @@ NS_ASSUME_NONNULL_BEGIN
 - (nullable id)targetForAction:(SEL)action withSender:(nullable id)sender API_AVAILABLE(ios(7.0));
 
 @property (nullable, nonatomic, readonly) NSUndoManager *undoManager API_AVAILABLE(ios(3.0));
+@property (nonatomic, readonly) UIEditingInteractionConfiguration editingInteractionConfiguration
+    API_AVAILABLE(ios(13.0)) API_UNAVAILABLE(watchos);
 @end
 
 // The members below live in categories, as UIKit declares them: a subclass that declares a property of the same name
