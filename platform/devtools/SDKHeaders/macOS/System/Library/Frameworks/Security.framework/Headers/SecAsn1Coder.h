@@ -10,7 +10,7 @@
 #include <Security/SecAsn1Types.h>
 #include <Security/SecBase.h>
 #include <stdbool.h>
-#include <stddef.h>
+#include <sys/_types/_stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
