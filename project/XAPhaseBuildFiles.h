@@ -4,6 +4,7 @@
 // with the "settings" its build file carries (per-file compiler flags, header visibility).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class XAProjectBuildPhase;
@@ -18,3 +19,7 @@ struct XAPhaseBuildFile {
 // In "files" order. Build files that name no file of the project's tree (variant groups, sub-project products,
 // broken references) are left out.
 std::vector<XAPhaseBuildFile> XAPhaseBuildFiles(const XAProjectBuildPhase &phase);
+
+// The disk paths of the version groups the phase names (the versions of a Core Data model, "Model.xcdatamodeld",
+// which a Sources phase compiles), in "files" order. Those that the project's groups do not reach are left out.
+std::vector<std::string> XAPhaseVersionGroupPaths(const XAProjectBuildPhase &phase);

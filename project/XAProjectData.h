@@ -30,6 +30,10 @@ struct XAProjectData {
     // from the main group to the files found in it on disk, in path order. These files are also in the two maps
     // above, under the identifier "<folder identifier>/<relative path>".
     std::map<std::string, std::vector<XASynchronizedFolderFile>> synchronizedFolderFiles;
+    // Identifier of each version group ("XCVersionGroup": the versions of a Core Data model, "Model.xcdatamodeld")
+    // reachable from the main group to its disk path. A version group is no file of the project: its versions are
+    // what Xcode lists, the group is what a Sources phase names.
+    std::map<std::string, std::string> versionGroupPaths;
 };
 
 // Looks up a dotted key path ("attributes.ORGANIZATIONNAME") step by step; a missing step gives null.

@@ -40,6 +40,7 @@ public:
 
     std::map<std::string, std::shared_ptr<XAProjectFile>> files;
     std::map<std::string, std::vector<XASynchronizedFolderFile>> synchronizedFolderFiles;
+    std::map<std::string, std::string> versionGroupPaths;
 
 private:
     std::optional<std::string> baseFolder(const std::optional<std::string> &sourceTree,
@@ -126,6 +127,10 @@ void FileTreeWalk::walkChild(const std::string &childID, const std::optional<std
             name = path;
         }
         walkGroup(childID, diskPath, name ? XAJoinPath(groupPath, name) : groupPath);
+    } else if (isa == "XCVersionGroup") {
+        if (const std::optional<std::string> folder = onCaseInsensitiveDisk(diskPath)) {
+            versionGroupPaths.emplace(childID, *folder);
+        }
     } else if (isa == "PBXFileSystemSynchronizedRootGroup") {
         const std::optional<std::string> folder = onCaseInsensitiveDisk(diskPath);
         const std::optional<std::string> name = stringOfKey(*child, "name");
@@ -251,6 +256,7 @@ void XABuildProjectFileTree(XAProjectData &record, const XADeveloperDirectoryPro
     record.fileReferenceObjects.clear();
     record.fileReferenceObjectsByStandardizedPath.clear();
     record.synchronizedFolderFiles.clear();
+    record.versionGroupPaths.clear();
     const XAValue *objects = record.projectDict ? record.projectDict->get("objects") : nullptr;
     const std::string *rootID = record.projectDict ? record.projectDict->stringForKey("rootObject") : nullptr;
     const XAValue *root = objects && rootID ? objects->get(*rootID) : nullptr;
@@ -273,6 +279,7 @@ void XABuildProjectFileTree(XAProjectData &record, const XADeveloperDirectoryPro
     record.fileReferenceObjectsByStandardizedPath = filesByStandardizedPath(walk.files);
     record.fileReferenceObjects = std::move(walk.files);
     record.synchronizedFolderFiles = std::move(walk.synchronizedFolderFiles);
+    record.versionGroupPaths = std::move(walk.versionGroupPaths);
 }
 
 std::shared_ptr<XAProjectData> XABuildProjectFileTree(std::shared_ptr<XAProjectData> record,

@@ -14,10 +14,10 @@
 // reference is met.
 using XADeveloperDirectoryProvider = std::function<std::optional<std::string>()>;
 
-// Fills `record.fileReferenceObjects` (identifier to file) and `record.fileReferenceObjectsByStandardizedPath`
-// (standardised disk path to file) from `record.projectDict`; `record.xcodeprojPath` gives the project folder.
-// Call it while the record is still private to the loader, before it is shared as const. The files get a record of
-// their own that carries only xcodeprojPath and projectDict, so they never reach the maps.
+// Fills `record.fileReferenceObjects` (identifier to file), `record.fileReferenceObjectsByStandardizedPath`
+// (standardised disk path to file) and `record.versionGroupPaths` from `record.projectDict`; `record.xcodeprojPath`
+// gives the project folder. Call it while the record is still private to the loader, before it is shared as const. The
+// files get a record of their own that carries only xcodeprojPath and projectDict, so they never reach the maps.
 //
 // Without a provider, the shared developer environment's devDirRootPath() is used. A project file without a root
 // object or groups gives empty maps. Group cycles and dangling identifiers are skipped.

@@ -491,17 +491,25 @@ void XAClangArguments::appendLanguageFlags(std::vector<std::string> &arguments, 
     }
 }
 
+std::string XAHeaderMapPathPrefix(const std::map<std::string, std::string> &settings) {
+    const auto value = [&settings](const char *key) {
+        auto found = settings.find(key);
+        return found == settings.end() ? std::string() : found->second;
+    };
+    if (value("USE_HEADERMAP") == "NO") {
+        return {};
+    }
+    const std::string name = value("PRODUCT_NAME");
+    return value("TARGET_TEMP_DIR") + "/" + (name.empty() ? value("TARGET_NAME") : name);
+}
+
 // Xcode's header maps, which let `#import "Name.h"` find a header of the project in any folder. A dry run writes none,
 // but the line names them as a real build does.
 void XAClangArguments::appendHeaderMaps(std::vector<std::string> &arguments) {
-    if (value("USE_HEADERMAP") == "NO") {
+    const std::string prefix = XAHeaderMapPathPrefix(settings_);
+    if (prefix.empty()) {
         return;
     }
-    std::string name = value("PRODUCT_NAME");
-    if (name.empty()) {
-        name = value("TARGET_NAME");
-    }
-    const std::string prefix = value("TARGET_TEMP_DIR") + "/" + name;
     arguments.insert(arguments.end(), {"-iquote", prefix + "-generated-files.hmap"});
     arguments.push_back("-I" + prefix + "-own-target-headers.hmap");
     arguments.push_back("-I" + prefix + "-all-target-headers.hmap");

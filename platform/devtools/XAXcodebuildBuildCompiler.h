@@ -45,6 +45,11 @@ bool XAIsCPlusPlusLanguage(XASourceLanguage language);
 std::vector<std::string> XAWarningFlagsForSetting(const std::string &setting, const std::string &value,
                                                   XASourceLanguage language);
 
+// Where Xcode writes a target's header maps, which its compile lines name: <TARGET_TEMP_DIR>/<PRODUCT_NAME, else
+// TARGET_NAME>, to which each map's name adds its own ending ("-generated-files.hmap"). Empty when the target uses
+// no header maps (USE_HEADERMAP = NO).
+std::string XAHeaderMapPathPrefix(const std::map<std::string, std::string> &settings);
+
 class XAClangArguments {
 public:
     // `packageHeaderFolders`: the public header folders of the local Swift packages the target uses, searched after

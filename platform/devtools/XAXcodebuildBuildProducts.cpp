@@ -174,6 +174,13 @@ bool carryOut(const XAStandInBuildStep &step, std::vector<std::string> &errors) 
         return link(step.source, step.destination, errors);
     case XAProductEffect::Write:
         return writeFile(step.destination, step.contents, errors);
+    case XAProductEffect::WriteFiles: {
+        bool succeeded = true;
+        for (const auto &[path, contents] : step.files) {
+            succeeded = writeFile(path, contents, errors) && succeeded;
+        }
+        return succeeded;
+    }
     }
     return true;
 }
@@ -187,7 +194,8 @@ bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std:
         succeeded = makeFolder(folder, errors) && succeeded;
     }
     for (const XAStandInBuildStep &step : build.steps) {
-        if (!dryRun || step.effect == XAProductEffect::Link || step.effect == XAProductEffect::Write) {
+        if (!dryRun || step.effect == XAProductEffect::Link || step.effect == XAProductEffect::Write ||
+            step.effect == XAProductEffect::WriteFiles) {
             succeeded = carryOut(step, errors) && succeeded;
         }
     }

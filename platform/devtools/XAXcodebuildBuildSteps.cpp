@@ -1,10 +1,12 @@
 #include "platform/devtools/XAXcodebuildBuildSteps.h"
 
 #include "core/XAHashing.h"
+#include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "platform/devtools/XABuildSettingsResolver.h"
+#include "platform/devtools/XACoreDataModel.h"
 #include "platform/devtools/XAGeneratedInfoPlist.h"
 #include "platform/devtools/XALocalSwiftPackages.h"
 #include "platform/devtools/XAStandInPlatforms.h"
@@ -16,6 +18,7 @@
 #include "project/XATargetHeaders.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -159,6 +162,7 @@ public:
             planInfoPlist();
         }
         planPackageModules();
+        planDataModels();
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() == XAProjectBuildPhaseTypeFrameworks) {
                 planXCFrameworks(*phase);
@@ -280,7 +284,7 @@ private:
         if (std::filesystem::exists(path, error)) {
             return true;
         }
-        if (!scriptOutputs_.contains(path)) {
+        if (!scriptOutputs_.contains(path) && !generatedFiles_.contains(path)) {
             build_.warnings.push_back("Build input file cannot be found: '" + path + "'");
         }
         return false;
@@ -662,6 +666,100 @@ private:
         }
     }
 
+    // ---- Core Data models ----
+
+    static bool isDataModel(const XAProjectFile &file) {
+        const std::string type = fileType(file).value_or("");
+        const std::string extension = xa_pathExtension(file.name());
+        return type == "wrapper.xcdatamodel" || type == "wrapper.xcdatamodeld" || extension == "xcdatamodel" ||
+               extension == "xcdatamodeld";
+    }
+
+    // The models of the Sources phases (the first one also compiles those of the synchronized folders) generate
+    // their classes before anything compiles; the implementation files are compiled with the phase's own files.
+    void planDataModels() {
+        bool firstSourcesPhase = true;
+        for (const auto &phase : target_.buildPhases()) {
+            if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
+                continue;
+            }
+            std::vector<std::string> models = XAPhaseVersionGroupPaths(*phase);
+            std::vector<std::shared_ptr<XAProjectFile>> files;
+            for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
+                files.push_back(buildFile.file);
+            }
+            if (firstSourcesPhase) {
+                files.insert(files.end(), target_.synchronizedFolderFiles().begin(),
+                             target_.synchronizedFolderFiles().end());
+                firstSourcesPhase = false;
+            }
+            for (const auto &file : files) {
+                if (isDataModel(*file)) {
+                    if (std::optional<std::string> path = diskPath(*file)) {
+                        models.push_back(*path);
+                    }
+                }
+            }
+            for (const std::string &model : models) {
+                planDataModel(absolutePath(model), generatedSources_[phase.get()]);
+            }
+        }
+        planGeneratedFilesHeaderMap();
+    }
+
+    void planDataModel(const std::string &model, std::vector<std::string> &sources) {
+        const std::string folder = setting("DERIVED_FILE_DIR") + "/CoreDataGenerated/" +
+                                   xa_stringByDeletingPathExtension(xa_lastPathComponent(model));
+        std::vector<std::string> command{setting("DEVELOPER_DIR") + "/usr/bin/momc", "--action", "generate",
+                                         "--sdkroot", setting("SDKROOT")};
+        if (const std::string minimum = deploymentTarget(); !minimum.empty()) {
+            std::string option = "--" + setting("DEPLOYMENT_TARGET_SETTING_NAME");
+            std::transform(option.begin(), option.end(), option.begin(), [](char character) {
+                return character == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+            });
+            command.insert(command.end(), {option, minimum});
+        }
+        command.insert(command.end(), {"--module", setting("PRODUCT_MODULE_NAME"), model, folder});
+        XAStandInBuildStep &step = addStep({"DataModelCodegen", model}, std::move(command));
+        if (!inputExists(model)) {
+            return;
+        }
+        std::string reason;
+        const std::optional<XACoreDataModel> read = XAReadCoreDataModel(model, &reason);
+        if (!read) {
+            build_.warnings.push_back("The data model '" + model + "' cannot be read (" + reason +
+                                      "): no classes are generated from it.");
+            return;
+        }
+        for (XAGeneratedSourceFile &file : XACoreDataGeneratedFiles(*read)) {
+            const std::string path = folder + "/" + file.name;
+            generatedFiles_.insert(path);
+            if (xa_pathExtension(file.name) == "m") {
+                sources.push_back(path);
+            } else {
+                generatedHeaders_.emplace(file.name, path);
+            }
+            step.files.emplace_back(path, std::move(file.contents));
+        }
+        if (!step.files.empty()) {
+            step.effect = XAProductEffect::WriteFiles;
+        }
+    }
+
+    // The map of the generated headers, which the compile lines search first for quoted imports: Xcode writes it
+    // with the other header maps, before anything compiles.
+    void planGeneratedFilesHeaderMap() {
+        const std::string prefix = XAHeaderMapPathPrefix(settings_);
+        if (generatedHeaders_.empty() || prefix.empty()) {
+            return;
+        }
+        const std::string path = prefix + "-generated-files.hmap";
+        XAStandInBuildStep &step = addStep({"WriteAuxiliaryFile", path}, {"write-file", path});
+        step.effect = XAProductEffect::Write;
+        step.destination = path;
+        step.contents = XAHeaderMapFileContents(generatedHeaders_);
+    }
+
     // ---- Sources ----
 
     struct XAPrecompiledHeader {
@@ -754,6 +852,12 @@ private:
         };
         std::vector<Compilation> compilations;
         std::map<std::string, int> stemCounts;
+        if (auto generated = generatedSources_.find(&phase); generated != generatedSources_.end()) {
+            for (const std::string &source : generated->second) {
+                ++stemCounts[xa_stringByDeletingPathExtension(xa_lastPathComponent(source))];
+                compilations.push_back({source, XASourceLanguage::ObjectiveC, std::string()});
+            }
+        }
         std::vector<XASourceBuildFile> buildFiles = sourceBuildFiles(phase);
         if (!synchronizedSourcesPlanned_) {
             // The files of the target's synchronized folders are compiled in its (first) Sources phase.
@@ -994,7 +1098,10 @@ private:
     bool hasSwiftSources_ = false; // the Sources phases compile Swift files (which the stand-in does not compile)
     bool synchronizedResourcesPlanned_ = false;
     bool synchronizedHeadersPlanned_ = false;
-    std::set<std::string> scriptOutputs_;     // what the target's script phases write, as absolute paths
+    std::set<std::string> scriptOutputs_;  // what the target's script phases write, as absolute paths
+    std::set<std::string> generatedFiles_; // what the target's models generate
+    std::map<const XAProjectBuildPhase *, std::vector<std::string>> generatedSources_; // to compile, by phase
+    XAHeaderMapEntries generatedHeaders_;     // the headers the target's models generate, by name
     std::set<std::string> publicHeaderNames_; // the names of a framework's public headers
     std::set<std::string> frameworkFolders_;  // the folders of a framework that its headers or module map go to
 };

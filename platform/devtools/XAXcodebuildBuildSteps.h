@@ -16,11 +16,18 @@
 //   links to the project's files; a framework that defines a module (DEFINES_MODULE, or a MODULEMAP_FILE of its own)
 //   gets Modules/module.modulemap: the given file, else `framework module <PRODUCT_MODULE_NAME>` over the umbrella
 //   header <PRODUCT_NAME>.h when that is among the public headers;
+// - for each Core Data model a Sources phase compiles (a `.xcdatamodeld`, a version group of the project, or a
+//   `.xcdatamodel`): DataModelCodegen <model>, which writes the Objective-C classes of its entities
+//   (XACoreDataModel.h) into DERIVED_FILE_DIR/CoreDataGenerated/<model name>, dry runs too; a model that cannot be read
+//   is a warning and generates nothing. Then, when the target uses header maps, WriteAuxiliaryFile
+//   <TARGET_TEMP_DIR>/<PRODUCT_NAME>-generated-files.hmap: the map of generated files that every compile line names,
+//   through which the sources import the generated headers by their names ("Entity+CoreDataClass.h");
 // - for each Sources phase: ProcessPCH (ProcessPCH++ for C++) <output> <prefix header> once per language and set of
 //   per-file COMPILER_FLAGS of the phase's files (compiled with those flags too, each at a path of its own) when
 //   GCC_PREFIX_HEADER is set and GCC_PRECOMPILE_PREFIX_HEADER is YES, before the first file it serves; then
 //   CompileC <object file> <source> normal <arch> <language> <compiler> for every C, Objective-C, C++ and
-//   Objective-C++ file, with the file's COMPILER_FLAGS;
+//   Objective-C++ file, with the file's COMPILER_FLAGS, after those of the implementation files generated from the
+//   phase's models;
 // - for each Resources phase, per file (localised variants one by one): CompileXIB, CompileStoryboard,
 //   CompileAssetCatalog, CopyStringsFile for `.strings` files, CpResource for everything else;
 // - GenerateAssetSymbols <catalog>... for a target with asset catalogs, unless
@@ -59,6 +66,7 @@ enum class XAProductEffect {
     Touch,             // the bundle at `destination` is touched
     Link,              // a symbolic link at `destination` to `source`, replacing whatever stood there
     Write,             // a file at `destination` holding `contents`, replacing whatever stood there
+    WriteFiles,        // each of `files` (path, contents), replacing whatever stood there: a generator's output
 };
 
 struct XAStandInBuildStep {
@@ -70,6 +78,7 @@ struct XAStandInBuildStep {
     std::string source;
     std::string destination;
     std::string contents;
+    std::vector<std::pair<std::string, std::string>> files;
 };
 
 struct XAStandInTargetBuild {

@@ -111,15 +111,27 @@ std::string fileStamp(const std::filesystem::path &path) {
            std::to_string(error ? 0 : time.time_since_epoch().count());
 }
 
+// A source file's line of a job's key: its stamp, or the digest of its contents for a file the build writes below its
+// own folders (a class generated from a Core Data model), which every build writes afresh.
+std::string sourceStamp(const std::string &source, const std::vector<std::string> &buildRoots) {
+    for (const std::string &root : buildRoots) {
+        if (!root.empty() && source.starts_with(root + "/")) {
+            return "\n" + source + " " + xa_SHA256Hash(readFile(source));
+        }
+    }
+    return fileStamp(source);
+}
+
 // What a completion depends on: the job, the header map it reads, each source file, and the headers in the project's
 // header folders (a header that comes to declare a name the completion declared would clash with it); with the
 // build's folders in place of their paths, so that builds into other folders share it.
 std::string jobKey(const XACompletionJob &job, const std::string &jobText, const std::string &mapContents,
-                   const std::vector<std::string> &headerFolders, const XASDKCompletionStore &store) {
+                   const XAStandInTargetBuild &build, const XASDKCompletionStore &store) {
     std::string key = jobText + mapContents;
     for (const XACompletionCompilation &compilation : job.compilations) {
-        key += fileStamp(compilation.source);
+        key += sourceStamp(compilation.source, build.buildRoots);
     }
+    const std::vector<std::string> &headerFolders = build.projectHeaderFolders;
     std::set<std::filesystem::path> headers; // in a defined order
     for (const std::string &folder : headerFolders) {
         std::error_code error;
@@ -224,7 +236,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     std::vector<std::string> roots = {build.completionFolder};
     roots.insert(roots.end(), build.buildRoots.begin(), build.buildRoots.end());
     XASDKCompletionStore store = XASDKCompletionStore::inCaches(std::move(roots));
-    const std::string key = jobKey(job, jobText + toolsStamp_, mapContents, build.projectHeaderFolders, store);
+    const std::string key = jobKey(job, jobText + toolsStamp_, mapContents, build, store);
     XAPendingCompletion pending{&build, key, std::move(store), std::nullopt};
     if (readFile(folder / "job.key") == key) {
         pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));

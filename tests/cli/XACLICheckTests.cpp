@@ -391,3 +391,17 @@ TEST(XACLIFrameworkProductsTest, AnAppParsesAgainstTheFrameworkOfItsWorkspace) {
     EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): App/main.m"));
     EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("COMPILER ERROR")));
 }
+
+// The classes Xcode generates from the app's Core Data models are compiled with it but are not checked: the app's own
+// two files, which use them, parse without a compiler error, and no finding lies in a generated file.
+TEST(XACLICoreDataTest, ClassesGeneratedFromTheModelsAreUsedButNotChecked) {
+    XACLICheckedFixture fixture("CoreDataApp", "CoreDataApp");
+    const XATaskResults results = fixture.check({"--target", "CoreDataApp", "-o", "json"});
+    EXPECT_NE(results.exitStatus, 2) << standardError(results);
+    EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): CoreDataApp/main.m"));
+    EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): CoreDataApp/LBNote+CoreDataClass.m"));
+    EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("COMPILER ERROR")));
+    const nlohmann::json document = nlohmann::json::parse(standardOutput(results), nullptr, false);
+    ASSERT_FALSE(document.is_discarded()) << standardOutput(results);
+    EXPECT_EQ(standardOutput(results).find("CoreDataGenerated"), std::string::npos) << standardOutput(results);
+}

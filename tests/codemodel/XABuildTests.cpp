@@ -164,6 +164,39 @@ TEST_F(XABuildEndToEndTest, TheSourcesOfASynchronizedFolderAreCompiledLessTheTar
               (std::set<std::string>{folder + "AppDelegate.m", folder + "Views/Widget.m", folder + "main.m"}));
 }
 
+// The classes generated from the target's Core Data models are compiled with its sources, but they are no files of the
+// project, which the check leaves out (a developer did not write them); the project's files that use them parse
+// through the map of generated files, and so do they.
+TEST_F(XABuildEndToEndTest, ClassesGeneratedFromACoreDataModelAreCompiledButAreNoFilesOfTheProject) {
+    const std::string folder = TESSARY_FIXTURES_DIR "/projects/CoreDataApp/CoreDataApp/";
+    auto project = loadedProject(TESSARY_FIXTURES_DIR "/projects/CoreDataApp/CoreDataApp.xcodeproj");
+    const auto before = XAFolderSnapshot(project->projectDiskRootPath());
+    auto build = this->build(project, "CoreDataApp", "Debug");
+    XAProgressRecorder recorder;
+    ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()))
+        << testing::PrintToString(recorder.texts(XAProgressMessageKindError));
+
+    std::set<std::string> projectFiles;
+    std::set<std::string> generated;
+    for (const auto &[path, info] : build->compilationInfosByFilePath()) {
+        if (info->file()) {
+            projectFiles.insert(path);
+        } else {
+            EXPECT_THAT(path, HasSubstr("/DerivedSources/CoreDataGenerated/"));
+            generated.insert(xa_lastPathComponent(path));
+        }
+        EXPECT_THAT(parseErrors(*info), IsEmpty()) << path;
+    }
+    EXPECT_EQ(projectFiles, (std::set<std::string>{folder + "LBNote+CoreDataClass.m", folder + "main.m"}));
+    EXPECT_EQ(generated, (std::set<std::string>{"LBAuthor+CoreDataClass.m", "LBAuthor+CoreDataProperties.m",
+                                                "LBBook+CoreDataClass.m", "LBBook+CoreDataProperties.m",
+                                                "LBChapter+CoreDataClass.m", "LBChapter+CoreDataProperties.m",
+                                                "LBItem+CoreDataClass.m", "LBItem+CoreDataProperties.m",
+                                                "LBNote+CoreDataProperties.m", "LBPreference+CoreDataClass.m",
+                                                "LBPreference+CoreDataProperties.m"}));
+    EXPECT_EQ(XAFolderSnapshot(project->projectDiskRootPath()), before) << "the project folder was written to";
+}
+
 // ---- The compiler arguments of real projects ----
 
 // Analyzer options the loaded libclang does not know, in OTHER_CFLAGS and in a file's flags, lose no file: they are

@@ -3,6 +3,7 @@
 #include "platform/XAStagedProgramSupport.h"
 
 #include "codemodel/XABuildLogParser.h"
+#include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "platform/devtools/XAProjectHeaderMap.h"
@@ -945,6 +946,205 @@ TEST(XcodebuildBuildProductsTest, AssetCatalogsSymbolsAreGeneratedForTheSourcesT
     const std::string contents((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     EXPECT_NE(contents.find("static NSString * const ACImageNameLogo AC_SWIFT_PRIVATE = @\"Logo\";"), std::string::npos)
         << contents;
+}
+
+namespace {
+
+std::string coreDataAppFolder() { return sourceFolder("tests/fixtures/projects/CoreDataApp"); }
+
+// A dry run of the Core Data fixture, or of a copy of it that `vary` changed first.
+BuildRun coreDataAppRun(const ProductsFolder &products, const TemporaryFolder &copy,
+                        const std::function<void(const std::string &)> &vary = nullptr) {
+    std::string folder = coreDataAppFolder();
+    if (vary) {
+        fs::copy(folder, copy.path() + "/CoreDataApp", fs::copy_options::recursive);
+        folder = copy.path() + "/CoreDataApp";
+        vary(folder);
+    }
+    return runBuild(projectRequest(folder + "/CoreDataApp.xcodeproj", {"CoreDataApp"}, "Debug"), products, folder);
+}
+
+// The folder a DataModelCodegen step writes into: the last argument of its momc line.
+std::string codegenFolder(const XABuildStep &step) {
+    const std::vector<std::string> momc = toolLine(step, "momc");
+    return momc.empty() ? std::string() : momc.back();
+}
+
+// The search options of a compile line: what finds the project's and the generated headers.
+std::vector<std::string> searchArguments(const std::vector<std::string> &line) {
+    std::vector<std::string> arguments;
+    for (std::size_t index = 0; index < line.size(); ++index) {
+        if (line[index] == "-iquote" && index + 1 < line.size()) {
+            arguments.insert(arguments.end(), {line[index], line[index + 1]});
+            ++index;
+        } else if (line[index].starts_with("-I")) {
+            arguments.push_back(line[index]);
+        }
+    }
+    return arguments;
+}
+
+} // namespace
+
+// Each Core Data model of the Sources phase (a versioned one through its current version, an unversioned one as it is)
+// generates the classes of its entities before anything compiles: the implementation files are compiled with the
+// target's own, and the headers are reached by name through the map of generated files that every compile line names,
+// so that the project's sources and the generated files themselves parse. Entities without generation, and the
+// versions that are not current, generate nothing; a category's class is the project's own.
+TEST(XcodebuildBuildLogTest, CoreDataModelsGenerateTheirClassesForTheTargetToCompile) {
+    ProductsFolder products;
+    TemporaryFolder unused;
+    BuildRun run = coreDataAppRun(products, unused);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    EXPECT_EQ(run.output.standardError, "");
+    const std::string folder = coreDataAppFolder() + "/CoreDataApp";
+    const std::vector<XABuildStep> &steps = run.stepsOf("CoreDataApp", "CoreDataApp");
+
+    const std::vector<const XABuildStep *> codegens = stepsNamed(steps, "DataModelCodegen");
+    ASSERT_EQ(codegens.size(), 2u) << run.output.standardOutput;
+    const std::vector<std::pair<std::string, std::string>> models = {
+        {folder + "/Library.xcdatamodeld", "Library"}, {folder + "/Preferences.xcdatamodel", "Preferences"}};
+    std::map<std::string, std::string> generatedFolders; // model name -> folder
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        EXPECT_EQ(codegens[index]->argumentAtIndex(0), models[index].first);
+        const std::vector<std::string> momc = toolLine(*codegens[index], "momc");
+        EXPECT_TRUE(containsSequence(momc, {"--action", "generate"})) << joined(momc);
+        EXPECT_TRUE(containsSequence(momc, {"--iphoneos-deployment-target", "15.0"})) << joined(momc);
+        const std::string generated = codegenFolder(*codegens[index]);
+        EXPECT_TRUE(generated.starts_with(products.objroot()) &&
+                    generated.ends_with("/DerivedSources/CoreDataGenerated/" + models[index].second))
+            << generated;
+        generatedFolders[models[index].second] = generated;
+    }
+
+    // What is compiled: the project's two files and the generated implementations, each once.
+    const std::string library = generatedFolders["Library"];
+    const std::string preferences = generatedFolders["Preferences"];
+    std::set<std::string> compiled;
+    std::vector<const XABuildStep *> compiles = stepsNamed(steps, "CompileC");
+    for (const XABuildStep *step : compiles) {
+        compiled.insert(step->inputPath().value_or(""));
+    }
+    const std::set<std::string> expected = {
+        folder + "/main.m",
+        folder + "/LBNote+CoreDataClass.m",
+        library + "/LBAuthor+CoreDataClass.m",
+        library + "/LBAuthor+CoreDataProperties.m",
+        library + "/LBBook+CoreDataClass.m",
+        library + "/LBBook+CoreDataProperties.m",
+        library + "/LBChapter+CoreDataClass.m",
+        library + "/LBChapter+CoreDataProperties.m",
+        library + "/LBItem+CoreDataClass.m",
+        library + "/LBItem+CoreDataProperties.m",
+        library + "/LBNote+CoreDataProperties.m",
+        preferences + "/LBPreference+CoreDataClass.m",
+        preferences + "/LBPreference+CoreDataProperties.m",
+    };
+    EXPECT_EQ(compiled, expected);
+    EXPECT_EQ(compiles.size(), expected.size());
+    EXPECT_FALSE(fs::exists(library + "/LBShelf+CoreDataClass.h")) << "of a version that is not current";
+    EXPECT_FALSE(fs::exists(library + "/LBDraft+CoreDataClass.h")) << "of an entity without generation";
+    EXPECT_FALSE(fs::exists(library + "/LBNote+CoreDataClass.h")) << "of a category";
+
+    // The map of generated files: each generated header by name, none of the project's.
+    const std::vector<const XABuildStep *> writes = stepsNamed(steps, "WriteAuxiliaryFile");
+    ASSERT_EQ(writes.size(), 1u) << run.output.standardOutput;
+    const std::string map = writes.front()->argumentAtIndex(0).value_or("");
+    EXPECT_TRUE(map.ends_with("/CoreDataApp-generated-files.hmap")) << map;
+    const XAHeaderMapEntries entries =
+        XAHeaderMapEntriesOfFileContents(XAContentsOfFile(map, nullptr).value_or(std::string()));
+    const std::vector<std::pair<std::string, std::string>> headers = {
+        {"Library+CoreDataModel.h", library},         {"LBBook+CoreDataClass.h", library},
+        {"LBBook+CoreDataProperties.h", library},     {"LBNote+CoreDataProperties.h", library},
+        {"Preferences+CoreDataModel.h", preferences}, {"LBPreference+CoreDataClass.h", preferences},
+    };
+    for (const auto &[name, generated] : headers) {
+        ASSERT_TRUE(entries.contains(name)) << name;
+        EXPECT_EQ(entries.at(name), generated + "/" + name);
+        EXPECT_TRUE(fs::is_regular_file(entries.at(name))) << name;
+    }
+    EXPECT_FALSE(entries.contains("LBNote+CoreDataClass.h"));
+    EXPECT_FALSE(entries.contains("main.m"));
+
+    // Every compilation parses with the line's search options, which name the map of generated files.
+    for (const XABuildStep *step : compiles) {
+        const std::vector<std::string> line = toolLine(*step, "clang");
+        SCOPED_TRACE(step->inputPath().value_or(""));
+        EXPECT_TRUE(containsSequence(line, {"-iquote", map})) << joined(line);
+        XASDKStandIn::ParseSettings settings{"iPhoneOS", "arm64-apple-ios15.0", "objective-c", true, true, {}};
+        settings.extraArguments = searchArguments(line);
+        // The project's own headers (the category's class), which the project's header maps find: a dry run writes
+        // none, and the checker stands in for them.
+        settings.extraArguments.insert(settings.extraArguments.end(), {"-iquote", folder});
+        XASDKStandIn::ParsedUnit unit(step->inputPath().value_or(""), settings);
+        // The errors, and the warnings in the generated files, which a developer could not fix.
+        EXPECT_EQ(unit.problems(xa_stringByDeletingLastPathComponent(library)), std::vector<std::string>());
+    }
+}
+
+// Every build writes the generated classes afresh: their contents, not their times, tell whether the SDK completion of
+// the target's compile lines must run again, so a second dry run that generates the same files keeps its key.
+TEST(XcodebuildBuildLogTest, RegeneratedClassesLeaveTheSDKCompletionAsItWas) {
+    ProductsFolder products;
+    TemporaryFolder unused;
+    ASSERT_EQ(coreDataAppRun(products, unused).output.status, 0);
+    std::optional<fs::path> key;
+    for (const auto &entry : fs::recursive_directory_iterator(products.objroot())) {
+        if (entry.path().filename() == "job.key") {
+            key = entry.path();
+        }
+    }
+    ASSERT_TRUE(key) << "the build completed nothing";
+    const auto written = fs::last_write_time(*key);
+    ASSERT_EQ(coreDataAppRun(products, unused).output.status, 0);
+    EXPECT_EQ(fs::last_write_time(*key), written) << "the second dry run completed again";
+}
+
+// A model that is missing or cannot be read is a warning and generates nothing; the build goes on and the other model
+// generates its classes.
+TEST(XcodebuildBuildLogTest, AModelThatCannotBeReadIsAWarningAndTheBuildGoesOn) {
+    struct Case {
+        std::string label;
+        std::function<void(const std::string &)> vary;
+        std::string warning;
+    };
+    const std::string library = "/CoreDataApp/Library.xcdatamodeld";
+    const std::vector<Case> cases = {
+        {"missing", [&](const std::string &folder) { fs::remove_all(folder + library); },
+         "Build input file cannot be found: '$FOLDER" + library + "'"},
+        {"no XML",
+         [&](const std::string &folder) {
+             writeFile(folder + library + "/Library 2.xcdatamodel/contents", "<model><entity name=\"A\">");
+         },
+         "The data model '$FOLDER" + library + "' cannot be read (its contents are no XML: "},
+        {"current version missing",
+         [&](const std::string &folder) { fs::remove_all(folder + library + "/Library 2.xcdatamodel"); },
+         "The data model '$FOLDER" + library +
+             "' cannot be read (its current version 'Library 2.xcdatamodel' is missing): no classes are generated "
+             "from it."},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        ProductsFolder products;
+        TemporaryFolder copy;
+        BuildRun run = coreDataAppRun(products, copy, testCase.vary);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_TRUE(run.output.standardOutput.ends_with("** BUILD SUCCEEDED **\n\n"));
+        std::string warning = testCase.warning;
+        warning.replace(warning.find("$FOLDER"), 7, copy.path() + "/CoreDataApp");
+        EXPECT_NE(run.output.standardError.find("xcodebuild: warning: " + warning), std::string::npos)
+            << run.output.standardError;
+        const std::vector<XABuildStep> &steps = run.stepsOf("CoreDataApp", "CoreDataApp");
+        std::set<std::string> generated;
+        for (const XABuildStep *step : stepsNamed(steps, "CompileC")) {
+            const std::string source = step->inputPath().value_or("");
+            if (source.find("/CoreDataGenerated/") != std::string::npos) {
+                generated.insert(xa_lastPathComponent(source));
+            }
+        }
+        EXPECT_EQ(generated,
+                  (std::set<std::string>{"LBPreference+CoreDataClass.m", "LBPreference+CoreDataProperties.m"}));
+    }
 }
 
 // A prebuilt framework that an app embeds (a versioned bundle of links) is copied again by the next build into a

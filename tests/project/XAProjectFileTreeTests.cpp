@@ -206,3 +206,18 @@ TEST(XAProjectFileTree, ResourcePathsAreNamedAfterWhatTheReferenceReaches) {
         EXPECT_EQ(found->second->pathAsResource(), c.resourcePath) << c.path;
     }
 }
+
+// The versions of a Core Data model (a version group) are no file of the project, but the group's folder is known, for
+// the Sources phase that compiles the model; an unversioned model is a file like any other.
+TEST(XAProjectFileTree, VersionGroupsHaveTheirFolderButAreNoFiles) {
+    const std::string folder = TESSARY_FIXTURES_DIR "/projects/CoreDataApp";
+    const auto record = XABuildProjectFileTree(unfilledRecord(folder + "/CoreDataApp.xcodeproj"));
+    EXPECT_EQ(record->versionGroupPaths,
+              (std::map<std::string, std::string>{
+                  {"4E0000000000000000000001", folder + "/CoreDataApp/Library.xcdatamodeld"}}));
+    EXPECT_EQ(record->fileReferenceObjects.count("4E0000000000000000000001"), 0u);
+    EXPECT_EQ(record->fileReferenceObjects.count("4F0000000000000000000006"), 0u) << "a version of the group";
+    ASSERT_EQ(record->fileReferenceObjects.count("4F0000000000000000000005"), 1u);
+    EXPECT_EQ(record->fileReferenceObjects.at("4F0000000000000000000005")->pathOnDisk(),
+              folder + "/CoreDataApp/Preferences.xcdatamodel");
+}
