@@ -11,9 +11,10 @@
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
 // Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails;
 // affine transforms boxed with Foundation alone; the open panel's sheets, secure input, icons in Quartz and the File
-// Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
-// nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
-// colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
+// Manager's parameter blocks and volume information of a notes application of the Tiger era; forms, menus searched
+// by represented object and nibs found by path of a text editor of the Leopard era; a code editor's layout manager,
+// text view and colour schemes in property-list streams; a feed reader's symbol images, floating rows and files
+// named by type; and
 // the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
 // client's visible invisibles through the layout manager's glyph properties; a shortcut recorder's tool tips, key-view
 // state, data assets and traces; a clipboard history's PICT pictures and text clipping icons; a Git client's
@@ -1518,7 +1519,8 @@ void TDStartTracking(TDHeadTracker *tracker) {
 )"},
         // A notes application of the Tiger era: a slider naming its own cells, sheets of the open panel, secure input
         // for a password field, icons drawn into the current Quartz context, the creator code of its bundle, the File
-        // Manager's parameter blocks and fork sizes, and what an alias record knows of its target.
+        // Manager's parameter blocks and fork sizes, the creation date of a file's volume, and what an alias record
+        // knows of its target.
         {"NotesApplicationOfTheTigerEra", onMac("x86_64-apple-macosx10.4", false), R"(
 #import <Cocoa/Cocoa.h>
 #import <Carbon/Carbon.h>
@@ -1589,6 +1591,23 @@ NSString *TDPathOfAlias(AliasHandle alias) {
     FSAliasInfo info;
     if (FSCopyAliasInfo(alias, NULL, NULL, &path, &which, &info) != noErr) return nil;
     return info.isDirectory ? [(NSString *)path autorelease] : nil;
+}
+
+CFUUIDRef TDCopyUUIDOfVolumeCreation(const FSRef *file) {
+    FSCatalogInfo fileInfo;
+    FSVolumeInfo volumeInfo;
+    if (FSGetCatalogInfo(file, kFSCatInfoVolume, &fileInfo, NULL, NULL, NULL) != noErr ||
+        FSGetVolumeInfo(fileInfo.volume, 0, NULL, kFSVolInfoCreateDate | kFSVolInfoSizes, &volumeInfo, NULL, NULL) !=
+            noErr) {
+        return NULL;
+    }
+    volumeInfo.createDate.highSeconds = CFSwapInt16HostToBig(volumeInfo.createDate.highSeconds);
+    volumeInfo.createDate.lowSeconds = CFSwapInt32HostToBig(volumeInfo.createDate.lowSeconds);
+    volumeInfo.createDate.fraction = CFSwapInt16HostToBig(volumeInfo.createDate.fraction);
+    CFUUIDBytes bytes = {0};
+    memcpy(&bytes, &volumeInfo.createDate, sizeof volumeInfo.createDate);
+    bytes.byte15 = (UInt8)(volumeInfo.totalBytes & 0xFF);
+    return CFUUIDCreateFromUUIDBytes(NULL, bytes);
 }
 )"},
         // A text editor of the Leopard era: forms of labelled fields, documents opened by URL with an error, menus
