@@ -1519,12 +1519,13 @@ void TDStartTracking(TDHeadTracker *tracker) {
 )"},
         // A notes application of the Tiger era: a slider naming its own cells, sheets of the open panel, secure input
         // for a password field, icons drawn into the current Quartz context, the creator code of its bundle, the File
-        // Manager's parameter blocks and fork sizes, the creation date of a file's volume, and what an alias record
-        // knows of its target.
+        // Manager's parameter blocks and fork sizes, the creation date of a file's volume, File Manager dates as
+        // absolute times, a device's file-event UUID, zlib's error texts, and what an alias record knows of its target.
         {"NotesApplicationOfTheTigerEra", onMac("x86_64-apple-macosx10.4", false), R"(
 #import <Cocoa/Cocoa.h>
 #import <Carbon/Carbon.h>
 #include <string.h>
+#include <zlib.h>
 
 @interface TDDelaySliderCell : NSSliderCell
 @end
@@ -1609,6 +1610,26 @@ CFUUIDRef TDCopyUUIDOfVolumeCreation(const FSRef *file) {
     bytes.byte15 = (UInt8)(volumeInfo.totalBytes & 0xFF);
     return CFUUIDCreateFromUUIDBytes(NULL, bytes);
 }
+
+NSDate *TDModificationDateOfCatalogInfo(const FSCatalogInfo *info) {
+    CFAbsoluteTime time = 0;
+    if (UCConvertUTCDateTimeToCFAbsoluteTime(&info->contentModDate, &time) != noErr) return nil;
+    return [NSDate dateWithTimeIntervalSinceReferenceDate:time];
+}
+
+OSStatus TDStampCatalogInfo(FSCatalogInfo *info, NSDate *date) {
+    return UCConvertCFAbsoluteTimeToUTCDateTime([date timeIntervalSinceReferenceDate], &info->contentModDate);
+}
+
+NSString *TDEventsKeyOfDevice(dev_t device) {
+    CFUUIDRef uuid = FSEventsCopyUUIDForDevice(device);
+    if (!uuid) return nil;
+    NSString *key = [(NSString *)CFUUIDCreateString(NULL, uuid) autorelease];
+    CFRelease(uuid);
+    return key;
+}
+
+NSString *TDInflateFailure(int status) { return [NSString stringWithUTF8String:zError(status)]; }
 )"},
         // A text editor of the Leopard era: forms of labelled fields, documents opened by URL with an error, menus
         // searched by their represented objects, array controllers' selections, the menu highlight drawn by hand, the
