@@ -1520,7 +1520,8 @@ void TDStartTracking(TDHeadTracker *tracker) {
         // A notes application of the Tiger era: a slider naming its own cells, sheets of the open panel, secure input
         // for a password field, icons drawn into the current Quartz context, the creator code of its bundle, the File
         // Manager's parameter blocks and fork sizes, the creation date of a file's volume, File Manager dates as
-        // absolute times, a device's file-event UUID, zlib's error texts, and what an alias record knows of its target.
+        // absolute times, a device's file-event UUID, zlib's error texts, Word documents read and written, classes
+        // renamed in old archives, cells updated by their control, and what an alias record knows of its target.
         {"NotesApplicationOfTheTigerEra", onMac("x86_64-apple-macosx10.4", false), R"(
 #import <Cocoa/Cocoa.h>
 #import <Carbon/Carbon.h>
@@ -1630,6 +1631,27 @@ NSString *TDEventsKeyOfDevice(dev_t device) {
 }
 
 NSString *TDInflateFailure(int status) { return [NSString stringWithUTF8String:zError(status)]; }
+
+@interface TDLegacyImporter : NSObject
+@end
+@implementation TDLegacyImporter
+- (NSAttributedString *)textOfWordDocument:(NSData *)data {
+    return [[[NSMutableAttributedString alloc] initWithDocFormat:data documentAttributes:NULL] autorelease];
+}
+- (NSData *)wordDocumentOfText:(NSAttributedString *)text {
+    return [text docFormatFromRange:NSMakeRange(0, [text length]) documentAttributes:[NSDictionary dictionary]];
+}
+- (id)notesOfOldArchive:(NSData *)data {
+    [NSUnarchiver decodeClassName:@"NoteObjectV1" asClassName:@"TDNote"];
+    NSUnarchiver *unarchiver = [[[NSUnarchiver alloc] initForReadingWithData:data] autorelease];
+    [unarchiver decodeClassName:@"LabelObjectV1" asClassName:@"TDLabel"];
+    return [unarchiver decodeObject];
+}
+- (void)refreshField:(NSTextField *)field {
+    [field updateCell:[field cell]];
+    [field updateCellInside:[field cell]];
+}
+@end
 )"},
         // A text editor of the Leopard era: forms of labelled fields, documents opened by URL with an error, menus
         // searched by their represented objects, array controllers' selections, the menu highlight drawn by hand, the
