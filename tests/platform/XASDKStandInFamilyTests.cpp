@@ -228,6 +228,15 @@ int TDInspect(const char *path) {
     fts_close(tree);
     struct statfs volume;
     statfs(path, &volume);
+    struct attrlist request = {ATTR_BIT_MAP_COUNT, 0, 0, ATTR_VOL_INFO | ATTR_VOL_CAPABILITIES, 0, 0, 0};
+    struct {
+        u_int32_t length;
+        vol_capabilities_attr_t capabilities;
+    } __attribute__((packed)) reply;
+    if (getattrlist(volume.f_mntonname, &request, &reply, sizeof reply, 0) == 0 &&
+        (reply.capabilities.valid[VOL_CAPABILITIES_INTERFACES] & VOL_CAP_INT_EXCHANGEDATA)) {
+        return 1;
+    }
     int queue = kqueue();
     struct kevent change;
     EV_SET(&change, 1, EVFILT_VNODE, EV_ADD | EV_CLEAR, NOTE_WRITE, 0, NULL);

@@ -11,9 +11,10 @@
 // sessions; media keys and Now Playing; haptic feedback; head tracking of headphones; audio units' output and views;
 // Quick Look's preview views, preview extensions (view-based, and data-based with their replies) and thumbnails;
 // affine transforms boxed with Foundation alone; the open panel's sheets, secure input, icons in Quartz and the File
-// Manager's parameter blocks of a notes application of the Tiger era; forms, menus searched by represented object and
-// nibs found by path of a text editor of the Leopard era; a code editor's layout manager, text view and
-// colour schemes in property-list streams; a feed reader's symbol images, floating rows and files named by type; and
+// Manager's parameter blocks and volume information of a notes application of the Tiger era; forms, menus searched
+// by represented object and nibs found by path of a text editor of the Leopard era; a code editor's layout manager,
+// text view and colour schemes in property-list streams; a feed reader's symbol images, floating rows and files
+// named by type; and
 // the download status of files in iCloud; an IRC client's certificate panels, cipher suites and script sink; a Git
 // client's visible invisibles through the layout manager's glyph properties; a shortcut recorder's tool tips, key-view
 // state, data assets and traces; a clipboard history's PICT pictures and text clipping icons; a Git client's
@@ -1518,11 +1519,14 @@ void TDStartTracking(TDHeadTracker *tracker) {
 )"},
         // A notes application of the Tiger era: a slider naming its own cells, sheets of the open panel, secure input
         // for a password field, icons drawn into the current Quartz context, the creator code of its bundle, the File
-        // Manager's parameter blocks and fork sizes, and what an alias record knows of its target.
+        // Manager's parameter blocks and fork sizes, the creation date of a file's volume, File Manager dates as
+        // absolute times, a device's file-event UUID, zlib's error texts, Word documents read and written, classes
+        // renamed in old archives, cells updated by their control, and what an alias record knows of its target.
         {"NotesApplicationOfTheTigerEra", onMac("x86_64-apple-macosx10.4", false), R"(
 #import <Cocoa/Cocoa.h>
 #import <Carbon/Carbon.h>
 #include <string.h>
+#include <zlib.h>
 
 @interface TDDelaySliderCell : NSSliderCell
 @end
@@ -1590,6 +1594,64 @@ NSString *TDPathOfAlias(AliasHandle alias) {
     if (FSCopyAliasInfo(alias, NULL, NULL, &path, &which, &info) != noErr) return nil;
     return info.isDirectory ? [(NSString *)path autorelease] : nil;
 }
+
+CFUUIDRef TDCopyUUIDOfVolumeCreation(const FSRef *file) {
+    FSCatalogInfo fileInfo;
+    FSVolumeInfo volumeInfo;
+    if (FSGetCatalogInfo(file, kFSCatInfoVolume, &fileInfo, NULL, NULL, NULL) != noErr ||
+        FSGetVolumeInfo(fileInfo.volume, 0, NULL, kFSVolInfoCreateDate | kFSVolInfoSizes, &volumeInfo, NULL, NULL) !=
+            noErr) {
+        return NULL;
+    }
+    volumeInfo.createDate.highSeconds = CFSwapInt16HostToBig(volumeInfo.createDate.highSeconds);
+    volumeInfo.createDate.lowSeconds = CFSwapInt32HostToBig(volumeInfo.createDate.lowSeconds);
+    volumeInfo.createDate.fraction = CFSwapInt16HostToBig(volumeInfo.createDate.fraction);
+    CFUUIDBytes bytes = {0};
+    memcpy(&bytes, &volumeInfo.createDate, sizeof volumeInfo.createDate);
+    bytes.byte15 = (UInt8)(volumeInfo.totalBytes & 0xFF);
+    return CFUUIDCreateFromUUIDBytes(NULL, bytes);
+}
+
+NSDate *TDModificationDateOfCatalogInfo(const FSCatalogInfo *info) {
+    CFAbsoluteTime time = 0;
+    if (UCConvertUTCDateTimeToCFAbsoluteTime(&info->contentModDate, &time) != noErr) return nil;
+    return [NSDate dateWithTimeIntervalSinceReferenceDate:time];
+}
+
+OSStatus TDStampCatalogInfo(FSCatalogInfo *info, NSDate *date) {
+    return UCConvertCFAbsoluteTimeToUTCDateTime([date timeIntervalSinceReferenceDate], &info->contentModDate);
+}
+
+NSString *TDEventsKeyOfDevice(dev_t device) {
+    CFUUIDRef uuid = FSEventsCopyUUIDForDevice(device);
+    if (!uuid) return nil;
+    NSString *key = [(NSString *)CFUUIDCreateString(NULL, uuid) autorelease];
+    CFRelease(uuid);
+    return key;
+}
+
+NSString *TDInflateFailure(int status) { return [NSString stringWithUTF8String:zError(status)]; }
+
+@interface TDLegacyImporter : NSObject
+@end
+@implementation TDLegacyImporter
+- (NSAttributedString *)textOfWordDocument:(NSData *)data {
+    return [[[NSMutableAttributedString alloc] initWithDocFormat:data documentAttributes:NULL] autorelease];
+}
+- (NSData *)wordDocumentOfText:(NSAttributedString *)text {
+    return [text docFormatFromRange:NSMakeRange(0, [text length]) documentAttributes:[NSDictionary dictionary]];
+}
+- (id)notesOfOldArchive:(NSData *)data {
+    [NSUnarchiver decodeClassName:@"NoteObjectV1" asClassName:@"TDNote"];
+    NSUnarchiver *unarchiver = [[[NSUnarchiver alloc] initForReadingWithData:data] autorelease];
+    [unarchiver decodeClassName:@"LabelObjectV1" asClassName:@"TDLabel"];
+    return [unarchiver decodeObject];
+}
+- (void)refreshField:(NSTextField *)field {
+    [field updateCell:[field cell]];
+    [field updateCellInside:[field cell]];
+}
+@end
 )"},
         // A text editor of the Leopard era: forms of labelled fields, documents opened by URL with an error, menus
         // searched by their represented objects, array controllers' selections, the menu highlight drawn by hand, the

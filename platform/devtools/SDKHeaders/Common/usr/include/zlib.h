@@ -98,6 +98,7 @@ extern "C" {
 #endif
 
 const char *zlibVersion(void);
+const char *zError(int error);
 int deflate(z_streamp stream, int flush);
 int deflateEnd(z_streamp stream);
 int inflate(z_streamp stream, int flush);

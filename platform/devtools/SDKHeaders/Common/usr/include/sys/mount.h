@@ -6,6 +6,7 @@
 #include <sys/types.h>
 #include <sys/param.h>
 #include <sys/ucred.h>
+#include <sys/attr.h> /* the volume capabilities of getattrlist */
 
 #define MFSNAMELEN 15
 #define MFSTYPENAMELEN 16

@@ -142,6 +142,10 @@ APPKIT_EXTERN NSAttributedStringDocumentReadingOptionKey const NSFileTypeDocumen
                 documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict;
 - (nullable NSFileWrapper *)RTFDFileWrapperFromRange:(NSRange)range
                                   documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict;
+- (nullable instancetype)initWithDocFormat:(NSData *)data
+                        documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *_Nullable *_Nullable)dict;
+- (nullable NSData *)docFormatFromRange:(NSRange)range
+                     documentAttributes:(NSDictionary<NSAttributedStringDocumentAttributeKey, id> *)dict;
 @end
 
 @interface NSMutableAttributedString (NSMutableAttributedStringDocumentFormats)

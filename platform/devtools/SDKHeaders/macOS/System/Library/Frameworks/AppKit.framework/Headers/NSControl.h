@@ -89,6 +89,12 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 - (void)takeIntValueFrom:(nullable id)sender;
 
 @property (nullable, strong) __kindof NSCell *cell;
+/* Cell-level redrawing and selection of the older control API. */
+- (void)selectCell:(NSCell *)cell;
+- (void)drawCell:(NSCell *)cell;
+- (void)drawCellInside:(NSCell *)cell;
+- (void)updateCell:(NSCell *)cell;
+- (void)updateCellInside:(NSCell *)cell;
 - (BOOL)abortEditing;
 - (nullable NSText *)currentEditor;
 - (void)validateEditing;

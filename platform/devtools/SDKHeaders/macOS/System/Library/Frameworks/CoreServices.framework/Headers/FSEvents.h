@@ -77,6 +77,8 @@ FSEventStreamRef FSEventStreamCreateRelativeToDevice(CFAllocatorRef allocator, F
                                                      FSEventStreamCreateFlags flags);
 FSEventStreamEventId FSEventStreamGetLatestEventId(ConstFSEventStreamRef streamRef);
 FSEventStreamEventId FSEventsGetCurrentEventId(void);
+CFUUIDRef FSEventsCopyUUIDForDevice(dev_t dev);
+FSEventStreamEventId FSEventsGetLastEventIdForDeviceBeforeTime(dev_t dev, CFAbsoluteTime time);
 CFArrayRef FSEventStreamCopyPathsBeingWatched(ConstFSEventStreamRef streamRef);
 void FSEventStreamRetain(FSEventStreamRef streamRef);
 void FSEventStreamRelease(FSEventStreamRef streamRef);

@@ -165,6 +165,56 @@ struct FSCatalogInfo {
 typedef struct FSCatalogInfo FSCatalogInfo;
 typedef FSCatalogInfo *FSCatalogInfoPtr;
 
+typedef UInt32 FSVolumeInfoBitmap;
+enum {
+    kFSVolInfoNone = 0x0000,
+    kFSVolInfoCreateDate = 0x0001,
+    kFSVolInfoModDate = 0x0002,
+    kFSVolInfoBackupDate = 0x0004,
+    kFSVolInfoCheckedDate = 0x0008,
+    kFSVolInfoFileCount = 0x0010,
+    kFSVolInfoDirCount = 0x0020,
+    kFSVolInfoSizes = 0x0040,
+    kFSVolInfoBlocks = 0x0080,
+    kFSVolInfoNextAlloc = 0x0100,
+    kFSVolInfoRsrcClump = 0x0200,
+    kFSVolInfoDataClump = 0x0400,
+    kFSVolInfoNextID = 0x0800,
+    kFSVolInfoFinderInfo = 0x1000,
+    kFSVolInfoFlags = 0x2000,
+    kFSVolInfoFSInfo = 0x4000,
+    kFSVolInfoDriveInfo = 0x8000,
+    kFSVolInfoGettableInfo = 0xFFFF,
+    kFSVolInfoSettableInfo = 0x3004
+};
+
+// What FSGetVolumeInfo reports of a mounted volume.
+struct FSVolumeInfo {
+    UTCDateTime createDate;
+    UTCDateTime modifyDate;
+    UTCDateTime backupDate;
+    UTCDateTime checkedDate;
+    UInt32 fileCount;
+    UInt32 folderCount;
+    UInt64 totalBytes;
+    UInt64 freeBytes;
+    UInt32 blockSize;
+    UInt32 totalBlocks;
+    UInt32 freeBlocks;
+    UInt32 nextAllocation;
+    UInt32 rsrcClumpSize;
+    UInt32 dataClumpSize;
+    UInt32 nextCatalogID;
+    UInt8 finderInfo[32];
+    UInt16 flags;
+    UInt16 filesystemID;
+    UInt16 signature;
+    UInt16 driveNumber;
+    FSIORefNum driverRefNum;
+};
+typedef struct FSVolumeInfo FSVolumeInfo;
+typedef FSVolumeInfo *FSVolumeInfoPtr;
+
 typedef struct OpaqueFSIterator *FSIterator;
 typedef OptionBits FSIteratorFlags;
 enum {
@@ -244,6 +294,9 @@ OSErr FSGetCatalogInfo(const FSRef *ref, FSCatalogInfoBitmap whichInfo, FSCatalo
                        HFSUniStr255 *outName, FSSpecPtr fsSpec, FSRef *parentRef)
     FILES_DEPRECATED("use NSURL resource values");
 OSErr FSSetCatalogInfo(const FSRef *ref, FSCatalogInfoBitmap whichInfo, const FSCatalogInfo *catalogInfo)
+    FILES_DEPRECATED("use NSURL resource values");
+OSErr FSGetVolumeInfo(FSVolumeRefNum volume, ItemCount volumeIndex, FSVolumeRefNum *actualVolume,
+                      FSVolumeInfoBitmap whichInfo, FSVolumeInfo *info, HFSUniStr255 *volumeName, FSRef *rootDirectory)
     FILES_DEPRECATED("use NSURL resource values");
 OSErr FSGetCatalogInfoBulk(FSIterator iterator, ItemCount maximumObjects, ItemCount *actualObjects,
                            Boolean *containerChanged, FSCatalogInfoBitmap whichInfo, FSCatalogInfo *catalogInfos,

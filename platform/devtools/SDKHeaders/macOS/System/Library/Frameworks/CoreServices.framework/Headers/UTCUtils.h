@@ -3,6 +3,7 @@
 #define __UTCUTILS__
 
 #include <MacTypes.h>
+#include <CoreFoundation/CFDate.h>
 
 #pragma pack(push, 2)
 struct UTCDateTime {
@@ -30,6 +31,10 @@ OSStatus ConvertLocalTimeToUTC(UInt32 localSeconds, UInt32 *utcSeconds);
 OSStatus ConvertUTCToLocalTime(UInt32 utcSeconds, UInt32 *localSeconds);
 OSStatus ConvertUTCToLocalDateTime(const UTCDateTime *utcDateTime, LocalDateTime *localDateTime);
 OSStatus ConvertLocalToUTCDateTime(const LocalDateTime *localDateTime, UTCDateTime *utcDateTime);
+OSStatus UCConvertUTCDateTimeToCFAbsoluteTime(const UTCDateTime *iUTCDate, CFAbsoluteTime *oCFTime);
+OSStatus UCConvertSecondsToCFAbsoluteTime(UInt32 iSeconds, CFAbsoluteTime *oCFTime);
+OSStatus UCConvertCFAbsoluteTimeToUTCDateTime(CFAbsoluteTime iCFTime, UTCDateTime *oUTCDate);
+OSStatus UCConvertCFAbsoluteTimeToSeconds(CFAbsoluteTime iCFTime, UInt32 *oSeconds);
 #ifdef __cplusplus
 }
 #endif

@@ -19,6 +19,10 @@ API_DEPRECATED("Use NSKeyedUnarchiver instead", macos(10.0, 10.13))
 @property (getter=isAtEnd, readonly) BOOL atEnd;
 + (nullable id)unarchiveObjectWithData:(NSData *)data;
 + (nullable id)unarchiveObjectWithFile:(NSString *)path;
++ (void)decodeClassName:(NSString *)inArchiveName asClassName:(NSString *)trueName;
+- (void)decodeClassName:(NSString *)inArchiveName asClassName:(NSString *)trueName;
++ (NSString *)classNameDecodedForArchiveClassName:(NSString *)inArchiveName;
+- (NSString *)classNameDecodedForArchiveClassName:(NSString *)inArchiveName;
 @end
 
 NS_ASSUME_NONNULL_END
