@@ -18,7 +18,6 @@
 #include "project/XATargetHeaders.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -713,10 +712,9 @@ private:
         std::vector<std::string> command{setting("DEVELOPER_DIR") + "/usr/bin/momc", "--action", "generate",
                                          "--sdkroot", setting("SDKROOT")};
         if (const std::string minimum = deploymentTarget(); !minimum.empty()) {
-            std::string option = "--" + setting("DEPLOYMENT_TARGET_SETTING_NAME");
-            std::transform(option.begin(), option.end(), option.begin(), [](char character) {
-                return character == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
-            });
+            // MACOSX_DEPLOYMENT_TARGET gives --macosx-deployment-target.
+            std::string option = "--" + xa_asciiLowercased(setting("DEPLOYMENT_TARGET_SETTING_NAME"));
+            std::replace(option.begin(), option.end(), '_', '-');
             command.insert(command.end(), {option, minimum});
         }
         command.insert(command.end(), {"--module", setting("PRODUCT_MODULE_NAME"), model, folder});

@@ -66,21 +66,17 @@ private:
     // spell exactly what their operand spells). A boxed expression or a collection literal (@(x), @[x]), which libclang
     // does not expose either, spells more than its operand: it is another value and stays.
     static CXCursor withoutSilentWrappers(CXCursor cursor) {
-        const XALibclangFunctions &clang = XALibclang::fn();
-        for (;;) {
-            const CXCursorKind kind = clang.clang_getCursorKind(cursor);
-            if (kind == CXCursor_ParenExpr) {
-                cursor = XAChildAtIndex(cursor, 0);
-            } else if (kind == CXCursor_CStyleCastExpr) {
-                cursor = XAChildAtIndex(cursor, XAChildCount(cursor) > 1 ? 1 : 0);
-            } else if (kind == CXCursor_UnexposedExpr && XAChildCount(cursor) == 1 &&
-                       clang.clang_equalRanges(clang.clang_getCursorExtent(cursor),
-                                               clang.clang_getCursorExtent(XAChildAtIndex(cursor, 0)))) {
-                cursor = XAChildAtIndex(cursor, 0);
-            } else {
-                return cursor;
-            }
-        }
+        const auto isSilentWrapper = [](CXCursor wrapper) {
+            const XALibclangFunctions &clang = XALibclang::fn();
+            const CXCursorKind kind = clang.clang_getCursorKind(wrapper);
+            return kind == CXCursor_ParenExpr || kind == CXCursor_CStyleCastExpr ||
+                   (kind == CXCursor_UnexposedExpr && XAChildCount(wrapper) == 1 &&
+                    clang.clang_equalRanges(clang.clang_getCursorExtent(wrapper),
+                                            clang.clang_getCursorExtent(XAChildAtIndex(wrapper, 0))));
+        };
+        return isSilentWrapper(cursor)
+                   ? XADescendThroughChildren(cursor, [&](CXCursor reached) { return !isSilentWrapper(reached); })
+                   : cursor;
     }
 
     static std::vector<std::optional<std::string>> tokenSpellings(CXCursor cursor) {
