@@ -146,34 +146,53 @@ TEST(XARealProjectsScriptTest, CountsAFileThatCouldNotBeParsedAsFailing) {
     EXPECT_THAT(standardOutput(results), testing::HasSubstr(kAppWithOneFailingFile));
 }
 
-// A target whose CocoaPods configuration is missing (the pods were never installed) misses the pods' headers however
-// they are spelled: a header the project does not name is a missing dependency, one it names a missing project file.
+// A target whose pods were never installed misses the pods' headers however they are spelled: a header the project
+// does not name is a missing dependency, one it names a missing project file. The pods show in the target's base
+// configuration, or only in the pods' library it links (a project whose configurations were set by hand).
 TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
-    TemporaryFolder folder;
-    copyModuleFramework(folder.path());
-    const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
-    replaceInFile(project, "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
-                  "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
-                  "3F0000000000000000000009; ");
-    replaceInFile(
-        project, "\t};\n\trootObject",
-        "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
-        "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"
-        "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
-        "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
-        "\t};\n\trootObject");
-    replaceInFile(project, "children = (3F0000000000000000000001, ",
-                  "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
-    replaceInFile(project, "children = (380000000000000000000001, ",
-                  "children = (3F0000000000000000000009, 380000000000000000000001, ");
-    std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import \"PodKit.h\"\n";
-    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n#import \"AppShelf.h\"\n";
-    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
-    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-    EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr(
-                    "  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
-                    "(SDK gap not completed 0, missing project file 1, missing dependency 1, project's own code 0), "));
+    struct Case {
+        const char *sign;
+        const char *settingReplaced;
+        const char *setting;
+        const char *fileReference;
+    };
+    const Case cases[] = {
+        {"base configuration", "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; ",
+         "350000000000000000000001 /* Debug */ = {isa = XCBuildConfiguration; baseConfigurationReference = "
+         "3F0000000000000000000009; ",
+         "\t\t3F0000000000000000000009 /* Pods-App.debug.xcconfig */ = {isa = PBXFileReference; "
+         "path = \"Pods/Target Support Files/Pods-App/Pods-App.debug.xcconfig\"; sourceTree = SOURCE_ROOT; };\n"},
+        {"linked library", "", "",
+         "\t\t3F0000000000000000000009 /* libPods-App.a */ = {isa = PBXFileReference; explicitFileType = archive.ar; "
+         "path = \"libPods-App.a\"; sourceTree = BUILT_PRODUCTS_DIR; };\n"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.sign);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        if (*testCase.settingReplaced != '\0') {
+            replaceInFile(project, testCase.settingReplaced, testCase.setting);
+        }
+        replaceInFile(project, "\t};\n\trootObject",
+                      std::string(testCase.fileReference) +
+                          "\t\t3F000000000000000000000A /* AppShelf.h */ = {isa = PBXFileReference; "
+                          "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                          "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000A, 3F0000000000000000000001, ");
+        replaceInFile(project, "children = (380000000000000000000001, ",
+                      "children = (3F0000000000000000000009, 380000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n#import \"PodKit.h\"\n";
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n#import \"AppShelf.h\"\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                                       "(SDK gap not completed 0, missing project file 1, missing dependency 1, "
+                                       "project's own code 0), "));
+    }
 }
 
 // A target that links a product of a remote Swift package (never fetched here) misses the package's headers however
