@@ -9,7 +9,8 @@
 
 class XAProjectFile;
 
-// A file inside a folder synchronized with the file system, with its path relative to that folder.
+// A file inside a folder synchronized with the file system or inside a localized folder reference, with its path
+// relative to that folder.
 struct XASynchronizedFolderFile {
     std::string relativePath;
     std::shared_ptr<XAProjectFile> file;
@@ -30,6 +31,11 @@ struct XAProjectData {
     // from the main group to the files found in it on disk, in path order. These files are also in the two maps
     // above, under the identifier "<folder identifier>/<relative path>".
     std::map<std::string, std::vector<XASynchronizedFolderFile>> synchronizedFolderFiles;
+    // Identifier of each folder reference named "<language>.lproj" (a file reference of type "folder") to the files
+    // found in it on disk, in path order. A Copy Bundle Resources phase copies such a folder whole, so these are
+    // localized resources of the targets that copy it. They are also in the two maps above, under the identifier
+    // "<folder reference identifier>/<relative path>".
+    std::map<std::string, std::vector<XASynchronizedFolderFile>> localizedFolderReferenceFiles;
     // Identifier of each version group ("XCVersionGroup": the versions of a Core Data model, "Model.xcdatamodeld")
     // reachable from the main group to its disk path. A version group is no file of the project: its versions are
     // what Xcode lists, the group is what a Sources phase names.

@@ -2,6 +2,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectFile.h"
 
@@ -40,6 +41,7 @@ public:
 
     std::map<std::string, std::shared_ptr<XAProjectFile>> files;
     std::map<std::string, std::vector<XASynchronizedFolderFile>> synchronizedFolderFiles;
+    std::map<std::string, std::vector<XASynchronizedFolderFile>> localizedFolderReferenceFiles;
     std::map<std::string, std::string> versionGroupPaths;
 
 private:
@@ -51,6 +53,10 @@ private:
                    const std::optional<std::string> &groupPath);
     void walkSynchronizedFolder(const std::string &folderID, const XAValue &folder, const std::string &diskPath,
                                 const std::string &groupPath);
+    std::vector<XASynchronizedFolderFile> addFilesInFolder(const std::string &folderID, const std::string &diskPath,
+                                                           const std::string &groupPath,
+                                                           const std::string &resourcePrefix,
+                                                           const std::set<std::string> &explicitFolders);
 
     // A project file is user input: a group that is its own ancestor would otherwise be walked without end.
     static constexpr size_t kMaximumGroupDepth = 512;
@@ -107,6 +113,12 @@ void FileTreeWalk::addFile(const std::string &fileID, const XAValue &reference,
     }
     files[fileID] = XAProjectFile::fileWithPbxObjectID(fileID, filesRecord_, fileGroupPath, diskPath, resourcePath,
                                                        stringOfKey(reference, "sourceTree"));
+    // A folder reference "de.lproj" lands whole in the bundle as that localization's folder.
+    if (diskPath && files[fileID]->isFolder() && xa_asciiLowercased(xa_pathExtension(*diskPath)) == "lproj") {
+        const std::string folderName = xa_lastPathComponent(xa_stringByStandardizingPath(*diskPath));
+        localizedFolderReferenceFiles[fileID] =
+            addFilesInFolder(fileID, *diskPath, fileGroupPath.value_or(""), folderName, {});
+    }
 }
 
 void FileTreeWalk::walkChild(const std::string &childID, const std::optional<std::string> &groupDiskPath,
@@ -141,9 +153,8 @@ void FileTreeWalk::walkChild(const std::string &childID, const std::optional<std
     }
 }
 
-// Every visible file under a folder synchronized with the file system becomes a file of the project. A folder with
-// an extension other than ".lproj" (an asset catalog, a bundle) or named in "explicitFolders" is one item, as Xcode
-// shows it, and is not entered.
+// The files of a folder synchronized with the file system. A folder named in "explicitFolders" is one item, as Xcode
+// shows it.
 void FileTreeWalk::walkSynchronizedFolder(const std::string &folderID, const XAValue &folder,
                                           const std::string &diskPath, const std::string &groupPath) {
     std::set<std::string> explicitFolders;
@@ -154,10 +165,21 @@ void FileTreeWalk::walkSynchronizedFolder(const std::string &folderID, const XAV
             }
         }
     }
+    synchronizedFolderFiles[folderID] = addFilesInFolder(folderID, diskPath, groupPath, "", explicitFolders);
+}
+
+// Every visible file under the folder becomes a file of the project, identified as "<folderID>/<relative path>",
+// landing in a bundle under `resourcePrefix`/<relative path> from its first ".lproj" component on, else under its
+// name. A folder with an extension other than ".lproj", or named in `explicitFolders`, is one item and is not entered.
+std::vector<XASynchronizedFolderFile> FileTreeWalk::addFilesInFolder(const std::string &folderID,
+                                                                     const std::string &diskPath,
+                                                                     const std::string &groupPath,
+                                                                     const std::string &resourcePrefix,
+                                                                     const std::set<std::string> &explicitFolders) {
     std::vector<XASynchronizedFolderFile> found;
     std::error_code error;
     if (!std::filesystem::is_directory(diskPath, error)) {
-        return; // a folder the project names but the checkout lacks
+        return found; // a folder the project names but the checkout lacks
     }
     std::filesystem::recursive_directory_iterator entries(diskPath, error);
     for (auto end = std::filesystem::recursive_directory_iterator(); !error && entries != end;
@@ -178,7 +200,7 @@ void FileTreeWalk::walkSynchronizedFolder(const std::string &folderID, const XAV
             entries.disable_recursion_pending();
         }
         const std::string fileID = folderID + "/" + relative;
-        const auto components = xa_pathComponents(relative);
+        const auto components = xa_pathComponents(xa_stringByAppendingPathComponent(resourcePrefix, relative));
         auto lproj = std::find_if(components.begin(), components.end(),
                                   [](const std::string &component) { return xa_pathExtension(component) == "lproj"; });
         std::string resourcePath;
@@ -193,12 +215,11 @@ void FileTreeWalk::walkSynchronizedFolder(const std::string &folderID, const XAV
         found.push_back({relative, std::move(file)});
     }
     if (error) {
-        XALog(XALogLevelWarning, "Could not read the synchronized folder %s: %s", diskPath.c_str(),
-              error.message().c_str());
+        XALog(XALogLevelWarning, "Could not read the folder %s: %s", diskPath.c_str(), error.message().c_str());
     }
     std::sort(found.begin(), found.end(),
               [](const auto &left, const auto &right) { return left.relativePath < right.relativePath; });
-    synchronizedFolderFiles[folderID] = std::move(found);
+    return found;
 }
 
 void FileTreeWalk::walkGroup(const std::string &groupID, const std::optional<std::string> &diskPath,
@@ -256,6 +277,7 @@ void XABuildProjectFileTree(XAProjectData &record, const XADeveloperDirectoryPro
     record.fileReferenceObjects.clear();
     record.fileReferenceObjectsByStandardizedPath.clear();
     record.synchronizedFolderFiles.clear();
+    record.localizedFolderReferenceFiles.clear();
     record.versionGroupPaths.clear();
     const XAValue *objects = record.projectDict ? record.projectDict->get("objects") : nullptr;
     const std::string *rootID = record.projectDict ? record.projectDict->stringForKey("rootObject") : nullptr;
@@ -279,6 +301,7 @@ void XABuildProjectFileTree(XAProjectData &record, const XADeveloperDirectoryPro
     record.fileReferenceObjectsByStandardizedPath = filesByStandardizedPath(walk.files);
     record.fileReferenceObjects = std::move(walk.files);
     record.synchronizedFolderFiles = std::move(walk.synchronizedFolderFiles);
+    record.localizedFolderReferenceFiles = std::move(walk.localizedFolderReferenceFiles);
     record.versionGroupPaths = std::move(walk.versionGroupPaths);
 }
 

@@ -237,8 +237,10 @@ void XAProjectTarget::cacheResourceFiles() {
     for (const auto &phase : buildPhases_) {
         if (phase->phaseType() == XAProjectBuildPhaseTypeResources) {
             hasResourcesPhase = true;
-            auto files = phase->phaseFiles();
-            resourceFiles_.insert(resourceFiles_.end(), files.begin(), files.end());
+            for (auto &file : phase->phaseFiles()) {
+                resourceFiles_.push_back(file);
+                addLocalizedFolderTables(*file);
+            }
         }
     }
     for (const auto &file : synchronizedFolderFiles_) {
@@ -248,6 +250,25 @@ void XAProjectTarget::cacheResourceFiles() {
     }
     resourceFiles_.insert(resourceFiles_.end(), synchronizedFolderResources_.begin(),
                           synchronizedFolderResources_.end());
+}
+
+// A localized folder reference is copied whole: its string tables are the localization's, as Xcode's own lproj
+// folders would be. Its other files are left to the folder, as before.
+void XAProjectTarget::addLocalizedFolderTables(const XAProjectFile &folder) {
+    const auto data = projectData();
+    if (!data) {
+        return;
+    }
+    const auto found = data->localizedFolderReferenceFiles.find(folder.objectID().value_or(""));
+    if (found == data->localizedFolderReferenceFiles.end()) {
+        return;
+    }
+    for (const XASynchronizedFolderFile &entry : found->second) {
+        if (entry.file->isStringsFile() || entry.file->isStringsDictFile()) {
+            resourceFiles_.push_back(entry.file);
+            localizedFolderTables_.insert(entry.file.get());
+        }
+    }
 }
 
 // Xcode copies a synchronized folder's file into the bundle unless its type belongs to another phase (sources,
@@ -281,6 +302,9 @@ void XAProjectTarget::cacheResourcePaths() {
         resourcePaths_.push_back(first == std::string::npos ? std::string() : path.substr(first, last - first + 1));
     };
     for (const auto &file : resourceFiles_) {
+        if (localizedFolderTables_.contains(file.get())) {
+            continue; // the walk of its folder lists it
+        }
         if (file->isFolder()) {
             if (file->pathOnDisk()) {
                 for (const std::string &path : resourceFilesInDirRecursive(*file->pathOnDisk())) {

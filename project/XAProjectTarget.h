@@ -85,7 +85,8 @@ public:
     const std::vector<std::shared_ptr<XAProjectFile>> &synchronizedFolderResources() const {
         return synchronizedFolderResources_;
     }
-    // The files of the Copy Bundle Resources phases, in phase order, then the synchronized folders' resources.
+    // The files of the Copy Bundle Resources phases, in phase order, each folder reference "<language>.lproj"
+    // followed by the string tables in it, then the synchronized folders' resources.
     const std::vector<std::shared_ptr<XAProjectFile>> &resourceFiles() const { return resourceFiles_; }
     const std::vector<std::shared_ptr<XAProjectFile>> &assetCatalogs() const { return assetCatalogs_; }
     // Where the resources land in the bundle, without leading or trailing "/": a folder reference contributes every
@@ -127,6 +128,7 @@ private:
     void cacheSynchronizedFolderFiles();
     void cacheSourceFiles();
     void cacheResourceFiles();
+    void addLocalizedFolderTables(const XAProjectFile &folder);
     static bool isSynchronizedResource(const XAProjectFile &file);
     void cacheAssetCatalogs();
     void cacheResourcePaths();
@@ -146,6 +148,7 @@ private:
     std::vector<std::shared_ptr<XAProjectFile>> sourceFiles_;
     std::vector<std::shared_ptr<XAProjectFile>> synchronizedFolderResources_;
     std::vector<std::shared_ptr<XAProjectFile>> resourceFiles_;
+    std::set<const XAProjectFile *> localizedFolderTables_; // resources inside a folder reference, of resourceFiles_
     std::vector<std::shared_ptr<XAProjectFile>> assetCatalogs_;
     std::vector<std::string> resourcePaths_;
     XAProjectTargetType targetType_ = XAProjectTargetTypeUnknown;

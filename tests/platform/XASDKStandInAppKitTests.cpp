@@ -2091,6 +2091,23 @@ NSColor *TDBackground(void) { return [NSColor td_colorWithHex:0xFFFFFF]; }
 }
 @end
 )"},
+        // An old chat client makes its menus in the menus' zone and lists the image files it can open.
+        {"MenusInTheirZoneAndImageFileTypesOnAnOlderSystem",
+         {"MacOSX", "x86_64-apple-macosx10.6", "objective-c", false, false, {}},
+         R"(
+#import <Cocoa/Cocoa.h>
+
+NSMenu *TDMakeMenu(NSString *title) {
+    NSMenu *menu = [[NSMenu allocWithZone:[NSMenu menuZone]] initWithTitle:title];
+    [NSMenu setMenuZone:NULL];
+    return menu;
+}
+
+BOOL TDCanOpen(NSString *extension) {
+    return [[NSImage imageFileTypes] containsObject:extension] ||
+           [[NSImage imageUnfilteredFileTypes] containsObject:extension];
+}
+)"},
         // A settings pane lists durations and puts buttons to add and remove one on the Touch Bar, with the bar's own
         // template images.
         {"TouchBarButtonsToAddAndRemoveRows", onMac("x86_64-apple-macosx10.13"), R"(

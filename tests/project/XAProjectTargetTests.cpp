@@ -254,6 +254,34 @@ TEST(XAProjectTarget, FolderReferencesContributeTheirVisibleFiles) {
                 ElementsAre("/Sounds/Deep/b.caf", "/Sounds/a.caf"));
 }
 
+// A folder reference "de.lproj" is copied whole as that localization's folder: its string tables are resources of
+// the target, with their language, landing in the folder's place; its other files stay the folder's, and the bundle
+// paths are listed once. A folder of another name holding an lproj folder lands elsewhere and gives no tables.
+TEST(XAProjectTarget, LocalizedFolderReferencesGiveTheirStringTables) {
+    XAScratchFolder folder;
+    folder.write("de.lproj/Localizable.strings", "\"a\" = \"A\";");
+    folder.write("de.lproj/Plurals.stringsdict", "<plist/>");
+    folder.write("de.lproj/Help.html", "<p/>");
+    folder.write("Extras/fr.lproj/Localizable.strings", "\"a\" = \"A\";");
+    XATestProjectBuilder builder = XAOneTargetProject({"F_DE", "F_EXTRAS"}, {"F_DE", "F_EXTRAS"});
+    builder.fileReference("F_DE", "de.lproj", "folder");
+    builder.fileReference("F_EXTRAS", "Extras", "folder");
+    auto project = readProject(builder.write(folder, "P"));
+    auto app = project->targets().at(0);
+    std::vector<std::string> tables;
+    for (const auto &file : app->resourceFiles()) {
+        if (file->isStringsFile() || file->isStringsDictFile()) {
+            tables.push_back(file->pathAsResource().value_or("") + " " + file->localeIdentifier().value_or(""));
+        }
+    }
+    EXPECT_THAT(tables, ElementsAre("de.lproj/Localizable.strings de", "de.lproj/Plurals.stringsdict de"));
+    EXPECT_THAT(app->resourcePaths(),
+                ElementsAre("de.lproj/Help.html", "de.lproj/Localizable.strings", "de.lproj/Plurals.stringsdict",
+                            "Extras/fr.lproj/Localizable.strings"));
+    EXPECT_THAT(project->supportedLocalizationLocaleIdentifiersForTarget(*app, *app->buildConfigurations().at(0)),
+                ElementsAre("de"));
+}
+
 TEST(XAProjectBuildPhase, ReferenceProxyPathsComeFromTheResolvedSettings) {
     auto project = readProject(kMacAppXcodeproj);
     auto frameworks = project->targets().at(0)->buildPhases().at(1);

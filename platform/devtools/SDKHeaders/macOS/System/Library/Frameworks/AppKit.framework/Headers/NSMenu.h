@@ -56,6 +56,8 @@ typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
                       atLocation:(NSPoint)location
                           inView:(nullable NSView *)view API_AVAILABLE(macos(10.6));
 + (void)popUpContextMenu:(NSMenu *)menu withEvent:(NSEvent *)event forView:(NSView *)view;
++ (void)setMenuZone:(null_unspecified NSZone *)zone API_DEPRECATED("Zones are ignored", macos(10.0, 10.11));
++ (null_unspecified NSZone *)menuZone API_DEPRECATED("Zones are ignored", macos(10.0, 10.11));
 - (void)cancelTracking API_AVAILABLE(macos(10.5));
 - (void)submenuAction:(nullable id)sender;
 - (void)helpRequested:(NSEvent *)eventPtr;
