@@ -91,7 +91,8 @@ constexpr const char *kCompilerIdentifier = "com.apple.compilers.llvm.clang.1_0.
 
 struct XASourceBuildFile {
     std::shared_ptr<XAProjectFile> file;
-    std::string compilerFlags; // the build file's COMPILER_FLAGS, as written
+    std::string compilerFlags;           // the build file's COMPILER_FLAGS, as written
+    std::vector<std::string> attributes; // the build file's ATTRIBUTES ("Client", "Server" of an interface definition)
 };
 
 // The files of a Sources phase with their per-file compiler flags. Build files that name no file of the project's
@@ -100,7 +101,16 @@ std::vector<XASourceBuildFile> sourceBuildFiles(const XAProjectBuildPhase &phase
     std::vector<XASourceBuildFile> files;
     for (const XAPhaseBuildFile &buildFile : XAPhaseBuildFiles(phase)) {
         const std::string *flags = buildFile.settings ? buildFile.settings->stringForKey("COMPILER_FLAGS") : nullptr;
-        files.push_back({buildFile.file, flags ? *flags : std::string()});
+        std::vector<std::string> attributes;
+        const XAValue *list = buildFile.settings ? buildFile.settings->get("ATTRIBUTES") : nullptr;
+        if (const XAValue::Array *values = list ? list->array() : nullptr) {
+            for (const XAValue &attribute : *values) {
+                if (const std::string *text = attribute.string()) {
+                    attributes.push_back(*text);
+                }
+            }
+        }
+        files.push_back({buildFile.file, flags ? *flags : std::string(), std::move(attributes)});
     }
     return files;
 }
@@ -162,6 +172,7 @@ public:
         }
         planPackageModules();
         planDataModels();
+        planInterfaceDefinitions();
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() == XAProjectBuildPhaseTypeFrameworks) {
                 planXCFrameworks(*phase);
@@ -744,6 +755,88 @@ private:
         }
     }
 
+    // ---- Mach interface definitions ----
+
+    static bool isInterfaceDefinition(const XAProjectFile &file) {
+        const std::optional<std::string> type = fileType(file);
+        return type ? *type == "sourcecode.mig" : xa_pathExtension(file.name()) == "defs";
+    }
+
+    // The Mach interface generator runs on the .defs files of the Sources phases before anything compiles: for the
+    // client side (the default, or the build file's "Client" attribute) it writes <name>.h and <name>User.c, for the
+    // server side ("Server") <name>Server.h and <name>Server.c, all into DERIVED_FILE_DIR, which every compile line
+    // searches; the .c files are compiled with the phase's own files. The client header the generator writes for a
+    // definition of the SDK (usr/include/mach/mach_exc.defs) is the interface the SDK's header of that name declares
+    // (<mach/mach_exc.h>), so the generated header includes it. The definitions themselves are not read: the server
+    // side's files, and those of the project's own definitions, are left unwritten and uncompiled.
+    void planInterfaceDefinitions() {
+        for (const auto &phase : target_.buildPhases()) {
+            if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
+                continue;
+            }
+            for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
+                if (!isInterfaceDefinition(*buildFile.file)) {
+                    continue;
+                }
+                const std::optional<std::string> definition = diskPath(*buildFile.file);
+                if (!definition) {
+                    continue;
+                }
+                const auto has = [&](const char *attribute) {
+                    return std::find(buildFile.attributes.begin(), buildFile.attributes.end(), attribute) !=
+                           buildFile.attributes.end();
+                };
+                const bool server = has("Server");
+                const bool client = has("Client") || !server;
+                planInterfaceDefinition(*definition, client, server, generatedSources_[phase.get()]);
+            }
+        }
+    }
+
+    void planInterfaceDefinition(const std::string &definition, bool client, bool server,
+                                 std::vector<std::string> &sources) {
+        const std::string folder = setting("DERIVED_FILE_DIR");
+        const std::string name = xa_stringByDeletingPathExtension(xa_lastPathComponent(definition));
+        const std::string none = "/dev/null";
+        const std::string clientHeader = client ? folder + "/" + name + ".h" : none;
+        const std::string clientSource = client ? folder + "/" + name + "User.c" : none;
+        const std::string serverHeader = server ? folder + "/" + name + "Server.h" : none;
+        const std::string serverSource = server ? folder + "/" + name + "Server.c" : none;
+        std::vector<std::string> header{"Mig"};
+        for (const std::string &output : {clientHeader, clientSource, serverHeader, serverSource}) {
+            if (output != none) {
+                header.push_back(output);
+            }
+        }
+        header.insert(header.end(), {definition, "normal", clang().architecture()});
+        std::vector<std::string> command{setting("DEVELOPER_DIR") + "/usr/bin/mig", "-arch", clang().architecture()};
+        command.insert(command.end(), {"-header", clientHeader, "-user", clientSource, "-sheader", serverHeader,
+                                       "-server", serverSource, definition});
+        XAStandInBuildStep &step = addStep(std::move(header), std::move(command));
+        const std::string sdk = setting("SDKROOT");
+        const std::string sdkHeader = xa_stringByDeletingPathExtension(definition) + ".h";
+        std::error_code error;
+        const std::string sdkHeaders = sdk + "/usr/include";
+        const bool ofTheSDK =
+            !sdk.empty() && XAPathIsInsideOrEqual(definition, sdkHeaders) && fs::exists(sdkHeader, error);
+        if (!ofTheSDK) {
+            inputExists(definition);
+            return;
+        }
+        if (!client) {
+            return;
+        }
+        const std::string headerName = xa_lastPathComponent(clientHeader);
+        generatedFiles_.insert(clientHeader);
+        generatedFiles_.insert(clientSource);
+        step.files.emplace_back(clientHeader, "/* " + headerName + ": the client interface of " +
+                                                  xa_lastPathComponent(definition) + " of the SDK. */\n#include <" +
+                                                  xa_relativePathFromPath(sdkHeader, sdkHeaders) + ">\n");
+        step.files.emplace_back(clientSource, "#include \"" + headerName + "\"\n");
+        sources.push_back(clientSource);
+        step.effect = XAProductEffect::WriteFiles;
+    }
+
     // The map of the generated headers, which the compile lines search first for quoted imports: Xcode writes it
     // with the other header maps, before anything compiles.
     void planGeneratedFilesHeaderMap() {
@@ -853,7 +946,9 @@ private:
         if (auto generated = generatedSources_.find(&phase); generated != generatedSources_.end()) {
             for (const std::string &source : generated->second) {
                 ++stemCounts[xa_stringByDeletingPathExtension(xa_lastPathComponent(source))];
-                compilations.push_back({source, XASourceLanguage::ObjectiveC, std::string()});
+                compilations.push_back(
+                    {source, XASourceLanguageForFile(std::nullopt, source).value_or(XASourceLanguage::ObjectiveC),
+                     std::string()});
             }
         }
         std::vector<XASourceBuildFile> buildFiles = sourceBuildFiles(phase);
@@ -861,7 +956,7 @@ private:
             // The files of the target's synchronized folders are compiled in its (first) Sources phase.
             synchronizedSourcesPlanned_ = true;
             for (const auto &file : target_.synchronizedFolderFiles()) {
-                buildFiles.push_back({file, target_.synchronizedFileAttributes(*file).compilerFlags});
+                buildFiles.push_back({file, target_.synchronizedFileAttributes(*file).compilerFlags, {}});
             }
         }
         for (const XASourceBuildFile &buildFile : buildFiles) {

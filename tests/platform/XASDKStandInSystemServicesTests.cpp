@@ -1257,6 +1257,60 @@ void TDAuthenticate(void (^done)(BOOL cancelled)) {
         {"CrashReportingOnIOS", on("iPhoneOS", "arm64-apple-ios12.0", "c"), crashReporterCode()},
         {"CrashReportingOnTheIntelSimulatorWithModules",
          withModules(on("iPhoneSimulator", "x86_64-apple-ios12.0-simulator", "c")), crashReporterCode()},
+        // A crash reporter's exception server and memory reader, written against <mach/mach.h> alone: the port set and
+        // the no-senders notification of the server's port, memory of another task mapped through a named memory
+        // entry, the byte swaps of <mach/ndr.h>, the largest file offset, and the best slice of a universal binary.
+        {"CrashReporterExceptionServerAndMappedMemory", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <mach/mach.h>
+#include <mach/mach_vm.h>
+#include <mach-o/arch.h>
+#include <limits.h>
+#include <stdbool.h>
+
+kern_return_t TDListen(mach_port_t server, mach_port_t notify, mach_port_t set) {
+    mach_port_t previous = MACH_PORT_NULL;
+    kern_return_t result = mach_port_request_notification(mach_task_self(), server, MACH_NOTIFY_NO_SENDERS, 1, notify,
+                                                          MACH_MSG_TYPE_MAKE_SEND_ONCE, &previous);
+    if (result != KERN_SUCCESS) return result;
+    mach_port_mscount_t count = 1;
+    result = mach_port_move_member(mach_task_self(), server, set);
+    return result == KERN_SUCCESS && count > 0 ? mach_port_move_member(mach_task_self(), notify, set) : result;
+}
+
+bool TDIsNoSenders(const mach_no_senders_notification_t *message) {
+    return message->not_header.msgh_id == MACH_NOTIFY_NO_SENDERS;
+}
+
+kern_return_t TDMapPages(task_t task, mach_vm_address_t source, mach_vm_size_t length, mach_vm_address_t *target) {
+    memory_object_size_t entryLength = length;
+    mem_entry_name_port_t handle = MACH_PORT_NULL;
+    kern_return_t result = mach_make_memory_entry_64(task, &entryLength, source, VM_PROT_READ, &handle, MACH_PORT_NULL);
+    if (result != KERN_SUCCESS) return result;
+#if defined(__LP64__)
+    result = mach_vm_map(mach_task_self(), target, entryLength, 0x0, VM_FLAGS_FIXED | VM_FLAGS_OVERWRITE, handle, 0x0,
+                         TRUE, VM_PROT_READ, VM_PROT_READ, VM_INHERIT_COPY);
+#else
+    vm_address_t address = (vm_address_t)*target;
+    result = vm_map(mach_task_self(), &address, (vm_size_t)entryLength, 0x0, VM_FLAGS_FIXED | VM_FLAGS_OVERWRITE,
+                    handle, 0x0, TRUE, VM_PROT_READ, VM_PROT_READ, VM_INHERIT_COPY);
+#endif
+    mach_port_deallocate(mach_task_self(), handle);
+    return result;
+}
+
+uint64_t TDSwapped(uint16_t half, uint32_t word, uint64_t doubleWord) {
+    return OSSwapInt16(half) + OSSwapInt32(word) + OSSwapInt64(doubleWord);
+}
+
+bool TDFitsInFile(long long offset) { return offset >= 0 && offset < OFF_MAX && OFF_MIN < 0; }
+
+uint32_t TDBestSliceOffset(const struct fat_header *header) {
+    const struct fat_arch *slices = (const struct fat_arch *)(header + 1);
+    const NXArchInfo *local = NXGetLocalArchInfo();
+    const struct fat_arch *best = NXFindBestFatArch(local->cputype, local->cpusubtype, slices, header->nfat_arch);
+    return best != NULL ? best->offset : 0;
+}
+)"},
         {"AuthorizationAndTheKeychain", onMac(), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>

@@ -1147,6 +1147,84 @@ TEST(XcodebuildBuildLogTest, AModelThatCannotBeReadIsAWarningAndTheBuildGoesOn) 
     }
 }
 
+// The Mach interface definitions of the Sources phase go through the interface generator before anything compiles, as
+// a crash reporter's exception server needs: a definition of the SDK (mach_exc.defs, from SDKROOT) gives its client
+// header and user source in DerivedSources, the header being the SDK's interface of that name, and the source is
+// compiled as C with the target's files; a definition of the project's own, marked for the server side, gives the
+// server's files, which the stand-in does not write.
+TEST(XcodebuildBuildLogTest, MachInterfaceDefinitionsGenerateTheirHeadersBeforeTheSourcesCompile) {
+    ProductsFolder products;
+    TemporaryFolder copy;
+    BuildRun run = coreDataAppRun(products, copy, [](const std::string &folder) {
+        editFile(folder + "/CoreDataApp.xcodeproj/project.pbxproj",
+                 {{"/* End PBXBuildFile section */",
+                   "4D0000000000000000000005 /* mach_exc.defs in Sources */ = {isa = PBXBuildFile; fileRef = "
+                   "4F0000000000000000000009 /* mach_exc.defs */; };\n"
+                   "4D0000000000000000000006 /* relay.defs in Sources */ = {isa = PBXBuildFile; fileRef = "
+                   "4F000000000000000000000A /* relay.defs */; settings = {ATTRIBUTES = (Server, ); }; };\n"
+                   "/* End PBXBuildFile section */"},
+                  {"/* End PBXFileReference section */",
+                   "4F0000000000000000000009 /* mach_exc.defs */ = {isa = PBXFileReference; lastKnownFileType = "
+                   "sourcecode.mig; name = mach_exc.defs; path = usr/include/mach/mach_exc.defs; sourceTree = "
+                   "SDKROOT; };\n"
+                   "4F000000000000000000000A /* relay.defs */ = {isa = PBXFileReference; lastKnownFileType = "
+                   "sourcecode.mig; path = relay.defs; sourceTree = \"<group>\"; };\n"
+                   "/* End PBXFileReference section */"},
+                  {"4F0000000000000000000001 /* main.m */,", "4F0000000000000000000001 /* main.m */,\n"
+                                                             "4F000000000000000000000A /* relay.defs */,\n"
+                                                             "4F0000000000000000000009 /* mach_exc.defs */,"},
+                  {"4D0000000000000000000004 /* Preferences.xcdatamodel in Sources */,",
+                   "4D0000000000000000000004 /* Preferences.xcdatamodel in Sources */,\n"
+                   "4D0000000000000000000005 /* mach_exc.defs in Sources */,\n"
+                   "4D0000000000000000000006 /* relay.defs in Sources */,"}});
+        writeFile(folder + "/CoreDataApp/relay.defs", "subsystem relay 4100;\n");
+        std::ofstream(folder + "/CoreDataApp/main.m", std::ios::app)
+            << "#import \"mach_exc.h\"\n"
+               "mach_msg_size_t TDRequestSize(void) { return sizeof(__Request__mach_exception_raise_t); }\n";
+    });
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::string folder = copy.path() + "/CoreDataApp/CoreDataApp";
+    const std::vector<XABuildStep> &steps = run.stepsOf("CoreDataApp", "CoreDataApp");
+    const std::vector<const XABuildStep *> migs = stepsNamed(steps, "Mig");
+    ASSERT_EQ(migs.size(), 2u) << run.output.standardOutput;
+
+    const std::string header = migs[0]->argumentAtIndex(0).value_or("");
+    EXPECT_TRUE(header.starts_with(products.objroot()) && header.ends_with("/DerivedSources/mach_exc.h")) << header;
+    const std::string derived = xa_stringByDeletingLastPathComponent(header);
+    EXPECT_EQ(migs[0]->argumentAtIndex(1), derived + "/mach_excUser.c");
+    EXPECT_TRUE(migs[0]->argumentAtIndex(2).value_or("").ends_with("/usr/include/mach/mach_exc.defs"));
+    EXPECT_TRUE(containsSequence(toolLine(*migs[0], "mig"), {"-header", header, "-user", derived + "/mach_excUser.c"}))
+        << joined(toolLine(*migs[0], "mig"));
+    EXPECT_NE(XAContentsOfFile(header, nullptr).value_or("").find("#include <mach/mach_exc.h>"), std::string::npos);
+
+    EXPECT_EQ(migs[1]->argumentAtIndex(0), derived + "/relayServer.h");
+    EXPECT_EQ(migs[1]->argumentAtIndex(1), derived + "/relayServer.c");
+    EXPECT_EQ(migs[1]->argumentAtIndex(2), folder + "/relay.defs");
+    EXPECT_TRUE(containsSequence(toolLine(*migs[1], "mig"), {"-header", "/dev/null", "-user", "/dev/null"}));
+    EXPECT_FALSE(fs::exists(derived + "/relayServer.h"));
+    EXPECT_FALSE(fs::exists(derived + "/relay.h"));
+
+    const XABuildStep *user = stepWithInput(steps, "CompileC", derived + "/mach_excUser.c");
+    ASSERT_TRUE(user) << run.output.standardOutput;
+    EXPECT_LT(indexOf(steps, migs[0]), indexOf(steps, user));
+    EXPECT_TRUE(containsSequence(toolLine(*user, "clang"), {"-x", "c"})) << joined(toolLine(*user, "clang"));
+    EXPECT_FALSE(stepWithInput(steps, "CompileC", derived + "/relayServer.c"));
+
+    // The project's source finds the generated header through its compile line, and so does the user source.
+    for (const std::string &source : {folder + "/main.m", derived + "/mach_excUser.c"}) {
+        SCOPED_TRACE(source);
+        const XABuildStep *compile = stepWithInput(steps, "CompileC", source);
+        ASSERT_TRUE(compile);
+        const bool objectiveC = source.ends_with(".m");
+        XASDKStandIn::ParseSettings settings{
+            "iPhoneOS", "arm64-apple-ios15.0", objectiveC ? "objective-c" : "c", objectiveC, true, {}};
+        settings.extraArguments = searchArguments(toolLine(*compile, "clang"));
+        settings.extraArguments.insert(settings.extraArguments.end(), {"-iquote", folder});
+        XASDKStandIn::ParsedUnit unit(source, settings);
+        EXPECT_EQ(unit.problems(), std::vector<std::string>());
+    }
+}
+
 // A prebuilt framework that an app embeds (a versioned bundle of links) is copied again by the next build into a
 // products folder the project names itself (a CONFIGURATION_BUILD_DIR in its own folder): the copy replaces the earlier
 // one.

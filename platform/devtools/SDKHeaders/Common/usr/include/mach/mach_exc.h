@@ -11,6 +11,7 @@
 #include <mach/ndr.h>
 #include <mach/boolean.h>
 #include <mach/kern_return.h>
+#include <mach/notify.h>
 #include <mach/message.h>
 #include <mach/port.h>
 #include <mach/mach_types.h>

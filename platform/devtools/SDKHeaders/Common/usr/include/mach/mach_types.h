@@ -40,6 +40,7 @@ typedef processor_set_t *processor_set_array_t;
 typedef processor_set_name_t *processor_set_name_array_t;
 typedef mach_port_t host_name_port_t;
 typedef mach_port_t vm_task_entry_t;
+typedef mach_port_t mem_entry_name_port_t;
 typedef processor_t *processor_array_t;
 typedef thread_t *thread_array_t;
 typedef task_t *task_array_t;

@@ -6,6 +6,7 @@
 #include <string.h>
 #include <sys/cdefs.h>
 #include <mach/kern_return.h>
+#include <mach/notify.h>
 #include <mach/mach_types.h>
 #include <mach/vm_region.h>
 
@@ -27,6 +28,14 @@ kern_return_t mach_vm_region(vm_map_t target_task, mach_vm_address_t *address, m
 kern_return_t mach_vm_region_recurse(vm_map_t target_task, mach_vm_address_t *address, mach_vm_size_t *size,
                                      natural_t *nesting_depth, vm_region_recurse_info_t info,
                                      mach_msg_type_number_t *infoCnt);
+kern_return_t mach_vm_map(vm_map_t target_task, mach_vm_address_t *address, mach_vm_size_t size,
+                          mach_vm_offset_t mask, int flags, mem_entry_name_port_t object,
+                          memory_object_offset_t offset, boolean_t copy, vm_prot_t cur_protection,
+                          vm_prot_t max_protection, vm_inherit_t inheritance);
+kern_return_t mach_vm_remap(vm_map_t target_task, mach_vm_address_t *target_address, mach_vm_size_t size,
+                            mach_vm_offset_t mask, int flags, vm_map_t src_task, mach_vm_address_t src_address,
+                            boolean_t copy, vm_prot_t *cur_protection, vm_prot_t *max_protection,
+                            vm_inherit_t inheritance);
 
 __END_DECLS
 

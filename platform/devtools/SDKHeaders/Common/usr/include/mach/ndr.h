@@ -5,6 +5,7 @@
 
 #include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>
+#include <libkern/OSByteOrder.h>
 
 typedef struct {
     unsigned char mig_vers;

@@ -10,6 +10,10 @@ typedef mach_port_name_t mach_port_t;
 typedef natural_t mach_port_right_t;
 typedef integer_t mach_port_delta_t;
 typedef natural_t mach_msg_type_name_t;
+typedef natural_t mach_port_mscount_t;
+typedef natural_t mach_port_msgcount_t;
+typedef natural_t mach_port_rights_t;
+typedef unsigned int mach_port_seqno_t;
 
 #define MACH_PORT_RIGHT_SEND ((mach_port_right_t)0)
 #define MACH_PORT_RIGHT_RECEIVE ((mach_port_right_t)1)

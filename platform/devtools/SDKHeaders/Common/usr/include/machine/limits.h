@@ -21,6 +21,8 @@
 #define UQUAD_MAX 0xffffffffffffffffULL
 #define QUAD_MAX 0x7fffffffffffffffLL
 #define QUAD_MIN (-0x7fffffffffffffffLL - 1)
+#define OFF_MAX __LONG_LONG_MAX__
+#define OFF_MIN (-__LONG_LONG_MAX__ - 1LL)
 #endif
 #endif /* !_ANSI_SOURCE */
 
