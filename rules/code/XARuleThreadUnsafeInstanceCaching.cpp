@@ -2,13 +2,15 @@
 // thread shares the cached instance. Code of a UIKit or AppKit class runs on the main thread only and is exempt, as
 // is a declaration guarded by @synchronized, and a static variable whose every use is guarded, in such code, in a block
 // that a serial queue runs (the main queue, or one the file creates serial) or in the dispatch_once() that creates it;
-// so is a static variable of a function that is filled inside the function's dispatch_once() and otherwise only
-// returned, as a type without the mutable class (a table built once and then only read: reading from several threads is
-// safe). The formatter classes are documented as thread safe from iOS 7, so they are reported only for iOS targets that
-// still support an earlier version.
+// so is a static variable of a function that is filled inside the function's dispatch_once() and otherwise only read:
+// returned as a type without the mutable class, subscripted without being assigned to, or sent messages and asked for
+// properties that the mutable class does not declare itself (-containsObject: of NSSet), so never mutating ones (a
+// table built once and then only read: reading from several threads is safe). The formatter classes are documented as
+// thread safe from iOS 7, so they are reported only for iOS targets that still support an earlier version.
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
+#include "codemodel/clang/XAMessageSends.h"
 #include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
@@ -106,8 +108,8 @@ private:
             declaration, [](CXCursor candidate) { return candidate.kind == CXCursor_ObjCAtSynchronizedStmt; }));
     }
 
-    // A static variable of a function that every use outside the function's dispatch_once() calls only returns, and
-    // that the function returns as a type that is not the variable's mutable class.
+    // A static variable of a function that every use outside the function's dispatch_once() only returns or reads,
+    // and that the function returns as a type that is not the variable's mutable class.
     static bool isBuiltOnceAndOnlyRead(CXCursor declaration, const std::string &className) {
         const XALibclangFunctions &clang = XALibclang::fn();
         const CXCursor function = XAEnclosingFunctionOrMethod(declaration);
@@ -125,33 +127,84 @@ private:
         }
         bool filledOnce = false;
         bool otherUse = false;
-        walkUses(function, declaration, false, false, filledOnce, otherUse);
+        walkUses(function, declaration, className, false, false, filledOnce, otherUse);
         return filledOnce && !otherUse;
     }
 
-    // Records, below the cursor, the uses of the variable inside a dispatch_once() call and the others that are not
-    // the whole value of a return statement.
-    static void walkUses(CXCursor cursor, CXCursor variable, bool insideOnce, bool returned, bool &filledOnce,
-                         bool &otherUse) {
+    // Records, below the cursor, the uses of the variable inside a dispatch_once() call and the others that are
+    // neither the whole value of a return statement nor a read of the variable's contents. An assignment whose left
+    // side names the variable writes it.
+    static void walkUses(CXCursor cursor, CXCursor variable, const std::string &className, bool insideOnce,
+                         bool returned, bool &filledOnce, bool &otherUse) {
         XAVisitChildren(cursor, [&](CXCursor child) {
-            if (otherUse) {
-                return CXChildVisit_Break;
-            }
-            const bool once = insideOnce || XAIsCallToFunction("_dispatch_once", true, child) ||
-                              XAIsCallToFunction("dispatch_once", true, child);
-            if (isReferenceTo(child, variable)) {
-                if (once) {
-                    filledOnce = true;
-                } else if (!returned) {
-                    otherUse = true;
-                }
-                return CXChildVisit_Continue;
-            }
-            const bool returnedValue =
-                child.kind == CXCursor_ReturnStmt || (returned && XAKindIsInList(child.kind, XAWrapperExprKinds));
-            walkUses(child, variable, once, returnedValue, filledOnce, otherUse);
-            return CXChildVisit_Continue;
+            walkUse(child, variable, className, insideOnce, returned, filledOnce, otherUse);
+            return otherUse ? CXChildVisit_Break : CXChildVisit_Continue;
         });
+    }
+
+    static void walkUse(CXCursor child, CXCursor variable, const std::string &className, bool insideOnce, bool returned,
+                        bool &filledOnce, bool &otherUse) {
+        const bool once = insideOnce || XAIsCallToFunction("_dispatch_once", true, child) ||
+                          XAIsCallToFunction("dispatch_once", true, child);
+        if (isReferenceTo(child, variable)) {
+            if (once) {
+                filledOnce = true;
+            } else if (!returned) {
+                otherUse = true;
+            }
+            return;
+        }
+        if (!once && XAIsAssignmentOperatorKind(XABinaryOperatorKind(child)) &&
+            refersTo(XAChildAtIndex(child, 0), variable)) {
+            otherUse = true;
+            return;
+        }
+        if (!once && isReadOfContents(child, variable, className)) {
+            // The receiver or the subscripted base is read; the arguments or the key are walked as uses of their own.
+            unsigned index = 0;
+            XAVisitChildren(child, [&](CXCursor part) {
+                if (index++ > 0) {
+                    walkUse(part, variable, className, false, false, filledOnce, otherUse);
+                }
+                return otherUse ? CXChildVisit_Break : CXChildVisit_Continue;
+            });
+            return;
+        }
+        const bool returnedValue =
+            child.kind == CXCursor_ReturnStmt || (returned && XAKindIsInList(child.kind, XAWrapperExprKinds));
+        walkUses(child, variable, className, once, returnedValue, filledOnce, otherUse);
+    }
+
+    // A message whose receiver is the variable, or a property of the variable, that a class other than the variable's
+    // mutable class declares (NSSet's -containsObject: and count, NSDictionary's -objectForKey:) or a protocol; or a
+    // subscript of the variable (libclang shows it as an unexposed expression of the base and the key). The caller has
+    // not found them on the left side of an assignment.
+    static bool isReadOfContents(CXCursor cursor, CXCursor variable, const std::string &className) {
+        const XALibclangFunctions &clang = XALibclang::fn();
+        if (cursor.kind == CXCursor_ObjCMessageExpr || cursor.kind == CXCursor_MemberRefExpr) {
+            const CXCursor receiver =
+                cursor.kind == CXCursor_ObjCMessageExpr ? XAExplicitMessageReceiver(cursor) : XAChildAtIndex(cursor, 0);
+            if (!isReferenceTo(XAStripParensCastsAndUnexposed(receiver), variable)) {
+                return false;
+            }
+            const CXCursor member = clang.clang_getCursorReferenced(cursor);
+            if (member.kind != CXCursor_ObjCInstanceMethodDecl && member.kind != CXCursor_ObjCPropertyDecl) {
+                return false;
+            }
+            const CXCursor container = clang.clang_getCursorSemanticParent(member);
+            CXCursor declaringClass = clang.clang_getNullCursor();
+            if (container.kind == CXCursor_ObjCProtocolDecl) {
+                return true;
+            }
+            if (container.kind == CXCursor_ObjCInterfaceDecl) {
+                declaringClass = container;
+            } else if (container.kind == CXCursor_ObjCCategoryDecl) {
+                declaringClass = clang.clang_getCursorReferenced(XAChildAtIndex(container, 0));
+            }
+            return !XAIsNullCursor(declaringClass) && XACursorSpelling(declaringClass).value_or(className) != className;
+        }
+        return cursor.kind == CXCursor_UnexposedExpr && XAChildCount(cursor) == 2 &&
+               isReferenceTo(XAStripParensCastsAndUnexposed(XAChildAtIndex(cursor, 0)), variable);
     }
 
     // The class or category implementation that holds the declaration in its text. A C function or a variable written

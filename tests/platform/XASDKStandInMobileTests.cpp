@@ -1891,6 +1891,20 @@ NSDictionary *TDGPSDictionary(CLLocation *location) {
 }
 @end
 )"},
+        // The headroom of the screen's extended dynamic range that an image library decodes for (SDWebImage), on tvOS
+        // as on iOS.
+        {"ScreenHeadroomOfAnImageLibraryOnTVOS", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(
+#import <UIKit/UIKit.h>
+
+double TDScreenHeadroom(BOOL potential) {
+    CGFloat headroom = 1.0;
+    if (@available(iOS 16.0, tvOS 16.0, *)) {
+        UIScreen *screen = [UIScreen mainScreen];
+        headroom = potential ? screen.potentialEDRHeadroom : screen.currentEDRHeadroom;
+    }
+    return headroom;
+}
+)"},
         // A host list's icons on tvOS (Moonlight TV): each image grows and tilts with its cell's focus, keeps the focus
         // effect to its own shape, and carries a badge in the content that moves with it.
         {"FocusedImagesWithOverlaysOfAHostListOnTVOS", on("AppleTVOS", "arm64-apple-tvos12.0"), R"(

@@ -123,6 +123,59 @@ static NSMutableDictionary *sharedColours(void) {
 }
 @end
 
+//--- a static table filled in dispatch_once and then only read by subscript or by the immutable class's messages is not reported; one written outside it is
+@interface AttributeTable : NSObject
+@end
+@implementation AttributeTable
++ (NSInteger)kindOfAttribute:(NSString *)name {
+    static NSMutableDictionary<NSString *, NSNumber *> *kinds;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        kinds = [NSMutableDictionary new];
+        kinds[@"font"] = @1;
+    });
+    NSNumber *kind = kinds[name];
+    return kind ? kind.integerValue : [kinds objectForKey:@"default"].integerValue;
+}
++ (BOOL)canDrawAttribute:(NSString *)name {
+    static NSMutableSet<NSString *> *failing;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        failing = [NSMutableSet new];
+        [failing addObject:@"ruby"];
+    });
+    return ![failing containsObject:name] && failing.count < 10;
+}
++ (void)rememberAttribute:(NSString *)name {
+    ↓static NSMutableDictionary<NSString *, NSNumber *> *seen;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        seen = [NSMutableDictionary new];
+    });
+    if (!seen[name]) {
+        seen[name] = @YES;
+    }
+}
++ (void)forgetAttribute:(NSString *)name {
+    ↓static NSMutableSet<NSString *> *remembered;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        remembered = [NSMutableSet new];
+    });
+    if ([remembered containsObject:name]) {
+        [remembered removeObject:name];
+    }
+}
++ (NSString *)describeAttribute:(NSString *)name {
+    static NSMutableString *text;
+    static dispatch_once_t onceToken;
+    dispatch_once(&onceToken, ^{
+        text = [NSMutableString new];
+    });
+    return [text stringByAppendingString:[text description]];
+}
+@end
+
 //--- a static variable declared outside a lock whose every use is inside @synchronized is not reported
 @interface Helper : NSObject
 @end
