@@ -56,6 +56,10 @@ typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
                       atLocation:(NSPoint)location
                           inView:(nullable NSView *)view API_AVAILABLE(macos(10.6));
 + (void)popUpContextMenu:(NSMenu *)menu withEvent:(NSEvent *)event forView:(NSView *)view;
++ (void)popUpContextMenu:(NSMenu *)menu
+               withEvent:(NSEvent *)event
+                 forView:(NSView *)view
+                withFont:(nullable NSFont *)font;
 - (void)cancelTracking API_AVAILABLE(macos(10.5));
 - (void)submenuAction:(nullable id)sender;
 - (void)helpRequested:(NSEvent *)eventPtr;
