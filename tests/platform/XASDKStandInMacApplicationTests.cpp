@@ -25,7 +25,7 @@
 // action plug-ins and the address book as a module; a Git client's generic password attributes, drag images and
 // rich text; a fan controller's kernel interfaces; a notifier's calendar store of the Lion era; a launcher's exception
 // handler with stack traces, string transforms, filtered pasteboards, context menus in a font, Apple event priorities
-// and microsecond ticks. Each case is a snippet
+// and microsecond ticks, its alias files, hot-key modifiers and accelerated displays. Each case is a snippet
 // written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -2574,6 +2574,33 @@ static unsigned long long TDMicrosecondsNow(void) {
 }
 #pragma clang diagnostic pop
 unsigned long long TDLauncherStartTime(void) { return TDMicrosecondsNow(); }
+)"},
+        {"LauncherAliasFilesHotKeyModifiersAndDisplays", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+static BOOL TDIsApplicationAlias(OSType aliasType) {
+    return aliasType == kApplicationAliasType || aliasType == kAppPackageAliasType;
+}
+
+static OSType TDAliasTypeForURL(NSURL *url, BOOL isPackage, BOOL isVolume) {
+    if (isVolume) return kContainerHardDiskAliasType;
+    if (isPackage) return [[url pathExtension] isEqualToString:@"app"] ? kAppPackageAliasType : kPackageAliasType;
+    return kContainerFolderAliasType;
+}
+
+static UInt32 TDCarbonModifiers(NSUInteger cocoaFlags) {
+    UInt32 modifiers = 0;
+    if (cocoaFlags & NSCommandKeyMask) modifiers |= cmdKey;
+    if (cocoaFlags & NSNumericPadKeyMask) modifiers |= kEventKeyModifierNumLockMask;
+    if (cocoaFlags & NSFunctionKeyMask) modifiers |= kEventKeyModifierFnMask;
+    return modifiers;
+}
+
+BOOL TDCanUseEffects(NSURL *url) {
+    return CGDisplayUsesOpenGLAcceleration(CGMainDisplayID()) && TDIsApplicationAlias(TDAliasTypeForURL(url, YES, NO)) &&
+           TDCarbonModifiers(NSCommandKeyMask) != 0;
+}
 )"},
     };
     return cases;
