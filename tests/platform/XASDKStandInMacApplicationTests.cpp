@@ -23,7 +23,9 @@
 // client's log scrolled through the legacy document model and its system SOCKS proxy; a DOS emulator's shaders,
 // forward-compatible notifications and CMYK printing; a window manager's OCUnit test cases; a softphone's Contacts
 // action plug-ins and the address book as a module; a Git client's generic password attributes, drag images and
-// rich text; a fan controller's kernel interfaces; a notifier's calendar store of the Lion era. Each case is a snippet
+// rich text; a fan controller's kernel interfaces; a notifier's calendar store of the Lion era; a launcher's exception
+// handler with stack traces, string transforms, filtered pasteboards, context menus in a font, Apple event priorities
+// and microsecond ticks, its alias files, hot-key modifiers and accelerated displays. Each case is a snippet
 // written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -2523,6 +2525,82 @@ CFIndex TDCountPeople(void) {
     NSLog(@"%lu %lu %lu", (unsigned long)added.count, (unsigned long)changed.count, (unsigned long)removed.count);
 }
 @end
+)"},
+        {"LauncherExceptionTracesTransformsAndFilteredPasteboards", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <CoreServices/CoreServices.h>
+#import <ExceptionHandling/NSExceptionHandler.h>
+
+@interface TDLauncher : NSObject
+@end
+
+@implementation TDLauncher
+- (void)installExceptionHandler {
+    NSExceptionHandler *handler = [NSExceptionHandler defaultExceptionHandler];
+    [handler setExceptionHandlingMask:NSLogUncaughtExceptionMask | NSLogUncaughtSystemExceptionMask |
+                                      NSLogUncaughtRuntimeErrorMask | NSLogTopLevelExceptionMask];
+    [handler setDelegate:self];
+}
+- (BOOL)exceptionHandler:(NSExceptionHandler *)sender shouldLogException:(NSException *)exception mask:(NSUInteger)aMask {
+    NSString *stack = [[exception userInfo] objectForKey:NSStackTraceKey];
+    if ([[exception name] isEqualToString:NSUncaughtSystemExceptionException]) return YES;
+    return stack != nil && (aMask & NSLogAndHandleEveryExceptionMask) != 0;
+}
+- (NSString *)searchableForm:(NSString *)name {
+    NSString *latin = [name stringByApplyingTransform:NSStringTransformToLatin reverse:NO];
+    return [latin stringByApplyingTransform:NSStringTransformStripDiacritics reverse:NO];
+}
+- (NSArray *)typesOfPasteboard:(NSPasteboard *)pasteboard {
+    NSPasteboard *filtered = [NSPasteboard pasteboardByFilteringTypesInPasteboard:pasteboard];
+    NSMutableArray *types = [NSMutableArray arrayWithArray:[filtered types]];
+    if ([types containsObject:(__bridge NSString *)kUTTypeVCard]) [types removeObject:(__bridge NSString *)kUTTypeVCard];
+    return types;
+}
+- (void)showMenu:(NSMenu *)menu forEvent:(NSEvent *)event inView:(NSView *)view matrix:(NSMatrix *)matrix {
+    [matrix setValidateSize:YES];
+    [NSMenu popUpContextMenu:menu withEvent:event forView:view withFont:[NSFont menuFontOfSize:11.0]];
+}
+- (AESendPriority)priorityForUrgentEvent:(BOOL)urgent {
+    return urgent ? kAEHighPriority : kAENormalPriority;
+}
+@end
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+static unsigned long long TDMicrosecondsNow(void) {
+    UnsignedWide ticks;
+    Microseconds(&ticks);
+    return ((unsigned long long)ticks.hi << 32) | ticks.lo;
+}
+#pragma clang diagnostic pop
+unsigned long long TDLauncherStartTime(void) { return TDMicrosecondsNow(); }
+)"},
+        {"LauncherAliasFilesHotKeyModifiersAndDisplays", onMac("x86_64-apple-macosx10.7", false), R"(
+#import <Cocoa/Cocoa.h>
+#import <Carbon/Carbon.h>
+
+static BOOL TDIsApplicationAlias(OSType aliasType) {
+    return aliasType == kApplicationAliasType || aliasType == kAppPackageAliasType;
+}
+
+static OSType TDAliasTypeForURL(NSURL *url, BOOL isPackage, BOOL isVolume) {
+    if (isVolume) return kContainerHardDiskAliasType;
+    if (isPackage) return [[url pathExtension] isEqualToString:@"app"] ? kAppPackageAliasType : kPackageAliasType;
+    return kContainerFolderAliasType;
+}
+
+static UInt32 TDCarbonModifiers(NSUInteger cocoaFlags) {
+    UInt32 modifiers = 0;
+    if (cocoaFlags & NSCommandKeyMask) modifiers |= cmdKey;
+    if (cocoaFlags & NSNumericPadKeyMask) modifiers |= kEventKeyModifierNumLockMask;
+    if (cocoaFlags & NSFunctionKeyMask) modifiers |= kEventKeyModifierFnMask;
+    return modifiers;
+}
+
+BOOL TDCanUseEffects(NSURL *url) {
+    return CGDisplayUsesOpenGLAcceleration(CGMainDisplayID()) && TDIsApplicationAlias(TDAliasTypeForURL(url, YES, NO)) &&
+           TDCarbonModifiers(NSCommandKeyMask) != 0;
+}
 )"},
     };
     return cases;

@@ -15,6 +15,7 @@ extern const CFStringRef kUTTypeContent __UTCORETYPE_DEPRECATED(UTTypeContent);
 extern const CFStringRef kUTTypeCompositeContent __UTCORETYPE_DEPRECATED(UTTypeCompositeContent);
 extern const CFStringRef kUTTypeMessage __UTCORETYPE_DEPRECATED(UTTypeMessage);
 extern const CFStringRef kUTTypeContact __UTCORETYPE_DEPRECATED(UTTypeContact);
+extern const CFStringRef kUTTypeVCard __UTCORETYPE_DEPRECATED(UTTypeVCard);
 extern const CFStringRef kUTTypeArchive __UTCORETYPE_DEPRECATED(UTTypeArchive);
 extern const CFStringRef kUTTypeDiskImage __UTCORETYPE_DEPRECATED(UTTypeDiskImage);
 extern const CFStringRef kUTTypeData __UTCORETYPE_DEPRECATED(UTTypeData);

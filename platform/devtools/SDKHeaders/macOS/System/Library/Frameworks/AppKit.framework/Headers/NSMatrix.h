@@ -68,6 +68,7 @@ typedef NS_ENUM(NSUInteger, NSMatrixMode) {
 @property BOOL tabKeyTraversesCells;
 @property (nullable) SEL doubleAction;
 @property (nullable, weak) id<NSMatrixDelegate> delegate;
+- (void)setValidateSize:(BOOL)flag;
 @end
 
 @protocol NSMatrixDelegate <NSControlTextEditingDelegate>

@@ -58,6 +58,10 @@ typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
 + (void)popUpContextMenu:(NSMenu *)menu withEvent:(NSEvent *)event forView:(NSView *)view;
 + (void)setMenuZone:(null_unspecified NSZone *)zone API_DEPRECATED("Zones are ignored", macos(10.0, 10.11));
 + (null_unspecified NSZone *)menuZone API_DEPRECATED("Zones are ignored", macos(10.0, 10.11));
++ (void)popUpContextMenu:(NSMenu *)menu
+               withEvent:(NSEvent *)event
+                 forView:(NSView *)view
+                withFont:(nullable NSFont *)font;
 - (void)cancelTracking API_AVAILABLE(macos(10.5));
 - (void)submenuAction:(nullable id)sender;
 - (void)helpRequested:(NSEvent *)eventPtr;

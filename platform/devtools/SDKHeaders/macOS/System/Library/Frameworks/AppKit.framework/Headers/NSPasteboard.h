@@ -67,6 +67,9 @@ APPKIT_EXTERN NSPasteboardReadingOptionKey const NSPasteboardURLReadingContentsC
 @property (class, readonly, strong) NSPasteboard *generalPasteboard;
 + (NSPasteboard *)pasteboardWithName:(NSPasteboardName)name;
 + (NSPasteboard *)pasteboardWithUniqueName;
++ (NSPasteboard *)pasteboardByFilteringFile:(NSString *)filename;
++ (NSPasteboard *)pasteboardByFilteringData:(NSData *)data ofType:(NSPasteboardType)type;
++ (NSPasteboard *)pasteboardByFilteringTypesInPasteboard:(NSPasteboard *)pboard;
 @property (readonly, copy) NSPasteboardName name;
 @property (readonly) NSInteger changeCount;
 - (void)releaseGlobally;

@@ -69,6 +69,7 @@ CG_EXTERN boolean_t CGDisplayIsAsleep(CGDirectDisplayID display) API_UNAVAILABLE
 CG_EXTERN boolean_t CGDisplayIsOnline(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN boolean_t CGDisplayIsMain(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN boolean_t CGDisplayIsBuiltin(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
+CG_EXTERN boolean_t CGDisplayUsesOpenGLAcceleration(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN boolean_t CGDisplayIsInMirrorSet(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN boolean_t CGDisplayIsAlwaysInMirrorSet(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);
 CG_EXTERN boolean_t CGDisplayIsInHWMirrorSet(CGDirectDisplayID display) API_UNAVAILABLE(ios, tvos, watchos);

@@ -144,6 +144,11 @@ enum {
 };
 
 enum {
+    kAENormalPriority = 0x00000000,
+    kAEHighPriority = 0x00000001
+};
+
+enum {
     kAEDefaultTimeout = -1,
     kNoTimeOut = -2
 };

@@ -16,6 +16,7 @@ extern "C" {
 #define DRIVERSERVICES_DEPRECATED __attribute__((availability(macos, introduced = 10.0, deprecated = 10.8)))
 
 extern AbsoluteTime UpTime(void) DRIVERSERVICES_DEPRECATED;
+extern void Microseconds(UnsignedWide *microTickCount) DRIVERSERVICES_DEPRECATED;
 extern Nanoseconds AbsoluteToNanoseconds(AbsoluteTime absoluteTime) DRIVERSERVICES_DEPRECATED;
 extern Duration AbsoluteToDuration(AbsoluteTime absoluteTime) DRIVERSERVICES_DEPRECATED;
 extern AbsoluteTime NanosecondsToAbsolute(Nanoseconds nanoseconds) DRIVERSERVICES_DEPRECATED;

@@ -30,6 +30,22 @@ enum {
 };
 
 enum {
+    kContainerFolderAliasType = 'fdrp',
+    kContainerTrashAliasType = 'trsh',
+    kContainerHardDiskAliasType = 'hdsk',
+    kContainerFloppyAliasType = 'flpy',
+    kContainerServerAliasType = 'srvr',
+    kApplicationAliasType = 'adrp',
+    kContainerAliasType = 'drop',
+    kDesktopPrinterAliasType = 'dtpa',
+    kContainerCDROMAliasType = 'cddr',
+    kApplicationCPAliasType = 'acdp',
+    kApplicationDAAliasType = 'addp',
+    kPackageAliasType = 'fpka',
+    kAppPackageAliasType = 'fapa'
+};
+
+enum {
     kFirstMagicBusyFiletype = 'bzy ',
     kLastMagicBusyFiletype = 'bzy?',
     kMagicBusyCreationDate = 0x4F3AFDB0

@@ -58,6 +58,16 @@ enum {
 };
 
 enum {
+    kEventKeyModifierNumLockBit = 16,
+    kEventKeyModifierFnBit = 17
+};
+
+enum {
+    kEventKeyModifierNumLockMask = 1 << kEventKeyModifierNumLockBit,
+    kEventKeyModifierFnMask = 1 << kEventKeyModifierFnBit
+};
+
+enum {
     kEventRawKeyDown = 1,
     kEventRawKeyRepeat = 2,
     kEventRawKeyUp = 3,
