@@ -111,10 +111,11 @@ void FileTreeWalk::addFile(const std::string &fileID, const XAValue &reference,
     if (diskPath) {
         fileGroupPath = xa_stringByAppendingPathComponent(groupPath.value_or(""), xa_lastPathComponent(*diskPath));
     }
-    files[fileID] = XAProjectFile::fileWithPbxObjectID(fileID, filesRecord_, fileGroupPath, diskPath, resourcePath,
-                                                       stringOfKey(reference, "sourceTree"));
+    const auto file = XAProjectFile::fileWithPbxObjectID(fileID, filesRecord_, fileGroupPath, diskPath, resourcePath,
+                                                         stringOfKey(reference, "sourceTree"));
+    files[fileID] = file;
     // A folder reference "de.lproj" lands whole in the bundle as that localization's folder.
-    if (diskPath && files[fileID]->isFolder() && xa_asciiLowercased(xa_pathExtension(*diskPath)) == "lproj") {
+    if (diskPath && file->isFolder() && xa_asciiLowercased(xa_pathExtension(*diskPath)) == "lproj") {
         const std::string folderName = xa_lastPathComponent(xa_stringByStandardizingPath(*diskPath));
         localizedFolderReferenceFiles[fileID] =
             addFilesInFolder(fileID, *diskPath, fileGroupPath.value_or(""), folderName, {});
@@ -171,11 +172,9 @@ void FileTreeWalk::walkSynchronizedFolder(const std::string &folderID, const XAV
 // Every visible file under the folder becomes a file of the project, identified as "<folderID>/<relative path>",
 // landing in a bundle under `resourcePrefix`/<relative path> from its first ".lproj" component on, else under its
 // name. A folder with an extension other than ".lproj", or named in `explicitFolders`, is one item and is not entered.
-std::vector<XASynchronizedFolderFile> FileTreeWalk::addFilesInFolder(const std::string &folderID,
-                                                                     const std::string &diskPath,
-                                                                     const std::string &groupPath,
-                                                                     const std::string &resourcePrefix,
-                                                                     const std::set<std::string> &explicitFolders) {
+std::vector<XASynchronizedFolderFile>
+FileTreeWalk::addFilesInFolder(const std::string &folderID, const std::string &diskPath, const std::string &groupPath,
+                               const std::string &resourcePrefix, const std::set<std::string> &explicitFolders) {
     std::vector<XASynchronizedFolderFile> found;
     std::error_code error;
     if (!std::filesystem::is_directory(diskPath, error)) {

@@ -8,6 +8,7 @@
 // table built once and then only read: reading from several threads is safe). The formatter classes are documented as
 // thread safe from iOS 7, so they are reported only for iOS targets that still support an earlier version.
 
+#include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAMessageSends.h"
@@ -125,55 +126,56 @@ private:
                 return false;
             }
         }
+        UseWalk walk{declaration, className};
+        walk.walkChildren(function, false, false);
+        return walk.filledOnce && !walk.otherUse;
+    }
+
+    // Records, below a cursor, the uses of the variable inside a dispatch_once() call and the others that are neither
+    // the whole value of a return statement nor a read of the variable's contents. An assignment whose left side
+    // names the variable writes it.
+    struct UseWalk {
+        CXCursor variable;
+        const std::string &className;
         bool filledOnce = false;
         bool otherUse = false;
-        walkUses(function, declaration, className, false, false, filledOnce, otherUse);
-        return filledOnce && !otherUse;
-    }
 
-    // Records, below the cursor, the uses of the variable inside a dispatch_once() call and the others that are
-    // neither the whole value of a return statement nor a read of the variable's contents. An assignment whose left
-    // side names the variable writes it.
-    static void walkUses(CXCursor cursor, CXCursor variable, const std::string &className, bool insideOnce,
-                         bool returned, bool &filledOnce, bool &otherUse) {
-        XAVisitChildren(cursor, [&](CXCursor child) {
-            walkUse(child, variable, className, insideOnce, returned, filledOnce, otherUse);
-            return otherUse ? CXChildVisit_Break : CXChildVisit_Continue;
-        });
-    }
-
-    static void walkUse(CXCursor child, CXCursor variable, const std::string &className, bool insideOnce, bool returned,
-                        bool &filledOnce, bool &otherUse) {
-        const bool once = insideOnce || XAIsCallToFunction("_dispatch_once", true, child) ||
-                          XAIsCallToFunction("dispatch_once", true, child);
-        if (isReferenceTo(child, variable)) {
-            if (once) {
-                filledOnce = true;
-            } else if (!returned) {
-                otherUse = true;
-            }
-            return;
-        }
-        if (!once && XAIsAssignmentOperatorKind(XABinaryOperatorKind(child)) &&
-            refersTo(XAChildAtIndex(child, 0), variable)) {
-            otherUse = true;
-            return;
-        }
-        if (!once && isReadOfContents(child, variable, className)) {
-            // The receiver or the subscripted base is read; the arguments or the key are walked as uses of their own.
-            unsigned index = 0;
-            XAVisitChildren(child, [&](CXCursor part) {
-                if (index++ > 0) {
-                    walkUse(part, variable, className, false, false, filledOnce, otherUse);
-                }
+        void walkChildren(CXCursor cursor, bool insideOnce, bool returned) {
+            XAVisitChildren(cursor, [&](CXCursor child) {
+                walk(child, insideOnce, returned);
                 return otherUse ? CXChildVisit_Break : CXChildVisit_Continue;
             });
-            return;
         }
-        const bool returnedValue =
-            child.kind == CXCursor_ReturnStmt || (returned && XAKindIsInList(child.kind, XAWrapperExprKinds));
-        walkUses(child, variable, className, once, returnedValue, filledOnce, otherUse);
-    }
+
+        void walk(CXCursor child, bool insideOnce, bool returned) {
+            const bool once = insideOnce || XAIsCallToFunction("_dispatch_once", true, child) ||
+                              XAIsCallToFunction("dispatch_once", true, child);
+            if (isReferenceTo(child, variable)) {
+                filledOnce = filledOnce || once;
+                otherUse = otherUse || (!once && !returned);
+                return;
+            }
+            if (!once && XAIsAssignmentOperatorKind(XABinaryOperatorKind(child)) &&
+                refersTo(XAChildAtIndex(child, 0), variable)) {
+                otherUse = true;
+                return;
+            }
+            if (!once && isReadOfContents(child, variable, className)) {
+                // The receiver or the subscripted base is read; the arguments or the key are uses of their own.
+                unsigned index = 0;
+                XAVisitChildren(child, [&](CXCursor part) {
+                    if (index++ > 0) {
+                        walk(part, false, false);
+                    }
+                    return otherUse ? CXChildVisit_Break : CXChildVisit_Continue;
+                });
+                return;
+            }
+            const bool returnedValue =
+                child.kind == CXCursor_ReturnStmt || (returned && XAKindIsInList(child.kind, XAWrapperExprKinds));
+            walkChildren(child, once, returnedValue);
+        }
+    };
 
     // A message whose receiver is the variable, or a property of the variable, that a class other than the variable's
     // mutable class declares (NSSet's -containsObject: and count, NSDictionary's -objectForKey:) or a protocol; or a
@@ -192,15 +194,10 @@ private:
                 return false;
             }
             const CXCursor container = clang.clang_getCursorSemanticParent(member);
-            CXCursor declaringClass = clang.clang_getNullCursor();
             if (container.kind == CXCursor_ObjCProtocolDecl) {
                 return true;
             }
-            if (container.kind == CXCursor_ObjCInterfaceDecl) {
-                declaringClass = container;
-            } else if (container.kind == CXCursor_ObjCCategoryDecl) {
-                declaringClass = clang.clang_getCursorReferenced(XAChildAtIndex(container, 0));
-            }
+            const CXCursor declaringClass = XAClassOfObjCContainer(container);
             return !XAIsNullCursor(declaringClass) && XACursorSpelling(declaringClass).value_or(className) != className;
         }
         return cursor.kind == CXCursor_UnexposedExpr && XAChildCount(cursor) == 2 &&
