@@ -173,6 +173,7 @@ public:
         planPackageModules();
         planDataModels();
         planInterfaceDefinitions();
+        planGeneratedFilesHeaderMap();
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() == XAProjectBuildPhaseTypeFrameworks) {
                 planXCFrameworks(*phase);
@@ -714,7 +715,6 @@ private:
                 planDataModel(absolutePath(model), generatedSources_[phase.get()]);
             }
         }
-        planGeneratedFilesHeaderMap();
     }
 
     void planDataModel(const std::string &model, std::vector<std::string> &sources) {
