@@ -29,6 +29,12 @@ std::string replacingAll(std::string text, const std::string &what, const std::s
     return text;
 }
 
+// Matches the progress line of one of two checked files finishing, whichever order the workers took them in.
+testing::Matcher<std::string> finishesOneOfTwo(const std::string &file) {
+    return testing::ContainsRegex("File DONE #[01]/2 \\([01] remaining\\): " +
+                                  std::regex_replace(file, std::regex("[.+]"), "\\$&"));
+}
+
 // A fixture project checked in a copy of its own, deep enough in a temporary folder that a path shortened to the
 // printer's width never reaches into the temporary folder's name.
 class XACLICheckedFixture {
@@ -387,8 +393,8 @@ TEST(XACLIFrameworkProductsTest, AnAppParsesAgainstTheFrameworkOfItsWorkspace) {
         fixture.check({"--workspace", fixture.projectFolder() + "/ModuleFramework.xcworkspace", "--scheme", "App",
                        "--target", "App", "-o", "json"});
     EXPECT_NE(results.exitStatus, 2) << standardError(results);
-    EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): App/AppDelegate.m"));
-    EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): App/main.m"));
+    EXPECT_THAT(standardError(results), finishesOneOfTwo("App/AppDelegate.m"));
+    EXPECT_THAT(standardError(results), finishesOneOfTwo("App/main.m"));
     EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("COMPILER ERROR")));
 }
 
@@ -398,8 +404,8 @@ TEST(XACLICoreDataTest, ClassesGeneratedFromTheModelsAreUsedButNotChecked) {
     XACLICheckedFixture fixture("CoreDataApp", "CoreDataApp");
     const XATaskResults results = fixture.check({"--target", "CoreDataApp", "-o", "json"});
     EXPECT_NE(results.exitStatus, 2) << standardError(results);
-    EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): CoreDataApp/main.m"));
-    EXPECT_THAT(standardError(results), testing::HasSubstr("/2 (2 remaining): CoreDataApp/LBNote+CoreDataClass.m"));
+    EXPECT_THAT(standardError(results), finishesOneOfTwo("CoreDataApp/main.m"));
+    EXPECT_THAT(standardError(results), finishesOneOfTwo("CoreDataApp/LBNote+CoreDataClass.m"));
     EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("COMPILER ERROR")));
     const nlohmann::json document = nlohmann::json::parse(standardOutput(results), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << standardOutput(results);
