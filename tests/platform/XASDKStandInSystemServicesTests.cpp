@@ -8,6 +8,7 @@
 // written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
+#include "platform/XAStagedProgramSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -4347,6 +4348,15 @@ NSString *TDStatusMessage(NSData *answer, int *depthOut) {
     return result;
 }
 )TD"},
+        // A hardware monitor names a key's four characters through the checked formatting that fortified builds call.
+        {"CheckedFormattingCalledByName", on("MacOSX", "x86_64-apple-macosx10.13", "c"), R"(
+#include <stdio.h>
+#include <stdint.h>
+
+void TDKeyName(uint32_t key, char name[5]) {
+    __sprintf_chk(name, 0, 5, "%c%c%c%c", (char)(key >> 24), (char)(key >> 16), (char)(key >> 8), (char)key);
+}
+)"},
     };
     return cases;
 }
@@ -4358,6 +4368,32 @@ TEST_P(SDKStandInSystemServiceTest, ParsesWithoutErrorsOrWarnings) { expectClean
 std::string serviceCaseName(const ::testing::TestParamInfo<ServiceCase> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Families, SDKStandInSystemServiceTest, ::testing::ValuesIn(serviceCases()), serviceCaseName);
+
+// A project's framework module imports <sys/proc_info.h> in a header that the file does not import; the file then
+// includes <libproc.h> and uses the process information, which the SDK's own module holds and so stays reachable.
+TEST(SDKStandInSystemServiceTest, ProcessInformationThatAnUnimportedProjectHeaderImportsIsReachable) {
+    TemporaryFolder folder;
+    const std::string framework = folder.path() + "/Kit.framework/";
+    writeFile(framework + "Headers/Kit.h", "#import <Kit/KitNames.h>\n#import <Kit/KitPipe.h>\n");
+    writeFile(framework + "Headers/KitNames.h", "#import <Foundation/Foundation.h>\nNSString *KitName(void);\n");
+    writeFile(framework + "Headers/KitPipe.h",
+              "#import <sys/proc_info.h>\ntypedef struct { struct proc_bsdinfo info; } KitProcess;\n");
+    writeFile(framework + "Modules/module.modulemap",
+              "framework module Kit {\n  umbrella header \"Kit.h\"\n  export *\n  module * { export * }\n}\n");
+    const std::string code = R"(#import <Kit/KitNames.h>
+#include <libproc.h>
+
+long TDResidentSize(pid_t pid) {
+    struct proc_taskinfo info;
+    int size = proc_pidinfo(pid, PROC_PIDTASKINFO, 0, &info, sizeof(info));
+    return size == (int)sizeof(info) ? (long)info.pti_resident_size : -1;
+}
+)";
+    ParseSettings settings = withModules(onMac());
+    settings.extraArguments.push_back("-F" + folder.path());
+    ParsedUnit unit(snippetPath("objective-c"), settings, &code);
+    EXPECT_TRUE(unit.problems().empty()) << ::testing::PrintToString(unit.problems());
+}
 
 // Objective-C++ with C++ modules: the C library's module and the C++ library's include each other's headers (the C++
 // library wraps the C headers), which must not make a cycle; the SDK's frameworks and the C++ library then import

@@ -153,6 +153,12 @@ int vsprintf(char *__restrict buffer, const char *__restrict format, va_list arg
     __API_DEPRECATED("This function is provided for compatibility reasons only. Due to security concerns inherent "
                      "in the design of vsprintf(3), it is highly recommended that you use vsnprintf(3) instead.",
                      macos(10.0, 13.0), ios(2.0, 16.0), tvos(9.0, 16.0), watchos(1.0, 9.0));
+/* The object-size checked formatting that fortified builds call in place of the functions above; code calls them too. */
+int __sprintf_chk(char *__restrict buffer, int flags, size_t bufferSize, const char *__restrict format, ...);
+int __snprintf_chk(char *__restrict buffer, size_t size, int flags, size_t bufferSize, const char *__restrict format, ...);
+int __vsprintf_chk(char *__restrict buffer, int flags, size_t bufferSize, const char *__restrict format, va_list arguments);
+int __vsnprintf_chk(char *__restrict buffer, size_t size, int flags, size_t bufferSize, const char *__restrict format,
+                    va_list arguments);
 
 int scanf(const char *__restrict format, ...) __scanflike(1, 2);
 int fscanf(FILE *__restrict stream, const char *__restrict format, ...) __scanflike(2, 3);
