@@ -2108,7 +2108,36 @@ BOOL TDCanOpen(NSString *extension) {
            [[NSImage imageUnfilteredFileTypes] containsObject:extension];
 }
 )"},
-        // A settings pane lists durations and puts buttons to add and remove one on the Touch Bar, with the bar's own
+        // A system monitor's menu-bar window: colours of its own bundle's catalog, a radio matrix made of a cell class,
+        // the cursor of a drag area, drawing into the window's own context, and the task of another process for its
+        // memory figures.
+        {"MonitorWindowWithBundleColorsAndAnotherProcessesTask",
+         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c", false, false, {"-Wno-deprecated-declarations"}},
+         R"(
+#import <Cocoa/Cocoa.h>
+#import <mach/mach_traps.h>
+
+NSMatrix *TDModeMatrix(NSRect frame) {
+    NSColor *accent = [NSColor colorNamed:@"Accent" bundle:[NSBundle bundleForClass:[NSMatrix class]]];
+    NSMatrix *matrix = [[NSMatrix alloc] initWithFrame:frame mode:NSRadioModeMatrix cellClass:[NSButtonCell class]
+                                          numberOfRows:2 numberOfColumns:1];
+    matrix.backgroundColor = accent ?: [NSColor windowBackgroundColor];
+    return matrix;
+}
+
+void TDPrepareDragArea(NSWindow *window, NSCursor *cursor) {
+    [cursor setOnMouseEntered:YES];
+    if (!cursor.isSetOnMouseExited) [cursor setOnMouseExited:NO];
+    CGContextRef context = [window.graphicsContext CGContext];
+    CGContextFlush(context);
+}
+
+BOOL TDCanReadTaskOf(pid_t pid) {
+    mach_port_name_t task = MACH_PORT_NULL;
+    int owner = 0;
+    return task_for_pid(mach_task_self(), pid, &task) == KERN_SUCCESS && pid_for_task(task, &owner) == KERN_SUCCESS;
+}
+)"},
         // template images.
         {"TouchBarButtonsToAddAndRemoveRows", onMac("x86_64-apple-macosx10.13"), R"(
 #import <Cocoa/Cocoa.h>

@@ -31,13 +31,10 @@
 #include <mach/ndr.h>
 #include <mach/semaphore.h>
 #include <mach/processor_set.h>
+#include <mach/mach_traps.h>
 
 __BEGIN_DECLS
 
-kern_return_t task_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *t);
-kern_return_t pid_for_task(mach_port_name_t t, int *x);
-/* The name port of a process's task: enough for task_info, without the rights of task_for_pid. */
-kern_return_t task_name_for_pid(mach_port_name_t target_tport, int pid, mach_port_name_t *tn);
 kern_return_t host_processors(host_priv_t host_priv, processor_array_t *out_processor_list,
                               mach_msg_type_number_t *out_processor_listCnt);
 kern_return_t processor_info(processor_t processor, processor_flavor_t flavor, host_t *host,

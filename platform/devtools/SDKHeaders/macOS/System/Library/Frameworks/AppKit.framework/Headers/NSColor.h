@@ -31,6 +31,7 @@ typedef NS_ENUM(NSInteger, NSColorType) {
 + (NSColor *)colorWithHue:(CGFloat)hue saturation:(CGFloat)saturation brightness:(CGFloat)brightness alpha:(CGFloat)alpha
     API_AVAILABLE(macos(10.9));
 + (nullable NSColor *)colorNamed:(NSColorName)name API_AVAILABLE(macos(10.13));
++ (nullable NSColor *)colorNamed:(NSColorName)name bundle:(nullable NSBundle *)bundle API_AVAILABLE(macos(10.13));
 + (nullable NSColor *)colorWithCGColor:(CGColorRef)cgColor API_AVAILABLE(macos(10.8));
 + (NSColor *)colorWithPatternImage:(NSImage *)image;
 

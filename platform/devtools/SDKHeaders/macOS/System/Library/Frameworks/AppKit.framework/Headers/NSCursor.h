@@ -38,6 +38,12 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)push;
 - (void)pop;
 - (void)set;
+- (void)setOnMouseExited:(BOOL)flag API_DEPRECATED("setOnMouseExited is unused and should not be called", macos(10.0, 10.13));
+- (void)setOnMouseEntered:(BOOL)flag API_DEPRECATED("setOnMouseEntered is unused and should not be called", macos(10.0, 10.13));
+@property (readonly, getter=isSetOnMouseExited) BOOL setOnMouseExited
+    API_DEPRECATED("setOnMouseExited is unused and should not be called", macos(10.0, 10.13));
+@property (readonly, getter=isSetOnMouseEntered) BOOL setOnMouseEntered
+    API_DEPRECATED("setOnMouseEntered is unused and should not be called", macos(10.0, 10.13));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -25,6 +25,11 @@ typedef NS_ENUM(NSUInteger, NSMatrixMode) {
 - (void)mouseDown:(NSEvent *)event;
 - (instancetype)initWithFrame:(NSRect)frameRect
                          mode:(NSMatrixMode)mode
+                    cellClass:(nullable Class)factoryId
+                 numberOfRows:(NSInteger)rowsHigh
+              numberOfColumns:(NSInteger)colsWide;
+- (instancetype)initWithFrame:(NSRect)frameRect
+                         mode:(NSMatrixMode)mode
                     prototype:(NSCell *)cell
                  numberOfRows:(NSInteger)rowsHigh
               numberOfColumns:(NSInteger)colsWide;

@@ -270,6 +270,8 @@ typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
 @property NSWindowCollectionBehavior collectionBehavior API_AVAILABLE(macos(10.5));
 @property NSWindowAnimationBehavior animationBehavior API_AVAILABLE(macos(10.7));
 @property (readonly) NSInteger windowNumber;
+@property (nullable, readonly, strong) NSGraphicsContext *graphicsContext
+    API_DEPRECATED("Add instances of NSView to display content in a window.", macos(10.0, 10.14));
 @property (readonly, getter=isOnActiveSpace) BOOL onActiveSpace API_AVAILABLE(macos(10.6));
 @property (nullable, copy) NSString *miniwindowTitle;
 @property (nullable, strong) NSImage *miniwindowImage;
