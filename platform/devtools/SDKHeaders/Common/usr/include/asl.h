@@ -1,6 +1,7 @@
 /* asl.h: the Apple System Log: messages with keys and values, clients, queries and responses. */
 #ifndef __ASL_H__
 #define __ASL_H__
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stddef.h>

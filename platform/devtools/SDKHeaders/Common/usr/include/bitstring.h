@@ -1,6 +1,7 @@
 /* bitstring.h: arrays of bits as strings of bytes, with macros to allocate, set, clear, test and search them. */
 #ifndef _BITSTRING_H_
 #define _BITSTRING_H_
+#pragma once
 
 #include <stdlib.h>
 

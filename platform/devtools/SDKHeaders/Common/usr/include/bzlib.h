@@ -1,6 +1,7 @@
 /* bzlib.h: the bzip2 compression library: streams, the FILE-based reading and writing, and one-shot buffers. */
 #ifndef _BZLIB_H
 #define _BZLIB_H
+#pragma once
 
 #ifdef __cplusplus
 extern "C" {

@@ -1,6 +1,7 @@
 /* copyfile.h: copying files with their metadata (attributes, access lists, extended attributes). */
 #ifndef _COPYFILE_H_
 #define _COPYFILE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stdint.h>

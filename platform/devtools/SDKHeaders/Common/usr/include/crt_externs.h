@@ -1,6 +1,7 @@
 /* crt_externs.h: the program's arguments and environment as the start-up code keeps them. */
 #ifndef _CRT_EXTERNS_H_
 #define _CRT_EXTERNS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

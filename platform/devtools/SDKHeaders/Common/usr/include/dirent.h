@@ -1,6 +1,7 @@
 /* dirent.h: reading directories entry by entry. */
 #ifndef _DIRENT_H_
 #define _DIRENT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* err.h: formatted error and warning messages that name the program, optionally ending it. */
 #ifndef _ERR_H_
 #define _ERR_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <stdarg.h>

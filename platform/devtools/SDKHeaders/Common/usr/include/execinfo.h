@@ -1,6 +1,7 @@
 /* execinfo.h: the call stack of the running thread and the symbols of its addresses. */
 #ifndef _EXECINFO_H_
 #define _EXECINFO_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <Availability.h>

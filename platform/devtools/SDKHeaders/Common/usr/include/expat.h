@@ -2,6 +2,7 @@
  * handlers it was given for elements, character data and the rest, as it reads them. */
 #ifndef Expat_INCLUDED
 #define Expat_INCLUDED 1
+#pragma once
 
 #include <stdlib.h>
 

@@ -1,6 +1,7 @@
 /* fnmatch.h: matching file names against shell patterns. */
 #ifndef _FNMATCH_H_
 #define _FNMATCH_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

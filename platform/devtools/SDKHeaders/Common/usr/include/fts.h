@@ -1,6 +1,7 @@
 /* fts.h: walking file hierarchies, with each file's path, level and status. */
 #ifndef _FTS_H_
 #define _FTS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

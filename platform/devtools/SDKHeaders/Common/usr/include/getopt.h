@@ -1,6 +1,7 @@
 /* getopt.h: parsing command-line options, long options included. */
 #ifndef _GETOPT_H_
 #define _GETOPT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <unistd.h>

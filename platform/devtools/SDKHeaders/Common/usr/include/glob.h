@@ -1,6 +1,7 @@
 /* glob.h: expanding path name patterns. */
 #ifndef _GLOB_H_
 #define _GLOB_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* grp.h: the group database. */
 #ifndef _GRP_H_
 #define _GRP_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

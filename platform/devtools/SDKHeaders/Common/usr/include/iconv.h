@@ -1,6 +1,7 @@
 /* iconv.h: converting text between character encodings. */
 #ifndef _ICONV_H_
 #define _ICONV_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stddef.h>

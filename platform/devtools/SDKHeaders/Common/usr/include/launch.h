@@ -5,6 +5,7 @@
  */
 #ifndef _LAUNCH_H_
 #define _LAUNCH_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <stdbool.h>

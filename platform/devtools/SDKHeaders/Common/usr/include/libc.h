@@ -2,6 +2,7 @@
  * tools of the Mac still do. */
 #ifndef _LIBC_H
 #define _LIBC_H
+#pragma once
 
 #include <stdio.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
 /* libproc.h: information about processes: their paths, names, file descriptors and resource usage. */
 #ifndef _LIBPROC_H_
 #define _LIBPROC_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -4,6 +4,7 @@
  */
 #ifndef __LIBUNWIND__
 #define __LIBUNWIND__
+#pragma once
 
 #include <sys/_types/_stdint.h>
 #include <sys/_types/_stddef.h>

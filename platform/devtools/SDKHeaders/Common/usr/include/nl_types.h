@@ -1,6 +1,7 @@
 /* nl_types.h: message catalogues of translated program messages. */
 #ifndef _NL_TYPES_H_
 #define _NL_TYPES_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

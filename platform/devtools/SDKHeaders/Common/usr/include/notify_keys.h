@@ -1,6 +1,7 @@
 /* notify_keys.h: the names of the notifications the system posts. */
 #ifndef _NOTIFY_KEYS_H_
 #define _NOTIFY_KEYS_H_
+#pragma once
 
 #define kNotifyClockSet "com.apple.system.clock_set"
 #define kNotifyTimeZoneChange "com.apple.system.timezone"

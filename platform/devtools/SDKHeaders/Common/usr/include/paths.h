@@ -1,6 +1,7 @@
 /* paths.h: the paths of standard system files and folders. */
 #ifndef _PATHS_H_
 #define _PATHS_H_
+#pragma once
 
 #define _PATH_DEFPATH "/usr/bin:/bin"
 #define _PATH_STDPATH "/usr/bin:/bin:/usr/sbin:/sbin"

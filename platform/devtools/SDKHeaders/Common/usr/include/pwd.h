@@ -1,6 +1,7 @@
 /* pwd.h: the user database. */
 #ifndef _PWD_H_
 #define _PWD_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

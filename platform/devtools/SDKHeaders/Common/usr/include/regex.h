@@ -1,6 +1,7 @@
 /* regex.h: POSIX regular expressions: compiling, matching and error texts. */
 #ifndef _REGEX_H_
 #define _REGEX_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* spawn.h: starting processes with posix_spawn, its file actions and attributes. */
 #ifndef _SPAWN_H_
 #define _SPAWN_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

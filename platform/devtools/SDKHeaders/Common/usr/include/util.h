@@ -1,6 +1,7 @@
 /* util.h: pseudo-terminals (openpty, forkpty) and other helpers of the BSD utility library. */
 #ifndef _UTIL_H_
 #define _UTIL_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

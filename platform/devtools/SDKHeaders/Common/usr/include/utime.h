@@ -1,6 +1,7 @@
 /* utime.h: setting the access and modification times of a file. */
 #ifndef _UTIME_H_
 #define _UTIME_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -2,6 +2,7 @@
    and the last login of each user. */
 #ifndef _UTMPX_H_
 #define _UTMPX_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -2,6 +2,7 @@
  * or C-style escapes, and decoding them again. */
 #ifndef _VIS_H_
 #define _VIS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* wctype.h: classification and case mapping of wide characters, and the named classes and mappings. */
 #ifndef _WCTYPE_H_
 #define _WCTYPE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <ctype.h>

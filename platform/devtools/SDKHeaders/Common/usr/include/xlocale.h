@@ -4,6 +4,7 @@
  */
 #ifndef _XLOCALE_H_
 #define _XLOCALE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <locale.h>

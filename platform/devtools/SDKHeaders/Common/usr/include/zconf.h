@@ -4,6 +4,7 @@
  */
 #ifndef ZCONF_H
 #define ZCONF_H
+#pragma once
 
 #include <sys/types.h>
 #include <limits.h>

@@ -1,6 +1,7 @@
 /* architecture/byte_order.h: the NeXT byte-order names and swapping functions. */
 #ifndef _ARCHITECTURE_BYTE_ORDER_H_
 #define _ARCHITECTURE_BYTE_ORDER_H_
+#pragma once
 
 #include <libkern/OSByteOrder.h>
 

@@ -1,6 +1,7 @@
 /* bsm/audit.h: the identifiers of the BSM audit subsystem: audit users, sessions, events and classes. */
 #ifndef _BSM_AUDIT_H
 #define _BSM_AUDIT_H
+#pragma once
 
 #include <sys/param.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* bsm/libbsm.h: the basic security module's library: what an audit token says about the process it names. */
 #ifndef _LIBBSM_H_
 #define _LIBBSM_H_
+#pragma once
 
 #include <Availability.h>
 #include <sys/cdefs.h>

@@ -4,6 +4,7 @@
  */
 #ifndef _OS_OSBYTEORDER_H
 #define _OS_OSBYTEORDER_H
+#pragma once
 
 #include <sys/_types/_stdint.h>
 

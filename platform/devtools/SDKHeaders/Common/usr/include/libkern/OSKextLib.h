@@ -2,6 +2,7 @@
    keys of a kext's information dictionary and of loaded-kext requests, and load tags. */
 #ifndef _LIBKERN_OSKEXTLIB_H
 #define _LIBKERN_OSKEXTLIB_H
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stdint.h>

@@ -1,6 +1,7 @@
 /* libkern/OSReturn.h: the return codes of the kernel library (libkern), composed as Mach error codes. */
 #ifndef _OS_OSRETURN_H
 #define _OS_OSRETURN_H
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/error.h>

@@ -1,6 +1,7 @@
 /* mach-o/arch.h: names and descriptions of processor architectures. */
 #ifndef _MACH_O_ARCH_H_
 #define _MACH_O_ARCH_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stdint.h>

@@ -5,6 +5,7 @@
  */
 #ifndef __COMPACT_UNWIND_ENCODING__
 #define __COMPACT_UNWIND_ENCODING__
+#pragma once
 
 #include <sys/_types/_stdint.h>
 

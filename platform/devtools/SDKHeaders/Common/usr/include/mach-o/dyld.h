@@ -1,6 +1,7 @@
 /* mach-o/dyld.h: the images the dynamic loader has loaded, their headers, names and slides, and the executable's path. */
 #ifndef _MACH_O_DYLD_H_
 #define _MACH_O_DYLD_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stddef.h>

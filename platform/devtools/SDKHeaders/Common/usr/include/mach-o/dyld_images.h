@@ -4,6 +4,7 @@
  */
 #ifndef _DYLD_IMAGES_
 #define _DYLD_IMAGES_
+#pragma once
 
 #include <stdbool.h>
 #include <sys/_types/_stdint.h>

@@ -1,6 +1,7 @@
 /* mach-o/getsect.h: finding segments and sections of a loaded Mach-O image, and their data. */
 #ifndef _MACH_O_GETSECT_H_
 #define _MACH_O_GETSECT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stdint.h>

@@ -2,6 +2,7 @@
  * image, so that code can find its own image's header (and, through it, its sections). */
 #ifndef _MACH_O_LDSYMS_H_
 #define _MACH_O_LDSYMS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach-o/loader.h>

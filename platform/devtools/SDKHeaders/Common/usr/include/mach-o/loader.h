@@ -4,6 +4,7 @@
  */
 #ifndef _MACHO_LOADER_H_
 #define _MACHO_LOADER_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 #include <mach/machine.h>

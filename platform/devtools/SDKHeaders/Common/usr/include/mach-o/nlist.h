@@ -1,6 +1,7 @@
 /* mach-o/nlist.h: entries of a Mach-O symbol table. */
 #ifndef _MACHO_NLIST_H_
 #define _MACHO_NLIST_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 

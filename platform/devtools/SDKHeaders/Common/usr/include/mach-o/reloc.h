@@ -2,6 +2,7 @@
  * types. */
 #ifndef _MACHO_RELOC_H_
 #define _MACHO_RELOC_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 

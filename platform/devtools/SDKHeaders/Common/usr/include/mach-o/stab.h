@@ -4,6 +4,7 @@
  */
 #ifndef _MACHO_STAB_H_
 #define _MACHO_STAB_H_
+#pragma once
 
 #define N_GSYM 0x20
 #define N_FNAME 0x22

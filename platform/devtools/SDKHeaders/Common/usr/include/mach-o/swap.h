@@ -4,6 +4,7 @@
  */
 #ifndef _MACH_O_SWAP_H_
 #define _MACH_O_SWAP_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>

@@ -1,6 +1,7 @@
 /* mach-o/utils.h: walking the slices of a (universal) Mach-O file, and the names of their architectures. */
 #ifndef _MACH_O_UTILS_H_
 #define _MACH_O_UTILS_H_
+#pragma once
 
 #include <Availability.h>
 #include <stdbool.h>

@@ -3,6 +3,7 @@
  */
 #ifndef _MACH_MACH_TRAPS_H_
 #define _MACH_MACH_TRAPS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/kern_return.h>

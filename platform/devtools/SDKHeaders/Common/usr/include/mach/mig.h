@@ -2,6 +2,7 @@
    routine and subsystem descriptions of a server, and the reply-port helpers of a client. */
 #ifndef _MACH_MIG_H_
 #define _MACH_MIG_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/port.h>

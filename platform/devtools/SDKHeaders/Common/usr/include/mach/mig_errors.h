@@ -1,6 +1,7 @@
 /* mach/mig_errors.h: the return codes of the Mach interface generator's stubs, and the reply that carries one. */
 #ifndef _MACH_MIG_ERRORS_H_
 #define _MACH_MIG_ERRORS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <mach/mig.h>

@@ -2,6 +2,7 @@
    send-once right or a name that died), as messages of these identifiers and shapes. */
 #ifndef _MACH_NOTIFY_H_
 #define _MACH_NOTIFY_H_
+#pragma once
 
 #include <mach/port.h>
 #include <mach/message.h>

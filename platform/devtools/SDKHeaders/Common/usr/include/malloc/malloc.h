@@ -1,6 +1,7 @@
 /* malloc/malloc.h: memory zones and the size and statistics of allocations. */
 #ifndef _MALLOC_MALLOC_H_
 #define _MALLOC_MALLOC_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/_types/_stddef.h>

@@ -1,6 +1,7 @@
 /* net/if_dl.h: link-level socket addresses (the hardware address of a network interface). */
 #ifndef _NET_IF_DL_H_
 #define _NET_IF_DL_H_
+#pragma once
 
 #include <sys/types.h>
 

@@ -2,6 +2,7 @@
    SIOCGIFMEDIA reports in struct ifmediareq, and the tables that name its values. */
 #ifndef _NET_IF_MEDIA_H_
 #define _NET_IF_MEDIA_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -1,6 +1,7 @@
 /* net/if_types.h: the kinds of network interfaces. */
 #ifndef _NET_IF_TYPES_H_
 #define _NET_IF_TYPES_H_
+#pragma once
 
 #define IFT_OTHER 0x1
 #define IFT_ETHER 0x6

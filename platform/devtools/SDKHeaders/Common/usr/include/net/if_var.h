@@ -4,6 +4,7 @@
  */
 #ifndef _NET_IF_VAR_H_
 #define _NET_IF_VAR_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 #include <sys/types.h>

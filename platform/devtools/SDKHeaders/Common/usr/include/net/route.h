@@ -4,6 +4,7 @@
  */
 #ifndef _NET_ROUTE_H_
 #define _NET_ROUTE_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/_types/_stdint.h>

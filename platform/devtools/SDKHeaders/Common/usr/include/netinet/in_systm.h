@@ -1,6 +1,7 @@
 /* netinet/in_systm.h: network byte-order integer types of the old IP headers. */
 #ifndef _NETINET_IN_SYSTM_H_
 #define _NETINET_IN_SYSTM_H_
+#pragma once
 
 #include <sys/types.h>
 

@@ -1,6 +1,7 @@
 /* netinet/tcp.h: the TCP header and the TCP socket options. */
 #ifndef _NETINET_TCP_H_
 #define _NETINET_TCP_H_
+#pragma once
 
 #include <sys/types.h>
 

@@ -2,6 +2,7 @@
    publishes by name. */
 #ifndef _BOOTSTRAP_H_
 #define _BOOTSTRAP_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

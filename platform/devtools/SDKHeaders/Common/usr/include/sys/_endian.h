@@ -1,6 +1,7 @@
 /* sys/_endian.h: conversions between host and network (big-endian) byte order, as macros. */
 #ifndef _SYS__ENDIAN_H_
 #define _SYS__ENDIAN_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 

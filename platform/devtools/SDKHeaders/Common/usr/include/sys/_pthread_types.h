@@ -4,6 +4,7 @@
  */
 #ifndef _SYS__PTHREAD_TYPES_H_
 #define _SYS__PTHREAD_TYPES_H_
+#pragma once
 
 #if defined(__LP64__)
 #define __PTHREAD_SIZE__ 8176

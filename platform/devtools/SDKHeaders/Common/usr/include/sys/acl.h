@@ -1,6 +1,7 @@
 /* sys/acl.h: the extended access control lists of files: entries, their tags, permission and flag sets. */
 #ifndef _SYS_ACL_H
 #define _SYS_ACL_H
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

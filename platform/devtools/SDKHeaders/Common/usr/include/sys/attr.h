@@ -1,6 +1,7 @@
 /* sys/attr.h: reading and setting file system attributes in bulk (getattrlist and its attribute bits). */
 #ifndef _SYS_ATTR_H_
 #define _SYS_ATTR_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/dir.h: the older BSD name of directory entries (struct direct), kept for code that still uses it. */
 #ifndef _SYS_DIR_H_
 #define _SYS_DIR_H_
+#pragma once
 
 #include <sys/dirent.h>
 

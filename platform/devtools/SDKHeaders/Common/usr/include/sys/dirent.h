@@ -1,6 +1,7 @@
 /* sys/dirent.h: a directory entry and the kinds of files an entry can name. */
 #ifndef _SYS_DIRENT_H_
 #define _SYS_DIRENT_H_
+#pragma once
 
 #include <sys/types.h>
 

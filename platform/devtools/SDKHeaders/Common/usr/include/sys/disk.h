@@ -4,6 +4,7 @@
  */
 #ifndef _SYS_DISK_H_
 #define _SYS_DISK_H_
+#pragma once
 
 #include <sys/_types/_stdint.h>
 #include <sys/ioctl.h>

@@ -1,6 +1,7 @@
 /* sys/event.h: kernel event queues (kqueue and kevent) with their filters, flags and notes. */
 #ifndef _SYS_EVENT_H_
 #define _SYS_EVENT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/file.h: advisory file locks and the file flags. */
 #ifndef _SYS_FILE_H_
 #define _SYS_FILE_H_
+#pragma once
 
 #include <sys/types.h>
 #include <fcntl.h>

@@ -1,6 +1,7 @@
 /* sys/filio.h: the generic file control requests. */
 #ifndef _SYS_FILIO_H_
 #define _SYS_FILIO_H_
+#pragma once
 
 #include <sys/ioccom.h>
 

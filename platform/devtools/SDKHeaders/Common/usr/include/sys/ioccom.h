@@ -1,6 +1,7 @@
 /* sys/ioccom.h: how device control request numbers encode their direction, group, number and argument size. */
 #ifndef _SYS_IOCCOM_H_
 #define _SYS_IOCCOM_H_
+#pragma once
 
 #include <sys/types.h>
 

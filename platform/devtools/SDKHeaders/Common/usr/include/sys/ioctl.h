@@ -1,6 +1,7 @@
 /* sys/ioctl.h: device control requests, with the terminal window size and the file requests. */
 #ifndef _SYS_IOCTL_H_
 #define _SYS_IOCTL_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/ttycom.h>

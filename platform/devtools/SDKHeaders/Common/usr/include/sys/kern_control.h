@@ -2,6 +2,7 @@
  * address that connects to it. */
 #ifndef _SYS_KERN_CONTROL_H_
 #define _SYS_KERN_CONTROL_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/ioccom.h>

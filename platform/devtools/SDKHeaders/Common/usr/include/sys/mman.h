@@ -1,6 +1,7 @@
 /* sys/mman.h: mapping files and memory into the address space, and memory protection. */
 #ifndef _SYS_MMAN_H_
 #define _SYS_MMAN_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

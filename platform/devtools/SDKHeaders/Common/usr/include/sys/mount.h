@@ -1,6 +1,7 @@
 /* sys/mount.h: file system statistics (statfs) and mounting. */
 #ifndef _SYS_MOUNT_H_
 #define _SYS_MOUNT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/poll.h: the poll() call and its event bits. */
 #ifndef _SYS_POLL_H_
 #define _SYS_POLL_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

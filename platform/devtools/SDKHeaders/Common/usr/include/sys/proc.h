@@ -1,6 +1,7 @@
 /* sys/proc.h: the process information the kernel reports to user space (through sysctl), with its flags and states. */
 #ifndef _SYS_PROC_H_
 #define _SYS_PROC_H_
+#pragma once
 
 #include <mach/boolean.h>
 #include <signal.h>

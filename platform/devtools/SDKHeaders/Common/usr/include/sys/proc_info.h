@@ -5,6 +5,7 @@
  */
 #ifndef _SYS_PROC_INFO_H
 #define _SYS_PROC_INFO_H
+#pragma once
 
 #include <sys/_types/_stdint.h>
 #include <sys/cdefs.h>

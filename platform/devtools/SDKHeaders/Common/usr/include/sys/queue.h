@@ -3,6 +3,7 @@
    embeds an entry of its own type; a head names the first element (and the last, for the tail queues). */
 #ifndef _SYS_QUEUE_H_
 #define _SYS_QUEUE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

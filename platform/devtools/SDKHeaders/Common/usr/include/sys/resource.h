@@ -1,6 +1,7 @@
 /* sys/resource.h: resource usage of processes, resource limits and scheduling priorities. */
 #ifndef _SYS_RESOURCE_H_
 #define _SYS_RESOURCE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/select.h: waiting for several file descriptors at once, with the descriptor sets select() takes. */
 #ifndef _SYS_SELECT_H_
 #define _SYS_SELECT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/semaphore.h: POSIX semaphores: named ones opened by a name shared between processes, posted and waited on. */
 #ifndef _SYS_SEMAPHORE_H_
 #define _SYS_SEMAPHORE_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/sockio.h: the socket and network interface control requests. */
 #ifndef _SYS_SOCKIO_H_
 #define _SYS_SOCKIO_H_
+#pragma once
 
 #include <sys/ioccom.h>
 

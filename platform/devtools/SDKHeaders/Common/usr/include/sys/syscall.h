@@ -3,6 +3,7 @@
  */
 #ifndef _SYS_SYSCALL_H_
 #define _SYS_SYSCALL_H_
+#pragma once
 
 #define SYS_syscall 0
 #define SYS_exit 1

@@ -1,6 +1,7 @@
 /* sys/syslog.h: the priorities, facilities and options of the system log, and its calls. */
 #ifndef _SYS_SYSLOG_H_
 #define _SYS_SYSLOG_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <stdarg.h>

@@ -1,6 +1,7 @@
 /* sys/termios.h: the terminal attributes structure and its flags. */
 #ifndef _SYS_TERMIOS_H_
 #define _SYS_TERMIOS_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

@@ -1,6 +1,7 @@
 /* sys/timeb.h: the time of day in milliseconds, the old ftime interface. */
 #ifndef _SYS_TIMEB_H_
 #define _SYS_TIMEB_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

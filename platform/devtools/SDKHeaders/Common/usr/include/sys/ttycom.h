@@ -1,6 +1,7 @@
 /* sys/ttycom.h: the terminal control requests and the window size of a terminal. */
 #ifndef _SYS_TTYCOM_H_
 #define _SYS_TTYCOM_H_
+#pragma once
 
 #include <sys/ioccom.h>
 

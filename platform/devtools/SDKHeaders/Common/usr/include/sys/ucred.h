@@ -1,6 +1,7 @@
 /* sys/ucred.h: the credentials of a process as the kernel passes them out. */
 #ifndef _SYS_UCRED_H_
 #define _SYS_UCRED_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/param.h>

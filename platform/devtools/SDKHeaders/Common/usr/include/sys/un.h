@@ -1,6 +1,7 @@
 /* sys/un.h: addresses of local (Unix-domain) sockets. */
 #ifndef _SYS_UN_H_
 #define _SYS_UN_H_
+#pragma once
 
 #include <sys/types.h>
 #include <sys/socket.h>

@@ -1,6 +1,7 @@
 /* sys/utsname.h: the name, release, version and machine of the running system. */
 #ifndef _SYS_UTSNAME_H_
 #define _SYS_UTSNAME_H_
+#pragma once
 
 #include <sys/cdefs.h>
 

@@ -1,6 +1,7 @@
 /* sys/wait.h: waiting for child processes and decoding their exit status. */
 #ifndef _SYS_WAIT_H_
 #define _SYS_WAIT_H_
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>

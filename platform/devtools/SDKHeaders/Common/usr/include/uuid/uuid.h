@@ -1,6 +1,7 @@
 /* uuid/uuid.h: universally unique identifiers as 16 bytes: making, parsing, formatting and comparing them. */
 #ifndef _UUID_UUID_H
 #define _UUID_UUID_H
+#pragma once
 
 #include <sys/cdefs.h>
 #include <sys/types.h>
