@@ -5,12 +5,12 @@
 // previews (QuickLook on iOS, its preview extensions and Quick Look Thumbnailing), cameras found by device type, audio
 // engines (the audio session's modes, routes and notifications, the file player unit, graph interactions and inter-app
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
-// indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
-// (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
-// provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS and
-// macOS), and the display mode, focused images and top shelf of tvOS, and the iPad's hardware keys, pointer and pencil
-// hover. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's
-// own headers included.
+// the shortcuts bar of the iPad's keyboard, indexed collation, textured backgrounds and black status bars of older
+// apps, and the contexts of app extensions (Today widgets' display modes, share extensions' items), and the results of
+// an app's background fetches, and file provider extensions, and video exports, and game controllers with their
+// haptics, mice and keyboards (also on tvOS and macOS), and the display mode, focused images and top shelf of tvOS, and
+// the iPad's hardware keys, pointer and pencil hover. Each case is a snippet written as real projects write it; it must
+// parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1921,6 +1921,31 @@ UIImageView *TDHostIcon(UIImage *image, UIImage *badge) {
     [overlay.topAnchor constraintEqualToAnchor:icon.focusedFrameGuide.topAnchor].active = YES;
     return icon;
 }
+)"},
+        // A terminal's keys on the iPad's shortcuts bar (Blink's smart keys): its own groups of bar button items in
+        // place of the suggestions, and a key view whose width follows its height within limits.
+        {"ShortcutsBarGroupsAndDimensionAnchorsOfATerminal", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDTerminalView : UIView
+@end
+
+@implementation TDTerminalView
+- (void)placeKeys:(NSArray<UIBarButtonItem *> *)keys more:(UIBarButtonItem *)more {
+    UITextInputAssistantItem *item = self.inputAssistantItem;
+    UIBarButtonItemGroup *group = [[UIBarButtonItemGroup alloc] initWithBarButtonItems:keys representativeItem:more];
+    item.allowsHidingShortcuts = NO;
+    item.leadingBarButtonGroups = @[];
+    item.trailingBarButtonGroups = group.isDisplayingRepresentativeItem ? @[] : @[group];
+    (void)keys.firstObject.buttonGroup.representativeItem;
+}
+- (void)sizeKey:(UIView *)key {
+    [key.widthAnchor constraintGreaterThanOrEqualToAnchor:key.heightAnchor multiplier:0.5].active = YES;
+    [key.widthAnchor constraintLessThanOrEqualToAnchor:key.heightAnchor multiplier:2 constant:8].active = YES;
+    [key.heightAnchor constraintGreaterThanOrEqualToAnchor:self.heightAnchor multiplier:0.2 constant:1].active = YES;
+    [key.heightAnchor constraintLessThanOrEqualToAnchor:self.heightAnchor multiplier:1].active = YES;
+}
+@end
 )"},
         // A media player's top shelf extension on tvOS (VLC): a section of recently played items, each with its images
         // for both screen scales, its shape, its progress and the deep links that showing and playing it open; and a
