@@ -2,9 +2,9 @@
 # frameworks, laid out into every SDK folder of <out>/Developer. SDKHeaders/Common holds what all SDKs share,
 # SDKHeaders/iOS and SDKHeaders/macOS what one platform family adds (UIKit; AppKit and Cocoa), and a tree named after a
 # framework (MapKit, WebKit, CoreMotion, HealthKit, ModelIO, PDFKit, QuickLookThumbnailing, WatchConnectivity,
-# LinkPresentation, Accounts, Social, VideoToolbox, and GLKit's mathematics, whose views only iOS has; GameController
-# with the Core Haptics its controllers' haptics stand on) that framework, for the SDKs that carry it. Every file keeps
-# its path relative to the SDK folder (usr/include/..., System/Library/Frameworks/X.framework/...).
+# LinkPresentation, Accounts, Social, VideoToolbox, TVServices, and GLKit's mathematics, whose views only iOS has;
+# GameController with the Core Haptics its controllers' haptics stand on) that framework, for the SDKs that carry it.
+# Every file keeps its path relative to the SDK folder (usr/include/..., System/Library/Frameworks/X.framework/...).
 #
 # Each SDK's usr/include and System/Library/Frameworks belong to these trees alone: they are emptied and copied
 # again whenever a header changes, so that a removed header does not linger in the SDK.
@@ -131,7 +131,7 @@ endfunction()
 # Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS; Link Presentation in every
 # SDK but watchOS's; Accounts and Social only in the SDKs of iOS, macOS and visionOS; GLKit's mathematics wherever the
 # iOS tree brings GLKit's views, and on macOS; Game Controller, Core Haptics and Video Toolbox in every SDK but
-# watchOS's.
+# watchOS's; TVServices (the top shelf) only in the SDKs of tvOS.
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
@@ -145,9 +145,9 @@ tessary_stage_sdk_headers(sdk_header_stamps WatchOS Common UIKit watchOS CoreMot
 tessary_stage_sdk_headers(sdk_header_stamps WatchSimulator Common UIKit watchOS CoreMotion HealthKit
   WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
-  GameController VideoToolbox)
+  GameController VideoToolbox TVServices)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
-  GameController VideoToolbox)
+  GameController VideoToolbox TVServices)
 tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
   VideoToolbox)

@@ -3,8 +3,8 @@
 // and refactoring tools rename it; a literal does not. Literals with a collection operator ("@count") cannot be
 // written that way, and receivers whose keys need not be declared properties are exempt: layers, animations and
 // motion effects always, and so user defaults and their controller, whose keys ("values.volume") are names of
-// defaults that no selector spells; dictionaries for the key-value coding accessors, and collections for those when
-// an option says so.
+// defaults that no selector spells; dictionaries and CloudKit records (whose keys name the record's fields) for the
+// key-value coding accessors, and collections for those when an option says so.
 
 #include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
@@ -37,7 +37,7 @@ struct XAKeyPathMethod {
 // boolean option is on.
 const std::map<std::string, std::set<std::string>> &accessorExemptions() {
     static const std::map<std::string, std::set<std::string>> exemptions = {
-        {"", {"NSDictionary"}}, {kIgnoreCollectionsValueForKey, {"NSArray", "NSSet", "NSOrderedSet"}}};
+        {"", {"NSDictionary", "CKRecord"}}, {kIgnoreCollectionsValueForKey, {"NSArray", "NSSet", "NSOrderedSet"}}};
     return exemptions;
 }
 

@@ -189,6 +189,8 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
          "typedef long FancyFlags;"},
         {"a header of a framework the stand-in lacks is an empty header",
          "#import <ServiceManagement/ServiceManagement.h>\nint f(void) { return SMFancyCall(1); }", "SMFancyCall("},
+        {"a header of a tvOS framework the stand-in lacks is an empty header",
+         "#import <TVUIKit/TVUIKit.h>\nint f(void) { return TVFancyCall(1); }", "TVFancyCall("},
         {"a missing header of a framework the stand-in has is an empty header",
          "#import <AppKit/NSFancyView.h>\nvoid f(void) {}", "SDK stand-in lacks"},
         {"a missing system header is an empty header",

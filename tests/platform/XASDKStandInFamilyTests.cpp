@@ -1625,6 +1625,22 @@ static NSTouchBarItemIdentifier const TDPlayItem = @"td.play";
 }
 @end
 )"},
+        // A terminal's web view that asks sites for their desktop pages and keeps the page's scripts running
+        // (Blink's terminal view).
+        {"WebpagePreferencesOfADesktopWebViewOnIOS", on("iPhoneOS", "arm64-apple-ios14.0"), R"(
+#import <UIKit/UIKit.h>
+#import <WebKit/WebKit.h>
+
+WKWebView *TDTerminalWebView(CGRect frame) {
+    WKWebViewConfiguration *configuration = [[WKWebViewConfiguration alloc] init];
+    configuration.defaultWebpagePreferences.preferredContentMode = WKContentModeDesktop;
+    configuration.defaultWebpagePreferences.allowsContentJavaScript = YES;
+    WKWebpagePreferences *preferences = [[WKWebpagePreferences alloc] init];
+    preferences.preferredContentMode = configuration.defaultWebpagePreferences.preferredContentMode;
+    configuration.defaultWebpagePreferences = preferences;
+    return [[WKWebView alloc] initWithFrame:frame configuration:configuration];
+}
+)"},
         {"LegacyWebViewsAndJavaScriptCore", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <WebKit/WebKit.h>

@@ -154,6 +154,30 @@ const std::vector<MediaCase> &graphicsCases() {
     static const std::vector<MediaCase> cases = {
         {"GLKitMathematicsOfAGameEngineOnIOS", onIOS(), kGLKitMathSnippet},
         {"GLKitMathematicsOfAGameEngineOnMacOS", onMac(), kGLKitMathSnippet},
+        // The GPS dictionary of a photo's metadata written from a location (Blink's geo command): speed, course and
+        // accuracy with their references, the version of the tags and the map datum.
+        {"GPSMetadataOfALocationOnIOS", onIOS(), R"(
+#import <Foundation/Foundation.h>
+#import <ImageIO/ImageIO.h>
+
+NSDictionary *TDGPSMetadata(double speed, double course, double accuracy) {
+    NSMutableDictionary *gps = [NSMutableDictionary dictionary];
+    gps[(NSString *)kCGImagePropertyGPSVersion] = @"2.2.0.0";
+    gps[(NSString *)kCGImagePropertyGPSSpeedRef] = @"K";
+    gps[(NSString *)kCGImagePropertyGPSSpeed] = @(speed * 3.6);
+    gps[(NSString *)kCGImagePropertyGPSTrackRef] = @"T";
+    gps[(NSString *)kCGImagePropertyGPSTrack] = @(course);
+    gps[(NSString *)kCGImagePropertyGPSImgDirectionRef] = @"T";
+    gps[(NSString *)kCGImagePropertyGPSImgDirection] = @(course);
+    gps[(NSString *)kCGImagePropertyGPSDOP] = @(accuracy);
+    gps[(NSString *)kCGImagePropertyGPSHPositioningError] = @(accuracy);
+    gps[(NSString *)kCGImagePropertyGPSMapDatum] = @"WGS-84";
+    gps[(NSString *)kCGImagePropertyGPSStatus] = @"A";
+    gps[(NSString *)kCGImagePropertyGPSMeasureMode] = @"3";
+    gps[(NSString *)kCGImagePropertyGPSDestBearing] = gps[(NSString *)kCGImagePropertyGPSDestDistance];
+    return @{(NSString *)kCGImagePropertyGPSDictionary : gps};
+}
+)"},
         {"SceneKitNodesGeometryAndHitTestsInAUIKitView", onIOS(), R"(
 #import <UIKit/UIKit.h>
 #import <SceneKit/SceneKit.h>

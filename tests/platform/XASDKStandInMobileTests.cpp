@@ -5,12 +5,12 @@
 // previews (QuickLook on iOS, its preview extensions and Quick Look Thumbnailing), cameras found by device type, audio
 // engines (the audio session's modes, routes and notifications, the file player unit, graph interactions and inter-app
 // audio, audio converters, vDSP's ramps), the accessibility traits that watchOS shares, the search display controller,
-// indexed collation, textured backgrounds and black status bars of older apps, and the contexts of app extensions
-// (Today widgets' display modes, share extensions' items), and the results of an app's background fetches, and file
-// provider extensions, and video exports, and game controllers with their haptics, mice and keyboards (also on tvOS and
-// macOS), and the display mode and focused images of tvOS, and the iPad's hardware keys, pointer and pencil hover. Each
-// case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own headers
-// included.
+// the shortcuts bar of the iPad's keyboard, indexed collation, textured backgrounds and black status bars of older
+// apps, and the contexts of app extensions (Today widgets' display modes, share extensions' items), and the results of
+// an app's background fetches, and file provider extensions, and video exports, and game controllers with their
+// haptics, mice and keyboards (also on tvOS and macOS), and the display mode, focused images and top shelf of tvOS, and
+// the iPad's hardware keys, pointer and pencil hover. Each case is a snippet written as real projects write it; it must
+// parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -1922,6 +1922,100 @@ UIImageView *TDHostIcon(UIImage *image, UIImage *badge) {
     return icon;
 }
 )"},
+        // A terminal's keys on the iPad's shortcuts bar (Blink's smart keys): its own groups of bar button items in
+        // place of the suggestions, and a key view whose width follows its height within limits.
+        {"ShortcutsBarGroupsAndDimensionAnchorsOfATerminal", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDTerminalView : UIView
+@end
+
+@implementation TDTerminalView
+- (void)placeKeys:(NSArray<UIBarButtonItem *> *)keys more:(UIBarButtonItem *)more {
+    UITextInputAssistantItem *item = self.inputAssistantItem;
+    UIBarButtonItemGroup *group = [[UIBarButtonItemGroup alloc] initWithBarButtonItems:keys representativeItem:more];
+    item.allowsHidingShortcuts = NO;
+    item.leadingBarButtonGroups = @[];
+    item.trailingBarButtonGroups = group.isDisplayingRepresentativeItem ? @[] : @[group];
+    (void)keys.firstObject.buttonGroup.representativeItem;
+}
+- (void)sizeKey:(UIView *)key {
+    [key.widthAnchor constraintGreaterThanOrEqualToAnchor:key.heightAnchor multiplier:0.5].active = YES;
+    [key.widthAnchor constraintLessThanOrEqualToAnchor:key.heightAnchor multiplier:2 constant:8].active = YES;
+    [key.heightAnchor constraintGreaterThanOrEqualToAnchor:self.heightAnchor multiplier:0.2 constant:1].active = YES;
+    [key.heightAnchor constraintLessThanOrEqualToAnchor:self.heightAnchor multiplier:1].active = YES;
+}
+@end
+)"},
+        // A media player's top shelf extension on tvOS (VLC): a section of recently played items, each with its images
+        // for both screen scales, its shape, its progress and the deep links that showing and playing it open; and a
+        // carousel of the same items with their details.
+        {"TopShelfContentOfAMediaPlayerOnTVOS", on("AppleTVOS", "arm64-apple-tvos13.0"), R"(
+#import <TVServices/TVServices.h>
+
+@interface TDTopShelfProvider : TVTopShelfContentProvider
+@end
+
+@implementation TDTopShelfProvider
+- (void)loadTopShelfContentWithCompletionHandler:(void (^)(id<TVTopShelfContent> _Nullable))completionHandler {
+    NSMutableArray<TVTopShelfSectionedItem *> *items = [NSMutableArray array];
+    NSMutableArray<TVTopShelfCarouselItem *> *slides = [NSMutableArray array];
+    for (NSString *identifier in @[@"1", @"2"]) {
+        NSURL *link = [NSURL URLWithString:[@"vlc://topshelf?id=" stringByAppendingString:identifier]];
+        TVTopShelfSectionedItem *item = [[TVTopShelfSectionedItem alloc] initWithIdentifier:identifier];
+        item.title = identifier;
+        item.imageShape = TVTopShelfSectionedItemImageShapeHDTV;
+        item.playbackProgress = 0.5;
+        [item setImageURL:link forTraits:TVTopShelfItemImageTraitScreenScale1x | TVTopShelfItemImageTraitScreenScale2x];
+        item.playAction = [[TVTopShelfAction alloc] initWithURL:link];
+        item.displayAction = [[TVTopShelfAction alloc] initWithURL:item.playAction.URL];
+        [items addObject:item];
+        TVTopShelfCarouselItem *slide = [[TVTopShelfCarouselItem alloc] initWithIdentifier:item.identifier];
+        slide.contextTitle = @"Continue";
+        slide.duration = 90.0;
+        slide.namedAttributes = @[[[TVTopShelfNamedAttribute alloc] initWithName:@"Cast" values:@[@"A", @"B"]]];
+        [slides addObject:slide];
+    }
+    TVTopShelfItemCollection<TVTopShelfSectionedItem *> *section = [[TVTopShelfItemCollection alloc] initWithItems:items];
+    section.title = @"Recent";
+    CGSize size = [TVTopShelfSectionedContent imageSizeForImageShape:section.items.firstObject.imageShape];
+    id<TVTopShelfContent> content = size.width > 0 ? [[TVTopShelfSectionedContent alloc] initWithSections:@[section]]
+        : [[TVTopShelfCarouselContent alloc] initWithStyle:TVTopShelfCarouselContentStyleDetails items:slides];
+    completionHandler(content);
+}
+@end
+
+void TDRecentItemsChanged(void) { [TVTopShelfContentProvider topShelfContentDidChange]; }
+)"},
+        // The top shelf of an older tvOS app, before content providers: a provider of sectioned content items whose
+        // images, shapes and URLs it sets, and the notification that they changed.
+        {"TopShelfItemsOfAnOlderProviderOnTVOS", on("AppleTVOS", "arm64-apple-tvos11.0"), R"(
+#import <TVServices/TVServices.h>
+
+@interface TDServiceProvider : NSObject <TVTopShelfProvider>
+@end
+
+@implementation TDServiceProvider
+- (TVTopShelfContentStyle)topShelfStyle { return TVTopShelfContentStyleSectioned; }
+- (NSArray<TVContentItem *> *)topShelfItems {
+    TVContentIdentifier *sectionIdentifier = [[TVContentIdentifier alloc] initWithIdentifier:@"recent" container:nil];
+    TVContentItem *section = [[TVContentItem alloc] initWithContentIdentifier:sectionIdentifier];
+    section.title = @"Recent";
+    TVContentIdentifier *identifier = [[TVContentIdentifier alloc] initWithIdentifier:@"1" container:sectionIdentifier];
+    TVContentItem *item = [[TVContentItem alloc] initWithContentIdentifier:identifier];
+    item.imageShape = TVContentItemImageShapeHDTV;
+    [item setImageURL:[NSURL URLWithString:@"file:///poster.png"] forTraits:TVContentItemImageTraitScreenScale2x];
+    item.displayURL = [NSURL URLWithString:@"app://show/1"];
+    item.playURL = [NSURL URLWithString:@"app://play/1"];
+    section.topShelfItems = @[item];
+    CGSize size = TVTopShelfImageSizeForShape(item.imageShape, self.topShelfStyle);
+    return size.width > 0 ? @[section] : @[];
+}
+- (void)itemsChanged {
+    [[NSNotificationCenter defaultCenter] postNotificationName:TVTopShelfItemsDidChangeNotification object:nil];
+}
+@end
+)"},
     };
     return cases;
 }
@@ -1941,6 +2035,15 @@ TEST(SDKStandInMobileFrameworkTest, PhotosUIIsNotPartOfTheMacSDK) {
     const std::vector<std::string> problems = unit.problems();
     ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems.front().find("'PhotosUI/PhotosUI.h' file not found"), std::string::npos) << problems.front();
+}
+
+// TVServices, the top shelf of tvOS, is in the tvOS SDK alone: an iOS file that imports it does not find it.
+TEST(SDKStandInMobileFrameworkTest, TVServicesIsNotPartOfTheIOSSDK) {
+    const std::string code = "#import <TVServices/TVServices.h>\n";
+    ParsedUnit unit(snippetPath("objective-c"), onIOS(), &code);
+    const std::vector<std::string> problems = unit.problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems.front().find("'TVServices/TVServices.h' file not found"), std::string::npos) << problems.front();
 }
 
 // The Accounts and Social frameworks are not in the tvOS SDK: a tvOS file that imports them does not find them.

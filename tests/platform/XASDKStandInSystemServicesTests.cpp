@@ -269,6 +269,26 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        // A login screen that offers the passwords Safari saved for the app's associated domain, saves a new one
+        // there and suggests a strong one (Blink's and other iOS apps' shared web credentials).
+        {"SharedWebCredentialsOfALoginScreenOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
+#import <Foundation/Foundation.h>
+#import <Security/Security.h>
+
+void TDOfferSavedPasswords(void (^done)(NSString *account, NSString *password)) {
+    SecRequestSharedWebCredential(NULL, NULL, ^(CFArrayRef credentials, CFErrorRef error) {
+        NSDictionary *first = error == NULL ? [(__bridge NSArray *)credentials firstObject] : nil;
+        done(first[(__bridge NSString *)kSecAttrAccount], first[(__bridge NSString *)kSecSharedPassword]);
+    });
+}
+
+void TDSavePassword(NSString *host, NSString *account) {
+    CFStringRef password = SecCreateSharedWebCredentialPassword();
+    SecAddSharedWebCredential((__bridge CFStringRef)host, (__bridge CFStringRef)account, password,
+                              ^(CFErrorRef error) { (void)error; });
+    if (password) CFRelease(password);
+}
+)TD"},
         // A background-task monitor of macOS 15: the audit tokens of the process that added a launch item and of its
         // application (messages of version 8 and later), the icon of a Unix executable, and a process translated by
         // Rosetta found through its kernel flags.

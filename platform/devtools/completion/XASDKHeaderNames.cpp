@@ -34,9 +34,9 @@ constexpr std::array kAppleFrameworks = {
     "QuickLookUI", "RealityKit", "ReplayKit", "SafariServices", "SceneKit", "ScreenSaver", "ScreenCaptureKit",
     "ScriptingBridge", "Security", "SecurityFoundation", "SecurityInterface", "SensorKit", "ServiceManagement",
     "Social", "SoundAnalysis", "Speech", "SpriteKit", "StoreKit", "SwiftUI", "SyncServices", "SystemConfiguration",
-    "SystemExtensions", "Twitter", "UIKit", "UniformTypeIdentifiers", "UserNotifications", "UserNotificationsUI",
-    "VideoToolbox", "Vision", "VisionKit", "WatchConnectivity", "WatchKit", "WebKit", "WidgetKit", "XCTest",
-    "XCUIAutomation", "iAd", "vecLib", "vImage"};
+    "SystemExtensions", "TVMLKit", "TVServices", "TVUIKit", "Twitter", "UIKit", "UniformTypeIdentifiers",
+    "UserNotifications", "UserNotificationsUI", "VideoToolbox", "Vision", "VisionKit", "WatchConnectivity", "WatchKit",
+    "WebKit", "WidgetKit", "XCTest", "XCUIAutomation", "iAd", "vecLib", "vImage"};
 
 // Headers directly in usr/include: the C library, POSIX, BSD and Darwin headers, and the libraries the SDK ships.
 constexpr std::array kSystemHeaders = {

@@ -51,6 +51,16 @@
 }
 @end
 
+//--- a CloudKit record is exempt for the accessors, since its keys name its fields, not properties
+#import <CloudKit/CloudKit.h>
+@implementation Company
+- (void)merge:(CKRecord *)record into:(Person *)person {
+    NSString *host = [record valueForKey:@"host"];
+    [record setValue:host forKey:@"hostName"];
+    [person setValue:host forKey:↓@"name"];
+}
+@end
+
 //--- collections are exempt for the accessors by default
 @implementation Company
 - (void)read:(NSArray *)array set:(NSSet *)set ordered:(NSOrderedSet *)ordered {

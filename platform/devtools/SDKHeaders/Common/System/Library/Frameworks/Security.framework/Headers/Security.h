@@ -1,6 +1,7 @@
 /*
- * Security.h: certificates, identities, keys, trust evaluation, the keychain, import and export, random bytes and
- * SSL; on macOS also authorization, the older keychain calls, the ASN.1 coder and code signing.
+ * Security.h: certificates, identities, keys, trust evaluation, the keychain, import and export, random bytes,
+ * shared web credentials and SSL; on macOS also authorization, the older keychain calls, the ASN.1 coder and code
+ * signing.
  */
 #include <Security/SecBase.h>
 #include <Security/SecAccessControl.h>
@@ -11,6 +12,7 @@
 #include <Security/SecKey.h>
 #include <Security/SecPolicy.h>
 #include <Security/SecRandom.h>
+#include <Security/SecSharedCredential.h>
 #include <Security/SecTrust.h>
 #include <Security/SecProtocolTypes.h>
 #include <Security/CipherSuite.h>

@@ -1,5 +1,6 @@
 /* WKWebViewConfiguration.h: how a web view is set up: preferences, media playback and data detection. */
 #import <WebKit/WKFoundation.h>
+#import <WebKit/WKWebpagePreferences.h>
 
 @class WKPreferences, WKUserContentController, WKProcessPool, WKWebsiteDataStore;
 
@@ -54,6 +55,8 @@ WK_CLASS_AVAILABLE(macos(10.10), ios(8.0))
 #endif
 @property (nonatomic) BOOL upgradeKnownHostsToHTTPS API_AVAILABLE(macos(11.3), ios(14.5));
 @property (nonatomic) BOOL limitsNavigationsToAppBoundDomains API_AVAILABLE(macos(11.0), ios(14.0));
+@property (null_resettable, nonatomic, copy)
+    WKWebpagePreferences *defaultWebpagePreferences API_AVAILABLE(macos(10.15), ios(13.0));
 @end
 
 NS_ASSUME_NONNULL_END

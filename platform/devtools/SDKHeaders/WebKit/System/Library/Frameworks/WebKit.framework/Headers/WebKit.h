@@ -5,6 +5,7 @@
 #import <WebKit/WKNavigationResponse.h>
 #import <WebKit/WKNavigationDelegate.h>
 #import <WebKit/WKPreferences.h>
+#import <WebKit/WKWebpagePreferences.h>
 #import <WebKit/WKWebViewConfiguration.h>
 #import <WebKit/WKWebView.h>
 #import <WebKit/WKUserScript.h>

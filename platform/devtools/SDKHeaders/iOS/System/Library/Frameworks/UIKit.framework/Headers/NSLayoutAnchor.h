@@ -49,6 +49,16 @@ API_AVAILABLE(ios(9.0))
 - (NSLayoutConstraint *)constraintEqualToAnchor:(NSLayoutDimension *)anchor
                                      multiplier:(CGFloat)m
                                        constant:(CGFloat)c NS_WARN_UNUSED_RESULT;
+- (NSLayoutConstraint *)constraintGreaterThanOrEqualToAnchor:(NSLayoutDimension *)anchor
+                                                  multiplier:(CGFloat)m NS_WARN_UNUSED_RESULT;
+- (NSLayoutConstraint *)constraintGreaterThanOrEqualToAnchor:(NSLayoutDimension *)anchor
+                                                  multiplier:(CGFloat)m
+                                                    constant:(CGFloat)c NS_WARN_UNUSED_RESULT;
+- (NSLayoutConstraint *)constraintLessThanOrEqualToAnchor:(NSLayoutDimension *)anchor
+                                               multiplier:(CGFloat)m NS_WARN_UNUSED_RESULT;
+- (NSLayoutConstraint *)constraintLessThanOrEqualToAnchor:(NSLayoutDimension *)anchor
+                                               multiplier:(CGFloat)m
+                                                 constant:(CGFloat)c NS_WARN_UNUSED_RESULT;
 @end
 
 NS_ASSUME_NONNULL_END

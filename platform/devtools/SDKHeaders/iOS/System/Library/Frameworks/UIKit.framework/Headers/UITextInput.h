@@ -6,6 +6,7 @@
 #import <UIKit/UIResponder.h>
 #import <UIKit/UITextInputTraits.h>
 #import <UIKit/NSText.h>
+#import <UIKit/UIBarButtonItemGroup.h>
 
 @class UIView, UIColor, UIFont, UITextPosition, UITextRange, UITextSelectionRect;
 @protocol UITextInputTokenizer, UITextInputDelegate;
@@ -162,5 +163,18 @@ UIKIT_EXTERN NSString *const UITextInputTextFontKey API_DEPRECATED("Use NSFontAt
 @end
 
 UIKIT_EXTERN NSNotificationName const UITextInputCurrentInputModeDidChangeNotification;
+
+/* The shortcuts bar of the keyboard on iPad: groups of bar button items before and after the suggestions. */
+UIKIT_EXTERN API_AVAILABLE(ios(9.0)) API_UNAVAILABLE(tvos, watchos)
+@interface UITextInputAssistantItem : NSObject
+@property (nonatomic, readwrite, assign) BOOL allowsHidingShortcuts;
+@property (nonatomic, readwrite, copy) NSArray<UIBarButtonItemGroup *> *leadingBarButtonGroups;
+@property (nonatomic, readwrite, copy) NSArray<UIBarButtonItemGroup *> *trailingBarButtonGroups;
+@end
+
+@interface UIResponder (UIResponderInputAssistant)
+@property (nonatomic, readonly, strong)
+    UITextInputAssistantItem *inputAssistantItem API_AVAILABLE(ios(9.0)) API_UNAVAILABLE(tvos, watchos);
+@end
 
 NS_ASSUME_NONNULL_END
