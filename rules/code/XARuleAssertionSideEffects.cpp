@@ -20,9 +20,10 @@ std::unordered_set<std::string> makeSideEffectFreeMethods() {
     for (const char *selector : {"isKindOfClass:", "isMemberOfClass:", "respondsToSelector:", "conformsToProtocol:"}) {
         methods.push_back(XAObjCMethod::protocolMethodWithProtocolName("NSObject", selector, true));
     }
-    for (const char *selector : {"instancesRespondToSelector:", "isSubclassOfClass:"}) {
+    for (const char *selector : {"instancesRespondToSelector:", "isSubclassOfClass:", "conformsToProtocol:"}) {
         methods.push_back(XAObjCMethod::methodWithClassName("NSObject", selector, false));
     }
+    methods.push_back(XAObjCMethod::methodWithClassName("NSFileManager", "fileExistsAtPath:", true));
     for (const char *selector : {"containsObject:", "objectAtIndex:", "objectAtIndexedSubscript:", "objectsAtIndexes:",
                                  "getObjects:range:", "indexOfObj:", "firstObjectCommonWithArray:"}) {
         methods.push_back(XAObjCMethod::methodWithClassName("NSArray", selector, true));

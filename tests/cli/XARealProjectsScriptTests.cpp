@@ -750,6 +750,23 @@ TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProj
     }
 }
 
+// An @import in a target that leaves modules off (as Xcode does unless the project sets CLANG_ENABLE_MODULES) fails in
+// Xcode as well: the file's errors are the project's own code, not a gap of the SDK.
+TEST(XARealProjectsScriptTest, CountsAnImportOfAModuleWithModulesOffAsTheProjectsOwnCode) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj", "CLANG_ENABLE_MODULES = YES;",
+                  "CLANG_ENABLE_MODULES = NO;");
+    replaceInFile(folder.path() + "/ModuleFramework/App/main.m", "@import Kit;", "#import <Kit/Kit.h>");
+    std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app) << "\n@import Foundation;\n";
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report, testing::HasSubstr(std::string(kAppWithOneFailingFile) + kOneFileOfOwnCode));
+    EXPECT_THAT(report, testing::HasSubstr("use of '@import' when modules are disabled"));
+}
+
 // An object taken from a variable argument list as `id` and assigned to an enumeration fails in Xcode as well: the
 // file's errors are the project's own code. Another object assigned to it stays an SDK gap (the SDK's result type
 // could be the wrong one).

@@ -25,7 +25,10 @@
 // action plug-ins and the address book as a module; a Git client's generic password attributes, drag images and
 // rich text; a fan controller's kernel interfaces; a notifier's calendar store of the Lion era; a launcher's exception
 // handler with stack traces, string transforms, filtered pasteboards, context menus in a font, Apple event priorities
-// and microsecond ticks, its alias files, hot-key modifiers and accelerated displays. Each case is a snippet
+// and microsecond ticks, its alias files, hot-key modifiers and accelerated displays; a Core Data code generator's
+// model flags and its template engine's guards on Foundation's version numbers; a plug-in manager's images by
+// reference and archived class names; a simulator controller's processes on a volume, links by URL and capture
+// codecs. Each case is a snippet
 // written as such applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
@@ -2601,6 +2604,99 @@ BOOL TDCanUseEffects(NSURL *url) {
     return CGDisplayUsesOpenGLAcceleration(CGMainDisplayID()) && TDIsApplicationAlias(TDAliasTypeForURL(url, YES, NO)) &&
            TDCarbonModifiers(NSCommandKeyMask) != 0;
 }
+)"},
+        // A Core Data code generator that copies an entity's Spotlight and external-record flags and its compound
+        // indexes, and whose template engine declares NSNull itself unless Foundation's version numbers say that
+        // Foundation has it (from Mac OS X 10.0 on).
+        {"CoreDataModelFlagsAndFoundationVersionGuards", onMac("x86_64-apple-macosx10.11", false), R"(
+#import <Foundation/Foundation.h>
+#import <CoreData/CoreData.h>
+
+#if defined(NSFoundationVersionNumber10_0) || defined(GNUSTEP)
+#define TD_HAVE_NSNULL 1
+#endif
+
+#if TD_HAVE_NSNULL
+#import <Foundation/NSNull.h>
+#else
+@interface NSNull : NSObject
++ (NSNull *)null;
+@end
+#endif
+
+static BOOL TDIsLeopardOrLater(void) { return NSFoundationVersionNumber > NSFoundationVersionNumber10_4_11; }
+
+@interface TDEntityWriter : NSObject
+@end
+
+@implementation TDEntityWriter
+- (NSDictionary *)flagsOfEntity:(NSEntityDescription *)entity {
+    NSMutableDictionary *flags = [NSMutableDictionary dictionary];
+    for (NSAttributeDescription *attribute in [[entity attributesByName] allValues]) {
+        [flags setObject:@{@"spotlight" : @([attribute isIndexedBySpotlight]),
+                           @"external" : @([attribute isStoredInExternalRecord])}
+                  forKey:[attribute name]];
+    }
+    [flags setObject:([entity compoundIndexes] ?: (id)[NSNull null]) forKey:@"indexes"];
+    [flags setObject:[entity uniquenessConstraints] forKey:@"unique"];
+    return TDIsLeopardOrLater() ? flags : nil;
+}
+- (void)copyFlagsOf:(NSAttributeDescription *)source to:(NSAttributeDescription *)copy in:(NSEntityDescription *)entity {
+    [copy setIndexedBySpotlight:[source isIndexedBySpotlight]];
+    [copy setStoredInExternalRecord:[source isStoredInExternalRecord]];
+    [entity setCompoundIndexes:@[ @[ copy ] ]];
+}
+@end
+)"},
+        // A simulator controller that finds the processes holding files on a volume, links files by URL, and records
+        // video through a capture session's connections, its codecs and a pixel buffer pool with an allocation
+        // threshold.
+        {"ProcessesOnAVolumeLinksByURLAndCaptureCodecs", onMac(), R"(
+#import <AVFoundation/AVFoundation.h>
+#import <CoreVideo/CoreVideo.h>
+#include <libproc.h>
+
+static int TDProcessesUsingVolume(const char *path, pid_t *pids, int capacity) {
+    int bytes = proc_listpidspath(PROC_ALL_PIDS, 0, path, PROC_LISTPIDSPATH_PATH_IS_VOLUME | PROC_LISTPIDSPATH_EXCLUDE_EVTONLY,
+                                  pids, capacity * (int)sizeof(pid_t));
+    return bytes < 0 ? -1 : bytes / (int)sizeof(pid_t);
+}
+
+@interface TDVideoRecorder : NSObject
+@end
+
+@implementation TDVideoRecorder
+- (BOOL)linkLog:(NSURL *)log to:(NSURL *)destination error:(NSError **)error {
+    return [NSFileManager.defaultManager createSymbolicLinkAtURL:log withDestinationURL:destination error:error];
+}
+- (BOOL)canEncodeHEVCWith:(AVCaptureSession *)session output:(AVCaptureVideoDataOutput *)output {
+    pid_t pids[16];
+    return session.connections.count > 0 && [output.availableVideoCodecTypes containsObject:AVVideoCodecTypeHEVC] &&
+           TDProcessesUsingVolume("/Volumes/Sim", pids, 16) >= 0;
+}
+- (NSDictionary *)auxiliaryAttributes {
+    return @{(__bridge NSString *)kCVPixelBufferPoolAllocationThresholdKey : @8};
+}
+@end
+)"},
+        // A plug-in manager that shows a bundle's icon by reference to its file and reads its package list from an
+        // archive written under another class name.
+        {"ImagesByReferenceAndArchivedClassNames", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDPluginIcon : NSObject
+@end
+
+@implementation TDPluginIcon
++ (NSImage *)iconOfBundleAtURL:(NSURL *)url {
+    return [[NSImage alloc] initByReferencingURL:[url URLByAppendingPathComponent:@"Contents/Resources/icon.icns"]];
+}
++ (BOOL)readsPackagesOf:(NSKeyedUnarchiver *)unarchiver writtenBy:(NSKeyedArchiver *)archiver {
+    Class packageClass = [NSKeyedUnarchiver classForClassName:@"ATZPackage"] ?: [unarchiver classForClassName:@"Package"];
+    NSString *codedName = [NSKeyedArchiver classNameForClass:[NSString class]] ?: [archiver classNameForClass:[NSURL class]];
+    return packageClass != Nil && codedName.length > 0;
+}
+@end
 )"},
     };
     return cases;

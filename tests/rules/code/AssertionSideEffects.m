@@ -32,6 +32,12 @@ void checkName(NSString *name) {
     NSCParameterAssert(![name containsString:@"/"]);
 }
 
+//--- a class asked whether it conforms to a protocol, and a file manager asked whether a file exists, only ask
+void checkCommand(Class class, NSString *path) {
+    NSCParameterAssert([class conformsToProtocol:@protocol(NSCopying)]);
+    NSCAssert([NSFileManager.defaultManager fileExistsAtPath:path], @"no file at %@", path);
+}
+
 //--- a message of the project's own that takes an argument is reported at the macro
 @implementation Store
 - (BOOL)save:(NSError **)error { return YES; }

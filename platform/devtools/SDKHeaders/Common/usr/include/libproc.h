@@ -19,10 +19,16 @@
 #define PROC_PIDPATHINFO_SIZE (MAXPATHLEN)
 #define PROC_PIDPATHINFO_MAXSIZE (4 * MAXPATHLEN)
 
+/* Flags of proc_listpidspath(). */
+#define PROC_LISTPIDSPATH_PATH_IS_VOLUME 1
+#define PROC_LISTPIDSPATH_EXCLUDE_EVTONLY 2
+
 __BEGIN_DECLS
 int proc_listpids(uint32_t type, uint32_t typeinfo, void *buffer, int size);
 int proc_listallpids(void *buffer, int size);
 int proc_listchildpids(pid_t pid, void *buffer, int size);
+int proc_listpidspath(uint32_t type, uint32_t typeinfo, const char *path, uint32_t pathflags, void *buffer,
+                      int buffersize) __OSX_AVAILABLE_STARTING(__MAC_10_5, __IPHONE_2_0);
 int proc_pidinfo(int pid, int flavor, uint64_t arg, void *buffer, int size);
 int proc_pidfdinfo(int pid, int fd, int flavor, void *buffer, int size);
 int proc_name(int pid, void *buffer, uint32_t size);

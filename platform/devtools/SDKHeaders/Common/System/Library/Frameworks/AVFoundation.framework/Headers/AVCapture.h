@@ -274,6 +274,7 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 @property (nonatomic, readonly, nullable) id<AVCaptureVideoDataOutputSampleBufferDelegate> sampleBufferDelegate;
 @property (nonatomic, copy, null_resettable) NSDictionary<NSString *, id> *videoSettings;
 @property (nonatomic, readonly) NSArray<NSNumber *> *availableVideoCVPixelFormatTypes API_AVAILABLE(macos(10.7), ios(5.0));
+@property (nonatomic, readonly) NSArray<AVVideoCodecType> *availableVideoCodecTypes API_AVAILABLE(macos(10.13), ios(11.0));
 @property (nonatomic) BOOL alwaysDiscardsLateVideoFrames;
 @end
 
@@ -308,6 +309,7 @@ API_AVAILABLE(macos(10.7), ios(4.0))
 - (BOOL)canAddOutput:(AVCaptureOutput *)output;
 - (void)addOutput:(AVCaptureOutput *)output;
 - (void)removeOutput:(AVCaptureOutput *)output;
+@property (nonatomic, readonly) NSArray<AVCaptureConnection *> *connections API_AVAILABLE(macos(10.7), ios(13.0));
 - (void)beginConfiguration;
 - (void)commitConfiguration;
 @property (nonatomic, readonly, getter=isRunning) BOOL running;

@@ -31,6 +31,9 @@ API_AVAILABLE(macos(10.4), ios(3.0))
 @property (readonly, copy) NSData *versionHash API_AVAILABLE(macos(10.5), ios(3.0));
 @property (nullable, copy) NSString *versionHashModifier API_AVAILABLE(macos(10.5), ios(3.0));
 @property (nullable, copy) NSString *renamingIdentifier API_AVAILABLE(macos(10.6), ios(3.0));
+@property (strong) NSArray<NSArray<id> *> *compoundIndexes
+    API_DEPRECATED("Use NSEntityDescription.indexes instead", macos(10.5, 10.13), ios(3.0, 11.0));
+@property (strong) NSArray<NSArray<id> *> *uniquenessConstraints API_AVAILABLE(macos(10.11), ios(9.0));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -17,6 +17,10 @@ API_AVAILABLE(macos(10.4), ios(3.0))
 - (void)setValidationPredicates:(nullable NSArray<NSPredicate *> *)validationPredicates withValidationWarnings:(nullable NSArray<NSString *> *)validationWarnings;
 @property (nullable, nonatomic, strong) NSDictionary *userInfo;
 @property (getter=isIndexed) BOOL indexed API_DEPRECATED("NSEntityDescription indexes", macos(10.5, 10.13), ios(3.0, 11.0));
+@property (getter=isIndexedBySpotlight) BOOL indexedBySpotlight API_AVAILABLE(macos(10.6), ios(3.0));
+@property (getter=isStoredInExternalRecord) BOOL storedInExternalRecord
+    API_DEPRECATED("Spotlight integration is deprecated. Use CoreSpotlight integration instead.", macos(10.6, 10.13),
+                   ios(3.0, 11.0));
 @property (nullable, copy) NSData *versionHash;
 @property (nullable, copy) NSString *versionHashModifier;
 @property (nullable, copy) NSString *renamingIdentifier API_AVAILABLE(macos(10.6), ios(3.0));

@@ -12,6 +12,7 @@ typedef struct CV_BRIDGED_TYPE(id) __CVPixelBufferPool *CVPixelBufferPoolRef;
 
 CV_EXPORT const CFStringRef kCVPixelBufferPoolMinimumBufferCountKey API_AVAILABLE(macos(10.4), ios(4.0));
 CV_EXPORT const CFStringRef kCVPixelBufferPoolMaximumBufferAgeKey API_AVAILABLE(macos(10.4), ios(4.0));
+CV_EXPORT const CFStringRef kCVPixelBufferPoolAllocationThresholdKey API_AVAILABLE(macos(10.7), ios(4.0));
 
 CV_EXPORT CVPixelBufferPoolRef _Nullable CVPixelBufferPoolRetain(CVPixelBufferPoolRef _Nullable pixelBufferPool)
     API_AVAILABLE(macos(10.4), ios(4.0));

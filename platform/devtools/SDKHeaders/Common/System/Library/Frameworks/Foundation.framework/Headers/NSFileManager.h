@@ -89,6 +89,9 @@ typedef NS_OPTIONS(NSUInteger, NSFileManagerItemReplacementOptions) {
          ofItemAtPath:(NSString *)path
                 error:(NSError **)error;
 - (BOOL)createSymbolicLinkAtPath:(NSString *)path withDestinationPath:(NSString *)destPath error:(NSError **)error;
+- (BOOL)createSymbolicLinkAtURL:(NSURL *)url
+            withDestinationURL:(NSURL *)destURL
+                         error:(NSError **)error API_AVAILABLE(macos(10.7), ios(5.0));
 - (nullable NSString *)destinationOfSymbolicLinkAtPath:(NSString *)path error:(NSError **)error;
 
 - (BOOL)copyItemAtPath:(NSString *)srcPath toPath:(NSString *)dstPath error:(NSError **)error;

@@ -17,6 +17,8 @@ FOUNDATION_EXPORT NSString *const NSKeyedArchiveRootObjectKey API_AVAILABLE(maco
 @property NSPropertyListFormat outputFormat;
 + (void)setClassName:(nullable NSString *)codedName forClass:(Class)cls;
 - (void)setClassName:(nullable NSString *)codedName forClass:(Class)cls;
++ (nullable NSString *)classNameForClass:(Class)cls;
+- (nullable NSString *)classNameForClass:(Class)cls;
 + (BOOL)archiveRootObject:(id)rootObject toFile:(NSString *)path
     API_DEPRECATED("Use +archivedDataWithRootObject:requiringSecureCoding:error: instead", macos(10.2, 10.14),
                    ios(2.0, 12.0));
@@ -38,6 +40,8 @@ FOUNDATION_EXPORT NSString *const NSKeyedArchiveRootObjectKey API_AVAILABLE(maco
 @property (nullable, assign) id<NSKeyedUnarchiverDelegate> delegate;
 + (void)setClass:(nullable Class)cls forClassName:(NSString *)codedName;
 - (void)setClass:(nullable Class)cls forClassName:(NSString *)codedName;
++ (nullable Class)classForClassName:(NSString *)codedName;
+- (nullable Class)classForClassName:(NSString *)codedName;
 + (nullable id)unarchiveObjectWithFile:(NSString *)path
     API_DEPRECATED("Use +unarchivedObjectOfClass:fromData:error: instead", macos(10.2, 10.14), ios(2.0, 12.0));
 + (nullable id)unarchiveTopLevelObjectWithData:(NSData *)data error:(NSError **)error

@@ -185,6 +185,7 @@ typedef NS_ENUM(NSInteger, NSImageDynamicRange) {
 - (nullable instancetype)initWithContentsOfFile:(NSString *)fileName;
 - (nullable instancetype)initWithContentsOfURL:(NSURL *)url;
 - (nullable instancetype)initByReferencingFile:(NSString *)fileName;
+- (instancetype)initByReferencingURL:(NSURL *)url;
 - (instancetype)initWithCGImage:(CGImageRef)cgImage size:(NSSize)size API_AVAILABLE(macos(10.6));
 #if defined(__BLOCKS__)
 + (instancetype)imageWithSize:(NSSize)size
