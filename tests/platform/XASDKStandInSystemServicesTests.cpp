@@ -1257,6 +1257,50 @@ void TDAuthenticate(void (^done)(BOOL cancelled)) {
         {"CrashReportingOnIOS", on("iPhoneOS", "arm64-apple-ios12.0", "c"), crashReporterCode()},
         {"CrashReportingOnTheIntelSimulatorWithModules",
          withModules(on("iPhoneSimulator", "x86_64-apple-ios12.0-simulator", "c")), crashReporterCode()},
+        // A sampling profiler's thread (Sentry): deferred cancellation, its scheduling parameters read and raised, and
+        // the Mach result codes it names when it logs what a kernel call returned.
+        {"SamplingThreadWithCancellationAndKernelResults", on("iPhoneOS", "arm64-apple-ios12.0", "c++"), R"(
+#include <mach/mach.h>
+#include <pthread.h>
+
+static const char *TDResultName(kern_return_t result) {
+    switch (result) {
+    case KERN_NOT_RECEIVER: return "not receiver";
+    case KERN_ALREADY_IN_SET: case KERN_NOT_IN_SET: return "port set";
+    case KERN_RIGHT_EXISTS: case KERN_INVALID_OBJECT: case KERN_ALREADY_WAITING: return "right";
+    case KERN_MEMORY_PRESENT: case KERN_MEMORY_DATA_MOVED: case KERN_MEMORY_RESTART_COPY: return "memory";
+    case KERN_INVALID_PROCESSOR_SET: case KERN_POLICY_LIMIT: case KERN_INVALID_POLICY: case KERN_DEFAULT_SET:
+        return "policy";
+    case KERN_EXCEPTION_PROTECTED: case KERN_INVALID_LEDGER: case KERN_INVALID_MEMORY_CONTROL:
+    case KERN_INVALID_SECURITY: case KERN_NOT_DEPRESSED: return "protected";
+    case KERN_LOCK_SET_DESTROYED: case KERN_LOCK_UNSTABLE: case KERN_LOCK_OWNED: case KERN_LOCK_OWNED_SELF:
+    case KERN_SEMAPHORE_DESTROYED: return "lock";
+    case KERN_RPC_SERVER_TERMINATED: case KERN_RPC_TERMINATE_ORPHAN: case KERN_RPC_CONTINUE_ORPHAN: return "rpc";
+    case KERN_CODESIGN_ERROR: case KERN_POLICY_STATIC: case KERN_INSUFFICIENT_BUFFER_SIZE: case KERN_DENIED:
+    case KERN_MISSING_KC: case KERN_INVALID_KC: case KERN_NOT_FOUND: return "other";
+    default: return result < KERN_RETURN_MAX ? "kernel" : "unknown";
+    }
+}
+
+static void *TDSample(void *) {
+    int previous = 0;
+    pthread_setcanceltype(PTHREAD_CANCEL_DEFERRED, &previous);
+    int policy = 0;
+    struct sched_param parameter;
+    if (pthread_getschedparam(pthread_self(), &policy, &parameter) == 0) {
+        parameter.sched_priority += 1;
+        pthread_setschedparam(pthread_self(), policy, &parameter);
+    }
+    pthread_setcanceltype(previous == PTHREAD_CANCEL_ASYNCHRONOUS ? PTHREAD_CANCEL_ASYNCHRONOUS : previous, nullptr);
+    return const_cast<char *>(TDResultName(KERN_FAILURE));
+}
+
+pthread_t TDStartSampling() {
+    pthread_t thread;
+    pthread_create(&thread, nullptr, TDSample, nullptr);
+    return thread;
+}
+)"},
         // A crash reporter's exception server and memory reader, written against <mach/mach.h> alone: the port set and
         // the no-senders notification of the server's port, memory of another task mapped through a named memory
         // entry, the byte swaps of <mach/ndr.h>, the largest file offset, and the best slice of a universal binary.
