@@ -1301,6 +1301,27 @@ pthread_t TDStartSampling() {
     return thread;
 }
 )"},
+        // A crash reporter's memory copier (Sentry's) takes each exact-width type from its own header under _types,
+        // and may meet <stdint.h> after it.
+        {"ExactWidthTypesEachFromItsOwnHeader", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <_types/_uint8_t.h>
+#include <_types/_uint16_t.h>
+#include <_types/_uint32_t.h>
+#include <_types/_uint64_t.h>
+#include <_types/_intmax_t.h>
+#include <_types/_uintmax_t.h>
+
+uintmax_t TDChecksum(const uint8_t *bytes, uint16_t count, uint32_t seed, uint64_t *wide, intmax_t *signedSum) {
+    uintmax_t sum = seed;
+    for (uint16_t index = 0; index < count; ++index) sum += bytes[index];
+    *wide = (uint64_t)sum;
+    *signedSum = (intmax_t)sum;
+    return sum;
+}
+
+#include <stdint.h>
+uint8_t TDFirst(const uint8_t *bytes) { return bytes[0] & UINT8_MAX; }
+)"},
         // A crash reporter's exception server and memory reader, written against <mach/mach.h> alone: the port set and
         // the no-senders notification of the server's port, memory of another task mapped through a named memory
         // entry, the byte swaps of <mach/ndr.h>, the largest file offset, and the best slice of a universal binary.
