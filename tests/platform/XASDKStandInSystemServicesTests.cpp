@@ -1257,11 +1257,29 @@ void TDAuthenticate(void (^done)(BOOL cancelled)) {
         {"CrashReportingOnIOS", on("iPhoneOS", "arm64-apple-ios12.0", "c"), crashReporterCode()},
         {"CrashReportingOnTheIntelSimulatorWithModules",
          withModules(on("iPhoneSimulator", "x86_64-apple-ios12.0-simulator", "c")), crashReporterCode()},
-        // A sampling profiler's thread (Sentry): deferred cancellation, its scheduling parameters read and raised, and
-        // the Mach result codes it names when it logs what a kernel call returned.
+        // A sampling profiler's thread (Sentry): deferred cancellation, its scheduling parameters read and raised, the
+        // Mach result codes it names when it logs what a kernel call returned, and a relative clock alarm whose reply
+        // it receives into a MIG error reply that <mach/clock_reply.h> brings.
         {"SamplingThreadWithCancellationAndKernelResults", on("iPhoneOS", "arm64-apple-ios12.0", "c++"), R"(
 #include <mach/mach.h>
+#include <mach/clock.h>
+#include <mach/clock_reply.h>
+#include <mach/clock_types.h>
 #include <pthread.h>
+#include <stdlib.h>
+
+static kern_return_t TDWaitForAlarm(clock_serv_t clock, clock_reply_t port, mach_timespec_t delay) {
+    mig_reply_error_t *reply = (mig_reply_error_t *)malloc(sizeof(mig_reply_error_t) + 64);
+    kern_return_t result = clock_alarm(clock, TIME_RELATIVE, delay, port);
+    if (result == KERN_SUCCESS) {
+        result = mach_msg(&reply->Head, MACH_RCV_MSG, 0, sizeof(mig_reply_error_t) + 64, port, MACH_MSG_TIMEOUT_NONE,
+                          MACH_PORT_NULL);
+    }
+    if (result == KERN_SUCCESS) result = reply->RetCode;
+    free(reply);
+    return result != KERN_SUCCESS ? result : clock_alarm_reply(port, MACH_MSG_TYPE_MAKE_SEND_ONCE, KERN_SUCCESS,
+                                                                TIME_ABSOLUTE, delay);
+}
 
 static const char *TDResultName(kern_return_t result) {
     switch (result) {
@@ -1292,7 +1310,8 @@ static void *TDSample(void *) {
         pthread_setschedparam(pthread_self(), policy, &parameter);
     }
     pthread_setcanceltype(previous == PTHREAD_CANCEL_ASYNCHRONOUS ? PTHREAD_CANCEL_ASYNCHRONOUS : previous, nullptr);
-    return const_cast<char *>(TDResultName(KERN_FAILURE));
+    mach_timespec_t delay = {0, 1000};
+    return const_cast<char *>(TDResultName(TDWaitForAlarm(0, MACH_PORT_NULL, delay)));
 }
 
 pthread_t TDStartSampling() {
