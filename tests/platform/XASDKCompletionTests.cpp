@@ -621,6 +621,25 @@ TEST(SDKCompletionTest, AnUndefinedMacroBeforeADeclarationsTypeStaysAnError) {
     EXPECT_NE(joined(target.errors("File.m")).find("unknown type name 'FANCY_EXPORT'"), std::string::npos) << header;
 }
 
+// A member read through a `void *` (Sentry's sampling profiler, where a gap leaves an expression typed void) quotes
+// `void` as the type that is not a structure: a keyword is never declared, or every file of the target would break on
+// the declaration; the file keeps its error and the other files parse.
+TEST(SDKCompletionTest, AKeywordThatADiagnosticQuotesAsATypeIsNeverDeclared) {
+    for (const std::string name : {"File.c", "File.m"}) {
+        SCOPED_TRACE(name);
+        CompletedTarget target({{name, "#include <CoreFoundation/CoreFoundation.h>\n"
+                                       "long f(void *p) { return p->count + p->origin.x; }\n"},
+                                {"Other.c", "#include <CoreFoundation/CoreFoundation.h>\n"
+                                            "CFStringRef g(void) { return kFancyNameKey; }\n"}});
+        const std::string header = target.header();
+        EXPECT_NE(header.find("kFancyNameKey"), std::string::npos) << header;
+        EXPECT_EQ(header.find("XASDKCompletion_void"), std::string::npos) << header;
+        EXPECT_EQ(header.find(" void;"), std::string::npos) << header;
+        EXPECT_NE(joined(target.errors(name)).find("member reference base type 'void'"), std::string::npos) << header;
+        EXPECT_EQ(joined(target.errors("Other.c")), "") << header;
+    }
+}
+
 TEST(SDKCompletionTest, AMisspeltCallOfTheProjectsOwnFunctionStaysAnError) {
     const std::map<std::string, std::string> files = {
         {"File.m", "#import <Foundation/Foundation.h>\nstatic int countItems(void) { return 1; }\n"

@@ -1278,6 +1278,90 @@ void TDAuthenticate(void (^done)(BOOL cancelled)) {
         {"CrashReportingOnIOS", on("iPhoneOS", "arm64-apple-ios12.0", "c"), crashReporterCode()},
         {"CrashReportingOnTheIntelSimulatorWithModules",
          withModules(on("iPhoneSimulator", "x86_64-apple-ios12.0-simulator", "c")), crashReporterCode()},
+        // A sampling profiler's thread (Sentry): deferred cancellation, its scheduling parameters read and raised, the
+        // Mach result codes it names when it logs what a kernel call returned, and a relative clock alarm whose reply
+        // it receives into a MIG error reply that <mach/clock_reply.h> brings.
+        {"SamplingThreadWithCancellationAndKernelResults", on("iPhoneOS", "arm64-apple-ios12.0", "c++"), R"(
+#include <mach/mach.h>
+#include <mach/clock.h>
+#include <mach/clock_reply.h>
+#include <mach/clock_types.h>
+#include <pthread.h>
+#include <stdlib.h>
+
+static kern_return_t TDWaitForAlarm(clock_serv_t clock, clock_reply_t port, mach_timespec_t delay) {
+    mig_reply_error_t *reply = (mig_reply_error_t *)malloc(sizeof(mig_reply_error_t) + 64);
+    kern_return_t result = clock_alarm(clock, TIME_RELATIVE, delay, port);
+    if (result == KERN_SUCCESS) {
+        result = mach_msg(&reply->Head, MACH_RCV_MSG, 0, sizeof(mig_reply_error_t) + 64, port, MACH_MSG_TIMEOUT_NONE,
+                          MACH_PORT_NULL);
+    }
+    if (result == KERN_SUCCESS) result = reply->RetCode;
+    free(reply);
+    return result != KERN_SUCCESS ? result : clock_alarm_reply(port, MACH_MSG_TYPE_MAKE_SEND_ONCE, KERN_SUCCESS,
+                                                                TIME_ABSOLUTE, delay);
+}
+
+static const char *TDResultName(kern_return_t result) {
+    switch (result) {
+    case KERN_NOT_RECEIVER: return "not receiver";
+    case KERN_ALREADY_IN_SET: case KERN_NOT_IN_SET: return "port set";
+    case KERN_RIGHT_EXISTS: case KERN_INVALID_OBJECT: case KERN_ALREADY_WAITING: return "right";
+    case KERN_MEMORY_PRESENT: case KERN_MEMORY_DATA_MOVED: case KERN_MEMORY_RESTART_COPY: return "memory";
+    case KERN_INVALID_PROCESSOR_SET: case KERN_POLICY_LIMIT: case KERN_INVALID_POLICY: case KERN_DEFAULT_SET:
+        return "policy";
+    case KERN_EXCEPTION_PROTECTED: case KERN_INVALID_LEDGER: case KERN_INVALID_MEMORY_CONTROL:
+    case KERN_INVALID_SECURITY: case KERN_NOT_DEPRESSED: return "protected";
+    case KERN_LOCK_SET_DESTROYED: case KERN_LOCK_UNSTABLE: case KERN_LOCK_OWNED: case KERN_LOCK_OWNED_SELF:
+    case KERN_SEMAPHORE_DESTROYED: return "lock";
+    case KERN_RPC_SERVER_TERMINATED: case KERN_RPC_TERMINATE_ORPHAN: case KERN_RPC_CONTINUE_ORPHAN: return "rpc";
+    case KERN_CODESIGN_ERROR: case KERN_POLICY_STATIC: case KERN_INSUFFICIENT_BUFFER_SIZE: case KERN_DENIED:
+    case KERN_MISSING_KC: case KERN_INVALID_KC: case KERN_NOT_FOUND: return "other";
+    default: return result < KERN_RETURN_MAX ? "kernel" : "unknown";
+    }
+}
+
+static void *TDSample(void *) {
+    int previous = 0;
+    pthread_setcanceltype(PTHREAD_CANCEL_DEFERRED, &previous);
+    int policy = 0;
+    struct sched_param parameter;
+    if (pthread_getschedparam(pthread_self(), &policy, &parameter) == 0) {
+        parameter.sched_priority += 1;
+        pthread_setschedparam(pthread_self(), policy, &parameter);
+    }
+    pthread_setcanceltype(previous == PTHREAD_CANCEL_ASYNCHRONOUS ? PTHREAD_CANCEL_ASYNCHRONOUS : previous, nullptr);
+    mach_timespec_t delay = {0, 1000};
+    return const_cast<char *>(TDResultName(TDWaitForAlarm(0, MACH_PORT_NULL, delay)));
+}
+
+pthread_t TDStartSampling() {
+    pthread_t thread;
+    pthread_create(&thread, nullptr, TDSample, nullptr);
+    return thread;
+}
+)"},
+        // A crash reporter's memory copier (Sentry's) takes each exact-width type from its own header under _types,
+        // and may meet <stdint.h> after it.
+        {"ExactWidthTypesEachFromItsOwnHeader", on("iPhoneOS", "arm64-apple-ios12.0", "c"), R"(
+#include <_types/_uint8_t.h>
+#include <_types/_uint16_t.h>
+#include <_types/_uint32_t.h>
+#include <_types/_uint64_t.h>
+#include <_types/_intmax_t.h>
+#include <_types/_uintmax_t.h>
+
+uintmax_t TDChecksum(const uint8_t *bytes, uint16_t count, uint32_t seed, uint64_t *wide, intmax_t *signedSum) {
+    uintmax_t sum = seed;
+    for (uint16_t index = 0; index < count; ++index) sum += bytes[index];
+    *wide = (uint64_t)sum;
+    *signedSum = (intmax_t)sum;
+    return sum;
+}
+
+#include <stdint.h>
+uint8_t TDFirst(const uint8_t *bytes) { return bytes[0] & UINT8_MAX; }
+)"},
         // A crash reporter's exception server and memory reader, written against <mach/mach.h> alone: the port set and
         // the no-senders notification of the server's port, memory of another task mapped through a named memory
         // entry, the byte swaps of <mach/ndr.h>, the largest file offset, and the best slice of a universal binary.

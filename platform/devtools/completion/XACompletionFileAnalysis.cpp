@@ -51,6 +51,20 @@ bool isIdentifier(const std::string &text) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+// A keyword or built-in type of C, C++ or Objective-C (`void`, `int`, `class`): a diagnostic can quote one as a type
+// (`member reference base type 'void'`), but no SDK declares it, and a declaration of it breaks every file. (`bool`,
+// `true` and `false` are left out: a C file without <stdbool.h> may need them completed.)
+bool isKeyword(const std::string &text) {
+    static const std::set<std::string> keywords = {
+        "_Bool",    "auto",     "break",    "case",    "char",      "char16_t", "char32_t", "char8_t",  "class",
+        "const",    "continue", "default",  "delete",  "do",        "double",   "else",     "enum",     "extern",
+        "float",    "for",      "goto",     "id",      "if",        "inline",   "int",      "long",     "namespace",
+        "new",      "nullptr",  "operator", "private", "protected", "public",   "register", "restrict", "return",
+        "short",    "signed",   "sizeof",   "static",  "struct",    "switch",   "template", "this",     "typedef",
+        "typename", "union",    "unsigned", "using",   "virtual",   "void",     "volatile", "wchar_t",  "while"};
+    return keywords.count(text) > 0;
+}
+
 // A name as the SDK spells its constants and types: an upper-case start, or "k" and an upper-case letter.
 bool looksLikeSDKName(const std::string &name) {
     if (name.size() < 3) {
@@ -775,7 +789,7 @@ private:
     }
 
     void add(XACompletionUse::Kind kind, const std::string &name, const std::string &type = "") {
-        if (!isIdentifier(name) || startsWith(name, kCompletedStructTagPrefix)) {
+        if (!isIdentifier(name) || isKeyword(name) || startsWith(name, kCompletedStructTagPrefix)) {
             return;
         }
         XACompletionUse use = newUse(kind, name, type, context_.objectiveC);
@@ -965,7 +979,7 @@ private:
             name = name.substr(std::char_traits<char>::length(kCompletedStructTagPrefix));
             tag = false;
         }
-        if (!isIdentifier(name)) {
+        if (!isIdentifier(name) || isKeyword(name)) {
             return;
         }
         XACompletionUse use = newUse(XACompletionUse::Kind::Struct, name, tag ? "struct" : "", context_.objectiveC);

@@ -34,6 +34,8 @@ typedef unsigned int mach_port_t;
 #define PTHREAD_PROCESS_PRIVATE 2
 #define PTHREAD_CANCEL_ENABLE 0x01
 #define PTHREAD_CANCEL_DISABLE 0x00
+#define PTHREAD_CANCEL_DEFERRED 0x02
+#define PTHREAD_CANCEL_ASYNCHRONOUS 0x00
 #define PTHREAD_CANCELED ((void *)1)
 #define PTHREAD_STACK_MIN 16384
 
@@ -67,6 +69,9 @@ int pthread_cancel(pthread_t thread);
 void pthread_testcancel(void);
 int pthread_kill(pthread_t thread, int signal_number);
 int pthread_setcancelstate(int state, int *old_state);
+int pthread_setcanceltype(int type, int *old_type);
+int pthread_getschedparam(pthread_t thread, int *__restrict policy, struct sched_param *__restrict param);
+int pthread_setschedparam(pthread_t thread, int policy, const struct sched_param *param);
 int pthread_main_np(void);
 int pthread_setname_np(const char *name);
 int pthread_getname_np(pthread_t thread, char *name, size_t size);

@@ -17,7 +17,7 @@ kern_return_t clock_get_time(clock_serv_t clock_serv, mach_timespec_t *cur_time)
 kern_return_t clock_get_attributes(clock_serv_t clock_serv, clock_flavor_t flavor, clock_attr_t clock_attr,
                                    mach_msg_type_number_t *clock_attrCnt);
 kern_return_t clock_alarm(clock_serv_t clock_serv, alarm_type_t alarm_type, mach_timespec_t alarm_time,
-                          mach_port_t alarm_port);
+                          clock_reply_t alarm_port);
 
 __END_DECLS
 

@@ -23,6 +23,10 @@ typedef int clock_res_t;
 #define CLOCK_ALARM_MINRES 4
 #define CLOCK_ALARM_MAXRES 5
 
+/* How an alarm's time counts: from the clock's epoch, or from now. */
+#define TIME_ABSOLUTE 0x00
+#define TIME_RELATIVE 0x01
+
 #define NSEC_PER_USEC 1000ull
 #define USEC_PER_SEC 1000000ull
 #define NSEC_PER_SEC 1000000000ull

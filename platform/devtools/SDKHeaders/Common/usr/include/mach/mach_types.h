@@ -52,6 +52,7 @@ struct mach_timespec {
 typedef struct mach_timespec mach_timespec_t;
 typedef mach_port_t semaphore_t;
 typedef mach_port_t clock_serv_t;
+typedef mach_port_t clock_reply_t;
 typedef thread_act_t *thread_act_array_t;
 
 /* The older names with "port" of the same types, which Mach's user interfaces once had. */
