@@ -33,8 +33,9 @@ API_DEPRECATED("Use TVTopShelfItem", tvos(9.0, 13.0)) API_UNAVAILABLE(macos, ios
 @property (nonatomic, copy, nullable) NSArray<TVContentItem *> *topShelfItems;
 - (instancetype)initWithContentIdentifier:(TVContentIdentifier *)identifier NS_DESIGNATED_INITIALIZER;
 - (instancetype)init NS_UNAVAILABLE;
-- (void)setImageURL:(nullable NSURL *)aURL forTraits:(TVContentItemImageTrait)traits;
-- (nullable NSURL *)imageURLForTraits:(TVContentItemImageTrait)traits;
+- (void)setImageURL:(nullable NSURL *)aURL forTraits:(TVContentItemImageTrait)traits
+    API_DEPRECATED("Use TVTopShelfItem", tvos(11.0, 13.0));
+- (nullable NSURL *)imageURLForTraits:(TVContentItemImageTrait)traits API_DEPRECATED("Use TVTopShelfItem", tvos(11.0, 13.0));
 @end
 
 NS_ASSUME_NONNULL_END
