@@ -292,22 +292,84 @@ std::string XABuildSettingsResolver::evaluateAssignment(const std::string &key, 
 // A list setting is split into words before its references are expanded, as Xcode's build system does: a word that
 // is one whole reference takes the referenced words as they are ($(inherited), another list), while a word with a
 // reference inside stays one word and is quoted when the expansion brought blanks into it ("$(SRCROOT)/include"
-// under a folder whose name holds a blank).
+// under a folder whose name holds a blank). A list referenced inside a word ("$(inherited)/**") keeps its words: the
+// text before the reference joins the first of them and the text after it the last.
 std::string XABuildSettingsResolver::expandListWords(std::string_view text, const std::string &key, std::size_t index,
                                                      Evaluation &evaluation) {
     std::string result;
     for (std::string_view word : listWords(text)) {
-        std::string expanded = expandText(word, &key, index, evaluation);
-        if (!isWholeReference(word) && word.find_first_of("\"'\\") == std::string_view::npos &&
-            expanded.find_first_of(" \t") != std::string::npos) {
-            expanded = "\"" + xa_stringByEscapingDoubleQuotes(expanded) + "\"";
-        }
-        if (!expanded.empty()) {
-            appendLimited(result, result.empty() ? "" : " ");
-            appendLimited(result, expanded);
+        const bool written = isWholeReference(word) || word.find_first_of("\"'\\") != std::string_view::npos;
+        std::vector<std::string> expandedWords =
+            written ? std::vector<std::string>{expandText(word, &key, index, evaluation)}
+                    : expandWord(word, key, index, evaluation);
+        for (std::string &expanded : expandedWords) {
+            if (!written && expanded.find_first_of("\"'\\") == std::string::npos &&
+                expanded.find_first_of(" \t") != std::string::npos) {
+                expanded = "\"" + xa_stringByEscapingDoubleQuotes(expanded) + "\"";
+            }
+            if (!expanded.empty()) {
+                appendLimited(result, result.empty() ? "" : " ");
+                appendLimited(result, expanded);
+            }
         }
     }
     return result;
+}
+
+// The words of one unquoted word of a list setting: its text and the values of its references to scalar settings
+// stay in the word they are in; a reference to a list (the value inherited, the setting itself, another list
+// setting, without operators) splits the word at the blanks between the list's words.
+std::vector<std::string> XABuildSettingsResolver::expandWord(std::string_view word, const std::string &key,
+                                                             std::size_t index, Evaluation &evaluation) {
+    const auto namesList = [&](std::string_view inner) {
+        const std::vector<std::string_view> parts = referenceParts(inner);
+        const std::string name(parts.front());
+        return parts.size() == 1 && (name == "inherited" || name == key || isListSetting(name));
+    };
+    std::vector<std::string> words(1);
+    std::size_t position = 0;
+    while (position < word.size()) {
+        const std::size_t dollar = word.find('$', position);
+        std::size_t end = std::string_view::npos;
+        bool list = false;
+        if (dollar != std::string_view::npos && dollar + 1 < word.size()) {
+            const char next = word[dollar + 1];
+            if (next == '(' || next == '{') {
+                const std::size_t close = closingBracket(word, dollar + 1);
+                if (close != std::string_view::npos) {
+                    end = close + 1;
+                    list = namesList(word.substr(dollar + 2, close - dollar - 2));
+                }
+            } else if (isNameStart(next)) {
+                end = dollar + 1;
+                while (end < word.size() && isNameCharacter(word[end])) {
+                    ++end;
+                }
+                list = namesList(word.substr(dollar + 1, end - dollar - 1));
+            } else if (next == '$') {
+                end = dollar + 2;
+            }
+        }
+        if (!list) {
+            const std::size_t stop = end != std::string_view::npos      ? end
+                                     : dollar == std::string_view::npos ? word.size()
+                                                                        : dollar + 1;
+            words.back() += expandText(word.substr(position, stop - position), &key, index, evaluation);
+            position = stop;
+            continue;
+        }
+        words.back() += expandText(word.substr(position, dollar - position), &key, index, evaluation);
+        const std::string expanded = expandText(word.substr(dollar, end - dollar), &key, index, evaluation);
+        const std::vector<std::string_view> listed = listWords(expanded);
+        for (std::size_t item = 0; item < listed.size(); ++item) {
+            if (item > 0) {
+                words.emplace_back();
+            }
+            words.back() += listed[item];
+        }
+        position = end;
+    }
+    return words;
 }
 
 std::string XABuildSettingsResolver::expandText(std::string_view text, const std::string *currentKey,

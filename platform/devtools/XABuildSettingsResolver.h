@@ -68,6 +68,8 @@ private:
                            Evaluation &evaluation);
     std::string expandListWords(std::string_view text, const std::string &key, std::size_t index,
                                 Evaluation &evaluation);
+    std::vector<std::string> expandWord(std::string_view word, const std::string &key, std::size_t index,
+                                        Evaluation &evaluation);
     std::string referenceValue(std::string_view inner, const std::string *currentKey,
                                std::optional<std::size_t> current, Evaluation &evaluation);
     bool isListSetting(const std::string &key) const;

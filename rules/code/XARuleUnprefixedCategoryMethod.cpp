@@ -8,6 +8,9 @@
 #include "core/XAString.h"
 #include "engine/XARule.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 constexpr const char *kPrefixes = "prefixes";
@@ -53,12 +56,15 @@ struct XARuleUnprefixedCategoryMethod : XACursorRule<XARuleUnprefixedCategoryMet
         }
         const std::string className = XACursorSpelling(extendedClass).value_or("");
         const std::vector<std::string> prefixes = allowedPrefixes(context);
+        const std::optional<std::string> classPrefix =
+            context.project() ? context.project()->classPrefix() : std::nullopt;
+        const std::string ownPrefix = classPrefix ? xa_lowercased(*classPrefix) : std::string();
         const bool ignoreSetters = boolForOption(kIgnoreSetters, context);
         XADiagnostics diagnostics;
         diagnostics.reserve(100);
         XAVisitChildren(cursor, [&](CXCursor child) {
             if (child.kind == CXCursor_ObjCInstanceMethodDecl || child.kind == CXCursor_ObjCClassMethodDecl) {
-                if (!(ignoreSetters && XAIsSetterMethodDecl(child)) && isUnprefixed(child, prefixes)) {
+                if (!(ignoreSetters && XAIsSetterMethodDecl(child)) && isUnprefixed(child, prefixes, ownPrefix)) {
                     diagnostics.push_back(diagnosticForMethod(child, className));
                 }
             }
@@ -79,9 +85,9 @@ private:
         return prefixes;
     }
 
-    static bool isUnprefixed(CXCursor method, const std::vector<std::string> &prefixes) {
+    static bool isUnprefixed(CXCursor method, const std::vector<std::string> &prefixes, const std::string &ownPrefix) {
         const std::string name = XACursorSpelling(method).value_or("");
-        if (name == "load") {
+        if (name == "load" || hasPartOfOwnPrefix(name, ownPrefix)) {
             return false;
         }
         for (const std::string &prefix : prefixes) {
@@ -90,6 +96,20 @@ private:
             }
         }
         return !xa_matchesRegex(name, kLowercasePrefixPattern);
+    }
+
+    // The project's class prefix in lower case, a part of the project's own that begins with a capital, and an
+    // underscore: QMUI's "qmuiTbc_" for the methods of its table view cells, "qmuiTableCache_" for its height cache.
+    static bool hasPartOfOwnPrefix(const std::string &name, const std::string &ownPrefix) {
+        if (ownPrefix.empty() || !name.starts_with(ownPrefix) || name.size() <= ownPrefix.size() ||
+            !std::isupper(static_cast<unsigned char>(name[ownPrefix.size()]))) {
+            return false;
+        }
+        const std::size_t underscore = name.find('_', ownPrefix.size());
+        return underscore != std::string::npos && underscore + 1 < name.size() &&
+               std::all_of(name.begin() + static_cast<std::ptrdiff_t>(ownPrefix.size()),
+                           name.begin() + static_cast<std::ptrdiff_t>(underscore),
+                           [](char character) { return std::isalnum(static_cast<unsigned char>(character)) != 0; });
     }
 
     static XADiagnostic diagnosticForMethod(CXCursor method, const std::string &className) {

@@ -991,6 +991,21 @@ BOOL TDIsProgressive(CGImageSourceRef source) {
     return [jfif[(__bridge NSString *)kCGImagePropertyJFIFIsProgressive] boolValue];
 }
 )"},
+        // card.io's prefix header includes <tgmath.h>, which brings <complex.h> and its macro I, before a file
+        // imports Accelerate: no declaration of the framework may take I as a name.
+        {"SignalsAfterTheComplexMacros",
+         {"iPhoneOS", "arm64-apple-ios9.0", "objective-c", true, false, {}},
+         R"(
+#include <complex.h>
+#import <UIKit/UIKit.h>
+#import <Accelerate/Accelerate.h>
+
+float TDLoudestSample(const float *samples, vDSP_Length count, vDSP_Length *index) {
+    float peak = 0;
+    vDSP_maxmgvi(samples, 1, &peak, index, count);
+    return peak + (float)cabs(I);
+}
+)"},
         {"AffineWarpsLinearAlgebraSignalsAndJPEGPropertiesOnMac", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 #import <Accelerate/Accelerate.h>

@@ -4461,6 +4461,21 @@ void TDKeyName(uint32_t key, char name[5]) {
     __sprintf_chk(name, 0, 5, "%c%c%c%c", (char)(key >> 24), (char)(key >> 16), (char)(key >> 8), (char)key);
 }
 )"},
+        // A coroutine library's stacks (coobjc): pages allocated anywhere and tagged as a stack, so that memory tools
+        // show them as such, with the tag read back from the flags.
+        {"TaggedStackAllocation", on("iPhoneOS", "arm64-apple-ios9.0"), R"TD(
+#import <Foundation/Foundation.h>
+#include <mach/mach.h>
+
+void *TDAllocateStack(vm_size_t size, int *tagOut) {
+    vm_address_t address;
+    int flags = VM_MAKE_TAG(VM_MEMORY_STACK) | VM_FLAGS_ANYWHERE;
+    kern_return_t ret = vm_allocate((vm_map_t)mach_task_self(), &address, size, flags);
+    if (ret != KERN_SUCCESS) return NULL;
+    VM_GET_FLAGS_ALIAS(flags, *tagOut);
+    return (void *)address;
+}
+)TD"},
     };
     return cases;
 }

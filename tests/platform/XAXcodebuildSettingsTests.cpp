@@ -260,6 +260,27 @@ TEST(BuildSettingsResolverTest, ListWordsKeepBlanksThatReferencesBringIn) {
     EXPECT_EQ(resolver.valueForKey("OTHER_CFLAGS"), "/tmp/My Project -DX=1");
 }
 
+// Hammerspoon's target .xcconfig makes every search path it inherits (the project's and CocoaPods') recursive with
+// `$(inherited)/**`: the inherited words stay words, the text after the reference joins the last of them.
+TEST(BuildSettingsResolverTest, ListsReferencedInsideAWordKeepTheirWords) {
+    XABuildSettingsResolver resolver = resolverWith({
+        {"SRCROOT", "/tmp/My Project"},
+        {"HEADER_SEARCH_PATHS", "$(SRCROOT)/Pods/** /opt/include"},
+        {"HEADER_SEARCH_PATHS", "$(inherited) \"$(SRCROOT)/Headers/Public\""},
+        {"HEADER_SEARCH_PATHS", "$(inherited)/** /usr/include/libxml2"},
+        {"USER_HEADER_SEARCH_PATHS", "$(HEADER_SEARCH_PATHS)"},
+        {"USER_HEADER_SEARCH_PATHS", "$(inherited)/**"},
+        {"FRAMEWORK_SEARCH_PATHS", "/a /b"},
+        {"LIBRARY_SEARCH_PATHS", "x$(FRAMEWORK_SEARCH_PATHS)/lib $(SRCROOT)/lib"},
+    });
+    resolver.setConditionContext(deviceContext());
+    const std::string headerPaths =
+        "\"/tmp/My Project/Pods/**\" /opt/include \"/tmp/My Project/Headers/Public\"/** /usr/include/libxml2";
+    EXPECT_EQ(resolver.valueForKey("HEADER_SEARCH_PATHS"), headerPaths);
+    EXPECT_EQ(resolver.valueForKey("USER_HEADER_SEARCH_PATHS"), headerPaths + "/**");
+    EXPECT_EQ(resolver.valueForKey("LIBRARY_SEARCH_PATHS"), "x/a /b/lib \"/tmp/My Project/lib\"");
+}
+
 TEST(BuildSettingsResolverTest, LaterLevelsOverrideAndReferencesSeeTheFinalValue) {
     XABuildSettingsResolver resolver = resolverWith({
         {"PRODUCT_NAME", "$(TARGET_NAME)"},

@@ -42,6 +42,23 @@
 }
 @end
 
+//--- the project's class prefix in lower case may carry a part of its own before the underscore
+| project: {"classPrefix": "TQ"}
+@implementation NSString (ProjectPart)
+- (NSString *)tqCache_trimmed {
+    return self;
+}
+- (NSString *)tqTbc2_trimmed {
+    return self;
+}
+↓- (NSString *)tqCache { // expect: id=-[NSString tqCache]
+    return self;
+}
+↓- (NSString *)tqCache_ { // expect: id=-[NSString tqCache_]
+    return self;
+}
+@end
+
 //--- configured prefixes are allowed, compared case-sensitively
 | options: {"prefixes": ["Q"]}
 @implementation NSString (Configured)

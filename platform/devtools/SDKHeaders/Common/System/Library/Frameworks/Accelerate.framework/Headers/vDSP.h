@@ -83,19 +83,19 @@ void vDSP_vclr(float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2
 void vDSP_vfill(const float *A, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vramp(const float *A, const float *B, float *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vrampD(const double *A, const double *B, double *C, vDSP_Stride IC, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
-void vDSP_vrampmul(const float *I, vDSP_Stride IS, float *Start, const float *Step, float *O, vDSP_Stride OS,
+void vDSP_vrampmul(const float *__I, vDSP_Stride IS, float *Start, const float *Step, float *O, vDSP_Stride OS,
                    vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
 void vDSP_vrampmul2(const float *I0, const float *I1, vDSP_Stride IS, float *Start, const float *Step, float *O0,
                     float *O1, vDSP_Stride OS, vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
-void vDSP_vrampmuladd(const float *I, vDSP_Stride IS, float *Start, const float *Step, float *O, vDSP_Stride OS,
+void vDSP_vrampmuladd(const float *__I, vDSP_Stride IS, float *Start, const float *Step, float *O, vDSP_Stride OS,
                       vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
 void vDSP_vrampmuladd2(const float *I0, const float *I1, vDSP_Stride IS, float *Start, const float *Step,
                        float *O0, float *O1, vDSP_Stride OS, vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
-void vDSP_maxmgvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *I, vDSP_Length N)
+void vDSP_maxmgvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *__I, vDSP_Length N)
     API_AVAILABLE(macos(10.2), ios(4.0));
-void vDSP_maxvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *I, vDSP_Length N)
+void vDSP_maxvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *__I, vDSP_Length N)
     API_AVAILABLE(macos(10.2), ios(4.0));
-void vDSP_minvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *I, vDSP_Length N)
+void vDSP_minvi(const float *A, vDSP_Stride IA, float *C, vDSP_Length *__I, vDSP_Length N)
     API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vspdp(const float *A, vDSP_Stride IA, double *C, vDSP_Stride IC, vDSP_Length N)
     API_AVAILABLE(macos(10.2), ios(4.0));
