@@ -59,6 +59,34 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
                                            "errors"));
 }
 
+// A target that a workspace's scheme builds only for testing is checked through that scheme all the same: the app,
+// which imports the framework that the scheme builds from the workspace's other project, parses.
+TEST(XARealProjectsScriptTest, ChecksATargetThatAWorkspaceSchemeBuildsOnlyForTestingThroughIt) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    writeFile(folder.path() + "/ModuleFramework/App.xcodeproj/xcshareddata/xcschemes/App.xcscheme",
+              R"(<?xml version="1.0" encoding="UTF-8"?>
+<Scheme version = "1.7">
+   <BuildAction parallelizeBuildables = "YES" buildImplicitDependencies = "YES">
+      <BuildActionEntries>
+         <BuildActionEntry buildForTesting = "YES" buildForRunning = "YES">
+            <BuildableReference BuildableIdentifier = "primary" BlueprintName = "Kit" ReferencedContainer = "container:Kit/Kit.xcodeproj">
+            </BuildableReference>
+         </BuildActionEntry>
+         <BuildActionEntry buildForTesting = "YES" buildForRunning = "NO" buildForProfiling = "NO" buildForArchiving = "NO" buildForAnalyzing = "NO">
+            <BuildableReference BuildableIdentifier = "primary" BlueprintName = "App" ReferencedContainer = "container:App.xcodeproj">
+            </BuildableReference>
+         </BuildActionEntry>
+      </BuildActionEntries>
+   </BuildAction>
+</Scheme>
+)");
+    const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    EXPECT_THAT(standardOutput(results),
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 0 with compiler errors "));
+}
+
 // A module that no SDK framework provides (a Swift package's, say) is a missing dependency, not an SDK gap; a module of
 // one of Apple's frameworks that the SDK stand-in lacks (CarPlay and macOS's InputMethodKit here; the SDK completion
 // is off, so nothing fills it) is an SDK gap.
