@@ -303,8 +303,10 @@ std::string XABuildSettingsResolver::expandListWords(std::string_view text, cons
             written ? std::vector<std::string>{expandText(word, &key, index, evaluation)}
                     : expandWord(word, key, index, evaluation);
         for (std::string &expanded : expandedWords) {
-            if (!written && expanded.find_first_of("\"'\\") == std::string::npos &&
-                expanded.find_first_of(" \t") != std::string::npos) {
+            // A word of a referenced list may be quoted already ("\"/a b\"/**"); a blank a reference brought in
+            // (a folder named "Jo's Project") is quoted here.
+            const bool quotedAlready = expanded.starts_with('"') || expanded.starts_with('\'');
+            if (!written && !quotedAlready && expanded.find_first_of(" \t") != std::string::npos) {
                 expanded = "\"" + xa_stringByEscapingDoubleQuotes(expanded) + "\"";
             }
             if (!expanded.empty()) {

@@ -258,6 +258,13 @@ TEST(BuildSettingsResolverTest, ListWordsKeepBlanksThatReferencesBringIn) {
     EXPECT_EQ(resolver.valueForKey("HEADER_SEARCH_PATHS"),
               "\"/tmp/My Project/include\" \"/tmp/My Project/quoted\" /usr/include");
     EXPECT_EQ(resolver.valueForKey("OTHER_CFLAGS"), "/tmp/My Project -DX=1");
+    // A folder name with an apostrophe as well as a blank stays one word.
+    XABuildSettingsResolver apostrophe = resolverWith({
+        {"SRCROOT", "/tmp/Jo's Project"},
+        {"HEADER_SEARCH_PATHS", "$(SRCROOT)/include"},
+    });
+    apostrophe.setConditionContext(deviceContext());
+    EXPECT_EQ(apostrophe.valueForKey("HEADER_SEARCH_PATHS"), "\"/tmp/Jo's Project/include\"");
 }
 
 // Hammerspoon's target .xcconfig makes every search path it inherits (the project's and CocoaPods') recursive with
