@@ -52,6 +52,38 @@ std::size_t closingBracket(std::string_view text, std::size_t open) {
     return std::string_view::npos;
 }
 
+// What a "$" at `dollar` starts: a reference ("$(NAME:op)", "${NAME}", "$NAME") with its inner text, or a plain "$"
+// ("$$", a "$" before no name, a "$" at the end), up to `end`. No value for a bracket that never closes.
+struct XADollarSpan {
+    std::size_t end;
+    std::optional<std::string_view> inner;
+};
+
+std::optional<XADollarSpan> dollarSpanAt(std::string_view text, std::size_t dollar) {
+    if (dollar + 1 >= text.size()) {
+        return XADollarSpan{dollar + 1, std::nullopt};
+    }
+    const char next = text[dollar + 1];
+    if (next == '$') {
+        return XADollarSpan{dollar + 2, std::nullopt};
+    }
+    if (next == '(' || next == '{') {
+        const std::size_t close = closingBracket(text, dollar + 1);
+        if (close == std::string_view::npos) {
+            return std::nullopt;
+        }
+        return XADollarSpan{close + 1, text.substr(dollar + 2, close - dollar - 2)};
+    }
+    if (isNameStart(next)) {
+        std::size_t end = dollar + 1;
+        while (end < text.size() && isNameCharacter(text[end])) {
+            ++end;
+        }
+        return XADollarSpan{end, text.substr(dollar + 1, end - dollar - 1)};
+    }
+    return XADollarSpan{dollar + 1, std::nullopt};
+}
+
 // The name and operators of a reference's inner text, split at the colons outside nested references.
 std::vector<std::string_view> referenceParts(std::string_view inner) {
     std::vector<std::string_view> parts;
@@ -332,34 +364,15 @@ std::vector<std::string> XABuildSettingsResolver::expandWord(std::string_view wo
     std::size_t position = 0;
     while (position < word.size()) {
         const std::size_t dollar = word.find('$', position);
-        std::size_t end = std::string_view::npos;
-        bool list = false;
-        if (dollar != std::string_view::npos && dollar + 1 < word.size()) {
-            const char next = word[dollar + 1];
-            if (next == '(' || next == '{') {
-                const std::size_t close = closingBracket(word, dollar + 1);
-                if (close != std::string_view::npos) {
-                    end = close + 1;
-                    list = namesList(word.substr(dollar + 2, close - dollar - 2));
-                }
-            } else if (isNameStart(next)) {
-                end = dollar + 1;
-                while (end < word.size() && isNameCharacter(word[end])) {
-                    ++end;
-                }
-                list = namesList(word.substr(dollar + 1, end - dollar - 1));
-            } else if (next == '$') {
-                end = dollar + 2;
-            }
-        }
-        if (!list) {
-            const std::size_t stop = end != std::string_view::npos      ? end
-                                     : dollar == std::string_view::npos ? word.size()
-                                                                        : dollar + 1;
+        const std::optional<XADollarSpan> span =
+            dollar == std::string_view::npos ? std::nullopt : dollarSpanAt(word, dollar);
+        if (!span || !span->inner || !namesList(*span->inner)) {
+            const std::size_t stop = span ? span->end : word.size();
             words.back() += expandText(word.substr(position, stop - position), &key, index, evaluation);
             position = stop;
             continue;
         }
+        const std::size_t end = span->end;
         words.back() += expandText(word.substr(position, dollar - position), &key, index, evaluation);
         const std::string expanded = expandText(word.substr(dollar, end - dollar), &key, index, evaluation);
         const std::vector<std::string_view> listed = listWords(expanded);
@@ -381,37 +394,16 @@ std::string XABuildSettingsResolver::expandText(std::string_view text, const std
     while (index < text.size() && result.size() < kMaximumValueSize) {
         const std::size_t dollar = text.find('$', index);
         appendLimited(result, text.substr(index, dollar == std::string_view::npos ? text.npos : dollar - index));
-        if (dollar == std::string_view::npos || dollar + 1 >= text.size()) {
-            if (dollar != std::string_view::npos) {
-                appendLimited(result, "$");
-            }
+        if (dollar == std::string_view::npos) {
             break;
         }
-        const char next = text[dollar + 1];
-        if (next == '$') {
-            appendLimited(result, "$");
-            index = dollar + 2;
-        } else if (next == '(' || next == '{') {
-            const std::size_t close = closingBracket(text, dollar + 1);
-            if (close == std::string_view::npos) {
-                appendLimited(result, text.substr(dollar));
-                break;
-            }
-            appendLimited(result,
-                          referenceValue(text.substr(dollar + 2, close - dollar - 2), currentKey, current, evaluation));
-            index = close + 1;
-        } else if (isNameStart(next)) {
-            std::size_t end = dollar + 1;
-            while (end < text.size() && isNameCharacter(text[end])) {
-                ++end;
-            }
-            appendLimited(result,
-                          referenceValue(text.substr(dollar + 1, end - dollar - 1), currentKey, current, evaluation));
-            index = end;
-        } else {
-            appendLimited(result, "$");
-            index = dollar + 1;
+        const std::optional<XADollarSpan> span = dollarSpanAt(text, dollar);
+        if (!span) {
+            appendLimited(result, text.substr(dollar));
+            break;
         }
+        appendLimited(result, span->inner ? referenceValue(*span->inner, currentKey, current, evaluation) : "$");
+        index = span->end;
     }
     return result;
 }
