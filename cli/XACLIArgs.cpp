@@ -2,7 +2,7 @@
 
 #include "core/XAAppVersion.h"
 #include "core/XAString.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <cstdlib>
 

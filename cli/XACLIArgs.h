@@ -5,7 +5,7 @@
 
 #include "core/XAProgressMessage.h"
 #include "core/XAValue.h"
-#include "engine/config/XAConfigurationOption.h"
+#include "config/XAConfigurationOption.h"
 
 #include <optional>
 #include <string>

@@ -11,7 +11,7 @@
 #include "engine/XARulePage.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleTags.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XASpellChecker.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "engine/XAConfigurationFileWriter.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleTags.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 

@@ -15,7 +15,7 @@
 #include "core/XAColor.h"
 #include "core/XAProgressMessage.h"
 #include "engine/XADiagnostic.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "core/XAString.h"
 #include "engine/XACheckingOperation.h"
 #include "engine/XARuleSet.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectTarget.h"

@@ -9,7 +9,7 @@
 #include "core/XADates.h"
 #include "core/XAString.h"
 #include "core/XAUserDefaults.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <algorithm>
 

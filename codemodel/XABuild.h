@@ -21,7 +21,7 @@
 #include "codemodel/XAModulesCache.h"
 #include "core/XAProgressMessage.h"
 #include "core/XAValue.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XAProject.h"
 #include "project/XAResourceBuild.h"
 

@@ -35,7 +35,7 @@
 #include "core/XAProgressMessage.h"
 #include "engine/XADiagnostic.h"
 #include "engine/XAOperationProgress.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <atomic>
 #include <chrono>

@@ -6,7 +6,7 @@
 // The configuration reader skips the comments and commented-out entries, so commenting out an entry that holds a
 // default changes nothing when the file is read back.
 
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <string>
 

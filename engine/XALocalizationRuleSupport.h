@@ -5,7 +5,7 @@
 // recorded keys live in the run's state store under the key each rule names.
 
 #include "engine/XARuleContext.h"
-#include "engine/config/XARuleOption.h"
+#include "config/XARuleOption.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 #include "project/XAStringsFileEntry.h"

@@ -9,7 +9,7 @@
 #include "core/XAProgressMessage.h"
 #include "core/XAVersionStrings.h"
 #include "engine/XARuleStateStore.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XAProject.h"
 
 #include <map>

@@ -8,7 +8,7 @@
 #include "engine/XADiagnostic.h"
 #include "engine/XAExternalLink.h"
 #include "engine/XAXMLString.h"
-#include "engine/config/XARuleOption.h"
+#include "config/XARuleOption.h"
 
 #include <cstdint>
 #include <optional>

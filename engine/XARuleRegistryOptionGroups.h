@@ -6,7 +6,7 @@
 //     XAUseRuleOptionGroupsOfRegistry(XARuleRegistry::shared());
 
 #include "engine/XARuleRegistry.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 // The public rules' groups (collective groups first, then by name), and the groups that only rules that are not
 // public have, each once, in the registry's order.

@@ -4,8 +4,8 @@
 // group. The row also knows how it is presented: the styled titles of its option column and the kind of editor its
 // value column gets. Font sizes are in the look's points (xa_fontWithSize).
 
-#include "engine/config/XAConfigurationOption.h"
-#include "engine/config/XARuleOption.h"
+#include "config/XAConfigurationOption.h"
+#include "config/XARuleOption.h"
 
 #include <QColor>
 #include <QFont>

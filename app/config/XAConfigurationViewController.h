@@ -9,7 +9,7 @@
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XATableView.h"
 #include "app/shell/XAViewController.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -12,7 +12,7 @@
 
 #include "app/shell/XAWindowController.h"
 #include "core/XAProgressMessage.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "app/config/XAConfigurationViewController.h"
 #include "app/shell/XAViewController.h"
 #include "engine/XARuleDescriptor.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include "app/diagnostics/XAWebView.h"
 #include <QPointer>

@@ -5,7 +5,7 @@
 // excluded.
 
 #include "engine/XARuleDescriptor.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <set>
 #include <string>

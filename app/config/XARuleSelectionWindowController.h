@@ -11,7 +11,7 @@
 #include "app/config/XARuleSelectionState.h"
 #include "app/config/XARulesTableModel.h"
 #include "app/shell/XAWindowController.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 // configuration as it was, and the window that asked stays open.
 
 #include "core/XAError.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 
 #include "core/XAError.h"
 #include "core/XAProgressMessage.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <functional>
 #include <string>

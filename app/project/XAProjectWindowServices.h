@@ -8,7 +8,7 @@
 #include "core/XAError.h"
 #include "core/XAProgressMessage.h"
 #include "engine/XADiagnostic.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <QImage>
 #include <QString>

@@ -14,7 +14,7 @@
 #include "codemodel/XAProjectBuildLogCache.h"
 #include "core/XAPaths.h"
 #include "core/XAProcessInfo.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"

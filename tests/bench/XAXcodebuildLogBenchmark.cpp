@@ -6,9 +6,9 @@
 
 #include "core/XAPaths.h"
 #include "core/XAProcessInfo.h"
-#include "platform/devtools/XAStandInProject.h"
-#include "platform/devtools/XAXcodebuildBuildLog.h"
-#include "platform/devtools/XAXcodebuildBuildSteps.h"
+#include "platform/devtools/support/XAStandInProject.h"
+#include "platform/devtools/xcodebuild/XAXcodebuildBuildLog.h"
+#include "platform/devtools/xcodebuild/XAXcodebuildBuildSteps.h"
 #include "project/XAProjectTarget.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #include "cli/XACLIArgs.h"
 
 #include "core/XAPathsTestSupport.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "codemodel/XALibclangTestSupport.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"

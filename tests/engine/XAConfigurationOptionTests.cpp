@@ -1,4 +1,4 @@
-#include "engine/config/XAConfigurationOption.h"
+#include "config/XAConfigurationOption.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <gtest/gtest.h>
 

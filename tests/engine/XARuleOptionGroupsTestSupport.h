@@ -2,7 +2,7 @@
 
 // Rule option groups for configuration tests, independent of the rules a test program happens to register.
 
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <utility>
 #include <vector>

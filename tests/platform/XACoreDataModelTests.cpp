@@ -1,6 +1,6 @@
 #include "platform/XAStagedProgramSupport.h"
 
-#include "platform/devtools/XACoreDataModel.h"
+#include "platform/devtools/xcodebuild/XACoreDataModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "platform/XAStagedProgramSupport.h"
 
-#include "platform/devtools/XABuildSettingConditions.h"
-#include "platform/devtools/XABuildSettingOperators.h"
-#include "platform/devtools/XABuildSettingsResolver.h"
-#include "platform/devtools/XAXcodebuildArguments.h"
-#include "platform/devtools/XAXcodebuildBuildCompiler.h"
+#include "platform/devtools/buildsettings/XABuildSettingConditions.h"
+#include "platform/devtools/buildsettings/XABuildSettingOperators.h"
+#include "platform/devtools/buildsettings/XABuildSettingsResolver.h"
+#include "platform/devtools/xcodebuild/XAXcodebuildArguments.h"
+#include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "core/XAPathsTestSupport.h"
 #include "engine/XADiagnostic.h"
-#include "engine/config/XAOptionValue.h"
+#include "config/XAOptionValue.h"
 #include "ruledriver/XARuleCaseFile.h"
 
 #include <map>

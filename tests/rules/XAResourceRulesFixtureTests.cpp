@@ -4,7 +4,7 @@
 #include "XAFixtureCheckSupport.h"
 
 #include "engine/XADiagnostic.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

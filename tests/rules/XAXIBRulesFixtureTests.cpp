@@ -6,7 +6,7 @@
 
 #include "XAFixtureCheckSupport.h"
 
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

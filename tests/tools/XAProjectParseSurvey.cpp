@@ -16,7 +16,7 @@
 #include "core/XAPaths.h"
 #include "core/XAProcessInfo.h"
 #include "core/XAString.h"
-#include "engine/config/XAConfiguration.h"
+#include "config/XAConfiguration.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"

@@ -1,6 +1,6 @@
 #include "platform/devtools/completion/XACompletionArguments.h"
 
-#include "platform/devtools/XADevToolsSupport.h"
+#include "platform/devtools/support/XADevToolsSupport.h"
 #include "project/XAParsingArguments.h"
 
 #include <clang-c/Index.h>

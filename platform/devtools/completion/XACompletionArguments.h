@@ -6,7 +6,7 @@
 // (project/XAParsingArguments.h), each distinct option tried once on the linked libclang, so that the completion
 // parses the file as the checker later will.
 
-#include "platform/devtools/XASDKCompletionJob.h"
+#include "platform/devtools/support/XASDKCompletionJob.h"
 
 #include <string>
 #include <vector>

@@ -11,7 +11,7 @@
 // The methods that @interface (categories among them) and @protocol declare, properties' getters and setters
 // included, count by their selectors: "-reject:" for an instance method, "+new" for a class method.
 
-#include "platform/devtools/XASDKCompletionJob.h"
+#include "platform/devtools/support/XASDKCompletionJob.h"
 
 #include <map>
 #include <optional>

@@ -15,6 +15,6 @@
 // addresses. A file that parses as it is gets nothing, nor does one that lacks a project file or dependency.
 // The declarations come before the compile line's prefix header, so that what it uses is completed as well.
 
-#include "platform/devtools/XASDKCompletionJob.h"
+#include "platform/devtools/support/XASDKCompletionJob.h"
 
 XACompletionOutcome XARunCompletion(const XACompletionJob &job);

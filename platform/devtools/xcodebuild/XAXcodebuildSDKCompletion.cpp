@@ -1,0 +1,294 @@
+#include "platform/devtools/xcodebuild/XAXcodebuildSDKCompletion.h"
+
+#include "core/XAHashing.h"
+#include "core/XAHeaderMap.h"
+#include "core/XAPaths.h"
+#include "core/XATask.h"
+#include "platform/devtools/support/XASDKCompletionJob.h"
+#include "platform/devtools/support/XASDKCompletionStore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+// The files of a completion folder that belong to this build alone: the job and its key, the parses' caches, and
+// the header map made for them.
+const std::vector<std::string> kLocalFiles = {"job.json", "job.key", "Preambles", "ProjectHeaders.hmap"};
+
+bool isCompileStep(const XAStandInBuildStep &step) {
+    return !step.header.empty() && step.header.front() == "CompileC" && step.header.size() >= 6;
+}
+
+bool isCompilerStep(const XAStandInBuildStep &step) {
+    return !step.header.empty() && (step.header.front() == "CompileC" || step.header.front() == "ProcessPCH" ||
+                                    step.header.front() == "ProcessPCH++");
+}
+
+// Where the output options of a logged compile line start ("-MMD -MT dependencies ..."): what the completion adds
+// goes before them, after the prefix header and the file's own flags.
+std::vector<std::string>::iterator outputOptions(std::vector<std::string> &command) {
+    auto found = std::find(command.rbegin(), command.rend(), "-MMD");
+    return found == command.rend() ? command.end() : std::prev(found.base());
+}
+
+bool isMissingHeaderMap(const std::string &argument) {
+    return argument.ends_with(".hmap") && !std::filesystem::exists(argument);
+}
+
+bool namesMissingHeaderMap(const XAStandInBuildStep &step) {
+    return std::any_of(step.command.begin(), step.command.end(), [](const std::string &argument) {
+        return isMissingHeaderMap(argument.starts_with("-I") ? argument.substr(2) : argument);
+    });
+}
+
+// What stands in for the header maps that the logged lines name and a dry run does not write: one map of the
+// project's headers (XAProjectHeaderMap.h) written into the completion folder, which finds them as the checker's
+// stand-ins for the maps do, whatever the case of the name; and, after it, the folders of the project's headers.
+// Quoted imports look in the map first, as in the project headers' map of Xcode; angled ones look in the map and the
+// folders only after the SDK: a project header named as one of the SDK's (iSH's kernel/time.h, signal.h, errno.h)
+// is not in the maps that angled imports search unless a Headers phase holds it, so it must not hide <time.h>.
+std::vector<std::string> headerMapStandInArguments(const XAStandInTargetBuild &build, const XAHeaderMapEntries &entries,
+                                                   std::string &mapContents) {
+    std::vector<std::string> arguments;
+    const std::string map = (std::filesystem::path(build.completionFolder) / "ProjectHeaders.hmap").string();
+    mapContents = XAHeaderMapFileContents(entries);
+    if (XAWriteHeaderMapFile(map, entries, nullptr)) {
+        arguments.insert(arguments.end(), {"-iquote", map, "-idirafter", map});
+    }
+    for (const std::string &headerFolder : build.projectHeaderFolders) {
+        arguments.insert(arguments.end(), {"-idirafter", headerFolder});
+    }
+    return arguments;
+}
+
+// The arguments a parse of the step's file needs: the line without the compiler, the output options and the source,
+// with the prefix header itself in place of its precompiled header (a dry run makes none), and what stands in for
+// the header maps in their place.
+XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XAStandInTargetBuild &build,
+                                      const std::vector<std::string> &mapStandIns) {
+    std::vector<std::string> command = step.command;
+    command.erase(outputOptions(command), command.end());
+    XACompletionCompilation compilation{step.header[2], step.workingDirectory, {}, false};
+    bool mapStandInsAdded = false;
+    for (std::size_t index = 1; index < command.size(); ++index) {
+        const std::string &argument = command[index];
+        const bool quoted =
+            argument == "-iquote" && index + 1 < command.size() && isMissingHeaderMap(command[index + 1]);
+        if (quoted || (argument.starts_with("-I") && isMissingHeaderMap(argument.substr(2)))) {
+            if (!mapStandInsAdded) {
+                compilation.arguments.insert(compilation.arguments.end(), mapStandIns.begin(), mapStandIns.end());
+                mapStandInsAdded = true;
+            }
+            index += quoted ? 1 : 0;
+            continue;
+        }
+        compilation.arguments.push_back(argument);
+        if (argument == "-include" && index + 1 < command.size()) {
+            auto prefix = build.prefixHeaderSources.find(command[index + 1]);
+            compilation.arguments.push_back(prefix != build.prefixHeaderSources.end() ? prefix->second
+                                                                                      : command[index + 1]);
+            ++index;
+        }
+    }
+    compilation.objectiveC = step.header[5] == "objective-c" || step.header[5] == "objective-c++";
+    return compilation;
+}
+
+// A file of the completion folder; empty when it cannot be read (a first run has none).
+std::string readFile(const std::filesystem::path &path) {
+    return XAContentsOfFile(path.string(), nullptr).value_or("");
+}
+
+// A file's size and modification time, as a line of a job's key.
+std::string fileStamp(const std::filesystem::path &path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    const auto time = std::filesystem::last_write_time(path, error);
+    return "\n" + path.string() + " " + std::to_string(error ? 0 : size) + " " +
+           std::to_string(error ? 0 : time.time_since_epoch().count());
+}
+
+// A source file's line of a job's key: its stamp, or the digest of its contents for a file the build writes below its
+// own folders (a class generated from a Core Data model), which every build writes afresh.
+std::string sourceStamp(const std::string &source, const std::vector<std::string> &buildRoots) {
+    for (const std::string &root : buildRoots) {
+        if (!root.empty() && source.starts_with(root + "/")) {
+            return "\n" + source + " " + xa_SHA256Hash(readFile(source));
+        }
+    }
+    return fileStamp(source);
+}
+
+// What a completion depends on: the job, the header map it reads, each source file, and the headers in the project's
+// header folders (a header that comes to declare a name the completion declared would clash with it); with the
+// build's folders in place of their paths, so that builds into other folders share it.
+std::string jobKey(const XACompletionJob &job, const std::string &jobText, const std::string &mapContents,
+                   const XAStandInTargetBuild &build, const XASDKCompletionStore &store) {
+    std::string key = jobText + mapContents;
+    for (const XACompletionCompilation &compilation : job.compilations) {
+        key += sourceStamp(compilation.source, build.buildRoots);
+    }
+    const std::vector<std::string> &headerFolders = build.projectHeaderFolders;
+    std::set<std::filesystem::path> headers; // in a defined order
+    for (const std::string &folder : headerFolders) {
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+            if (entry.path().extension() == ".h") {
+                headers.insert(entry.path());
+            }
+        }
+    }
+    for (const std::filesystem::path &header : headers) {
+        key += fileStamp(header);
+    }
+    return xa_SHA256Hash(store.relocated(key));
+}
+
+void insertBeforeOutputOptions(XAStandInBuildStep &step, const std::vector<std::string> &arguments) {
+    step.command.insert(outputOptions(step.command), arguments.begin(), arguments.end());
+}
+
+// The `-include` of the line's prefix header, precompiled or included as it is; the end when there is none.
+std::vector<std::string>::iterator prefixHeaderInclude(std::vector<std::string> &command,
+                                                       const XAStandInTargetBuild &build, bool precompiled) {
+    for (auto argument = command.begin(); argument != command.end() && std::next(argument) != command.end();
+         ++argument) {
+        if (*argument == "-include" && build.prefixHeaderSources.count(*std::next(argument)) == (precompiled ? 1 : 0)) {
+            return argument;
+        }
+    }
+    return command.end();
+}
+
+// A line that reads the project's module maps as empty cannot use the precompiled prefix header, made with them as
+// they are (clang refuses a precompiled header made under other file-system overlays): it includes the prefix header
+// as it is instead.
+void includePrefixHeaderAsItIs(std::vector<std::string> &command, const XAStandInTargetBuild &build) {
+    const auto include = prefixHeaderInclude(command, build, true);
+    if (include != command.end()) {
+        *std::next(include) = build.prefixHeaderSources.at(*std::next(include));
+    }
+}
+
+// The completion's arguments go where the prefix header can use what they declare: into the step that precompiles
+// it (whose header then serves every line that includes it), or before a prefix header included as it is.
+void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcome) {
+    // The file arguments' own overlay is the one of the project's module maps (the SDK's goes to every line).
+    const bool readsModuleMapsAsEmpty =
+        std::find(outcome.arguments.begin(), outcome.arguments.end(), "-ivfsoverlay") != outcome.arguments.end();
+    for (XAStandInBuildStep &step : build.steps) {
+        if (!isCompilerStep(step)) {
+            continue;
+        }
+        insertBeforeOutputOptions(step, outcome.targetArguments);
+        if (!isCompileStep(step)) {
+            if (outcome.prefixHeaderCompleted) {
+                insertBeforeOutputOptions(step, outcome.arguments);
+            }
+            continue;
+        }
+        const auto prefix = prefixHeaderInclude(step.command, build, false);
+        if (outcome.prefixHeaderCompleted && prefix != step.command.end()) {
+            step.command.insert(prefix, outcome.arguments.begin(), outcome.arguments.end());
+        } else if (outcome.completedSources.count(step.header[2])) {
+            if (readsModuleMapsAsEmpty) {
+                includePrefixHeaderAsItIs(step.command, build);
+            }
+            insertBeforeOutputOptions(step, outcome.arguments);
+        }
+    }
+}
+
+} // namespace
+
+XASDKCompletionBatch::XASDKCompletionBatch(const std::string &developerDirectory)
+    : tool_(developerDirectory + "/usr/libexec/sdk-completion"),
+      toolsStamp_(fileStamp(tool_) + fileStamp(developerDirectory + "/version.plist")) {
+    const char *enabled = std::getenv("TESSARY_SDK_COMPLETION");
+    enabled_ = !(enabled && std::string(enabled) == "NO") && std::filesystem::exists(tool_);
+}
+
+void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<XAHeaderMapEntries()> &projectHeaders) {
+    if (!enabled_ || build.completionFolder.empty() ||
+        std::none_of(build.steps.begin(), build.steps.end(), isCompileStep)) {
+        return;
+    }
+    const std::filesystem::path folder(build.completionFolder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const bool namesHeaderMaps = std::any_of(build.steps.begin(), build.steps.end(), [](const auto &step) {
+        return isCompileStep(step) && namesMissingHeaderMap(step);
+    });
+    std::string mapContents;
+    const std::vector<std::string> mapStandIns =
+        namesHeaderMaps ? headerMapStandInArguments(build, projectHeaders(), mapContents) : std::vector<std::string>{};
+    XACompletionJob job;
+    job.outputFolder = build.completionFolder;
+    for (const XAStandInBuildStep &step : build.steps) {
+        if (isCompileStep(step)) {
+            job.compilations.push_back(compilationOf(step, build, mapStandIns));
+        }
+    }
+    const std::string jobText = XACompletionJobText(job);
+    std::vector<std::string> roots = {build.completionFolder};
+    roots.insert(roots.end(), build.buildRoots.begin(), build.buildRoots.end());
+    XASDKCompletionStore store = XASDKCompletionStore::inCaches(std::move(roots));
+    const std::string key = jobKey(job, jobText + toolsStamp_, mapContents, build, store);
+    XAPendingCompletion pending{&build, key, std::move(store), std::nullopt};
+    if (readFile(folder / "job.key") == key) {
+        pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+        if (pending.outcome) {
+            pending.store.save(key, build.completionFolder, kLocalFiles);
+        }
+    } else if (pending.store.restore(key, build.completionFolder)) {
+        pending.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+        if (pending.outcome) {
+            XAWriteFileAtomically((folder / "job.key").string(), key, nullptr);
+        }
+    }
+    if (!pending.outcome) {
+        XAError writeError;
+        std::filesystem::remove(folder / "outcome.json", error); // what the tool writes tells that it completed
+        if (!XAWriteFileAtomically((folder / "job.json").string(), jobText, &writeError)) {
+            build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
+            return;
+        }
+    }
+    completions_.push_back(std::move(pending));
+}
+
+void XASDKCompletionBatch::run() {
+    std::vector<std::string> arguments;
+    for (const XAPendingCompletion &completion : completions_) {
+        if (!completion.outcome) {
+            const std::filesystem::path folder(completion.build->completionFolder);
+            arguments.push_back((folder / "job.json").string());
+            arguments.push_back((folder / "outcome.json").string());
+        }
+    }
+    std::optional<std::string> failure;
+    if (!arguments.empty()) {
+        const XATaskResults results = XATask::xa_execute(tool_, arguments);
+        if (results.exitStatus != 0) {
+            failure = "The SDK completion failed with status " + std::to_string(results.exitStatus) + ": " +
+                      results.standardError.value_or("");
+        }
+    }
+    for (XAPendingCompletion &completion : completions_) {
+        const std::filesystem::path folder(completion.build->completionFolder);
+        if (!completion.outcome) {
+            completion.outcome = XACompletionOutcomeFromText(readFile(folder / "outcome.json"));
+            if (!completion.outcome) {
+                completion.build->warnings.push_back(failure.value_or("The SDK completion wrote no outcome."));
+                continue;
+            }
+            XAWriteFileAtomically((folder / "job.key").string(), completion.key, nullptr);
+            completion.store.save(completion.key, completion.build->completionFolder, kLocalFiles);
+        }
+        applyOutcome(*completion.build, *completion.outcome);
+    }
+    completions_.clear();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// The SDK completion of a target's build log. Real code uses far more of the SDK than the hand-written SDK stand-in
+// declares, so when the xcodebuild stand-in prints a dry run's log it has the SDK completion tool
+// (<developer>/usr/libexec/sdk-completion, completion/XACompletionRun.h) derive, from the target's own code, the
+// declarations and headers the stand-in lacks, and hands them to the compiler through the compile lines it logs (of
+// the targets the command line names, or of every target of a scheme's build):
+//
+// - the files that had compiler errors the completion addresses get "-Wno-incomplete-umbrella -include
+//   <folder>/SDKCompletion.h" after their prefix header and flags (a file that parses gets nothing);
+// - when the prefix header itself uses what the completion declares, those arguments go into the steps that
+//   precompile it (every line that includes the precompiled header then has them), and before the prefix header on
+//   lines that include it as it is;
+// - every compile line of the target, precompiled headers' too, gets "-ivfsoverlay <folder>/overlay.yaml" when
+//   SDK headers the stand-in lacks were made (inert for files that never include one).
+//
+// The folder is the target's SDKCompletion folder under the OBJROOT the command line names (a dry run without one
+// completes nothing, since it writes nothing), so the completion is kept with the build products
+// the log names. A dry run of an unchanged target reuses the outcome of the last one instead of completing again:
+// the job (every compile line) and the size and time of every source file must be what they were. A build into
+// other folders reuses the outcome of an earlier build of the same job from the store (XASDKCompletionStore.h).
+//
+// No completion without the tool, for a target without compile steps, or when the environment variable
+// TESSARY_SDK_COMPLETION is "NO".
+
+#include "core/XAHeaderMap.h"
+#include "platform/devtools/support/XASDKCompletionJob.h"
+#include "platform/devtools/support/XASDKCompletionStore.h"
+#include "platform/devtools/xcodebuild/XAXcodebuildBuildSteps.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The completions of a build's targets, run together: `add` prepares a target's completion, reusing the outcome of
+// the last one when its job is unchanged; `run` completes the targets that need it in one run of the tool, which runs
+// them side by side, and applies each outcome to its target's compile steps. A target whose completion fails gets a
+// warning and its compile lines as they are. The builds added must live until `run` returns.
+class XASDKCompletionBatch {
+public:
+    explicit XASDKCompletionBatch(const std::string &developerDirectory);
+
+    // `projectHeaders` gives the entries of the header map that the completion's parses read in place of the maps
+    // the compile lines name (XAProjectHeaderMap.h); asked only when they name maps.
+    void add(XAStandInTargetBuild &build, const std::function<XAHeaderMapEntries()> &projectHeaders);
+    void run();
+
+private:
+    struct XAPendingCompletion {
+        XAStandInTargetBuild *build;
+        std::string key;
+        XASDKCompletionStore store;
+        std::optional<XACompletionOutcome> outcome; // known before the run when the job is unchanged or stored
+    };
+
+    std::string tool_;
+    // The states of the completion tool and of the developer directory's version.plist (which laying out the SDK
+    // headers anew touches): a completion made by other tools or for other SDK headers is not reused.
+    std::string toolsStamp_;
+    bool enabled_ = false;
+    std::vector<XAPendingCompletion> completions_;
+};
