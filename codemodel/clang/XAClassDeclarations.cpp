@@ -2,6 +2,7 @@
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
+#include "codemodel/clang/XATranslationUnitMemo.h"
 
 namespace {
 
@@ -80,14 +81,27 @@ std::vector<std::string> XASuperclassNames(CXCursor cursor) {
     return names;
 }
 
+// The unit's walk for a class's categories covers its top-level declarations and the headers of the modules it
+// loaded, so the list is found once per class while the unit is checked (rules ask for every category method).
 void XAVisitKnownCategoriesOfInterface(const std::function<bool(CXCursor category)> &visitor, CXCursor cursor) {
     if (!visitor) {
         return;
     }
-    XALibclang::fn().clang_tessary_visitKnownCategoriesOfInterfaceDecl(
-        cursor,
-        [](CXCursor category, CXClientData data) -> unsigned {
-            return (*static_cast<const std::function<bool(CXCursor)> *>(data))(category) ? 1 : 0;
-        },
-        const_cast<void *>(static_cast<const void *>(&visitor)));
+    const std::vector<CXCursor> categories =
+        XAMemoisedAnswer<std::vector<CXCursor>>("known categories of interface", cursor, [cursor] {
+            std::vector<CXCursor> found;
+            XALibclang::fn().clang_tessary_visitKnownCategoriesOfInterfaceDecl(
+                cursor,
+                [](CXCursor category, CXClientData data) -> unsigned {
+                    static_cast<std::vector<CXCursor> *>(data)->push_back(category);
+                    return 1;
+                },
+                &found);
+            return found;
+        });
+    for (CXCursor category : categories) {
+        if (!visitor(category)) {
+            return;
+        }
+    }
 }

@@ -1,20 +1,21 @@
 #pragma once
 
 // Answers about the cursors and files of one translation unit that rules ask again and again for the same cursor (is
-// this method a property's accessor, is this variable marked unused) or file (is it a system header), kept while the
-// unit is checked. The check of a file opens a memo for its unit on its thread; a question asked outside one, or about
-// a cursor of another unit, is worked out each time. The memo is closed before its unit is disposed of, so no answer
-// outlives the cursors it holds.
+// this method a property's accessor, is this variable marked unused, which categories has this class) or file (is it
+// a system header), kept while the unit is checked. The check of a file opens a memo for its unit on its thread; a
+// question asked outside one, or about a cursor of another unit, is worked out each time. The memo is closed before
+// its unit is disposed of, so no answer outlives the cursors it holds.
 
 #include "codemodel/XALibclang.h"
 
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 class XATranslationUnitMemo {
 public:
-    using Answer = std::variant<bool, CXCursor>;
+    using Answer = std::variant<bool, CXCursor, std::vector<CXCursor>>;
 
     // Opens the memo of `unit` on this thread until the object ends; a memo opened before it is set aside meanwhile.
     explicit XATranslationUnitMemo(CXTranslationUnit unit);
@@ -72,7 +73,7 @@ T XAMemoisedAnswerIn(XATranslationUnitMemo *memo, std::string_view question, Sub
 }
 
 // The answer of `question` (a string literal naming it) about `cursor`: computed by `compute` the first time it is
-// asked while the cursor's unit has an open memo, then remembered. T is bool or CXCursor.
+// asked while the cursor's unit has an open memo, then remembered. T is bool, CXCursor or a list of cursors.
 template <typename T, typename Compute>
 T XAMemoisedAnswer(std::string_view question, CXCursor cursor, Compute compute) {
     return XAMemoisedAnswerIn<T>(XATranslationUnitMemo::memoForCursor(cursor), question, cursor, compute);

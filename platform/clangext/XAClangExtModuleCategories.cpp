@@ -2,10 +2,13 @@
 
 #include "XAClangExtSupport.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <vector>
@@ -44,40 +47,104 @@ std::multimap<std::string, unsigned> categoryOffsetsIn(const std::string &text) 
     return offsets;
 }
 
-// The category offsets of header files, read once per file version: plain file contents, no cursors, so they may
-// outlive every translation unit.
-class CategoryHeaderIndex {
+// Where a category of a class is declared in a header of a module's folder.
+struct HeaderCategory {
+    std::string header;
+    unsigned offset;
+};
+
+// The categories that the headers of module header folders declare, by class name. Rules ask about every category
+// method of every file, so a folder is listed and its headers read once, and afterwards looked at again only when its
+// last look is older than kRevalidationInterval: then it is listed anew and a header whose modification time changed
+// is read again, so that a check sees headers edited since an earlier one. Plain file contents, no cursors, so the
+// index may outlive every translation unit.
+class ModuleHeaderIndex {
 public:
-    std::vector<unsigned> offsetsOf(const std::string &path, const std::string &className) {
-        std::error_code error;
-        const auto modified = fs::last_write_time(path, error);
-        std::lock_guard lock(mutex_);
-        Entry &entry = entries_[path];
-        if (!entry.read || entry.modified != modified) {
-            std::ifstream file(path, std::ios::binary);
-            std::ostringstream text;
-            text << file.rdbuf();
-            entry = {true, modified, categoryOffsetsIn(text.str())};
+    // The categories of the class in the folder's headers, in the order of the headers' names, then of their text.
+    std::vector<HeaderCategory> categoriesIn(const std::string &folder, const std::string &className) {
+        const std::shared_ptr<const Folder> contents = folderContents(folder);
+        std::vector<HeaderCategory> found;
+        for (auto [category, end] = contents->categoriesByClass.equal_range(className); category != end; ++category) {
+            found.push_back(category->second);
         }
-        std::vector<unsigned> offsets;
-        for (auto [found, end] = entry.offsets.equal_range(className); found != end; ++found) {
-            offsets.push_back(found->second);
-        }
-        return offsets;
+        return found;
     }
 
 private:
-    struct Entry {
-        bool read = false;
+    static constexpr std::chrono::seconds kRevalidationInterval{1};
+
+    struct Header {
         fs::file_time_type modified;
-        std::multimap<std::string, unsigned> offsets;
+        std::multimap<std::string, unsigned> offsets; // by class name
     };
+    struct Folder {
+        std::chrono::steady_clock::time_point lookedAt;
+        std::map<std::string, std::shared_ptr<const Header>> headers; // by path
+        std::multimap<std::string, HeaderCategory> categoriesByClass;
+    };
+
+    std::shared_ptr<const Folder> folderContents(const std::string &folder) {
+        const auto now = std::chrono::steady_clock::now();
+        std::shared_ptr<const Folder> known;
+        {
+            std::lock_guard lock(mutex_);
+            if (auto found = folders_.find(folder); found != folders_.end()) {
+                known = found->second;
+            }
+        }
+        if (known && now - known->lookedAt < kRevalidationInterval) {
+            return known;
+        }
+        // Read without the lock: two threads may look at one folder at once, and either look is kept.
+        std::shared_ptr<const Folder> contents = lookAt(folder, known.get(), now);
+        std::lock_guard lock(mutex_);
+        folders_[folder] = contents;
+        return contents;
+    }
+
+    // The folder's headers now, taking those of the earlier look whose modification time is unchanged.
+    static std::shared_ptr<const Folder> lookAt(const std::string &folder, const Folder *earlier,
+                                                std::chrono::steady_clock::time_point now) {
+        auto contents = std::make_shared<Folder>();
+        contents->lookedAt = now;
+        std::error_code error;
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
+            if (entry.path().extension() != ".h") {
+                continue;
+            }
+            const std::string path = entry.path().string();
+            std::error_code timeError;
+            const fs::file_time_type modified = fs::last_write_time(path, timeError);
+            std::shared_ptr<const Header> unchanged;
+            if (earlier) {
+                const auto previous = earlier->headers.find(path);
+                if (previous != earlier->headers.end() && previous->second->modified == modified) {
+                    unchanged = previous->second;
+                }
+            }
+            contents->headers[path] = unchanged ? unchanged : readHeader(path, modified);
+        }
+        for (const auto &[path, header] : contents->headers) {
+            for (const auto &[className, offset] : header->offsets) {
+                contents->categoriesByClass.emplace(className, HeaderCategory{path, offset});
+            }
+        }
+        return contents;
+    }
+
+    static std::shared_ptr<const Header> readHeader(const std::string &path, fs::file_time_type modified) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return std::make_shared<const Header>(Header{modified, categoryOffsetsIn(text.str())});
+    }
+
     std::mutex mutex_;
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, std::shared_ptr<const Folder>> folders_;
 };
 
-CategoryHeaderIndex &headerIndex() {
-    static CategoryHeaderIndex index;
+ModuleHeaderIndex &headerIndex() {
+    static ModuleHeaderIndex index;
     return index;
 }
 
@@ -138,22 +205,14 @@ bool forEachModuleCategoryNamed(CXCursor interface, const std::set<std::string> 
     const std::string className = spelling(interface);
     std::set<std::string> visited = seen;
     for (const std::string &folder : moduleHeaderFolders(unit, interface)) {
-        std::error_code error;
-        for (const fs::directory_entry &entry : fs::directory_iterator(folder, error)) {
-            const std::string path = entry.path().string();
-            if (entry.path().extension() != ".h") {
-                continue;
-            }
-            const std::vector<unsigned> offsets = headerIndex().offsetsOf(path, className);
-            CXFile file = offsets.empty() ? nullptr : clang_getFile(unit, path.c_str());
+        for (const HeaderCategory &found : headerIndex().categoriesIn(folder, className)) {
+            CXFile file = clang_getFile(unit, found.header.c_str());
             if (!file || !clang_getModuleForFile(unit, file)) {
                 continue; // a header the unit never read, or read as text (its declarations are top-level ones)
             }
-            for (unsigned offset : offsets) {
-                CXCursor category = clang_getCursor(unit, clang_getLocationForOffset(unit, file, offset));
-                if (accept(category) && visited.insert(usr(category)).second && !callback(category)) {
-                    return true;
-                }
+            CXCursor category = clang_getCursor(unit, clang_getLocationForOffset(unit, file, found.offset));
+            if (accept(category) && visited.insert(usr(category)).second && !callback(category)) {
+                return true;
             }
         }
     }

@@ -4,7 +4,8 @@
 // declarations never enters an imported module, so a framework's categories are found in its header files: each
 // header of the class's own framework folder and of the folders of the modules the unit loaded, directly or through
 // other modules, is searched for "@interface <class> (", and libclang gives the declaration at that place of the
-// imported header.
+// imported header. A folder's headers are read once and looked at again at most once a second (for headers edited
+// since), not for every search.
 
 #include <clang-c/Index.h>
 

@@ -1,12 +1,14 @@
 #include "XAClangExtTestSupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -464,6 +466,13 @@ public:
     }
     ~KitModule() { std::filesystem::remove_all(folder_); }
 
+    // Adds the category Paint of Shape to the header of the category Drawing.
+    void addPaintCategory() const {
+        write(folder_ / "Kit" / "Shape+Drawing.h",
+              "#import \"Shape.h\"\n@interface Shape (Drawing)\n- (void)draw;\n@end\n"
+              "@interface Shape (Paint)\n- (void)paint;\n@end\n");
+    }
+
     std::vector<std::string> arguments(bool modules) const {
         std::vector<std::string> result = {"-I" + folder_.string()};
         if (modules) {
@@ -529,6 +538,24 @@ TEST(XAClangExtDeclarationTest, CategoriesOfModulesImportedByOtherModulesAreKnow
         ASSERT_EQ(shape.kind, CXCursor_ObjCInterfaceDecl);
         EXPECT_EQ(sortedKnownCategories(shape), (std::vector<std::string>{"Drawing", "Extra"}));
     }
+}
+
+// The module folders' headers are read once for all searches, and looked at again only after a while (a second),
+// when a header edited since is read anew.
+TEST(XAClangExtDeclarationTest, ModuleHeadersEditedSinceAnEarlierSearchAreReadAgain) {
+    const KitModule kit;
+    const auto categoriesOfShape = [&] {
+        ParsedSnippet snippet("#import <Kit/Kit.h>\n@interface Mine : Shape\n@end\n", "objective-c",
+                              kit.arguments(true), true);
+        EXPECT_TRUE(snippet.unit());
+        CXCursor mine = snippet.find(CXCursor_ObjCInterfaceDecl, "Mine");
+        return sortedKnownCategories(
+            clang_getCursorReferenced(ParsedSnippet::findBelow(mine, CXCursor_ObjCSuperClassRef, "Shape")));
+    };
+    EXPECT_EQ(categoriesOfShape(), (std::vector<std::string>{"Drawing"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    kit.addPaintCategory();
+    EXPECT_EQ(categoriesOfShape(), (std::vector<std::string>{"Drawing", "Paint"}));
 }
 
 } // namespace

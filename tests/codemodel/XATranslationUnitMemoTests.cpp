@@ -1,4 +1,6 @@
 #include "codemodel/XACodeSnippetSupport.h"
+#include "codemodel/clang/XAClassDeclarations.h"
+#include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPropertyDeclarations.h"
 #include "codemodel/clang/XATranslationUnitMemo.h"
 
@@ -131,4 +133,32 @@ TEST(XATranslationUnitMemoTest, FileAnswersAreRememberedPerFileAndQuestionWhileT
     }
     ask(snippet.unit(), header);
     EXPECT_EQ(computed, 6);
+}
+
+// The categories of a class are looked up once while the unit is checked: the memo holds them, in the unit's order,
+// and a visitor that stops early stops the walk over the remembered list as it stops the lookup.
+TEST(XATranslationUnitMemoTest, KnownCategoriesOfAClassAreRemembered) {
+    XAParsedSnippet snippet(std::string(kSource) +
+                            "@interface Widget (First)\n@end\n@interface Widget (Second)\n@end\n");
+    ASSERT_SNIPPET_PARSED(snippet);
+    const CXCursor widget = snippet.find(CXCursor_ObjCInterfaceDecl, "Widget");
+    const auto categoryNames = [&](std::size_t limit) {
+        std::vector<std::string> names;
+        XAVisitKnownCategoriesOfInterface(
+            [&](CXCursor category) {
+                names.push_back(XACursorSpelling(category).value_or("?"));
+                return names.size() < limit;
+            },
+            widget);
+        return names;
+    };
+    const std::vector<std::string> withoutMemo = categoryNames(10);
+    EXPECT_EQ(withoutMemo, (std::vector<std::string>{"First", "Second"}));
+    const XATranslationUnitMemo memo(snippet.unit());
+    EXPECT_EQ(categoryNames(10), withoutMemo);
+    const XATranslationUnitMemo::Answer *remembered = memo.find("known categories of interface", widget);
+    ASSERT_NE(remembered, nullptr);
+    EXPECT_EQ(std::get<std::vector<CXCursor>>(*remembered).size(), 2u);
+    EXPECT_EQ(categoryNames(10), withoutMemo);
+    EXPECT_EQ(categoryNames(1), (std::vector<std::string>{"First"}));
 }
