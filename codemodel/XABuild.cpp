@@ -96,12 +96,12 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
             send(progress, XAProgressMessageKindDebug,
                  "Performing full build: required because project contains Swift code");
         }
+        // A full build leaves the module caches as they are, those of this project and of every other one: what it
+        // writes lies in this project's products folder, whose headers the parses reach as project headers, and Clang
+        // rebuilds a module whose project headers changed; modules its compiler wrote into the caches are current or,
+        // from another compiler, kept apart by the compiler version in their folder's hash (XAModulesCache.h).
         if (!performBuildAsDryRun(dryRun, progress)) {
             return false;
-        }
-        // A dry run compiles nothing; the compiler of a full build may have written modules of its own.
-        if (!dryRun) {
-            modulesCacheUse_->clearUnlessUsedElsewhere(progress);
         }
         if (configuration_.saveBuildLogIntoDiskCache()) {
             diskCache_->writeBuildLogToDisk(buildLog_, *project_, dryRun, progress);

@@ -149,25 +149,23 @@ void XAClearModuleCaches(const XAProgressHandler &progress) {
 
 XAModulesCacheUse::XAModulesCacheUse(std::string key, const XAProgressHandler &progress)
     : key_(std::move(key)), lockDescriptor_(openLockFile()) {
-    clearIfNeeded(false, progress);
+    clearIfFilledUnderAnotherKey(progress);
 }
 
 XAModulesCacheUse::~XAModulesCacheUse() { end(); }
 
-void XAModulesCacheUse::clearUnlessUsedElsewhere(const XAProgressHandler &progress) { clearIfNeeded(true, progress); }
-
-void XAModulesCacheUse::clearIfNeeded(bool clearWithSameKey, const XAProgressHandler &progress) {
+void XAModulesCacheUse::clearIfFilledUnderAnotherKey(const XAProgressHandler &progress) {
     if (lockDescriptor_ < 0) {
         return;
     }
-    if (!clearWithSameKey && storedKey() == key_) {
+    if (storedKey() == key_) {
         lockShared(lockDescriptor_);
         return;
     }
     // Asking for the exclusive lock gives up this use's shared one (Linux converts a lock by dropping it first), so
     // the shared lock is taken anew either way; nothing of this check is in the caches while it has none. The key is
     // read again under the lock: another check may have cleared the caches for the same key meanwhile.
-    if (lockExclusivelyWhenUnused(lockDescriptor_, progress) && (clearWithSameKey || storedKey() != key_)) {
+    if (lockExclusivelyWhenUnused(lockDescriptor_, progress) && storedKey() != key_) {
         removeFolder(progress);
         XAError error;
         if (!XAWriteFileAtomically(keyFilePath(), key_, &error)) {

@@ -9,9 +9,11 @@
 // (XAModulesCacheKey: the developer tools' version, the libclang version and when the SDKs' headers were laid out),
 // and a check that finds another key clears the folder first. Within a key, Clang itself keeps modules built with
 // other options apart (a folder per hash of the options that change a module; parses add the header search paths and
-// file-system overlays to that hash, XACompilationInfo.h) and rebuilds a module whose project headers changed. The
-// folder is also cleared after every full build, whose compiler may have written modules into it, and by the command
-// that clears a project's caches.
+// file-system overlays to that hash, XACompilationInfo.h) and rebuilds a module whose project headers changed. So a
+// build, dry or full, leaves the folder alone: it writes into the project's own products folder, whose headers the
+// parses read as project headers, and the modules a full build's compiler may write into the folder are either
+// current or, from another compiler, in folders of their own (the compiler's version is part of the hash), never read
+// by the checker's libclang. Only a new key and the command that clears a project's caches clear the folder.
 //
 // Checks of other processes (and other checks of this one) build and read modules in the same folder, so a check
 // marks its use of the caches for as long as it parses (XAModulesCacheUse), and the caches are cleared only while no
@@ -60,14 +62,11 @@ public:
     XAModulesCacheUse(const XAModulesCacheUse &) = delete;
     XAModulesCacheUse &operator=(const XAModulesCacheUse &) = delete;
 
-    // Clears the caches when no check but this one uses them; the use goes on.
-    void clearUnlessUsedElsewhere(const XAProgressHandler &progress);
     void end();
 
 private:
-    // Clears the caches when `clearWithSameKey` or they were filled under another key, unless another check uses them;
-    // the use then goes on.
-    void clearIfNeeded(bool clearWithSameKey, const XAProgressHandler &progress);
+    // Clears the caches when they were filled under another key, unless another check uses them; the use then goes on.
+    void clearIfFilledUnderAnotherKey(const XAProgressHandler &progress);
 
     std::string key_;
     int lockDescriptor_ = -1;

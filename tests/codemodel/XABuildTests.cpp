@@ -762,4 +762,23 @@ TEST_F(XABuildFailureTest, SwiftCodeAlwaysTakesAFullBuild) {
     EXPECT_FALSE(build->buildWasDryRun());
 }
 
+// The module caches serve every project: the full build that Swift code takes leaves the modules of another project
+// (and of this one) where an earlier check of it put them, so that its next check reads them instead of building them
+// again.
+TEST_F(XABuildFailureTest, AFullBuildLeavesTheModulesOfEveryProjectInTheCaches) {
+    XAModulesCacheUse(XAModulesCacheKey(), nullptr); // the caches as a check of the other project left them: keyed
+    const std::string otherProjects = scratch_.write(
+        xa_stringByAppendingPathComponent(XAModulesCachePath(), "2TT1AFM3SAZ0P/Foundation-1B9JTE7KTLX8X.pcm"),
+        "module of another project");
+    XATestProjectBuilder builder = XAOneTargetProject({}, {"F_SWIFT"});
+    builder.fileReference("F_SWIFT", "Model.swift", "sourcecode.swift");
+    auto build = appBuild(builder, answering(0, logWithSteps("App", "Touch /o/App.app\n")));
+    XAProgressRecorder recorder;
+
+    EXPECT_TRUE(build->processBuildWithPermissionToProcessPCHs(false, recorder.handler()));
+    EXPECT_FALSE(build->buildWasDryRun());
+    EXPECT_TRUE(fs::exists(otherProjects));
+    EXPECT_EQ(XAContentsOfFile(otherProjects, nullptr), "module of another project");
+}
+
 } // namespace

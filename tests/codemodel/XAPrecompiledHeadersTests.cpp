@@ -393,12 +393,7 @@ TEST(XAModulesCacheTest, CachesInUseByACheckAreNotCleared) {
     {
         XAModulesCacheUse second(kOtherKey, nullptr);
         EXPECT_TRUE(fs::exists(module)) << "nor does a check under another key clear them";
-        second.clearUnlessUsedElsewhere(nullptr);
-        EXPECT_TRUE(fs::exists(module)) << "nor a check that was asked to clear them";
     }
-    running->clearUnlessUsedElsewhere(nullptr);
-    EXPECT_FALSE(fs::exists(module)) << "a check alone may clear them";
-    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
     running.reset();
     XAClearModuleCaches(nullptr);
     EXPECT_FALSE(fs::exists(module)) << "once no check runs";
