@@ -10,10 +10,12 @@
 // time of a check, the tools it runs (xcodebuild, the completion) included, which a busy machine stretches less.
 //
 // BM_CheckAgainstBareParse/<files>/<rules>: a generated project of Objective-C files, each importing the UIKit
-// stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckOfGivenProject does the same for
-// the project at $TESSARY_BENCH_XCODEPROJ (with $TESSARY_BENCH_TARGET, else the default target), and is skipped
-// without it; with $TESSARY_BENCH_PARSING_FILES_ONLY=YES, the files in which a first check meets compiler errors are
-// excluded from both. Both read the modules that the check before them built, as a second check of an unchanged
+// stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckWithCategoriesAgainstBareParse: the
+// same with modules on and categories of NSString and UIView in every file, whose methods are looked up among the
+// categories that the frameworks' modules declare. BM_CheckOfGivenProject does the same for the project at
+// $TESSARY_BENCH_XCODEPROJ (with $TESSARY_BENCH_TARGET, else the default target), and is skipped without it; with
+// $TESSARY_BENCH_PARSING_FILES_ONLY=YES, the files in which a first check meets compiler errors are excluded from
+// both. All read the modules that the check before them built, as a second check of an unchanged
 // project does; with $TESSARY_BENCH_COLD_MODULES=YES the module caches are cleared before each round's parse, which
 // then builds the modules that its check reads. BM_CachedCheckPreparation: the preparation's part of a second check of
 // a small project.
@@ -66,9 +68,11 @@ int numberOfRounds() {
     return given && std::atoi(given) > 0 ? std::atoi(given) : 3;
 }
 
-// One Objective-C file with one class.
-std::string sourceText(int index) {
-    return "#import <UIKit/UIKit.h>\n\n" + XAGeneratedObjectiveCClass("XAChecked" + std::to_string(index), index);
+// One Objective-C file with one class, and with categories of framework classes when asked.
+std::string sourceText(int index, bool withCategories = false) {
+    const std::string name = "XAChecked" + std::to_string(index);
+    return "#import <UIKit/UIKit.h>\n\n" + XAGeneratedObjectiveCClass(name, index) +
+           (withCategories ? XAGeneratedObjectiveCCategories(name) : "");
 }
 
 // A use of SDK members the SDK stand-in lacks, which the SDK completion declares.
@@ -83,17 +87,26 @@ std::string sdkGapText(int index) {
            "}\n";
 }
 
+// What a generated project's files use besides one class each: nothing more, or categories of framework classes, with
+// the frameworks imported as modules (CLANG_ENABLE_MODULES, set in the target's settings file).
+enum class XAGeneratedCode { classes, categoriesAndModules };
+
 class XAGeneratedCheckedProject {
 public:
     // Every `gapEvery`-th file (none for 0) also uses SDK members the stand-in lacks.
-    explicit XAGeneratedCheckedProject(int files, int gapEvery = 0) {
+    explicit XAGeneratedCheckedProject(int files, int gapEvery = 0, XAGeneratedCode code = XAGeneratedCode::classes) {
+        const bool categoriesAndModules = code == XAGeneratedCode::categoriesAndModules;
         std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
         std::filesystem::create_directories(folder_.path() / "Sources");
-        std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj")
-            << XASourcesOnlyProjectText(XANumberedSourceFileNames("XAChecked", files));
+        std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj") << XASourcesOnlyProjectText(
+            XANumberedSourceFileNames("XAChecked", files), "", {}, categoriesAndModules ? "Settings.xcconfig" : "");
+        if (categoriesAndModules) {
+            std::ofstream(folder_.path() / "Sources/Settings.xcconfig") << "CLANG_ENABLE_MODULES = YES\n";
+        }
         for (int index = 0; index < files; ++index) {
             std::ofstream(folder_.path() / "Sources" / ("XAChecked" + std::to_string(index) + ".m"))
-                << sourceText(index) << (gapEvery > 0 && index % gapEvery == 0 ? sdkGapText(index) : "");
+                << sourceText(index, categoriesAndModules)
+                << (gapEvery > 0 && index % gapEvery == 0 ? sdkGapText(index) : "");
         }
     }
     std::string xcodeprojPath() const { return folder_.path() / "App.xcodeproj"; }
@@ -278,6 +291,20 @@ void BM_CheckAgainstBareParse(benchmark::State &state) {
                          benchmarkConfiguration());
 }
 
+// The same for a project whose files import the frameworks as modules and add categories to framework classes (the
+// categories in the modules' headers are what a category method's conflicts are looked up among).
+void BM_CheckWithCategoriesAgainstBareParse(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XAGeneratedCheckedProject generated(static_cast<int>(state.range(0)), 0,
+                                              XAGeneratedCode::categoriesAndModules);
+    compareWithBareParse(state, generated.xcodeprojPath(),
+                         state.range(1) == 0 ? XABenchmarkRules::defaults : XABenchmarkRules::everyPublicRule,
+                         benchmarkConfiguration());
+}
+
 // The configuration with the files of the project that the first check found compiler errors in excluded, so that
 // the check and the parse cover only files that parse and reach the rules.
 std::optional<std::string> excludeFilesWithCompilerErrors(const std::string &xcodeprojPath, XABenchmarkRules rules,
@@ -385,6 +412,13 @@ BENCHMARK(BM_CheckAgainstBareParse)
     ->Args({500, 1})
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->ArgNames({"files", "everyPublicRule"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
+BENCHMARK(BM_CheckWithCategoriesAgainstBareParse)
+    ->Args({300, 0})
+    ->Args({300, 1})
     ->ArgNames({"files", "everyPublicRule"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -57,3 +57,31 @@ inline std::string XAGeneratedObjectiveCClass(const std::string &name, int index
            << "@end\n\n";
     return source.str();
 }
+
+// Categories of framework classes, as real code adds them: one of NSString and one of UIView named after `name`, each
+// declared and implemented, with instance and class methods.
+inline std::string XAGeneratedObjectiveCCategories(const std::string &name) {
+    std::ostringstream source;
+    source << "@interface NSString (" << name << ")\n"
+           << "- (NSString *)" << name << "_trimmed;\n"
+           << "+ (NSString *)" << name << "_emptyString;\n"
+           << "@end\n\n"
+           << "@implementation NSString (" << name << ")\n"
+           << "- (NSString *)" << name << "_trimmed {\n"
+           << "    return [self stringByTrimmingCharactersInSet:[NSCharacterSet whitespaceCharacterSet]];\n"
+           << "}\n\n"
+           << "+ (NSString *)" << name << "_emptyString {\n"
+           << "    return [self string];\n"
+           << "}\n"
+           << "@end\n\n"
+           << "@interface UIView (" << name << ")\n"
+           << "- (void)" << name << "_refresh;\n"
+           << "@end\n\n"
+           << "@implementation UIView (" << name << ")\n"
+           << "- (void)" << name << "_refresh {\n"
+           << "    [self setNeedsLayout];\n"
+           << "    [self setNeedsDisplay];\n"
+           << "}\n"
+           << "@end\n\n";
+    return source.str();
+}
