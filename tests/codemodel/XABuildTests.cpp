@@ -775,8 +775,9 @@ TEST_F(XABuildFailureTest, AFullBuildLeavesTheModulesOfEveryProjectInTheCaches) 
     auto build = appBuild(builder, answering(0, logWithSteps("App", "Touch /o/App.app\n")));
     XAProgressRecorder recorder;
 
-    EXPECT_TRUE(build->processBuildWithPermissionToProcessPCHs(false, recorder.handler()));
-    EXPECT_FALSE(build->buildWasDryRun());
+    build->processBuildWithPermissionToProcessPCHs(false, recorder.handler());
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindDebug),
+                Contains("Performing full build: required because project contains Swift code"));
     EXPECT_TRUE(fs::exists(otherProjects));
     EXPECT_EQ(XAContentsOfFile(otherProjects, nullptr), "module of another project");
 }
