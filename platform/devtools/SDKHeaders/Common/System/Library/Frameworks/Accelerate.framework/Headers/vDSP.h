@@ -122,6 +122,29 @@ void vDSP_zvmagsD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, double *C, vDS
 void vDSP_fft_zripD(FFTSetupD Setup, const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N,
                     FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
 
+/* The split-complex family: element-wise products and copies of split-complex vectors, and fast Fourier transforms out
+   of place (zop: complex, zrop: real packed as split complex) and in place (zip), in single and double precision. */
+void vDSP_zvmul(const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *B, vDSP_Stride IB,
+                const DSPSplitComplex *C, vDSP_Stride IC, vDSP_Length N, int Conjugate)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmulD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *B, vDSP_Stride IB,
+                 const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length N, int Conjugate)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmov(const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *C, vDSP_Stride IC, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmovD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *C, vDSP_Stride IC,
+                 vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zop(FFTSetup Setup, const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *C,
+                  vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zopD(FFTSetupD Setup, const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *C,
+                   vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zrop(FFTSetup Setup, const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *C,
+                   vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zropD(FFTSetupD Setup, const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *C,
+                    vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zipD(FFTSetupD Setup, const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N,
+                   FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+
 /* Discrete Fourier transforms of any supported length (complex or real input, single or double precision). */
 typedef struct vDSP_DFT_SetupStruct *vDSP_DFT_Setup;
 typedef struct vDSP_DFT_SetupStructD *vDSP_DFT_SetupD;
