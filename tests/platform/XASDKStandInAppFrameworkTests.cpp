@@ -1111,6 +1111,16 @@ template <> struct FFT<double> {
     }
 };
 } // namespace td
+
+// The older names of the same types and directions.
+void TDSpectrumOf(FFTSetup setup, float *samples, COMPLEX_SPLIT *split, vDSP_Length log2n) {
+    vDSP_ctoz((COMPLEX *)samples, 2, split, 1, vDSP_Length(1) << (log2n - 1));
+    vDSP_fft_zrip(setup, split, 1, log2n, FFT_FORWARD);
+    vDSP_fft_zrip(setup, split, 1, log2n, FFT_INVERSE);
+    DOUBLE_COMPLEX_SPLIT wide = {nullptr, nullptr};
+    (void)wide;
+    (void)FFT_RADIX2;
+}
 )"},
         {"BitmapInfoFromItsParts", {"MacOSX", "arm64-apple-macos15.0", "objective-c", true, false, {}}, R"(
 #import <Cocoa/Cocoa.h>

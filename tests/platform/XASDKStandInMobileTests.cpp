@@ -206,8 +206,9 @@ static NSString *const TDRefreshTask = @"org.example.refresh";
     [BGTaskScheduler.sharedScheduler registerForTaskWithIdentifier:TDRefreshTask
                                                         usingQueue:nil
                                                      launchHandler:^(__kindof BGTask *task) {
+                                                         __weak BGTask *weakTask = task;
                                                          task.expirationHandler = ^{
-                                                             [task setTaskCompletedWithSuccess:NO];
+                                                             [weakTask setTaskCompletedWithSuccess:NO];
                                                          };
                                                          [task setTaskCompletedWithSuccess:YES];
                                                      }];

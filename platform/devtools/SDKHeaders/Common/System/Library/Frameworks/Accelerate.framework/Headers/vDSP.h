@@ -23,6 +23,16 @@ enum { kFFTDirection_Forward = +1, kFFTDirection_Inverse = -1 };
 enum { kFFTRadix2 = 0, kFFTRadix3 = 1, kFFTRadix5 = 2 };
 enum { vDSP_HALF_WINDOW = 1, vDSP_HANN_DENORM = 0, vDSP_HANN_NORM = 2 };
 
+/* The names of these types and constants before they took their DSP and kFFT prefixes, which older code still uses. */
+#if !defined(USE_NON_APPLE_STANDARD_DATATYPES) || USE_NON_APPLE_STANDARD_DATATYPES
+enum { FFT_FORWARD = kFFTDirection_Forward, FFT_INVERSE = kFFTDirection_Inverse };
+enum { FFT_RADIX2 = kFFTRadix2, FFT_RADIX3 = kFFTRadix3, FFT_RADIX5 = kFFTRadix5 };
+typedef DSPComplex COMPLEX;
+typedef DSPSplitComplex COMPLEX_SPLIT;
+typedef DSPDoubleComplex DOUBLE_COMPLEX;
+typedef DSPDoubleSplitComplex DOUBLE_COMPLEX_SPLIT;
+#endif
+
 FFTSetup vDSP_create_fftsetup(vDSP_Length Log2n, FFTRadix Radix) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_destroy_fftsetup(FFTSetup Setup) API_AVAILABLE(macos(10.2), ios(4.0));
 FFTSetupD vDSP_create_fftsetupD(vDSP_Length Log2n, FFTRadix Radix) API_AVAILABLE(macos(10.2), ios(4.0));
