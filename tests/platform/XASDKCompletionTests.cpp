@@ -712,6 +712,27 @@ TEST(SDKCompletionTest, ABlockedFilesFirstErrorNamesWhatBlocksIt) {
     EXPECT_NE(after.find("'MyApp-Swift.h' file not found"), std::string::npos) << after;
 }
 
+// The headers that a blocked file needs are laid out though no round follows (the other file's error asks for nothing
+// the completion declares): every file the compile lines name exists, and a file no round reached gets nothing.
+TEST(SDKCompletionTest, ACompileLineNamesOnlyFilesTheCompletionWrote) {
+    CompletedTarget target(
+        {{"Blocked.m", "#import <Cocoa/Cocoa.h>\n#import <AppKit/NSFancyPanel.h>\n#import \"MyApp-Swift.h\"\n"},
+         {"Broken.m", "#import <Cocoa/Cocoa.h>\nint f(void) { return ; }\n"}});
+    ASSERT_FALSE(target.errors("Broken.m", false).empty());
+    EXPECT_FALSE(target.completes("Broken.m"));
+    EXPECT_EQ(target.record()["filesCompleted"], 0);
+    EXPECT_EQ(target.record()["filesStillFailing"], 1);
+    std::vector<std::string> arguments = target.outcome().arguments;
+    arguments.insert(arguments.end(), target.outcome().targetArguments.begin(), target.outcome().targetArguments.end());
+    ASSERT_FALSE(target.outcome().targetArguments.empty()) << "the blocked file's SDK header is laid out";
+    for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
+        if (arguments[index] == "-include" || arguments[index] == "-ivfsoverlay") {
+            EXPECT_TRUE(fs::exists(arguments[index + 1])) << arguments[index + 1];
+        }
+    }
+    EXPECT_EQ(joined(target.errors("Blocked.m")).find("NSFancyPanel.h"), std::string::npos);
+}
+
 // macOS's file systems ignore letter case: Xcode finds <Webkit/WebKit.h> as WebKit's header.
 TEST(SDKCompletionTest, AnSDKFrameworkHeaderSpeltWithAnotherLetterCaseImportsTheSDKsHeader) {
     CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n#import <Webkit/WebKit.h>\n") +
@@ -1008,7 +1029,9 @@ extern void FANCYFREE(char *);
         "FancyLoose", "FancyTag", "FancyKey", "FancyMake", "FancyTwice", "FancyTable", "fancy_char2len",
         // methods by their selectors, a property's getter and setter among them
         "-fancyThing:", "-level", "-setLevel:", "-fancy", "-setFancy:", "-isFancy", "-fancy_handler",
-        "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped"};
+        "-setFancy_handler:", "-fancy_setHandler:", "+fancyViewWithFrame:style:", "-fancyMapped",
+        // and those of a protocol or category, which can add them to a class of the SDK, under their category name
+        XACategoryMethodName("-fancyThing:"), XACategoryMethodName("-fancyMapped")};
     EXPECT_EQ(XANamesDeclaredInHeaderText(header), expected);
 }
 
@@ -1508,5 +1531,109 @@ TEST(SDKCompletionTest, ACPlusPlusFilesCompletionIncludesTheHeadersOfTheTypesItN
         const CompletedTarget target({{"File.cc", std::string(testCase.code) + "\n"}}, &settings);
         EXPECT_NE(target.header().find(testCase.declared), std::string::npos) << target.header();
         EXPECT_EQ(joined(target.errors("File.cc")), "") << target.header();
+    }
+}
+
+// An SDK function that C++ code calls inside a namespace, a template's explicit specialisation or a template whose
+// arguments depend on its parameters, in a header of an Objective-C++ file, is completed as a call of plain code is.
+TEST(SDKCompletionTest, AnSDKFunctionCalledInANamespaceOrTemplateOfAnObjectiveCPlusPlusHeaderIsCompleted) {
+    const std::vector<std::pair<const char *, const char *>> cases = {
+        {"in a namespace", "namespace dsp {\ninline void multiply(float *a, float *b, unsigned long n) {\n"
+                           "    vDSP_fancy_multiply(a, 1, b, 1, a, 1, n);\n}\n}\n"},
+        {"in a template's explicit specialisation",
+         "namespace dsp {\ntemplate <typename T> struct Transform;\n"
+         "template <> struct Transform<float> {\n"
+         "    static void forward(float *a, unsigned long n) { vDSP_fancy_transform(a, 1, n); }\n};\n}\n"},
+        {"in a template whose arguments depend on its parameters",
+         "namespace dsp {\ntemplate <typename T> void forward(T *a, unsigned long n) { vDSP_fancy_transform(a, 1, n); "
+         "}\n"
+         "inline void run(float *a) { forward(a, 4); }\n}\n"},
+    };
+    for (const auto &[title, header] : cases) {
+        SCOPED_TRACE(title);
+        ParseSettings settings = macSettings();
+        settings.language = "objective-c++";
+        const CompletedTarget target(
+            std::map<std::string, std::string>{
+                {"DSP.h", std::string("#import <Accelerate/Accelerate.h>\n") + header},
+                {"File.mm", "#import <Foundation/Foundation.h>\n#import \"DSP.h\"\n@interface Player : NSObject\n@end\n"
+                            "@implementation Player\n@end\n"}},
+            &settings);
+        ASSERT_FALSE(target.errors("File.mm", false).empty()) << "the file parses without completion";
+        EXPECT_TRUE(target.completes("File.mm"));
+        EXPECT_EQ(joined(target.errors("File.mm")), "") << target.header();
+    }
+}
+
+// A message that an SDK class does not declare is completed in the receiver's class though another class declares
+// its selector: a class of the SDK (`-attributes` of NSGraphicsContext) or of the project. A selector that a category
+// of the project declares stays an error: the file misses the project's header, not the SDK's.
+TEST(SDKCompletionTest, ASelectorAnotherClassDeclaresIsCompletedOnTheSDKReceiversClass) {
+    const TemporaryFolder headers;
+    writeText(headers.path() + "/Model.h", "#import <Foundation/Foundation.h>\n@interface Model : NSObject\n"
+                                           "@property (copy) NSArray *fancyAttributes;\n@end\n"
+                                           "@interface NSView (Shaking)\n- (void)fancyShake;\n@end\n");
+    ParseSettings settings = macSettings();
+    settings.extraArguments = {"-I" + headers.path()};
+    CompletedTarget target(
+        {{"File.m", std::string("#import <Cocoa/Cocoa.h>\n") +
+                        "NSArray *f(NSView *view) { [view fancyShake]; NSArray *a = [view attributes]; "
+                        "return a ?: [view fancyAttributes]; }\n"}},
+        &settings);
+    ASSERT_FALSE(target.errors("File.m", false).empty()) << "the file parses without completion";
+    EXPECT_NE(target.header().find("- (NSArray *)attributes;"), std::string::npos) << target.header();
+    EXPECT_NE(target.header().find("fancyAttributes;"), std::string::npos) << target.header();
+    const std::string errors = joined(target.errors("File.m"));
+    EXPECT_NE(errors.find("'fancyShake'"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("ttributes"), std::string::npos) << errors;
+}
+
+// A completed member takes the type of the value given to it when that type is known: an integer for a completed
+// enumeration constant (given to a setter by dot syntax or by a message, before or after the constant is completed),
+// the variable's type for a variable.
+TEST(SDKCompletionTest, ACompletedMemberTakesTheTypeOfTheValueGivenToIt) {
+    const std::vector<UseCase> cases = {
+        {"a completed constant given by dot syntax",
+         "void f(NSFancyPlayer *player) { player.fancyScalingMode = NSFancyScalingModeAspectFit; }",
+         "- (void)setFancyScalingMode:(long)a0;"},
+        {"a completed constant given to a setter message",
+         "void f(NSFancyPlayer *player) { [player setFancyScalingMode:NSFancyScalingModeAspectFit]; }",
+         "- (void)setFancyScalingMode:(long)a0;"},
+        {"a completed constant given by dot syntax to a known SDK class, after the constant is completed",
+         "void f(NSView *view) { view.fancyScalingMode = NSFancyScalingModeAspectFit; }",
+         "- (void)setFancyScalingMode:(int)a0;"},
+        {"a variable given by dot syntax", "void f(NSView *view, NSRect frame) { view.fancyFrame = frame; }",
+         "- (void)setFancyFrame:(NSRect)a0;"},
+    };
+    for (const UseCase &use : cases) {
+        SCOPED_TRACE(use.title);
+        CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n") + use.code + "\n"}});
+        ASSERT_FALSE(target.errors("File.m", false).empty()) << "the snippet parses without completion";
+        EXPECT_NE(target.header().find(use.declared), std::string::npos) << target.header();
+        EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
+    }
+}
+
+// A framework header spelt with another letter case of its name (<Vault/Vault.H>) is found when a header of the
+// project imports it, or the prefix header, as when a source file does: macOS's file systems find it.
+TEST(SDKCompletionTest, AFrameworkHeaderSpeltWithAnotherLetterCaseInAProjectHeaderIsFound) {
+    const TemporaryFolder frameworks;
+    writeFramework(frameworks.path(), "Vault",
+                   {{"Vault.h", "#import <Foundation/Foundation.h>\n@interface VLTVault : NSObject\n@end\n"}});
+    const TemporaryFolder prefixFolder;
+    const std::string prefix = prefixFolder.path() + "/Prefix.pch";
+    writeText(prefix, "#import <Vault/Vault.H>\n");
+    for (bool throughPrefixHeader : {false, true}) {
+        SCOPED_TRACE(throughPrefixHeader ? "imported by the prefix header" : "imported by a header of the project");
+        ParseSettings settings = macSettingsWithFrameworks(frameworks.path(), false);
+        if (throughPrefixHeader) {
+            settings.extraArguments.insert(settings.extraArguments.end(), {"-include", prefix});
+        }
+        CompletedTarget target({{"Helpers.h", "#import <Vault/Vault.H>\n"},
+                                {"Uses.m", std::string(throughPrefixHeader ? "" : "#import \"Helpers.h\"\n") +
+                                               "VLTVault *f(void) { return [[VLTVault alloc] init]; }\n"}},
+                               &settings);
+        ASSERT_FALSE(target.errors("Uses.m", false).empty()) << "the file parses without completion";
+        EXPECT_EQ(joined(target.errors("Uses.m")), "");
     }
 }

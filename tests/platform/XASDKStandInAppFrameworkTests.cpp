@@ -1077,6 +1077,51 @@ void TDDoubleComplex(const double *interleaved, DSPDoubleSplitComplex *split, vD
     vDSP_ztocD(split, 1, (DSPDoubleComplex *)interleaved, 2, count);
 }
 )"},
+        // An audio library's convolution in the frequency domain, in C++ templates of an Objective-C++ file: split
+        // complex spectra multiplied and copied, transforms out of place and in place, in single and double precision.
+        {"SplitComplexFourierTransformsInCPlusPlusTemplates",
+         {"iPhoneOS", "arm64-apple-ios12.0", "objective-c++", true, false, {}},
+         R"(
+#import <Foundation/Foundation.h>
+#include <Accelerate/Accelerate.h>
+
+namespace td {
+template <typename T> struct FFT;
+
+template <> struct FFT<float> {
+    FFTSetup setup;
+    static void convolve(FFTSetup setup, DSPSplitComplex *signal, DSPSplitComplex *kernel, DSPSplitComplex *result,
+                         vDSP_Length log2n) {
+        vDSP_fft_zrop(setup, signal, 1, result, 1, log2n, kFFTDirection_Forward);
+        vDSP_zvmul(result, 1, kernel, 1, result, 1, vDSP_Length(1) << (log2n - 1), 1);
+        vDSP_fft_zop(setup, result, 1, signal, 1, log2n, kFFTDirection_Inverse);
+        vDSP_fft_zip(setup, signal, 1, log2n, kFFTDirection_Forward);
+        vDSP_zvmov(signal, 1, result, 1, vDSP_Length(1) << log2n);
+    }
+};
+
+template <> struct FFT<double> {
+    static void convolve(FFTSetupD setup, DSPDoubleSplitComplex *signal, DSPDoubleSplitComplex *kernel,
+                         DSPDoubleSplitComplex *result, vDSP_Length log2n) {
+        vDSP_fft_zropD(setup, signal, 1, result, 1, log2n, kFFTDirection_Forward);
+        vDSP_zvmulD(result, 1, kernel, 1, result, 1, vDSP_Length(1) << (log2n - 1), -1);
+        vDSP_fft_zopD(setup, result, 1, signal, 1, log2n, kFFTDirection_Inverse);
+        vDSP_fft_zipD(setup, signal, 1, log2n, kFFTDirection_Forward);
+        vDSP_zvmovD(signal, 1, result, 1, vDSP_Length(1) << log2n);
+    }
+};
+} // namespace td
+
+// The older names of the same types and directions.
+void TDSpectrumOf(FFTSetup setup, float *samples, COMPLEX_SPLIT *split, vDSP_Length log2n) {
+    vDSP_ctoz((COMPLEX *)samples, 2, split, 1, vDSP_Length(1) << (log2n - 1));
+    vDSP_fft_zrip(setup, split, 1, log2n, FFT_FORWARD);
+    vDSP_fft_zrip(setup, split, 1, log2n, FFT_INVERSE);
+    DOUBLE_COMPLEX_SPLIT wide = {nullptr, nullptr};
+    (void)wide;
+    (void)FFT_RADIX2;
+}
+)"},
         {"BitmapInfoFromItsParts", {"MacOSX", "arm64-apple-macos15.0", "objective-c", true, false, {}}, R"(
 #import <Cocoa/Cocoa.h>
 

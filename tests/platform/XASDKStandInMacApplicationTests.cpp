@@ -143,6 +143,32 @@ static void TDReleaseBuffer(const void *address, void *context) {}
 
 const std::vector<MacApplicationCase> &macApplicationCases() {
     static const std::vector<MacApplicationCase> cases = {
+        // A web-based Mac app's walk over the legacy document model, each class imported from its own header: the
+        // attributes of a node as a named node map, their names and values, and the node kinds.
+        {"LegacyDocumentModelAttributesFromTheirOwnHeaders", onMac("x86_64-apple-macosx10.13"), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/DOMNode.h>
+#import <WebKit/DOMNamedNodeMap.h>
+#import <WebKit/DOMAttr.h>
+#import <WebKit/DOMElement.h>
+
+NSDictionary<NSString *, NSString *> *TDAttributesOfNode(DOMNode *node) {
+    NSMutableDictionary<NSString *, NSString *> *attributes = [NSMutableDictionary dictionary];
+    if (node.nodeType != DOM_ELEMENT_NODE || ![node hasAttributes]) {
+        return attributes;
+    }
+    DOMNamedNodeMap *map = node.attributes;
+    for (unsigned index = 0; index < map.length; ++index) {
+        DOMAttr *attribute = (DOMAttr *)[map item:index];
+        attributes[attribute.name] = attribute.value;
+    }
+    DOMAttr *href = (DOMAttr *)[map getNamedItem:@"href"];
+    if (href.ownerElement && [(DOMElement *)node getAttributeNode:@"href"] == href) {
+        attributes[@"link"] = href.value;
+    }
+    return attributes;
+}
+)"},
         // A privacy monitor: it names the cameras and microphones from the headers of their classes, tells which
         // attributions came and went as ordered-collection differences, asks whether the device is in use, and
         // checks its own helper's security session and the restricted flag of its files.

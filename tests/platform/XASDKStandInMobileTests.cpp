@@ -189,6 +189,152 @@ void TDPreferDisplayMode(UIWindow *window, float refreshRate, BOOL streaming) {
 
 const std::vector<MobileCase> &mobileCases() {
     static const std::vector<MobileCase> cases = {
+        // An app that refreshes its content and cleans its store in the background, scheduled with the system's
+        // task scheduler, and that trims its caches by the memory it may still allocate.
+        {"BackgroundTasksAndTheMemoryLeftToTheApp", onIOS("13.0"), R"(
+#import <UIKit/UIKit.h>
+#import <BackgroundTasks/BackgroundTasks.h>
+#include <os/proc.h>
+
+static NSString *const TDRefreshTask = @"org.example.refresh";
+
+@interface TDScheduler : NSObject
+@end
+
+@implementation TDScheduler
+- (void)registerTasks {
+    [BGTaskScheduler.sharedScheduler registerForTaskWithIdentifier:TDRefreshTask
+                                                        usingQueue:nil
+                                                     launchHandler:^(__kindof BGTask *task) {
+                                                         __weak BGTask *weakTask = task;
+                                                         task.expirationHandler = ^{
+                                                             [weakTask setTaskCompletedWithSuccess:NO];
+                                                         };
+                                                         [task setTaskCompletedWithSuccess:YES];
+                                                     }];
+}
+- (BOOL)schedule:(NSError **)error {
+    BGAppRefreshTaskRequest *refresh = [[BGAppRefreshTaskRequest alloc] initWithIdentifier:TDRefreshTask];
+    refresh.earliestBeginDate = [NSDate dateWithTimeIntervalSinceNow:15 * 60];
+    BGProcessingTaskRequest *cleanup = [[BGProcessingTaskRequest alloc] initWithIdentifier:@"org.example.cleanup"];
+    cleanup.requiresExternalPower = YES;
+    cleanup.requiresNetworkConnectivity = NO;
+    NSError *submitError = nil;
+    if (![BGTaskScheduler.sharedScheduler submitTaskRequest:refresh error:&submitError] &&
+        submitError.code == BGTaskSchedulerErrorCodeNotPermitted && [submitError.domain isEqual:BGTaskSchedulerErrorDomain]) {
+        if (error) {
+            *error = submitError;
+        }
+        return NO;
+    }
+    return [BGTaskScheduler.sharedScheduler submitTaskRequest:cleanup error:error];
+}
+- (BOOL)shouldTrimCaches {
+    return os_proc_available_memory() < 50 * 1024 * 1024;
+}
+@end
+)"},
+        // A share extension's compose sheet with a configuration item, and a notification service extension that
+        // changes a remote notification's content before it is shown.
+        {"ShareAndNotificationServiceExtensions", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+#import <Social/Social.h>
+#import <UserNotifications/UserNotifications.h>
+
+@interface TDShareViewController : SLComposeServiceViewController
+@end
+
+@implementation TDShareViewController
+- (BOOL)isContentValid {
+    self.charactersRemaining = @(140 - (NSInteger)self.contentText.length);
+    return self.contentText.length > 0 && self.charactersRemaining.integerValue >= 0;
+}
+- (void)didSelectPost {
+    NSExtensionItem *item = self.extensionContext.inputItems.firstObject;
+    (void)item;
+    [self.extensionContext completeRequestReturningItems:@[] completionHandler:nil];
+}
+- (NSArray *)configurationItems {
+    SLComposeSheetConfigurationItem *folder = [[SLComposeSheetConfigurationItem alloc] init];
+    folder.title = @"Folder";
+    folder.value = @"Inbox";
+    folder.tapHandler = ^{
+        [self pushConfigurationViewController:[[UIViewController alloc] init]];
+    };
+    self.placeholder = @"Say something";
+    self.textView.editable = YES;
+    return @[folder];
+}
+@end
+
+@interface TDNotificationService : UNNotificationServiceExtension
+@property (nonatomic, copy) void (^contentHandler)(UNNotificationContent *content);
+@property (nonatomic, strong) UNMutableNotificationContent *bestAttempt;
+@end
+
+@implementation TDNotificationService
+- (void)didReceiveNotificationRequest:(UNNotificationRequest *)request
+                   withContentHandler:(void (^)(UNNotificationContent *contentToDeliver))contentHandler {
+    self.contentHandler = contentHandler;
+    self.bestAttempt = [request.content mutableCopy];
+    self.bestAttempt.title = [self.bestAttempt.title stringByAppendingString:@" - decrypted"];
+    self.contentHandler(self.bestAttempt);
+}
+- (void)serviceExtensionTimeWillExpire {
+    self.contentHandler(self.bestAttempt);
+}
+@end
+)"},
+        // The movie player of an app of the iOS 8 era: played in a view of its own, scaled, repeated, shown full
+        // screen, told of the end of playback and of load state changes, and presented by its view controller.
+        {"MoviePlayerControllerOfAnOlderApp", onIOS("8.0"), R"(
+#import <UIKit/UIKit.h>
+#import <MediaPlayer/MediaPlayer.h>
+
+@interface TDMovieViewController : UIViewController
+@property (nonatomic, strong) MPMoviePlayerController *player;
+@end
+
+@implementation TDMovieViewController
+- (void)playURL:(NSURL *)url {
+    self.player = [[MPMoviePlayerController alloc] initWithContentURL:url];
+    self.player.controlStyle = MPMovieControlStyleEmbedded;
+    self.player.scalingMode = MPMovieScalingModeAspectFit;
+    self.player.repeatMode = MPMovieRepeatModeOne;
+    self.player.movieSourceType = MPMovieSourceTypeStreaming;
+    self.player.shouldAutoplay = YES;
+    self.player.view.frame = self.view.bounds;
+    [self.view addSubview:self.player.view];
+    [[NSNotificationCenter defaultCenter] addObserver:self
+                                             selector:@selector(finished:)
+                                                 name:MPMoviePlayerPlaybackDidFinishNotification
+                                               object:self.player];
+    [[NSNotificationCenter defaultCenter] addObserver:self
+                                             selector:@selector(loadStateChanged:)
+                                                 name:MPMoviePlayerLoadStateDidChangeNotification
+                                               object:self.player];
+    [self.player prepareToPlay];
+    [self.player setFullscreen:YES animated:YES];
+    [self.player play];
+}
+- (void)loadStateChanged:(NSNotification *)notification {
+    if ((self.player.loadState & MPMovieLoadStatePlaythroughOK) && self.player.playbackState != MPMoviePlaybackStatePlaying) {
+        self.player.currentPlaybackTime = self.player.initialPlaybackTime;
+    }
+}
+- (void)finished:(NSNotification *)notification {
+    MPMovieFinishReason reason = [notification.userInfo[MPMoviePlayerPlaybackDidFinishReasonUserInfoKey] integerValue];
+    if (reason == MPMovieFinishReasonPlaybackError) {
+        [self.player stop];
+    }
+}
+- (void)presentURL:(NSURL *)url {
+    MPMoviePlayerViewController *controller = [[MPMoviePlayerViewController alloc] initWithContentURL:url];
+    controller.moviePlayer.scalingMode = MPMovieScalingModeAspectFill;
+    [self presentMoviePlayerViewControllerAnimated:controller];
+}
+@end
+)"},
         // An app delegate that fetches in the background and for remote notifications, and tells the system what
         // each fetch brought.
         {"BackgroundFetchResultsOfTheAppDelegate", onIOS("12.0"), R"(

@@ -2335,7 +2335,19 @@ TEST(XcodebuildBuildCompilerTest, WarningSettingsBecomeTheirFlagsForTheLanguages
         {"GCC_WARN_UNUSED_VARIABLE", "YES", XASourceLanguage::C, {"-Wunused-variable"}},
         {"GCC_WARN_UNUSED_VARIABLE", "NO", XASourceLanguage::C, {"-Wno-unused-variable"}},
         {"GCC_WARN_ABOUT_RETURN_TYPE", "YES_ERROR", XASourceLanguage::ObjectiveC, {"-Werror=return-type"}},
-        {"GCC_WARN_UNINITIALIZED_AUTOS", "YES_AGGRESSIVE", XASourceLanguage::C, {"-Wconditional-uninitialized"}},
+        {"GCC_WARN_UNINITIALIZED_AUTOS",
+         "YES_AGGRESSIVE",
+         XASourceLanguage::C,
+         {"-Wuninitialized", "-Wconditional-uninitialized"}},
+        {"GCC_WARN_UNINITIALIZED_AUTOS", "NO", XASourceLanguage::C, {"-Wno-uninitialized"}},
+        {"CLANG_WARN_OBJC_REPEATED_USE_OF_WEAK",
+         "YES_AGGRESSIVE",
+         XASourceLanguage::ObjectiveC,
+         {"-Warc-repeated-use-of-weak", "-Warc-maybe-repeated-use-of-weak"}},
+        {"CLANG_WARN_OBJC_REPEATED_USE_OF_WEAK", "NO", XASourceLanguage::ObjectiveC, {"-Wno-arc-repeated-use-of-weak"}},
+        {"CLANG_WARN_IMPLICIT_SIGN_CONVERSION", "NO", XASourceLanguage::C, {"-Wno-sign-conversion"}},
+        {"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "YES_ERROR", XASourceLanguage::C, {"-Werror=conversion"}},
+        {"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "NO", XASourceLanguage::C, {"-Wno-conversion"}},
         {"GCC_WARN_UNINITIALIZED_AUTOS", "YES", XASourceLanguage::C, {"-Wuninitialized"}},
         {"CLANG_WARN_OBJC_ROOT_CLASS", "YES_ERROR", XASourceLanguage::ObjectiveC, {"-Werror=objc-root-class"}},
         {"CLANG_WARN_OBJC_ROOT_CLASS", "YES", XASourceLanguage::C, {}}, // an Objective-C warning
@@ -2355,6 +2367,28 @@ TEST(XcodebuildBuildCompilerTest, WarningSettingsBecomeTheirFlagsForTheLanguages
     for (const Case &testCase : cases) {
         EXPECT_EQ(XAWarningFlagsForSetting(testCase.setting, testCase.value, testCase.language), testCase.flags)
             << testCase.setting << " = " << testCase.value;
+    }
+}
+
+// A warning group's flag comes before the flags of the warnings in it, as on Xcode's lines: a warning the project
+// switched off stays off though its group is on (or an error), and one switched on stays on though its group is off.
+TEST(XcodebuildBuildCompilerTest, AWarningGroupsFlagComesBeforeThoseOfItsWarnings) {
+    const std::vector<std::pair<std::map<std::string, std::string>, std::vector<std::string>>> cases = {
+        {{{"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "YES_ERROR"}, {"CLANG_WARN_IMPLICIT_SIGN_CONVERSION", "NO"}},
+         {"-Werror=conversion", "-Wno-sign-conversion"}},
+        {{{"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "NO"},
+          {"CLANG_WARN_BOOL_CONVERSION", "YES"},
+          {"CLANG_WARN_INT_CONVERSION", "YES"},
+          {"GCC_WARN_64_TO_32_BIT_CONVERSION", "YES"}},
+         {"-Wno-conversion", "-Wint-conversion", "-Wbool-conversion", "-Wshorten-64-to-32"}},
+    };
+    for (const auto &[settings, order] : cases) {
+        XAClangArguments arguments(settings);
+        const std::vector<std::string> &line = arguments.languageArguments(XASourceLanguage::ObjectiveC, false);
+        std::vector<std::string> warnings;
+        std::copy_if(line.begin(), line.end(), std::back_inserter(warnings),
+                     [](const std::string &argument) { return argument.starts_with("-W"); });
+        EXPECT_EQ(warnings, order) << joined(line);
     }
 }
 

@@ -718,6 +718,9 @@ private:
             completedClass(*quoted(message, 0));
         } else if (startsWith(message, "call to undeclared function '")) {
             function(*quoted(message, 0));
+        } else if (startsWith(message, "call to function '") &&
+                   message.find("' that is neither visible in the template definition") != std::string::npos) {
+            function(*quoted(message, 0)); // a call in a template, whose arguments depend on its parameters
         } else if (startsWith(message, "call to undeclared library function '")) {
             libraryFunction(message);
         } else if (startsWith(message, "no visible @interface for '")) {
@@ -884,8 +887,8 @@ private:
                    (previous == "(" && next == ")" && at > 1 && tokens.text(at - 2) == "sizeof") ||
                    (sdkLike && previous == "(" && next == ")" && startsExpression(tokens.text(at + 2)))) {
             add(XACompletionUse::Kind::Typedef, name, endsWith(name, "Ref") ? "struct __" + name + " *" : "long");
-        } else if (next == "(" && !context_.objectiveC) {
-            function(name);
+        } else if (next == "(" && (!context_.objectiveC || context_.cPlusPlus)) {
+            function(name); // C and Objective-C say "call to undeclared function" instead
         } else if ((sdkLike || (name.find('_') != std::string::npos && XAIsSDKFunctionName(name))) && next != "(") {
             constant(name, tokens, at); // a value of the SDK: `_objc_msgForward`, `errSSLClosedGraceful`
         }
@@ -1244,21 +1247,27 @@ private:
         return type.empty() || type == "void" || type.find("__") != std::string::npos ? "id" : type;
     }
 
-    // The type an argument shows: a pointer to the variable's type for `&variable` (`rectCount:&count`), an integer
-    // for a completed enumeration constant alone, else what its tokens show.
+    // Whether the value that starts at the token ends after it: at the end of a message (`]`), before the next piece
+    // of a selector (`inMode:`), or at the end of an assignment (`;`).
+    static bool endsValue(const XAFileTokens &tokens, std::size_t after) {
+        const std::string token = tokens.text(after);
+        return token == "]" || token == ";" || (isIdentifier(token) && tokens.text(after + 1) == ":");
+    }
+
+    // The type a value passed to a completed method or property shows: an integer for a completed enumeration
+    // constant alone, a pointer to the variable's type for `&variable` (`rectCount:&count`), the variable's type for
+    // a variable alone, else what its tokens show.
     std::string typeOfArgument(const XAFileTokens &tokens, std::size_t start) {
-        const std::string next = tokens.text(start + 1);
-        const bool alone = next == "]" || (isIdentifier(next) && tokens.text(start + 2) == ":");
-        if (alone && context_.completedEnumerationConstants &&
-            context_.completedEnumerationConstants->count(tokens.text(start))) {
+        const std::string token = tokens.text(start);
+        const bool alone = endsValue(tokens, start + 1);
+        if (alone && context_.completedEnumerationConstants && context_.completedEnumerationConstants->count(token)) {
             return "long";
         }
-        const std::string after = tokens.text(start + 2);
-        if (tokens.text(start) == "&" && isIdentifier(tokens.text(start + 1)) &&
-            (after == "]" || (isIdentifier(after) && tokens.text(start + 3) == ":"))) {
-            const std::string type = declarableType(typeOfVariable(tokens, start + 1));
+        const bool address = token == "&" && isIdentifier(tokens.text(start + 1)) && endsValue(tokens, start + 2);
+        if (address || (alone && isIdentifier(token))) {
+            const std::string type = declarableType(typeOfVariable(tokens, address ? start + 1 : start));
             if (!type.empty() && type.find("__") == std::string::npos) {
-                return type + (type.back() == '*' ? "*" : " *");
+                return address ? type + (type.back() == '*' ? "*" : " *") : type;
             }
         }
         return typeShownByTokens(tokens, start);
@@ -1413,7 +1422,7 @@ private:
         if (tokens.text(at + 1) == "=") {
             std::string setter = "set" + name + ":";
             setter[3] = static_cast<char>(std::toupper(static_cast<unsigned char>(setter[3])));
-            addMethod(receiverClass, {setter, false, "void", {typeShownByTokens(tokens, at + 2)}});
+            addMethod(receiverClass, {setter, false, "void", {typeOfArgument(tokens, at + 2)}});
         }
     }
 
@@ -1752,6 +1761,8 @@ private:
             // A value given to a completed `id` parameter or setter (`x.level = 3`): it takes the value's type.
             if (auto around = messageAroundArgument(tokens, at)) {
                 needOfParameter(around->first.selector, around->second, *first);
+            } else if (at > 0 && tokens.text(at - 1) == "=") {
+                propertyAssignment(tokens, at - 1, *first);
             }
             return;
         }

@@ -116,7 +116,8 @@ private:
 
 struct XAFileAnalysisContext {
     bool objectiveC = false;
-    std::string sdkRoot;              // the SDK the file is parsed against
+    bool cPlusPlus = false; // C++ or Objective-C++: a call of an undeclared function is an undeclared identifier
+    std::string sdkRoot;    // the SDK the file is parsed against
     std::string completionHeaderPath; // the generated header, to tell its errors apart
     std::string completionHeaderText;
     // What a precompiled preamble that the parse was given declares (its parse's findings), which a visit of the

@@ -182,6 +182,7 @@ private:
         // A generic class's category names its type parameters first: `@interface NSArray<T> (Mine)`.
         const std::string &next = text(protocol ? at + 2 : afterAngleBrackets(at + 2));
         const bool forward = protocol && (next == ";" || next == ",");
+        addsToOtherClasses_ = protocol || next == "(";
         if (!forward && !(next == "(" && !protocol)) {
             name(text(at + 1));
         }
@@ -232,9 +233,16 @@ private:
             }
         }
         if (!selector.empty()) {
-            names_.insert(kind + selector);
+            addMethod(kind + selector);
         }
         return endOfDeclaration(index);
+    }
+
+    void addMethod(const std::string &key) {
+        names_.insert(key);
+        if (addsToOtherClasses_) {
+            names_.insert(XACategoryMethodName(key));
+        }
     }
 
     // `@property (attributes) T *name;`: its getter and setter, as methods' selectors.
@@ -268,11 +276,11 @@ private:
         // The accessors' names the attributes give, and the default ones, which dot syntax on the property asks for.
         if (isIdentifier(name)) {
             const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-            names_.insert("-" + name);
-            names_.insert("-set" + std::string(1, first) + name.substr(1) + ":");
+            addMethod("-" + name);
+            addMethod("-set" + std::string(1, first) + name.substr(1) + ":");
             for (const std::string &accessor : {getter, setter}) {
                 if (!accessor.empty()) {
-                    names_.insert("-" + accessor);
+                    addMethod("-" + accessor);
                 }
             }
         }
@@ -430,6 +438,7 @@ private:
 
     std::vector<std::string> tokens_;
     std::set<std::string> &names_;
+    bool addsToOtherClasses_ = false; // the container is a category, an extension or a protocol
 };
 
 // The headers of a search path: of a folder, or those a header map (a ".hmap" file) finds.
@@ -548,6 +557,8 @@ std::string folderOfOption(const std::vector<std::string> &arguments, std::size_
 }
 
 } // namespace
+
+std::string XACategoryMethodName(const std::string &methodKey) { return "category " + methodKey; }
 
 std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text) {
     std::set<std::string> names;
@@ -723,7 +734,8 @@ XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vect
 }
 
 std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files,
-                                                               const std::vector<std::string> &frameworkFolders) {
+                                                               const std::vector<std::string> &frameworkFolders,
+                                                               std::set<std::string> *filesRead) {
     std::map<std::string, std::string> miscased;
     std::set<std::string> read;
     std::set<std::string> frameworkHeaders;
@@ -751,6 +763,9 @@ std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector
                 pending.push_back(*meant);
             }
         }
+    }
+    if (filesRead) {
+        filesRead->insert(read.begin(), read.end());
     }
     return miscased;
 }

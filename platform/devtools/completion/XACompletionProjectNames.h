@@ -9,7 +9,9 @@
 // forward declarations), macros, typedefs (NS_ENUM and NS_OPTIONS among them), struct, union and enum tags that are
 // defined, enumeration constants, functions, and extern variables. Names a header only uses are never counted.
 // The methods that @interface (categories among them) and @protocol declare, properties' getters and setters
-// included, count by their selectors: "-reject:" for an instance method, "+new" for a class method.
+// included, count by their selectors: "-reject:" for an instance method, "+new" for a class method; those of a
+// category or a protocol, which can add a method to a class of the SDK, count a second time under their category
+// name (XACategoryMethodName).
 
 #include "platform/devtools/support/XASDKCompletionJob.h"
 
@@ -18,6 +20,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// The name under which a method (its key, "-reject:") that a category or protocol of the project declares counts
+// again: only such a method makes a message to a class of the SDK valid that the SDK does not declare.
+std::string XACategoryMethodName(const std::string &methodKey);
 
 // The names one header's text declares.
 std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text);
@@ -62,6 +68,8 @@ XAMiscasedFrameworkImports XAProjectFrameworkImportsIgnoringCase(const std::vect
 // they import, import (or include) with quotes and with another letter case than they have, beside the importing file
 // ("LemonVCModel.H" for LemonVCModel.h in the same folder, "CPWhitespaceRecogniser.h" in a bundled framework's
 // Headers for CPWhiteSpaceRecogniser.h): the case-insensitive file systems of macOS find them there, before any header
-// map or search path. Each path as spelt beside the importing file, with the path of the file it means.
+// map or search path. Each path as spelt beside the importing file, with the path of the file it means. `read`, when
+// given, receives every file read: the files, and the project's headers they reach through quoted imports.
 std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector<std::string> &files,
-                                                               const std::vector<std::string> &frameworkFolders = {});
+                                                               const std::vector<std::string> &frameworkFolders = {},
+                                                               std::set<std::string> *read = nullptr);

@@ -14,12 +14,14 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
 struct XAFileState {
     XAFileFindings findings;
     bool failedAtFirst = false;
+    bool parsedWithCompletion = false; // a round parsed it with what the completion wrote
 };
 
 std::string sdkRootOf(const std::vector<std::string> &arguments) {
@@ -29,6 +31,18 @@ std::string sdkRootOf(const std::vector<std::string> &arguments) {
         }
     }
     return "";
+}
+
+// Whether the compilation compiles C++ or Objective-C++: by its language option, else by the source's extension.
+bool isCPlusPlus(const XACompletionCompilation &compilation) {
+    const std::vector<std::string> &arguments = compilation.arguments;
+    for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
+        if (arguments[index] == "-x") {
+            return arguments[index + 1].find("c++") != std::string::npos;
+        }
+    }
+    static const std::set<std::string> kExtensions = {".mm", ".M", ".cpp", ".cc", ".cxx", ".cp", ".c++", ".C"};
+    return kExtensions.count(std::filesystem::path(compilation.source).extension().string()) > 0;
 }
 
 bool writeFile(const std::filesystem::path &path, const std::string &text) {
@@ -79,7 +93,8 @@ public:
             }
         }
         int rounds = 0;
-        if (addHeadersOfBlockedFiles() && failing.empty()) {
+        // Written at once: the headers are laid out for every line of the target, whether or not a round follows.
+        if (addHeadersOfBlockedFiles()) {
             writeOutputs();
         }
         while (!failing.empty() && rounds < job_.maximumRounds && merge(failing)) {
@@ -145,9 +160,11 @@ private:
         arguments.insert(arguments.end(), aliasArguments_.begin(), aliasArguments_.end());
         // Before the prefix header, which may use what the completion declares.
         arguments.insert(std::find(arguments.begin(), arguments.end(), "-include"), extra.begin(), extra.end());
-        XAParseRequest request{compilation.source,
-                               std::move(arguments),
-                               {compilation.objectiveC, sdkRootOf(compilation.arguments), headerPath_, headerText}};
+        const bool cPlusPlus = isCPlusPlus(compilation);
+        XAParseRequest request{
+            compilation.source,
+            std::move(arguments),
+            {compilation.objectiveC, cPlusPlus, sdkRootOf(compilation.arguments), headerPath_, headerText}};
         request.context.sdkHeaders = &sdkHeaders_;
         request.context.completedEnumerationConstants = &declarations_.enumerationConstants();
         request.context.projectFrameworkFolders = &projectFrameworkFolders_;
@@ -189,6 +206,7 @@ private:
             }
             clang_disposeIndex(index);
             states_[files[position]].findings = std::move(findings);
+            states_[files[position]].parsedWithCompletion = completed;
         });
         for (const XAPreamble *preamble : std::set<const XAPreamble *>(preambles.begin(), preambles.end())) {
             if (preamble) {
@@ -199,7 +217,11 @@ private:
 
     bool usable(const XACompletionUse &use) const {
         if (use.kind == XACompletionUse::Kind::Method) {
-            return !use.method || !projectNames_.count(use.method->key()); // a method the project's headers declare
+            // A method the project's headers declare: for a message to a class, one a category or protocol of the
+            // project declares (a method of a class of the project never answers a message to a class of the SDK).
+            return !use.method ||
+                   !projectNames_.count(use.receiverClass.empty() ? use.method->key()
+                                                                  : XACategoryMethodName(use.method->key()));
         }
         if (use.kind == XACompletionUse::Kind::Header) {
             return true;
@@ -441,15 +463,17 @@ private:
         std::vector<std::string> sources;
         for (const XACompletionCompilation &compilation : job_.compilations) {
             sources.push_back(compilation.source);
+            appendPrefixHeaders(compilation, sources);
         }
-        const XAMiscasedFrameworkImports imports =
-            XAProjectFrameworkImportsIgnoringCase(projectFrameworkFolders_, sources);
+        // A quoted import spelt with another letter case than the file beside the importer is laid there.
+        std::set<std::string> projectFiles; // the sources, prefix headers and the project's headers they import
+        const std::map<std::string, std::string> besideImporters =
+            XAQuotedImportsIgnoringCase(sources, projectFrameworkFolders_, &projectFiles);
+        const XAMiscasedFrameworkImports imports = XAProjectFrameworkImportsIgnoringCase(
+            projectFrameworkFolders_, std::vector<std::string>(projectFiles.begin(), projectFiles.end()));
         // A header spelt with another letter case than its own name in its framework is laid beside it, in the
         // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
         std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
-        // A quoted import spelt with another letter case than the file beside the importer is laid there.
-        const std::map<std::string, std::string> besideImporters =
-            XAQuotedImportsIgnoringCase(sources, projectFrameworkFolders_);
         files.insert(files.end(), besideImporters.begin(), besideImporters.end());
         const std::vector<std::pair<std::string, std::string>> aliases =
             sdkFrameworkAliases(imports.spellings, sdkRoot);
@@ -460,6 +484,18 @@ private:
         const std::string overlay = (folder_ / "framework-aliases-overlay.yaml").string();
         if (writeFile(overlay, overlayText(files))) {
             aliasArguments_ = {"-ivfsoverlay", overlay};
+        }
+    }
+
+    // The headers that the compile line includes before the source (the prefix header), outside the developer
+    // directory.
+    void appendPrefixHeaders(const XACompletionCompilation &compilation, std::vector<std::string> &files) const {
+        const std::vector<std::string> &arguments = compilation.arguments;
+        const std::string root = developerRoot();
+        for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
+            if (arguments[index] == "-include" && (root.empty() || !arguments[index + 1].starts_with(root))) {
+                files.push_back((std::filesystem::path(compilation.workingDirectory) / arguments[index + 1]).string());
+            }
         }
     }
 
@@ -509,6 +545,7 @@ private:
     XACompletionOutcome outcome(int rounds, double seconds) {
         XACompletionOutcome outcome;
         std::size_t failedAtFirst = 0;
+        std::size_t completed = 0;
         std::size_t stillFailing = 0;
         std::size_t blocked = 0;
         // A project module map read as empty completes a file as much as a declaration does.
@@ -517,9 +554,13 @@ private:
             const XAFileState &state = states_[index];
             failedAtFirst += state.failedAtFirst ? 1 : 0;
             blocked += state.findings.blockingHeader ? 1 : 0;
-            if (state.failedAtFirst && !state.findings.blockingHeader && completedAnything) {
+            const bool completable = state.failedAtFirst && !state.findings.blockingHeader;
+            stillFailing += completable && state.findings.hasErrors ? 1 : 0;
+            // Only a file that a round parsed with the completion gets its arguments: one that no round reached
+            // (nothing it asks for could be completed) has nothing to gain from them.
+            if (completable && state.parsedWithCompletion && completedAnything) {
                 outcome.completedSources.insert(job_.compilations[index].source);
-                stillFailing += state.findings.hasErrors ? 1 : 0;
+                completed += state.findings.hasErrors ? 0 : 1;
             }
         }
         if (!outcome.completedSources.empty()) {
@@ -543,14 +584,10 @@ private:
             auto files = namesByFile_.find(key);
             names[name] = files == namesByFile_.end() ? 1 : files->second.size();
         }
-        nlohmann::json record{{"files", states_.size()},
-                              {"filesWithErrors", failedAtFirst},
-                              {"filesCompleted", outcome.completedSources.size() - stillFailing},
-                              {"filesStillFailing", stillFailing},
-                              {"filesBlocked", blocked},
-                              {"rounds", rounds},
-                              {"seconds", seconds},
-                              {"names", names}};
+        nlohmann::json record{{"files", states_.size()},     {"filesWithErrors", failedAtFirst},
+                              {"filesCompleted", completed}, {"filesStillFailing", stillFailing},
+                              {"filesBlocked", blocked},     {"rounds", rounds},
+                              {"seconds", seconds},          {"names", names}};
         writeFile(folder_ / "record.json", record.dump(1));
         return outcome;
     }

@@ -60,14 +60,16 @@ constexpr std::array kSystemHeaderFolders = {
     "objc", "os", "pcap", "pthread", "readline", "security", "servers", "simd", "sys", "uuid", "xar", "xpc"};
 
 // Prefixes of the lower-case C families of the SDK's libraries: the Objective-C runtime, libdispatch, libSystem's
-// os_*, XPC, Mach, pthreads, the BSD and POSIX groups, and the libraries the SDK ships (sqlite3, libxml2, zlib).
+// os_*, XPC, Mach, pthreads, the BSD and POSIX groups, Accelerate's vDSP, vImage, vForce (vv) and BLAS, and the
+// libraries the SDK ships (sqlite3, libxml2, zlib).
 constexpr std::array kSystemFunctionPrefixes = {
-    "acl_", "adler32", "arc4random", "asl_", "backtrace", "block_", "class_", "compress", "copyfile", "crc32",
+    "acl_", "adler32", "arc4random", "asl_", "backtrace", "block_", "catlas_", "cblas_", "class_", "compress",
+    "copyfile", "crc32",
     "deflate", "dispatch_", "dladdr", "dlclose", "dlerror", "dlopen", "dlsym", "dns_", "dyld_", "exslt", "fts_",
     "getifaddrs", "freeifaddrs", "getxattr", "setxattr", "removexattr", "listxattr", "gz", "host_", "if_", "imp_",
     "inet_", "inflate", "ivar_", "kevent", "kqueue", "launch_", "mach_", "malloc_", "method_", "nw_", "object_",
     "objc_", "os_", "posix_", "proc_", "property_", "protocol_", "pthread_", "sec_", "sel_", "sqlite3_", "sysctl",
-    "sysdir_", "task_", "thread_", "uncompress", "uuid_", "vm_", "xml", "xpc_", "xslt", "zlib", "zError"};
+    "sysdir_", "task_", "thread_", "uncompress", "uuid_", "vDSP_", "vImage", "vm_", "vv", "xml", "xpc_", "xslt", "zlib", "zError"};
 
 // Lower-case functions of the C library, POSIX and BSD that projects call and that have no family prefix.
 constexpr std::array kSystemFunctions = {

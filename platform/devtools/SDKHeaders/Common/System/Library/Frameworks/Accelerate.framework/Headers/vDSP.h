@@ -23,6 +23,16 @@ enum { kFFTDirection_Forward = +1, kFFTDirection_Inverse = -1 };
 enum { kFFTRadix2 = 0, kFFTRadix3 = 1, kFFTRadix5 = 2 };
 enum { vDSP_HALF_WINDOW = 1, vDSP_HANN_DENORM = 0, vDSP_HANN_NORM = 2 };
 
+/* The names of these types and constants before they took their DSP and kFFT prefixes, which older code still uses. */
+#if !defined(USE_NON_APPLE_STANDARD_DATATYPES) || USE_NON_APPLE_STANDARD_DATATYPES
+enum { FFT_FORWARD = kFFTDirection_Forward, FFT_INVERSE = kFFTDirection_Inverse };
+enum { FFT_RADIX2 = kFFTRadix2, FFT_RADIX3 = kFFTRadix3, FFT_RADIX5 = kFFTRadix5 };
+typedef DSPComplex COMPLEX;
+typedef DSPSplitComplex COMPLEX_SPLIT;
+typedef DSPDoubleComplex DOUBLE_COMPLEX;
+typedef DSPDoubleSplitComplex DOUBLE_COMPLEX_SPLIT;
+#endif
+
 FFTSetup vDSP_create_fftsetup(vDSP_Length Log2n, FFTRadix Radix) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_destroy_fftsetup(FFTSetup Setup) API_AVAILABLE(macos(10.2), ios(4.0));
 FFTSetupD vDSP_create_fftsetupD(vDSP_Length Log2n, FFTRadix Radix) API_AVAILABLE(macos(10.2), ios(4.0));
@@ -121,6 +131,29 @@ void vDSP_zvmagsD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, double *C, vDS
     API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_fft_zripD(FFTSetupD Setup, const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N,
                     FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+
+/* The split-complex family: element-wise products and copies of split-complex vectors, and fast Fourier transforms out
+   of place (zop: complex, zrop: real packed as split complex) and in place (zip), in single and double precision. */
+void vDSP_zvmul(const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *B, vDSP_Stride IB,
+                const DSPSplitComplex *C, vDSP_Stride IC, vDSP_Length N, int Conjugate)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmulD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *B, vDSP_Stride IB,
+                 const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length N, int Conjugate)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmov(const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *C, vDSP_Stride IC, vDSP_Length N)
+    API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_zvmovD(const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *C, vDSP_Stride IC,
+                 vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zop(FFTSetup Setup, const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *C,
+                  vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zopD(FFTSetupD Setup, const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *C,
+                   vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zrop(FFTSetup Setup, const DSPSplitComplex *A, vDSP_Stride IA, const DSPSplitComplex *C,
+                   vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zropD(FFTSetupD Setup, const DSPDoubleSplitComplex *A, vDSP_Stride IA, const DSPDoubleSplitComplex *C,
+                    vDSP_Stride IC, vDSP_Length Log2N, FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_fft_zipD(FFTSetupD Setup, const DSPDoubleSplitComplex *C, vDSP_Stride IC, vDSP_Length Log2N,
+                   FFTDirection Direction) API_AVAILABLE(macos(10.2), ios(4.0));
 
 /* Discrete Fourier transforms of any supported length (complex or real input, single or double precision). */
 typedef struct vDSP_DFT_SetupStruct *vDSP_DFT_Setup;
