@@ -3,6 +3,7 @@
 #include "core/XABackgroundDisposal.h"
 #include "core/XAParallelFor.h"
 #include "engine/XAFileCheckingOrder.h"
+#include "engine/XAModuleBuildSchedule.h"
 #include "engine/XARuleSetProfiler.h"
 
 #include <tbb/enumerable_thread_specific.h>
@@ -10,6 +11,7 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -32,10 +34,19 @@ private:
     XAClangIndexOwner including_;
 };
 
-// The compilation imports modules, which libclang builds into the shared module cache when first used.
-bool usesModules(const XACompilationInfo &info) {
-    const std::vector<std::string> &arguments = info.parsingCompilerArgs();
-    return std::find(arguments.begin(), arguments.end(), "-fmodules") != arguments.end();
+// Per file (by index into the infos) the number of its distinct module context among the queued files, or no value
+// for a file without modules.
+std::vector<std::optional<std::size_t>> moduleContexts(const XACursorRulePhase::CompilationInfos &infos,
+                                                       const std::vector<std::size_t> &queuedFiles) {
+    std::vector<std::optional<std::size_t>> contexts(infos.size());
+    std::map<std::vector<std::string>, std::size_t> numbers;
+    for (std::size_t index : queuedFiles) {
+        if (std::optional<std::vector<std::string>> key = XAModuleContextKey(infos[index]->parsingCompilerArgs())) {
+            const std::size_t number = numbers.size();
+            contexts[index] = numbers.emplace(std::move(*key), number).first->second;
+        }
+    }
+    return contexts;
 }
 
 XADictionary fileUserInfo(std::size_t index, std::size_t total, std::int64_t remaining, const std::string &file) {
@@ -156,46 +167,37 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     }
 
     tbb::enumerable_thread_specific<WorkerIndexes> workerIndexes;
-    // Parses in one process that build the same module at the same time can fail to build it ("could not build
-    // module"), so with modules the first file is parsed alone and builds those that most files share; its rules
-    // then run beside the other files. It has indexes of its own, as its unit may move to another worker.
-    const bool firstParsedAlone =
-        numberOfJobs_ > 1 && !state.queuedFiles.empty() && usesModules(*infos[state.queuedFiles.front()]);
     if (numberOfJobs_ > 1) {
         std::vector<std::uintmax_t> sizes(infos.size());
         for (std::size_t index : state.queuedFiles) {
             sizes[index] = XAFileSizeOrZero(infos[index]->filePath());
         }
-        state.queuedFiles = XALargestFilesFirst(std::move(state.queuedFiles), sizes, firstParsedAlone ? 1 : 0);
+        state.queuedFiles = XALargestFilesFirst(std::move(state.queuedFiles), sizes);
     }
-    WorkerIndexes firstFileIndexes;
-    std::optional<XAParsedFile> firstParsed;
+    // The first file of each module context builds its modules while the others of that context wait; its rules then
+    // run beside the other files.
+    XAModuleBuildSchedule schedule(state.queuedFiles, moduleContexts(infos, state.queuedFiles));
     // Declared after the indexes, so that every unit is disposed of before its index.
-    XABackgroundDisposal<XATranslationUnitOwner> disposal(numberOfJobs_);
-    // Each job takes the next file in the queue when it has finished its last one, so that all stay busy to the end.
-    std::atomic<std::size_t> nextPosition{0};
+    // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
+    // wait: with more jobs a worker destroys its own unit rather than add to the peak.
+    XABackgroundDisposal<XATranslationUnitOwner> disposal(std::min<std::size_t>(numberOfJobs_, 2));
+    // Each job takes the next file when it has finished its last one, so that all stay busy to the end.
     static const char start = 0;
     static const char end = 0;
     const auto checkFiles = [&] {
         XAHappensAfter(&start);
-        for (std::size_t position = nextPosition++; position < state.queuedFiles.size(); position = nextPosition++) {
-            const std::size_t index = state.queuedFiles[position];
+        while (const std::optional<std::size_t> index = schedule.next()) {
             std::optional<XAParsedFile> parsed =
-                position == 0 && firstParsedAlone
-                    ? std::move(firstParsed)
-                    : parseFile(state, index, workerIndexes.local().index(state.includesDeclarationsFromPCH[index]));
+                parseFile(state, *index, workerIndexes.local().index(state.includesDeclarationsFromPCH[*index]));
+            schedule.parseEnded(*index);
             if (parsed) {
-                finishFile(state, index, *parsed);
+                finishFile(state, *index, *parsed);
                 disposal.dispose(std::move(parsed->unit));
             }
         }
         XAHappensBefore(&end);
     };
     tbb::task_arena arena(static_cast<int>(numberOfJobs_));
-    if (firstParsedAlone) {
-        const std::size_t index = state.queuedFiles.front();
-        firstParsed = parseFile(state, index, firstFileIndexes.index(state.includesDeclarationsFromPCH[index]));
-    }
     XAHappensBefore(&start);
     arena.execute([&] {
         tbb::task_group jobs;

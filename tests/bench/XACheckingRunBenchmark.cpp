@@ -9,6 +9,12 @@
 // stand-in (1) and without it (0): completion may cost at most half again as much. "cpu_ms": the median processor
 // time of a check, the tools it runs (xcodebuild, the completion) included, which a busy machine stretches less.
 //
+// BM_ColdCheckAgainstBareParse/<files>/<gaps>: a first check (build-log, SDK completion and module caches empty) of a
+// generated project whose target uses Clang modules, against the bare parse of its files with empty module caches, and
+// a second check against a bare parse with the modules built: "cold_ratio" and "ratio", with the medians
+// "cold_check_ms", "cold_parse_ms", "check_ms" and "parse_ms". With gaps 1 every third file uses SDK members the
+// stand-in lacks, which the SDK completion of the first check declares.
+//
 // BM_CheckAgainstBareParse/<files>/<rules>: a generated project of Objective-C files, each importing the UIKit
 // stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckWithCategoriesAgainstBareParse: the
 // same with modules on and categories of NSString and UIView in every file, whose methods are looked up among the
@@ -35,6 +41,7 @@
 #include "codemodel/XATranslationUnit.h"
 #include "core/XAParallelFor.h"
 #include "core/XARegex.h"
+#include "core/XAUserFolders.h"
 #include "engine/XACheckingOperation.h"
 #include "engine/XACursorRuleDispatch.h"
 #include "engine/XARuleRegistry.h"
@@ -87,20 +94,21 @@ std::string sdkGapText(int index) {
            "}\n";
 }
 
-// What a generated project's files use besides one class each: nothing more, or categories of framework classes, with
-// the frameworks imported as modules (CLANG_ENABLE_MODULES, set in the target's settings file).
-enum class XAGeneratedCode { classes, categoriesAndModules };
+// What a generated project's files use besides one class each: nothing more, the frameworks imported as modules, or
+// categories of framework classes with the frameworks imported as modules (CLANG_ENABLE_MODULES, set in the target's settings file).
+enum class XAGeneratedCode { classes, classesWithModules, categoriesAndModules };
 
 class XAGeneratedCheckedProject {
 public:
     // Every `gapEvery`-th file (none for 0) also uses SDK members the stand-in lacks.
     explicit XAGeneratedCheckedProject(int files, int gapEvery = 0, XAGeneratedCode code = XAGeneratedCode::classes) {
         const bool categoriesAndModules = code == XAGeneratedCode::categoriesAndModules;
+        const bool modules = categoriesAndModules || code == XAGeneratedCode::classesWithModules;
         std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
         std::filesystem::create_directories(folder_.path() / "Sources");
         std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj") << XASourcesOnlyProjectText(
-            XANumberedSourceFileNames("XAChecked", files), "", {}, categoriesAndModules ? "Settings.xcconfig" : "");
-        if (categoriesAndModules) {
+            XANumberedSourceFileNames("XAChecked", files), "", {}, modules ? "Settings.xcconfig" : "");
+        if (modules) {
             std::ofstream(folder_.path() / "Sources/Settings.xcconfig") << "CLANG_ENABLE_MODULES = YES\n";
         }
         for (int index = 0; index < files; ++index) {
@@ -405,6 +413,69 @@ void BM_ColdCheckOf300Files(benchmark::State &state) {
     state.counters["cpu_ms"] = 1000 * median(processor);
 }
 
+// Empties the caches a first check of the project finds empty: its build-log cache and products (with the SDK
+// completion's folder), the SDK completions kept for other builds, and the module caches.
+void clearCachesOfFirstCheck(const XAProject &project) {
+    XAClearAllCachedBuildLogInfo(project, nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(XACachesRootPath() + "/SDKCompletions", ignored);
+    XAClearModuleCaches(nullptr);
+}
+
+// state.range(0): the number of files; state.range(1): 1 when every third file uses SDK members the stand-in lacks.
+// The target uses Clang modules. Each round times, side by side, a cold bare parse (module caches empty) and a first
+// check (every cache empty), then a warm bare parse and a second check of the unchanged project.
+void BM_ColdCheckAgainstBareParse(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XABenchmarkFolder caches("tessary-bench-cold");
+    const XAGeneratedCheckedProject generated(static_cast<int>(state.range(0)), state.range(1) == 1 ? 3 : 0,
+                                              XAGeneratedCode::classesWithModules);
+    auto project = XAProject::projectWithXcodeproj(generated.xcodeprojPath());
+    project->loadProject(nullptr);
+    const XAConfiguration configuration = benchmarkConfiguration();
+    // The files and arguments the bare parses take: those of a check, whose completion folder stays until the next
+    // first check.
+    XACheckOutcome outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+    if (outcome.failure) {
+        state.SkipWithError(outcome.failure->c_str());
+        return;
+    }
+    std::vector<double> coldChecks, coldParses, coldRatios, warmChecks, warmParses, warmRatios;
+    for (auto _ : state) {
+        XAClearModuleCaches(nullptr);
+        const double coldParse = bareParseSeconds(outcome.checkedFiles);
+        clearCachesOfFirstCheck(*project);
+        outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+        if (outcome.failure) {
+            state.SkipWithError(outcome.failure->c_str());
+            return;
+        }
+        const double coldCheck = outcome.seconds;
+        const double warmParse = bareParseSeconds(outcome.checkedFiles);
+        outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+        if (outcome.failure) {
+            state.SkipWithError(outcome.failure->c_str());
+            return;
+        }
+        coldChecks.push_back(coldCheck);
+        coldParses.push_back(coldParse);
+        coldRatios.push_back(coldCheck / coldParse);
+        warmChecks.push_back(outcome.seconds);
+        warmParses.push_back(warmParse);
+        warmRatios.push_back(outcome.seconds / warmParse);
+    }
+    state.counters["files"] = static_cast<double>(outcome.checkedFiles.size());
+    state.counters["cold_check_ms"] = 1000 * median(coldChecks);
+    state.counters["cold_parse_ms"] = 1000 * median(coldParses);
+    state.counters["cold_ratio"] = median(coldRatios);
+    state.counters["check_ms"] = 1000 * median(warmChecks);
+    state.counters["parse_ms"] = 1000 * median(warmParses);
+    state.counters["ratio"] = median(warmRatios);
+}
+
 } // namespace
 
 BENCHMARK(BM_CheckAgainstBareParse)
@@ -431,6 +502,13 @@ BENCHMARK(BM_CheckOfGivenProject)
     ->UseRealTime()
     ->Iterations(numberOfRounds());
 BENCHMARK(BM_CachedCheckPreparation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ColdCheckAgainstBareParse)
+    ->Args({300, 0})
+    ->Args({300, 1})
+    ->ArgNames({"files", "gaps"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
 BENCHMARK(BM_ColdCheckOf300Files)
     ->Arg(0)
     ->Arg(1)
