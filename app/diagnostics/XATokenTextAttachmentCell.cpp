@@ -62,7 +62,8 @@ QString XATokenTextAttachmentCell::explanation() const {
         if (value.isEmpty()) {
             return QStringLiteral("Shows no diagnostic: give the %1 to show after “=”.").arg(field);
         }
-        return QStringLiteral("Shows only diagnostics whose %1 is “%2” (a * stands for any text).").arg(field, value);
+        return QStringLiteral("Shows only diagnostics whose %1 contains “%2” (a * stands for any text).")
+            .arg(field, value);
     }
     const qsizetype equals = stringValue_.indexOf(QLatin1Char('='));
     const QString reason =

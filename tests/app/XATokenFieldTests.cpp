@@ -80,11 +80,13 @@ private slots:
             QString explanation;
         } cases[] = {
             {"file=App*",
-             QString::fromUtf8("Shows only diagnostics whose file name is “App*” (a * stands for any text).")},
-            {"Rule=NSLog used", QString::fromUtf8("Shows only diagnostics whose rule name is “NSLog used” (a * stands "
-                                                  "for any text).")},
-            {"severity=Warning", QString::fromUtf8("Shows only diagnostics whose severity is “Warning” (a * stands for "
-                                                   "any text).")},
+             QString::fromUtf8("Shows only diagnostics whose file name contains “App*” (a * stands for any text).")},
+            {"Rule=NSLog used",
+             QString::fromUtf8("Shows only diagnostics whose rule name contains “NSLog used” (a * stands "
+                               "for any text).")},
+            {"severity=Warning",
+             QString::fromUtf8("Shows only diagnostics whose severity contains “Warning” (a * stands for "
+                               "any text).")},
             {"impact=", QString::fromUtf8("Shows no diagnostic: give the impact to show after “=”.")},
             {"AppDelegate", QString::fromUtf8("“AppDelegate” is not understood: a filter is a key, “=” and a value, "
                                               "such as file=AppDelegate.m or severity=Warning.") +
