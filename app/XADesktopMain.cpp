@@ -9,6 +9,7 @@
 #include "app/shell/XAAppDelegate.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XANotificationCenter.h"
+#include "app/shell/XAQtMessageRouting.h"
 #include "codemodel/XALibclangLoader.h"
 #include "core/XAAppVersion.h"
 #include "core/XACrashCapture.h"
@@ -46,6 +47,8 @@ extern "C" __attribute__((visibility("default"))) int XADesktopApplicationMain(i
         return 0; // under a test harness the desktop's launch does nothing, and there is nothing to host
     }
     XACrashReporter::startForAppLaunchWithMechanism(XACrashCaptureMechanismSystemCrashLogs);
+    // Before anything of Qt speaks: the web engine describes its graphics set-up as it starts.
+    XAInstallQtMessageRouting();
     // The web views share their graphics contexts with the widgets; this must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);

@@ -243,12 +243,19 @@ QIcon XASparklePrefsViewController::toolbarItemImage() const {
 QWidget *XASparklePrefsViewController::loadView() {
     auto *view = new QWidget;
     lastCheckedTextField_ = new QLabel(view);
-    auto *checkNow = new QPushButton(QStringLiteral("Check Now"), view);
-    QObject::connect(checkNow, &QPushButton::clicked, this,
+    updateAddressInfoField_ = new QLabel(
+        QStringLiteral("No address is configured for update checks in this installation, so none can be made. Your "
+                       "distribution's package manager brings updates."),
+        view);
+    updateAddressInfoField_->setWordWrap(true);
+    checkNowButton_ = new QPushButton(QStringLiteral("Check Now"), view);
+    QObject::connect(checkNowButton_, &QPushButton::clicked, this,
                      [] { XAUpdater::sharedUpdater().checkForUpdates(nullptr); });
     auto *layout = new QVBoxLayout(view);
     layout->addWidget(lastCheckedTextField_);
-    layout->addWidget(checkNow, 0, Qt::AlignLeft);
+    layout->addWidget(updateAddressInfoField_);
+    layout->addWidget(checkNowButton_, 0, Qt::AlignLeft);
+    layout->addStretch();
     return view;
 }
 
@@ -259,6 +266,14 @@ void XASparklePrefsViewController::viewWillAppear() {
             [this](const XANotification &) { sparkleDidFinishUpdating(); });
     }
     updateLastCheckedLabel();
+    updateCheckAvailability();
+}
+
+// A check is offered only where it can be made.
+void XASparklePrefsViewController::updateCheckAvailability() {
+    const bool canCheck = XAUpdater::canCheckForUpdates();
+    checkNowButton()->setVisible(canCheck);
+    updateAddressInfoField()->setVisible(!canCheck);
 }
 
 void XASparklePrefsViewController::viewDidDisappear() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <cstdint>
@@ -98,11 +99,18 @@ public:
     void sparkleDidFinishUpdating();
 
     QLabel *lastCheckedTextField() { return view(), lastCheckedTextField_; }
+    // Says why no check can be made; shown instead of "Check Now" when no update address is configured.
+    QLabel *updateAddressInfoField() { return view(), updateAddressInfoField_; }
+    QPushButton *checkNowButton() { return view(), checkNowButton_; }
 
 protected:
     QWidget *loadView() override;
 
 private:
+    void updateCheckAvailability();
+
     QPointer<QLabel> lastCheckedTextField_;
+    QPointer<QLabel> updateAddressInfoField_;
+    QPointer<QPushButton> checkNowButton_;
     std::uint64_t updateObservation_ = 0;
 };

@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 XAPreferencesWindowController::XAPreferencesWindowController() {
     panes_.push_back(std::make_unique<XAGeneralPrefsViewController>());
@@ -47,6 +50,7 @@ void XAPreferencesWindowController::showWindow(const void *sender) {
         select(panes_.front().get());
     } else {
         selected_->viewWillAppear(); // values changed elsewhere show up
+        fitWindowToPanes();
     }
     XAWindowController::showWindow(sender);
 }
@@ -73,4 +77,15 @@ void XAPreferencesWindowController::select(XAPreferencesPane *pane) {
         item->setChecked(item->data().toString() == pane->identifier());
     }
     selected_ = pane;
+    fitWindowToPanes();
+}
+
+// The panes' texts are set as they appear, and wrapped texts grow downwards: the window grows to show every pane in
+// full at its width, never shrinking, so that switching panes does not make it jump.
+void XAPreferencesWindowController::fitWindowToPanes() {
+    QWidget *content = window()->contentView();
+    content->layout()->activate();
+    const int width = std::max(window()->width(), content->minimumSizeHint().width());
+    const int height = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    window()->resize(QSize(width, std::max(height, content->sizeHint().height())).expandedTo(window()->size()));
 }

@@ -31,6 +31,7 @@ protected:
 
 private:
     void select(XAPreferencesPane *pane);
+    void fitWindowToPanes();
 
     std::vector<std::unique_ptr<XAPreferencesPane>> panes_;
     XAPreferencesPane *selected_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 XAStringArrayEditorWindowController::XAStringArrayEditorWindowController(
@@ -22,6 +23,13 @@ XAStringArrayEditorWindowController::~XAStringArrayEditorWindowController() {
     if (model_) {
         model_->detach();
     }
+}
+
+std::vector<std::string> XAStringArrayEditorWindowController::editedArrayValue() const {
+    std::vector<std::string> value;
+    std::copy_if(values_.begin(), values_.end(), std::back_inserter(value),
+                 [](const std::string &element) { return !element.empty(); });
+    return value;
 }
 
 void XAStringArrayEditorWindowController::windowDidLoad() {
@@ -108,9 +116,12 @@ void XAStringArrayEditorWindowController::updateControlsState() {
 
 void XAStringArrayEditorWindowController::addButtonPressed() {
     window();
-    values_.emplace_back();
-    reloadTable();
-    const QModelIndex last = model_->index(int(values_.size()) - 1);
+    // Inserted, not reloaded: a reload would take away the editor of a row still being edited.
+    const QModelIndex last = model_->appendEmptyRow();
+    if (validationErrorMessagesForRows_) {
+        validationErrorMessagesForRows_->emplace_back();
+    }
+    tableView_->scrollTo(last);
     tableView_->setCurrentIndex(last);
     tableView_->edit(last);
 }
@@ -149,10 +160,14 @@ void XAStringArrayEditorWindowController::validateValues() {
     }
     std::vector<std::string> messages;
     for (const std::string &value : values_) {
-        messages.push_back(validator_(value).value_or(""));
+        // An empty row is left out of the value, so there is nothing to check.
+        messages.push_back(value.empty() ? "" : validator_(value).value_or(""));
     }
     validationErrorMessagesForRows_ = std::move(messages);
-    reloadTable();
+    // Only the rows' looks change: an editor that is open stays open.
+    if (model_) {
+        model_->rowsChanged();
+    }
 }
 
 std::optional<std::string> XAStringArrayEditorWindowController::validationErrorForRow(int row) const {
@@ -173,6 +188,10 @@ bool XAStringArrayEditorWindowController::allValuesAreValid() const {
 }
 
 void XAStringArrayEditorWindowController::saveButtonPressed() {
+    if (tableView_) {
+        // A row still being edited commits its text first.
+        tableView_->setCurrentIndex({});
+    }
     validateValues();
     QStringList lines;
     for (int row = 0; row < int(values_.size()); ++row) {
@@ -185,10 +204,6 @@ void XAStringArrayEditorWindowController::saveButtonPressed() {
             lines.size() == 1 ? QStringLiteral("%1 Invalid value") : QStringLiteral("%1 Invalid values");
         xa_showOKTitle(title.arg(lines.size()), lines.join(QStringLiteral("\n")));
         return;
-    }
-    if (tableView_) {
-        // A row still being edited commits its text first.
-        tableView_->setCurrentIndex({});
     }
     xa_endSelfSheetWithReturnCode(1);
 }

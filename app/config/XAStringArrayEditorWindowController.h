@@ -29,7 +29,11 @@ public:
 
     const QString &optionName() const { return optionName_; }
     std::vector<std::string> &values() { return values_; }
-    const std::vector<std::string> &editedArrayValue() const { return values_; }
+    // The rows as shown, including rows still empty.
+    const std::vector<std::string> &rows() const { return values_; }
+    // The value to store: the rows without the empty ones, since an empty element means nothing in any list option
+    // (an empty prefix or path would match everything).
+    std::vector<std::string> editedArrayValue() const;
     // One message per row after the last validation ("" for a valid row); none before any validation.
     const std::optional<std::vector<std::string>> &validationErrorMessagesForRows() const {
         return validationErrorMessagesForRows_;
@@ -37,9 +41,11 @@ public:
 
     QLabel *optionNameField() const { return optionNameField_; }
     QListView *tableView() const { return tableView_; }
+    QPushButton *addButton() const { return addButton_; }
     QPushButton *removeButton() const { return removeButton_; }
     QPushButton *saveButton() const { return saveButton_; }
 
+    // Appends an empty row, shows it and starts editing it.
     void addButtonPressed();
     void removeButtonPressed();
     void saveButtonPressed();

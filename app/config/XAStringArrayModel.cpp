@@ -13,7 +13,7 @@ XAStringArrayModel::XAStringArrayModel(XAStringArrayEditorWindowController *cont
     : QAbstractListModel(parent), controller_(controller) {}
 
 int XAStringArrayModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() || !controller_ ? 0 : int(controller_->editedArrayValue().size());
+    return parent.isValid() || !controller_ ? 0 : int(controller_->rows().size());
 }
 
 QVariant XAStringArrayModel::data(const QModelIndex &index, int role) const {
@@ -24,7 +24,7 @@ QVariant XAStringArrayModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return QString::fromStdString(controller_->editedArrayValue()[std::size_t(index.row())]);
+        return QString::fromStdString(controller_->rows()[std::size_t(index.row())]);
     case Qt::ForegroundRole:
         return error ? QVariant(QBrush(Qt::red)) : QVariant();
     case Qt::ToolTipRole:
@@ -39,6 +39,7 @@ bool XAStringArrayModel::setData(const QModelIndex &index, const QVariant &value
         return false;
     }
     controller_->setValueOfRow(index.row(), value.toString().toStdString());
+    emit dataChanged(index, index);
     return true;
 }
 
@@ -100,6 +101,23 @@ bool XAStringArrayModel::dropMimeData(const QMimeData *data, Qt::DropAction, int
     // A drop onto a row goes above it; a drop below the last row goes to the end.
     const int dropRow = row >= 0 ? row : (parent.isValid() ? parent.row() : rowCount());
     return controller_->acceptDrop(*rows, dropRow);
+}
+
+QModelIndex XAStringArrayModel::appendEmptyRow() {
+    if (!controller_) {
+        return {};
+    }
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    controller_->values().emplace_back();
+    endInsertRows();
+    return index(row);
+}
+
+void XAStringArrayModel::rowsChanged() {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1));
+    }
 }
 
 void XAStringArrayModel::reload() {

@@ -33,6 +33,10 @@ public:
                       const QModelIndex &parent) override;
 
     void reload();
+    // Adds an empty last row to the controller's values; returns its index.
+    QModelIndex appendEmptyRow();
+    // Every row's text or looks changed; the rows themselves stay.
+    void rowsChanged();
     void detach() { controller_ = nullptr; }
 
     // The row numbers a drag carries; none when the data holds no such list.

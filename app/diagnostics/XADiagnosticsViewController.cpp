@@ -171,7 +171,9 @@ QWidget *XADiagnosticsViewController::makeTopBar(QWidget *parent) {
     layout->setContentsMargins(8, 6, 8, 6);
     searchTokenField_ = new XATokenField(bar);
     searchTokenField_->setDelegate(this);
-    searchTokenField_->setPlaceholderString(QStringLiteral("Filter diagnostics (e.g. file=MyFile*)"));
+    searchTokenField_->setPlaceholderString(
+        QStringLiteral("Filter by %1 (e.g. file=MyFile*)").arg(XATokenTextAttachmentCell::filterKeysText()));
+
     infoTextField_ = new QLabel(bar);
     infoTextField_->setStyleSheet(QStringLiteral("color: rgb(170, 170, 170);"));
     exportDiagnosticsButton_ = new XAButton(QStringLiteral("Export…"), bar);
@@ -459,7 +461,9 @@ void XADiagnosticsViewController::xa_sidebarDidShowView(const XANotification &) 
             XAInfoPopover::showWithID(QStringLiteral("DiagnosticsFilter"), QStringLiteral("Filter Diagnostics"),
                                       QStringLiteral("You can use filters like file=MY*ViewController* or "
                                                      "impact=style to temporarily hide diagnostics you are not "
-                                                     "interested in."),
+                                                     "interested in. A filter is a key, “=” and a value; the keys "
+                                                     "are %1. Point at a filter to see what it does.")
+                                          .arg(XATokenTextAttachmentCell::filterKeysText()),
                                       2, self->searchTokenField_, XARectEdgeTop);
         }
     });

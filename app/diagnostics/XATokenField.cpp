@@ -100,6 +100,8 @@ XATokenField::XATokenField(QWidget *parent) : QTextEdit(parent) {
     completer_->setWidget(this);
     connect(completer_, qOverload<const QString &>(&QCompleter::activated), this,
             [this](const QString &completion) { insertCompletion(completion); });
+    // Installed after the completer's own filter, so it sees the list's keys first.
+    completer_->popup()->installEventFilter(this);
     connect(this, &QTextEdit::textChanged, this, [this] {
         keepTextFormat();
         updateCompletions();
@@ -168,7 +170,7 @@ void XATokenField::insertToken(QTextCursor &cursor, const QString &token) {
     QTextCharFormat format;
     format.setObjectType(kTokenObjectType);
     format.setProperty(kTokenTextProperty, token);
-    format.setToolTip(token);
+    format.setToolTip(XATokenTextAttachmentCell(token).explanation());
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
     cursor.setCharFormat(QTextCharFormat());
 }
@@ -206,9 +208,27 @@ void XATokenField::tokenizeEditingText() {
     completer_->popup()->hide();
 }
 
+// One Return applies what is typed, also while the completion list is open: the completion chosen in the list, or
+// else the text as it stands. Tab only takes the chosen completion, so that it can still be edited.
+bool XATokenField::eventFilter(QObject *watched, QEvent *event) {
+    if (!completer_ || watched != completer_->popup() || event->type() != QEvent::KeyPress) {
+        return QTextEdit::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    const QModelIndex chosen = completer_->popup()->currentIndex();
+    completer_->popup()->hide();
+    if (chosen.isValid()) {
+        insertCompletion(chosen.data().toString());
+    }
+    tokenizeEditingText();
+    return true;
+}
+
 void XATokenField::keyPressEvent(QKeyEvent *event) {
-    if (completer_->popup()->isVisible() &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab)) {
+    if (completer_->popup()->isVisible() && event->key() == Qt::Key_Tab) {
         event->ignore(); // the completer's popup takes the choice
         return;
     }

@@ -47,6 +47,34 @@ XADiagnosticFilter XATokenTextAttachmentCell::diagnosticFilterValue() const {
     return XADiagnosticFilter::filterWithString(stringValue_.toStdString());
 }
 
+QString XATokenTextAttachmentCell::filterKeysText() {
+    return QStringLiteral("file, rule, impact, severity, confidence");
+}
+
+QString XATokenTextAttachmentCell::explanation() const {
+    const XADiagnosticFilter filter = diagnosticFilterValue();
+    const QString value = QString::fromStdString(filter.string());
+    if (filter.isValid()) {
+        const QString field = filter.kind() == XADiagnosticFilter::KindFile ? QStringLiteral("file name")
+                              : filter.kind() == XADiagnosticFilter::KindRule
+                                  ? QStringLiteral("rule name")
+                                  : QString::fromStdString(filter.kindString());
+        if (value.isEmpty()) {
+            return QStringLiteral("Shows no diagnostic: give the %1 to show after “=”.").arg(field);
+        }
+        return QStringLiteral("Shows only diagnostics whose %1 contains “%2” (a * stands for any text).")
+            .arg(field, value);
+    }
+    const qsizetype equals = stringValue_.indexOf(QLatin1Char('='));
+    const QString reason =
+        equals < 0 ? QStringLiteral("“%1” is not understood: a filter is a key, “=” and a value, such as "
+                                    "file=AppDelegate.m or severity=Warning.")
+                         .arg(stringValue_)
+        : equals == 0 ? QStringLiteral("“%1” is not understood: it names no key before “=”.").arg(stringValue_)
+                      : QStringLiteral("“%1” is not a key.").arg(stringValue_.left(equals));
+    return QStringLiteral("%1 Keys: %2. This token filters nothing.").arg(reason, filterKeysText());
+}
+
 QString XATokenTextAttachmentCell::kindString() const {
     const XADiagnosticFilter filter = diagnosticFilterValue();
     return QString::fromStdString(filter.kindString() + filter.opString());

@@ -32,6 +32,10 @@ public:
 
     // A filter parsed anew from the string value.
     XADiagnosticFilter diagnosticFilterValue() const;
+    // What the token does, or why it is not understood and filters nothing: its tool tip.
+    QString explanation() const;
+    // The keys a filter can start with, as the user writes them: "file, rule, impact, severity, confidence".
+    static QString filterKeysText();
     // The filter's kind and operator ("rule=", "?").
     QString kindString() const;
     // The cell's font at max(its size − 3, 10) points.

@@ -76,7 +76,8 @@ void XACLIInstallWindowController::updateCLIToolsInstalledUIState() {
         installed ? QStringLiteral("The CLI tools have already been installed (to %1). Run '%2 %3' in the Terminal to "
                                    "see how to use it.")
                         .arg(folderText(), tool, QStringLiteral("help"))
-                  : QStringLiteral("Install the '%1' command to be used from the command line:").arg(tool));
+                  : QStringLiteral("Install the '%1' command into %2 to use it from the command line.")
+                        .arg(tool, folderText()));
 }
 
 void XACLIInstallWindowController::installCLIToolsButtonPressed() {

@@ -7,9 +7,40 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QFile>
+#include <QStandardPaths>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
+
+// The value of the first line "<key>=<value>" in a group ("[Default Applications]") of an INI-style file of the
+// XDG specifications (mimeapps.list, desktop entries); keys with a locale ("Name[de]") are other keys.
+std::optional<QString> valueInGroup(const QString &path, const QString &group, const QString &key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return std::nullopt;
+    }
+    bool inGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inGroup = line == group;
+        } else if (inGroup && line.startsWith(key + QLatin1Char('='))) {
+            return line.mid(key.size() + 1).trimmed();
+        }
+    }
+    return std::nullopt;
+}
+
+// The desktop entry that the mimeapps.list file names first for opening folders.
+std::optional<QString> defaultFolderHandlerIn(const QString &mimeappsPath) {
+    const std::optional<QString> handlers =
+        valueInGroup(mimeappsPath, QStringLiteral("[Default Applications]"), QStringLiteral("inode/directory"));
+    const QString first = handlers ? handlers->section(QLatin1Char(';'), 0, 0).trimmed() : QString();
+    return first.isEmpty() ? std::nullopt : std::optional(first);
+}
 
 bool showItemsInFileManager(const std::string &path) {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -40,6 +71,30 @@ public:
 using SharedRevealer = XASharedService<XAFileRevealer, XADesktopFileRevealer>;
 
 } // namespace
+
+QString XAFileManagerName() {
+    const QStringList configFolders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QStringList applicationFolders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+    QStringList mimeappsFiles;
+    for (const QString &folder : configFolders + applicationFolders) {
+        mimeappsFiles << folder + QStringLiteral("/mimeapps.list");
+    }
+    for (const QString &mimeapps : mimeappsFiles) {
+        const std::optional<QString> handler = defaultFolderHandlerIn(mimeapps);
+        if (!handler) {
+            continue;
+        }
+        for (const QString &folder : applicationFolders) {
+            if (const std::optional<QString> name = valueInGroup(
+                    folder + QLatin1Char('/') + *handler, QStringLiteral("[Desktop Entry]"), QStringLiteral("Name"))) {
+                return *name;
+            }
+        }
+    }
+    return QStringLiteral("File Manager");
+}
+
+QString XAShowInFileManagerTitle() { return QStringLiteral("Show in %1").arg(XAFileManagerName()); }
 
 XAFileRevealer &XAFileRevealer::shared() { return SharedRevealer::get(); }
 

@@ -3,8 +3,16 @@
 // Shows a file in the desktop's file manager, selected. The real revealer asks the file manager over D-Bus
 // (org.freedesktop.FileManager1.ShowItems) and opens the parent folder when no file manager answers.
 
+#include <QString>
+
 #include <memory>
 #include <string>
+
+// The name of the desktop's file manager for menu and button texts ("Show in %1"): the name of the application the
+// desktop opens folders with (inode/directory in the XDG mimeapps.list files), or "File Manager" when none is set.
+QString XAFileManagerName();
+// "Show in <file manager>": the text of every action that reveals a file.
+QString XAShowInFileManagerTitle();
 
 class XAFileRevealer {
 public:

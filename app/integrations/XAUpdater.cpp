@@ -42,13 +42,18 @@ std::optional<std::chrono::system_clock::time_point> XAUpdater::lastUpdateCheckD
         std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(*seconds)));
 }
 
+bool XAUpdater::canCheckForUpdates() {
+    const std::optional<std::string> address = xa_updateCheckAddress();
+    return address && XAHTTPClient::isAcceptableBaseAddress(*address, nullptr);
+}
+
 void XAUpdater::checkForUpdates(std::function<void(const XAUpdateCheckResult &result)> completion) {
     const std::optional<std::string> address = xa_updateCheckAddress();
     XAError error;
     if (!address || !XAHTTPClient::isAcceptableBaseAddress(*address, &error)) {
         XAUpdateCheckResult result;
         result.error = address ? error : XAError("No address is configured for update checks.");
-        finish(result, completion);
+        finish(result, false, completion);
         return;
     }
     checking_ = true;
@@ -56,20 +61,22 @@ void XAUpdater::checkForUpdates(std::function<void(const XAUpdateCheckResult &re
     client->getPath(
         "", {},
         [this, client, completion](const XAHTTPResponse &response) {
-            finish(resultOfAnswer(response.body), completion);
+            finish(resultOfAnswer(response.body), true, completion);
         },
         [this, client, completion](const XAHTTPResponse &, const XAError &failure) {
             XAUpdateCheckResult result;
             result.error = failure;
-            finish(result, completion);
+            finish(result, false, completion);
         });
 }
 
-void XAUpdater::finish(const XAUpdateCheckResult &result,
+void XAUpdater::finish(const XAUpdateCheckResult &result, bool addressAnswered,
                        const std::function<void(const XAUpdateCheckResult &)> &completion) {
     checking_ = false;
-    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    XAUserDefaults::standard().setObject(kLastCheckTimeKey, XAValue(now));
+    if (addressAnswered) {
+        const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        XAUserDefaults::standard().setObject(kLastCheckTimeKey, XAValue(now));
+    }
     if (completion) {
         completion(result);
     }

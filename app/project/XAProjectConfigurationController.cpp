@@ -9,6 +9,7 @@
 #include "app/diagnostics/XACheckingOperationLogView.h"
 #include "app/integrations/XADiffWindowController.h"
 #include "app/project/XAProjectConfigurationFiles.h"
+#include "app/project/XAProjectWindowServices.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XAGUIState.h"
 #include "app/shell/XANotificationCenter.h"
@@ -18,6 +19,8 @@
 #include "engine/XAConfigurationFileWriter.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -165,9 +168,7 @@ void XAProjectConfigurationController::saveAfterPrompt(const XAConfiguration &gu
         host_.logView()->standardProgressHandler(),
         [this, alive, guiConfiguration, completion](bool saved) {
             if (saved && !alive.expired()) {
-                if (XAProjectGUIState *current = host_.projectState()) {
-                    current->lastLoadedOrSavedConfiguration = std::make_shared<XAConfiguration>(guiConfiguration);
-                }
+                configurationWasSaved(guiConfiguration);
                 closingDecided_ = true;
                 host_.closeWindowWithoutPrompt();
                 closingDecided_ = false;
@@ -197,6 +198,17 @@ void XAProjectConfigurationController::showDifferences(const XAConfiguration &gu
 
 // ---- Saving and loading ----
 
+// A saved configuration was made with every rule of this version on offer: none of them is new to the project any
+// more, so reopening it announces only rules that a later version brings.
+void XAProjectConfigurationController::configurationWasSaved(const XAConfiguration &guiConfiguration) {
+    if (XAProjectGUIState *current = host_.projectState()) {
+        current->lastLoadedOrSavedConfiguration = std::make_shared<XAConfiguration>(guiConfiguration);
+        if (current->project) {
+            current->project->markNewRulesNotified();
+        }
+    }
+}
+
 void XAProjectConfigurationController::saveConfiguration() {
     XAProjectGUIState *state = host_.projectState();
     if (!state || !state->configuration) {
@@ -209,9 +221,7 @@ void XAProjectConfigurationController::saveConfiguration() {
         host_.logView()->standardProgressHandler(),
         [this, alive, guiConfiguration](bool saved) {
             if (saved && !alive.expired()) {
-                if (XAProjectGUIState *current = host_.projectState()) {
-                    current->lastLoadedOrSavedConfiguration = std::make_shared<XAConfiguration>(guiConfiguration);
-                }
+                configurationWasSaved(guiConfiguration);
             }
         },
         nullptr);
@@ -228,9 +238,7 @@ void XAProjectConfigurationController::saveConfigurationAs() {
         guiConfiguration, host_.logView()->standardProgressHandler(),
         [this, alive, guiConfiguration](bool saved) {
             if (saved && !alive.expired()) {
-                if (XAProjectGUIState *current = host_.projectState()) {
-                    current->lastLoadedOrSavedConfiguration = std::make_shared<XAConfiguration>(guiConfiguration);
-                }
+                configurationWasSaved(guiConfiguration);
             }
         },
         nullptr);
@@ -248,14 +256,57 @@ void XAProjectConfigurationController::loadConfiguration() {
             if (!state) {
                 return;
             }
-            state->configuration = std::make_shared<XAConfiguration>(loaded);
+            auto configuration = std::make_shared<XAConfiguration>(loaded);
+            const QStringList unknownChoices = keepCurrentChoiceWhereProjectLacksLoadedOne(*configuration);
+            state->configuration = configuration;
             host_.updateUIStateFromProjectState();
             state->lastLoadedOrSavedConfiguration =
                 std::make_shared<XAConfiguration>(host_.configurationRepresentedInTheGUI());
             log->logMessage("Loaded configuration from file: " + loaded.originalLoadFilePath().value_or(""),
                             std::nullopt);
+            if (!unknownChoices.isEmpty()) {
+                xa_showInWindow(host_.sheetParentWindow(), QStringLiteral("The configuration is for another project"),
+                                unknownChoices.join(QStringLiteral("\n")), XAAlertStyle::Warning,
+                                {QStringLiteral("OK")}, nullptr);
+            }
         },
         log->standardProgressHandler());
+}
+
+// A loaded file may name a target or build configuration that this project lacks (a file made for another
+// project): the window's current choice stays, and the returned lines say what was not found.
+QStringList
+XAProjectConfigurationController::keepCurrentChoiceWhereProjectLacksLoadedOne(XAConfiguration &loaded) const {
+    if (!host_.projectState()->project) {
+        return {};
+    }
+    const XAProjectDocument &project = *host_.projectState()->project;
+    const XAConfiguration current = host_.configurationRepresentedInTheGUI();
+    QStringList lines;
+    auto keepCurrent = [&](const char *longName, const std::optional<std::string> &loadedName,
+                           const std::optional<std::string> &currentName, bool exists, const QString &what) {
+        if (!loadedName || exists) {
+            return;
+        }
+        const XAConfigurationOption &option = *XAConfiguration::appOptionWithLongName(longName);
+        currentName ? loaded.setValue(*currentName, option) : loaded.setValue(XAOptionValue(), option);
+        lines << (currentName
+                      ? QStringLiteral("This project has no %1 “%2”; “%3” stays selected.")
+                            .arg(what, QString::fromStdString(*loadedName), QString::fromStdString(*currentName))
+                      : QStringLiteral("This project has no %1 “%2”.").arg(what, QString::fromStdString(*loadedName)));
+    };
+    const std::vector<XAProjectTargetItem> targets = project.targets();
+    const std::optional<std::string> target = loaded.targetName();
+    keepCurrent(XAConfiguration::kTarget, target, current.targetName(),
+                target && std::any_of(targets.begin(), targets.end(),
+                                      [&](const XAProjectTargetItem &item) { return item.name == *target; }),
+                QStringLiteral("target"));
+    const std::vector<std::string> buildConfigs = project.buildConfigurationNames();
+    const std::optional<std::string> buildConfig = loaded.buildConfigName();
+    keepCurrent(XAConfiguration::kBuildConfig, buildConfig, current.buildConfigName(),
+                buildConfig && std::find(buildConfigs.begin(), buildConfigs.end(), *buildConfig) != buildConfigs.end(),
+                QStringLiteral("build configuration"));
+    return lines;
 }
 
 // ---- Sheets ----

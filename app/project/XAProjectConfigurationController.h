@@ -8,10 +8,11 @@
 // Only a configuration file that was written or read counts: a save whose write fails leaves the last loaded or saved
 // configuration as it was, and the window that asked stays open.
 
-#include "core/XAError.h"
 #include "config/XAConfiguration.h"
+#include "core/XAError.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -117,6 +118,8 @@ private:
                             const Completion &completion);
     void saveAfterPrompt(const XAConfiguration &guiConfiguration, const Completion &completion);
     void showDifferences(const XAConfiguration &guiConfiguration);
+    void configurationWasSaved(const XAConfiguration &guiConfiguration);
+    QStringList keepCurrentChoiceWhereProjectLacksLoadedOne(XAConfiguration &loaded) const;
     void applyRuleSelection(const XARuleSelectionSheet &sheet);
     void presentSheet(std::shared_ptr<XAWindowController> sheet, std::function<void(int returnCode)> ended);
 

@@ -221,7 +221,7 @@ void XAProjectWindowController::showAnnotationHeaderAdded(const std::string &fil
                                            "add it to your Xcode project from there.")
                                 .arg(QString::fromUtf8(kAnnotationHeaderName), QString::fromStdString(fileTargetPath));
     xa_showInWindow(window(), QStringLiteral("Header file added"), message,
-                    {QStringLiteral("OK"), QStringLiteral("Reveal in Finder")},
+                    {QStringLiteral("OK"), XAShowInFileManagerTitle()},
                     [fileTargetPath](const XAAlert &, int response) {
                         if (response == XAAlertFirstButtonReturn + 1) {
                             XAFileRevealer::shared().revealPath(fileTargetPath);

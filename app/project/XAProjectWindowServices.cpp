@@ -30,7 +30,8 @@ public:
     void deliverNotification(const QString &title, const QString &subtitle) override {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) {
-            XALog(2, "%s: %s", title.toStdString().c_str(), subtitle.toStdString().c_str());
+            // The window shows the outcome itself: without a notification service it is a debugging line.
+            XALog(XALogLevelDebug, "%s: %s", title.toStdString().c_str(), subtitle.toStdString().c_str());
             return;
         }
         QDBusMessage call = QDBusMessage::createMethodCall(

@@ -76,6 +76,10 @@ void XAAppDelegate::connectMenuActions() {
     connect(mainMenu_.helpAction(), &QAction::triggered, this, [this] { showDocumentation(nullptr); });
     connect(mainMenu_.licenseAction(), &QAction::triggered, this, [this] { showLicenseAgreement(nullptr); });
     connectProjectWindowMenuActions();
+    // An update check is offered only where an address for it is configured.
+    connect(mainMenu_.fileMenu(), &QMenu::aboutToShow, this,
+            [this] { mainMenu_.checkForUpdatesAction()->setVisible(XAUpdater::canCheckForUpdates()); });
+    mainMenu_.checkForUpdatesAction()->setVisible(XAUpdater::canCheckForUpdates());
     setUserInterfaceEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QPalette>
 
 XAMainMenu::XAMainMenu()
     : fileMenu_(std::make_unique<QMenu>(QStringLiteral("File"))),
@@ -51,6 +52,10 @@ QMenuBar *XAMainMenu::createMenuBar(QWidget *window) const {
     for (QMenu *menu : {fileMenu_.get(), projectMenu_.get(), configurationMenu_.get(), helpMenu_.get()}) {
         bar->addAction(menu->menuAction());
     }
+    // The titles are drawn in the button text colour: on a dark window they take the window's own light text.
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::ButtonText, window->palette().color(QPalette::WindowText));
+    bar->setPalette(palette);
     return bar;
 }
 

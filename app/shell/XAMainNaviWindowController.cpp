@@ -396,7 +396,7 @@ void XAMainNaviWindowController::menuNeedsUpdate(QMenu *menu, long clickedRow) {
     if (rowIsInRecentProjectsSection(clickedRow)) {
         menu->addAction(QStringLiteral("Remove From Recent Projects"), this, [this] { removeSelectedRecentProject(); });
     }
-    menu->addAction(QStringLiteral("Reveal in Finder"), this, [this] { revealSelectedRecentProjectInFinder(); });
+    menu->addAction(XAShowInFileManagerTitle(), this, [this] { revealSelectedRecentProjectInFinder(); });
 }
 
 void XAMainNaviWindowController::removeSelectedRecentProject() {

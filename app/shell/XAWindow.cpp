@@ -27,10 +27,16 @@ void XAWindow::setContentView(QWidget *view) {
 }
 
 void XAWindow::reject() {
-    if (!closing_ && controller_ && !controller_->windowShouldClose()) {
+    if (closing_ || !isVisible()) {
+        QDialog::reject();
         return;
     }
-    QDialog::reject();
+    if (controller_ && !controller_->windowShouldClose()) {
+        return;
+    }
+    // Escape is the user's close: it goes through closeEvent, so that whoever watches the window learns that it
+    // closed (the start window's close ends the application; a dialog's plain hiding would leave it running unseen).
+    close();
 }
 
 void XAWindow::closeEvent(QCloseEvent *event) {

@@ -32,7 +32,7 @@ public:
     QWidget *initialFirstResponder() const { return initialFirstResponder_; }
     void setInitialFirstResponder(QWidget *responder) { initialFirstResponder_ = responder; }
 
-    // Escape: closes only when the controller agrees.
+    // Escape: closes, as the close button does, only when the controller agrees.
     void reject() override;
 
     // The size kept for the autosave name, if any.

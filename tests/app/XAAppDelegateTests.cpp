@@ -7,6 +7,7 @@
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAProjectList.h"
 #include "app/shell/XAProjectWindow.h"
+#include "app/shell/XAQtMessageRouting.h"
 #include "app/shell/XAWindow.h"
 #include "app/shell/XAWindowController.h"
 #include "core/XALaunchMode.h"
@@ -15,10 +16,15 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +210,58 @@ private slots:
         QCOMPARE(quitCount_, 2);
         projectWindow_->pendingCompletion(true); // a second answer changes nothing
         QCOMPARE(quitCount_, 2);
+    }
+
+    // Linux has no dock to bring a hidden window back: Escape on the start window quits, and Escape on the project
+    // window brings the start window back; neither leaves the process without a visible window.
+    void escapeNeverLeavesTheApplicationWithoutAWindow() {
+        XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
+        delegate_->applicationDidFinishLaunching();
+        QVERIFY(XAWaitFor([this] { return delegate_->userInterfaceEnabled(); }));
+        XAWindow *start = delegate_->mainNaviVC()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+
+        delegate_->openProjectAtPath("/p/A.xcodeproj");
+        XAWindow *project = projectWindow_->controller->window();
+        QVERIFY(project->isVisible() && !start->isVisible());
+        QTest::keyClick(project, Qt::Key_Escape);
+        QVERIFY(!project->isVisible());
+        QVERIFY(XAWaitFor([start] { return start->isVisible(); }));
+        QCOMPARE(quitCount_, 0);
+
+        QTest::keyClick(start, Qt::Key_Escape);
+        QVERIFY(!start->isVisible());
+        QVERIFY(XAWaitFor([this] { return quitCount_ == 1; }));
+    }
+
+    // Qt's own messages (the web engine's graphics information, widget warnings) stay off the terminal on a normal
+    // run; verbose logging shows them like any debugging line.
+    void qtsOwnMessagesStayOffTheTerminal() {
+        std::vector<std::pair<int, std::string>> logged;
+        XASetLogNotificationHandler([&](int level, const std::string &line) { logged.emplace_back(level, line); });
+        XASetLogTargets(XALogTargetStandardError | XALogTargetNotification);
+        QTemporaryFile terminal;
+        QVERIFY(terminal.open());
+        std::fflush(stderr);
+        const int savedStandardError = ::dup(STDERR_FILENO);
+        ::dup2(terminal.handle(), STDERR_FILENO);
+        const QtMessageHandler testHandler = qInstallMessageHandler(&XARouteQtMessage);
+        const QLoggingCategory webEngineContext("qt.webenginecontext");
+        qCInfo(webEngineContext) << "GL Type: disabled";
+        qWarning("QAbstractItemView::closeEditor called with an editor that does not belong to this view");
+        XASetVerboseLogging(true);
+        qWarning("a warning shown when logging is verbose");
+        XASetVerboseLogging(false);
+        qInstallMessageHandler(testHandler);
+        std::fflush(stderr);
+        ::dup2(savedStandardError, STDERR_FILENO);
+        ::close(savedStandardError);
+        XASetLogNotificationHandler(nullptr);
+        QVERIFY(terminal.seek(0)); // the writes through the descriptor moved the shared offset to the end
+        QCOMPARE(QString::fromUtf8(terminal.readAll()),
+                 QStringLiteral("default: a warning shown when logging is verbose\n"));
+        QCOMPARE(logged, (std::vector<std::pair<int, std::string>>{
+                             {XALogLevelDebug, "default: a warning shown when logging is verbose"}}));
     }
 
     void theProjectMenusShowOnlyForTheProjectWindow() {

@@ -62,6 +62,8 @@ private slots:
             {"{\"version\": \"" + xa_version() + "\"}", QStringLiteral("You're up to date")},
             {"{\"release\": \"99.0\"}", QStringLiteral("Update check failed")},
         };
+        emit delegate_->mainMenu().fileMenu()->aboutToShow();
+        QVERIFY(delegate_->mainMenu().checkForUpdatesAction()->isVisible());
         for (const auto &testCase : cases) {
             server.setResponse(200, testCase.answer);
             const std::size_t shownBefore = alerts_->shown().size();
@@ -70,6 +72,9 @@ private slots:
             QCOMPARE(alerts_->shown().back().alert.title, testCase.title);
         }
         ::unsetenv("TESSARY_UPDATE_CHECK_URL");
+        // Without an address the menu offers no check; asked anyway, it says why none can be made.
+        emit delegate_->mainMenu().fileMenu()->aboutToShow();
+        QVERIFY(!delegate_->mainMenu().checkForUpdatesAction()->isVisible());
         delegate_->checkForUpdatesToApp(nullptr);
         QCOMPARE(alerts_->shown().back().alert.title, QStringLiteral("Update check failed"));
         QCOMPARE(alerts_->shown().back().alert.message, QStringLiteral("No address is configured for update checks."));

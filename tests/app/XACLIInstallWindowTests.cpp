@@ -53,7 +53,8 @@ private slots:
         QVERIFY(controller.installCLIButton()->isEnabled());
         QVERIFY(!controller.uninstallCLIButton()->isEnabled());
         QCOMPARE(controller.installInfoTF()->text(),
-                 QStringLiteral("Install the 'tessary' command to be used from the command line:"));
+                 QStringLiteral("Install the 'tessary' command into %1 to use it from the command line.")
+                     .arg(QString::fromStdString(XACLIToolsInstallFolder())));
 
         alerts_->answerNextWith(QStringLiteral("Cancel"));
         controller.installCLIButton()->click();

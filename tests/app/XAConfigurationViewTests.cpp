@@ -441,10 +441,14 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->optionName(), QStringLiteral("Allowed names"));
         QCOMPARE(editor->editedArrayValue(), (std::vector<std::string>{"a", "b"}));
+        editor->values().push_back("");
         editor->values().push_back("c");
         editor->saveButtonPressed();
         QCOMPARE(delegate.changes, 1);
-        QCOMPARE(controller->objectValue(1, row), QVariant(QStringLiteral("a, b, c")));
+        QCOMPARE(controller->objectValue(1, row),
+                 QVariant(QStringLiteral("a, b, c"))); // a row left empty is no element
+        QCOMPARE(controller->selectedRuleOptionValues().at("LongName").at("allowedNames"),
+                 XAOptionValue::stringArray({"a", "b", "c"}));
         QVERIFY(!controller->stringArrayEditor());
     }
 

@@ -336,6 +336,33 @@ private slots:
         QVERIFY(shown.waitForInfo(QStringLiteral("Showing 2 / 5 diagnostics in 1 groups.")));
     }
 
+    // With the completion list open, one Return makes a token: of the completion chosen in the list, or else of the
+    // text as typed.
+    void oneReturnAppliesWhatIsTypedWhileTheCompletionListIsOpen() {
+        XAShownDiagnosticsView shown;
+        shown.controller.displayDiagnostics(nullptr, mixedDiagnostics(), false);
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
+        QVERIFY(XAWaitFor([&] { return shown.controller.filterCompletions().has_value(); }));
+        XATokenField *field = shown.controller.searchTokenField();
+        field->activateWindow();
+        field->setFocus();
+        QAbstractItemView *list = field->completer()->popup();
+        QTest::keyClicks(field, "file=Other.m");
+        QVERIFY(XAWaitFor([&] { return list->isVisible(); }));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(field->tokens(), QStringList{"file=Other.m"});
+        QVERIFY(!list->isVisible());
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 2 / 5 diagnostics in 2 groups.")));
+
+        QVERIFY(XAWaitFor([&] { return !shown.controller.completionsForSubstring("rule=N").isEmpty(); }));
+        QTest::keyClicks(field, "rule=N");
+        QVERIFY(XAWaitFor([&] { return list->isVisible(); }));
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(field->tokens(), (QStringList{"file=Other.m", "rule=NSLog used"}));
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 1 / 5 diagnostics in 1 groups.")));
+    }
+
     void aRowWhosePageIsRenderingWaitsAndThenShowsItsPage() {
         XAShownDiagnosticsView shown;
         QCOMPARE(shown.placeholder(), QStringLiteral("Select a diagnostic group to see its info."));
@@ -452,6 +479,58 @@ private slots:
         QVERIFY(XAWaitFor([&] { return !actions.empty(); }, 10000));
         XANotificationCenter::defaultCenter().removeObserver(observation);
         QCOMPARE(actions.front(), std::make_pair(std::string("configure-rule"), std::string("Big")));
+    }
+
+    // Only what the page script opens looks like a link (blue, a hand, underlined under the pointer): file paths and
+    // the symbols a documentation browser looks up; a plain code symbol or a string is text.
+    void onlyWhatThePageOpensLooksLikeALink() {
+        XADesktopTestEnvironment environment;
+        XADiagnosticsViewController controller(std::make_shared<XAMustacheGroupPageRenderer>());
+        controller.view()->resize(1000, 560);
+        controller.view()->show();
+        const std::string message =
+            "Use <codesymbol>NSLocalizedString</codesymbol> instead of <string>@\"Hi\"</string> "
+            "and not <cfunction>NSLog()</cfunction> on <objcclass>NSString</objcclass>.";
+        controller.displayDiagnostics(nullptr,
+                                      {diagnostic("NSLogUsed", "NSLog used", XADiagnosticSeverityConcern,
+                                                  XADiagnosticConfidenceHigh, "/p/MyFileA.m", message)},
+                                      false);
+        QVERIFY(XAWaitFor([&] { return controller.tableModel()->rowCount() == 1; }));
+        controller.tableView()->selectRow(0);
+        XADiagnosticPageView &pane = *controller.webView();
+        QVERIFY(XAWaitFor([&] { return evaluate(pane, "document.querySelectorAll('code').length").toInt() >= 4; }));
+        // Per element: its cursor, whether its colour differs from the text around it, and whether a hover rule
+        // underlines it.
+        const QString looks = QStringLiteral(R"((function (selector) {
+            var element = document.querySelector(selector);
+            var style = getComputedStyle(element);
+            var underlined = false;
+            for (var sheet of document.styleSheets) {
+                for (var rule of sheet.cssRules) {
+                    if (!rule.selectorText || rule.style.textDecoration.indexOf('underline') < 0) continue;
+                    for (var part of rule.selectorText.split(',')) {
+                        if (part.indexOf(':hover') >= 0 && element.matches(part.replace(/:hover/g, '').trim())) {
+                            underlined = true;
+                        }
+                    }
+                }
+            }
+            return [style.cursor, style.color !== getComputedStyle(document.body).color, underlined].join(' ');
+        }))");
+        const struct {
+            const char *selector;
+            const char *expected;
+        } cases[] = {
+            {"code.tessary-codesymbol", "auto false false"}, {"code.tessary-string", "auto false false"},
+            {"code.tessary-cfunction", "pointer true true"}, {"code.tessary-objcclass", "pointer true true"},
+            {".tessary-filepath", "pointer true true"},
+        };
+        for (const auto &c : cases) {
+            QCOMPARE(evaluate(pane, looks + QStringLiteral("('%1')").arg(QString::fromUtf8(c.selector))).toString(),
+                     QString::fromUtf8(c.expected));
+        }
+        QTest::qWait(200);
+        XASaveScreenshot(controller.view(), QStringLiteral("diagnostics-code-symbols"));
     }
 
     void runsWithoutDiagnosticsShowTheOverlay() {

@@ -129,6 +129,57 @@ private slots:
         XASaveScreenshot(controller.window(), QStringLiteral("preferences-integrations"));
     }
 
+    // The editors this desktop really has, with the explanation of the one in use: the window grows to show the pane
+    // in full, also when it was first shown on a smaller pane.
+    void theIntegrationsPaneShowsTheExplanationOfTheEditorInUseInFull() {
+        XADesktopDevEnvironment::setShared(nullptr);
+        XAPreferencesWindowController controller;
+        controller.showWindow(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        controller.selectControllerWithIdentifier(QStringLiteral("integrations"));
+        auto *integrations = static_cast<XAIntegrationsViewController *>(controller.selectedViewController());
+        QVERIFY(!integrations->codeEditorInfoField()->text().isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(XACutWidgets(controller.window()).join(QLatin1Char('\n')), QString());
+        XASaveScreenshot(controller.window(), QStringLiteral("preferences-integrations-default-editor"));
+    }
+
+    // Where no address for update checks is configured the pane says so and offers no check; a check that could not
+    // be made is not recorded as the last one.
+    void withoutAnUpdateAddressNoCheckIsOfferedOrRecorded() {
+        ::unsetenv("TESSARY_UPDATE_CHECK_URL");
+        XAPreferencesWindowController controller;
+        controller.showWindow(nullptr);
+        controller.selectControllerWithIdentifier(QStringLiteral("sparkle"));
+        auto *updates = static_cast<XASparklePrefsViewController *>(controller.selectedViewController());
+        QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
+        QVERIFY(!updates->checkNowButton()->isVisible());
+        QVERIFY(updates->updateAddressInfoField()->isVisible());
+        QVERIFY(updates->updateAddressInfoField()->text().startsWith(
+            QStringLiteral("No address is configured for update checks")));
+        std::optional<XAUpdateCheckResult> result;
+        XAUpdater::sharedUpdater().checkForUpdates([&](const XAUpdateCheckResult &answer) { result = answer; });
+        QVERIFY(result && !result->newestVersion);
+        QVERIFY(!XAUpdater::sharedUpdater().lastUpdateCheckDate());
+        QCOMPARE(updates->lastCheckedTextField()->text(), QStringLiteral("Last checked: Never"));
+        QCOMPARE(XACutWidgets(controller.window()).join(QLatin1Char('\n')), QString());
+        XASaveScreenshot(controller.window(), QStringLiteral("preferences-updates-no-address"));
+
+        // An address that does not answer is no check either.
+        XALoopbackHTTPServer server;
+        server.setResponse(500, "down");
+        ::setenv("TESSARY_UPDATE_CHECK_URL", server.baseAddress("newest.json").c_str(), 1);
+        updates->viewWillAppear();
+        QVERIFY(updates->checkNowButton()->isVisible());
+        QVERIFY(!updates->updateAddressInfoField()->isVisible());
+        result.reset();
+        XAUpdater::sharedUpdater().checkForUpdates([&](const XAUpdateCheckResult &answer) { result = answer; });
+        QVERIFY(XAWaitFor([&] { return result.has_value(); }));
+        ::unsetenv("TESSARY_UPDATE_CHECK_URL");
+        QVERIFY(!result->newestVersion);
+        QVERIFY(!XAUpdater::sharedUpdater().lastUpdateCheckDate());
+    }
+
     // Each pane shows in full when it is selected, with the texts it sets as it appears.
     void everyPaneShowsInFull() {
         XAPreferencesWindowController controller;

@@ -422,7 +422,7 @@ private slots:
         shown->window()->close();
         QVERIFY(XAWaitFor([] { return XADiffWindowController::openWindows().empty(); }));
         QCOMPARE(alerts_->shown().size(), std::size_t(1)); // only the prompt: no error
-        QVERIFY(temporary.diffFiles().empty()); // the terminal diff's files go once it has printed
+        QVERIFY(temporary.diffFiles().empty());            // the terminal diff's files go once it has printed
     }
 
     // Saving writes what the GUI shows and makes it the last saved, without replacing the working configuration;
@@ -641,12 +641,13 @@ private slots:
         QTest::keyClick(guarded->window(), Qt::Key_Escape);
         QVERIFY(!guarded->window()->isVisible());
         QCOMPARE(guarded->asked, 3);
+        QCOMPARE(willClose, 1); // Escape closes the window as the close button does
         guarded->allow = false;
         guarded->window()->show();
         guarded->window()->close();
         QVERIFY(!guarded->window()->isVisible());
         QCOMPARE(guarded->asked, 3);
-        QCOMPARE(willClose, 1);
+        QCOMPARE(willClose, 2);
         XANotificationCenter::defaultCenter().removeObserver(observer);
     }
 

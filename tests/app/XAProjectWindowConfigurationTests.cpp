@@ -98,6 +98,27 @@ private slots:
         QVERIFY(controller_->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
     }
 
+    // A file made for another project names a target and a build configuration this one lacks: the window keeps
+    // its choice and says what was not found; the file's rules still apply.
+    void loadingAFileOfAnotherProjectKeepsTheChoiceAndSaysWhy() {
+        QVERIFY(openProjectWithConfigurationFile("{\"target\": \"DemoTests\"}"));
+        const std::string path = writeFile("Other.tessary.json", "{\"target\": \"OtherApp\", \"buildConfig\": "
+                                                                 "\"Staging\", \"ruleTags\": [], \"rules\": "
+                                                                 "[\"NSLogUsed\"]}");
+        panels_->answerNextWith(path);
+        controller_->performAction("loadConfiguration:");
+        QVERIFY(controller_->targetPopUpButton()->currentText().startsWith(QStringLiteral("DemoTests")));
+        QCOMPARE(controller_->buildConfigPopUpButton()->currentText(), QStringLiteral("Debug"));
+        QCOMPARE(controller_->ruleSelectionField()->text(), rulesText(1));
+        QCOMPARE(alerts_->shown().size(), std::size_t(1));
+        QCOMPARE(alerts_->shown()[0].alert.title, QStringLiteral("The configuration is for another project"));
+        QCOMPARE(alerts_->shown()[0].alert.message,
+                 QString::fromUtf8("This project has no target “OtherApp”; “DemoTests” stays selected.\nThis project "
+                                   "has no build configuration “Staging”; “Debug” stays selected."));
+        QCOMPARE(controller_->configurationRepresentedInTheGUI().targetName(), std::optional<std::string>("DemoTests"));
+        QVERIFY(controller_->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
+    }
+
     // The rule selection sheet from the window: Cancel leaves the count, OK with a tag updates "%lu/%lu Rules:".
     void theRuleSheetUpdatesTheRuleCountOnlyOnOK() {
         QVERIFY(openProjectWithConfigurationFile("{\"ruleTags\": [], \"rules\": [\"NSLogUsed\"]}"));

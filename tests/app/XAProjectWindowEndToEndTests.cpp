@@ -1,6 +1,7 @@
 // The project window with the real engine and the stand-in developer tools: the example project is opened and
 // checked in the real window, and its diagnostics match what the command line reports on the same project.
 
+#include "app/config/XAProjectConfigWizardWindowController.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
 #include "app/diagnostics/XACheckingOperationLogView.h"
@@ -27,6 +28,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -103,6 +105,44 @@ private slots:
         QVERIFY(!XASaveScreenshot(controller->window(), QStringLiteral("project-window")).isEmpty());
 
         XAUserNotifier::setShared(nullptr);
+        XAGUIState::sharedGUIState().setIsInitialized(false);
+    }
+
+    // A project configured in the window (the wizard, then "Save Configuration") and opened again announces no
+    // "new rules": every rule of this version was on offer when its configuration was made.
+    void reopeningAProjectConfiguredInTheWindowAnnouncesNoNewRules() {
+        XADesktopTestEnvironment environment;
+        QVERIFY(XAGUIState::sharedGUIState().initializeGUIStateWithProgress(nullptr));
+        XAGUIState::sharedGUIState().setIsInitialized(true);
+        XAProjectList recent("recentProjects", 30);
+        auto controller = std::make_shared<XAProjectWindowController>(&recent);
+        const std::filesystem::path copy = std::filesystem::path(environment.path()) / "TessaryDemo";
+        std::filesystem::copy(std::string(TESSARY_SOURCE_DIR) + "/examples/TessaryDemo", copy,
+                              std::filesystem::copy_options::recursive);
+        const std::string xcodeproj = (copy / "TessaryDemo.xcodeproj").string();
+        auto open = [&] {
+            controller->showWindow(nullptr);
+            controller->openProject(xcodeproj);
+            return XAWaitFor([&] { return bool(controller->projectState()); }, 60000);
+        };
+
+        QVERIFY(open());
+        auto wizard = std::dynamic_pointer_cast<XAProjectConfigWizardWindowController>(
+            controller->configurationController().presentedSheet());
+        QVERIFY(wizard);
+        QVERIFY(XAWaitFor([&] { return wizard->workspacesLoaded(); }));
+        wizard->saveConfigurationAndDismiss();
+        environment.alerts()->answerNextWith(QStringLiteral("Save"));
+        controller->performAction("saveConfiguration:");
+        QVERIFY(controller->projectState()->project->hasProjectSpecificTessaryConfigFile());
+        QVERIFY(controller->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
+
+        QVERIFY(open());
+        QTest::qWait(300);
+        for (const XAScriptedAlertPresenter::Shown &shown : environment.alerts()->shown()) {
+            QVERIFY2(shown.alert.title != QStringLiteral("New rules"), qPrintable(shown.alert.message));
+        }
+        QVERIFY(controller->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
         XAGUIState::sharedGUIState().setIsInitialized(false);
     }
 };

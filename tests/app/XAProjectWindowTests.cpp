@@ -14,6 +14,7 @@
 #include "app/diagnostics/XADiagnosticPageView.h"
 #include "app/diagnostics/XADiagnosticsViewController.h"
 #include "app/project/XAProjectWindowController.h"
+#include "app/shell/XAMainMenu.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAOperationWindowController.h"
 #include "app/shell/XAProjectList.h"
@@ -27,6 +28,8 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -171,6 +174,43 @@ private slots:
         XAGUIState::sharedGUIState().setIsInitialized(false);
         recent_.reset();
         environment_.reset();
+    }
+
+    // ---- The dark look ----
+
+    // The menu bar on the dark window: every title, read from the rendered bar, stands out from the bar around it
+    // as the rest of the window's text does.
+    void theMenuBarTitlesReadOnTheDarkWindow() {
+        XAMainMenu menu;
+        XAWindow *window = controller_->window();
+        window->layout()->setMenuBar(menu.createMenuBar(window));
+        window->resize(1100, 700);
+        QVERIFY(openProject());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *bar = window->findChild<QMenuBar *>();
+        QVERIFY(bar);
+        const QImage picture = bar->grab().toImage();
+        int titles = 0;
+        for (QAction *action : bar->actions()) {
+            const QRect title = bar->actionGeometry(action);
+            if (!action->isVisible() || title.isEmpty()) {
+                continue;
+            }
+            ++titles;
+            const QColor background = picture.pixelColor(title.topLeft() + QPoint(1, 1));
+            double contrast = 1;
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                for (int x = title.left(); x <= title.right(); ++x) {
+                    contrast = std::max(contrast, XAContrastRatio(picture.pixelColor(x, y), background));
+                }
+            }
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1 on %3")
+                                                     .arg(action->text())
+                                                     .arg(contrast, 0, 'f', 1)
+                                                     .arg(background.name())));
+        }
+        QCOMPARE(titles, 4);
+        XASaveScreenshot(window, QStringLiteral("project-window-menu-bar"));
     }
 
     // ---- Loading ----
@@ -711,7 +751,7 @@ private slots:
         controller_->setAnnotationHeaderResourceFolder(resources);
         QVERIFY(openProject());
         alerts_->answerNextWith(QStringLiteral("Add"));
-        alerts_->answerNextWith(QStringLiteral("Reveal in Finder"));
+        alerts_->answerNextWith(XAShowInFileManagerTitle());
         controller_->performAction("addAnnotationsHeaderToProject:");
         const QString expectedTitle =
             lastTitle.contains(QStringLiteral("%1")) ? lastTitle.arg(QString::fromStdString(target)) : lastTitle;

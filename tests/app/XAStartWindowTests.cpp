@@ -9,6 +9,8 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -22,6 +24,12 @@ QStringList actionTitles(QMenu &menu) {
         titles << action->text();
     }
     return titles;
+}
+
+void writeText(const QString &path, const char *text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
 }
 
 QImage blueIcon() {
@@ -51,6 +59,15 @@ private slots:
     }
 
     void withoutOpenProjectsTheRecentHeaderIsRowZero() {
+        // The desktop opens folders with "Files": the menu names it.
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+        QVERIFY(QDir().mkpath(config) && QDir().mkpath(applications));
+        writeText(config + QStringLiteral("/mimeapps.list"),
+                  "[Added Associations]\ninode/directory=other.desktop;\n[Default Applications]\n"
+                  "text/plain=edit.desktop\ninode/directory=org.example.Files.desktop;other.desktop;\n");
+        writeText(applications + QStringLiteral("/org.example.Files.desktop"),
+                  "[Desktop Entry]\nName[de]=Dateien\nName=Files\nExec=files %U\n[Desktop Action new]\nName=New\n");
         recent_->addProjectWithPath(environment_->makeProject("a", "Alpha"), blueIcon());
         showWithOpenProjects(std::nullopt);
         QCOMPARE(controller_->numberOfRows(), 2);
@@ -60,7 +77,7 @@ private slots:
         QCOMPARE(controller_->recentProjectsTitleField()->text(), QStringLiteral("Recent projects:"));
         QMenu menu;
         controller_->menuNeedsUpdate(&menu, 1);
-        QCOMPARE(actionTitles(menu), QStringList({"Remove From Recent Projects", "Reveal in Finder"}));
+        QCOMPARE(actionTitles(menu), QStringList({"Remove From Recent Projects", "Show in Files"}));
         controller_->menuNeedsUpdate(&menu, 0);
         QVERIFY(menu.isEmpty());
         controller_->menuNeedsUpdate(&menu, -1);
@@ -87,7 +104,7 @@ private slots:
 
         QMenu menu;
         controller_->menuNeedsUpdate(&menu, 2);
-        QCOMPARE(actionTitles(menu), QStringList({"Reveal in Finder"}));
+        QCOMPARE(actionTitles(menu), QStringList({XAShowInFileManagerTitle()}));
         menu.actions().front()->trigger();
         QCOMPARE(revealer_->revealed, std::vector<std::string>{controller_->projectReferenceForRow(2)->pathOnDisk()});
     }

@@ -8,7 +8,9 @@
 #include "support/XADesktopTestSupport.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -24,6 +26,14 @@ Strings strings(const QStringList &list) {
         result.push_back(text.toStdString());
     }
     return result;
+}
+
+// Digits, or an empty element, which the editor leaves out of its value.
+std::optional<std::string> digitsOrNothing(const std::optional<std::string> &element) {
+    if (element && element->find_first_not_of("0123456789") == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::string("Value must be a number");
 }
 
 std::optional<std::string> digitsOnly(const std::optional<std::string> &element) {
@@ -77,14 +87,50 @@ private slots:
         QVERIFY(alerts_->shown().empty());
     }
 
-    void anAddedRowSavedUntouchedIsAnEmptyElement() {
-        ShownEditor shown(Strings{"a"}, [](const auto &) { return std::nullopt; });
-        shown.editor->addButtonPressed();
-        QCOMPARE(shown.editor->tableView()->currentIndex().row(), 1);
-        QVERIFY(qobject_cast<QLineEdit *>(shown.editor->tableView()->indexWidget(shown.index(1))));
-        shown.editor->saveButtonPressed();
+    // "+" shows a new row in edit mode, also while another row is being edited; rows left empty are not part of the
+    // saved value, and the view never loses track of its editors.
+    void anAddedRowIsEditedAtOnceAndEmptyRowsAreNotSaved() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor")));
+        Strings values;
+        for (int i = 1; i <= 30; ++i) { // more than the list shows: a new row is below its end
+            values.push_back(std::to_string(i));
+        }
+        ShownEditor shown(values, digitsOrNothing);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.editor->window()));
+        QListView *table = shown.editor->tableView();
+        auto editorOfRow = [&](int row) {
+            auto *field = qobject_cast<QLineEdit *>(table->indexWidget(shown.index(row)));
+            return field && field->isVisible() ? field : nullptr;
+        };
+        QTest::mouseClick(shown.editor->addButton(), Qt::LeftButton);
+        QVERIFY(XAWaitFor([&] { return editorOfRow(30) && editorOfRow(30)->hasFocus(); }));
+        QCOMPARE(table->currentIndex().row(), 30);
+        const QRect newRow = table->visualRect(shown.index(30));
+        QVERIFY2(newRow.height() >= table->fontMetrics().height() && table->viewport()->rect().contains(newRow),
+                 qPrintable(QStringLiteral("row at %1,%2 of height %3 in a list %4 high")
+                                .arg(newRow.x())
+                                .arg(newRow.y())
+                                .arg(newRow.height())
+                                .arg(table->viewport()->height())));
+        XASaveScreenshot(shown.editor->window(), QStringLiteral("list-editor-added-row"));
+
+        QTest::mouseClick(shown.editor->addButton(), Qt::LeftButton); // the first new row is still open
+        QVERIFY(XAWaitFor([&] { return editorOfRow(31) && editorOfRow(31)->hasFocus(); }));
+        QTest::keyClicks(editorOfRow(31), "42");
+        QTest::keyClick(editorOfRow(31), Qt::Key_Return);
+        QVERIFY(XAWaitFor([&] { return shown.editor->rows().back() == "42"; })); // the editor commits queued
+        QCOMPARE(shown.editor->rows().size(), std::size_t(32));
+        QTest::mouseClick(shown.editor->addButton(), Qt::LeftButton);
+        QVERIFY(XAWaitFor([&] { return editorOfRow(32) != nullptr; }));
+        QTest::keyClicks(editorOfRow(32), "x"); // invalid: the sheet must not end with it
+        QTest::mouseClick(shown.editor->saveButton(), Qt::LeftButton);
+        QVERIFY(!shown.returnCode);
+        QCOMPARE(alerts_->shown().back().alert.message, QStringLiteral("Item #33: Value must be a number"));
+        shown.editor->setValueOfRow(32, "");
+        QTest::mouseClick(shown.editor->saveButton(), Qt::LeftButton);
         QCOMPARE(shown.returnCode, std::optional(1));
-        QCOMPARE(shown.editor->editedArrayValue(), (Strings{"a", ""}));
+        values.push_back("42");
+        QCOMPARE(shown.editor->editedArrayValue(), values); // the rows left empty are no elements
     }
 
     void invalidRowsAreListedInOneAlertAndKeepTheSheetOpen_data() {

@@ -71,6 +71,39 @@ private slots:
         QCOMPARE(empty.kindPillFillColors().at(0), kind);
     }
 
+    // A token's tool tip says what it filters, or why it is not understood and names the keys that are.
+    void everyTokenExplainsItselfInItsToolTip() {
+        const QString keys =
+            QStringLiteral(" Keys: file, rule, impact, severity, confidence. This token filters nothing.");
+        const struct {
+            const char *token;
+            QString explanation;
+        } cases[] = {
+            {"file=App*",
+             QString::fromUtf8("Shows only diagnostics whose file name contains “App*” (a * stands for any text).")},
+            {"Rule=NSLog used",
+             QString::fromUtf8("Shows only diagnostics whose rule name contains “NSLog used” (a * stands "
+                               "for any text).")},
+            {"severity=Warning",
+             QString::fromUtf8("Shows only diagnostics whose severity contains “Warning” (a * stands for "
+                               "any text).")},
+            {"impact=", QString::fromUtf8("Shows no diagnostic: give the impact to show after “=”.")},
+            {"AppDelegate", QString::fromUtf8("“AppDelegate” is not understood: a filter is a key, “=” and a value, "
+                                              "such as file=AppDelegate.m or severity=Warning.") +
+                                keys},
+            {"=x", QString::fromUtf8("“=x” is not understood: it names no key before “=”.") + keys},
+            {"path=a.m", QString::fromUtf8("“path” is not a key.") + keys},
+        };
+        XATokenField field;
+        for (const auto &c : cases) {
+            QCOMPARE(XATokenTextAttachmentCell(QString::fromUtf8(c.token)).explanation(), c.explanation);
+            field.setTokens({QString::fromUtf8(c.token)});
+            QTextCursor token(field.document());
+            token.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+            QCOMPARE(token.charFormat().toolTip(), c.explanation);
+        }
+    }
+
     void kindFontsAreThreePointsSmallerButNeverBelowTen() {
         const std::vector<std::pair<double, double>> cases = {{12, 10}, {13, 10}, {15, 12}};
         for (const auto &[cellSize, kindSize] : cases) {
