@@ -225,9 +225,14 @@ void XAInfoPopover::showRelativeToRect(const QRect &rect, QWidget *view, int pre
 }
 
 bool XAInfoPopover::eventFilter(QObject *watched, QEvent *event) {
-    if (anchorView_ && watched == anchorView_->window() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        place();
+    if (anchorView_ && watched == anchorView_->window()) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            place();
+        } else if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
+            // A hint never outlives its window on screen: left alone, it would be the last window of the
+            // application and keep the process running with nothing else to show.
+            closeAndRelease();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

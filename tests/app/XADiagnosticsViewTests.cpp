@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -593,6 +594,18 @@ private slots:
         QVERIFY(hint->contentViewController()->textField()->text().contains("Filter Diagnostics"));
         QTest::keyClick(hint, Qt::Key_Escape);
         QVERIFY(XAWaitFor([] { return XAInfoPopover::visiblePopovers().isEmpty(); }));
+    }
+
+    void aHintGoesWithTheWindowItPointsInto() {
+        XAShownDiagnosticsView shown;
+        shown.controller.displayDiagnostics(nullptr, copies(1), false);
+        shown.controller.xa_sidebarDidShowView(XANotification{XASidebarViewShownNotificationName, shown.view, {}});
+        QVERIFY(XAWaitFor([] { return !XAInfoPopover::visiblePopovers().isEmpty(); }, 2500));
+        QPointer<XAInfoPopover> hint = XAInfoPopover::visiblePopovers().constFirst();
+        QVERIFY(hint->isVisible());
+        shown.view->window()->hide();
+        QVERIFY(XAWaitFor([&] { return hint.isNull(); }));
+        QVERIFY(XAInfoPopover::visiblePopovers().isEmpty());
     }
 
     void exportWritesTheChosenFormatAndReportsFailures() {
