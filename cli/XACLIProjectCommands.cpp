@@ -59,8 +59,8 @@ void printResults(const XACheckingOperation &operation) {
     printer->printProgressLine(operation.formattedStatsMessage());
     printer->printProgressLine("Total " + std::to_string(diagnostics.size()) + " diagnostics.");
     if (operation.shouldShowSuggestionsForFailedOperation()) {
-        printer->printProgress(
-            XAProgressMessage(XAProgressMessageKindWarning, operation.formattedSuggestionsForFailedOperation()));
+        printer->printProgress(XAProgressMessage(
+            XAProgressMessageKindWarning, operation.formattedSuggestionsForFailedOperation(XAFrontEnd::CommandLine)));
     }
 }
 

@@ -201,9 +201,11 @@ bool XABuild::checkTargetCompilations(const XAProgressHandler &progress) const {
 void XABuild::readInfoPlist(const XAProgressHandler &progress) {
     infoPlistFilePath_ = nonEmpty(infoPlistFilePathFromBuildSteps(targetBuildSteps_));
     infoPlistDictionary_.reset();
+    infoPlistProblem_.reset();
     if (!infoPlistFilePath_) {
+        infoPlistProblem_ = missingInfoPlistReason();
         if (target_->infoPlistIsExpectedToExist()) {
-            send(progress, XAProgressMessageKindError, "Error: Cannot find an Info.plist file.");
+            send(progress, XAProgressMessageKindError, "Error: Cannot find an Info.plist file. " + *infoPlistProblem_);
         }
         return;
     }
@@ -211,7 +213,23 @@ void XABuild::readInfoPlist(const XAProgressHandler &progress) {
     std::optional<XAValue> plist = XAPropertyListFromFile(*infoPlistFilePath_, &error);
     if (plist && plist->dictionary()) {
         infoPlistDictionary_ = *plist->dictionary();
+        return;
     }
+    // The reader's errors name the file.
+    infoPlistProblem_ = plist ? "The Info.plist file " + *infoPlistFilePath_ + " holds no dictionary." : error.message;
+    send(progress, XAProgressMessageKindWarning, "Cannot read the Info.plist file: " + *infoPlistProblem_);
+}
+
+// Where the Info.plist was looked for: the file the build processes, or the setting that names none.
+std::string XABuild::missingInfoPlistReason() const {
+    if (const std::optional<std::string> processed = processedInfoPlistPath(targetBuildSteps_)) {
+        return "There is no file at " + *processed + ", which the build log's ProcessInfoPlistFile step reads.";
+    }
+    const std::shared_ptr<const XABuildSettings> settings = targetBuildSettings();
+    const std::optional<std::string> setting =
+        settings && settings->contains("INFOPLIST_FILE") ? nonEmpty(settings->at("INFOPLIST_FILE")) : std::nullopt;
+    return "The build log shows no ProcessInfoPlistFile step for target '" + target_->name() + "'" +
+           (setting ? ", and its INFOPLIST_FILE setting names " + *setting + "." : ", and it sets no INFOPLIST_FILE.");
 }
 
 bool XABuild::initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &progress) {

@@ -106,8 +106,10 @@ public:
     const std::vector<XABuildStep> &targetBuildSteps() const { return targetBuildSteps_; }
     const XAPCHCompilationInfos &pchCompilationInfos() const { return pchCompilationInfos_; }
     const XACompilationInfosByFilePath &compilationInfosByFilePath() const { return compilationInfosByFilePath_; }
-    const std::optional<std::string> &infoPlistFilePath() const { return infoPlistFilePath_; }
+    const std::optional<std::string> &infoPlistFilePath() const override { return infoPlistFilePath_; }
     const std::optional<XADictionary> &infoPlistDictionary() const override { return infoPlistDictionary_; }
+    // Why the Info.plist gave no dictionary: where it was looked for, or why the file found cannot be read.
+    const std::optional<std::string> &infoPlistProblem() const override { return infoPlistProblem_; }
 
     // ---- Compilation infos, products and XIB files (from steps) ----
     //
@@ -127,6 +129,8 @@ public:
     // The existing Info.plist that the first ProcessInfoPlistFile step reads, else the existing source of the
     // Preprocess step that writes what it reads (a dry run preprocesses nothing); no value otherwise.
     std::optional<std::string> infoPlistFilePathFromBuildSteps(const std::vector<XABuildStep> &steps) const;
+    // The absolute path of what the first ProcessInfoPlistFile step reads, whether it exists or not.
+    std::optional<std::string> processedInfoPlistPath(const std::vector<XABuildStep> &steps) const;
     // The ".app" folder inside a build-products folder that one of the checked target's steps works on.
     std::optional<std::string> pathToBuiltAppBundle() const override;
     // A real build (not a dry run) whose bundle exists.
@@ -184,6 +188,7 @@ private:
     bool requireLoadedLibclang(const XAProgressHandler &progress) const;
     bool checkTargetCompilations(const XAProgressHandler &progress) const;
     void readInfoPlist(const XAProgressHandler &progress);
+    std::string missingInfoPlistReason() const;
     std::shared_ptr<const XABuildSettings> targetBuildSettings() const;
     XAParsingEnvironment parsingEnvironment() const;
     // The driver's set for the whole build, else (when the steps are handled on their own) a new one.
@@ -208,6 +213,7 @@ private:
     XACompilationInfosByFilePath compilationInfosByFilePath_;
     std::optional<std::string> infoPlistFilePath_;
     std::optional<XADictionary> infoPlistDictionary_;
+    std::optional<std::string> infoPlistProblem_;
     std::map<std::string, XAXIBs> XIBsByTargetKey_;
     std::chrono::seconds buildScriptTimeLimit_{60};
 };

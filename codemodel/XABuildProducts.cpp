@@ -146,11 +146,10 @@ std::vector<std::string> XABuild::pchPaths() const {
 
 // ---- Info.plist and the built bundle ----
 
-std::optional<std::string> XABuild::infoPlistFilePathFromBuildSteps(const std::vector<XABuildStep> &steps) const {
+std::optional<std::string> XABuild::processedInfoPlistPath(const std::vector<XABuildStep> &steps) const {
     if (!isComplete()) {
         return std::nullopt;
     }
-    const std::string projectFolder = project_->projectDiskRootPath();
     auto processing = std::find_if(steps.begin(), steps.end(), [](const XABuildStep &step) {
         return step.kind() == XABuildStepKindProcessInfoPlistFile;
     });
@@ -161,7 +160,16 @@ std::optional<std::string> XABuild::infoPlistFilePathFromBuildSteps(const std::v
     if (!input || input->empty()) {
         return std::nullopt;
     }
-    const std::string path = absolutePath(*input, projectFolder);
+    return absolutePath(*input, project_->projectDiskRootPath());
+}
+
+std::optional<std::string> XABuild::infoPlistFilePathFromBuildSteps(const std::vector<XABuildStep> &steps) const {
+    const std::optional<std::string> processed = processedInfoPlistPath(steps);
+    if (!processed) {
+        return std::nullopt;
+    }
+    const std::string &path = *processed;
+    const std::string projectFolder = project_->projectDiskRootPath();
     if (exists(path)) {
         return path;
     }

@@ -17,9 +17,11 @@
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -207,15 +209,35 @@ bool XACheckingOperation::enoughFileCheckingErrors() const {
     return errors >= threshold;
 }
 
+std::size_t XACheckingOperation::numberOfFilesThatDidNotParse() const {
+    std::set<std::string> files;
+    for (const XAProgressMessage &message :
+         progressMessagesOfKind(XAProgressMessageKindCompilerError).value_or(std::vector<XAProgressMessage>{})) {
+        const XAValue *file = message.userInfo().get("file");
+        files.insert(file && file->string() ? *file->string() : message.message());
+    }
+    return files.size();
+}
+
 bool XACheckingOperation::shouldShowSuggestionsForFailedOperation() const {
     if (!ruleSet_ || ruleSet_->rules().empty()) {
         return false;
     }
-    return progressMessagesOfKind(XAProgressMessageKindError).has_value() || !preparationSuccess_ ||
-           enoughFileCheckingErrors();
+    // An unreadable strings table or framework folder is mended by mending that file, never by building otherwise.
+    const std::vector<XAProgressMessage> errors =
+        progressMessagesOfKind(XAProgressMessageKindError).value_or(std::vector<XAProgressMessage>{});
+    const bool mendableError = std::any_of(errors.begin(), errors.end(), [](const XAProgressMessage &error) {
+        return !error.userInfo().contains(XARuleContext::kUnreadableFileKey);
+    });
+    return mendableError || !preparationSuccess_ || enoughFileCheckingErrors();
 }
 
-std::vector<std::string> XACheckingOperation::suggestionsForFailedOperation() const {
+std::string XACheckingOperation::optionNameForFrontEnd(std::string_view longName, XAFrontEnd frontEnd) {
+    return frontEnd == XAFrontEnd::CommandLine ? "--" + std::string(longName)
+                                               : XAConfiguration::descriptionForAppOption(longName);
+}
+
+std::vector<std::string> XACheckingOperation::suggestionsForFailedOperation(XAFrontEnd frontEnd) const {
     std::vector<std::string> suggestions;
     suggestions.push_back(
         preparationSuccess_ ? "Try clearing the project caches (Project → Clear Project Caches… menu item in the GUI, "
@@ -224,13 +246,13 @@ std::vector<std::string> XACheckingOperation::suggestionsForFailedOperation() co
     if (!configuration_.performFullBuild()) {
         suggestions.push_back("If source files are generated during builds, or if interpreting this project's source "
                               "code otherwise depends on full builds to occur, enable the '" +
-                              XAConfiguration::descriptionForAppOption(XAConfiguration::kFullBuild) + "' option.");
+                              optionNameForFrontEnd(XAConfiguration::kFullBuild, frontEnd) + "' option.");
     }
     if (!configuration_.associatedWorkspacePath()) {
         suggestions.push_back("If this project must be built via a workspace (and cannot be built independently), "
                               "specify the workspace and scheme to build the project with by using the '" +
-                              XAConfiguration::descriptionForAppOption(XAConfiguration::kWorkspace) + "' and '" +
-                              XAConfiguration::descriptionForAppOption(XAConfiguration::kScheme) + "' options.");
+                              optionNameForFrontEnd(XAConfiguration::kWorkspace, frontEnd) + "' and '" +
+                              optionNameForFrontEnd(XAConfiguration::kScheme, frontEnd) + "' options.");
     }
     suggestions.push_back("In general, ensure that the xcodebuild arguments Tessary uses are correct: enable the "
                           "'verbose' option and try performing the checks to see what arguments are being used, and "
@@ -238,10 +260,16 @@ std::vector<std::string> XACheckingOperation::suggestionsForFailedOperation() co
     return suggestions;
 }
 
-std::string XACheckingOperation::formattedSuggestionsForFailedOperation() const {
-    std::string lines;
-    for (const std::string &suggestion : suggestionsForFailedOperation()) {
-        lines += (lines.empty() ? "• " : "\n• ") + suggestion;
+std::string XACheckingOperation::formattedSuggestionsForFailedOperation(XAFrontEnd frontEnd) const {
+    std::string text;
+    if (const std::size_t unparsed = numberOfFilesThatDidNotParse()) {
+        const std::size_t checked = std::max(unparsed, compilationInfosForFilesToCheck().size());
+        text = std::to_string(unparsed) + " of " + std::to_string(checked) +
+               (checked == 1 ? " source file" : " source files") + " could not be parsed.\n";
     }
-    return "Some errors were encountered. If these are a problem, please consider the following remedies:\n" + lines;
+    text += "Some errors were encountered. If these are a problem, please consider the following remedies:";
+    for (const std::string &suggestion : suggestionsForFailedOperation(frontEnd)) {
+        text += "\n• " + suggestion;
+    }
+    return text;
 }

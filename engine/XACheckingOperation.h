@@ -46,6 +46,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class XABuild;
@@ -58,6 +59,9 @@ class XARuleContext;
 class XARuleRegistry;
 class XARuleSet;
 struct XARuleDescriptor;
+
+// The face that runs a check, which its texts address.
+enum class XAFrontEnd { Desktop, CommandLine };
 
 class XACheckingOperation : public std::enable_shared_from_this<XACheckingOperation> {
     struct ConstructionKey {
@@ -201,9 +205,19 @@ public:
 
     // At least a third of the files to check (at least one) had compiler errors.
     bool enoughFileCheckingErrors() const;
+    // The number of checked files whose parse gave compiler errors.
+    std::size_t numberOfFilesThatDidNotParse() const;
+    // Whether the run failed in a way the suggestions may mend: its preparation failed, enough files did not parse,
+    // or an error other than a file that cannot be read (XARuleContext::kUnreadableFileKey) was reported. Never
+    // without rules.
     bool shouldShowSuggestionsForFailedOperation() const;
-    std::vector<std::string> suggestionsForFailedOperation() const;
-    std::string formattedSuggestionsForFailedOperation() const;
+    // The remedies, naming the options as the front end shows them.
+    std::vector<std::string> suggestionsForFailedOperation(XAFrontEnd frontEnd) const;
+    // "<n> of <m> source files could not be parsed." when some did not, then the remedies under their heading.
+    std::string formattedSuggestionsForFailedOperation(XAFrontEnd frontEnd) const;
+    // An application option as the front end names it: the desktop's option title ("Build project before checking"),
+    // the command line's argument ("--fullBuild").
+    static std::string optionNameForFrontEnd(std::string_view longName, XAFrontEnd frontEnd);
 
 private:
     struct RunState;

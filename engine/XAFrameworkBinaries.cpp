@@ -102,8 +102,9 @@ void XAVisitFrameworkBinaries(const std::string &frameworkPath, const XARuleCont
         }
     };
     const auto reportError = [&](const std::string &, const XAError &error) {
-        context.reportError("Error when checking framework '" + xa_lastPathComponent(frameworkPath) +
-                            "' contents: " + error.message);
+        context.reportUnreadableFile(frameworkPath, "Error when checking framework '" +
+                                                        xa_lastPathComponent(frameworkPath) +
+                                                        "' contents: " + error.message);
         return true;
     };
     xa_visitFilesAtRoot(frameworkPath, 0, false, visitBinary, reportError);

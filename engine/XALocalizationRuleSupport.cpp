@@ -81,8 +81,8 @@ std::optional<XADictionary> XAReadStringsTableReportingErrors(const XAProjectFil
     }
     if (!table) {
         // The log line of an error begins with "ERROR: " already.
-        context.reportError("Cannot read strings file " + file.pathOnDisk().value_or(file.basename()) + " : " +
-                            error.message);
+        const std::string path = file.pathOnDisk().value_or(file.basename());
+        context.reportUnreadableFile(path, "Cannot read strings file " + path + " : " + error.message);
         return std::nullopt;
     }
     return *table->dictionary();

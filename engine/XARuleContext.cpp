@@ -71,6 +71,12 @@ void XARuleContext::reportError(const std::string &text) const {
     }
 }
 
+void XARuleContext::reportUnreadableFile(const std::string &path, const std::string &text) const {
+    if (progressHandler_) {
+        progressHandler_(XAProgressMessage(XAProgressMessageKindError, text, XADictionary{{kUnreadableFileKey, path}}));
+    }
+}
+
 void XARuleContext::reportDebuggingMessage(const std::string &text) const {
     if (progressHandler_) {
         progressHandler_(XAProgressMessage(XAProgressMessageKindDebug, text));

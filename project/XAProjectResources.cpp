@@ -163,6 +163,15 @@ std::map<std::string, std::vector<Item>> groupedByBaseName(const std::vector<Ite
     return groups;
 }
 
+// Why the build's Info.plist names no development region, naming the file.
+std::string developmentRegionProblem(const XAResourceBuild &build, const XAValue *developmentRegion) {
+    if (!build.infoPlistDictionary()) {
+        return build.infoPlistProblem().value_or("the build read no Info.plist file");
+    }
+    const std::string file = "the Info.plist file " + build.infoPlistFilePath().value_or("");
+    return developmentRegion ? "its value in " + file + " is no string" : file + " has no such entry";
+}
+
 } // namespace
 
 std::string XAProject::standardizedResourcePath(const std::string &path) {
@@ -257,7 +266,8 @@ std::vector<std::string> XAProject::resourceRegionsInBuild(const XAResourceBuild
     if (!developmentRegion || !developmentRegion->string()) {
         if (build.target()->infoPlistIsExpectedToExist()) {
             XALog(XALogLevelError,
-                  "Cannot determine development region (attempt to read CFBundleDevelopmentRegion from info.plist)");
+                  "Cannot determine development region (attempt to read CFBundleDevelopmentRegion from info.plist): %s",
+                  developmentRegionProblem(build, developmentRegion).c_str());
         }
         return regions;
     }

@@ -36,7 +36,11 @@ public:
     // A real build (not a dry run) whose bundle exists.
     virtual bool appBundleWasSuccessfullyBuilt() const = 0;
     virtual bool compilesAssetCatalogsIntoCombinedBinaryFile() const = 0;
+    // The Info.plist file the build read, when it found one.
+    virtual const std::optional<std::string> &infoPlistFilePath() const = 0;
     virtual const std::optional<XADictionary> &infoPlistDictionary() const = 0;
+    // Why there is no Info.plist dictionary, naming the file looked for or read; no value when there is one.
+    virtual const std::optional<std::string> &infoPlistProblem() const = 0;
     // Whether a path lies in an application bundle inside a build-products folder.
     virtual bool pathIsUnderAppBundleBuildDir(const std::string &path) const = 0;
     // The resources that the project's CocoaPods resource script copies into the bundle; none when there is no

@@ -166,5 +166,5 @@ bool XAEngineCheckingRun::shouldShowSuggestionsForFailedOperation() const {
 bool XAEngineCheckingRun::hasFailed() const { return operation_->hasFailed(); }
 
 std::string XAEngineCheckingRun::formattedSuggestionsForFailedOperation() const {
-    return operation_->formattedSuggestionsForFailedOperation();
+    return operation_->formattedSuggestionsForFailedOperation(XAFrontEnd::Desktop);
 }

@@ -1,5 +1,7 @@
 #include "codemodel/clang/XATypeQueries.h"
 
+#include "codemodel/clang/XACursorNavigation.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -48,6 +50,88 @@ bool isFunctionLikeDeclaration(CXCursorKind kind) {
            kind == CXCursor_ObjCClassMethodDecl;
 }
 
+// The expression below implicit conversions and parentheses that refers to the declaration itself (the message or
+// property reference an unexposed expression stands for), not to a part of it such as a subscript's collection.
+CXCursor expressionReferringTo(CXCursor expression, CXCursor declaration) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    while (expression.kind == CXCursor_UnexposedExpr || expression.kind == CXCursor_ParenExpr) {
+        const CXCursor inner = XAChildAtIndex(expression, 0);
+        if (clang.clang_Cursor_isNull(inner) ||
+            !clang.clang_equalCursors(clang.clang_getCursorReferenced(inner), declaration)) {
+            break;
+        }
+        expression = inner;
+    }
+    return expression;
+}
+
+// The position of an Objective-C type parameter in the parameter list of a class: the class's parameter of the same
+// name (a category repeats the class's parameters).
+std::optional<unsigned> indexOfTypeParameter(CXCursor parameter, CXCursor classDecl) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const std::optional<std::string> name = XAStringFromCXString(clang.clang_getCursorSpelling(parameter));
+    std::optional<unsigned> index;
+    unsigned position = 0;
+    XAVisitChildren(classDecl, [&](CXCursor child) {
+        if (child.kind != CXCursor_TemplateTypeParameter) {
+            return CXChildVisit_Continue;
+        }
+        if (XAStringFromCXString(clang.clang_getCursorSpelling(child)) == name) {
+            index = position;
+            return CXChildVisit_Break;
+        }
+        ++position;
+        return CXChildVisit_Continue;
+    });
+    return index;
+}
+
+// The type argument that a receiver of a specialised class type (NSArray<NSNumber *> *) gives a type parameter; no
+// value for an unspecialised receiver.
+std::optional<CXType> typeArgumentOfReceiver(CXCursor parameter, CXCursor receiver) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    CXType receiverType = clang.clang_getCanonicalType(clang.clang_getCursorType(receiver));
+    if (receiverType.kind != CXType_ObjCObjectPointer) {
+        return std::nullopt;
+    }
+    const CXType object = clang.clang_getPointeeType(receiverType);
+    const unsigned count = clang.clang_Type_getNumObjCTypeArgs(object);
+    if (count == 0) {
+        return std::nullopt;
+    }
+    const CXCursor classDecl = clang.clang_getTypeDeclaration(clang.clang_Type_getObjCObjectBaseType(object));
+    const std::optional<unsigned> index = indexOfTypeParameter(parameter, classDecl);
+    if (!index || *index >= count) {
+        return std::nullopt;
+    }
+    return XAPlainType(clang.clang_Type_getObjCTypeArg(object, *index));
+}
+
+// `id` as the kind of its own, also where the type names it through the runtime's typedef.
+CXType plainId(CXType type) {
+    const CXType canonical = XALibclang::fn().clang_getCanonicalType(type);
+    return canonical.kind == CXType_ObjCId ? canonical : type;
+}
+
+// What an Objective-C type parameter (the ObjectType of NSArray) stands for where the expression uses it: the type
+// the compiler gave a message, the receiver's type argument for a property, else the parameter's bound (id unless
+// the class declares another).
+CXType typeParameterAsUsedBy(CXType parameterType, CXCursor expression, CXCursor declaration) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXCursor used = expressionReferringTo(expression, declaration);
+    if (used.kind == CXCursor_ObjCMessageExpr) {
+        return plainId(XAPlainType(clang.clang_getCursorType(used)));
+    }
+    const CXCursor parameter = clang.clang_getTypeDeclaration(parameterType);
+    if (used.kind == CXCursor_MemberRefExpr) {
+        if (std::optional<CXType> argument = typeArgumentOfReceiver(parameter, XAChildAtIndex(used, 0))) {
+            return *argument;
+        }
+    }
+    const CXType bound = clang.clang_getTypedefDeclUnderlyingType(parameter);
+    return plainId(bound.kind == CXType_Invalid ? clang.clang_getCanonicalType(parameterType) : XAPlainType(bound));
+}
+
 } // namespace
 
 bool XAIsPointerTypeKind(int kind) { return isInTable(kPointerKinds, kind); }
@@ -92,6 +176,7 @@ CXType XAResolveInstancetype(CXType type) {
 
 CXType XACursorType(CXCursor cursor) {
     const XALibclangFunctions &clang = XALibclang::fn();
+    const CXCursor expression = cursor;
     if (cursor.kind == CXCursor_MemberRefExpr || clang.clang_isReference(cursor.kind)) {
         cursor = clang.clang_getCursorReferenced(cursor);
     } else if (cursor.kind == CXCursor_UnexposedExpr) {
@@ -103,10 +188,10 @@ CXType XACursorType(CXCursor cursor) {
     if (clang.clang_Cursor_isNull(cursor)) {
         return XAInvalidTypeForTU(clang.clang_Cursor_getTranslationUnit(cursor));
     }
-    if (isFunctionLikeDeclaration(cursor.kind)) {
-        return XAResolveInstancetype(XAPlainType(clang.clang_getCursorResultType(cursor)));
-    }
-    return XAResolveUnexposedType(XAPlainType(clang.clang_getCursorType(cursor)));
+    const CXType type = isFunctionLikeDeclaration(cursor.kind)
+                            ? XAResolveInstancetype(XAPlainType(clang.clang_getCursorResultType(cursor)))
+                            : XAResolveUnexposedType(XAPlainType(clang.clang_getCursorType(cursor)));
+    return type.kind == CXType_ObjCTypeParam ? typeParameterAsUsedBy(type, expression, cursor) : type;
 }
 
 CXTypeKind XACursorTypeKind(CXCursor cursor) { return XACursorType(cursor).kind; }

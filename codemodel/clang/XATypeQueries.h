@@ -59,7 +59,10 @@ CXType XAResolveInstancetype(CXType type);
 // The type of a declaration or expression. A reference (clang_isReference) or a member reference stands for the
 // declaration it refers to, and so does an unexposed expression that refers to one; a function or method declaration
 // gives its result type ("instancetype" resolved to the type behind it), anything else its own type (an unexposed
-// type resolved to its canonical type). The invalid type of the cursor's unit when there is nothing to ask.
+// type resolved to its canonical type). An Objective-C type parameter (the ObjectType of NSArray) is given as what
+// it stands for there: the type of the message as the receiver's specialisation makes it, for a property the
+// receiver's type argument, otherwise the parameter's bound (id unless the class declares one). The invalid type of
+// the cursor's unit when there is nothing to ask.
 CXType XACursorType(CXCursor cursor);
 CXTypeKind XACursorTypeKind(CXCursor cursor);
 

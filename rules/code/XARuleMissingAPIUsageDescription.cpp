@@ -13,6 +13,7 @@
 #include "core/XAString.h"
 #include "core/XAVersionStrings.h"
 #include "core/XAXMLText.h"
+#include "engine/XALocalizationRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
@@ -202,12 +203,8 @@ struct XARuleMissingAPIUsageDescription : XACursorRule<XARuleMissingAPIUsageDesc
                 continue;
             }
             for (const std::shared_ptr<XAProjectFile> &file : localizedFiles) {
-                XAError error;
-                const std::optional<XAValue> table = file->stringsFileDictionary(&error);
-                if (!table) {
-                    context.reportError("ERROR: Cannot read strings file " + file->pathOnDisk().value_or("") + " : " +
-                                        error.message);
-                } else if (!hasDescription(table->get(key))) {
+                const std::optional<XADictionary> table = XAReadStringsTableReportingErrors(*file, context);
+                if (table && !hasDescription(table->get(key))) {
                     diagnostics.push_back(missingKeyDiagnostic(file->pathOnDisk(), info, key));
                 }
             }

@@ -43,6 +43,7 @@ struct XARuleReturnTypeMismatch : XACursorRule<XARuleReturnTypeMismatch> {
             valueText = "<code>" + xa_escapedForXML(XACursorSpelling(*receiverClass).value_or("")) + " *</code>";
         } else if (canonicalResult.kind == CXType_Invalid || canonicalValue.kind == CXType_Invalid ||
                    clang().clang_equalTypes(canonicalResult, canonicalValue) ||
+                   isSameClassUnspecialised(canonicalResult, canonicalValue) ||
                    isExempt(expression, result, value, canonicalResult, canonicalValue)) {
             return {};
         }
@@ -59,6 +60,24 @@ private:
     static const XALibclangFunctions &clang() { return XALibclang::fn(); }
 
     static CXType unqualified(CXType type) { return XAPlainType(clang().clang_getUnqualifiedType(XAPlainType(type))); }
+
+    // Pointers to one class where one of them has no type arguments: NSArray<NSString *> * for NSArray *, and
+    // __kindof NSString * (what a type parameter bounded by NSString * gives a message) for NSString *.
+    static bool isSameClassUnspecialised(CXType canonicalResult, CXType canonicalValue) {
+        if (canonicalResult.kind != CXType_ObjCObjectPointer || canonicalValue.kind != CXType_ObjCObjectPointer) {
+            return false;
+        }
+        const CXType result = clang().clang_getPointeeType(canonicalResult);
+        const CXType value = clang().clang_getPointeeType(canonicalValue);
+        if (clang().clang_Type_getNumObjCTypeArgs(result) > 0 && clang().clang_Type_getNumObjCTypeArgs(value) > 0) {
+            return false;
+        }
+        const CXCursor resultClass = clang().clang_getTypeDeclaration(clang().clang_Type_getObjCObjectBaseType(result));
+        const CXCursor valueClass = clang().clang_getTypeDeclaration(clang().clang_Type_getObjCObjectBaseType(value));
+        return !XAIsNullCursor(resultClass) &&
+               clang().clang_equalCursors(clang().clang_getCanonicalCursor(resultClass),
+                                          clang().clang_getCanonicalCursor(valueClass)) != 0;
+    }
 
     // An object pointer given id, nil for id or any pointer, an object pointer for id.
     static bool isExempt(CXCursor expression, CXType result, CXType value, CXType canonicalResult,

@@ -14,6 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <regex>
 
 using namespace XAStagedPrograms;
@@ -410,4 +413,62 @@ TEST(XACLICoreDataTest, ClassesGeneratedFromTheModelsAreUsedButNotChecked) {
     const nlohmann::json document = nlohmann::json::parse(standardOutput(results), nullptr, false);
     ASSERT_FALSE(document.is_discarded()) << standardOutput(results);
     EXPECT_EQ(standardOutput(results).find("CoreDataGenerated"), std::string::npos) << standardOutput(results);
+}
+
+// A message about a file names the file and what is wrong with it, and the closing remedies for a failed check follow
+// only the failures they can mend, naming the command line's options.
+TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailuresTheyMend) {
+    struct Case {
+        std::string title;
+        std::string file;                    // in the project folder
+        std::optional<std::string> contents; // written over the file; none removes it
+        std::string rule;
+        std::vector<std::string> messages; // in standard error, with "$FILE" standing for the file's path
+        bool remedies;
+    };
+    const std::vector<Case> cases = {
+        {"a missing Info.plist",
+         "iOSApp/iOSApp-Info.plist",
+         std::nullopt,
+         "NSLogUsed",
+         {"Error: Cannot find an Info.plist file. There is no file at $FILE, which the build log's "
+          "ProcessInfoPlistFile step reads."},
+         true},
+        {"an Info.plist that does not parse",
+         "iOSApp/iOSApp-Info.plist",
+         "<plist><dict><key>",
+         "NSLogUsed",
+         {"Cannot read the Info.plist file: $FILE"},
+         false},
+        {"a strings table that does not parse",
+         "iOSApp/en.lproj/Localizable.strings",
+         "\"hello\" = ",
+         "MissingTranslation",
+         {"Cannot read strings file $FILE : "},
+         false},
+        {"a source file that does not parse",
+         "iOSApp/AppDelegate.m",
+         "@implementation\n",
+         "NSLogUsed",
+         {"COMPILER ERROR when parsing file iOSApp/AppDelegate.m", "1 of 3 source files could not be parsed.",
+          "enable the '--fullBuild' option", "by using the '--workspace' and '--scheme' options"},
+         true},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        XACLICheckedFixture fixture("iOSApp", "iOSApp");
+        const std::string path = fixture.projectFolder() + "/" + testCase.file;
+        if (testCase.contents) {
+            std::ofstream(path, std::ios::trunc) << *testCase.contents;
+        } else {
+            std::filesystem::remove(path);
+        }
+        const XATaskResults results = fixture.check({"--onlyRules", testCase.rule, "-o", "json"});
+        const std::string progress = standardError(results);
+        for (const std::string &message : testCase.messages) {
+            EXPECT_THAT(progress, testing::HasSubstr(replacingAll(message, "$FILE", path)));
+        }
+        EXPECT_EQ(progress.find("Some errors were encountered") != std::string::npos, testCase.remedies) << progress;
+        EXPECT_THAT(progress, testing::Not(testing::HasSubstr("Build project before checking")));
+    }
 }

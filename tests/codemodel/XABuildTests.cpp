@@ -437,7 +437,12 @@ TEST_F(XABuildEndToEndTest, AMissingInfoPlistIsReportedAndTheRoadGoesOn) {
     XAProgressRecorder recorder;
 
     EXPECT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()));
-    EXPECT_THAT(recorder.texts(XAProgressMessageKindError), ElementsAre("Error: Cannot find an Info.plist file."));
+    const std::string expected = folder + "/iOSApp/iOSApp-Info.plist";
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindError),
+                ElementsAre("Error: Cannot find an Info.plist file. There is no file at " + expected +
+                            ", which the build log's ProcessInfoPlistFile step reads."));
+    EXPECT_EQ(build->infoPlistProblem(),
+              "There is no file at " + expected + ", which the build log's ProcessInfoPlistFile step reads.");
     EXPECT_FALSE(build->infoPlistFilePath());
     EXPECT_FALSE(build->infoPlistDictionary());
     EXPECT_EQ(build->compilationInfosByFilePath().size(), 3u);
@@ -744,7 +749,9 @@ TEST_F(XABuildFailureTest, ATargetWithoutCompiledSourcesNeedsNoCompileSteps) {
 
     EXPECT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()));
     EXPECT_THAT(build->compilationInfosByFilePath(), IsEmpty());
-    EXPECT_THAT(recorder.texts(XAProgressMessageKindError), ElementsAre("Error: Cannot find an Info.plist file."));
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindError),
+                ElementsAre("Error: Cannot find an Info.plist file. The build log shows no ProcessInfoPlistFile step "
+                            "for target 'App', and it sets no INFOPLIST_FILE."));
 }
 
 TEST_F(XABuildFailureTest, SwiftCodeAlwaysTakesAFullBuild) {

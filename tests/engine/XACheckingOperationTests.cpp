@@ -422,8 +422,16 @@ TEST(XACheckingOperationRunTest, AFailedPreparationEndsTheRunOnceWithoutDiagnost
     EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindDebug),
                 Contains("Preparation failed → clearing build log caches"));
     EXPECT_TRUE(operation->shouldShowSuggestionsForFailedOperation());
-    EXPECT_THAT(operation->suggestionsForFailedOperation().front(),
+    EXPECT_THAT(operation->suggestionsForFailedOperation(XAFrontEnd::CommandLine).front(),
                 HasSubstr("Just try again — the project caches have now been cleared"));
+    // Each front end names the options as its user sets them.
+    EXPECT_THAT(operation->formattedSuggestionsForFailedOperation(XAFrontEnd::CommandLine),
+                AllOf(HasSubstr("enable the '--fullBuild' option"), HasSubstr("the '--workspace' and '--scheme' options"),
+                      Not(HasSubstr("could not be parsed"))));
+    EXPECT_THAT(operation->formattedSuggestionsForFailedOperation(XAFrontEnd::Desktop),
+                AllOf(HasSubstr("enable the 'Build project before checking' option"),
+                      HasSubstr("the 'Xcode workspace to build project with' and 'Xcode scheme to build project with' "
+                                "options")));
 }
 
 TEST(XACheckingOperationRunTest, ATargetWithoutFilesToCheckStillRunsTheProjectRulesAndKeepsTheCache) {
@@ -437,7 +445,12 @@ TEST(XACheckingOperationRunTest, ATargetWithoutFilesToCheckStillRunsTheProjectRu
     const std::vector<Case> cases = {
         // The bare application target has neither sources nor an Info.plist, which is reported and does not stop
         // the run.
-        {"a target without sources", std::nullopt, {}, {"Initialization: Error: Cannot find an Info.plist file."}, {}},
+        {"a target without sources",
+         std::nullopt,
+         {},
+         {"Initialization: Error: Cannot find an Info.plist file. The build log shows no ProcessInfoPlistFile step for "
+          "target 'RuleCase', and it sets no INFOPLIST_FILE."},
+         {}},
         // Sources in an excluded group are compiled but not checked, which the run says, so that they are not taken
         // for files the build log lost.
         {"an app whose every source is excluded",

@@ -38,7 +38,9 @@ public:
     std::optional<std::string> pathToBuiltAppBundle() const override { return bundle; }
     bool appBundleWasSuccessfullyBuilt() const override { return built; }
     bool compilesAssetCatalogsIntoCombinedBinaryFile() const override { return combinedAssetCatalogs; }
+    const std::optional<std::string> &infoPlistFilePath() const override { return infoPlistPath; }
     const std::optional<XADictionary> &infoPlistDictionary() const override { return infoPlist; }
+    const std::optional<std::string> &infoPlistProblem() const override { return infoPlistReadProblem; }
     // Derived-data products folders only, as the code model's own test answers for them.
     bool pathIsUnderAppBundleBuildDir(const std::string &path) const override {
         return xa_containsSubstring(path, "DerivedData/") && xa_containsSubstring(path, ".app");
@@ -54,7 +56,9 @@ public:
     std::optional<std::string> bundle;
     bool built = false;
     bool combinedAssetCatalogs = false;
+    std::optional<std::string> infoPlistPath = "/src/App/Info.plist";
     std::optional<XADictionary> infoPlist = XADictionary{{"CFBundleDevelopmentRegion", "en"}};
+    std::optional<std::string> infoPlistReadProblem;
     std::optional<std::vector<std::string>> cocoaPodsResources;
     mutable int cocoaPodsRuns = 0;
 
@@ -236,6 +240,31 @@ TEST_F(XAProjectResourcesTest, ContainmentTriesScaleDeviceLocalisationAndExtensi
     EXPECT_FALSE(project->containsResourcePath("icon.png", std::nullopt, build, true));
     EXPECT_TRUE(project->containsResourcePath("Foo.jpg", std::nullopt, build, true));
     EXPECT_THAT(log.lines(), Contains(Pair(4, HasSubstr("Cannot determine development region"))));
+}
+
+TEST_F(XAProjectResourcesTest, AMissingDevelopmentRegionIsLoggedWithTheFileAndTheReason) {
+    auto project = loadProject("iphoneos");
+    XAFakeResourceBuild build(*project);
+    struct Case {
+        std::optional<XADictionary> infoPlist;
+        std::optional<std::string> problem;
+        std::string reason;
+    } cases[] = {
+        {XADictionary{}, std::nullopt, "the Info.plist file /src/App/Info.plist has no such entry"},
+        {XADictionary{{"CFBundleDevelopmentRegion", XAValue(std::int64_t{1})}}, std::nullopt,
+         "its value in the Info.plist file /src/App/Info.plist is no string"},
+        {std::nullopt, "/src/App/Info.plist: line 3: unexpected end of text",
+         "/src/App/Info.plist: line 3: unexpected end of text"},
+    };
+    for (const Case &c : cases) {
+        build.infoPlist = c.infoPlist;
+        build.infoPlistReadProblem = c.problem;
+        XALogCapture log;
+        project->containsResourcePath("icon.png", std::nullopt, build, true);
+        EXPECT_THAT(log.lines(), Contains(Pair(4, "Cannot determine development region (attempt to read "
+                                                  "CFBundleDevelopmentRegion from info.plist): " +
+                                                      c.reason)));
+    }
 }
 
 TEST_F(XAProjectResourcesTest, SuggestionsComeFromTheSameFolderAndTheAssetCatalogs) {

@@ -55,3 +55,36 @@ Counter makeCounter(void) {
 }
 @end
 NSMutableArray *makeList(void) { return [NSMutableArray new]; }
+
+//--- an element of an unspecialised collection stands for id
+NSString *firstIdentifier(NSArray *identifiers) { return [identifiers objectAtIndex:0]; }
+NSString *displayName(NSDictionary *settings) { return [settings valueForKey:@"displayName"]; }
+
+//--- an element of a specialised collection has the type argument
+NSString *matchingName(NSArray<NSString *> *names) { return [names objectAtIndex:0]; }
+NSString *firstNumber(NSArray<NSNumber *> *numbers) {
+    ↓return [numbers objectAtIndex:0];
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
+NSString *limit(NSDictionary<NSString *, NSNumber *> *limits) {
+    ↓return [limits objectForKey:@"size"];
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
+
+//--- a class's own type parameter stands for its bound
+@interface Shelf<Item : NSString *> : NSObject {
+    Item _front;
+}
+- (Item)front;
+@end
+@implementation Shelf
+- (NSString *)front { return _front; }
+- (NSNumber *)count {
+    ↓return _front;
+// expect-info: Returning value of type NSString * from method whose return type is NSNumber *
+}
+@end
+NSString *frontOf(Shelf *shelf) { return [shelf front]; }
+
+//--- a specialised collection returned as its unspecialised class is no mismatch
+NSArray *allNames(NSArray<NSString *> *names) { return names; }
