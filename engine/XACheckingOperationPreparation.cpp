@@ -66,7 +66,7 @@ void reportReducedNumberOfJobs(const XAConfiguration &configuration, const XAPro
     if (requested > jobs) {
         const std::string count = std::to_string(jobs);
         send(progress, XAProgressMessageKindWarning,
-             "Warning: " + std::string(XAConfiguration::kNumConcurrentJobs) + " is " + std::to_string(requested) +
+             std::string(XAConfiguration::kNumConcurrentJobs) + " is " + std::to_string(requested) +
                  ", but this process may use only " +
                  (jobs == 1 ? "1 processor; 1 file is" : count + " processors; " + count + " files are") +
                  " checked at once.");

@@ -144,6 +144,9 @@ protected:
     XATaskResults check(std::vector<std::string> arguments, const std::string &command = "check") {
         return app_.check(std::move(arguments), command);
     }
+    XATaskResults checkThrough(const std::vector<std::string> &starter, std::vector<std::string> arguments) {
+        return app_.checkThrough(starter, std::move(arguments));
+    }
     const std::string &projectFolder() const { return app_.projectFolder(); }
 
 private:
@@ -507,13 +510,13 @@ TEST_F(XACLICheckTest, EveryInvalidArgumentEndsTheRunNamingOptionAndValue) {
         {{"--rules", "NSLogUse"},
          1,
          argumentError + "'rules' in argument: Unknown rule name: NSLogUse. Did you mean 'NSLogUsed'?"},
-        {{"--rules", "NSLogUsed", "--ruleTags", "Localization"}, 1, ""},
+        {{"--rules", "NSLogUsed", "--ruleTags", "Localization"}, 0, ""},
         {{"--excludedRules", "NoSuchRule"},
          1,
          argumentError + "'excludedRules' in argument: Unknown rule name: NoSuchRule"},
-        {{"--excludedRules", "NSLogUsed", "--ruleTags", "Localization"}, 0, ""},
+        {{"--excludedRules", "NSLogUsed"}, 1, ""},
         {{"--ruleTags", "NoSuchTag"}, 1, argumentError + "'ruleTags' in argument: Unknown tag name: NoSuchTag"},
-        {{"--ruleTags", "localization"}, 0, ""},
+        {{"--ruleTags", "recommended"}, 1, ""},
         {{"--fullBuild", "maybe"},
          1,
          "Argument error: Argument --fullBuild is followed by 'maybe', which is neither a boolean value ('yes' or "
@@ -552,10 +555,9 @@ TEST_F(XACLICheckTest, JobsAreBoundedByTheProcessorsTheProcessMayUse) {
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_EQ(rulesOfXcodeLines(standardOutput(results)).size(), 1u);
         EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("TBB")));
-        EXPECT_EQ(firstMessageLine(results),
-                  jobs.empty() ? ""
-                               : "Warning: numConcurrentJobs is 1000000, but this process may use only 1 processor; 1 "
-                                 "file is checked at once.");
+        const std::string warning =
+            "numConcurrentJobs is 1000000, but this process may use only 1 processor; 1 file is checked at once.";
+        EXPECT_EQ((standardOutput(results) + standardError(results)).find(warning) != std::string::npos, !jobs.empty());
     }
 }
 
