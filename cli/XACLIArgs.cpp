@@ -1,8 +1,8 @@
 #include "cli/XACLIArgs.h"
 
+#include "config/XAConfiguration.h"
 #include "core/XAAppVersion.h"
 #include "core/XAString.h"
-#include "config/XAConfiguration.h"
 
 #include <cstdlib>
 
@@ -99,6 +99,9 @@ XACLIArgs XACLIArgs::argsWithArguments(const std::vector<std::string> &arguments
             args.namedArgs_.set(option->longName(), XAValue(*value));
         } else if (option->valueType() == XAOptionValueTypeBool) {
             args.namedArgs_.set(option->longName(), XAValue(true));
+            if (index + 1 < arguments.size() && !beginsWithDash(arguments[index + 1])) {
+                args.booleanOptionsBeforePositionals_[args.positionalArgs_.size()] = entry;
+            }
         } else {
             fail("Argument " + entry + " needs a value");
         }
@@ -162,6 +165,10 @@ bool XACLIArgs::commandIsValid(const std::optional<std::string> &name) {
     return false;
 }
 
+bool XACLIArgs::commandNeedsProjectPath(const std::optional<std::string> &command) {
+    return command == "check" || command == "clearcaches";
+}
+
 const std::vector<XACLICommand> &XACLIArgs::appCommands() {
     static const std::vector<XACLICommand> commands = {
         {"check", "Checks the specified Xcode project for errors.", {"path_to_xcodeproj"}},
@@ -207,7 +214,7 @@ void XACLIEnvironment::modifyConfigurationFromXcodeEnvironmentVariables(XAConfig
 
 bool XACLIEnvironment::isValid() const {
     const std::optional<std::string> command = args_.command();
-    if (command == "check") {
+    if (XACLIArgs::commandNeedsProjectPath(command)) {
         return projectPath().has_value();
     }
     return XACLIArgs::commandIsValid(command);

@@ -3,10 +3,11 @@
 // The command line of the tool split into a command, positional arguments and named option values, the table of
 // commands, and the parts of a run that an Xcode build phase decides through its environment.
 
+#include "config/XAConfigurationOption.h"
 #include "core/XAProgressMessage.h"
 #include "core/XAValue.h"
-#include "config/XAConfigurationOption.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ public:
     const XADictionary &namedArgs() const { return namedArgs_; }
     // The problems of the command line, in order; a command line with any is invalid.
     const std::vector<std::string> &errors() const { return errors_; }
+    // The bare boolean options (as written) that a positional argument directly follows, by that argument's index
+    // among the positionals: a word that is no boolean value stays positional, where it may be a slip ("--verbose
+    // maybe") or a project path.
+    const std::map<std::size_t, std::string> &booleanOptionsBeforePositionals() const {
+        return booleanOptionsBeforePositionals_;
+    }
 
     // The first positional argument in lower case; no value when there is none.
     std::optional<std::string> command() const;
@@ -53,6 +60,9 @@ public:
 
     // True for a name that begins with "dev_" or names a command of the table in any letter case.
     static bool commandIsValid(const std::optional<std::string> &name);
+    // Whether the command works on a project that the command line must name: "check" and "clearcaches" (not
+    // "check-xcode", whose build phase names it).
+    static bool commandNeedsProjectPath(const std::optional<std::string> &command);
     // The commands in the order the usage texts list them.
     static const std::vector<XACLICommand> &appCommands();
 
@@ -61,6 +71,7 @@ private:
     std::vector<std::string> positionalArgs_;
     XADictionary namedArgs_;
     std::vector<std::string> errors_;
+    std::map<std::size_t, std::string> booleanOptionsBeforePositionals_;
 };
 
 // The parsed arguments together with the process environment, which an Xcode build phase fills in.
@@ -76,7 +87,7 @@ public:
     bool isRunningWithinAnXcodeBuildPhase() const;
     // Sets "target" from $TARGETNAME and "buildConfig" from $CONFIGURATION (when set), and "outputFormat" to "xcode".
     void modifyConfigurationFromXcodeEnvironmentVariables(XAConfiguration &configuration) const;
-    // "check" needs a project path; any other command must be valid.
+    // "check" and "clearcaches" need a project path; any other command must be valid.
     bool isValid() const;
 
 private:

@@ -1,10 +1,12 @@
 #include "cli/XACLIMain.h"
 
+#include "cli/XACLIArgumentCheck.h"
 #include "cli/XACLICurrentPrinter.h"
 #include "cli/XACLIDevCommands.h"
 #include "cli/XACLIHumanReadablePrinter.h"
 #include "cli/XACLISignals.h"
 #include "codemodel/XALibclang.h"
+#include "config/XAConfiguration.h"
 #include "core/XACrashCapture.h"
 #include "core/XALog.h"
 #include "core/XAMessageQueue.h"
@@ -13,7 +15,6 @@
 #include "engine/XAConfigurationFileWriter.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleTags.h"
-#include "config/XAConfiguration.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 
@@ -145,15 +146,25 @@ std::optional<XACLIEnvironment> XACLIParseArgs(const std::vector<std::string> &a
         }));
     const std::optional<std::string> command = environment.args().command();
     // dev_dump hands the entries after its file to the compiler as they are, so they are no options of ours.
-    if (!environment.args().errors().empty() && command != "dev_dump") {
-        XALog(XALogLevelError, "Run `" + programName + " help` for usage info.");
-        exitStatus = 1;
-        return std::nullopt;
+    if (command != "dev_dump") {
+        // Every problem of the arguments ends the run before anything is read or checked.
+        const std::vector<std::string> problems = XACLIProblemsOfArguments(environment.args());
+        for (const std::string &problem : problems) {
+            XALog(XALogLevelError, "Argument error: " + problem);
+        }
+        if (!environment.args().errors().empty() || !problems.empty()) {
+            XALog(XALogLevelError, "Run `" + programName + " help` for usage info.");
+            exitStatus = 1;
+            return std::nullopt;
+        }
     }
     if (environment.isValid() && command != "help") {
         return environment;
     }
     if (XACLIArgs::commandIsValid(command)) {
+        if (XACLIArgs::commandNeedsProjectPath(command) && !environment.projectPath()) {
+            XALog(XALogLevelError, "Missing argument: the " + *command + " command needs the path of an Xcode project");
+        }
         if (command == "help") {
             XACLICurrentPrinter()->printLongUsage(programName);
         } else {
@@ -169,9 +180,11 @@ std::optional<XACLIEnvironment> XACLIParseArgs(const std::vector<std::string> &a
 }
 
 std::optional<XAConfiguration> XACLILoadConfiguration(const XACLIArgs &args, const XAProject &project) {
-    const XAProgressHandler logErrors = [](const XAProgressMessage &message) {
+    bool hasErrors = false;
+    const XAProgressHandler logErrors = [&hasErrors](const XAProgressMessage &message) {
         if (message.isError()) {
             XALog(XALogLevelError, "Error: " + message.message());
+            hasErrors = true;
         }
     };
     std::optional<std::string> path = args.configFilePath();
@@ -181,11 +194,17 @@ std::optional<XAConfiguration> XACLILoadConfiguration(const XACLIArgs &args, con
     XAConfiguration configuration;
     if (path) {
         configuration = XAConfiguration::configFromFile(path, logErrors);
-        if (!configuration.originalLoadFilePath()) {
-            return std::nullopt;
-        }
     }
     configuration.applyValuesFromArgs(args.namedArgs(), logErrors);
+    for (const std::string &problem : XACLIProblemsOfConfiguration(configuration, project)) {
+        logErrors(XAProgressMessage(XAProgressMessageKindError, problem));
+    }
+    // A value that cannot be used would change what is checked without a word in the result.
+    if (hasErrors) {
+        XALog(XALogLevelError,
+              "The configuration" + (path ? " in " + *path : std::string()) + " has errors; nothing was checked.");
+        return std::nullopt;
+    }
     return configuration;
 }
 

@@ -19,15 +19,17 @@ int XACLIMain(const std::vector<std::string> &arguments);
 // executable's folder) and runs it with the arguments as given. When it cannot be loaded, says why, with status 64.
 int XADesktopMain(const std::vector<std::string> &arguments);
 
-// The parsed arguments when they name a command that can run and it is not "help". Otherwise prints the long usage
-// ("help"), the short usage (another valid command with missing arguments) or the unknown command, and gives no
-// environment; `exitStatus` is then 0 for "help" and 1 otherwise.
+// The parsed arguments when they name a command that can run and it is not "help". Otherwise logs the problems of the
+// arguments (XACLIProblemsOfArguments), or prints the long usage ("help"), the short usage (another valid command
+// with missing arguments, after saying that a project is missing) or the unknown command, and gives no environment;
+// `exitStatus` is then 0 for "help" and 1 otherwise.
 std::optional<XACLIEnvironment> XACLIParseArgs(const std::vector<std::string> &arguments,
                                                const std::string &programName, int &exitStatus);
 
 // The configuration of a check: the file named by "configFile", else the project's primary configuration file,
 // with the arguments laid over it; the defaults with the arguments when there is no file. No value when the file
-// cannot be read or parsed. Errors are logged as "Error: <message>".
+// cannot be read or parsed, or when the configuration has any error (an invalid value, an unknown option, rule or
+// tag, a workspace or scheme that cannot be used): each is logged as "Error: <message>".
 std::optional<XAConfiguration> XACLILoadConfiguration(const XACLIArgs &args, const XAProject &project);
 
 // "validateconfig": the configuration's dump and then its errors, or "OK". 1 when there were errors.

@@ -10,6 +10,7 @@
 #include "core/XALog.h"
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
+#include "core/XAProcessInfo.h"
 #include "core/XAString.h"
 
 #include <algorithm>
@@ -189,7 +190,10 @@ public:
             }
             toProcess.push_back(index);
         }
-        tbb::task_arena arena(static_cast<int>(std::clamp<std::size_t>(options_.width, 1, 1024)));
+        // Never wider than the processors the process may use: the parallel library refuses more workers (with a
+        // warning of its own on standard error).
+        tbb::task_arena arena(
+            static_cast<int>(std::clamp<std::size_t>(options_.width, 1, xa_numberOfUsableProcessors())));
         arena.execute([&] {
             XAParallelFor(toProcess.size(),
                           [&](std::size_t item) { process(toProcess[item], *infos_[toProcess[item]]); });

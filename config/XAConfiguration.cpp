@@ -2,10 +2,10 @@
 
 #include "core/XAAppVersion.h"
 #include "core/XAPaths.h"
+#include "core/XAProcessInfo.h"
 #include "core/XAString.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -357,13 +357,16 @@ bool XAConfiguration::useDiskCachedBuildLog() const { return truthValue(kCacheBu
 
 bool XAConfiguration::saveBuildLogIntoDiskCache() const { return truthValue(kCacheBuildLog); }
 
-std::uint64_t XAConfiguration::numberOfConcurrentFileCheckingJobs() const {
+std::uint64_t XAConfiguration::requestedNumberOfConcurrentFileCheckingJobs() const {
     std::optional<XAOptionValue> value = valueOfOptionWithName(kNumConcurrentJobs);
-    std::int64_t jobs = value ? value->integer().value_or(0) : 0;
-    if (jobs > 0) {
-        return static_cast<std::uint64_t>(jobs);
-    }
-    return std::max(1u, std::thread::hardware_concurrency());
+    const std::int64_t jobs = value ? value->integer().value_or(0) : 0;
+    return jobs > 0 ? static_cast<std::uint64_t>(jobs) : 0;
+}
+
+std::uint64_t XAConfiguration::numberOfConcurrentFileCheckingJobs() const {
+    const std::uint64_t usable = xa_numberOfUsableProcessors();
+    const std::uint64_t requested = requestedNumberOfConcurrentFileCheckingJobs();
+    return requested > 0 ? std::min(requested, usable) : usable;
 }
 
 int XAConfiguration::minimumErrorStatusSeverity() const {

@@ -8,10 +8,10 @@
 // XAConfigurationOption), keyed by the option's long name. A configuration is built and changed on one thread before
 // a check starts and only read while the checking threads run; it takes no lock.
 
-#include "core/XAProgressMessage.h"
 #include "config/XAConfigurationOption.h"
 #include "config/XAOptionValue.h"
 #include "config/XARuleOption.h"
+#include "core/XAProgressMessage.h"
 
 #include <cstdint>
 #include <functional>
@@ -164,7 +164,10 @@ public:
     bool useOwnModulesCachePath() const;                              // "useOwnModulesCache"
     bool useDiskCachedBuildLog() const;                               // "cacheBuildLog": read a cached build log
     bool saveBuildLogIntoDiskCache() const;                           // "cacheBuildLog": save the build log
-    // "numConcurrentJobs"; when it is 0 or absent, the number of processors of the machine (at least 1).
+    // "numConcurrentJobs" as set; 0 when it is absent.
+    std::uint64_t requestedNumberOfConcurrentFileCheckingJobs() const;
+    // The jobs that check files at once: "numConcurrentJobs", but no more than the processors this process may use
+    // (xa_numberOfUsableProcessors); that many when it is 0 or absent.
     std::uint64_t numberOfConcurrentFileCheckingJobs() const;
     // The severity named by "minErrorStatusSeverity": "Concern" 3, "Warning" 5, "Error" 9, "Fatal" 10, in any
     // letter case; any other text ("None" included) gives 0.

@@ -36,9 +36,9 @@ const Option *optionForKey(const std::vector<Option> &options, std::string_view 
     return nullptr;
 }
 
-// A severity name in any letter case stands for the allowed name.
+// An allowed name (a severity, an output format) in any letter case stands for the allowed name.
 XAOptionValue withCanonicalSeverityName(const XAConfigurationOption &option, XAOptionValue value) {
-    if (option.longName() != XAConfiguration::kMinErrorStatusSeverity || !value.isString()) {
+    if (option.allowedValues().empty() || !value.isString()) {
         return value;
     }
     std::string lowerName = xa_lowercased(*value.string());

@@ -133,6 +133,33 @@ std::int64_t leadingIntegerValue(std::string_view text) {
     return negative ? -value : value;
 }
 
+// Whether a number, or the integer part of a numeric text, fits the signed 64-bit integer that a positive-integer
+// option holds. A text is read digit by digit: through a double, the greatest such integer would not fit.
+bool fitsInteger(const XAOptionValue &value) {
+    if (!value.isString()) {
+        const std::optional<double> number = value.real();
+        return value.kind() == XAOptionValue::Kind::Integer || value.kind() == XAOptionValue::Kind::Boolean ||
+               (number && std::isfinite(*number) && std::fabs(*number) < 0x1p63);
+    }
+    std::string digits;
+    for (char c : *value.string()) {
+        if (c == '.') {
+            break;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) && (c != '0' || !digits.empty())) {
+            digits += c;
+        }
+    }
+    std::int64_t integer = 0;
+    return std::from_chars(digits.data(), digits.data() + digits.size(), integer).ec != std::errc::result_out_of_range;
+}
+
+// Whether a number fits the single-precision number that a decimal option holds.
+bool fitsDecimal(const XAOptionValue &value) {
+    const std::optional<double> number = value.isString() ? valueOfNumericText(*value.string()) : value.real();
+    return number && std::isfinite(*number) && std::fabs(*number) <= std::numeric_limits<float>::max();
+}
+
 // An array value, or an array split from a comma-separated text (a backslash keeps a comma in its element).
 std::optional<XAOptionValue::Array> arrayFromValue(const XAOptionValue &value) {
     if (const XAOptionValue::Array *elements = value.array()) {
@@ -353,10 +380,16 @@ bool XAConfigurationOption::valueIsValid(const XAOptionValue &value, XAError *er
         if (std::trunc(*number) < 0) {
             return fail(error, "Value must be an _unsigned_ integer: greater or equal to zero");
         }
-        return true;
+        return fitsInteger(value) || fail(error, "Value must be an integer no greater than " +
+                                                     std::to_string(std::numeric_limits<std::int64_t>::max()));
     }
     case XAOptionValueTypeDecimal:
-        return isNumericText(value) || value.isNumber() || fail(error, "Value must be a number");
+        if (!isNumericText(value) && !value.isNumber()) {
+            return fail(error, "Value must be a number");
+        }
+        return fitsDecimal(value) ||
+               fail(error, "Value must be a number no greater than " +
+                               XAOptionValue::singlePrecision(std::numeric_limits<float>::max()).description());
     default:
         return valueTypeIsArrayType() ? arrayIsValid(value, error) : true;
     }

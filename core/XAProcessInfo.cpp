@@ -2,11 +2,15 @@
 
 #include "core/XAString.h"
 
+#include <tbb/info.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <sched.h>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -123,6 +127,42 @@ uint32_t xa_numberOfCPUCores() {
     const std::string cpuinfo((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const uint32_t physicalCores = XAPhysicalCoreCountFromCPUInfo(cpuinfo);
     return physicalCores > 0 ? physicalCores : std::thread::hardware_concurrency();
+}
+
+namespace {
+
+// The processors of the affinity mask; 0 when it cannot be read. The mask is sized for every processor the system
+// may have, which can be more than the fixed cpu_set_t holds.
+uint32_t processorsOfAffinityMask() {
+    const long configured = sysconf(_SC_NPROCESSORS_CONF);
+    const int count = static_cast<int>(std::max(configured, static_cast<long>(CPU_SETSIZE)));
+    cpu_set_t *mask = CPU_ALLOC(count);
+    if (!mask) {
+        return 0;
+    }
+    const std::size_t size = CPU_ALLOC_SIZE(count);
+    CPU_ZERO_S(size, mask);
+    const uint32_t allowed = sched_getaffinity(0, size, mask) == 0 ? static_cast<uint32_t>(CPU_COUNT_S(size, mask)) : 0;
+    CPU_FREE(mask);
+    return allowed;
+}
+
+} // namespace
+
+uint32_t xa_numberOfUsableProcessors() {
+    static const uint32_t usable = [] {
+        uint32_t processors = processorsOfAffinityMask();
+        if (processors == 0) {
+            processors = std::thread::hardware_concurrency();
+        }
+        const int libraryLimit = tbb::info::default_concurrency();
+        if (libraryLimit > 0) {
+            processors = processors == 0 ? static_cast<uint32_t>(libraryLimit)
+                                         : std::min(processors, static_cast<uint32_t>(libraryLimit));
+        }
+        return std::max<uint32_t>(processors, 1);
+    }();
+    return usable;
 }
 
 std::optional<std::string> XAHostUUIDFromMachineID(std::string_view machineID) {

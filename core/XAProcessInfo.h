@@ -25,6 +25,10 @@ std::map<std::string, std::string> XAProcessEnvironment();
 uint32_t xa_numberOfCPUCores();
 // The distinct (physical id, core id) pairs in a /proc/cpuinfo text; 0 when it lists none.
 uint32_t XAPhysicalCoreCountFromCPUInfo(std::string_view cpuinfo);
+// The number of processors this process may run on (at least 1): those its affinity mask allows (a CPU set, a
+// container), and never more than the parallel library's own limit, so that no pool of that many workers is refused.
+// Work that runs one thread per processor is sized by this, not by the number of processors of the machine.
+uint32_t xa_numberOfUsableProcessors();
 
 // The machine's identifier from /etc/machine-id (or /var/lib/dbus/machine-id) as an upper-case UUID in the
 // 8-4-4-4-12 form; read once and kept for the life of the process. No value when neither file holds one.

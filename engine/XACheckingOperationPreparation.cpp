@@ -59,6 +59,20 @@ void reportTools(const XAProgressHandler &progress) {
     send(progress, XAProgressMessageKindDebug, "Using " + XAClangVersionString().value_or(""));
 }
 
+// A number of jobs above what the process may use is reduced to that; the user asked for it and is told.
+void reportReducedNumberOfJobs(const XAConfiguration &configuration, const XAProgressHandler &progress) {
+    const std::uint64_t requested = configuration.requestedNumberOfConcurrentFileCheckingJobs();
+    const std::uint64_t jobs = configuration.numberOfConcurrentFileCheckingJobs();
+    if (requested > jobs) {
+        const std::string count = std::to_string(jobs);
+        send(progress, XAProgressMessageKindWarning,
+             std::string(XAConfiguration::kNumConcurrentJobs) + " is " + std::to_string(requested) +
+                 ", but this process may use only " +
+                 (jobs == 1 ? "1 processor; 1 file is" : count + " processors; " + count + " files are") +
+                 " checked at once.");
+    }
+}
+
 void interpretXIBs(XABuild &build, const XAProgressHandler &progress) {
     if (const std::size_t count = build.numberOfXIBs()) {
         send(progress, XAProgressMessageKindPreparationStep,
@@ -90,6 +104,7 @@ bool XACheckingOperation::prepareOperationWithProgress(const XAProgressHandler &
         return false;
     }
     diagnostics_.reset();
+    reportReducedNumberOfJobs(configuration_, progress);
 
     send(progress, XAProgressMessageKindPreparationStep, "Initialization: Determining VCS state...");
     project_->determineAndCacheVCSInfoWithProgress(XAProgressHandlerDowngradingErrors(progress));

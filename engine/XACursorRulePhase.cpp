@@ -2,6 +2,7 @@
 
 #include "core/XABackgroundDisposal.h"
 #include "core/XAParallelFor.h"
+#include "core/XAProcessInfo.h"
 #include "engine/XAFileCheckingOrder.h"
 #include "engine/XAModuleBuildSchedule.h"
 #include "engine/XARuleSetProfiler.h"
@@ -83,7 +84,8 @@ struct XACursorRulePhase::RunState {
 
 XACursorRulePhase::XACursorRulePhase(std::vector<const XARuleDescriptor *> codeRules, XARuleContext &context,
                                      std::size_t numberOfJobs)
-    : dispatch_(std::move(codeRules), context), numberOfJobs_(std::max<std::size_t>(numberOfJobs, 1)) {}
+    : dispatch_(std::move(codeRules), context),
+      numberOfJobs_(std::clamp<std::size_t>(numberOfJobs, 1, xa_numberOfUsableProcessors())) {}
 
 void XACursorRulePhase::setCancellationFlag(const std::atomic<bool> *cancelled) {
     cancelled_ = cancelled;

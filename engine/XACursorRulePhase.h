@@ -33,6 +33,8 @@ class XACursorRulePhase {
 public:
     using CompilationInfos = std::vector<std::shared_ptr<const XACompilationInfo>>;
 
+    // `numberOfJobs` files are parsed at once, but never more than the processors the process may use: the parallel
+    // library refuses more workers than that, with a warning of its own on standard error.
     XACursorRulePhase(std::vector<const XARuleDescriptor *> codeRules, XARuleContext &context,
                       std::size_t numberOfJobs);
 

@@ -1,7 +1,9 @@
 #include "engine/XARuleSet.h"
 
+#include "config/XAConfiguration.h"
 #include "core/XAString.h"
 #include "core/XAStringMatching.h"
+#include "engine/XARuleTags.h"
 
 #include <algorithm>
 
@@ -21,10 +23,27 @@ bool hasAnyTag(const XARuleDescriptor &rule, const std::vector<std::string> &low
     });
 }
 
+// "Did you mean 'NSLogUsed'?" for the closest public short name when it is close enough to be what was meant; empty
+// otherwise, since an unrelated name only misleads.
+std::string suggestionForUnknownRule(const std::string &name, const XARuleRegistry &registry) {
+    for (const std::string &candidate : xa_stringsOrderedByMatchDistance(name, registry.allPublicRuleShortNames())) {
+        if (xa_isCloseMatch(name, candidate)) {
+            return "Did you mean '" + candidate + "'?";
+        }
+    }
+    return "";
+}
+
 void reportUnknownRule(const std::string &name, const XARuleRegistry &registry, const XAProgressHandler &progress) {
-    std::optional<std::string> closest = xa_closestMatchInArray(name, registry.allPublicRuleShortNames());
-    std::string suggestion = closest ? "Did you mean '" + *closest + "'?" : "";
-    progress(XAProgressMessage(XAProgressMessageKindError, "Cannot find rule with name '" + name + "'. " + suggestion));
+    progress(XAProgressMessage(XAProgressMessageKindError, "Cannot find rule with name '" + name + "'. " +
+                                                               suggestionForUnknownRule(name, registry)));
+}
+
+bool isKnownTag(const std::string &tag, const XARuleRegistry &registry) {
+    const std::string lowerTag = xa_lowercased(tag);
+    return XARuleDescriptionForTag(tag) ||
+           std::any_of(registry.allRules().begin(), registry.allRules().end(),
+                       [&](const XARuleDescriptor *rule) { return hasAnyTag(*rule, {lowerTag}); });
 }
 
 } // namespace
@@ -68,6 +87,30 @@ XARuleSet XARuleSet::ruleSetWithRulesWithTags(const std::vector<std::string> &ta
     set.givenName_ = ruleShortNames.empty() ? count + " Rules tagged [" + joined(tags) + "]: " + joined(shortNames)
                                             : count + " Rules: " + joined(shortNames);
     return set;
+}
+
+std::vector<XAUnknownRuleSelectionName> XARuleSet::unknownNamesInRuleSelection(const XAConfiguration &configuration,
+                                                                               const XARuleRegistry &registry) {
+    std::vector<XAUnknownRuleSelectionName> unknown;
+    const auto checkRuleNames = [&](const char *option, const std::vector<std::string> &names, bool exactSpelling) {
+        for (const std::string &name : names) {
+            const XARuleDescriptor *rule = registry.ruleWithShortName(name);
+            if (!rule || (exactSpelling && rule->shortName != name)) {
+                const std::string suggestion = suggestionForUnknownRule(name, registry);
+                unknown.push_back(
+                    {option, "Unknown rule name: " + name + (suggestion.empty() ? "" : ". " + suggestion)});
+            }
+        }
+    };
+    checkRuleNames(XAConfiguration::kRules, configuration.ruleShortNames(), false);
+    checkRuleNames(XAConfiguration::kOnlyRules, configuration.ruleShortNamesToApplyOnly(), false);
+    checkRuleNames(XAConfiguration::kExcludedRules, configuration.excludedRuleShortNames(), true);
+    for (const std::string &tag : configuration.ruleTags()) {
+        if (!isKnownTag(tag, registry)) {
+            unknown.push_back({XAConfiguration::kRuleTags, "Unknown tag name: " + tag});
+        }
+    }
+    return unknown;
 }
 
 std::string XARuleSet::name() const {

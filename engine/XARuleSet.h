@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+class XAConfiguration;
+
+// A name in a configuration's rule selection that names no rule or tag.
+struct XAUnknownRuleSelectionName {
+    std::string optionLongName; // "rules", "onlyRules", "excludedRules" or "ruleTags"
+    std::string problem;        // "Unknown rule name: NSLogUse. Did you mean 'NSLogUsed'?"
+};
+
 class XARuleSet {
 public:
     XARuleSet() { rules_.reserve(100); }
@@ -23,6 +31,13 @@ public:
                                               const std::vector<std::string> &excludedRuleShortNames,
                                               const XAProgressHandler &progress,
                                               const XARuleRegistry &registry = XARuleRegistry::shared());
+
+    // The names of "rules", "onlyRules" and "excludedRules" that name no rule (letter case aside; an exclusion must be
+    // spelt exactly, as it is matched), and the tags of "ruleTags" that no rule has and no description knows, in that
+    // order. A rule's short name is suggested when it is close to the unknown name.
+    static std::vector<XAUnknownRuleSelectionName>
+    unknownNamesInRuleSelection(const XAConfiguration &configuration,
+                                const XARuleRegistry &registry = XARuleRegistry::shared());
 
     const std::vector<const XARuleDescriptor *> &rules() const { return rules_; }
     std::vector<const XARuleDescriptor *> &rules() { return rules_; }

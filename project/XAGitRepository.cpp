@@ -62,9 +62,23 @@ bool XAGitRepository::pathIsTracked(const std::string &path) {
     }
     std::size_t position = 0;
     const bool tracked = git_index_get_bypath(index, asked->c_str(), 0) != nullptr ||
-                         git_index_find_prefix(&position, index, (*asked + "/").c_str()) == 0;
+                         git_index_find_prefix(&position, index, (*asked + "/").c_str()) == 0 ||
+                         isInsideSubmodule(index, *asked);
     git_index_free(index);
     return tracked;
+}
+
+// A submodule is one index entry of its own (a commit, "gitlink"); the files inside it are tracked by the submodule's
+// repository, so no entry of this index names them.
+bool XAGitRepository::isInsideSubmodule(git_index *index, const std::string &relativePath) {
+    for (std::size_t slash = relativePath.find('/'); slash != std::string::npos;
+         slash = relativePath.find('/', slash + 1)) {
+        const git_index_entry *entry = git_index_get_bypath(index, relativePath.substr(0, slash).c_str(), 0);
+        if (entry && entry->mode == GIT_FILEMODE_COMMIT) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<std::string> XAGitRepository::currentRevision() {

@@ -290,24 +290,29 @@ XAProjectFileTextSettings XAProject::editorTextSettings() const {
     return settings;
 }
 
-std::vector<std::string> XAProject::supportedObjectVersions() { return {"45", "46", "47", "48"}; }
+// The object versions that the Xcode versions from 3.1 to 16 write, which the reader knows: 45 (Xcode 3.1), 46 (3.2),
+// 47 (6.3), 48 (8.0), 50 (9.3), 51 (10.0), 52 (11.0), 53 (11.4), 54 (12.0), 55 (13.0), 56 (14.0), 60 (15.0),
+// 63 (15.3), 70 (16.0) and 77 (16, with synchronized folders and no compatibility version).
+std::vector<std::string> XAProject::supportedObjectVersions() {
+    return {"45", "46", "47", "48", "50", "51", "52", "53", "54", "55", "56", "60", "63", "70", "77"};
+}
 
-// Newer Xcode versions write a newer object version into a project that stays compatible with an older format; the
-// format the project names is the one the warning quotes, so it must count too.
+// A newer Xcode writes a newer object version into a project that stays compatible with an older format; the format
+// the project names counts too.
 bool XAProject::isSupportedProjectFormatVersion() const {
     const auto versions = supportedObjectVersions();
     if (std::ranges::find(versions, objectVersion()) != versions.end()) {
         return true;
     }
     // The "compatibilityVersion" texts of the same formats.
-    static const std::vector<std::string> formats = {"Xcode 8.0", "Xcode 6.3", "Xcode 3.2", "Xcode 3.1"};
+    static const std::vector<std::string> formats = {
+        "Xcode 3.1",  "Xcode 3.2",  "Xcode 6.3",  "Xcode 8.0",  "Xcode 9.3",  "Xcode 10.0", "Xcode 11.0",
+        "Xcode 11.4", "Xcode 12.0", "Xcode 13.0", "Xcode 14.0", "Xcode 15.0", "Xcode 15.3", "Xcode 16.0"};
     const std::string format = xa_trimmedOfWhitespace(XcodeCompatibilityVersion().value_or(""));
     return std::ranges::find(formats, format) != formats.end();
 }
 
-std::string XAProject::humanReadableSupportedProjectFormatVersions() {
-    return "Xcode 8.0 or 6.3 or 3.2 or 3.1 -compatible";
-}
+std::string XAProject::humanReadableSupportedProjectFormatVersions() { return "Xcode 3.1 to 16 -compatible"; }
 
 std::string XAProject::cacheKeyForTargetName(const std::string &targetName, const std::string &buildConfigurationName) {
     return "target-" + targetName + "__buildconfig-" + buildConfigurationName;

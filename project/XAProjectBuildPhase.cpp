@@ -94,7 +94,12 @@ std::vector<std::shared_ptr<XAProjectFile>> XAProjectBuildPhase::resolvePhaseFil
         const XAValue *buildFile = buildFileID ? pbx_dictForID(*buildFileID) : nullptr;
         const std::string *fileRef = buildFile ? buildFile->stringForKey("fileRef") : nullptr;
         if (!fileRef || fileRef->empty()) {
-            XALog(XALogLevelError, "ERROR: Missing fileRef for build file ID %s", textOrNull(buildFileID));
+            // A product of a Swift package is linked by its package product ("productRef"), not by a file of the tree.
+            if (const std::string *productRef = buildFile ? buildFile->stringForKey("productRef") : nullptr) {
+                reportUnresolvedPackageProduct(*buildFileID, *productRef);
+            } else {
+                XALog(XALogLevelError, "ERROR: Missing fileRef for build file ID %s", textOrNull(buildFileID));
+            }
             continue;
         }
         if (auto file = knownFile(*fileRef)) {
@@ -129,6 +134,41 @@ std::vector<std::shared_ptr<XAProjectFile>> XAProjectBuildPhase::resolvePhaseFil
         }
     }
     return files;
+}
+
+void XAProjectBuildPhase::reportUnresolvedPackageProduct(const std::string &buildFileID,
+                                                         const std::string &productRef) const {
+    const XAValue *product = pbx_dictForID(productRef);
+    if (!product) {
+        XALog(XALogLevelWarning, "Warning: Cannot find the Swift package product (ID %s) of build file ID %s",
+              productRef.c_str(), buildFileID.c_str());
+        return;
+    }
+    const std::string *productName = product->stringForKey("productName");
+    // Without a package the product is one of a local package that the project's group tree holds.
+    const std::string *packageID = product->stringForKey("package");
+    if (!packageID) {
+        return;
+    }
+    const XAValue *package = pbx_dictForID(*packageID);
+    if (!package) {
+        XALog(XALogLevelWarning, "Warning: Cannot find the Swift package (ID %s) of product '%s' in build file ID %s",
+              packageID->c_str(), textOrNull(productName), buildFileID.c_str());
+        return;
+    }
+    // A remote package is resolved by Xcode from its repository; a local one must be where the project says.
+    const std::string *isa = package->stringForKey("isa");
+    const std::string *relativePath = package->stringForKey("relativePath");
+    const auto data = projectData();
+    if (isa && *isa == "XCLocalSwiftPackageReference" && relativePath && data) {
+        const std::string folder = xa_stringByStandardizingPath(xa_stringByAppendingPathComponent(
+            xa_stringByDeletingLastPathComponent(data->xcodeprojPath), *relativePath));
+        if (!xa_pathIsDirectory(folder)) {
+            XALog(XALogLevelWarning,
+                  "Warning: Cannot find the local Swift package '%s' (at %s) of product '%s' in build file ID %s",
+                  relativePath->c_str(), folder.c_str(), textOrNull(productName), buildFileID.c_str());
+        }
+    }
 }
 
 std::vector<std::string>

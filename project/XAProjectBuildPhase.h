@@ -51,6 +51,9 @@ protected:
 
 private:
     std::vector<std::shared_ptr<XAProjectFile>> resolvePhaseFiles() const;
+    // A build file of a Swift package's product is no file of the tree; logs a warning naming what is missing when
+    // the product, its package or a local package's folder cannot be found.
+    void reportUnresolvedPackageProduct(const std::string &buildFileID, const std::string &productRef) const;
     std::vector<std::string> stringsOfKey(const char *key) const;
 
     mutable std::mutex phaseFilesMutex_;

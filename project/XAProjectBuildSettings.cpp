@@ -5,6 +5,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAProcessInfo.h"
 #include "core/XAUserDefaults.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -79,7 +80,7 @@ bool XAProject::cacheAllBuildSettings(const XAProgressHandler &progress) {
         }
     };
     const bool serially = xa_determineBuildSettingsSerially(XAUserDefaults::standard());
-    const std::size_t width = serially ? 1 : std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t width = serially ? 1 : xa_numberOfUsableProcessors();
     runInParallel(configurations.size(), width, determine);
     if (failures == 0 && fingerprint) {
         saveBuildSettingsToDiskCache(*fingerprint, progress);

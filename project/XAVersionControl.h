@@ -52,7 +52,7 @@ public:
     // Whether the repository's ignore rules cover the path (absolute, or relative to the working copy's root).
     virtual bool pathIsIgnored(const std::string &path) = 0;
     // Whether the repository keeps the file (or, for a folder, a file inside it) although its ignore rules may cover
-    // it: such a file is committed and reaches every clone.
+    // it, itself or through a submodule that holds it: such a file is committed and reaches every clone.
     virtual bool pathIsTracked(const std::string &path) = 0;
     // The commit the working copy stands on; no value (logged) when there is none.
     virtual std::optional<std::string> currentRevision() = 0;

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <sched.h>
 
 using namespace XAStagedPrograms;
 
@@ -57,13 +58,26 @@ public:
     }
 
     XATaskResults check(std::vector<std::string> arguments, const std::string &command = "check") const {
+        return checkThrough({}, std::move(arguments), command);
+    }
+
+    // The check started by a program given the launcher and its arguments (`taskset -c 0`, say), when there is one.
+    XATaskResults checkThrough(const std::vector<std::string> &starter, std::vector<std::string> arguments,
+                               const std::string &command = "check") const {
         Environment environment = cleanEnvironment();
         environment["HOME"] = folder_.path();
-        environment["XDG_CACHE_HOME"] = folder_.path() + "/caches";
+        environment["XDG_CACHE_HOME"] = cachesFolder();
         environment["TERM"] = "xterm-256color"; // colours would be allowed on a terminal
         arguments.insert(arguments.begin(), {command, xcodeprojPath_});
-        return run(launcherPath(), arguments, environment);
+        if (starter.empty()) {
+            return run(launcherPath(), arguments, environment);
+        }
+        arguments.insert(arguments.begin(), launcherPath());
+        arguments.insert(arguments.begin(), starter.begin() + 1, starter.end());
+        return run(starter.front(), arguments, environment);
     }
+
+    std::string cachesFolder() const { return folder_.path() + "/caches"; }
 
     const std::string &projectFolder() const { return projectFolder_; }
 
@@ -131,6 +145,9 @@ class XACLICheckTest : public testing::Test {
 protected:
     XATaskResults check(std::vector<std::string> arguments, const std::string &command = "check") {
         return app_.check(std::move(arguments), command);
+    }
+    XATaskResults checkThrough(const std::vector<std::string> &starter, std::vector<std::string> arguments) {
+        return app_.checkThrough(starter, std::move(arguments));
     }
     const std::string &projectFolder() const { return app_.projectFolder(); }
 
@@ -471,4 +488,190 @@ TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailu
         EXPECT_EQ(progress.find("Some errors were encountered") != std::string::npos, testCase.remedies) << progress;
         EXPECT_THAT(progress, testing::Not(testing::HasSubstr("Build project before checking")));
     }
+}
+
+namespace {
+
+// The first line of standard error that reports a problem of the command line or the configuration, or a warning of
+// the check; empty when there is none.
+std::string firstMessageLine(const XATaskResults &results) {
+    for (const std::string &line : xa_componentsSeparatedByString(standardError(results), "\n")) {
+        for (const char *start : {"Argument error: ", "Error: ", "Missing argument: ", "Warning: "}) {
+            if (line.starts_with(start)) {
+                return line;
+            }
+        }
+    }
+    return "";
+}
+
+struct XACLICommandLineCase {
+    std::vector<std::string> arguments; // after "check <project>"
+    int status;
+    std::string firstMessage; // a final "*" compares the text before it as a prefix
+};
+
+void expectCommandLineCase(const XACLICommandLineCase &testCase, const XATaskResults &results) {
+    EXPECT_EQ(results.exitStatus, testCase.status) << standardError(results);
+    const std::string message = firstMessageLine(results);
+    if (testCase.firstMessage.ends_with("*")) {
+        EXPECT_TRUE(message.starts_with(testCase.firstMessage.substr(0, testCase.firstMessage.size() - 1))) << message;
+    } else {
+        EXPECT_EQ(message, testCase.firstMessage) << standardError(results);
+    }
+    if (testCase.status == 1 && !testCase.firstMessage.empty()) {
+        EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("Checking project")));
+        EXPECT_EQ(standardOutput(results), "");
+    }
+}
+
+} // namespace
+
+// Every value the command line gives is used as given or ends the run with status 1 before anything is checked,
+// naming the option and the value; each invalid case stands next to valid forms of the same option. The valid forms
+// check one rule (NSLogUsed, whose findings are warnings) or the project-level localisation rules, to stay quick.
+TEST_F(XACLICheckTest, EveryInvalidArgumentEndsTheRunNamingOptionAndValue) {
+    const std::string argumentError = "Argument error: Option ";
+    const std::vector<XACLICommandLineCase> cases = {
+        {{"-o", "yaml"},
+         1,
+         argumentError + "'outputFormat' in argument: Value must be one of: \"human\" / \"json\" / \"plist\" / "
+                         "\"xcode\" (value given: yaml)"},
+        {{"-o", "JSON", "--onlyRules", "NSLogUsed"}, 0, ""},
+        {{"--numConcurrentJobs", "abc"},
+         1,
+         argumentError + "'numConcurrentJobs' in argument: Value must be a number (value given: abc)"},
+        {{"--numConcurrentJobs", "99999999999999999999"},
+         1,
+         argumentError + "'numConcurrentJobs' in argument: Value must be an integer no greater than "
+                         "9223372036854775807 (value given: 99999999999999999999)"},
+        {{"--numConcurrentJobs", "2", "--onlyRules", "NSLogUsed"}, 0, ""},
+        {{"--fileExclusionRegexes", "("},
+         1,
+         argumentError + "'fileExclusionRegexes' in argument: Invalid regular expression '(': *"},
+        {{"--fileExclusionRegexes", "Pods/,\\.generated\\.m$", "--onlyRules", "NSLogUsed"}, 0, ""},
+        {{"--minErrorStatusSeverity", "Bogus"},
+         1,
+         argumentError + "'minErrorStatusSeverity' in argument: Value must be one of: \"Concern\" / \"Warning\" / "
+                         "\"Error\" / \"Fatal\" / \"None\" (value given: Bogus)"},
+        {{"--minErrorStatusSeverity", "warning", "--onlyRules", "NSLogUsed"}, 1, ""},
+        {{"--workspace", "/nonexistent.xcworkspace"},
+         1,
+         argumentError + "'workspace' in argument: Cannot find workspace: /nonexistent.xcworkspace"},
+        {{"--scheme", "NoSuchScheme"},
+         1,
+         "Error: Option 'scheme': The 'workspace' option must be given as well (value given: NoSuchScheme)"},
+        {{"--configFile", "/nonexistent.tessary.json"},
+         1,
+         argumentError + "'configFile' in argument: Cannot find configuration file: /nonexistent.tessary.json"},
+        {{"--onlyRules", "NoSuchRule"}, 1, argumentError + "'onlyRules' in argument: Unknown rule name: NoSuchRule"},
+        {{"--onlyRules", "nslogused"}, 0, ""},
+        {{"--rules", "NoSuchRule"}, 1, argumentError + "'rules' in argument: Unknown rule name: NoSuchRule"},
+        {{"--rules", "NSLogUse"},
+         1,
+         argumentError + "'rules' in argument: Unknown rule name: NSLogUse. Did you mean 'NSLogUsed'?"},
+        {{"--rules", "NSLogUsed", "--ruleTags", "Localization"}, 0, ""},
+        {{"--excludedRules", "NoSuchRule"},
+         1,
+         argumentError + "'excludedRules' in argument: Unknown rule name: NoSuchRule"},
+        {{"--excludedRules", "NSLogUsed"}, 1, ""},
+        {{"--ruleTags", "NoSuchTag"}, 1, argumentError + "'ruleTags' in argument: Unknown tag name: NoSuchTag"},
+        {{"--ruleTags", "recommended"}, 1, ""},
+        {{"--fullBuild", "maybe"},
+         1,
+         "Argument error: Argument --fullBuild is followed by 'maybe', which is neither a boolean value ('yes' or "
+         "'no') nor a project"},
+        {{"--verbose", "perhaps"},
+         1,
+         "Argument error: Argument --verbose is followed by 'perhaps', which is neither a boolean value ('yes' or "
+         "'no') nor a project"},
+        {{"--fullBuild", "no", "--verbose", "--onlyRules", "NSLogUsed"}, 0, ""},
+        {{"Other.xcodeproj"}, 1, "Argument error: The check command takes one project, but 2 are given: *"},
+    };
+    for (const XACLICommandLineCase &testCase : cases) {
+        SCOPED_TRACE(testing::PrintToString(testCase.arguments));
+        expectCommandLineCase(testCase, check(testCase.arguments));
+    }
+}
+
+// More jobs than the process may use processors are reduced to that number with a warning, and no library adds a
+// warning of its own, even where the process may use fewer processors than the machine has.
+TEST_F(XACLICheckTest, JobsAreBoundedByTheProcessorsTheProcessMayUse) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int firstProcessor = 0;
+    while (!CPU_ISSET(firstProcessor, &allowed)) {
+        ++firstProcessor;
+    }
+    const std::vector<std::string> oneProcessor = {"/usr/bin/taskset", "-c", std::to_string(firstProcessor)};
+    for (const std::string jobs : {"", "1000000"}) {
+        SCOPED_TRACE(jobs);
+        std::vector<std::string> arguments = {"--onlyRules", "NSLogUsed", "-o", "xcode"};
+        if (!jobs.empty()) {
+            arguments.insert(arguments.end(), {"--numConcurrentJobs", jobs});
+        }
+        const XATaskResults results = checkThrough(oneProcessor, arguments);
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_EQ(rulesOfXcodeLines(standardOutput(results)).size(), 1u);
+        EXPECT_THAT(standardError(results), testing::Not(testing::HasSubstr("TBB")));
+        const std::string warning =
+            "numConcurrentJobs is 1000000, but this process may use only 1 processor; 1 file is checked at once.";
+        EXPECT_EQ((standardOutput(results) + standardError(results)).find(warning) != std::string::npos, !jobs.empty());
+    }
+}
+
+// A configuration file holds values of the same kinds: one that its option cannot use is an error of the
+// configuration, and nothing is checked.
+TEST_F(XACLICheckTest, AnInvalidValueOfTheConfigurationFileEndsTheRun) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({ "numConcurrentJobs": 1e308 })",
+         "Error: Option 'numConcurrentJobs' in config file: Value must be an integer no greater than "
+         "9223372036854775807 (value given: 1e+308)"},
+        {R"({ "ruleOptions": { "NSLogUsed": { "allowMacros": "perhaps" } } })",
+         "Error: Option 'NSLogUsed.allowMacros' in config file: Value must be a boolean ('yes' or 'no') (value given: "
+         "perhaps)"},
+        {R"({ "onlyRules": ["NoSuchRule"] })",
+         "Error: Option 'onlyRules' in config file: Unknown rule name: NoSuchRule"},
+        {R"({ "excludedRulez": ["NSLogUsed"] })", "Error: Unknown config file option: excludedRulez"},
+    };
+    const std::string path = projectFolder() + "/TessaryConfig/main.tessary.json";
+    for (const auto &[contents, message] : cases) {
+        SCOPED_TRACE(contents);
+        writeFile(path, contents);
+        const XATaskResults results = check({"-o", "xcode"});
+        expectCommandLineCase({{}, 1, message}, results);
+        EXPECT_THAT(standardError(results),
+                    testing::HasSubstr("The configuration in " + path + " has errors; nothing was checked."));
+    }
+    writeFile(path, R"({ "numConcurrentJobs": 2, "onlyRules": ["NSLogUsed"] })");
+    expectCommandLineCase({{}, 0, ""}, check({"-o", "xcode"}));
+}
+
+// A name of no rule is found before the check starts, so the project's caches stay as they were.
+TEST(XACLICheckCachesTest, AnUnknownRuleNameTouchesNoCache) {
+    const XACLICheckedFixture fixture("CheckedApp", "CheckedApp");
+    for (const char *option : {"--onlyRules", "--ruleTags"}) {
+        const XATaskResults results = fixture.check({option, "NoSuch"});
+        EXPECT_EQ(results.exitStatus, 1) << standardError(results);
+        EXPECT_THAT(standardError(results), testing::HasSubstr("NoSuch"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(fixture.cachesFolder()));
+}
+
+// A workspace is used with one of its schemes: a scheme it does not have, and a workspace without a scheme, end the
+// run before the build, naming what is wrong.
+TEST(XACLIWorkspaceSchemeTest, TheSchemeMustBeOneOfTheWorkspace) {
+    XACLICheckedFixture fixture("ModuleFramework", "App");
+    const std::string workspace = fixture.projectFolder() + "/ModuleFramework.xcworkspace";
+    expectCommandLineCase({{},
+                           1,
+                           "Error: Option 'scheme': The workspace ModuleFramework.xcworkspace has no scheme named "
+                           "'NoSuchScheme' (its schemes: *"},
+                          fixture.check({"--workspace", workspace, "--scheme", "NoSuchScheme", "--target", "App"}));
+    expectCommandLineCase(
+        {{},
+         1,
+         "Error: Option 'workspace': The 'scheme' option must be given as well (value given: " + workspace + ")"},
+        fixture.check({"--workspace", workspace, "--target", "App"}));
 }

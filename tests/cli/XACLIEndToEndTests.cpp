@@ -41,7 +41,16 @@ TEST(XACLIEndToEndTest, UsageAndExitStatusesOfTheCommandLine) {
     };
     const std::vector<Case> cases = {
         {"no arguments", {}, 0, "usage: tessary [options] <command>", ""},
-        {"check without a project", {"check"}, 1, "usage: tessary [options] <command>", ""},
+        {"check without a project",
+         {"check"},
+         1,
+         "usage: tessary [options] <command>",
+         "Missing argument: the check command needs the path of an Xcode project\n"},
+        {"clearcaches without a project",
+         {"clearcaches"},
+         1,
+         "usage: tessary [options] <command>",
+         "Missing argument: the clearcaches command needs the path of an Xcode project\n"},
         {"unknown command", {"frobnicate"}, 1, "", "Unknown command: frobnicate\nRun `tessary help` for usage info.\n"},
         {"options without a command",
          {"--verbose"},

@@ -74,7 +74,7 @@ TEST_F(XAConfigurationFileTest, ReadsAFileWithComments) {
     EXPECT_THAT(configuration.ruleTags(), ElementsAre("Recommended", "Style"));
     ASSERT_EQ(configuration.fileExclusionRegexes().size(), 2u);
     EXPECT_EQ(configuration.fileExclusionRegexes()[0].pattern(), "Pods/"); // sorted by pattern
-    EXPECT_EQ(configuration.numberOfConcurrentFileCheckingJobs(), 4u);
+    EXPECT_EQ(configuration.requestedNumberOfConcurrentFileCheckingJobs(), 4u);
     EXPECT_THAT(configuration.extraCompilerArgs(), ElementsAre("-DZ", "-DA"));
     EXPECT_TRUE(configuration.performFullBuild());
     EXPECT_FALSE(configuration.useDiskCachedBuildLog());
@@ -113,7 +113,7 @@ TEST_F(XAConfigurationFileTest, ReportsBadEntriesAndAppliesTheRest) {
                             "given: 5)"));
     // Invalid values are stored as their conversion; null leaves the target unset without a message.
     EXPECT_EQ(configuration.valueOfOptionWithName("numConcurrentJobs"), XAOptionValue(0));
-    EXPECT_EQ(configuration.numberOfConcurrentFileCheckingJobs(), std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_EQ(configuration.requestedNumberOfConcurrentFileCheckingJobs(), 0u);
     EXPECT_FALSE(configuration.performFullBuild());
     EXPECT_EQ(configuration.outputFormat(), "pdf");
     EXPECT_TRUE(configuration.ruleShortNames().empty());
@@ -217,7 +217,7 @@ TEST_F(XAConfigurationFileTest, ArgumentsMayNameCommandLineOptionsButNotRuleOpti
     EXPECT_THAT(messages, ElementsAre("Unknown argument option: nonsense"));
     EXPECT_EQ(configuration.valueOfOptionWithName("configFile"), XAOptionValue("/p/other.json"));
     EXPECT_TRUE(configuration.verbose());
-    EXPECT_EQ(configuration.numberOfConcurrentFileCheckingJobs(), 3u);
+    EXPECT_EQ(configuration.requestedNumberOfConcurrentFileCheckingJobs(), 3u);
 }
 
 XARuleOptionGroups exampleRuleGroups() {

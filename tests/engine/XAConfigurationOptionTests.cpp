@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Array = XAOptionValue::Array;
@@ -45,6 +47,8 @@ TEST_P(XAConfigurationOptionValidationTest, ReportsWhatIsWrongWithAValue) {
 const char *kBoolMessage = "Value must be a boolean ('yes' or 'no')";
 const char *kFractionMessage = "Value must be an unsigned _integer_: greater or equal to zero";
 const char *kNegativeMessage = "Value must be an _unsigned_ integer: greater or equal to zero";
+const char *kTooLargeIntegerMessage = "Value must be an integer no greater than 9223372036854775807";
+const char *kTooLargeDecimalMessage = "Value must be a number no greater than 3.4028235e+38";
 const char *kStringsMessage = "Value must be an array that contains strings";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{XAOptionValueTypePositiveInteger, "1.2.3", "Value must be a number"},
         ValidationCase{XAOptionValueTypePositiveInteger, "12a", "Value must be a number"},
         ValidationCase{XAOptionValueTypePositiveInteger, "", "Value must be a number"},
+        // A number the 64-bit integer cannot hold is refused, not saturated into a value that nobody asked for.
+        ValidationCase{XAOptionValueTypePositiveInteger, "9223372036854775807", ""},
+        ValidationCase{XAOptionValueTypePositiveInteger, std::int64_t(9223372036854775807), ""},
+        ValidationCase{XAOptionValueTypePositiveInteger, "9223372036854775808", kTooLargeIntegerMessage},
+        ValidationCase{XAOptionValueTypePositiveInteger, "99999999999999999999", kTooLargeIntegerMessage},
+        ValidationCase{XAOptionValueTypePositiveInteger, 1e308, kTooLargeIntegerMessage},
+        ValidationCase{XAOptionValueTypePositiveInteger, 0x1p63, kTooLargeIntegerMessage},
+        ValidationCase{XAOptionValueTypePositiveInteger, std::numeric_limits<double>::infinity(),
+                       kTooLargeIntegerMessage},
+        ValidationCase{XAOptionValueTypeDecimal, 1e38, ""},
+        ValidationCase{XAOptionValueTypeDecimal, 1e308, kTooLargeDecimalMessage},
+        ValidationCase{XAOptionValueTypeDecimal, std::string(50, '9'), kTooLargeDecimalMessage},
         ValidationCase{XAOptionValueTypeDecimal, "2.5", ""}, ValidationCase{XAOptionValueTypeDecimal, -2, ""},
         ValidationCase{XAOptionValueTypeDecimal, "x", "Value must be a number"},
         ValidationCase{XAOptionValueTypeDecimal, Array{1}, "Value must be a number"},

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <sched.h>
 
 namespace {
 
 using Array = XAOptionValue::Array;
 
-std::uint64_t processorCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The processors this test may run on: a CPU set or a container allows fewer than the machine has.
+std::uint64_t processorCount() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? std::max(1, CPU_COUNT(&allowed)) : 1;
+}
 
 void set(XAConfiguration &configuration, const char *name, const XAOptionValue &value) {
     const XAConfigurationOption *option = XAConfiguration::appOptionWithLongName(name);
@@ -132,16 +137,29 @@ TEST(XAConfigurationTest, AccessorsReadTheStoredValues) {
     EXPECT_EQ(configuration.ruleShortNames(), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(XAConfigurationTest, ConcurrentJobsFallBackToTheProcessorCount) {
+// Without a number of its own the check runs as many jobs as the process may use processors, and never more: a
+// request beyond that is bounded (and kept, so that the check can say so).
+TEST(XAConfigurationTest, ConcurrentJobsFallBackToAndAreBoundedByTheUsableProcessors) {
     struct Case {
         XAOptionValue value;
-        std::uint64_t expected;
+        std::uint64_t requested;
     };
-    const Case cases[] = {{0, processorCount()}, {3, 3}, {"5", 5}, {"-2", processorCount()}, {"x", processorCount()}};
+    const std::uint64_t usable = processorCount();
+    const Case cases[] = {{0, 0},
+                          {1, 1},
+                          {3, 3},
+                          {"5", 5},
+                          {"-2", 0},
+                          {"x", 0},
+                          {std::int64_t(1000000), 1000000},
+                          {1e308, std::uint64_t(INT64_MAX)}};
     for (const Case &c : cases) {
         XAConfiguration configuration;
         set(configuration, "numConcurrentJobs", c.value);
-        EXPECT_EQ(configuration.numberOfConcurrentFileCheckingJobs(), c.expected) << c.value.description();
+        EXPECT_EQ(configuration.requestedNumberOfConcurrentFileCheckingJobs(), c.requested) << c.value.description();
+        EXPECT_EQ(configuration.numberOfConcurrentFileCheckingJobs(),
+                  c.requested ? std::min(c.requested, usable) : usable)
+            << c.value.description();
     }
 }
 

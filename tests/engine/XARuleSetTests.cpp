@@ -1,5 +1,6 @@
 #include "engine/XARuleSet.h"
 
+#include "config/XAConfiguration.h"
 #include "engine/XARuleIntroductionOrder.h"
 #include "engine/XARuleSearch.h"
 #include "engine/XATestRuleDescriptors.h"
@@ -82,6 +83,32 @@ TEST(XARuleSetTest, UnknownNamesAreReportedWithASuggestionAndSkipped) {
         {}, {"NSLogUsed"}, {}, [&errors](const XAProgressMessage &message) { errors.push_back(message.message()); },
         empty);
     EXPECT_THAT(errors, ElementsAre("Cannot find rule with name 'NSLogUsed'. "));
+}
+
+TEST(XARuleSetTest, AnUnrelatedRuleIsNoSuggestion) {
+    EXPECT_THAT(build({}, {"NoSuchRule"}, {}).errors, ElementsAre("Cannot find rule with name 'NoSuchRule'. "));
+}
+
+TEST(XARuleSetTest, UnknownNamesOfTheRuleSelectionAreFoundBeforeASetIsBuilt) {
+    XAConfiguration configuration;
+    const auto set = [&configuration](const char *option, std::vector<std::string> values) {
+        configuration.setValue(XAOptionValue::stringArray(values), *XAConfiguration::appOptionWithLongName(option));
+    };
+    set(XAConfiguration::kRules, {"dotsyntax", "NSLogUse"});
+    set(XAConfiguration::kOnlyRules, {"NoSuchRule"});
+    set(XAConfiguration::kExcludedRules, {"nslogused", "FileRefWithAbsPath"});
+    set(XAConfiguration::kRuleTags, {"style", "Experimental", "NoSuchTag"});
+    std::vector<std::pair<std::string, std::string>> unknown;
+    for (const XAUnknownRuleSelectionName &name :
+         XARuleSet::unknownNamesInRuleSelection(configuration, testRules().registry())) {
+        unknown.emplace_back(name.optionLongName, name.problem);
+    }
+    EXPECT_THAT(unknown,
+                ElementsAre(std::pair("rules", "Unknown rule name: NSLogUse. Did you mean 'NSLogUsed'?"),
+                            std::pair("onlyRules", "Unknown rule name: NoSuchRule"),
+                            std::pair("excludedRules", "Unknown rule name: nslogused. Did you mean 'NSLogUsed'?"),
+                            std::pair("ruleTags", "Unknown tag name: NoSuchTag")));
+    EXPECT_THAT(XARuleSet::unknownNamesInRuleSelection(XAConfiguration(), testRules().registry()), IsEmpty());
 }
 
 TEST(XARuleSetTest, ExclusionIsCaseSensitive) {

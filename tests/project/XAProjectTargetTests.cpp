@@ -235,6 +235,50 @@ TEST(XAProjectTarget, BrokenBuildFilesAreLoggedAndSkipped) {
     EXPECT_EQ(log.lines().size(), 5u);
 }
 
+// A Swift package's product linked in a frameworks phase is an ordinary build file of current projects: it names its
+// product ("productRef"), not a file. Only a product or package that cannot be found is worth a line, naming it.
+TEST(XAProjectTarget, SwiftPackageProductsAreBuildFilesWithoutFilesAndUnresolvedPackagesAreNamed) {
+    XAScratchFolder folder;
+    folder.write("Packages/Present/Package.swift", "// swift-tools-version:5.9\n");
+    XATestProjectBuilder builder = XAOneTargetProject();
+    builder.add("K_REMOTE",
+                {{"isa", "XCRemoteSwiftPackageReference"}, {"repositoryURL", "https://example.org/remote.git"}});
+    builder.add("K_LOCAL", {{"isa", "XCLocalSwiftPackageReference"}, {"relativePath", "Packages/Present"}});
+    builder.add("K_GONE", {{"isa", "XCLocalSwiftPackageReference"}, {"relativePath", "Packages/Gone"}});
+    const auto product = [&builder](const std::string &id, const std::string &name,
+                                    const std::optional<std::string> &package) {
+        XADictionary object{{"isa", "XCSwiftPackageProductDependency"}, {"productName", name}};
+        if (package) {
+            object.set("package", *package);
+        }
+        builder.add(id, std::move(object));
+    };
+    product("D_REMOTE", "Remote", "K_REMOTE");
+    product("D_LOCAL", "Local", "K_LOCAL");
+    product("D_TREE", "InTheTree", std::nullopt);
+    product("D_GONE", "GoneProduct", "K_GONE");
+    product("D_NOPACKAGE", "Orphan", "K_MISSING");
+    std::vector<std::string> buildFiles;
+    for (const char *productID : {"D_REMOTE", "D_LOCAL", "D_TREE", "D_GONE", "D_NOPACKAGE", "D_MISSING"}) {
+        buildFiles.push_back(
+            builder.add(std::string("B_") + productID, {{"isa", "PBXBuildFile"}, {"productRef", productID}}));
+    }
+    builder.phase("P_FW", "PBXFrameworksBuildPhase", buildFiles);
+    builder.target("T_APP", "App", "com.apple.product-type.application", {"P_SRC", "P_RES", "P_FW"}, "L_APP");
+    auto project = readProject(builder.write(folder, "P"));
+
+    XALogCapture log;
+    EXPECT_THAT(project->targets().at(0)->buildPhases().at(2)->phaseFiles(), IsEmpty());
+    EXPECT_THAT(
+        log.lines(),
+        ElementsAre(Pair(3, "Warning: Cannot find the local Swift package 'Packages/Gone' (at " +
+                                folder / "Packages/Gone" + ") of product 'GoneProduct' in build file ID B_D_GONE"),
+                    Pair(3, "Warning: Cannot find the Swift package (ID K_MISSING) of product 'Orphan' in "
+                            "build file ID B_D_NOPACKAGE"),
+                    Pair(3, "Warning: Cannot find the Swift package product (ID D_MISSING) of build file ID "
+                            "B_D_MISSING")));
+}
+
 TEST(XAProjectTarget, FolderReferencesContributeTheirVisibleFiles) {
     XAScratchFolder folder;
     folder.write("Sounds/a.caf", "a");

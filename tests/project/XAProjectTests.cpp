@@ -234,15 +234,23 @@ TEST(XAProjectValidation, WarnsAboutUnsupportedFormatVersions) {
         const char *compatibilityVersion;
         std::optional<std::string> quotedFormat;
     } cases[] = {
+        // Formats older than Xcode 3.1, object versions no Xcode wrote, and formats newer than the reader knows.
         {"44", "", "ObjectVersion 44"},
         {"49", " \t", "ObjectVersion 49"},
-        {"56", "Xcode 14.0", "Xcode 14.0"},
+        {"99", "", "ObjectVersion 99"},
+        {"99", "Xcode 99.0", "Xcode 99.0"},
         {"46", "", std::nullopt},
         {"45", "Xcode 3.1", std::nullopt},
+        // What current Xcode versions write: Xcode 14, Xcode 15.3, and Xcode 16 with and without a compatibility
+        // version.
+        {"56", "Xcode 14.0", std::nullopt},
+        {"63", "Xcode 15.3", std::nullopt},
+        {"70", "Xcode 16.0", std::nullopt},
+        {"77", "", std::nullopt},
         // A newer Xcode's object version in a project kept compatible with a listed format.
         {"54", "Xcode 3.2", std::nullopt},
         {"50", " Xcode 8.0 ", std::nullopt},
-        {"52", "Xcode 9.3", "Xcode 9.3"},
+        {"99", "Xcode 9.3", std::nullopt},
     };
     for (const auto &c : cases) {
         XAScratchFolder folder;
@@ -254,8 +262,8 @@ TEST(XAProjectValidation, WarnsAboutUnsupportedFormatVersions) {
         if (c.quotedFormat) {
             EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning),
                         ElementsAre("The Xcode project format is \"" + *c.quotedFormat +
-                                    "\". Tessary supports Xcode projects that are Xcode 8.0 or 6.3 or 3.2 or 3.1 "
-                                    "-compatible. Some features may not work correctly."))
+                                    "\". Tessary supports Xcode projects that are Xcode 3.1 to 16 -compatible. Some "
+                                    "features may not work correctly."))
                 << c.objectVersion;
         } else {
             EXPECT_THAT(recorder.messages(), IsEmpty()) << c.objectVersion;

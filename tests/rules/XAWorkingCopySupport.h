@@ -28,6 +28,10 @@ struct XAWorkingCopy {
     // Files of the project folder (fixture or written ones) that the Git repository's index holds, as `git add -f`
     // would put them there.
     std::vector<std::string> trackedFiles = {};
+    // Folders of the project folder (holding fixture or written files) that become submodules: each a repository of
+    // its own with its files committed, held by the working copy's index as a gitlink to that commit, as
+    // `git submodule add` leaves them.
+    std::vector<std::string> submodules = {};
 };
 
 // Copies the fixture (a folder of tests/fixtures/vcs, or any folder given by absolute path) and prepares the working
