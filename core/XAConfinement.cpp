@@ -32,9 +32,11 @@ std::vector<std::string> confinementArguments(const XAConfinement &confinement) 
     std::vector<std::string> arguments = {
         "--unshare-all", "--die-with-parent", "--new-session", "--ro-bind", "/", "/", "--dev", "/dev", "--proc",
         "/proc"};
+    std::vector<std::string> hidden;
     for (const std::string &folder : hiddenFolders()) {
         if (isPlainFolder(folder)) {
             arguments.insert(arguments.end(), {"--tmpfs", folder});
+            hidden.push_back(folder);
         }
     }
     for (const std::string &folder : confinement.readableFolders) {
@@ -44,6 +46,10 @@ std::vector<std::string> confinementArguments(const XAConfinement &confinement) 
     }
     for (const std::string &folder : confinement.writableFolders) {
         arguments.insert(arguments.end(), {"--bind", folder, folder});
+    }
+    // The empty folders that hide the others are made read-only last, once the folders shown inside them are mounted.
+    for (const std::string &folder : hidden) {
+        arguments.insert(arguments.end(), {"--remount-ro", folder});
     }
     if (!confinement.writableFolders.empty()) {
         arguments.insert(arguments.end(), {"--chdir", confinement.writableFolders.front()});

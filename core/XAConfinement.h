@@ -2,8 +2,8 @@
 
 // Confinement of a child process that runs code of a checked project (a build script), with bubblewrap (`bwrap`):
 // the child sees the file system read-only, with the user's home, the temporary folders and the run-time folder
-// (sockets of the session and the system) hidden behind empty folders; only the named writable folders can be
-// written; it has no network, no view of other processes and no terminal to type into, and it ends with its parent.
+// (sockets of the session and the system) hidden behind empty read-only folders; only the named writable folders can
+// be written; it has no network, no view of other processes and no terminal to type into, and it ends with its parent.
 // Folders that must stay readable although they lie below a hidden folder (a project under the home folder) are
 // shown again, read-only.
 

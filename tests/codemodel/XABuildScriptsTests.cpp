@@ -224,14 +224,13 @@ TEST_F(XABuildScriptsTest, AConfinedScriptWritesOnlyIntoItsBuildRootAndReachesNo
     const std::string marker = "tessary-confinement-marker-" + std::to_string(::getpid());
     const std::vector<std::string> markers = {projectFolder_ + "/" + marker, home + "/" + marker,
                                               temporaryFolder_ + "/" + marker, "/tmp/" + marker};
-    std::string body;
+    // The home folder is looked at before the markers are tried, which would otherwise show in it.
+    std::string body = "[ -n \"$(ls -A '" + home + "' 2>/dev/null)\" ] && touch \"$R/home-seen\" || true\n";
     for (const std::string &path : markers) {
         body += "echo hostile > '" + path + "' 2>/dev/null || true\n";
     }
     body += "bash -c 'echo hostile > /dev/tcp/127.0.0.1/" + std::to_string(*server.port()) +
-            "' 2>/dev/null && touch \"$R/network-reached\" || true\n"
-            "[ -n \"$(ls -A '" +
-            home + "' 2>/dev/null)\" ] && touch \"$R/home-seen\" || true\n";
+            "' 2>/dev/null && touch \"$R/network-reached\" || true\n";
     writeResourceScript(body);
     auto build = makeBuild();
     XAProgressRecorder recorder;
