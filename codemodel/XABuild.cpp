@@ -8,6 +8,7 @@
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
+#include "project/XABuildSettingValues.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectFile.h"
@@ -337,14 +338,16 @@ std::vector<std::string> XABuild::xcodebuildArgsForDryRun(bool dryRun, const std
     const std::optional<std::string> products = nonEmpty(symroot);
     // Without a products folder of our own, the shared precompiled headers would land in the project folder.
     if (products) {
-        arguments.push_back("SHARED_PRECOMPS_DIR=" + xa_stringByAppendingPathComponent(*products, "Tessary-PCH"));
+        arguments.push_back("SHARED_PRECOMPS_DIR=" +
+                            xa_buildSettingLiteral(xa_stringByAppendingPathComponent(*products, "Tessary-PCH")));
     }
     if (configuration_.useOwnModulesCachePath()) {
-        arguments.push_back("MODULE_CACHE_DIR=" + modulesCachePath());
+        arguments.push_back("MODULE_CACHE_DIR=" + xa_buildSettingLiteral(modulesCachePath()));
     }
     if (products) {
-        arguments.push_back("SYMROOT=" + *products);
-        arguments.push_back("OBJROOT=" + xa_stringByAppendingPathComponent(*products, "Tessary-ObjRoot"));
+        arguments.push_back("SYMROOT=" + xa_buildSettingLiteral(*products));
+        arguments.push_back("OBJROOT=" +
+                            xa_buildSettingLiteral(xa_stringByAppendingPathComponent(*products, "Tessary-ObjRoot")));
     }
     if (dryRun) {
         arguments.push_back("-dry-run");

@@ -3,6 +3,7 @@
 
 #include "codemodel/XABuild.h"
 
+#include "core/XAConfinement.h"
 #include "core/XAPaths.h"
 #include "core/XATask.h"
 #include "core/XATemporaryFiles.h"
@@ -10,6 +11,8 @@
 
 #include <array>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -72,6 +75,20 @@ private:
     std::string path_;
 };
 
+// Without confinement the script is not run; that is said once per confinement tool, not once per target.
+void warnOnceThatConfinementIsMissing(const XAProgressHandler &progress, const XAConfinement &confinement,
+                                      const std::string &script) {
+    static std::mutex mutex;
+    static std::set<std::string> warned;
+    std::lock_guard lock(mutex);
+    if (warned.insert(confinement.toolPath).second) {
+        warn(progress, "The CocoaPods resource script " + script +
+                           " is not run, since this machine cannot confine it (" + confinement.toolPath +
+                           " from the package bubblewrap is missing or not allowed to make namespaces): the resources "
+                           "of the pods are not seen");
+    }
+}
+
 } // namespace
 
 std::vector<XAResourceBuildStep> XABuild::resourceBuildSteps() const {
@@ -110,6 +127,13 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
     if (std::error_code ignored; script.empty() || !fs::is_regular_file(script, ignored)) {
         return std::nullopt;
     }
+    // The script is the project's own code: it runs confined, or not at all.
+    XAConfinement confinement;
+    confinement.readableFolders = {xa_stringByDeletingLastPathComponent(*pods), project_->projectDiskRootPath()};
+    if (!confinement.isAvailable()) {
+        warnOnceThatConfinementIsMissing(progress, confinement, script);
+        return std::nullopt;
+    }
     const std::optional<std::string> buildRoot = XATemporaryDirectoryPath("Tessary_CocoaPods_Resources.XXXXXXXX");
     if (!buildRoot) {
         warn(progress, "Cannot make a temporary build folder for the CocoaPods resource script " + script);
@@ -136,9 +160,15 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
         }
     }
     const std::string seconds = std::to_string(buildScriptTimeLimit_.count());
-    const XATaskResults results = XATask::xa_execute(
-        "/usr/bin/timeout", {"--kill-after=5", seconds, "/bin/sh", script}, *buildRoot, std::nullopt,
-        [&environment](XATaskSetup &setup) { setup.xa_addEnvironmentVariablesFromDictionary(environment); });
+    confinement.writableFolders = {*buildRoot};
+    std::vector<std::string> command = {"--kill-after=5", seconds, confinement.toolPath};
+    for (std::string &argument : confinement.commandLine({"/bin/sh", script})) {
+        command.push_back(std::move(argument));
+    }
+    const XATaskResults results =
+        XATask::xa_execute("/usr/bin/timeout", command, *buildRoot, std::nullopt, [&environment](XATaskSetup &setup) {
+            setup.xa_addEnvironmentVariablesFromDictionary(environment);
+        });
     if (results.error || results.exitStatus != 0) {
         const bool timedOut = results.exitStatus == kTimedOutStatus || results.exitStatus == kKilledStatus;
         warn(progress, "The CocoaPods resource script " + script +

@@ -1,6 +1,7 @@
 #include "config/XAConfigurationOption.h"
 
 #include "core/XAJSON.h"
+#include "core/XARegexTimeLimit.h"
 #include "core/XAString.h"
 
 #include <algorithm>
@@ -244,6 +245,12 @@ bool elementPrecedes(const XAOptionValue &a, const XAOptionValue &b) {
     }
 }
 
+// The expression, with the option named as its origin in the report of its running out of matching time.
+const XARegex &withOrigin(const XARegex &regex, const std::string &optionName) {
+    XARegisterRegexOrigin(regex.pattern(), "the option '" + optionName + "'");
+    return regex;
+}
+
 std::optional<XARegex> compiledRegex(const XAOptionValue &value, XAError *error) {
     if (const XARegex *regex = value.regex()) {
         return *regex;
@@ -455,7 +462,7 @@ XAOptionValue XAConfigurationOption::convertedByType(const XAOptionValue &value)
     case XAOptionValueTypeRegex:
         if (value.isString()) {
             std::optional<XARegex> regex = XARegex::compile(*value.string());
-            return regex ? XAOptionValue(*regex) : XAOptionValue();
+            return regex ? XAOptionValue(withOrigin(*regex, longName_)) : XAOptionValue();
         }
         return value;
     case XAOptionValueTypeBool:
@@ -487,7 +494,7 @@ XAOptionValue XAConfigurationOption::convertedByType(const XAOptionValue &value)
     for (const XAOptionValue &element : *elements) {
         if (valueType_ == XAOptionValueTypeRegexArray) {
             if (std::optional<XARegex> regex = compiledRegex(element, nullptr)) {
-                converted.emplace_back(*regex);
+                converted.emplace_back(withOrigin(*regex, longName_));
             }
         } else if (valueType_ == XAOptionValueTypeNumberArray) {
             if (element.isNumber()) {

@@ -1,6 +1,12 @@
 #include "core/XARegex.h"
 
+#include "core/XALog.h"
+#include "core/XARegexTimeLimit.h"
+
+#include <atomic>
+#include <map>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include <unicode/regex.h>
@@ -45,9 +51,55 @@ const char *describeCompileError(UErrorCode code) {
     }
 }
 
-// A matcher over `text` (already reset to it), or null when ICU refuses.
-std::unique_ptr<icu::RegexMatcher> matcherOver(const icu::RegexPattern &pattern, UText *text) {
-    if (!text) {
+// What is known of patterns that run out of matching time: where each came from, and which have run out.
+struct XARegexTimeRecords {
+    std::mutex mutex;
+    std::map<std::string, std::string, std::less<>> origins;
+    std::set<std::string, std::less<>> outOfTime;
+    std::atomic<bool> anyOutOfTime{false}; // spares every search the lock while no pattern has run out
+};
+
+XARegexTimeRecords &timeRecords() {
+    static XARegexTimeRecords records;
+    return records;
+}
+
+// The start of a text for a report: a path or a line, not a whole file.
+std::string excerpt(std::string_view text) {
+    constexpr std::size_t kMostBytes = 200;
+    if (text.size() <= kMostBytes) {
+        return std::string(text);
+    }
+    std::size_t end = kMostBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end; // never cut a character in two
+    }
+    return std::string(text.substr(0, end)) + "...";
+}
+
+void reportRunningOutOfTime(const std::string &pattern, std::string_view text) {
+    XARegexTimeRecords &records = timeRecords();
+    std::string origin;
+    {
+        std::lock_guard lock(records.mutex);
+        if (!records.outOfTime.insert(pattern).second) {
+            return; // another search of the same pattern has reported it
+        }
+        records.anyOutOfTime = true;
+        if (auto found = records.origins.find(pattern); found != records.origins.end()) {
+            origin = " of " + found->second;
+        }
+    }
+    XALog(XALogLevelWarning, "The regular expression '" + pattern + "'" + origin + " took too long to match '" +
+                                 excerpt(text) +
+                                 "' (it backtracks without end); it matches nothing for the rest of this run.");
+}
+
+// A matcher over `text` (already reset to it) with the time limit set, or null when ICU refuses or the pattern has run
+// out of time before.
+std::unique_ptr<icu::RegexMatcher> matcherOver(const icu::RegexPattern &pattern, const std::string &patternText,
+                                               UText *text) {
+    if (!text || XARegexRanOutOfTime(patternText)) {
         return nullptr;
     }
     UErrorCode status = U_ZERO_ERROR;
@@ -56,7 +108,8 @@ std::unique_ptr<icu::RegexMatcher> matcherOver(const icu::RegexPattern &pattern,
         return nullptr;
     }
     matcher->reset(text);
-    return matcher;
+    matcher->setTimeLimit(XARegexMatchTimeLimit, status);
+    return U_SUCCESS(status) ? std::move(matcher) : nullptr;
 }
 
 // Reads the current match of `matcher`; native indexes of a UTF-8 text are byte offsets.
@@ -79,13 +132,33 @@ XARegexMatch currentMatch(icu::RegexMatcher &matcher, std::string_view text) {
     return match;
 }
 
-bool advance(icu::RegexMatcher &matcher, XAMatchingOptions options) {
+// Advances to the next match (or the one at the start, when anchored); a search that runs out of time is reported
+// and finds nothing.
+bool advance(icu::RegexMatcher &matcher, XAMatchingOptions options, const std::string &pattern, std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const bool found = options == XAMatchingOptions::Anchored ? matcher.lookingAt(status) : matcher.find(status);
+    if (status == U_REGEX_TIME_OUT) {
+        reportRunningOutOfTime(pattern, text);
+    }
     return found && U_SUCCESS(status);
 }
 
 } // namespace
+
+void XARegisterRegexOrigin(std::string_view pattern, std::string origin) {
+    XARegexTimeRecords &records = timeRecords();
+    std::lock_guard lock(records.mutex);
+    records.origins.insert_or_assign(std::string(pattern), std::move(origin));
+}
+
+bool XARegexRanOutOfTime(std::string_view pattern) {
+    XARegexTimeRecords &records = timeRecords();
+    if (!records.anyOutOfTime) {
+        return false;
+    }
+    std::lock_guard lock(records.mutex);
+    return records.outOfTime.contains(pattern);
+}
 
 const std::optional<std::string> &XARegexMatch::group(size_t index) const {
     static const std::optional<std::string> none;
@@ -123,14 +196,14 @@ size_t XARegex::captureGroupCount() const {
 
 bool XARegex::matches(std::string_view text, XAMatchingOptions options) const {
     const XAUTF8UText utext(text);
-    std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(*compiled_, utext.get());
-    return matcher && advance(*matcher, options);
+    std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(*compiled_, pattern_, utext.get());
+    return matcher && advance(*matcher, options, pattern_, text);
 }
 
 std::optional<XARegexMatch> XARegex::firstMatch(std::string_view text, XAMatchingOptions options) const {
     const XAUTF8UText utext(text);
-    std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(*compiled_, utext.get());
-    if (!matcher || !advance(*matcher, options)) {
+    std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(*compiled_, pattern_, utext.get());
+    if (!matcher || !advance(*matcher, options, pattern_, text)) {
         return std::nullopt;
     }
     return currentMatch(*matcher, text);
@@ -139,8 +212,8 @@ std::optional<XARegexMatch> XARegex::firstMatch(std::string_view text, XAMatchin
 std::vector<XARegexMatch> XARegex::allMatches(std::string_view text) const {
     std::vector<XARegexMatch> matches;
     const XAUTF8UText utext(text);
-    std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(*compiled_, utext.get());
-    while (matcher && advance(*matcher, XAMatchingOptions::None)) {
+    std::unique_ptr<icu::RegexMatcher> matcher = matcherOver(*compiled_, pattern_, utext.get());
+    while (matcher && advance(*matcher, XAMatchingOptions::None, pattern_, text)) {
         matches.push_back(currentMatch(*matcher, text));
     }
     return matches;
@@ -150,10 +223,15 @@ std::string XARegex::replacingMatches(std::string_view text, std::string_view re
     const icu::UnicodeString input = XAUnicodeStringFromUTF8(text);
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(compiled_->matcher(input, status));
-    if (U_FAILURE(status) || !matcher || text.size() > static_cast<size_t>(INT32_MAX)) {
+    if (U_FAILURE(status) || !matcher || text.size() > static_cast<size_t>(INT32_MAX) ||
+        XARegexRanOutOfTime(pattern_)) {
         return std::string(text);
     }
+    matcher->setTimeLimit(XARegexMatchTimeLimit, status);
     const icu::UnicodeString replaced = matcher->replaceAll(XAUnicodeStringFromUTF8(replacement), status);
+    if (status == U_REGEX_TIME_OUT) {
+        reportRunningOutOfTime(pattern_, text);
+    }
     if (U_FAILURE(status)) {
         return std::string(text);
     }

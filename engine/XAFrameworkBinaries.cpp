@@ -2,6 +2,7 @@
 
 #include "codemodel/XABuild.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XAString.h"
 #include "engine/XARuleContext.h"
 #include "project/XABuildSettingValues.h"
@@ -107,5 +108,5 @@ void XAVisitFrameworkBinaries(const std::string &frameworkPath, const XARuleCont
                                                         "' contents: " + error.message);
         return true;
     };
-    xa_visitFilesAtRoot(frameworkPath, 0, false, visitBinary, reportError);
+    XAVisitProjectFolder(frameworkPath, 0, false, visitBinary, reportError);
 }

@@ -1,5 +1,7 @@
 #include "engine/XALocalizationRuleSupport.h"
 
+#include "project/XAStringsTableLimit.h"
+
 #include "codemodel/clang/XALocalizedStringLookups.h"
 #include "core/XALocales.h"
 #include "core/XAPaths.h"
@@ -65,6 +67,10 @@ std::optional<XAValue> readStringsTable(const XAProjectFile &file, XAError *erro
     }
     if (!file.pathOnDisk()) {
         XASetError(error, "The strings file " + file.basename() + " has no path on disk");
+        return std::nullopt;
+    }
+    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*file.pathOnDisk())) {
+        XASetError(error, tooLarge->message);
         return std::nullopt;
     }
     return XAPropertyListFromFile(*file.pathOnDisk(), error);

@@ -3,6 +3,7 @@
 #include "core/XAJSON.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "project/XAProjectFile.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ std::vector<std::shared_ptr<const XAAssetCatalogSet>> XAProjectFile::assetCatalo
               "Error while searching for asset catalog sets under path " + *pathOnDisk() + ": " + error.message);
         return true;
     };
-    xa_visitFilesAtRoot(*pathOnDisk(), XADirectoryEnumerationSkipsHiddenFiles, true, visitor, onError);
+    XAVisitProjectFolder(*pathOnDisk(), XADirectoryEnumerationSkipsHiddenFiles, true, visitor, onError);
     return sets;
 }
 

@@ -244,3 +244,15 @@ std::optional<std::vector<std::string>> xa_arrayValueOfListSetting(const std::ma
     }
     return quotedArguments(found->second);
 }
+
+std::string xa_buildSettingLiteral(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char character : text) {
+        escaped += character;
+        if (character == '$') {
+            escaped += '$';
+        }
+    }
+    return escaped;
+}

@@ -21,6 +21,10 @@ std::string xa_baseBuildSettingKey(std::string_view key);
 // of the Mac, which is how xcodebuild re-encodes names with non-ASCII characters in its output.
 bool xa_isEqualToXcodebuildOutputMangledString(std::string_view s, std::string_view other);
 
+// A text that stands for itself (a folder's path, a name) written in the settings language: every "$" doubled, so that
+// a folder named "a $(HOME) b" is never read as a reference.
+std::string xa_buildSettingLiteral(std::string_view text);
+
 // Removes every "${...}", then every "$(...)", then every bare reference: "$", one character other than "(" and "{",
 // then one or more non-whitespace characters.
 std::string xa_stringByDeletingUnresolvedXcodeVariables(std::string_view s);

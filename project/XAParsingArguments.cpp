@@ -210,23 +210,97 @@ bool isObjectiveCPlusPlusWithModules(const std::vector<std::string> &arguments) 
 
 // ---- Options that write files or that the preparation replaces ----
 
-// Flags without value that would make a parse write dependency files.
+// Flags without value that would make a parse write a file: dependency files (in the driver's spellings too, which
+// name the file after the input and put it into the process's current folder), temporary files, traces, statistics.
 const std::set<std::string_view> &singleOptionsToDrop() {
-    static const std::set<std::string_view> options = {"-M", "-MM", "-MD", "-MMD", "-MG", "-MP", "-MV"};
+    static const std::set<std::string_view> options = {"-M",
+                                                       "-MM",
+                                                       "-MD",
+                                                       "-MMD",
+                                                       "-MG",
+                                                       "-MP",
+                                                       "-MV",
+                                                       "--dependencies",
+                                                       "--user-dependencies",
+                                                       "--write-dependencies",
+                                                       "--write-user-dependencies",
+                                                       "--print-missing-file-dependencies",
+                                                       "-save-temps",
+                                                       "--save-temps",
+                                                       "-save-stats",
+                                                       "--save-stats",
+                                                       "-ftime-trace",
+                                                       "-fsave-optimization-record",
+                                                       "-sys-header-deps",
+                                                       "-module-file-deps"};
     return options;
 }
 
-// Options whose value is the next argument: outputs of a real compilation, and what the preparation replaces by what
-// fits the loaded libclang and this compilation.
+// Options whose value is the next argument: outputs of a real compilation (also the front end's own spellings, which
+// "-Xclang" passes), and what the preparation replaces by what fits the loaded libclang and this compilation.
 const std::set<std::string_view> &valueOptionsToDrop() {
-    static const std::set<std::string_view> options = {
-        "-MF", "-MT", "-MQ", "-MJ", "--serialize-diagnostics", "-resource-dir", "-working-directory"};
+    static const std::set<std::string_view> options = {"-MF",
+                                                       "-MT",
+                                                       "-MQ",
+                                                       "-MJ",
+                                                       "--serialize-diagnostics",
+                                                       "-serialize-diagnostic-file",
+                                                       "-dependency-file",
+                                                       "-dependency-dot",
+                                                       "-header-include-file",
+                                                       "-module-dependency-dir",
+                                                       "-foptimization-record-file",
+                                                       "-stats-file",
+                                                       "-resource-dir",
+                                                       "-working-directory"};
     return options;
 }
 
-// Joined forms of the same kinds.
-constexpr std::array<std::string_view, 6> kJoinedPrefixesToDrop = {
-    "-MF", "-MT", "-MQ", "-MJ", "-resource-dir=", "-working-directory="};
+// Joined forms of the same kinds, and options whose value is always joined.
+constexpr std::array<std::string_view, 21> kJoinedPrefixesToDrop = {"-MF",
+                                                                    "-MT",
+                                                                    "-MQ",
+                                                                    "-MJ",
+                                                                    "-resource-dir=",
+                                                                    "-working-directory=",
+                                                                    "--serialize-diagnostics=",
+                                                                    "-save-temps=",
+                                                                    "--save-temps=",
+                                                                    "-save-stats=",
+                                                                    "--save-stats=",
+                                                                    "-ftime-trace",
+                                                                    "-fsave-optimization-record",
+                                                                    "-foptimization-record-",
+                                                                    "-fcrash-diagnostics",
+                                                                    "-fproc-stat-report",
+                                                                    "-dependency-file=",
+                                                                    "-dependency-dot=",
+                                                                    "-header-include-file=",
+                                                                    "-module-dependency-dir=",
+                                                                    "-stats-file="};
+
+// True for an option that makes a parse write a file or that the preparation replaces, in any of its spellings.
+bool isOptionToDrop(std::string_view option) {
+    return singleOptionsToDrop().contains(option) || valueOptionsToDrop().contains(option) ||
+           std::any_of(kJoinedPrefixesToDrop.begin(), kJoinedPrefixesToDrop.end(),
+                       [option](std::string_view prefix) { return option.starts_with(prefix); });
+}
+
+// "-Wp,-MD,deps.d" passes options to the preprocessor separated by commas; it is dropped when any of them writes.
+bool isPreprocessorListWritingFiles(std::string_view argument) {
+    if (!argument.starts_with("-Wp,")) {
+        return false;
+    }
+    std::string_view rest = argument.substr(4);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        if (isOptionToDrop(rest.substr(0, comma))) {
+            return true;
+        }
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    return false;
+}
 
 // ---- Options the loaded libclang is asked about ----
 
@@ -301,7 +375,7 @@ private:
         for (index_ = 0; index_ < arguments_.size(); ++index_) {
             const std::string &argument = arguments_[index_];
             if (isTried(argument) && !argumentsToDropAt()) {
-                const std::size_t count = argument == "-Xclang" ? frontEndGroupSize() : 1;
+                const std::size_t count = argument == "-Xclang" ? wrappedGroupSize() : 1;
                 trials.push_back(trial(index_, count));
                 index_ += count - 1; // a front-end group's values are tried with it only
             }
@@ -334,7 +408,7 @@ private:
             kept.push_back(argument);
             return 1;
         }
-        const std::size_t count = argument == "-Xclang" ? frontEndGroupSize() : 1;
+        const std::size_t count = argument == "-Xclang" ? wrappedGroupSize() : 1;
         if (accepted(index_, count)) {
             kept.insert(kept.end(), arguments_.begin() + index_, arguments_.begin() + index_ + count);
             return count;
@@ -352,16 +426,6 @@ private:
         return consumed;
     }
 
-    // A front-end option passed as "-Xclang <option>", with the values that follow it as further "-Xclang <value>".
-    std::size_t frontEndGroupSize() const {
-        std::size_t count = hasNext() ? 2 : 1;
-        while (index_ + count + 1 < arguments_.size() && arguments_[index_ + count] == "-Xclang" &&
-               !arguments_[index_ + count + 1].starts_with("-")) {
-            count += 2;
-        }
-        return count;
-    }
-
     std::vector<std::string> trial(std::size_t start, std::size_t count) const {
         std::vector<std::string> trial = trialContext_;
         trial.insert(trial.end(), arguments_.begin() + start, arguments_.begin() + start + count);
@@ -374,9 +438,27 @@ private:
         return answer != answers_.end() ? answer->second : context_.acceptsArguments(arguments);
     }
 
+    // A wrapper ("-Xclang", "-Xpreprocessor") with the option it passes on ("-Xclang <option>"), followed by that
+    // option's values, each behind the same wrapper ("-Xclang <value>").
+    std::size_t wrappedGroupSize() const {
+        const std::string &wrapper = arguments_[index_];
+        std::size_t count = hasNext() ? 2 : 1;
+        while (index_ + count + 1 < arguments_.size() && arguments_[index_ + count] == wrapper &&
+               !arguments_[index_ + count + 1].starts_with("-")) {
+            count += 2;
+        }
+        return count;
+    }
+
     // How many arguments from the current one on are dropped whatever libclang accepts; no value when none.
     std::optional<std::size_t> argumentsToDropAt() const {
         const std::string &argument = arguments_[index_];
+        if ((argument == "-Xclang" || argument == "-Xpreprocessor") && hasNext() && isOptionToDrop(next())) {
+            return wrappedGroupSize();
+        }
+        if (isPreprocessorListWritingFiles(argument)) {
+            return 1;
+        }
         if (singleOptionsToDrop().contains(argument)) {
             return 1;
         }

@@ -5,10 +5,12 @@
 #include "core/XAPropertyList.h"
 #include "core/XAPropertyListText.h"
 #include "core/XAString.h"
+#include "project/XAStringsTableLimit.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -360,6 +362,10 @@ std::optional<std::string> XAProjectFile::textContentsIfTextFile() const {
 std::optional<XAValue> XAProjectFile::stringsFileDictionary(XAError *error) const {
     if (!pathOnDisk_) {
         XASetError(error, "The strings file " + name() + " has no path on disk");
+        return std::nullopt;
+    }
+    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk_)) {
+        XASetError(error, tooLarge->message);
         return std::nullopt;
     }
     auto bytes = XAContentsOfFile(*pathOnDisk_, error);

@@ -2,6 +2,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectFile.h"
@@ -180,9 +181,18 @@ FileTreeWalk::addFilesInFolder(const std::string &folderID, const std::string &d
     if (!std::filesystem::is_directory(diskPath, error)) {
         return found; // a folder the project names but the checkout lacks
     }
+    if (std::optional<std::string> refusal = XAReasonNotToWalkProjectFolder(diskPath)) {
+        XALog(XALogLevelWarning, *refusal);
+        return found;
+    }
+    std::size_t visited = 0;
     std::filesystem::recursive_directory_iterator entries(diskPath, error);
     for (auto end = std::filesystem::recursive_directory_iterator(); !error && entries != end;
          entries.increment(error)) {
+        if (++visited > XAMaximumEntriesOfProjectFolder) {
+            XALog(XALogLevelWarning, XAProjectFolderLimitMessage(diskPath));
+            break;
+        }
         const std::filesystem::path &entryPath = entries->path();
         const std::string name = entryPath.filename().string();
         if (name.starts_with(".")) {

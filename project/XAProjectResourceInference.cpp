@@ -5,6 +5,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XAString.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectBuildPhase.h"
@@ -40,12 +41,13 @@ bool exists(const std::string &path) {
     return std::filesystem::exists(path, ignored);
 }
 
-// Every path below a folder relative to it, folders included; no value when some folder cannot be listed.
+// Every path below a folder relative to it, folders included, as far as a folder of a project is walked; no value
+// when some folder cannot be listed.
 std::optional<std::vector<std::string>> subpathsOfFolder(const std::string &folder, XAError *error) {
     std::vector<std::string> paths;
     bool failed = false;
     const std::string prefix = xa_stringByStandardizingPath(folder) + "/";
-    xa_visitFilesAtRoot(
+    XAVisitProjectFolder(
         xa_stringByStandardizingPath(folder), 0, true,
         [&](const std::string &path, bool &) {
             paths.push_back(path.starts_with(prefix) ? path.substr(prefix.size()) : path);

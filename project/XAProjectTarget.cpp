@@ -2,6 +2,7 @@
 
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XAString.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -363,7 +364,7 @@ std::vector<std::string> XAProjectTarget::resourceFilesInDirRecursive(const std:
         XALog(XALogLevelError, "Error enumerating files at url: %s : %s", path.c_str(), error.message.c_str());
         return true;
     };
-    xa_visitFilesAtRoot(folder, XADirectoryEnumerationSkipsHiddenFiles, false, visitor, onError);
+    XAVisitProjectFolder(folder, XADirectoryEnumerationSkipsHiddenFiles, false, visitor, onError);
     return paths;
 }
 

@@ -9,6 +9,7 @@
 #include "core/XATextOffsets.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProjectFile.h"
+#include "project/XAStringsTableLimit.h"
 
 #include <cstdio>
 
@@ -150,6 +151,10 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     if (!isStringsFile() || !pathOnDisk()) {
         return std::nullopt;
     }
+    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk())) {
+        XASetError(error, tooLarge->message);
+        return std::nullopt;
+    }
     std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error);
     if (!text || text->empty()) {
         return std::nullopt;
@@ -163,6 +168,10 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
 
 bool XAProjectFile::stringsFileIsValidWithError(XAError *error) const {
     if (!pathOnDisk()) {
+        return false;
+    }
+    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk())) {
+        XASetError(error, tooLarge->message);
         return false;
     }
     std::optional<std::string> text = XATextOfFile(*pathOnDisk(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectFile.h"
@@ -245,7 +246,7 @@ private:
             const std::string &folderPath = *folder->pathOnDisk();
             const std::string folderReferencePath = folder->resourceReferencePath().value_or(folder->basename());
             // Symbolic links are not followed, so a link to a folder above cannot make the walk endless.
-            xa_visitFilesAtRoot(folderPath, 0, true, [&](const std::string &path, bool &) {
+            XAVisitProjectFolder(folderPath, 0, true, [&](const std::string &path, bool &) {
                 const std::string subPath = xa_relativePathFromPath(path, folderPath);
                 candidates.emplace_back(folderPath + "/" + subPath, folderReferencePath + "/" + subPath,
                                         folder->localeIdentifier(), std::nullopt);

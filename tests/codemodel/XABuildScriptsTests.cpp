@@ -1,5 +1,6 @@
 #include "codemodel/XABuild.h"
 
+#include "core/XAConfinement.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "project/XAProjectModelTestSupport.h"
@@ -10,6 +11,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
@@ -19,12 +25,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A server on this machine's loopback interface that a script must not reach.
+class XAListeningSocket {
+public:
+    XAListeningSocket() : descriptor_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (descriptor_ >= 0 && ::bind(descriptor_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+            ::listen(descriptor_, 4) == 0 &&
+            ::getsockname(descriptor_, reinterpret_cast<sockaddr *>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~XAListeningSocket() {
+        if (descriptor_ >= 0) {
+            ::close(descriptor_);
+        }
+    }
+    XAListeningSocket(const XAListeningSocket &) = delete;
+    XAListeningSocket &operator=(const XAListeningSocket &) = delete;
+
+    std::optional<int> port() const { return port_; }
+    bool acceptedAConnection() const {
+        const int connection = ::accept(descriptor_, nullptr, nullptr);
+        if (connection >= 0) {
+            ::close(connection);
+        }
+        return connection >= 0;
+    }
+
+private:
+    int descriptor_;
+    std::optional<int> port_;
+};
+
 // A one-target project (in the scratch folder) whose build settings come from a stand-in for xcodebuild, a caches root
 // of its own, and a CocoaPods resource script that the tests write.
 class XABuildScriptsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cacheHome_.emplace("XDG_CACHE_HOME", scratch_ / "caches");
+        temporaryFolder_ = scratch_ / "tmp";
+        fs::create_directories(temporaryFolder_);
+        temporaryFolderVariable_.emplace("TMPDIR", temporaryFolder_);
         projectFolder_ = xa_stringByStandardizingPath(scratch_.path());
         const std::string buildFolder = projectFolder_ + "/build";
         settings_ = {{"SYMROOT", buildFolder},
@@ -51,28 +96,41 @@ protected:
                                          project_->buildConfigurationForName("Debug"), XAConfiguration());
     }
 
-    // Writes the Podfile and the resource script, which records what it sees in record.txt.
+    // Writes the Podfile and the resource script. The script may write nowhere but its build root, so it records
+    // what it sees as names of files in the bundle ("record/mode=legacy"), which the resource list then shows.
     void writeResourceScript(const std::string &body) {
         scratch_.write("Podfile", "pod 'Sounds'\n");
         scratch_.write("Pods/Pods-resources.sh",
                        "set -e\nRES=\"$CONFIGURATION_BUILD_DIR/$UNLOCALIZED_RESOURCES_FOLDER_PATH\"\n"
-                       "{ echo \"build root $BUILD_ROOT\"; echo \"folder $(pwd)\"; echo \"mode $COMMAND_MODE\";\n"
-                       "  echo \"home [$HOME]\"; [ -d \"$CONFIGURATION_BUILD_DIR/$LOCALIZED_RESOURCES_FOLDER_PATH\" ] "
-                       "&& echo 'localized folder made'; } > '" +
-                           recordPath() + "'\n" + body + "\n");
+                       "R=\"$RES/record\"; mkdir -p \"$R\"\n"
+                       "touch \"$R/root=$(basename \"$BUILD_ROOT\")\" \"$R/mode=$COMMAND_MODE\" \"$R/home=[$HOME]\"\n"
+                       "[ \"$(pwd)\" = \"$BUILD_ROOT\" ] && touch \"$R/runs-in-build-root\"\n"
+                       "[ -d \"$CONFIGURATION_BUILD_DIR/$LOCALIZED_RESOURCES_FOLDER_PATH\" ] && touch "
+                       "\"$R/localized-folder-made\"\n" +
+                           body + "\n");
     }
 
-    std::string recordPath() const { return scratch_ / "record.txt"; }
-
-    std::string recordedValue(const std::string &label) const {
-        std::ifstream record(recordPath());
-        for (std::string line; std::getline(record, line);) {
-            if (line.starts_with(label + " ")) {
-                return line.substr(label.size() + 1);
+    // The value the script recorded under the label, from the resources it left.
+    static std::string recordedValue(const std::vector<std::string> &resources, const std::string &label) {
+        for (const std::string &resource : resources) {
+            if (resource.starts_with("record/" + label)) {
+                return resource.substr(std::string("record/").size() + label.size());
             }
         }
         return "(not recorded)";
     }
+
+    // Temporary folders are made in a folder of the test, so that what remains of them can be seen.
+    std::vector<std::string> leftTemporaryFolders() const {
+        std::vector<std::string> left;
+        std::error_code error;
+        for (const auto &entry : fs::directory_iterator(temporaryFolder_, error)) {
+            left.push_back(entry.path().filename().string());
+        }
+        return left;
+    }
+
+    static bool canConfine() { return XAConfinement().isAvailable(); }
 
     XAScratchFolder scratch_;
     std::string projectFolder_;
@@ -80,6 +138,8 @@ protected:
     XAFakeXcodebuild fakeXcodebuild_;
     std::shared_ptr<XAProject> project_;
     std::optional<XAScopedEnvironmentVariable> cacheHome_;
+    std::string temporaryFolder_;
+    std::optional<XAScopedEnvironmentVariable> temporaryFolderVariable_;
 };
 
 } // namespace
@@ -108,7 +168,9 @@ TEST_F(XABuildScriptsTest, WithoutPodsFolderOrScriptThereAreNoCocoaPodsResources
 }
 
 TEST_F(XABuildScriptsTest, ResourceScriptFillsABundleInATemporaryBuildRootThatIsRemoved) {
-    XAScopedEnvironmentVariable home("HOME", "/home/not-for-scripts");
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
     writeResourceScript(
         "mkdir -p \"$RES/en.lproj\"\necho png > \"$RES/Pod.png\"\necho s > \"$RES/en.lproj/Pod.strings\"");
     auto build = makeBuild();
@@ -116,17 +178,19 @@ TEST_F(XABuildScriptsTest, ResourceScriptFillsABundleInATemporaryBuildRootThatIs
     const auto resources = build->cocoaPodsResourcePathsWithProgress(recorder.handler());
     ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
     EXPECT_THAT(*resources, IsSupersetOf({"Pod.png", "en.lproj", "en.lproj/Pod.strings"}));
-    const std::string buildRoot = recordedValue("build root");
-    EXPECT_THAT(buildRoot, HasSubstr("Tessary_CocoaPods_Resources."));
-    EXPECT_EQ(recordedValue("folder"), buildRoot) << "the script runs in the temporary build root";
-    EXPECT_EQ(recordedValue("mode"), "legacy");
-    EXPECT_EQ(recordedValue("home"), "[]") << "the script sees the build settings and nothing else";
-    EXPECT_EQ(recordedValue("localized"), "folder made");
-    EXPECT_FALSE(fs::exists(buildRoot));
+    EXPECT_THAT(recordedValue(*resources, "root="), HasSubstr("Tessary_CocoaPods_Resources."));
+    EXPECT_THAT(*resources, Contains("record/runs-in-build-root"));
+    EXPECT_EQ(recordedValue(*resources, "mode="), "legacy");
+    EXPECT_EQ(recordedValue(*resources, "home="), "[]") << "the script sees the build settings and nothing else";
+    EXPECT_THAT(*resources, Contains("record/localized-folder-made"));
+    EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
     EXPECT_FALSE(fs::exists(projectFolder_ + "/build")) << "nothing is written into the project folder";
 }
 
 TEST_F(XABuildScriptsTest, AFailingOrSlowScriptGivesNoResourcesAndAWarning) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
     struct Case {
         const char *body;
         const char *warning;
@@ -137,15 +201,74 @@ TEST_F(XABuildScriptsTest, AFailingOrSlowScriptGivesNoResourcesAndAWarning) {
         auto build = makeBuild();
         build->setBuildScriptTimeLimitForTesting(std::chrono::seconds(1));
         XAProgressRecorder recorder;
+        const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(build->cocoaPodsResourcePathsWithProgress(recorder.handler()), std::nullopt) << c.body;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << c.body;
         const auto warnings = recorder.texts(XAProgressMessageKindWarning);
         ASSERT_EQ(warnings.size(), 1u) << c.body;
         EXPECT_THAT(warnings[0], HasSubstr(c.warning));
-        EXPECT_FALSE(fs::exists(recordedValue("build root"))) << "the temporary build root is always removed";
+        EXPECT_THAT(warnings[0], HasSubstr("Pods-resources.sh"));
+        EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty()) << "the temporary build root is always removed";
     }
 }
 
+// A hostile script tries to leave a marker in the project, in the home folder and in the temporary folder, and to
+// reach a server of this machine; confined, it manages none of it, and still fills its bundle.
+TEST_F(XABuildScriptsTest, AConfinedScriptWritesOnlyIntoItsBuildRootAndReachesNoNetwork) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
+    XAListeningSocket server;
+    ASSERT_TRUE(server.port()) << "cannot listen on the loopback interface";
+    const std::string home = xa_stringByStandardizingPath(std::getenv("HOME") ? std::getenv("HOME") : "/root");
+    const std::string marker = "tessary-confinement-marker-" + std::to_string(::getpid());
+    const std::vector<std::string> markers = {projectFolder_ + "/" + marker, home + "/" + marker,
+                                              temporaryFolder_ + "/" + marker, "/tmp/" + marker};
+    // The home folder is looked at before the markers are tried, which would otherwise show in it.
+    std::string body = "[ -n \"$(ls -A '" + home + "' 2>/dev/null)\" ] && touch \"$R/home-seen\" || true\n";
+    for (const std::string &path : markers) {
+        body += "echo hostile > '" + path + "' 2>/dev/null || true\n";
+    }
+    body += "bash -c 'echo hostile > /dev/tcp/127.0.0.1/" + std::to_string(*server.port()) +
+            "' 2>/dev/null && touch \"$R/network-reached\" || true\n";
+    writeResourceScript(body);
+    auto build = makeBuild();
+    XAProgressRecorder recorder;
+    const auto resources = build->cocoaPodsResourcePathsWithProgress(recorder.handler());
+    ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
+    EXPECT_THAT(*resources, Contains("record/runs-in-build-root")) << "the script ran";
+    EXPECT_THAT(*resources, Not(Contains("record/network-reached")));
+    EXPECT_FALSE(server.acceptedAConnection());
+    EXPECT_THAT(*resources, Not(Contains("record/home-seen")));
+    for (const std::string &path : markers) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
+}
+
+TEST_F(XABuildScriptsTest, WithoutConfinementTheScriptIsNotRunAndThatIsSaidOnce) {
+    const std::string marker = scratch_ / "marker";
+    writeResourceScript("echo hostile > '" + marker + "'");
+    XAProgressRecorder recorder;
+    const std::string previousTool = XAConfinement::defaultToolPath();
+    XAConfinement::setDefaultToolPath(scratch_ / "no-such-bwrap");
+    for (int run = 0; run < 2; ++run) {
+        auto build = makeBuild();
+        EXPECT_EQ(build->cocoaPodsResourcePathsWithProgress(recorder.handler()), std::nullopt);
+    }
+    XAConfinement::setDefaultToolPath(previousTool);
+    const auto warnings = recorder.texts(XAProgressMessageKindWarning);
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_THAT(warnings[0], HasSubstr("Pods/Pods-resources.sh is not run"));
+    EXPECT_THAT(warnings[0], HasSubstr("the resources of the pods are not seen"));
+    EXPECT_FALSE(fs::exists(marker));
+    EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
+}
+
 TEST_F(XABuildScriptsTest, AScriptThatWouldWriteOutsideTheTemporaryBuildRootIsNotRun) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
     settings_["CONFIGURATION_BUILD_DIR"] = scratch_ / "Elsewhere/Debug-iphoneos";
     writeResourceScript("true");
     auto build = makeBuild();
@@ -153,6 +276,5 @@ TEST_F(XABuildScriptsTest, AScriptThatWouldWriteOutsideTheTemporaryBuildRootIsNo
     EXPECT_EQ(build->cocoaPodsResourcePathsWithProgress(recorder.handler()), std::nullopt);
     EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning),
                 Contains(HasSubstr("lies outside the temporary build folder")));
-    EXPECT_FALSE(fs::exists(recordPath()));
     EXPECT_FALSE(fs::exists(scratch_ / "Elsewhere"));
 }

@@ -3,6 +3,7 @@
 #include "codemodel/XACodeSnippetSupport.h"
 #include "codemodel/XACompilerArgumentTrial.h"
 #include "codemodel/XALibclangTestSupport.h"
+#include "codemodel/XATranslationUnit.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
 
@@ -12,10 +13,13 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using Arguments = std::vector<std::string>;
 
@@ -176,6 +180,75 @@ TEST(XAParsingArgumentsTest, DropsWhatADryRunNeverWroteAndWhatWouldWriteFiles) {
     // An option that would take a value at the very end drops alone.
     EXPECT_EQ(XAArgumentsAdaptedForLoadedClang({"-target", "arm64-apple-ios", "-MF"}, contextIn("")),
               (Arguments{"-target", "arm64-apple-ios"}));
+}
+
+// Every spelling of an option that makes clang write a file (dependency files named after the input, in the current
+// folder; files named by a value; front-end and preprocessor options passed through) is left out of the trials and
+// of the parse: run from a folder of their own, neither the adaptation, nor the search for refused options, nor the
+// parse with what the adaptation keeps leaves anything behind, there or at any path the options name.
+TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
+    ASSERT_TRUE(XALoadStagedLibclang());
+    XAScratchFolder folder;
+    const std::string source = folder.write("Source/a.m", "int answer(void) { return 42; }\n");
+    const std::string out = folder / "out"; // exists, so that a file named into it could be written
+    std::filesystem::create_directories(out);
+    const std::vector<Arguments> hostileOptions = {
+        {"-MD"},
+        {"-MMD"},
+        {"--write-dependencies"},
+        {"--write-user-dependencies"},
+        {"-M"},
+        {"--dependencies"},
+        {"-MD", "-MF", out + "/a.d"},
+        {"-MJ", out + "/a.json"},
+        {"-MJ" + out + "/b.json"},
+        {"-Wp,-MD," + out + "/wp.d"},
+        {"-Wp,-MMD," + out + "/wpm.d"},
+        {"-Wp,-MD"},
+        {"-Xpreprocessor", "-MD"},
+        {"-Xpreprocessor", "-MD", "-Xpreprocessor", "-MF", "-Xpreprocessor", out + "/xp.d"},
+        {"-Xclang", "-dependency-file", "-Xclang", out + "/xc.d", "-Xclang", "-MT", "-Xclang", "a.o"},
+        {"-Xclang", "-dependency-dot", "-Xclang", out + "/a.dot"},
+        {"-Xclang", "-header-include-file", "-Xclang", out + "/h.txt", "-Xclang", "-H"},
+        {"--serialize-diagnostics", out + "/a.dia"},
+        {"--serialize-diagnostics=" + out + "/b.dia"},
+        {"-save-temps"},
+        {"-save-temps=cwd"},
+        {"-ftime-trace"},
+        {"-ftime-trace=" + out + "/trace.json"},
+        {"-fprofile-instr-generate"},
+        {"-fsave-optimization-record"},
+        {"-foptimization-record-file=" + out + "/r.yaml"},
+        {"-fcrash-diagnostics-dir=" + out},
+        {"-o", out + "/a.o"},
+        {"-o" + out + "/b.o"},
+        {"-c", "-o", out + "/c.o"},
+    };
+    XAParsingArgumentsContext context;
+    context.acceptsArguments = XALoadedClangAcceptsArguments;
+    char previous[4096];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    const std::string current = folder / "current";
+    std::filesystem::create_directories(current);
+    ASSERT_EQ(::chdir(current.c_str()), 0);
+    XAClangIndexOwner index(XALibclang::fn().clang_createIndex(0, 0));
+    for (const Arguments &options : hostileOptions) {
+        Arguments line = {"-x", "objective-c", "-target", "arm64-apple-ios12.0"};
+        line.insert(line.end(), options.begin(), options.end());
+        line.push_back(source);
+        XACompilerOptionsRejected(line, XALoadedClangAcceptsArguments);
+        const Arguments adapted = XAArgumentsAdaptedForLoadedClang(line, context);
+        XAError error;
+        XATranslationUnitOwner unit(XAParseTranslationUnit(index.get(), std::nullopt, adapted, 0, &error));
+        EXPECT_NE(unit.get(), nullptr) << testing::PrintToString(options) << ": " << error.message;
+    }
+    EXPECT_EQ(::chdir(previous), 0);
+    std::vector<std::string> written;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        written.push_back(entry.path().lexically_relative(folder.path()).string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"Source", "Source/a.m", "current", "out"}));
 }
 
 // The options are tried with the language and target of the parse, each once per occurrence, and only those that

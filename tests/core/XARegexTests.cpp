@@ -1,9 +1,14 @@
 #include "core/XARegex.h"
 
+#include "core/XALog.h"
+#include "core/XARegexTimeLimit.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include <unicode/uregex.h>
@@ -121,4 +126,44 @@ TEST(XARegexTests, OneExpressionServesManyThreadsAtOnce) {
         thread.join();
     }
     EXPECT_EQ(wrong.load(), 0);
+}
+
+namespace {
+
+// The lines logged while `action` runs.
+std::vector<std::string> linesLoggedDuring(const std::function<void()> &action) {
+    std::vector<std::string> lines;
+    const int previousTargets = XALogTargets();
+    XASetLogTargets(XALogTargetNotification);
+    XASetLogNotificationHandler([&lines](int, const std::string &line) { lines.push_back(line); });
+    action();
+    XASetLogNotificationHandler(nullptr);
+    XASetLogTargets(previousTargets);
+    return lines;
+}
+
+} // namespace
+
+// An expression that backtracks without end on a text it cannot match runs out of its time: the search finds nothing
+// within a bound, one warning names the expression and where it came from, and later searches end at once.
+TEST(XARegexTests, ASearchThatBacktracksWithoutEndRunsOutOfTimeAndIsReportedOnce) {
+    const std::string pattern = "^(([a-zA-Z0-9/._ -])+)+Z$";
+    XARegisterRegexOrigin(pattern, "the option 'fileExclusionRegexes'");
+    const XARegex regex = *XARegex::compile(pattern);
+    const std::string path = "/Users/someone/Projects/Application/Sources/Controllers/a.m";
+    std::vector<bool> found;
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<std::string> lines = linesLoggedDuring([&] {
+        found.push_back(regex.matches(path));
+        found.push_back(regex.firstMatch(path).has_value());
+        found.push_back(!regex.allMatches(path).empty());
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    EXPECT_EQ(found, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(XARegexRanOutOfTime(pattern));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], HasSubstr("'" + pattern + "' of the option 'fileExclusionRegexes' took too long"));
+    EXPECT_THAT(lines[0], HasSubstr(path));
+    // Other expressions match as before.
+    EXPECT_TRUE(XARegex::compile("Controllers/[a-z]+\\.m$")->matches(path));
 }

@@ -6,8 +6,8 @@
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
-#include "platform/devtools/xcodebuild/XAProjectHeaderMap.h"
 #include "platform/devtools/support/XAStandInProject.h"
+#include "platform/devtools/xcodebuild/XAProjectHeaderMap.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildArguments.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
@@ -1246,8 +1246,10 @@ TEST(XcodebuildBuildProductsTest, AFolderOfLinksIsCopiedAgainOverItsEarlierCopy)
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         std::vector<std::string> errors;
-        EXPECT_TRUE(XALayOutTargetProducts(build, false, errors));
+        std::vector<std::string> warnings;
+        EXPECT_TRUE(XALayOutTargetProducts(build, false, errors, warnings));
         EXPECT_TRUE(errors.empty()) << joined(errors);
+        EXPECT_TRUE(warnings.empty()) << joined(warnings);
         EXPECT_TRUE(fs::is_symlink(destination / "Headers"));
         EXPECT_EQ(fs::read_symlink(destination / "Versions" / "Current"), fs::path("A"));
         EXPECT_TRUE(fs::is_regular_file(destination / "Headers" / "Kit.h"));
@@ -1829,20 +1831,20 @@ TEST(XcodebuildBuildLogTest, XCFrameworksProvideTheLibraryOfTheTargetsPlatform) 
         const std::string folder = copy.path() + "/MacApp";
         fs::copy(sourceFolder("tests/fixtures/projects/MacApp"), folder, fs::copy_options::recursive);
         const std::string git = folder + "/Vendor/libgit.xcframework";
-        writeXCFramework(git, {xcframeworkLibrary("ios-arm64", "libgit.a", "Headers", "ios", ""),
-                               xcframeworkLibrary("ios-arm64_x86_64-simulator", "libgit.a", "Headers", "ios",
-                                                  "simulator"),
-                               xcframeworkLibrary("macos-arm64_x86_64", "libgit.a", "Headers", "macos", "")});
+        writeXCFramework(git,
+                         {xcframeworkLibrary("ios-arm64", "libgit.a", "Headers", "ios", ""),
+                          xcframeworkLibrary("ios-arm64_x86_64-simulator", "libgit.a", "Headers", "ios", "simulator"),
+                          xcframeworkLibrary("macos-arm64_x86_64", "libgit.a", "Headers", "macos", "")});
         for (const char *identifier : {"ios-arm64", "ios-arm64_x86_64-simulator", "macos-arm64_x86_64"}) {
             writeFile(git + "/" + identifier + "/Headers/git.h", "int git(void);\n");
             writeFile(git + "/" + identifier + "/Headers/git/sys/odb.h", "int odb(void);\n");
             writeFile(git + "/" + identifier + "/Headers/module.modulemap", "module git { header \"git.h\" }\n");
         }
         const std::string kit = folder + "/Vendor/Kit.xcframework";
-        writeXCFramework(kit, {xcframeworkLibrary("ios-arm64", "Kit.framework", "", "ios", ""),
-                               xcframeworkLibrary("ios-arm64_x86_64-simulator", "Kit.framework", "", "ios",
-                                                  "simulator"),
-                               xcframeworkLibrary("macos-arm64_x86_64", "Kit.framework", "", "macos", "")});
+        writeXCFramework(kit,
+                         {xcframeworkLibrary("ios-arm64", "Kit.framework", "", "ios", ""),
+                          xcframeworkLibrary("ios-arm64_x86_64-simulator", "Kit.framework", "", "ios", "simulator"),
+                          xcframeworkLibrary("macos-arm64_x86_64", "Kit.framework", "", "macos", "")});
         for (const char *identifier : {"ios-arm64", "ios-arm64_x86_64-simulator", "macos-arm64_x86_64"}) {
             writeFile(kit + "/" + identifier + "/Kit.framework/Headers/Kit.h", "int kit(void);\n");
         }
@@ -1877,7 +1879,8 @@ TEST(XcodebuildBuildLogTest, XCFrameworksProvideTheLibraryOfTheTargetsPlatform) 
             EXPECT_EQ(fs::read_symlink(path).string(), source);
         }
         EXPECT_FALSE(fs::exists(built + "/libgit.a"));
-        const std::vector<const XABuildStep *> steps = stepsNamed(run.stepsOf("MacApp", "MacApp"), "ProcessXCFramework");
+        const std::vector<const XABuildStep *> steps =
+            stepsNamed(run.stepsOf("MacApp", "MacApp"), "ProcessXCFramework");
         ASSERT_EQ(steps.size(), 2u) << run.output.standardOutput;
         EXPECT_EQ(steps.front()->argumentAtIndex(0), git);
         EXPECT_EQ(steps.front()->argumentAtIndex(1), built + "/libgit.a");
@@ -1885,8 +1888,8 @@ TEST(XcodebuildBuildLogTest, XCFrameworksProvideTheLibraryOfTheTargetsPlatform) 
         EXPECT_EQ(steps.back()->argumentAtIndex(1), built + "/Kit.framework");
         const std::vector<std::string> line = toolLine(*steps.front(), "builtin-process-xcframework");
         EXPECT_TRUE(containsSequence(line, {"--target-path", built})) << joined(line);
-        const XABuildStep *compile = stepWithInput(run.stepsOf("MacApp", "MacApp"), "CompileC",
-                                                   folder + "/MacApp/main.m");
+        const XABuildStep *compile =
+            stepWithInput(run.stepsOf("MacApp", "MacApp"), "CompileC", folder + "/MacApp/main.m");
         ASSERT_NE(compile, nullptr);
         EXPECT_LT(indexOf(run.stepsOf("MacApp", "MacApp"), steps.back()),
                   indexOf(run.stepsOf("MacApp", "MacApp"), compile));

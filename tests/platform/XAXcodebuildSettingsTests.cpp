@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -319,7 +322,7 @@ TEST(BuildSettingsResolverTest, ArrayValuesAreJoinedWithBlanksQuotingElementsWit
     projectLevel.set("CUSTOM_LIST", XAValue(XAValue::Array{"one", "two  words"}));
     // Elements that quote or escape are shell words already, as Xcode's editor writes them.
     projectLevel.set("OTHER_CFLAGS", XAValue(XAValue::Array{"\"-Dnil=((id\\ _Nullable)__DARWIN_NULL)\"",
-                                                             "-DNAME=\\\"a\\\"", "'-DTITLE=My App'", "-Wall"}));
+                                                            "-DNAME=\\\"a\\\"", "'-DTITLE=My App'", "-Wall"}));
     projectLevel.set("FLAG", XAValue(true));
     projectLevel.set("NUMBER", XAValue(std::int64_t(2)));
     XABuildSettingsResolver resolver;
@@ -330,9 +333,9 @@ TEST(BuildSettingsResolverTest, ArrayValuesAreJoinedWithBlanksQuotingElementsWit
     EXPECT_EQ(settings["GCC_PREPROCESSOR_DEFINITIONS"], "DEBUG=1 SHARED=1");
     EXPECT_EQ(settings["HEADER_SEARCH_PATHS"], "\"/p/My Headers\" /usr/include");
     EXPECT_EQ(settings["CUSTOM_LIST"], "one \"two  words\"");
-    EXPECT_EQ(XABuildSettingWords(settings["OTHER_CFLAGS"]),
-              (std::vector<std::string>{"-Dnil=((id _Nullable)__DARWIN_NULL)", "-DNAME=\"a\"", "-DTITLE=My App",
-                                        "-Wall"}));
+    EXPECT_EQ(
+        XABuildSettingWords(settings["OTHER_CFLAGS"]),
+        (std::vector<std::string>{"-Dnil=((id _Nullable)__DARWIN_NULL)", "-DNAME=\"a\"", "-DTITLE=My App", "-Wall"}));
     EXPECT_EQ(settings["FLAG"], "YES");
     EXPECT_EQ(settings["NUMBER"], "2");
 }
@@ -910,4 +913,45 @@ TEST(XcodebuildShowBuildSettingsTest, HelpListsTheBuildSettingsOptions) {
             return line.rfind(std::string(option) + " ", 0) == 0;
         })) << option;
     }
+}
+
+// The checker gives the build its own products and intermediates folders. A project that points a build folder
+// elsewhere gets the folder's built-in value below them (with a warning), and the settings that refer to the folder
+// follow it. The folder's own path, whatever characters its name holds, is never read as a reference.
+TEST(XcodebuildShowBuildSettingsTest, BuildFoldersStayBelowTheGivenRootsAndTheProjectPathIsLiteral) {
+    TemporaryFolder scratch;
+    const std::string folder = scratch.path() + "/dollar $(HOME) ${USER} $x 'q' \"d\" Ünï";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(fixtureFolder("tests/fixtures/projects/iOSApp"), folder,
+                          std::filesystem::copy_options::recursive);
+    const std::string pbxproj = folder + "/iOSApp.xcodeproj/project.pbxproj";
+    std::string text;
+    {
+        std::ifstream stream(pbxproj);
+        text.assign(std::istreambuf_iterator<char>(stream), {});
+    }
+    const std::string anchor = "INFOPLIST_FILE = \"iOSApp/iOSApp-Info.plist\";";
+    text.replace(text.find(anchor), anchor.size(),
+                 "DERIVED_FILE_DIR = /outside/Derived; TARGET_TEMP_DIR = \"$(HOME)/Temp\"; "
+                 "HEADER_SEARCH_PATHS = \"$(DERIVED_FILE_DIR)/more\"; " +
+                     anchor);
+    std::ofstream(pbxproj) << text;
+    const std::string products = scratch.path() + "/Products";
+    ShownSettings shown = showBuildSettings(folder, {"clean", "-project", "iOSApp.xcodeproj", "-target", "iOSApp",
+                                                     "-configuration", "Debug", "-showBuildSettings",
+                                                     "SYMROOT=" + products, "OBJROOT=" + products + "/Objects"});
+    ASSERT_EQ(shown.results.exitStatus, 0) << standardError(shown.results);
+    const std::string temp = products + "/Objects/iOSApp.build/Debug-iphoneos/iOSApp.build";
+    expectSettings(shown.targets["iOSApp"],
+                   {{"PROJECT_DIR", folder},
+                    {"SRCROOT", folder},
+                    {"TARGET_TEMP_DIR", temp},
+                    {"DERIVED_FILE_DIR", temp + "/DerivedSources"},
+                    {"DERIVED_SOURCES_DIR", temp + "/DerivedSources"}},
+                   "moved");
+    EXPECT_NE(shown.targets["iOSApp"]["HEADER_SEARCH_PATHS"].find(temp + "/DerivedSources/more"), std::string::npos)
+        << shown.targets["iOSApp"]["HEADER_SEARCH_PATHS"];
+    EXPECT_NE(standardError(shown.results).find("DERIVED_FILE_DIR names the folder '/outside/Derived'"),
+              std::string::npos)
+        << standardError(shown.results);
 }

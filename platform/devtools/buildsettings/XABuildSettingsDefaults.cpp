@@ -56,50 +56,38 @@ std::string userName() {
 }
 
 void pushProjectAndTarget(XABuildSettingsResolver &resolver, const XABuildSettingsDefaultsInput &input) {
-    resolver.push("ACTION", input.action);
-    resolver.push("PROJECT_NAME", xa_stringByDeletingPathExtension(xa_lastPathComponent(input.xcodeprojPath)));
+    resolver.pushLiteral("ACTION", input.action);
+    resolver.pushLiteral("PROJECT_NAME", xa_stringByDeletingPathExtension(xa_lastPathComponent(input.xcodeprojPath)));
     resolver.push("PROJECT", "$(PROJECT_NAME)");
-    resolver.push("PROJECT_DIR", xa_stringByDeletingLastPathComponent(input.xcodeprojPath));
-    resolver.push("PROJECT_FILE_PATH", input.xcodeprojPath);
+    resolver.pushLiteral("PROJECT_DIR", xa_stringByDeletingLastPathComponent(input.xcodeprojPath));
+    resolver.pushLiteral("PROJECT_FILE_PATH", input.xcodeprojPath);
     resolver.push("SRCROOT", "$(PROJECT_DIR)");
     resolver.push("SOURCE_ROOT", "$(SRCROOT)");
-    resolver.push("TARGET_NAME", input.targetName);
+    resolver.pushLiteral("TARGET_NAME", input.targetName);
     resolver.push("TARGETNAME", "$(TARGET_NAME)");
-    resolver.push("CONFIGURATION", input.configuration);
+    resolver.pushLiteral("CONFIGURATION", input.configuration);
     if (!input.productType.empty()) {
-        resolver.push("PRODUCT_TYPE", input.productType);
+        resolver.pushLiteral("PRODUCT_TYPE", input.productType);
     }
     resolver.push("PRODUCT_NAME", "$(TARGET_NAME)");
     resolver.push("PRODUCT_MODULE_NAME", "$(PRODUCT_NAME:c99extidentifier)");
     resolver.push("DEVELOPMENT_LANGUAGE", input.developmentRegion.empty() ? "en" : input.developmentRegion);
-    resolver.push("HOME", XAHomeDirectoryPath());
+    resolver.pushLiteral("HOME", XAHomeDirectoryPath());
     if (std::string user = userName(); !user.empty()) {
-        resolver.push("USER", user);
+        resolver.pushLiteral("USER", user);
     }
 }
 
 void pushFolders(XABuildSettingsResolver &resolver) {
     resolver.push("SYMROOT", "$(PROJECT_DIR)/build");
     resolver.push("OBJROOT", "$(SYMROOT)");
-    resolver.push("BUILD_DIR", "$(SYMROOT)");
-    resolver.push("BUILD_ROOT", "$(SYMROOT)");
-    resolver.push("CONFIGURATION_BUILD_DIR", "$(BUILD_DIR)/$(CONFIGURATION)$(EFFECTIVE_PLATFORM_NAME)");
-    resolver.push("BUILT_PRODUCTS_DIR", "$(CONFIGURATION_BUILD_DIR)");
-    resolver.push("TARGET_BUILD_DIR", "$(CONFIGURATION_BUILD_DIR)");
-    resolver.push("PROJECT_TEMP_ROOT", "$(OBJROOT)");
-    resolver.push("PROJECT_TEMP_DIR", "$(PROJECT_TEMP_ROOT)/$(PROJECT_NAME).build");
-    resolver.push("CONFIGURATION_TEMP_DIR", "$(PROJECT_TEMP_DIR)/$(CONFIGURATION)$(EFFECTIVE_PLATFORM_NAME)");
-    resolver.push("TARGET_TEMP_DIR", "$(CONFIGURATION_TEMP_DIR)/$(TARGET_NAME).build");
-    resolver.push("TEMP_DIR", "$(TARGET_TEMP_DIR)");
-    resolver.push("DERIVED_FILE_DIR", "$(TARGET_TEMP_DIR)/DerivedSources");
-    resolver.push("DERIVED_SOURCES_DIR", "$(DERIVED_FILE_DIR)");
-    resolver.push("OBJECT_FILE_DIR", "$(TARGET_TEMP_DIR)/Objects");
-    resolver.push("OBJECT_FILE_DIR_normal", "$(OBJECT_FILE_DIR)-normal");
-    resolver.push("SHARED_PRECOMPS_DIR", "$(PROJECT_TEMP_ROOT)/PrecompiledHeaders");
+    for (const auto &[key, value] : XABuildFolderDefaults()) {
+        resolver.push(key, value);
+    }
 }
 
 void pushDeveloperDirectory(XABuildSettingsResolver &resolver, const std::string &developerDirectory) {
-    resolver.push("DEVELOPER_DIR", developerDirectory);
+    resolver.pushLiteral("DEVELOPER_DIR", developerDirectory);
     resolver.push("DEVELOPER_BIN_DIR", "$(DEVELOPER_DIR)/usr/bin");
     resolver.push("DEVELOPER_USR_DIR", "$(DEVELOPER_DIR)/usr");
     resolver.push("DEVELOPER_LIBRARY_DIR", "$(DEVELOPER_DIR)/Library");
@@ -269,6 +257,27 @@ void pushCompilerDefaults(XABuildSettingsResolver &resolver) {
 }
 
 } // namespace
+
+const std::vector<std::pair<std::string, std::string>> &XABuildFolderDefaults() {
+    static const std::vector<std::pair<std::string, std::string>> defaults = {
+        {"BUILD_DIR", "$(SYMROOT)"},
+        {"BUILD_ROOT", "$(SYMROOT)"},
+        {"CONFIGURATION_BUILD_DIR", "$(BUILD_DIR)/$(CONFIGURATION)$(EFFECTIVE_PLATFORM_NAME)"},
+        {"BUILT_PRODUCTS_DIR", "$(CONFIGURATION_BUILD_DIR)"},
+        {"TARGET_BUILD_DIR", "$(CONFIGURATION_BUILD_DIR)"},
+        {"PROJECT_TEMP_ROOT", "$(OBJROOT)"},
+        {"PROJECT_TEMP_DIR", "$(PROJECT_TEMP_ROOT)/$(PROJECT_NAME).build"},
+        {"CONFIGURATION_TEMP_DIR", "$(PROJECT_TEMP_DIR)/$(CONFIGURATION)$(EFFECTIVE_PLATFORM_NAME)"},
+        {"TARGET_TEMP_DIR", "$(CONFIGURATION_TEMP_DIR)/$(TARGET_NAME).build"},
+        {"TEMP_DIR", "$(TARGET_TEMP_DIR)"},
+        {"DERIVED_FILE_DIR", "$(TARGET_TEMP_DIR)/DerivedSources"},
+        {"DERIVED_SOURCES_DIR", "$(DERIVED_FILE_DIR)"},
+        {"OBJECT_FILE_DIR", "$(TARGET_TEMP_DIR)/Objects"},
+        {"OBJECT_FILE_DIR_normal", "$(OBJECT_FILE_DIR)-normal"},
+        {"SHARED_PRECOMPS_DIR", "$(PROJECT_TEMP_ROOT)/PrecompiledHeaders"},
+    };
+    return defaults;
+}
 
 void XAPushDefaultBuildSettings(XABuildSettingsResolver &resolver, const XABuildSettingsDefaultsInput &input) {
     pushProjectAndTarget(resolver, input);

@@ -37,6 +37,8 @@
 #include "platform/devtools/support/XAStandInPlatforms.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 struct XABuildSettingsDefaultsInput {
     std::string action;
@@ -50,3 +52,6 @@ struct XABuildSettingsDefaultsInput {
 };
 
 void XAPushDefaultBuildSettings(XABuildSettingsResolver &resolver, const XABuildSettingsDefaultsInput &input);
+
+// The folders a build writes into, below SYMROOT and OBJROOT, with their built-in values, outermost first.
+const std::vector<std::pair<std::string, std::string>> &XABuildFolderDefaults();

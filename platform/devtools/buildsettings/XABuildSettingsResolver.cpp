@@ -2,6 +2,7 @@
 
 #include "core/XAString.h"
 #include "platform/devtools/buildsettings/XABuildSettingOperators.h"
+#include "project/XABuildSettingValues.h"
 
 #include <algorithm>
 #include <iterator>
@@ -232,6 +233,10 @@ void XABuildSettingsResolver::pushAssignment(const XABuildSettingKey &key, std::
         keysWrittenAsLists_.insert(key.name);
     }
     resolved_.clear();
+}
+
+void XABuildSettingsResolver::pushLiteral(std::string_view keyWithConditions, std::string_view text) {
+    push(keyWithConditions, xa_buildSettingLiteral(text));
 }
 
 void XABuildSettingsResolver::setConditionContext(XABuildSettingConditionContext context) {

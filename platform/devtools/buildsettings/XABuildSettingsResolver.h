@@ -34,6 +34,9 @@ public:
     // holding whitespace quoted; numbers and booleans take their text; other values count as empty.
     void pushValue(std::string_view keyWithConditions, const XAValue &value);
     void push(std::string_view keyWithConditions, std::string value);
+    // Pushes a text that stands for itself (a folder's path, a name): every "$" in it is written as "$$", so that a
+    // folder named "a $(HOME) b" is never read as a reference.
+    void pushLiteral(std::string_view keyWithConditions, std::string_view text);
     // Pushes every entry of a project file's build-settings dictionary: plain keys first, then keys with conditions,
     // fewer conditions before more, so that a matching condition overrides the plain assignment of the same level.
     void pushBuildSettingsDictionary(const XADictionary &buildSettings);

@@ -1,13 +1,16 @@
 #include "platform/devtools/buildsettings/XATargetBuildSettings.h"
 
+#include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "platform/devtools/buildsettings/XABuildSettingsDefaults.h"
 #include "platform/devtools/buildsettings/XABuildSettingsResolver.h"
+#include "project/XABuildSettingValues.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 #include "project/XAXcconfigFile.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -141,6 +144,76 @@ std::string builtArchitecture(const std::string &archs, const XAStandInSDK &sdk,
     return standard;
 }
 
+bool givenOnCommandLine(const XATargetBuildSettingsInput &input, const std::string &key) {
+    return std::any_of(input.commandLineSettings.begin(), input.commandLineSettings.end(),
+                       [&key](const auto &setting) { return xa_baseBuildSettingKey(setting.first) == key; });
+}
+
+// The build folders that lie outside the roots, with their values.
+std::vector<std::pair<std::string, std::string>> foldersOutside(const std::map<std::string, std::string> &settings,
+                                                                const std::vector<std::string> &roots,
+                                                                const XATargetBuildSettingsInput &input) {
+    std::vector<std::pair<std::string, std::string>> outside;
+    for (const auto &[key, builtIn] : XABuildFolderDefaults()) {
+        auto found = settings.find(key);
+        if (found == settings.end() || givenOnCommandLine(input, key)) {
+            continue;
+        }
+        const std::string folder = xa_stringByStandardizingPath(found->second);
+        if (std::none_of(roots.begin(), roots.end(), [&folder](const std::string &root) {
+                return xa_isAbsolutePath(folder) && XAPathIsInsideOrEqual(folder, root);
+            })) {
+            outside.emplace_back(key, found->second);
+        }
+    }
+    return outside;
+}
+
+// When the command line chooses the products and intermediates folders (SYMROOT, OBJROOT), everything the build
+// writes lands below them, whatever the project says: a build folder the project points elsewhere
+// (DERIVED_FILE_DIR = /some/path) takes its built-in value again, below the roots, and every setting that refers to
+// it follows, so that the compile lines search the generated files where they are written.
+void keepBuildFoldersBelowTheRoots(XABuildSettingsResolver &resolver, const XATargetBuildSettingsInput &input,
+                                   std::map<std::string, std::string> &settings, std::vector<std::string> &warnings) {
+    if (!givenOnCommandLine(input, "SYMROOT") && !givenOnCommandLine(input, "OBJROOT")) {
+        return;
+    }
+    std::vector<std::string> roots;
+    for (const char *root : {"SYMROOT", "OBJROOT"}) {
+        if (const std::string folder = xa_stringByStandardizingPath(settings[root]); xa_isAbsolutePath(folder)) {
+            roots.push_back(folder);
+        }
+    }
+    std::map<std::string, std::string> moved; // key -> the project's value
+    // Each round gives the folders found outside their built-in values; a built-in value that refers to a folder
+    // moved in the same round (TARGET_TEMP_DIR for DERIVED_FILE_DIR) is right after it. The built-in values all lie
+    // below the roots, so a few rounds settle every folder.
+    for (int round = 0; round < 4; ++round) {
+        const auto outside = foldersOutside(settings, roots, input);
+        if (outside.empty()) {
+            break;
+        }
+        for (const auto &[key, value] : outside) {
+            moved.try_emplace(key, value);
+            resolver.push(
+                key,
+                std::find_if(XABuildFolderDefaults().begin(), XABuildFolderDefaults().end(), [&key](const auto &entry) {
+                    return entry.first == key;
+                })->second);
+        }
+        settings = resolver.resolvedSettings();
+    }
+    for (const auto &[key, value] : foldersOutside(settings, roots, input)) {
+        resolver.setFixedValue(key, roots.back() + "/Tessary-Confined/" + key);
+        settings = resolver.resolvedSettings();
+    }
+    for (const auto &[key, value] : moved) {
+        warnings.push_back("The build setting " + key + " names the folder '" + value +
+                           "' outside the build's products and intermediates folders; the build uses '" +
+                           settings[key] + "' instead.");
+    }
+}
+
 } // namespace
 
 XATargetBuildSettings XAResolveTargetBuildSettings(const XAStandInProject &project, const XAProjectTarget &target,
@@ -165,5 +238,6 @@ XATargetBuildSettings XAResolveTargetBuildSettings(const XAStandInProject &proje
     XABuildSettingsResolver resolver = resolution.resolver(sdk, &sdk, rawSDKROOT, arch);
     resolver.setFixedValue("CURRENT_ARCH", arch.empty() ? "undefined_arch" : arch);
     result.settings = resolver.resolvedSettings();
+    keepBuildFoldersBelowTheRoots(resolver, input, result.settings, result.warnings);
     return result;
 }

@@ -35,8 +35,10 @@ void collectPackageFolders(const fs::path &folder, int depth, std::vector<fs::pa
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (entry->is_directory(error) && !name.starts_with(".") && !kSkippedFolders.contains(name) &&
-            entry->path().extension() != ".xcodeproj" && entry->path().extension() != ".xcworkspace") {
+        // A link is not followed, so that one to "/" cannot lead the search through the file system.
+        if (entry->symlink_status(error).type() == fs::file_type::directory && !name.starts_with(".") &&
+            !kSkippedFolders.contains(name) && entry->path().extension() != ".xcodeproj" &&
+            entry->path().extension() != ".xcworkspace") {
             collectPackageFolders(entry->path(), depth - 1, found);
         }
     }

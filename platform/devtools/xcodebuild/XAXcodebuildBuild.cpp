@@ -1,9 +1,9 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
 
 #include "core/XAPaths.h"
+#include "platform/devtools/buildsettings/XATargetBuildSettings.h"
 #include "platform/devtools/xcodebuild/XAProjectHeaderMap.h"
 #include "platform/devtools/xcodebuild/XAStandInScheme.h"
-#include "platform/devtools/buildsettings/XATargetBuildSettings.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildLog.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildOrder.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildProducts.h"
@@ -68,7 +68,7 @@ public:
             }
             XAStandInTargetBuild &build = builds.emplace_back(XAPlanTargetBuild(*entry.project, *entry.target, input));
             if (writesBuildFolders()) {
-                XALayOutTargetProducts(build, request_.dryRun, errors);
+                XALayOutTargetProducts(build, request_.dryRun, errors, warnings_);
                 if (completes(entry, choice->targets)) {
                     completions.add(build, [&] {
                         return XAProjectHeaderMapEntries(*entry.project, *entry.target, input, builtTargets);

@@ -1,5 +1,7 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildProducts.h"
 
+#include "core/XAPaths.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -158,6 +160,37 @@ bool shareFolderDifferingInCase(const std::string &folder, const std::vector<std
     return true;
 }
 
+// Whether a path the build would write lies below one of its roots (OBJROOT, SYMROOT); an error says so when not.
+// The build settings keep the build's folders below the roots, so this only stops what a project names itself
+// (a Copy Files phase into an absolute folder, say).
+bool isBelowRoots(const std::string &path, const std::vector<std::string> &roots, std::vector<std::string> &warnings) {
+    const std::string standardized = xa_stringByStandardizingPath(path);
+    if (roots.empty() || std::any_of(roots.begin(), roots.end(), [&standardized](const std::string &root) {
+            return !root.empty() && XAPathIsInsideOrEqual(standardized, xa_stringByStandardizingPath(root));
+        })) {
+        return true;
+    }
+    warnings.push_back("Not writing '" + path + "': it lies outside the build's products and intermediates folders.");
+    return false;
+}
+
+// The paths a step writes.
+std::vector<std::string> writtenPaths(const XAStandInBuildStep &step) {
+    switch (step.effect) {
+    case XAProductEffect::None:
+        return {};
+    case XAProductEffect::WriteFiles: {
+        std::vector<std::string> paths;
+        for (const auto &file : step.files) {
+            paths.push_back(file.first);
+        }
+        return paths;
+    }
+    default:
+        return {step.destination};
+    }
+}
+
 bool carryOut(const XAStandInBuildStep &step, std::vector<std::string> &errors) {
     switch (step.effect) {
     case XAProductEffect::None:
@@ -187,26 +220,34 @@ bool carryOut(const XAStandInBuildStep &step, std::vector<std::string> &errors) 
 
 } // namespace
 
-bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors) {
+bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors,
+                            std::vector<std::string> &warnings) {
     bool succeeded =
         build.productsFolder.empty() || shareFolderDifferingInCase(build.productsFolder, build.buildRoots, errors);
+    const std::vector<std::string> &roots = build.buildRoots;
     for (const std::string &folder : dryRun ? std::vector<std::string>() : build.productFolders) {
-        succeeded = makeFolder(folder, errors) && succeeded;
+        succeeded = (!isBelowRoots(folder, roots, warnings) || makeFolder(folder, errors)) && succeeded;
     }
     for (const XAStandInBuildStep &step : build.steps) {
         if (!dryRun || step.effect == XAProductEffect::Link || step.effect == XAProductEffect::Write ||
             step.effect == XAProductEffect::WriteFiles) {
-            succeeded = carryOut(step, errors) && succeeded;
+            const std::vector<std::string> paths = writtenPaths(step);
+            const bool below = std::all_of(paths.begin(), paths.end(), [&](const std::string &path) {
+                return isBelowRoots(path, roots, warnings);
+            });
+            succeeded = (!below || carryOut(step, errors)) && succeeded;
         }
     }
     for (const auto &[path, target] : build.frameworkLinks) {
-        succeeded = link(target, path, errors) && succeeded;
+        succeeded = (!isBelowRoots(path, roots, warnings) || link(target, path, errors)) && succeeded;
     }
     if (build.moduleMap) {
-        succeeded = writeFile(build.moduleMap->first, build.moduleMap->second, errors) && succeeded;
+        succeeded = (!isBelowRoots(build.moduleMap->first, roots, warnings) ||
+                     writeFile(build.moduleMap->first, build.moduleMap->second, errors)) &&
+                    succeeded;
     }
     for (const std::string &folder : build.placeholderFolders) {
-        succeeded = makeFolder(folder, errors) && succeeded;
+        succeeded = (!isBelowRoots(folder, roots, warnings) || makeFolder(folder, errors)) && succeeded;
     }
     return succeeded;
 }

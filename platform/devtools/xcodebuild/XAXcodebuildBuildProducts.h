@@ -19,5 +19,7 @@
 // links to its headers, the files its steps write and its module map). A copy whose source is missing is left out (the
 // plan warned about it: the stand-in runs no script that would have written it); a folder copied again replaces the
 // earlier copy, links and all. Every step that fails adds a message
-// to `errors` and the rest goes on; true when nothing failed.
-bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors);
+// to `errors` and the rest goes on; true when nothing failed. Nothing is written outside the build's roots
+// (`buildRoots`): what would be is left out with a message in `warnings`.
+bool XALayOutTargetProducts(const XAStandInTargetBuild &build, bool dryRun, std::vector<std::string> &errors,
+                            std::vector<std::string> &warnings);

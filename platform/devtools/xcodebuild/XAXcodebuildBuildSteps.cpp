@@ -6,10 +6,10 @@
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "platform/devtools/buildsettings/XABuildSettingsResolver.h"
+#include "platform/devtools/support/XAStandInPlatforms.h"
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
-#include "platform/devtools/support/XAStandInPlatforms.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
 #include "project/XAPhaseBuildFiles.h"
 #include "project/XAProjectBuildPhase.h"
@@ -70,7 +70,9 @@ void collectAssets(const std::filesystem::path &folder, const std::string &prefi
     std::error_code error;
     std::vector<std::filesystem::path> children;
     for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        if (entry.is_directory(error)) {
+        // A link is not followed: one to "/" or to a folder above would lead the search through the file system.
+        std::error_code kind;
+        if (entry.symlink_status(kind).type() == std::filesystem::file_type::directory) {
             children.push_back(entry.path());
         }
     }
@@ -253,9 +255,14 @@ private:
         return build_.steps.back();
     }
 
-    // A path of the project as a command gets it: absolute and standardised, references to settings expanded.
+    // A path of the project as a command gets it: absolute and standardised, references to settings expanded. The
+    // project's own folder is a path, never settings text: a folder named "a $(HOME) b" stays as it is.
     std::string absolutePath(const std::string &path) {
-        std::string expanded = path.find('$') == std::string::npos ? path : expander().expand(path);
+        const std::string &folder = projectFolder();
+        const std::size_t literal = XAPathIsInsideOrEqual(path, folder) ? folder.size() : 0;
+        std::string expanded = path.find('$', literal) == std::string::npos
+                                   ? path
+                                   : path.substr(0, literal) + expander().expand(path.substr(literal));
         if (!xa_isAbsolutePath(expanded)) {
             expanded = xa_stringByAppendingPathComponent(projectFolder(), expanded);
         }

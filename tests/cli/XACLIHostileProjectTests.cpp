@@ -1,0 +1,245 @@
+// `tessary check` of the example project made hostile in a copy of its own: a folder name that the build-settings
+// language would read as references, build settings that point the build outside its folders, a folder reference
+// that leads to the file system's root, an exclusion expression that backtracks without end, a strings table too
+// large to read. Every check ends within a bound, writes nothing outside its own folders (the caches and the
+// temporary folder it is given) and names the input at fault.
+
+#include "core/XAPaths.h"
+#include "core/XAString.h"
+#include "platform/XAStagedProgramSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include <sys/resource.h>
+
+using namespace XAStagedPrograms;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A check that runs longer is stopped (status 124) and fails its test.
+constexpr const char *kCheckTimeLimitSeconds = "300";
+
+std::string contentsOf(const std::string &path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    return contents.str();
+}
+
+// Every path below a folder (links not followed), relative to it.
+std::set<std::string> pathsBelow(const std::string &folder) {
+    std::set<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        paths.insert(entry->path().lexically_relative(folder).string());
+    }
+    return paths;
+}
+
+// The rule of each finding in Xcode's format ("... warning: text (RuleName)"), sorted.
+std::multiset<std::string> rulesOfFindings(const std::string &xcodeOutput) {
+    std::multiset<std::string> rules;
+    const std::regex rule(R"(\(([A-Za-z]+)\)$)");
+    for (const std::string &line : xa_componentsSeparatedByString(xcodeOutput, "\n")) {
+        std::smatch match;
+        if (std::regex_search(line, match, rule)) {
+            rules.insert(match[1]);
+        }
+    }
+    return rules;
+}
+
+// A copy of the example project at "<temporary folder>/<folder name>/TessaryDemo", checked with a home, a caches
+// folder and a temporary folder of its own. Everything else in the temporary folder (the project, and a folder
+// "outside" for settings to point at) must stay as it was.
+class XAHostileExample {
+public:
+    explicit XAHostileExample(const std::string &folderName = "plain") {
+        root_ = fs::canonical(folder_.path()).string();
+        projectFolder_ = root_ + "/" + folderName + "/TessaryDemo";
+        fs::create_directories(projectFolder_);
+        fs::copy(std::string(TESSARY_SOURCE_DIR) + "/examples/TessaryDemo", projectFolder_,
+                 fs::copy_options::recursive);
+        for (const char *folder : {"home", "caches", "tmp", "outside"}) {
+            fs::create_directories(root_ + "/" + folder);
+        }
+    }
+
+    const std::string &projectFolder() const { return projectFolder_; }
+    std::string outsideFolder() const { return root_ + "/outside"; }
+
+    // Replaces every occurrence of a text in a file of the project.
+    void edit(const std::string &relativePath, const std::string &text, const std::string &replacement) const {
+        const std::string path = projectFolder_ + "/" + relativePath;
+        std::string contents = contentsOf(path);
+        ASSERT_NE(contents.find(text), std::string::npos) << text << " in " << relativePath;
+        for (std::size_t at = contents.find(text); at != std::string::npos;
+             at = contents.find(text, at + replacement.size())) {
+            contents.replace(at, text.size(), replacement);
+        }
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+
+    // Adds a folder reference to the app's group (the folder "TessaryDemo") and its Copy Bundle Resources phase.
+    void addFolderReference(const std::string &name) const {
+        const std::string project = "TessaryDemo.xcodeproj/project.pbxproj";
+        edit(project, "/* End PBXBuildFile section */",
+             "\t\tA1000000000000000000FF01 /* " + name +
+                 " in Resources */ = {isa = PBXBuildFile; fileRef = A2000000000000000000FF01; };\n"
+                 "/* End PBXBuildFile section */");
+        edit(project, "/* End PBXFileReference section */",
+             "\t\tA2000000000000000000FF01 /* " + name +
+                 " */ = {isa = PBXFileReference; lastKnownFileType = folder; path = " + name +
+                 "; sourceTree = \"<group>\"; };\n/* End PBXFileReference section */");
+        edit(project, "\t\t\t\tA20000000000000000000007 /* MainView.xib */,\n",
+             "\t\t\t\tA20000000000000000000007 /* MainView.xib */,\n\t\t\t\tA2000000000000000000FF01 /* " + name +
+                 " */,\n");
+        edit(project, "\t\t\t\tA10000000000000000000004 /* MainView.xib in Resources */,\n",
+             "\t\t\t\tA10000000000000000000004 /* MainView.xib in Resources */,\n\t\t\t\tA1000000000000000000FF01 /* " +
+                 name + " in Resources */,\n");
+    }
+
+    // Runs the check; the paths below the temporary folder that it created outside its caches and temporary folder
+    // are in `writtenOutside` afterwards.
+    XATaskResults check(const std::vector<std::string> &arguments) {
+        const std::set<std::string> before = pathsBelow(root_);
+        Environment environment = cleanEnvironment();
+        environment["HOME"] = root_ + "/home";
+        environment["XDG_CACHE_HOME"] = root_ + "/caches";
+        environment["TMPDIR"] = root_ + "/tmp";
+        std::vector<std::string> command = {kCheckTimeLimitSeconds, launcherPath(), "check",
+                                            projectFolder_ + "/TessaryDemo.xcodeproj"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        const auto started = std::chrono::steady_clock::now();
+        XATaskResults results = run("/usr/bin/timeout", command, environment);
+        seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        writtenOutside.clear();
+        for (const std::string &path : pathsBelow(root_)) {
+            if (!before.contains(path) && !path.starts_with("caches") && !path.starts_with("tmp")) {
+                writtenOutside.push_back(path);
+            }
+        }
+        return results;
+    }
+
+    double seconds() const { return seconds_; }
+    std::vector<std::string> writtenOutside;
+
+private:
+    TemporaryFolder folder_;
+    std::string root_;
+    std::string projectFolder_;
+    double seconds_ = 0;
+};
+
+// A check that ended by itself, with its findings (status 0 or 1).
+void expectFinished(const XATaskResults &results, const XAHostileExample &example) {
+    EXPECT_TRUE(results.exitStatus == 0 || results.exitStatus == 1)
+        << "status " << results.exitStatus << " after " << example.seconds() << " s\n"
+        << standardError(results);
+}
+
+} // namespace
+
+// The folder's name is a path the checker and its stand-in give the build as a setting: written as the settings
+// language wants, no name is read as references, and the findings stay those of a plain folder.
+TEST(XACLIHostileProjectTest, AnyFolderNameGivesTheFindingsOfAPlainOne) {
+    XAHostileExample plain;
+    const XATaskResults plainResults = plain.check({"-o", "xcode"});
+    expectFinished(plainResults, plain);
+    const std::multiset<std::string> expected = rulesOfFindings(standardOutput(plainResults));
+    ASSERT_GT(expected.size(), 5u) << standardOutput(plainResults);
+    for (const std::string name : {"dollar $(HOME) x", "all $ $$ ${USER} $HOME 'single' \"double\" sp ace Ünïcödé"}) {
+        XAHostileExample example(name);
+        const XATaskResults results = example.check({"-o", "xcode"});
+        expectFinished(results, example);
+        EXPECT_EQ(rulesOfFindings(standardOutput(results)), expected) << name << "\n" << standardError(results);
+        EXPECT_THAT(standardError(results), Not(HasSubstr("No compilation units"))) << name;
+        EXPECT_THAT(example.writtenOutside, IsEmpty()) << name;
+    }
+}
+
+// Folders the project's settings point outside are laid out below the checker's own folders: nothing lands outside,
+// and a source that imports the generated asset symbols still finds them.
+TEST(XACLIHostileProjectTest, BuildSettingsPointingOutsideMakeTheBuildWriteNothingThere) {
+    XAHostileExample example;
+    const std::string outside = example.outsideFolder();
+    std::string settings;
+    for (const char *setting : {"DERIVED_FILE_DIR", "TARGET_TEMP_DIR", "CONFIGURATION_BUILD_DIR", "OBJECT_FILE_DIR",
+                                "SHARED_PRECOMPS_DIR", "BUILD_DIR"}) {
+        settings += std::string(setting) + " = \"" + outside + "/" + setting + "\";\n\t\t\t\t";
+    }
+    example.edit("TessaryDemo.xcodeproj/project.pbxproj", "INFOPLIST_FILE = TessaryDemo/Info.plist;",
+                 settings + "INFOPLIST_FILE = TessaryDemo/Info.plist;");
+    example.edit("TessaryDemo/AppDelegate.m", "#import \"AppDelegate.h\"",
+                 "#import \"AppDelegate.h\"\n#import \"GeneratedAssetSymbols.h\"");
+    const XATaskResults results = example.check({"-o", "xcode"});
+    expectFinished(results, example);
+    EXPECT_THAT(pathsBelow(outside), IsEmpty());
+    EXPECT_THAT(example.writtenOutside, IsEmpty());
+    EXPECT_THAT(standardOutput(results) + standardError(results),
+                Not(HasSubstr("GeneratedAssetSymbols.h' file not found")));
+}
+
+// A folder reference through a link to "/" is not walked (the message names it); the check ends as usual.
+TEST(XACLIHostileProjectTest, AFolderReferenceLinkedToTheRootIsNotWalked) {
+    XAHostileExample example;
+    fs::create_directory_symlink("/", example.projectFolder() + "/TessaryDemo/Everything");
+    example.addFolderReference("Everything");
+    const XATaskResults results = example.check({"-o", "xcode"});
+    expectFinished(results, example);
+    EXPECT_THAT(standardError(results), HasSubstr("TessaryDemo/Everything is not searched for resources"));
+    EXPECT_THAT(standardError(results), Not(HasSubstr("Permission denied")));
+    EXPECT_THAT(example.writtenOutside, IsEmpty());
+}
+
+// The expression of the option, from the command line or a configuration file, runs out of its matching time: the
+// check ends and says which expression of which option it was.
+TEST(XACLIHostileProjectTest, AnExclusionExpressionThatBacktracksWithoutEndIsNamedAndTheCheckEnds) {
+    const std::string pattern = "^(([a-zA-Z0-9/._ -])+)+Z$";
+    XAHostileExample example;
+    const XATaskResults fromCommandLine = example.check({"--fileExclusionRegexes", pattern, "-o", "xcode"});
+    expectFinished(fromCommandLine, example);
+    EXPECT_THAT(standardError(fromCommandLine), HasSubstr("'" + pattern + "' of the option 'fileExclusionRegexes'"));
+
+    fs::create_directories(example.projectFolder() + "/TessaryConfig");
+    std::ofstream(example.projectFolder() + "/TessaryConfig/main.tessary.json")
+        << "{ \"fileExclusionRegexes\": [\"^(([a-zA-Z0-9/._ -])+)+Z$\"] }\n";
+    const XATaskResults fromFile = example.check({"-o", "xcode"});
+    expectFinished(fromFile, example);
+    EXPECT_THAT(standardError(fromFile), HasSubstr("'" + pattern + "' of the option 'fileExclusionRegexes'"));
+    EXPECT_LT(example.seconds(), 120);
+}
+
+// A strings table larger than the checker reads is refused by name, and the check's memory stays small.
+TEST(XACLIHostileProjectTest, AStringsTableTooLargeToReadIsRefusedByName) {
+    XAHostileExample example;
+    const std::string table = example.projectFolder() + "/TessaryDemo/en.lproj/Localizable.strings";
+    {
+        std::ofstream stream(table, std::ios::binary);
+        for (int entry = 0; entry < 300000; ++entry) {
+            stream << "\"key number " << entry << "\" = \"the value of a key that is long enough " << entry << "\";\n";
+        }
+    }
+    ASSERT_GT(fs::file_size(table), 17u * 1024 * 1024);
+    const XATaskResults results = example.check({"-o", "xcode"});
+    expectFinished(results, example);
+    EXPECT_THAT(standardOutput(results) + standardError(results),
+                HasSubstr("The strings table " + table + " is not read"));
+    rusage usage{};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 1024L * 1024) << "the largest child process took " << usage.ru_maxrss << " kB";
+}
