@@ -1,0 +1,87 @@
+#include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
+
+#include "core/XAPaths.h"
+
+#include <tbb/parallel_for.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasModuleMap(const std::string &framework) {
+    std::error_code error;
+    return fs::exists(framework + "/Modules/module.modulemap", error);
+}
+
+bool isIdentifierCharacter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '_';
+}
+
+// The names of `@interface Name : Superclass` in a header's text.
+void collectInterfaces(const std::string &text, std::set<std::string> &classes) {
+    constexpr std::string_view kKeyword = "@interface";
+    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
+        std::size_t position = text.find_first_not_of(" \t\r\n", found + kKeyword.size());
+        const std::size_t start = position;
+        while (position != std::string::npos && position < text.size() && isIdentifierCharacter(text[position])) {
+            ++position;
+        }
+        if (start == std::string::npos || position == start) {
+            continue;
+        }
+        const std::size_t colon = text.find_first_not_of(" \t\r\n", position);
+        if (colon != std::string::npos && text[colon] == ':') {
+            classes.insert(text.substr(start, position - start));
+        }
+    }
+}
+
+// The classes that `@interface Name : Superclass` declares in the project's headers.
+void collectObjCClasses(const std::vector<std::string> &folders, std::set<std::string> &classes) {
+    constexpr std::size_t kMostHeaders = 20000;
+    std::size_t headers = 0;
+    for (const std::string &folder : folders) {
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            const std::string path = entry->path().string();
+            std::error_code kind;
+            if (!entry->is_regular_file(kind) || xa_pathExtension(path) != "h" || ++headers > kMostHeaders) {
+                continue;
+            }
+            const std::string text = XAContentsOfFile(path, nullptr).value_or("");
+            if (text.find("@interface") == std::string::npos) {
+                continue;
+            }
+            collectInterfaces(text, classes);
+        }
+    }
+}
+
+} // namespace
+
+std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XASwiftInterfaceOptions options) {
+    std::vector<XASwiftSourceFile> files(sources.paths.size());
+    tbb::parallel_for(std::size_t(0), sources.paths.size(), [&](std::size_t index) {
+        const std::optional<std::string> text = XAContentsOfFile(sources.paths[index], nullptr);
+        if (text) {
+            files[index] = XAReadSwiftDeclarations(*text, sources.paths[index]);
+        }
+    });
+    const std::string sdkFrameworks = sources.sdkRoot + "/System/Library/Frameworks/";
+    const std::string productsFolder = sources.productsFolder;
+    options.importableModule = [sdkFrameworks, productsFolder](const std::string &module) {
+        const std::string framework = module + ".framework";
+        return hasModuleMap(sdkFrameworks + framework) ||
+               (!productsFolder.empty() && hasModuleMap(productsFolder + "/" + framework));
+    };
+    collectObjCClasses(sources.headerFolders, options.objcClasses);
+    return XASwiftObjCInterface(files, options);
+}
+
+std::string XASwiftInterfaceSubmodule(const std::string &moduleName, const std::string &headerName) {
+    return "\nmodule " + moduleName + ".Swift {\n  header \"" + headerName + "\"\n  requires objc\n}\n";
+}
