@@ -218,6 +218,38 @@ class Unexposed { @objc func f() {} })");
               std::vector<std::string>{});
 }
 
+// A class descending from a generic Swift class and a nested class without an Objective-C name of its own have no
+// Objective-C declaration; the enumerations of the project's headers are written as their integer types.
+TEST(SwiftObjCInterface, ClassesObjectiveCCannotNameAreLeftOutAndProjectEnumerationsAreIntegers) {
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.objcEnumerations = {{"RepeatMode", "NSInteger"}};
+    const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import AppKit
+import SwiftUI
+class AboutController: NSHostingController<AboutView> {}
+struct Picker: NSViewRepresentable {
+    class Coordinator: NSObject { @objc func pick() {} }
+}
+struct Other: NSViewRepresentable {
+    class Coordinator: NSObject {}
+}
+class RepeatTransformer: ValueTransformer {
+    @objc init(mode: RepeatMode) { super.init() }
+})")},
+                                                    options);
+    EXPECT_EQ(header.find("AboutController"), std::string::npos) << header;
+    EXPECT_EQ(header.find("Coordinator"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface RepeatTransformer : NSValueTransformer"), std::string::npos) << header;
+    EXPECT_NE(header.find("- (nonnull instancetype)initWithMode:(NSInteger)mode OBJC_DESIGNATED_INITIALIZER;"),
+              std::string::npos)
+        << header;
+    EXPECT_EQ(problemsUsing(header,
+                            "#import <AppKit/AppKit.h>\n#import \"App-Swift.h\"\n"
+                            "typedef NS_ENUM(NSInteger, RepeatMode) { RepeatModeAll };\n"
+                            "id make(void) { return [[RepeatTransformer alloc] initWithMode:RepeatModeAll]; }\n"),
+              std::vector<std::string>{});
+}
+
 TEST(SwiftObjCInterface, AFrameworkShowsOnlyItsPublicDeclarations) {
     const std::string header = interfaceOf(R"(import Foundation
 open class Visible: NSObject {

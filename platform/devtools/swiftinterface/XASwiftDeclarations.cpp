@@ -285,7 +285,10 @@ private:
             } else if (childKind == "inheritance_specifier") {
                 const XASwiftType inherited = firstNamedType(child);
                 if (inherited.kind == XASwiftType::Kind::Named) {
-                    declaration.inherited.push_back(inherited.name);
+                    // A generic type (NSHostingController<Root>) keeps its angle brackets: Objective-C has no such
+                    // class to descend from.
+                    declaration.inherited.push_back(inherited.arguments.empty() ? inherited.name
+                                                                                : inherited.name + "<>");
                 }
             } else if (childKind == "class_body" || childKind == "protocol_body" || childKind == "enum_class_body") {
                 readBody(child, declaration);

@@ -75,7 +75,8 @@ struct XASwiftTypeDeclaration {
     std::string name; // the declared name; for an extension the extended type's (dotted) name
     XASwiftModifiers modifiers;
     bool isGeneric = false;
-    std::vector<std::string> inherited; // the superclass (first, when there is one) and the protocols, as written
+    // The superclass (first, when there is one) and the protocols, as written; a generic one ends in "<>".
+    std::vector<std::string> inherited;
     std::vector<XASwiftMember> members;
     std::vector<XASwiftTypeDeclaration> nested;
 };

@@ -49,7 +49,7 @@ struct XAModuleDeclaration {
 class XAInterfaceWriter {
 public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
-        : files_(files), options_(options), bridge_(moduleTypes_) {}
+        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations) {}
 
     std::string write() {
         collect();
@@ -124,7 +124,8 @@ private:
 
     // Whether a name the module does not declare is an Objective-C class a Swift class may descend from.
     bool isForeignObjCClass(const std::string &name) const {
-        if (XASwiftTypeBridge::isSwiftOnlyProtocol(name) || XASwiftTypeBridge::looksLikeProtocol(name)) {
+        if (XASwiftTypeBridge::isSwiftOnlyProtocol(name) || XASwiftTypeBridge::looksLikeProtocol(name) ||
+            name.find_first_of("<.") != std::string::npos) {
             return false;
         }
         return name == "NSObject" || options_.objcClasses.contains(name) ||
@@ -176,7 +177,10 @@ private:
             if (declaration.kind == Kind::Extension) {
                 continue;
             }
-            if (declaration.kind == Kind::Class && exposed_.contains(&entry) && visible) {
+            // A nested class keeps a mangled runtime name unless @objc(...) names it: Objective-C has no name for it.
+            const XASwiftAttribute *objc = declaration.modifiers.attribute("objc");
+            const bool named = entry.swiftName == declaration.name || (objc && !objc->argument.empty());
+            if (declaration.kind == Kind::Class && exposed_.contains(&entry) && visible && named) {
                 type.kind = XASwiftModuleTypes::Kind::ExposedClass;
             } else if (declaration.kind == Kind::Protocol && declaration.modifiers.has("objc") && visible) {
                 type.kind = XASwiftModuleTypes::Kind::ExposedProtocol;
@@ -463,12 +467,10 @@ private:
         const XASwiftTypeDeclaration &declaration = *entry.declaration;
         const std::string name = objcName(entry);
         const XASwiftAttribute *objc = declaration.modifiers.attribute("objc");
-        const bool nested = entry.swiftName != declaration.name;
-        std::string text = objc && !objc->argument.empty()
-                               ? "SWIFT_CLASS_NAMED(\"" + declaration.name + "\")\n"
-                               : "SWIFT_CLASS(\"" +
-                                     runtimeName(nested ? "_TtCC" : "_TtC", options_.moduleName, declaration.name, "") +
-                                     "\")\n";
+        std::string text =
+            objc && !objc->argument.empty()
+                ? "SWIFT_CLASS_NAMED(\"" + declaration.name + "\")\n"
+                : "SWIFT_CLASS(\"" + runtimeName("_TtC", options_.moduleName, declaration.name, "") + "\")\n";
         text += "@interface " + name + " : " + superclass(declaration).value_or("NSObject") +
                 protocolList(adoptedProtocols(declaration, true)) + "\n";
         text += membersText(entry, declaration.modifiers.has("objcMembers"), false);

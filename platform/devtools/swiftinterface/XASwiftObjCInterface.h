@@ -16,6 +16,7 @@
 #include "platform/devtools/swiftinterface/XASwiftDeclarations.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct XASwiftInterfaceOptions {
     std::function<bool(const std::string &)> importableModule;
     // Classes the project's Objective-C headers declare, which Swift classes may descend from.
     std::set<std::string> objcClasses;
+    // Enumerations and option sets the project's Objective-C headers declare (NS_ENUM, NS_OPTIONS), by name, with
+    // their integer type.
+    std::map<std::string, std::string> objcEnumerations;
 };
 
 std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);

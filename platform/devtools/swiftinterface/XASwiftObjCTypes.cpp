@@ -481,6 +481,9 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
         swiftOnlyProtocols().contains(name)) {
         return std::nullopt; // nested types, generic parameters, the standard library's own
     }
+    if (auto enumeration = foreignEnumerations_.find(name); enumeration != foreignEnumerations_.end()) {
+        return scalarType(enumeration->second);
+    }
     if (referenceTypes().contains(name)) {
         XAObjCType reference = scalarType(name + "Ref");
         reference.isObject = true;

@@ -42,7 +42,11 @@ struct XAObjCType {
 
 class XASwiftTypeBridge {
 public:
-    explicit XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes) : moduleTypes_(moduleTypes) {}
+    // `foreignEnumerations`: the Objective-C enumerations Swift code may use, by name, with their integer type, which
+    // the interface writes them as (their declarations may come after it).
+    XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes,
+                      const std::map<std::string, std::string> &foreignEnumerations = {})
+        : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations) {}
 
     // The Objective-C form of a type in a declaration; none when it has no form. Names of classes and protocols it
     // uses that the module does not declare are added to `referencedClasses` and `referencedProtocols`.
@@ -66,6 +70,7 @@ private:
     std::optional<XAObjCType> bridgeCollection(const XASwiftType &type);
 
     const XASwiftModuleTypes &moduleTypes_;
+    const std::map<std::string, std::string> &foreignEnumerations_;
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;
 };

@@ -4,6 +4,7 @@
 
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -40,8 +41,35 @@ void collectInterfaces(const std::string &text, std::set<std::string> &classes) 
     }
 }
 
-// The classes that `@interface Name : Superclass` declares in the project's headers.
-void collectObjCClasses(const std::vector<std::string> &folders, std::set<std::string> &classes) {
+// The enumerations that NS_ENUM(Type, Name), NS_OPTIONS(Type, Name) and NS_CLOSED_ENUM(Type, Name) declare in a
+// header's text, with their integer type.
+void collectEnumerations(const std::string &text, std::map<std::string, std::string> &enumerations) {
+    for (const std::string_view macro : {"NS_ENUM(", "NS_OPTIONS(", "NS_CLOSED_ENUM("}) {
+        for (std::size_t found = text.find(macro); found != std::string::npos; found = text.find(macro, found + 1)) {
+            const std::size_t close = text.find(')', found);
+            const std::size_t comma = text.find(',', found);
+            if (close == std::string::npos || comma == std::string::npos || comma > close) {
+                continue;
+            }
+            const auto trimmed = [](std::string word) {
+                const std::size_t first = word.find_first_not_of(" \t\r\n");
+                const std::size_t last = word.find_last_not_of(" \t\r\n");
+                return first == std::string::npos ? std::string() : word.substr(first, last - first + 1);
+            };
+            const std::string type = trimmed(text.substr(found + macro.size(), comma - found - macro.size()));
+            const std::string name = trimmed(text.substr(comma + 1, close - comma - 1));
+            if (!type.empty() && !name.empty() && std::all_of(name.begin(), name.end(), isIdentifierCharacter) &&
+                std::all_of(type.begin(), type.end(), [](char c) { return isIdentifierCharacter(c) || c == ' '; })) {
+                enumerations.emplace(name, type);
+            }
+        }
+    }
+}
+
+// The classes that `@interface Name : Superclass` and the enumerations that NS_ENUM and its kin declare in the
+// project's headers.
+void collectObjCDeclarations(const std::vector<std::string> &folders, std::set<std::string> &classes,
+                             std::map<std::string, std::string> &enumerations) {
     constexpr std::size_t kMostHeaders = 20000;
     std::size_t headers = 0;
     for (const std::string &folder : folders) {
@@ -53,10 +81,8 @@ void collectObjCClasses(const std::vector<std::string> &folders, std::set<std::s
                 continue;
             }
             const std::string text = XAContentsOfFile(path, nullptr).value_or("");
-            if (text.find("@interface") == std::string::npos) {
-                continue;
-            }
             collectInterfaces(text, classes);
+            collectEnumerations(text, enumerations);
         }
     }
 }
@@ -78,7 +104,7 @@ std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XAS
         return hasModuleMap(sdkFrameworks + framework) ||
                (!productsFolder.empty() && hasModuleMap(productsFolder + "/" + framework));
     };
-    collectObjCClasses(sources.headerFolders, options.objcClasses);
+    collectObjCDeclarations(sources.headerFolders, options.objcClasses, options.objcEnumerations);
     return XASwiftObjCInterface(files, options);
 }
 
