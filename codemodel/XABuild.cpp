@@ -118,6 +118,7 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
         return false;
     }
     targetBuildSteps_ = targetSteps->second;
+    reportSwiftSources(progress);
 
     // The headers come first: the file infos name the headers they include.
     std::vector<XABuildStep> pchSearchSteps;
@@ -150,6 +151,23 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
         return processPCHsWithCompilationInfos(pchCompilationInfos_, progress);
     }
     return true;
+}
+
+// Swift files are not checked; what the checker sees of them is the Objective-C interface the build wrote.
+void XABuild::reportSwiftSources(const XAProgressHandler &progress) const {
+    const auto &sources = target_->sourceFiles();
+    const auto count = std::count_if(sources.begin(), sources.end(),
+                                     [](const auto &file) { return file && file->isSwiftSourceCodeFile(); });
+    if (count == 0) {
+        return;
+    }
+    const bool generated = std::any_of(targetBuildSteps_.begin(), targetBuildSteps_.end(),
+                                       [](const XABuildStep &step) { return step.name() == "CompileSwiftSources"; });
+    send(progress, XAProgressMessageKindInfo,
+         "Target '" + target_->name() + "' has " + std::to_string(count) +
+             (count == 1 ? " Swift file, which is not checked; " : " Swift files, which are not checked; ") +
+             (generated ? "the build generated the Objective-C interface of their code"
+                        : "the build log shows no generated Objective-C interface of their code"));
 }
 
 // Which options the parses go without, once for the build rather than once per file.

@@ -194,6 +194,7 @@ private:
     // The driver's set for the whole build, else (when the steps are handled on their own) a new one.
     std::shared_ptr<XAHeaderMapStandIns> headerMapStandIns() const;
     std::optional<std::vector<std::string>> extraCompilerArgs() const;
+    void reportSwiftSources(const XAProgressHandler &progress) const;
     void reportRejectedCompilerArgs(const XAProgressHandler &progress) const;
 
     std::shared_ptr<XAProject> project_;

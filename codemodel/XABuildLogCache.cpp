@@ -33,8 +33,9 @@ constexpr double kReferenceDateOffset = 978307200.0;
 
 // Files whose change may change the build: configuration files, headers (prefix headers included), workspaces and
 // project files.
+// Swift files shape the build too: it writes the Objective-C interface of their code, which the sources import.
 const std::vector<std::string> kBuildShapingExtensions = {
-    "xcconfig", "pch", "h", "hh", "hpp", "xcworkspace", "xcworkspacedata", "xcodeproj", "pbxproj"};
+    "xcconfig", "pch", "h", "hh", "hpp", "swift", "xcworkspace", "xcworkspacedata", "xcodeproj", "pbxproj"};
 
 void report(const XAProgressHandler &progress, const std::string &message) {
     if (progress) {

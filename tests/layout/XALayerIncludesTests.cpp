@@ -37,8 +37,10 @@ const std::vector<XALayer> &layers() {
         {"platform/clangext", {}},
         {"platform/devtools/support", {"core", "project"}},
         {"platform/devtools/buildsettings", {"core", "project", "platform/devtools/support"}},
+        {"platform/devtools/swiftinterface", {"core", "project", "platform/devtools/support"}},
         {"platform/devtools/xcodebuild",
-         {"core", "project", "platform/devtools/support", "platform/devtools/buildsettings"}},
+         {"core", "project", "platform/devtools/support", "platform/devtools/buildsettings",
+          "platform/devtools/swiftinterface"}},
         {"platform/devtools/tools", {"core", "project", "platform/devtools/support"}},
         {"platform/devtools/completion", {"core", "project", "platform/devtools/support"}},
     };

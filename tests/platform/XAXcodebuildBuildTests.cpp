@@ -2615,3 +2615,67 @@ TEST(XcodebuildUnbuiltInputsTest, ATargetsXcconfigNamingASettingExtendsTheProjec
     EXPECT_TRUE(containsSequence(toolLine(*kit, "clang"), {"-DPROJECT_LEVEL=1", "-DKIT_XCCONFIG=1"}))
         << joined(toolLine(*kit, "clang"));
 }
+
+// ---- The Objective-C interface of Swift code ----
+
+namespace {
+
+std::string fileText(const std::string &path) { return XAContentsOfFile(path, nullptr).value_or(""); }
+
+std::string foundBelow(const std::string &folder, const std::string &name) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename() == name) {
+            return entry->path().string();
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+// Swift's compiler writes the Objective-C interface of a target's Swift code before anything of the target compiles:
+// the app's App-Swift.h among its derived sources, and the framework's Kit-Swift.h (public declarations only) into its
+// public headers too, named by its module map's Swift submodule. Dry runs write them as well. The app's Objective-C
+// file that imports the framework's module and the app's interface then parses.
+TEST(XcodebuildBuildLogTest, SwiftCodeGetsItsObjectiveCInterfaceBeforeTheObjectiveCFilesCompile) {
+    const std::string folder = sourceFolder("tests/fixtures/projects/SwiftMixApp");
+    for (const bool dryRun : {true, false}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "full build");
+        ProductsFolder products;
+        BuildRun run =
+            runBuild(projectRequest(folder + "/SwiftMixApp.xcodeproj", {"App"}, "Debug", dryRun), products, folder);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        for (const char *target : {"Kit", "App"}) {
+            const std::vector<XABuildStep> &steps = run.stepsOf("SwiftMixApp", target);
+            const std::vector<const XABuildStep *> swift = stepsNamed(steps, "CompileSwiftSources");
+            const std::vector<const XABuildStep *> compiles = stepsNamed(steps, "CompileC");
+            ASSERT_EQ(swift.size(), 1u) << target;
+            ASSERT_FALSE(compiles.empty()) << target;
+            EXPECT_LT(indexOf(steps, swift.front()), indexOf(steps, compiles.front())) << target;
+        }
+        const std::string framework = products.symroot() + "/Debug-iphoneos/Kit.framework";
+        const std::string kitInterface = fileText(framework + "/Headers/Kit-Swift.h");
+        EXPECT_NE(kitInterface.find("@interface Greeter : NSObject"), std::string::npos) << kitInterface;
+        EXPECT_NE(kitInterface.find("- (NSString * _Nonnull)greetWithName:(NSString * _Nonnull)name"),
+                  std::string::npos)
+            << kitInterface;
+        EXPECT_EQ(kitInterface.find("internalHelper"), std::string::npos) << kitInterface;
+        EXPECT_EQ(fileText(framework + "/Modules/module.modulemap"),
+                  "framework module Kit {\n  umbrella header \"Kit.h\"\n\n  export *\n  module * { export * }\n}\n"
+                  "\nmodule Kit.Swift {\n  header \"Kit-Swift.h\"\n  requires objc\n}\n");
+
+        const std::string appInterface = foundBelow(products.objroot(), "App-Swift.h");
+        ASSERT_TRUE(appInterface.ends_with("/App.build/DerivedSources/App-Swift.h")) << appInterface;
+        EXPECT_NE(fileText(appInterface).find("@interface Note : NSObject"), std::string::npos);
+        XASDKStandIn::ParseSettings settings{
+            "iPhoneOS",
+            "arm64-apple-ios12.0",
+            "objective-c",
+            true,
+            true,
+            {"-I" + xa_stringByDeletingLastPathComponent(appInterface), "-F" + products.symroot() + "/Debug-iphoneos"}};
+        XASDKStandIn::ParsedUnit unit(folder + "/App/NoteViewer.m", settings);
+        EXPECT_EQ(unit.problems(), std::vector<std::string>{});
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
+#include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
 #include "project/XAPhaseBuildFiles.h"
 #include "project/XAProjectBuildPhase.h"
@@ -176,6 +177,7 @@ public:
         planDataModels();
         planInterfaceDefinitions();
         planGeneratedFilesHeaderMap();
+        const std::size_t swiftInterfacePosition = build_.steps.size();
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() == XAProjectBuildPhaseTypeFrameworks) {
                 planXCFrameworks(*phase);
@@ -203,6 +205,7 @@ public:
             }
         }
         planAssetSymbols();
+        planSwiftInterface(swiftInterfacePosition);
         planFrameworkModule();
         planVersionLinks();
         if (isBundle()) {
@@ -624,6 +627,14 @@ private:
             build_.moduleMap.emplace(path, "framework module " + setting("PRODUCT_MODULE_NAME") +
                                                " {\n  umbrella header \"" + umbrella +
                                                "\"\n\n  export *\n  module * { export * }\n}\n");
+            if (!publicSwiftInterface_.empty()) {
+                build_.moduleMap->second +=
+                    XASwiftInterfaceSubmodule(setting("PRODUCT_MODULE_NAME"), publicSwiftInterface_);
+            }
+        } else if (!publicSwiftInterface_.empty()) {
+            // A framework of Swift code alone: its module is the interface of that code.
+            build_.moduleMap.emplace(path, "framework module " + setting("PRODUCT_MODULE_NAME") + " {\n  header \"" +
+                                               publicSwiftInterface_ + "\"\n  requires objc\n}\n");
         } else {
             return;
         }
@@ -660,6 +671,105 @@ private:
         if (linked) {
             build_.frameworkLinks.emplace_back(top + "/Versions/Current", version);
         }
+    }
+
+    // ---- The Objective-C interface of Swift code ----
+
+    std::vector<std::string> swiftSources() {
+        std::vector<std::string> sources;
+        bool firstSourcesPhase = true;
+        for (const auto &phase : target_.buildPhases()) {
+            if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
+                continue;
+            }
+            std::vector<std::shared_ptr<XAProjectFile>> files;
+            for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
+                files.push_back(buildFile.file);
+            }
+            if (firstSourcesPhase) {
+                files.insert(files.end(), target_.synchronizedFolderFiles().begin(),
+                             target_.synchronizedFolderFiles().end());
+                firstSourcesPhase = false;
+            }
+            for (const auto &file : files) {
+                const std::optional<std::string> type = fileType(*file);
+                if ((type && *type == "sourcecode.swift") || xa_pathExtension(file->name()) == "swift") {
+                    if (std::optional<std::string> path = diskPath(*file)) {
+                        sources.push_back(*path);
+                    }
+                }
+            }
+        }
+        return sources;
+    }
+
+    // Swift's compiler writes the Objective-C interface of the target's Swift code (<Module>-Swift.h) before the
+    // Objective-C files compile: into DERIVED_FILE_DIR, which their compile lines search, and for a framework into
+    // its public headers too, where the module map's Swift submodule names it. An app's or a test bundle's interface
+    // shows its internal declarations, a library's only its public ones. Dry runs write it too, since the target's
+    // sources import it.
+    void planSwiftInterface(std::size_t position) {
+        const std::vector<std::string> sources = swiftSources();
+        if (sources.empty()) {
+            return;
+        }
+        hasSwiftSources_ = true;
+        XASwiftInterfaceOptions options;
+        options.moduleName =
+            setting("SWIFT_MODULE_NAME").empty() ? setting("PRODUCT_MODULE_NAME") : setting("SWIFT_MODULE_NAME");
+        const std::string headerName = setting("SWIFT_OBJC_INTERFACE_HEADER_NAME").empty()
+                                           ? options.moduleName + "-Swift.h"
+                                           : setting("SWIFT_OBJC_INTERFACE_HEADER_NAME");
+        const std::string productType = setting("PRODUCT_TYPE");
+        options.publicOnly = isFramework() || productType.find("library") != std::string::npos;
+        const std::string umbrella = setting("PRODUCT_NAME") + ".h";
+        if (isFramework() && hasPublicHeader(umbrella)) {
+            options.umbrellaHeader = setting("PRODUCT_NAME") + "/" + umbrella;
+        }
+        const std::string derivedHeader = setting("DERIVED_FILE_DIR") + "/" + headerName;
+        const std::string objectsHeader =
+            setting("OBJECT_FILE_DIR_normal") + "/" + clang().architecture() + "/" + headerName;
+        std::vector<std::string> command{setting("DEVELOPER_DIR") +
+                                             "/Toolchains/XcodeDefault.xctoolchain/usr/bin/swiftc",
+                                         "-module-name",
+                                         options.moduleName,
+                                         "-emit-objc-header",
+                                         "-emit-objc-header-path",
+                                         objectsHeader};
+        command.insert(command.end(), sources.begin(), sources.end());
+        XAStandInBuildStep step;
+        step.header = {"CompileSwiftSources", "normal", clang().architecture(), "com.apple.xcode.tools.swift.compiler"};
+        step.workingDirectory = projectFolder();
+        step.environment = toolEnvironment();
+        step.command = std::move(command);
+        step.effect = XAProductEffect::WriteFiles;
+        const std::string text = XAGenerateSwiftInterface(
+            {sources, setting("SDKROOT"), setting("BUILT_PRODUCTS_DIR"), project_.headerFolders()}, options);
+        step.files.emplace_back(derivedHeader, text);
+        if (isFramework() && setting("SWIFT_INSTALL_OBJC_HEADER") != "NO" &&
+            !setting("PUBLIC_HEADERS_FOLDER_PATH").empty()) {
+            const std::string folder = setting("TARGET_BUILD_DIR") + "/" + setting("PUBLIC_HEADERS_FOLDER_PATH");
+            step.files.emplace_back(folder + "/" + headerName, text);
+            frameworkFolders_.insert(folder);
+            publicSwiftInterface_ = headerName;
+        }
+        generatedFiles_.insert(derivedHeader);
+        build_.steps.insert(build_.steps.begin() + static_cast<std::ptrdiff_t>(position), std::move(step));
+    }
+
+    // Whether a Headers phase of the target makes the header public.
+    bool hasPublicHeader(const std::string &name) const {
+        for (const auto &phase : target_.buildPhases()) {
+            if (!XAIsHeadersBuildPhase(*phase)) {
+                continue;
+            }
+            for (const XATargetHeader &header : XAHeadersOfBuildPhase(*phase)) {
+                if (header.visibility == XAHeaderVisibility::Public && header.file->name() == name) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     // ---- Local Swift packages ----
@@ -1203,6 +1313,7 @@ private:
     std::map<const XAProjectBuildPhase *, std::vector<std::string>> generatedSources_; // to compile, by phase
     XAHeaderMapEntries generatedHeaders_;     // the headers the target's models generate, by name
     std::set<std::string> publicHeaderNames_; // the names of a framework's public headers
+    std::string publicSwiftInterface_;        // the name of a framework's Swift interface among its public headers
     std::set<std::string> frameworkFolders_;  // the folders of a framework that its headers or module map go to
 };
 

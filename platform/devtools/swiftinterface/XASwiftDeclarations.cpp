@@ -1,0 +1,511 @@
+#include "platform/devtools/swiftinterface/XASwiftDeclarations.h"
+
+#include <tree_sitter/api.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+extern "C" const TSLanguage *tree_sitter_swift(void);
+
+namespace {
+
+struct XAParserDeleter {
+    void operator()(TSParser *parser) const { ts_parser_delete(parser); }
+};
+struct XATreeDeleter {
+    void operator()(TSTree *tree) const { ts_tree_delete(tree); }
+};
+
+// One parse of a source text and the helpers that read its nodes.
+class XASwiftReader {
+public:
+    explicit XASwiftReader(const std::string &text) : text_(text) {}
+
+    XASwiftSourceFile read(const std::string &path) {
+        XASwiftSourceFile file;
+        file.path = path;
+        std::unique_ptr<TSParser, XAParserDeleter> parser(ts_parser_new());
+        if (!ts_parser_set_language(parser.get(), tree_sitter_swift())) {
+            return file;
+        }
+        std::unique_ptr<TSTree, XATreeDeleter> tree(
+            ts_parser_parse_string(parser.get(), nullptr, text_.data(), static_cast<uint32_t>(text_.size())));
+        if (!tree) {
+            return file;
+        }
+        const TSNode root = ts_tree_root_node(tree.get());
+        for (uint32_t index = 0; index < ts_node_named_child_count(root); ++index) {
+            const TSNode child = ts_node_named_child(root, index);
+            const std::string_view kind = ts_node_type(child);
+            if (kind == "import_declaration") {
+                readImport(child, file.imports);
+            } else if (auto declaration = typeDeclaration(child)) {
+                file.declarations.push_back(std::move(*declaration));
+            }
+        }
+        return file;
+    }
+
+private:
+    std::string_view text(TSNode node) const {
+        const uint32_t start = ts_node_start_byte(node);
+        const uint32_t end = ts_node_end_byte(node);
+        return end <= text_.size() && start <= end ? std::string_view(text_).substr(start, end - start)
+                                                   : std::string_view();
+    }
+
+    static std::vector<TSNode> children(TSNode node) {
+        std::vector<TSNode> found;
+        const uint32_t count = ts_node_child_count(node);
+        found.reserve(count);
+        for (uint32_t index = 0; index < count; ++index) {
+            found.push_back(ts_node_child(node, index));
+        }
+        return found;
+    }
+
+    static std::optional<TSNode> namedChildOfType(TSNode node, std::string_view type) {
+        for (const TSNode child : children(node)) {
+            if (ts_node_is_named(child) && type == ts_node_type(child)) {
+                return child;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Whether an unnamed token of this text stands among the node's direct children.
+    bool hasToken(TSNode node, std::string_view token) const {
+        for (const TSNode child : children(node)) {
+            if (!ts_node_is_named(child) && text(child) == token) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void readImport(TSNode node, std::vector<std::string> &imports) const {
+        if (const auto identifier = namedChildOfType(node, "identifier")) {
+            if (const auto first = namedChildOfType(*identifier, "simple_identifier")) {
+                imports.emplace_back(text(*first));
+            }
+        }
+    }
+
+    // ---- Types ----
+
+    XASwiftType type(TSNode node) const {
+        XASwiftType result;
+        const std::string_view kind = ts_node_type(node);
+        if (kind == "user_type") {
+            result.kind = XASwiftType::Kind::Named;
+            for (const TSNode child : children(node)) {
+                const std::string_view childKind = ts_node_type(child);
+                if (childKind == "type_identifier") {
+                    result.name += (result.name.empty() ? "" : ".") + std::string(text(child));
+                } else if (childKind == "type_arguments") {
+                    for (const TSNode argument : namedChildren(child)) {
+                        result.arguments.push_back(type(argument));
+                    }
+                }
+            }
+        } else if (kind == "optional_type") {
+            result.kind =
+                text(node).ends_with("!") ? XASwiftType::Kind::ImplicitlyUnwrapped : XASwiftType::Kind::Optional;
+            result.arguments.push_back(firstNamedType(node));
+        } else if (kind == "array_type") {
+            result.kind = XASwiftType::Kind::Array;
+            result.arguments.push_back(firstNamedType(node));
+        } else if (kind == "dictionary_type") {
+            result.kind = XASwiftType::Kind::Dictionary;
+            for (const TSNode child : namedChildren(node)) {
+                result.arguments.push_back(type(child));
+            }
+            if (result.arguments.size() != 2) {
+                result.kind = XASwiftType::Kind::Other;
+            }
+        } else if (kind == "function_type") {
+            result = functionType(node);
+        } else if (kind == "tuple_type") {
+            const std::vector<TSNode> items = namedChildren(node);
+            if (items.empty()) {
+                result.kind = XASwiftType::Kind::Named;
+                result.name = "Void";
+            } else if (items.size() == 1) {
+                return firstNamedType(items.front()); // parentheses around one type
+            }
+        } else if (kind == "tuple_type_item") {
+            return firstNamedType(node);
+        }
+        return result;
+    }
+
+    XASwiftType functionType(TSNode node) const {
+        XASwiftType result;
+        result.kind = XASwiftType::Kind::Function;
+        std::vector<TSNode> parts = namedChildren(node);
+        if (parts.size() < 2 || std::string_view(ts_node_type(parts.front())) != "tuple_type") {
+            result.kind = XASwiftType::Kind::Other;
+            return result;
+        }
+        for (const TSNode item : namedChildren(parts.front())) {
+            result.arguments.push_back(type(item));
+        }
+        result.arguments.push_back(type(parts.back()));
+        return result;
+    }
+
+    static std::vector<TSNode> namedChildren(TSNode node) {
+        std::vector<TSNode> found;
+        for (const TSNode child : children(node)) {
+            if (ts_node_is_named(child) && !isTrivia(child)) {
+                found.push_back(child);
+            }
+        }
+        return found;
+    }
+
+    static bool isTrivia(TSNode node) {
+        const std::string_view kind = ts_node_type(node);
+        return kind == "comment" || kind == "multiline_comment";
+    }
+
+    static bool isTypeNode(TSNode node) {
+        static const std::vector<std::string_view> kTypes = {
+            "user_type",  "optional_type", "array_type",       "dictionary_type", "function_type",
+            "tuple_type", "opaque_type",   "existential_type", "metatype",        "protocol_composition_type"};
+        return std::find(kTypes.begin(), kTypes.end(), std::string_view(ts_node_type(node))) != kTypes.end();
+    }
+
+    XASwiftType firstNamedType(TSNode node) const {
+        for (const TSNode child : namedChildren(node)) {
+            if (isTypeNode(child) || std::string_view(ts_node_type(child)) == "tuple_type_item") {
+                return type(child);
+            }
+        }
+        return {};
+    }
+
+    // A type written before a `!` is implicitly unwrapped (the grammar keeps the `!` beside the type).
+    XASwiftType typeFollowedByBang(TSNode node, const std::vector<TSNode> &siblings, std::size_t index) const {
+        XASwiftType result = type(node);
+        if (index + 1 < siblings.size() && !ts_node_is_named(siblings[index + 1]) && text(siblings[index + 1]) == "!") {
+            XASwiftType wrapped = std::move(result);
+            result = {};
+            result.kind = XASwiftType::Kind::ImplicitlyUnwrapped;
+            result.arguments.push_back(std::move(wrapped));
+        }
+        return result;
+    }
+
+    // ---- Modifiers ----
+
+    XASwiftModifiers modifiers(TSNode declaration) const {
+        XASwiftModifiers result;
+        for (const TSNode node : children(declaration)) {
+            const std::string_view kind = ts_node_type(node);
+            if (kind == "modifiers") {
+                for (const TSNode modifier : namedChildren(node)) {
+                    readModifier(modifier, result);
+                }
+            } else if (kind == "attribute") {
+                readModifier(node, result);
+            }
+        }
+        return result;
+    }
+
+    void readModifier(TSNode node, XASwiftModifiers &result) const {
+        const std::string_view kind = ts_node_type(node);
+        std::string written(text(node));
+        if (kind == "attribute") {
+            XASwiftAttribute attribute;
+            std::string body = written.substr(1);
+            const std::size_t open = body.find('(');
+            attribute.name = body.substr(0, open);
+            if (open != std::string::npos) {
+                const std::size_t close = body.rfind(')');
+                std::string argument =
+                    body.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+                argument.erase(std::remove_if(argument.begin(), argument.end(),
+                                              [](char c) { return c == ' ' || c == '\t' || c == '\n'; }),
+                               argument.end());
+                attribute.argument = argument;
+            }
+            attribute.name.erase(std::remove_if(attribute.name.begin(), attribute.name.end(),
+                                                [](char c) { return c == ' ' || c == '\t' || c == '\n'; }),
+                                 attribute.name.end());
+            result.attributes.push_back(std::move(attribute));
+            return;
+        }
+        if (kind == "visibility_modifier") {
+            if (written.find("(set)") != std::string::npos) {
+                result.setterRestricted = written.starts_with("private") || written.starts_with("fileprivate") ||
+                                          written.starts_with("internal");
+                return;
+            }
+            result.accessGiven = true;
+            result.access = written == "open"          ? XASwiftAccess::Open
+                            : written == "public"      ? XASwiftAccess::Public
+                            : written == "fileprivate" ? XASwiftAccess::FilePrivate
+                            : written == "private"     ? XASwiftAccess::Private
+                                                       : XASwiftAccess::Internal;
+            return;
+        }
+        result.isStatic = result.isStatic || written == "static" || written == "class";
+        // A required initialiser overrides its superclass's as much as an `override` does.
+        result.isOverride = result.isOverride || written == "override" || written == "required";
+        result.isDynamic = result.isDynamic || written == "dynamic";
+        result.isOptional = result.isOptional || written == "optional";
+        result.isWeak = result.isWeak || written == "weak";
+        result.isUnowned = result.isUnowned || written.starts_with("unowned");
+        result.isConvenience = result.isConvenience || written == "convenience";
+    }
+
+    // ---- Declarations ----
+
+    std::optional<XASwiftTypeDeclaration> typeDeclaration(TSNode node) const {
+        const std::string_view kind = ts_node_type(node);
+        if (kind != "class_declaration" && kind != "protocol_declaration") {
+            return std::nullopt;
+        }
+        XASwiftTypeDeclaration declaration;
+        declaration.modifiers = modifiers(node);
+        declaration.kind =
+            kind == "protocol_declaration" ? XASwiftTypeDeclaration::Kind::Protocol : declarationKind(node);
+        for (const TSNode child : namedChildren(node)) {
+            const std::string_view childKind = ts_node_type(child);
+            if (childKind == "type_identifier" && declaration.name.empty()) {
+                declaration.name = text(child);
+            } else if (childKind == "user_type" && declaration.name.empty()) {
+                declaration.name = type(child).name; // the extended type
+            } else if (childKind == "type_parameters") {
+                declaration.isGeneric = true;
+            } else if (childKind == "inheritance_specifier") {
+                const XASwiftType inherited = firstNamedType(child);
+                if (inherited.kind == XASwiftType::Kind::Named) {
+                    // A generic type (NSHostingController<Root>) keeps its angle brackets: Objective-C has no such
+                    // class to descend from.
+                    declaration.inherited.push_back(inherited.arguments.empty() ? inherited.name
+                                                                                : inherited.name + "<>");
+                }
+            } else if (childKind == "class_body" || childKind == "protocol_body" || childKind == "enum_class_body") {
+                readBody(child, declaration);
+            }
+        }
+        if (declaration.name.empty()) {
+            return std::nullopt;
+        }
+        return declaration;
+    }
+
+    XASwiftTypeDeclaration::Kind declarationKind(TSNode node) const {
+        for (const TSNode child : children(node)) {
+            if (ts_node_is_named(child)) {
+                continue;
+            }
+            const std::string_view token = text(child);
+            if (token == "struct") {
+                return XASwiftTypeDeclaration::Kind::Struct;
+            }
+            if (token == "enum") {
+                return XASwiftTypeDeclaration::Kind::Enum;
+            }
+            if (token == "extension") {
+                return XASwiftTypeDeclaration::Kind::Extension;
+            }
+            if (token == "actor") {
+                return XASwiftTypeDeclaration::Kind::Actor;
+            }
+            if (token == "class") {
+                return XASwiftTypeDeclaration::Kind::Class;
+            }
+        }
+        return XASwiftTypeDeclaration::Kind::Class;
+    }
+
+    void readBody(TSNode body, XASwiftTypeDeclaration &declaration) const {
+        for (const TSNode child : namedChildren(body)) {
+            const std::string_view kind = ts_node_type(child);
+            if (auto nested = typeDeclaration(child)) {
+                declaration.nested.push_back(std::move(*nested));
+            } else if (kind == "property_declaration" || kind == "protocol_property_declaration") {
+                readProperty(child, declaration.members);
+            } else if (kind == "function_declaration" || kind == "protocol_function_declaration") {
+                declaration.members.push_back(function(child, XASwiftMember::Kind::Method));
+            } else if (kind == "init_declaration") {
+                declaration.members.push_back(function(child, XASwiftMember::Kind::Initializer));
+            } else if (kind == "subscript_declaration") {
+                declaration.members.push_back(function(child, XASwiftMember::Kind::Subscript));
+            } else if (kind == "enum_entry") {
+                readEnumEntry(child, declaration.members);
+            }
+        }
+    }
+
+    void readProperty(TSNode node, std::vector<XASwiftMember> &members) const {
+        XASwiftMember member;
+        member.kind = XASwiftMember::Kind::Property;
+        member.modifiers = modifiers(node);
+        const std::vector<TSNode> parts = children(node);
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const TSNode child = parts[index];
+            const std::string_view kind = ts_node_type(child);
+            if (kind == "value_binding_pattern") {
+                member.isLet = text(child) == "let";
+            } else if (kind == "pattern") {
+                readPattern(child, member);
+            } else if (kind == "simple_identifier" && member.name.empty()) {
+                member.name = text(child);
+            } else if (kind == "type_annotation") {
+                const std::vector<TSNode> annotation = children(child);
+                for (std::size_t position = 0; position < annotation.size(); ++position) {
+                    if (isTypeNode(annotation[position])) {
+                        member.type = typeFollowedByBang(annotation[position], annotation, position);
+                        member.hasType = true;
+                        break;
+                    }
+                }
+            } else if (kind == "computed_property") {
+                member.isReadOnlyComputed =
+                    !namedChildOfType(child, "computed_setter") && !namedChildOfType(child, "computed_modify");
+            } else if (kind == "protocol_property_requirements") {
+                member.isReadOnlyComputed = !namedChildOfType(child, "setter_specifier");
+            }
+        }
+        if (!member.name.empty()) {
+            members.push_back(std::move(member));
+        }
+    }
+
+    void readPattern(TSNode pattern, XASwiftMember &member) const {
+        for (const TSNode child : namedChildren(pattern)) {
+            const std::string_view kind = ts_node_type(child);
+            if (kind == "simple_identifier" && member.name.empty()) {
+                member.name = text(child);
+            } else if (kind == "value_binding_pattern") {
+                member.isLet = text(child) == "let";
+            }
+        }
+        if (member.name.empty() && namedChildren(pattern).empty()) {
+            member.name = text(pattern);
+        }
+    }
+
+    XASwiftMember function(TSNode node, XASwiftMember::Kind kind) const {
+        XASwiftMember member;
+        member.kind = kind;
+        member.modifiers = modifiers(node);
+        if (kind == XASwiftMember::Kind::Initializer) {
+            member.name = "init";
+        }
+        bool afterArrow = false;
+        const std::vector<TSNode> parts = children(node);
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const TSNode child = parts[index];
+            const std::string_view childKind = ts_node_type(child);
+            if (!ts_node_is_named(child)) {
+                const std::string_view token = text(child);
+                afterArrow = afterArrow || token == "->";
+                member.isAsync = member.isAsync || token == "async";
+                member.isFailable = member.isFailable || (kind == XASwiftMember::Kind::Initializer &&
+                                                          (token == "?" || token == "!") && !afterArrow);
+                member.throws = member.throws || token == "throws" || token == "rethrows";
+            } else if (childKind == "simple_identifier" && member.name.empty()) {
+                member.name = text(child);
+            } else if (childKind == "parameter") {
+                member.parameters.push_back(parameter(child, parts, index));
+            } else if (childKind == "throws") {
+                member.throws = true;
+            } else if (childKind == "async") {
+                member.isAsync = true;
+            } else if (isTypeNode(child) && afterArrow) {
+                member.type = typeFollowedByBang(child, parts, index);
+                member.hasType = true;
+            } else if (childKind == "function_body" || childKind == "computed_property") {
+                break;
+            }
+        }
+        return member;
+    }
+
+    XASwiftParameter parameter(TSNode node, const std::vector<TSNode> &siblings, std::size_t index) const {
+        XASwiftParameter result;
+        std::vector<std::string> names;
+        const std::vector<TSNode> parts = children(node);
+        for (std::size_t position = 0; position < parts.size(); ++position) {
+            const TSNode child = parts[position];
+            const std::string_view kind = ts_node_type(child);
+            if (kind == "simple_identifier") {
+                names.emplace_back(text(child));
+            } else if (!ts_node_is_named(child) && text(child) == "...") {
+                result.variadic = true;
+            } else if (kind == "parameter_modifiers") {
+                result.inOut = text(child).find("inout") != std::string_view::npos;
+            } else if (isTypeNode(child)) {
+                result.type = typeFollowedByBang(child, parts, position);
+            }
+        }
+        // The grammar keeps a variadic parameter's `...` and an unwrapped type's `!` after the parameter.
+        for (std::size_t next = index + 1; next < siblings.size() && !ts_node_is_named(siblings[next]); ++next) {
+            const std::string_view token = text(siblings[next]);
+            if (token == "...") {
+                result.variadic = true;
+            } else if (token == "!" && result.type.kind != XASwiftType::Kind::ImplicitlyUnwrapped) {
+                XASwiftType wrapped = std::move(result.type);
+                result.type = {};
+                result.type.kind = XASwiftType::Kind::ImplicitlyUnwrapped;
+                result.type.arguments.push_back(std::move(wrapped));
+            } else if (token == ",") {
+                break;
+            }
+        }
+        if (names.size() >= 2) {
+            result.label = names[0];
+            result.name = names[1];
+        } else if (names.size() == 1) {
+            result.label = names[0];
+            result.name = names[0];
+        }
+        return result;
+    }
+
+    void readEnumEntry(TSNode node, std::vector<XASwiftMember> &members) const {
+        const XASwiftModifiers entryModifiers = modifiers(node);
+        for (const TSNode child : namedChildren(node)) {
+            const std::string_view kind = ts_node_type(child);
+            if (kind == "simple_identifier") {
+                XASwiftMember member;
+                member.kind = XASwiftMember::Kind::EnumCase;
+                member.name = text(child);
+                member.modifiers = entryModifiers;
+                members.push_back(std::move(member));
+            } else if ((kind == "integer_literal" || kind == "prefix_expression") && !members.empty() &&
+                       members.back().kind == XASwiftMember::Kind::EnumCase) {
+                members.back().rawValue = text(child);
+            } else if (kind == "enum_type_parameters" && !members.empty()) {
+                members.back().hasType = true; // a case with associated values
+            }
+        }
+    }
+
+    const std::string &text_;
+};
+
+} // namespace
+
+bool XASwiftType::isVoid() const { return kind == Kind::Named && (name == "Void" || name == "()"); }
+
+const XASwiftAttribute *XASwiftModifiers::attribute(const std::string &name) const {
+    for (const XASwiftAttribute &candidate : attributes) {
+        if (candidate.name == name) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path) {
+    return XASwiftReader(text).read(path);
+}

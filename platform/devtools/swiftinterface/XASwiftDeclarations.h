@@ -1,0 +1,91 @@
+#pragma once
+
+// The declarations of Swift source files that their Objective-C interface is written from, as the Swift grammar of
+// tree-sitter reads them: no types are checked and no bodies are kept. What cannot be read (a syntax error, a
+// construct the grammar does not know) is left out of the declaration it stands in, never a failure.
+
+#include <string>
+#include <vector>
+
+// A type as written: a name with its generic arguments (`Set<NSNumber>`, `UIView.ContentMode` as one dotted name),
+// an optional, an array, a dictionary, a function (its parameters, then its result, in `arguments`) or something
+// Objective-C has no form for (a tuple, an opaque or composed type).
+struct XASwiftType {
+    enum class Kind { Named, Optional, ImplicitlyUnwrapped, Array, Dictionary, Function, Other };
+    Kind kind = Kind::Other;
+    std::string name; // Named: the name as written, dotted for a nested type
+    std::vector<XASwiftType>
+        arguments; // generic arguments, the wrapped type, the element, key and value, function types
+
+    bool isVoid() const;
+};
+
+enum class XASwiftAccess { Private, FilePrivate, Internal, Public, Open };
+
+struct XASwiftAttribute {
+    std::string name;     // "objc", "IBOutlet", ...
+    std::string argument; // what its parentheses hold ("doIt:" of @objc(doIt:)), blanks removed
+};
+
+// The modifiers and attributes in front of a declaration.
+struct XASwiftModifiers {
+    std::vector<XASwiftAttribute> attributes;
+    XASwiftAccess access = XASwiftAccess::Internal;
+    bool accessGiven = false;      // an access modifier was written
+    bool setterRestricted = false; // private(set), fileprivate(set), internal(set)
+    bool isStatic = false;         // static or class
+    bool isOverride = false;
+    bool isDynamic = false;
+    bool isOptional = false; // an optional requirement of a protocol
+    bool isWeak = false;
+    bool isUnowned = false;
+    bool isConvenience = false;
+
+    const XASwiftAttribute *attribute(const std::string &name) const;
+    bool has(const std::string &name) const { return attribute(name) != nullptr; }
+};
+
+struct XASwiftParameter {
+    std::string label; // the argument label; "_" when there is none
+    std::string name;  // the name inside the function
+    XASwiftType type;
+    bool variadic = false;
+    bool inOut = false;
+};
+
+struct XASwiftMember {
+    enum class Kind { Property, Method, Initializer, Subscript, EnumCase };
+    Kind kind = Kind::Method;
+    std::string name; // a method's or property's base name; an enumeration case's name
+    XASwiftModifiers modifiers;
+    std::vector<XASwiftParameter> parameters;
+    XASwiftType type;     // a property's type, a method's result (Other and empty for none), a subscript's element
+    bool hasType = false; // a property with a written type, a method with a written result
+    bool isLet = false;
+    bool isReadOnlyComputed = false; // a computed property without a setter, a protocol property with `get` only
+    bool throws = false;
+    bool isAsync = false;
+    bool isFailable = false; // init?
+    std::string rawValue;    // an enumeration case's explicit integer raw value, as written
+};
+
+struct XASwiftTypeDeclaration {
+    enum class Kind { Class, Struct, Enum, Protocol, Extension, Actor };
+    Kind kind = Kind::Class;
+    std::string name; // the declared name; for an extension the extended type's (dotted) name
+    XASwiftModifiers modifiers;
+    bool isGeneric = false;
+    // The superclass (first, when there is one) and the protocols, as written; a generic one ends in "<>".
+    std::vector<std::string> inherited;
+    std::vector<XASwiftMember> members;
+    std::vector<XASwiftTypeDeclaration> nested;
+};
+
+struct XASwiftSourceFile {
+    std::string path;
+    std::vector<std::string> imports; // module names of `import` declarations (the first component)
+    std::vector<XASwiftTypeDeclaration> declarations;
+};
+
+// Reads the declarations of one Swift source text.
+XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path = {});

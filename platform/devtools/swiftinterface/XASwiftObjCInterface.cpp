@@ -1,0 +1,644 @@
+#include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
+
+#include "platform/devtools/swiftinterface/XASwiftObjCTypes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace {
+
+using Kind = XASwiftTypeDeclaration::Kind;
+
+std::string capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
+}
+
+// The attributes that expose a member to Objective-C on their own.
+bool exposedByAttribute(const XASwiftModifiers &modifiers) {
+    return modifiers.has("objc") || modifiers.has("IBOutlet") || modifiers.has("IBAction") ||
+           modifiers.has("NSManaged") || modifiers.has("IBInspectable") || modifiers.has("GKInspectable") ||
+           modifiers.has("IBSegueAction") || modifiers.isDynamic;
+}
+
+// An Objective-C class by Apple's naming: a prefix of capitals before a capitalised word (NSObject, UIViewController).
+bool hasObjCClassPrefix(const std::string &name) {
+    std::size_t capitals = 0;
+    while (capitals < name.size() && name[capitals] >= 'A' && name[capitals] <= 'Z') {
+        ++capitals;
+    }
+    return capitals >= 3 && capitals < name.size() && name[capitals] >= 'a' && name[capitals] <= 'z';
+}
+
+std::string runtimeName(const char *prefix, const std::string &module, const std::string &name, const char *suffix) {
+    return std::string(prefix) + std::to_string(module.size()) + module + std::to_string(name.size()) + name + suffix;
+}
+
+// One declaration of the module with its name as other declarations name it.
+struct XAModuleDeclaration {
+    const XASwiftTypeDeclaration *declaration;
+    std::string swiftName;
+    XASwiftAccess defaultMemberAccess = XASwiftAccess::Internal;
+};
+
+class XAInterfaceWriter {
+public:
+    XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
+        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations) {}
+
+    std::string write() {
+        collect();
+        classifyTypes();
+        std::string protocols;
+        std::string enums;
+        std::string classes;
+        std::string extensions;
+        for (const XAModuleDeclaration &entry : declarations_) {
+            const XASwiftTypeDeclaration &declaration = *entry.declaration;
+            switch (declaration.kind) {
+            case Kind::Protocol:
+                protocols += protocolText(entry);
+                break;
+            case Kind::Enum:
+                enums += enumText(entry);
+                break;
+            case Kind::Extension:
+                extensions += extensionText(entry);
+                break;
+            default:
+                break;
+            }
+        }
+        for (const XAModuleDeclaration *entry : classesInOrder()) {
+            classes += classText(*entry);
+        }
+        return header(protocols + enums + classes + extensions);
+    }
+
+private:
+    // ---- The module's declarations ----
+
+    void collect() {
+        for (const XASwiftSourceFile &file : files_) {
+            for (const XASwiftTypeDeclaration &declaration : file.declarations) {
+                collect(declaration, "");
+            }
+            for (const std::string &module : file.imports) {
+                if (std::find(imports_.begin(), imports_.end(), module) == imports_.end()) {
+                    imports_.push_back(module);
+                }
+            }
+        }
+    }
+
+    void collect(const XASwiftTypeDeclaration &declaration, const std::string &outer) {
+        XAModuleDeclaration entry{&declaration, outer.empty() ? declaration.name : outer + "." + declaration.name};
+        if (declaration.kind == Kind::Extension && declaration.modifiers.accessGiven) {
+            entry.defaultMemberAccess = declaration.modifiers.access;
+        }
+        declarations_.push_back(entry);
+        const std::string nestedOuter = declaration.kind == Kind::Extension ? declaration.name : entry.swiftName;
+        for (const XASwiftTypeDeclaration &nested : declaration.nested) {
+            collect(nested, nestedOuter);
+        }
+    }
+
+    bool accessible(XASwiftAccess access) const {
+        return access >= (options_.publicOnly ? XASwiftAccess::Public : XASwiftAccess::Internal);
+    }
+
+    const XAModuleDeclaration *moduleClass(const std::string &name) const {
+        for (const XAModuleDeclaration &entry : declarations_) {
+            if ((entry.swiftName == name || entry.declaration->name == name) &&
+                entry.declaration->kind != Kind::Extension) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether a name the module does not declare is an Objective-C class a Swift class may descend from.
+    bool isForeignObjCClass(const std::string &name) const {
+        if (XASwiftTypeBridge::isSwiftOnlyProtocol(name) || XASwiftTypeBridge::looksLikeProtocol(name) ||
+            name.find_first_of("<.") != std::string::npos) {
+            return false;
+        }
+        return name == "NSObject" || options_.objcClasses.contains(name) ||
+               XASwiftTypeBridge::objcNameOfForeignType(name) != name || hasObjCClassPrefix(name);
+    }
+
+    // The Objective-C superclass of a class declaration, when it has one.
+    std::optional<std::string> superclass(const XASwiftTypeDeclaration &declaration) const {
+        if (declaration.inherited.empty()) {
+            return std::nullopt;
+        }
+        const std::string &first = declaration.inherited.front();
+        if (const XAModuleDeclaration *own = moduleClass(first)) {
+            if (own->declaration->kind != Kind::Class || !exposed_.contains(own)) {
+                return std::nullopt;
+            }
+            return objcName(*own);
+        }
+        return isForeignObjCClass(first) ? std::optional<std::string>(XASwiftTypeBridge::objcNameOfForeignType(first))
+                                         : std::nullopt;
+    }
+
+    std::string objcName(const XAModuleDeclaration &entry) const {
+        const XASwiftAttribute *objc = entry.declaration->modifiers.attribute("objc");
+        return objc && !objc->argument.empty() ? objc->argument : entry.declaration->name;
+    }
+
+    // Which classes Objective-C sees: those with an Objective-C superclass (found again while the set grows, since a
+    // class may descend from one declared after it) or marked @objc; then the table of the module's types.
+    void classifyTypes() {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const XAModuleDeclaration &entry : declarations_) {
+                const XASwiftTypeDeclaration &declaration = *entry.declaration;
+                if (declaration.kind != Kind::Class || declaration.isGeneric || exposed_.contains(&entry)) {
+                    continue;
+                }
+                if (superclass(declaration) || declaration.modifiers.has("objc") ||
+                    declaration.modifiers.has("objcMembers")) {
+                    exposed_.insert(&entry);
+                    grew = true;
+                }
+            }
+        }
+        for (const XAModuleDeclaration &entry : declarations_) {
+            const XASwiftTypeDeclaration &declaration = *entry.declaration;
+            XASwiftModuleTypes::Entry type{XASwiftModuleTypes::Kind::SwiftOnly, objcName(entry)};
+            const bool visible = accessible(declaration.modifiers.access);
+            if (declaration.kind == Kind::Extension) {
+                continue;
+            }
+            // A nested class keeps a mangled runtime name unless @objc(...) names it: Objective-C has no name for it.
+            const XASwiftAttribute *objc = declaration.modifiers.attribute("objc");
+            const bool named = entry.swiftName == declaration.name || (objc && !objc->argument.empty());
+            if (declaration.kind == Kind::Class && exposed_.contains(&entry) && visible && named) {
+                type.kind = XASwiftModuleTypes::Kind::ExposedClass;
+            } else if (declaration.kind == Kind::Protocol && declaration.modifiers.has("objc") && visible) {
+                type.kind = XASwiftModuleTypes::Kind::ExposedProtocol;
+            } else if (declaration.kind == Kind::Enum && enumRawType(declaration) && visible) {
+                type.kind = XASwiftModuleTypes::Kind::ExposedEnum;
+            }
+            moduleTypes_.types.emplace(entry.swiftName, type);
+            moduleTypes_.types.emplace(declaration.name, type);
+        }
+    }
+
+    bool printedClass(const XAModuleDeclaration &entry) const {
+        const XASwiftModuleTypes::Entry *type = moduleTypes_.find(entry.swiftName);
+        return entry.declaration->kind == Kind::Class && type && type->kind == XASwiftModuleTypes::Kind::ExposedClass;
+    }
+
+    // The printed classes, each after its superclass.
+    std::vector<const XAModuleDeclaration *> classesInOrder() const {
+        std::vector<const XAModuleDeclaration *> ordered;
+        std::set<const XAModuleDeclaration *> placed;
+        const std::function<void(const XAModuleDeclaration &)> place = [&](const XAModuleDeclaration &entry) {
+            if (placed.contains(&entry) || !printedClass(entry)) {
+                return;
+            }
+            placed.insert(&entry);
+            if (!entry.declaration->inherited.empty()) {
+                if (const XAModuleDeclaration *parent = moduleClass(entry.declaration->inherited.front())) {
+                    place(*parent);
+                }
+            }
+            ordered.push_back(&entry);
+        };
+        for (const XAModuleDeclaration &entry : declarations_) {
+            place(entry);
+        }
+        return ordered;
+    }
+
+    // ---- Members ----
+
+    XASwiftAccess memberAccess(const XASwiftMember &member, const XAModuleDeclaration &owner) const {
+        return member.modifiers.accessGiven ? member.modifiers.access : owner.defaultMemberAccess;
+    }
+
+    bool memberIsExposed(const XASwiftMember &member, const XAModuleDeclaration &owner, bool allMembers) const {
+        if (member.modifiers.has("nonobjc") || !accessible(memberAccess(member, owner))) {
+            return false;
+        }
+        return allMembers || exposedByAttribute(member.modifiers) || member.modifiers.isOverride;
+    }
+
+    std::string membersText(const XAModuleDeclaration &owner, bool allMembers, bool inProtocol) {
+        std::string text;
+        std::string optional;
+        for (const XASwiftMember &member : owner.declaration->members) {
+            if (!inProtocol && !memberIsExposed(member, owner, allMembers)) {
+                continue;
+            }
+            std::optional<std::string> line =
+                member.kind == XASwiftMember::Kind::Property ? propertyText(member, inProtocol)
+                : member.kind == XASwiftMember::Kind::EnumCase || member.kind == XASwiftMember::Kind::Subscript
+                    ? std::nullopt
+                    : methodText(member, inProtocol);
+            if (line) {
+                (inProtocol && member.modifiers.isOptional ? optional : text) += *line + "\n";
+            }
+        }
+        return optional.empty() ? text : text + "@optional\n" + optional;
+    }
+
+    std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol) {
+        if (!member.hasType) {
+            return std::nullopt;
+        }
+        std::optional<XAObjCType> type = bridge_.bridge(member.type);
+        if (!type) {
+            return std::nullopt;
+        }
+        std::vector<std::string> attributes{"nonatomic"};
+        if (member.modifiers.isStatic) {
+            attributes.push_back("class");
+        }
+        if (member.isLet || member.modifiers.setterRestricted || member.isReadOnlyComputed) {
+            attributes.push_back("readonly");
+        }
+        if (member.modifiers.isWeak) {
+            attributes.push_back("weak");
+        } else if (member.modifiers.isUnowned) {
+            attributes.push_back("unsafe_unretained");
+        } else if (type->isCopied) {
+            attributes.push_back("copy");
+        } else if ((type->isObject || type->isBlock) && !type->isReference) {
+            attributes.push_back("strong");
+        }
+        const XASwiftAttribute *objc = member.modifiers.attribute("objc");
+        const std::string name = objc && !objc->argument.empty() ? objc->argument : member.name;
+        std::string line = "@property (";
+        for (std::size_t index = 0; index < attributes.size(); ++index) {
+            line += (index ? ", " : "") + attributes[index];
+        }
+        line += ") ";
+        if (member.modifiers.has("IBOutlet") && !inProtocol) {
+            line += "IBOutlet ";
+        }
+        line += type->declare(name) + ";";
+        return member.modifiers.isStatic ? "SWIFT_CLASS_PROPERTY(" + line + ")" : line;
+    }
+
+    // The selector's pieces, as Swift forms them from the base name and the argument labels, or as @objc(...) names
+    // them.
+    static std::vector<std::string> selectorPieces(const XASwiftMember &member, std::size_t extraParameters,
+                                                   const std::string &firstExtraLabel) {
+        const XASwiftAttribute *objc = member.modifiers.attribute("objc");
+        if (objc && !objc->argument.empty()) {
+            std::vector<std::string> pieces;
+            std::string piece;
+            for (char character : objc->argument) {
+                if (character == ':') {
+                    pieces.push_back(piece);
+                    piece.clear();
+                } else {
+                    piece += character;
+                }
+            }
+            if (pieces.empty()) {
+                pieces.push_back(piece);
+            }
+            return pieces;
+        }
+        std::vector<std::string> pieces;
+        for (std::size_t index = 0; index < member.parameters.size(); ++index) {
+            const std::string &label = member.parameters[index].label;
+            if (index == 0) {
+                // A label that begins with "with" joins the name as it is (copy(with:) is copyWith:).
+                const bool joins = label.starts_with("with") &&
+                                   (label.size() == 4 || !std::islower(static_cast<unsigned char>(label[4])));
+                pieces.push_back(member.name + (label == "_" || label.empty() ? ""
+                                                : joins                       ? capitalized(label)
+                                                                              : "With" + capitalized(label)));
+            } else {
+                pieces.push_back(label == "_" ? "" : label);
+            }
+        }
+        if (extraParameters > 0) {
+            if (pieces.empty()) {
+                pieces.push_back(member.name + firstExtraLabel);
+            } else {
+                pieces.push_back(firstExtraLabel == "AndReturnError" ? "error" : "completionHandler");
+            }
+        }
+        if (pieces.empty()) {
+            pieces.push_back(member.name);
+        }
+        return pieces;
+    }
+
+    std::optional<std::string> returnText(const XASwiftMember &member, bool &warnUnused) {
+        warnUnused = false;
+        if (member.kind == XASwiftMember::Kind::Initializer) {
+            return std::string(member.isFailable || member.throws ? "nullable instancetype" : "nonnull instancetype");
+        }
+        if (member.modifiers.has("IBAction")) {
+            return std::string("IBAction");
+        }
+        const bool returnsNothing = !member.hasType || member.type.isVoid();
+        if (member.isAsync) {
+            return std::string("void");
+        }
+        if (returnsNothing) {
+            return std::string(member.throws ? "BOOL" : "void");
+        }
+        std::optional<XAObjCType> type = bridge_.bridge(member.type);
+        if (!type || (member.throws && !(type->isObject || type->isBlock))) {
+            return std::nullopt;
+        }
+        type->nullable = type->nullable || member.throws;
+        warnUnused = true;
+        return type->declare();
+    }
+
+    // The block an async method's completion handler is: its result, and an error when it throws.
+    std::optional<XAObjCType> completionHandler(const XASwiftMember &member) {
+        std::string parameters;
+        if (member.hasType && !member.type.isVoid()) {
+            std::optional<XAObjCType> result = bridge_.bridge(member.type);
+            if (!result) {
+                return std::nullopt;
+            }
+            result->nullable = result->nullable || member.throws;
+            parameters = result->declare();
+        }
+        if (member.throws) {
+            parameters += (parameters.empty() ? "" : ", ") + std::string("NSError * _Nullable");
+        }
+        XAObjCType block;
+        block.text = "void (^%)(" + (parameters.empty() ? std::string("void") : parameters) + ")";
+        block.isBlock = true;
+        return block;
+    }
+
+    std::optional<std::string> methodText(const XASwiftMember &member, bool inProtocol) {
+        if (member.name.empty()) {
+            return std::nullopt;
+        }
+        bool warnUnused = false;
+        const std::optional<std::string> result = returnText(member, warnUnused);
+        if (!result) {
+            return std::nullopt;
+        }
+        std::vector<std::pair<std::string, std::string>> arguments; // type, name
+        for (const XASwiftParameter &parameter : member.parameters) {
+            std::optional<XAObjCType> type =
+                parameter.variadic || parameter.inOut ? std::nullopt : bridge_.bridge(parameter.type);
+            if (!type) {
+                return std::nullopt;
+            }
+            arguments.emplace_back(type->declare(), parameter.name.empty() ? "argument" : parameter.name);
+        }
+        std::string extraLabel;
+        if (member.isAsync) {
+            std::optional<XAObjCType> handler = completionHandler(member);
+            if (!handler) {
+                return std::nullopt;
+            }
+            arguments.emplace_back(handler->declare(), "completionHandler");
+            extraLabel = "WithCompletionHandler";
+        } else if (member.throws) {
+            arguments.emplace_back("NSError * _Nullable * _Nullable", "error");
+            extraLabel = "AndReturnError";
+        }
+        const std::vector<std::string> pieces =
+            selectorPieces(member, arguments.size() - member.parameters.size(), extraLabel);
+        if (!arguments.empty() && pieces.size() != arguments.size()) {
+            return std::nullopt; // an @objc(...) selector that does not fit the parameters
+        }
+        std::string line = std::string(member.modifiers.isStatic ? "+ (" : "- (") + *result + ")";
+        if (arguments.empty()) {
+            line += pieces.front();
+        }
+        for (std::size_t index = 0; index < arguments.size(); ++index) {
+            line += (index ? " " : "") + pieces[index] + ":(" + arguments[index].first + ")" + arguments[index].second;
+        }
+        if (warnUnused) {
+            line += " SWIFT_WARN_UNUSED_RESULT";
+        }
+        if (member.kind == XASwiftMember::Kind::Initializer && !member.modifiers.isConvenience && !inProtocol) {
+            line += " OBJC_DESIGNATED_INITIALIZER";
+        }
+        return line + ";";
+    }
+
+    // ---- Declarations ----
+
+    // The Objective-C protocols a declaration adopts, as they are written in the interface.
+    std::vector<std::string> adoptedProtocols(const XASwiftTypeDeclaration &declaration, bool skipFirst) {
+        std::vector<std::string> adopted;
+        for (std::size_t index = skipFirst ? 1 : 0; index < declaration.inherited.size(); ++index) {
+            const std::string &name = declaration.inherited[index];
+            if (const XASwiftModuleTypes::Entry *own = moduleTypes_.find(name)) {
+                if (own->kind == XASwiftModuleTypes::Kind::ExposedProtocol) {
+                    adopted.push_back(own->objcName);
+                }
+            } else if (!XASwiftTypeBridge::isSwiftOnlyProtocol(name) && name.find('.') == std::string::npos &&
+                       (hasObjCClassPrefix(name) || XASwiftTypeBridge::looksLikeProtocol(name))) {
+                adopted.push_back(XASwiftTypeBridge::objcNameOfForeignType(name));
+                forwardProtocols_.insert(adopted.back());
+            }
+        }
+        return adopted;
+    }
+
+    static std::string protocolList(const std::vector<std::string> &protocols) {
+        if (protocols.empty()) {
+            return "";
+        }
+        std::string text = " <";
+        for (std::size_t index = 0; index < protocols.size(); ++index) {
+            text += (index ? ", " : "") + protocols[index];
+        }
+        return text + ">";
+    }
+
+    std::string classText(const XAModuleDeclaration &entry) {
+        const XASwiftTypeDeclaration &declaration = *entry.declaration;
+        const std::string name = objcName(entry);
+        const XASwiftAttribute *objc = declaration.modifiers.attribute("objc");
+        std::string text =
+            objc && !objc->argument.empty()
+                ? "SWIFT_CLASS_NAMED(\"" + declaration.name + "\")\n"
+                : "SWIFT_CLASS(\"" + runtimeName("_TtC", options_.moduleName, declaration.name, "") + "\")\n";
+        text += "@interface " + name + " : " + superclass(declaration).value_or("NSObject") +
+                protocolList(adoptedProtocols(declaration, true)) + "\n";
+        text += membersText(entry, declaration.modifiers.has("objcMembers"), false);
+        return text + "@end\n\n";
+    }
+
+    std::string protocolText(const XAModuleDeclaration &entry) {
+        const XASwiftModuleTypes::Entry *type = moduleTypes_.find(entry.swiftName);
+        if (!type || type->kind != XASwiftModuleTypes::Kind::ExposedProtocol) {
+            return "";
+        }
+        const XASwiftAttribute *objc = entry.declaration->modifiers.attribute("objc");
+        std::string text = objc && !objc->argument.empty()
+                               ? "SWIFT_PROTOCOL_NAMED(\"" + entry.declaration->name + "\")\n"
+                               : "SWIFT_PROTOCOL(\"" +
+                                     runtimeName("_TtP", options_.moduleName, entry.declaration->name, "_") + "\")\n";
+        text += "@protocol " + type->objcName + protocolList(adoptedProtocols(*entry.declaration, false)) + "\n";
+        text += membersText(entry, true, true);
+        return text + "@end\n\n";
+    }
+
+    static std::optional<std::string> enumRawType(const XASwiftTypeDeclaration &declaration) {
+        static const std::map<std::string, std::string> kRawTypes = {
+            {"Int", "NSInteger"},   {"UInt", "NSUInteger"}, {"Int8", "int8_t"},   {"Int16", "int16_t"},
+            {"Int32", "int32_t"},   {"Int64", "int64_t"},   {"UInt8", "uint8_t"}, {"UInt16", "uint16_t"},
+            {"UInt32", "uint32_t"}, {"UInt64", "uint64_t"}};
+        if (!declaration.modifiers.has("objc") || declaration.inherited.empty()) {
+            return std::nullopt;
+        }
+        auto found = kRawTypes.find(declaration.inherited.front());
+        return found == kRawTypes.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+
+    std::string enumText(const XAModuleDeclaration &entry) {
+        const XASwiftModuleTypes::Entry *type = moduleTypes_.find(entry.swiftName);
+        const std::optional<std::string> rawType = enumRawType(*entry.declaration);
+        if (!type || type->kind != XASwiftModuleTypes::Kind::ExposedEnum || !rawType) {
+            return "";
+        }
+        std::string text = "typedef SWIFT_ENUM(" + *rawType + ", " + type->objcName + ", open) {\n";
+        long long next = 0;
+        for (const XASwiftMember &member : entry.declaration->members) {
+            if (member.kind != XASwiftMember::Kind::EnumCase) {
+                continue;
+            }
+            long long value = next;
+            if (!member.rawValue.empty()) {
+                try {
+                    value = std::stoll(member.rawValue, nullptr, 0);
+                } catch (...) {
+                    value = next;
+                }
+            }
+            const XASwiftAttribute *objc = member.modifiers.attribute("objc");
+            const std::string name =
+                objc && !objc->argument.empty() ? objc->argument : type->objcName + capitalized(member.name);
+            text += "  " + name + " = " + std::to_string(value) + ",\n";
+            next = value + 1;
+        }
+        return text + "};\n\n";
+    }
+
+    std::string extensionText(const XAModuleDeclaration &entry) {
+        const XASwiftTypeDeclaration &declaration = *entry.declaration;
+        std::string extended;
+        bool allMembers = declaration.modifiers.has("objc");
+        if (const XAModuleDeclaration *own = moduleClass(declaration.name)) {
+            if (!printedClass(*own)) {
+                return "";
+            }
+            extended = objcName(*own);
+            allMembers = allMembers || own->declaration->modifiers.has("objcMembers");
+        } else if (isForeignObjCClass(declaration.name) && declaration.name.find('.') == std::string::npos) {
+            extended = XASwiftTypeBridge::objcNameOfForeignType(declaration.name);
+        } else {
+            return "";
+        }
+        const std::vector<std::string> adopted = adoptedProtocols(declaration, false);
+        // The members that implement the adopted protocols' requirements are exposed with them.
+        const std::string members = membersText(entry, allMembers || !adopted.empty(), false);
+        if (members.empty() && adopted.empty()) {
+            return "";
+        }
+        return "@interface " + extended + " (SWIFT_EXTENSION(" + options_.moduleName + "))" + protocolList(adopted) +
+               "\n" + members + "@end\n\n";
+    }
+
+    // ---- The header ----
+
+    std::string guardName() const {
+        std::string name;
+        for (char character : options_.moduleName + "_SWIFT_H") {
+            const bool alphanumeric = (character >= 'a' && character <= 'z') ||
+                                      (character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9');
+            name += alphanumeric
+                        ? static_cast<char>(character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character)
+                        : '_';
+        }
+        return name;
+    }
+
+    std::string importsText() const {
+        std::string modules;
+        std::string headers;
+        for (const std::string &module : imports_) {
+            if (module == options_.moduleName || !options_.importableModule || !options_.importableModule(module)) {
+                continue;
+            }
+            modules += "@import " + module + ";\n";
+            headers += "#import <" + module + "/" + module + ".h>\n";
+        }
+        std::string text = "#if defined(__OBJC__)\n#if __has_feature(modules)\n"
+                           "#if __has_warning(\"-Watimport-in-framework-header\")\n"
+                           "#pragma clang diagnostic ignored \"-Watimport-in-framework-header\"\n#endif\n" +
+                           modules + "#else\n" + headers + "#endif\n";
+        if (!options_.umbrellaHeader.empty()) {
+            text += "#import <" + options_.umbrellaHeader + ">\n";
+        }
+        return text + "#endif\n\n";
+    }
+
+    std::string forwardDeclarations() const {
+        std::string text;
+        std::set<std::string> classes = bridge_.referencedClasses();
+        std::set<std::string> protocols = bridge_.referencedProtocols();
+        protocols.insert(forwardProtocols_.begin(), forwardProtocols_.end());
+        for (const auto &[name, type] : moduleTypes_.types) {
+            if (type.kind == XASwiftModuleTypes::Kind::ExposedClass) {
+                classes.insert(type.objcName);
+            } else if (type.kind == XASwiftModuleTypes::Kind::ExposedProtocol) {
+                protocols.insert(type.objcName);
+            }
+        }
+        for (const std::string &name : classes) {
+            text += "@class " + name + ";\n";
+        }
+        for (const std::string &name : protocols) {
+            text += "@protocol " + name + ";\n";
+        }
+        return text.empty() ? text : text + "\n";
+    }
+
+    std::string header(const std::string &declarations) const {
+        const std::string guard = guardName();
+        return "// " + options_.moduleName + "-Swift.h: the Objective-C interface of the Swift code of module " +
+               options_.moduleName + ",\n// generated from its declarations by the developer-directory stand-in.\n" +
+               "#ifndef " + guard + "\n#define " + guard + "\n" + XASwiftObjCInterfacePreamble() + "\n" +
+               importsText() +
+               "#pragma clang diagnostic ignored \"-Wproperty-attribute-mismatch\"\n"
+               "#pragma clang diagnostic ignored \"-Wduplicate-method-arg\"\n"
+               "#pragma clang diagnostic ignored \"-Wnullability\"\n"
+               "#pragma clang diagnostic ignored \"-Wnullability-completeness\"\n\n"
+               "#if defined(__OBJC__)\n" +
+               forwardDeclarations() + declarations + "#endif\n#pragma clang diagnostic pop\n#endif\n";
+    }
+
+    const std::vector<XASwiftSourceFile> &files_;
+    const XASwiftInterfaceOptions &options_;
+    XASwiftModuleTypes moduleTypes_;
+    XASwiftTypeBridge bridge_;
+    std::vector<XAModuleDeclaration> declarations_;
+    std::vector<std::string> imports_;
+    std::set<const XAModuleDeclaration *> exposed_;
+    std::set<std::string> forwardProtocols_;
+};
+
+} // namespace
+
+std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options) {
+    return XAInterfaceWriter(files, options).write();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The Objective-C interface of a module's Swift code, as Swift's compiler writes it into <Module>-Swift.h: the
+// classes that descend from an Objective-C class or are @objc, with their members that Objective-C sees (@objc,
+// @objcMembers, @IBOutlet, @IBAction, @NSManaged, dynamic, overrides, and the members of extensions that adopt
+// Objective-C protocols), @objc protocols, @objc enumerations with an integer raw type, and the extensions of
+// Objective-C classes; the access that the module kind exposes (an app's or a test bundle's internal declarations
+// and above, a framework's public and open ones). A member whose type has no Objective-C form is left out.
+//
+// The header is written from declarations alone, in an order of its own (protocols, enumerations, classes, then
+// extensions, each in the order of the files and of their declarations). Its preamble defines the macros it uses
+// (SWIFT_CLASS, SWIFT_PROTOCOL, SWIFT_ENUM, SWIFT_EXTERN, the nullability and availability macros), each only where
+// it is not defined yet, so that it parses in C, Objective-C and Objective-C++, with modules on and off; C and C++
+// see the preamble only.
+
+#include "platform/devtools/swiftinterface/XASwiftDeclarations.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct XASwiftInterfaceOptions {
+    std::string moduleName;     // PRODUCT_MODULE_NAME
+    bool publicOnly = false;    // a framework's interface: public and open declarations only
+    std::string umbrellaHeader; // a mixed framework's umbrella header ("Kit/Kit.h"), imported before the classes
+    // Whether Objective-C can import a module the Swift files import (an SDK framework with a module map, a built
+    // framework of the project); modules it cannot import are not named.
+    std::function<bool(const std::string &)> importableModule;
+    // Classes the project's Objective-C headers declare, which Swift classes may descend from.
+    std::set<std::string> objcClasses;
+    // Enumerations and option sets the project's Objective-C headers declare (NS_ENUM, NS_OPTIONS), by name, with
+    // their integer type.
+    std::map<std::string, std::string> objcEnumerations;
+};
+
+std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);
+
+// The header's preamble: the macros the interface uses, each defined unless it already is.
+const std::string &XASwiftObjCInterfacePreamble();

@@ -1,0 +1,504 @@
+#include "platform/devtools/swiftinterface/XASwiftObjCTypes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// Scalars and C structures, by Swift name.
+const std::unordered_map<std::string, std::string> &scalarTypes() {
+    static const std::unordered_map<std::string, std::string> kTypes = {
+        {"Int", "NSInteger"},
+        {"UInt", "NSUInteger"},
+        {"Int8", "int8_t"},
+        {"Int16", "int16_t"},
+        {"Int32", "int32_t"},
+        {"Int64", "int64_t"},
+        {"UInt8", "uint8_t"},
+        {"UInt16", "uint16_t"},
+        {"UInt32", "uint32_t"},
+        {"UInt64", "uint64_t"},
+        {"Double", "double"},
+        {"Float", "float"},
+        {"Float32", "float"},
+        {"Float64", "double"},
+        {"CGFloat", "CGFloat"},
+        {"Bool", "BOOL"},
+        {"ObjCBool", "BOOL"},
+        {"TimeInterval", "NSTimeInterval"},
+        {"NSInteger", "NSInteger"},
+        {"NSUInteger", "NSUInteger"},
+        {"NSRange", "NSRange"},
+        {"unichar", "unichar"},
+        {"UniChar", "unichar"},
+        {"CGRect", "CGRect"},
+        {"CGPoint", "CGPoint"},
+        {"CGSize", "CGSize"},
+        {"CGVector", "CGVector"},
+        {"CGAffineTransform", "CGAffineTransform"},
+        {"NSRect", "NSRect"},
+        {"NSPoint", "NSPoint"},
+        {"NSSize", "NSSize"},
+        {"NSEdgeInsets", "NSEdgeInsets"},
+        {"UIEdgeInsets", "UIEdgeInsets"},
+        {"NSDirectionalEdgeInsets", "NSDirectionalEdgeInsets"},
+        {"UIOffset", "UIOffset"},
+        {"CATransform3D", "CATransform3D"},
+        {"CLLocationCoordinate2D", "CLLocationCoordinate2D"},
+        {"CLLocationDegrees", "CLLocationDegrees"},
+        {"CLLocationDistance", "CLLocationDistance"},
+        {"CMTime", "CMTime"},
+        {"NSStringEncoding", "NSStringEncoding"},
+        {"UnsafeMutableRawPointer", "void *"},
+        {"UnsafeRawPointer", "void const *"},
+        {"pid_t", "pid_t"},
+        {"mode_t", "mode_t"},
+    };
+    return kTypes;
+}
+
+// Value types that Foundation bridges to classes, by Swift name, and whether properties copy them.
+struct XABridgedClass {
+    const char *objcName;
+    bool copied;
+};
+const std::unordered_map<std::string, XABridgedClass> &bridgedValueTypes() {
+    static const std::unordered_map<std::string, XABridgedClass> kTypes = {
+        {"String", {"NSString", true}},
+        {"NSString", {"NSString", true}},
+        {"Data", {"NSData", true}},
+        {"Date", {"NSDate", true}},
+        {"URL", {"NSURL", true}},
+        {"Error", {"NSError", false}},
+        {"UUID", {"NSUUID", true}},
+        {"Locale", {"NSLocale", true}},
+        {"TimeZone", {"NSTimeZone", true}},
+        {"Calendar", {"NSCalendar", true}},
+        {"DateComponents", {"NSDateComponents", true}},
+        {"IndexPath", {"NSIndexPath", true}},
+        {"IndexSet", {"NSIndexSet", true}},
+        {"CharacterSet", {"NSCharacterSet", true}},
+        {"URLRequest", {"NSURLRequest", true}},
+        {"URLComponents", {"NSURLComponents", true}},
+        {"Notification", {"NSNotification", true}},
+        {"AffineTransform", {"NSAffineTransform", true}},
+        {"Measurement", {"NSMeasurement", true}},
+        {"PersonNameComponents", {"NSPersonNameComponents", true}},
+        {"NSAttributedString", {"NSAttributedString", true}},
+        {"NSArray", {"NSArray", true}},
+        {"NSDictionary", {"NSDictionary", true}},
+        {"NSSet", {"NSSet", true}},
+        {"NSData", {"NSData", true}},
+    };
+    return kTypes;
+}
+
+// Foundation's classes that Swift names without their prefix.
+const std::unordered_set<std::string> &renamedFoundationClasses() {
+    static const std::unordered_set<std::string> kNames = {"Bundle",
+                                                           "FileManager",
+                                                           "NotificationCenter",
+                                                           "DistributedNotificationCenter",
+                                                           "UserDefaults",
+                                                           "URLSession",
+                                                           "URLSessionTask",
+                                                           "URLSessionDataTask",
+                                                           "URLSessionDownloadTask",
+                                                           "URLSessionUploadTask",
+                                                           "URLSessionConfiguration",
+                                                           "URLSessionWebSocketTask",
+                                                           "URLResponse",
+                                                           "HTTPURLResponse",
+                                                           "URLCache",
+                                                           "URLCredential",
+                                                           "URLProtectionSpace",
+                                                           "URLAuthenticationChallenge",
+                                                           "CachedURLResponse",
+                                                           "URLProtocol",
+                                                           "HTTPCookie",
+                                                           "HTTPCookieStorage",
+                                                           "Thread",
+                                                           "Timer",
+                                                           "ProcessInfo",
+                                                           "RunLoop",
+                                                           "JSONSerialization",
+                                                           "PropertyListSerialization",
+                                                           "NumberFormatter",
+                                                           "DateFormatter",
+                                                           "ISO8601DateFormatter",
+                                                           "Formatter",
+                                                           "ByteCountFormatter",
+                                                           "DateComponentsFormatter",
+                                                           "DateIntervalFormatter",
+                                                           "MeasurementFormatter",
+                                                           "PersonNameComponentsFormatter",
+                                                           "ListFormatter",
+                                                           "RelativeDateTimeFormatter",
+                                                           "Progress",
+                                                           "Process",
+                                                           "Pipe",
+                                                           "FileHandle",
+                                                           "Scanner",
+                                                           "Stream",
+                                                           "InputStream",
+                                                           "OutputStream",
+                                                           "OperationQueue",
+                                                           "Operation",
+                                                           "BlockOperation",
+                                                           "ValueTransformer",
+                                                           "XMLParser",
+                                                           "XMLDocument",
+                                                           "XMLElement",
+                                                           "XMLNode",
+                                                           "Host",
+                                                           "Port",
+                                                           "MachPort",
+                                                           "UndoManager",
+                                                           "FileWrapper",
+                                                           "NetService",
+                                                           "NetServiceBrowser",
+                                                           "Dimension",
+                                                           "Unit",
+                                                           "NSUserActivity",
+                                                           "OperationQueue",
+                                                           "FileCoordinator",
+                                                           "NSFileCoordinator",
+                                                           "SpellChecker",
+                                                           "Expression",
+                                                           "DataDetector",
+                                                           "RegularExpression",
+                                                           "Coder",
+                                                           "KeyedArchiver",
+                                                           "KeyedUnarchiver"};
+    return kNames;
+}
+
+// Core Foundation style types, written with their "Ref" name.
+const std::unordered_set<std::string> &referenceTypes() {
+    static const std::unordered_set<std::string> kNames = {"CGColor",
+                                                           "CGImage",
+                                                           "CGPath",
+                                                           "CGMutablePath",
+                                                           "CGContext",
+                                                           "CGColorSpace",
+                                                           "CGFont",
+                                                           "CGLayer",
+                                                           "CGGradient",
+                                                           "CGPDFDocument",
+                                                           "CGPDFPage",
+                                                           "CGDataProvider",
+                                                           "CGEvent",
+                                                           "CGEventSource",
+                                                           "CFString",
+                                                           "CFData",
+                                                           "CFArray",
+                                                           "CFDictionary",
+                                                           "CFURL",
+                                                           "CFRunLoop",
+                                                           "CFAttributedString",
+                                                           "CTFont",
+                                                           "CTFrame",
+                                                           "CTLine",
+                                                           "CTRun",
+                                                           "CTFramesetter",
+                                                           "SecKey",
+                                                           "SecTrust",
+                                                           "SecCertificate",
+                                                           "SecIdentity",
+                                                           "SecAccessControl",
+                                                           "CVPixelBuffer",
+                                                           "CVImageBuffer",
+                                                           "CMSampleBuffer",
+                                                           "CMFormatDescription",
+                                                           "IOSurface",
+                                                           "AXUIElement"};
+    return kNames;
+}
+
+// The standard library's protocols and other names Objective-C never sees.
+const std::unordered_set<std::string> &swiftOnlyProtocols() {
+    static const std::unordered_set<std::string> kNames = {"Codable",
+                                                           "Decodable",
+                                                           "Encodable",
+                                                           "Equatable",
+                                                           "Hashable",
+                                                           "Comparable",
+                                                           "Identifiable",
+                                                           "CustomStringConvertible",
+                                                           "CustomDebugStringConvertible",
+                                                           "CaseIterable",
+                                                           "RawRepresentable",
+                                                           "Sendable",
+                                                           "ObservableObject",
+                                                           "Error",
+                                                           "LocalizedError",
+                                                           "CustomNSError",
+                                                           "Sequence",
+                                                           "Collection",
+                                                           "IteratorProtocol",
+                                                           "ExpressibleByStringLiteral",
+                                                           "ExpressibleByIntegerLiteral",
+                                                           "ExpressibleByArrayLiteral",
+                                                           "View",
+                                                           "App",
+                                                           "Scene",
+                                                           "AnyObject",
+                                                           "Actor",
+                                                           "OptionSet",
+                                                           "Strideable",
+                                                           "Numeric",
+                                                           "TextOutputStream",
+                                                           "ExpressibleByDictionaryLiteral",
+                                                           "BidirectionalCollection",
+                                                           "RandomAccessCollection",
+                                                           "MutableCollection",
+                                                           "CodingKey",
+                                                           "Hasher"};
+    return kNames;
+}
+
+bool endsWithAny(const std::string &name, std::initializer_list<std::string_view> suffixes) {
+    return std::any_of(suffixes.begin(), suffixes.end(),
+                       [&](std::string_view suffix) { return name.ends_with(suffix); });
+}
+
+// Names of the C enumerations and option sets that Objective-C headers declare (NSTextAlignment,
+// UIViewContentMode), told apart from classes by how Apple names them.
+bool looksLikeEnumeration(const std::string &name) {
+    return endsWithAny(name, {"Style",  "Mode",      "Type",     "Kind",        "Alignment", "Options",      "Mask",
+                              "State",  "Direction", "Position", "Orientation", "Level",     "Behavior",     "Policy",
+                              "Status", "Priority",  "Axis",     "Edge",        "Edges",     "Distribution", "Idiom",
+                              "Size",   "Weight",    "Traits",   "Placement"});
+}
+
+XAObjCType objectType(const std::string &text, bool copied) {
+    XAObjCType type;
+    type.text = text;
+    type.isObject = true;
+    type.isCopied = copied;
+    return type;
+}
+
+XAObjCType scalarType(const std::string &text) {
+    XAObjCType type;
+    type.text = text;
+    return type;
+}
+
+} // namespace
+
+const XASwiftModuleTypes::Entry *XASwiftModuleTypes::find(const std::string &name) const {
+    auto found = types.find(name);
+    return found == types.end() ? nullptr : &found->second;
+}
+
+std::string XAObjCType::declare(const std::string &name) const {
+    const std::string nullability = !(isObject || isBlock) ? "" : nullable ? "_Nullable" : "_Nonnull";
+    if (isBlock) {
+        std::string result = text;
+        const std::size_t hole = result.find('%');
+        std::string inner = " " + nullability + (name.empty() ? "" : " " + name);
+        return hole == std::string::npos ? result : result.replace(hole, 1, inner);
+    }
+    std::string result = text;
+    if (!nullability.empty()) {
+        result += " " + nullability;
+    }
+    if (!name.empty()) {
+        result += (result.ends_with("*") ? "" : " ") + name;
+    }
+    return result;
+}
+
+std::string XASwiftTypeBridge::objcNameOfForeignType(const std::string &name) {
+    if (name == "NSObjectProtocol") {
+        return "NSObject";
+    }
+    if (renamedFoundationClasses().contains(name) && !name.starts_with("NS")) {
+        return "NS" + name;
+    }
+    return name;
+}
+
+bool XASwiftTypeBridge::looksLikeProtocol(const std::string &name) {
+    return name == "NSObjectProtocol" ||
+           endsWithAny(name, {"Delegate", "DataSource", "Protocol", "Coding", "Copying", "Validation", "Providing",
+                              "Observing", "Presenting", "Representable"});
+}
+
+bool XASwiftTypeBridge::isSwiftOnlyProtocol(const std::string &name) { return swiftOnlyProtocols().contains(name); }
+
+std::optional<XAObjCType> XASwiftTypeBridge::bridge(const XASwiftType &type) {
+    switch (type.kind) {
+    case XASwiftType::Kind::Named:
+        return bridgeNamed(type);
+    case XASwiftType::Kind::Optional:
+    case XASwiftType::Kind::ImplicitlyUnwrapped: {
+        if (type.arguments.empty()) {
+            return std::nullopt;
+        }
+        std::optional<XAObjCType> wrapped = bridge(type.arguments.front());
+        if (!wrapped || !(wrapped->isObject || wrapped->isBlock)) {
+            return std::nullopt; // an optional scalar has no Objective-C form
+        }
+        wrapped->nullable = true;
+        return wrapped;
+    }
+    case XASwiftType::Kind::Array:
+    case XASwiftType::Kind::Dictionary:
+        return bridgeCollection(type);
+    case XASwiftType::Kind::Function:
+        return bridgeFunction(type);
+    case XASwiftType::Kind::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeAsObject(const XASwiftType &type) {
+    if (type.kind == XASwiftType::Kind::Named && type.arguments.empty() && scalarTypes().contains(type.name) &&
+        !type.name.starts_with("Unsafe")) {
+        const std::string &scalar = scalarTypes().at(type.name);
+        const bool numeric =
+            scalar.find_first_of("*") == std::string::npos &&
+            (scalar == "NSInteger" || scalar == "NSUInteger" || scalar.ends_with("_t") || scalar == "double" ||
+             scalar == "float" || scalar == "CGFloat" || scalar == "BOOL" || scalar == "NSTimeInterval");
+        return numeric ? std::optional<XAObjCType>(objectType("NSNumber *", false))
+                       : std::optional<XAObjCType>(objectType("NSValue *", false));
+    }
+    std::optional<XAObjCType> bridged = bridge(type);
+    if (!bridged || !(bridged->isObject || bridged->isBlock)) {
+        return std::nullopt;
+    }
+    return bridged;
+}
+
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeCollection(const XASwiftType &type) {
+    std::vector<std::string> elements;
+    for (const XASwiftType &argument : type.arguments) {
+        std::optional<XAObjCType> element = bridgeAsObject(argument);
+        if (!element || element->isBlock) {
+            return std::nullopt;
+        }
+        element->nullable = false;
+        element->isObject = false; // inside the angle brackets without nullability
+        elements.push_back(element->declare());
+    }
+    std::string text = type.kind == XASwiftType::Kind::Dictionary ? "NSDictionary" : "NSArray";
+    if (type.kind == XASwiftType::Kind::Named) {
+        text = "NSSet";
+    }
+    const bool untyped = std::all_of(elements.begin(), elements.end(), [](const std::string &e) { return e == "id"; });
+    if (!elements.empty() && !(untyped && text != "NSDictionary")) {
+        text += "<";
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            text += (index ? ", " : "") + elements[index];
+        }
+        text += ">";
+    }
+    return objectType(text + " *", true);
+}
+
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeFunction(const XASwiftType &type) {
+    if (type.arguments.empty()) {
+        return std::nullopt;
+    }
+    const XASwiftType &result = type.arguments.back();
+    std::string resultText = "void";
+    if (!result.isVoid()) {
+        std::optional<XAObjCType> bridged = bridge(result);
+        if (!bridged) {
+            return std::nullopt;
+        }
+        resultText = bridged->declare();
+    }
+    std::string parameters;
+    for (std::size_t index = 0; index + 1 < type.arguments.size(); ++index) {
+        std::optional<XAObjCType> parameter = bridge(type.arguments[index]);
+        if (!parameter) {
+            return std::nullopt;
+        }
+        parameters += (parameters.empty() ? "" : ", ") + parameter->declare();
+    }
+    XAObjCType block;
+    block.text = resultText + " (^%)(" + (parameters.empty() ? "void" : parameters) + ")";
+    block.isBlock = true;
+    block.isCopied = true;
+    return block;
+}
+
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type) {
+    const std::string &name = type.name;
+    if (name == "Array" && type.arguments.size() == 1) {
+        return bridgeCollection({XASwiftType::Kind::Array, "", type.arguments});
+    }
+    if (name == "Dictionary" && type.arguments.size() == 2) {
+        return bridgeCollection({XASwiftType::Kind::Dictionary, "", type.arguments});
+    }
+    if (name == "Set" && type.arguments.size() == 1) {
+        return bridgeCollection(type);
+    }
+    if (name == "Optional" && type.arguments.size() == 1) {
+        return bridge({XASwiftType::Kind::Optional, "", type.arguments});
+    }
+    if (name == "Any" || name == "AnyObject" || name == "AnyHashable") {
+        return objectType("id", false);
+    }
+    if (name == "AnyClass" || name == "AnyObject.Type") {
+        return objectType("Class", false);
+    }
+    if (name == "Selector" || name == "NSZone") {
+        XAObjCType pointer = scalarType(name == "Selector" ? "SEL" : "NSZone *");
+        pointer.isObject = true; // takes a nullability, but no memory attribute
+        pointer.isReference = true;
+        return pointer;
+    }
+    if (name == "Notification.Name" || name == "NSNotification.Name") {
+        return objectType("NSNotificationName", true);
+    }
+    if (auto scalar = scalarTypes().find(name); scalar != scalarTypes().end()) {
+        return scalarType(scalar->second);
+    }
+    if (auto bridged = bridgedValueTypes().find(name); bridged != bridgedValueTypes().end()) {
+        return objectType(std::string(bridged->second.objcName) + " *", bridged->second.copied);
+    }
+    if (const XASwiftModuleTypes::Entry *own = moduleTypes_.find(name)) {
+        switch (own->kind) {
+        case XASwiftModuleTypes::Kind::ExposedClass:
+            return objectType(own->objcName + " *", false);
+        case XASwiftModuleTypes::Kind::ExposedProtocol:
+            return objectType("id <" + own->objcName + ">", false);
+        case XASwiftModuleTypes::Kind::ExposedEnum:
+            return scalarType("enum " + own->objcName);
+        case XASwiftModuleTypes::Kind::SwiftOnly:
+            return std::nullopt;
+        }
+    }
+    if (name.empty() || name.find('.') != std::string::npos || !(name[0] >= 'A' && name[0] <= 'Z') || name.size() < 3 ||
+        swiftOnlyProtocols().contains(name)) {
+        return std::nullopt; // nested types, generic parameters, the standard library's own
+    }
+    if (auto enumeration = foreignEnumerations_.find(name); enumeration != foreignEnumerations_.end()) {
+        return scalarType(enumeration->second);
+    }
+    if (referenceTypes().contains(name)) {
+        XAObjCType reference = scalarType(name + "Ref");
+        reference.isObject = true;
+        reference.isReference = true;
+        return reference;
+    }
+    if (looksLikeProtocol(name)) {
+        const std::string objcName = objcNameOfForeignType(name);
+        referencedProtocols_.insert(objcName);
+        return objectType("id <" + objcName + ">", false);
+    }
+    if (looksLikeEnumeration(name)) {
+        return scalarType(name);
+    }
+    const std::string objcName = objcNameOfForeignType(name);
+    referencedClasses_.insert(objcName);
+    return objectType(objcName + " *", false);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// How Swift types are written in Objective-C, as Swift's compiler bridges them in the interface it generates: the
+// standard library's and Foundation's value types as their Objective-C classes and scalars, collections with their
+// element types, closures as blocks, optionals as nullable pointers, and the module's own exposed classes, protocols
+// and enumerations by their Objective-C names. A type Objective-C cannot express has no form: the member using it is
+// left out of the interface.
+
+#include "platform/devtools/swiftinterface/XASwiftDeclarations.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+// What the module's own Swift code declares, by Swift name (nested types by their dotted names too).
+struct XASwiftModuleTypes {
+    enum class Kind { ExposedClass, ExposedProtocol, ExposedEnum, SwiftOnly };
+    struct Entry {
+        Kind kind = Kind::SwiftOnly;
+        std::string objcName;
+    };
+    std::map<std::string, Entry> types;
+
+    const Entry *find(const std::string &name) const;
+};
+
+// A type written in Objective-C: `text` holds a `%` where the declarator (a name, or nothing) goes, so that blocks
+// can wrap it ("void (^%)(BOOL)"), and `nullability` where one belongs (pointers and blocks).
+struct XAObjCType {
+    std::string text;
+    bool isObject = false; // a pointer to an object, `id`, or a block: takes a nullability and a memory attribute
+    bool isBlock = false;
+    bool isReference =
+        false;             // a Core Foundation style reference (CGColorRef): nullable, but not retained by properties
+    bool isCopied = false; // strings, collections and blocks are copied by properties
+    bool nullable = false;
+
+    // The declaration of `name` (empty for an abstract type) of this type, with the nullability when it is an object.
+    std::string declare(const std::string &name = {}) const;
+};
+
+class XASwiftTypeBridge {
+public:
+    // `foreignEnumerations`: the Objective-C enumerations Swift code may use, by name, with their integer type, which
+    // the interface writes them as (their declarations may come after it).
+    XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes,
+                      const std::map<std::string, std::string> &foreignEnumerations = {})
+        : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations) {}
+
+    // The Objective-C form of a type in a declaration; none when it has no form. Names of classes and protocols it
+    // uses that the module does not declare are added to `referencedClasses` and `referencedProtocols`.
+    std::optional<XAObjCType> bridge(const XASwiftType &type);
+    // The form of a type inside a collection or as a block's object: value types as their classes (Int as NSNumber).
+    std::optional<XAObjCType> bridgeAsObject(const XASwiftType &type);
+
+    const std::set<std::string> &referencedClasses() const { return referencedClasses_; }
+    const std::set<std::string> &referencedProtocols() const { return referencedProtocols_; }
+
+    // The Objective-C name of a class, protocol or type that Swift renames (Bundle is NSBundle); the name otherwise.
+    static std::string objcNameOfForeignType(const std::string &name);
+    // Whether a name that the module does not declare is taken for an Objective-C protocol rather than a class.
+    static bool looksLikeProtocol(const std::string &name);
+    // Whether a name is one of the Swift standard library's protocols, which Objective-C does not see.
+    static bool isSwiftOnlyProtocol(const std::string &name);
+
+private:
+    std::optional<XAObjCType> bridgeNamed(const XASwiftType &type);
+    std::optional<XAObjCType> bridgeFunction(const XASwiftType &type);
+    std::optional<XAObjCType> bridgeCollection(const XASwiftType &type);
+
+    const XASwiftModuleTypes &moduleTypes_;
+    const std::map<std::string, std::string> &foreignEnumerations_;
+    std::set<std::string> referencedClasses_;
+    std::set<std::string> referencedProtocols_;
+};

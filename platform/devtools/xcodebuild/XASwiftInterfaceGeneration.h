@@ -1,0 +1,25 @@
+#pragma once
+
+// The Objective-C interface of a target's Swift sources, as the stand-in's build writes it before anything of the
+// target compiles (XASwiftObjCInterface.h writes the text): the sources are read in parallel, and the modules their
+// imports name are imported by the header only where Objective-C can import them (a framework of the SDK, or one
+// of the build's products, with a module map).
+
+#include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
+
+#include <string>
+#include <vector>
+
+struct XASwiftInterfaceSources {
+    std::vector<std::string> paths; // the target's Swift files, absolute
+    std::string sdkRoot;
+    std::string productsFolder; // BUILT_PRODUCTS_DIR, where the build's frameworks lie
+    // The folders of the project's headers, whose @interface declarations tell which classes are Objective-C's.
+    std::vector<std::string> headerFolders;
+};
+
+// The header's text; files that cannot be read are left out.
+std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XASwiftInterfaceOptions options);
+
+// The module map's submodule through which `@import <Module>;` brings in the Swift interface of a framework.
+std::string XASwiftInterfaceSubmodule(const std::string &moduleName, const std::string &headerName);

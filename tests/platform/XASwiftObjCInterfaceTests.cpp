@@ -1,0 +1,291 @@
+#include "platform/XASDKStandInParsing.h"
+
+#include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace XASDKStandIn;
+
+namespace {
+
+// The interface of one Swift file of an app's or a framework's module, as Objective-C sees it.
+std::string interfaceOf(const std::string &swift, bool framework = false, const std::string &module = "App") {
+    XASwiftInterfaceOptions options;
+    options.moduleName = module;
+    options.publicOnly = framework;
+    options.importableModule = [](const std::string &name) { return name == "Foundation" || name == "AppKit"; };
+    return XASwiftObjCInterface({XAReadSwiftDeclarations(swift, "File.swift")}, options);
+}
+
+// Parses Objective-C code that imports the interface (written as App-Swift.h beside it) against the macOS SDK.
+std::vector<std::string> problemsUsing(const std::string &header, const std::string &code, bool modules = false,
+                                       const std::string &language = "objective-c") {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/App-Swift.h", header);
+    const std::string extension = language == "c" ? ".c" : language == "objective-c++" ? ".mm" : ".m";
+    const std::string path = folder.path() + "/Use" + extension;
+    // The SDK's own headers are judged by their own tests: under C++ with modules, its libc++ wrappers import modules
+    // inside extern "C", which only -Wsystem-headers turns into an error.
+    ParseSettings settings{
+        "MacOSX", "x86_64-apple-macos11.0", language, true, modules, {"-I" + folder.path(), "-Wno-system-headers"}};
+    ParsedUnit unit(path, settings, &code);
+    return unit.problems();
+}
+
+struct InterfaceCase {
+    const char *title;
+    const char *swift;
+    std::vector<std::string> declarations; // lines the interface holds
+    const char *use;                       // Objective-C that uses them and must parse
+};
+
+const std::vector<InterfaceCase> kCases = {
+    {"a class descending from NSObject with @objc members and selectors from its labels",
+     R"(import Foundation
+class Loader: NSObject {
+    @objc var name: String = ""
+    @objc let identifier: Int = 0
+    @objc private(set) var count: Int = 0
+    @objc weak var delegate: LoaderDelegate?
+    @objc func load(url: URL, completion: @escaping (Bool, Error?) -> Void) {}
+    @objc func cancel() {}
+    @objc func remove(_ item: String, at index: Int) -> Bool { true }
+    @objc class func shared() -> Loader { Loader() }
+    @objc static var defaultTimeout: Double = 3
+    func hidden() {}
+    @objc private func secret() {}
+}
+@objc protocol LoaderDelegate: NSObjectProtocol {
+    func loaderDidFinish(_ loader: Loader)
+    @objc optional func loader(_ loader: Loader, didFail error: Error)
+})",
+     {"@interface Loader : NSObject", "@property (nonatomic, copy) NSString * _Nonnull name;",
+      "@property (nonatomic, readonly) NSInteger identifier;", "@property (nonatomic, readonly) NSInteger count;",
+      "@property (nonatomic, weak) id <LoaderDelegate> _Nullable delegate;",
+      "- (void)loadWithUrl:(NSURL * _Nonnull)url completion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
+      "- (void)cancel;", "- (BOOL)remove:(NSString * _Nonnull)item at:(NSInteger)index SWIFT_WARN_UNUSED_RESULT;",
+      "+ (Loader * _Nonnull)shared SWIFT_WARN_UNUSED_RESULT;",
+      "SWIFT_CLASS_PROPERTY(@property (nonatomic, class) double defaultTimeout;)",
+      "@protocol LoaderDelegate <NSObject>", "- (void)loaderDidFinish:(Loader * _Nonnull)loader;", "@optional",
+      "- (void)loader:(Loader * _Nonnull)loader didFail:(NSError * _Nonnull)error;"},
+     R"(void use(Loader *loader) {
+    loader.name = @"x";
+    [loader loadWithUrl:[NSURL URLWithString:@"a:b"] completion:^(BOOL ok, NSError *error) { (void)ok; (void)error; }];
+    [loader cancel];
+    (void)[loader remove:@"a" at:1];
+    (void)[Loader shared];
+    (void)Loader.defaultTimeout;
+    (void)loader.count;
+})"},
+    {"@objcMembers, @IBOutlet, @IBAction, @NSManaged, dynamic and overrides",
+     R"(import AppKit
+@objcMembers class Panel: NSViewController {
+    var title2: String?
+    var sizes: [NSNumber] = []
+    var table: [String: Any] = [:]
+    var tags: Set<String> = []
+    var scale: CGFloat = 1
+    var frameRect: CGRect = .zero
+    var action: Selector?
+    var range: NSRange = NSRange()
+    var anything: Any?
+    var items: [String]? = nil
+    var callback: ((Int) -> String)?
+    func pick(index: Int, animated: Bool) -> [Int] { [] }
+}
+class Editor: NSViewController {
+    @IBOutlet weak var label: NSTextField!
+    @IBAction func save(_ sender: Any) {}
+    @NSManaged var stamp: Date?
+    dynamic var level: Int = 0
+    override func viewDidLoad() {}
+    override init(nibName: NSNib.Name?, bundle: Bundle?) { super.init(nibName: nibName, bundle: bundle) }
+    @objc init(panel: Panel) { super.init(nibName: nil, bundle: nil) }
+    @objc convenience init?(named name: String) { nil }
+    required init?(coder: NSCoder) { nil }
+})",
+     {"@interface Panel : NSViewController", "@property (nonatomic, copy) NSString * _Nullable title2;",
+      "@property (nonatomic, copy) NSArray<NSNumber *> * _Nonnull sizes;",
+      "@property (nonatomic, copy) NSDictionary<NSString *, id> * _Nonnull table;",
+      "@property (nonatomic, copy) NSSet<NSString *> * _Nonnull tags;", "@property (nonatomic) CGFloat scale;",
+      "@property (nonatomic) CGRect frameRect;", "@property (nonatomic) NSRange range;",
+      "@property (nonatomic, strong) id _Nullable anything;",
+      "@property (nonatomic, copy) NSString * _Nonnull (^ _Nullable callback)(NSInteger);",
+      "- (NSArray<NSNumber *> * _Nonnull)pickWithIndex:(NSInteger)index animated:(BOOL)animated "
+      "SWIFT_WARN_UNUSED_RESULT;",
+      "@property (nonatomic, weak) IBOutlet NSTextField * _Nullable label;", "- (IBAction)save:(id _Nonnull)sender;",
+      "@property (nonatomic, copy) NSDate * _Nullable stamp;", "@property (nonatomic) NSInteger level;",
+      "- (void)viewDidLoad;",
+      "- (nonnull instancetype)initWithPanel:(Panel * _Nonnull)panel OBJC_DESIGNATED_INITIALIZER;",
+      "- (nullable instancetype)initWithNamed:(NSString * _Nonnull)name;",
+      "- (nullable instancetype)initWithCoder:(NSCoder * _Nonnull)coder OBJC_DESIGNATED_INITIALIZER;"},
+     R"(void use(Panel *panel, Editor *editor) {
+    panel.sizes = @[@1];
+    panel.callback = ^NSString *(NSInteger value) { return [NSString stringWithFormat:@"%ld", (long)value]; };
+    (void)[panel pickWithIndex:1 animated:YES];
+    editor.label.stringValue = @"x";
+    [editor save:editor];
+    (void)[[Editor alloc] initWithPanel:panel];
+})"},
+    {"@objc enumerations with an integer raw type, renamed members and extensions of Objective-C classes",
+     R"(import Foundation
+@objc enum Mood: Int { case calm, angry = 4, sleepy }
+@objc(XYZTimer) class Countdown: NSObject {
+    @objc(startWithSeconds:) func start(seconds: Int) {}
+    @objc var mood: Mood = .calm
+}
+extension NSString {
+    @objc func shouted() -> String { "" }
+    func notExposed() {}
+}
+extension Countdown: NSCopying {
+    func copy(with zone: NSZone? = nil) -> Any { self }
+})",
+     {"typedef SWIFT_ENUM(NSInteger, Mood, open) {", "MoodCalm = 0,", "MoodAngry = 4,", "MoodSleepy = 5,",
+      "SWIFT_CLASS_NAMED(\"Countdown\")", "@interface XYZTimer : NSObject",
+      "- (void)startWithSeconds:(NSInteger)seconds;", "@property (nonatomic) enum Mood mood;",
+      "@interface NSString (SWIFT_EXTENSION(App))", "- (NSString * _Nonnull)shouted SWIFT_WARN_UNUSED_RESULT;",
+      "@interface XYZTimer (SWIFT_EXTENSION(App)) <NSCopying>"},
+     R"(void use(XYZTimer *timer) {
+    [timer startWithSeconds:3];
+    timer.mood = MoodAngry;
+    (void)[@"a" shouted];
+    Mood mood = MoodSleepy;
+    (void)mood;
+})"},
+    {"throwing and asynchronous methods",
+     R"(import Foundation
+class Store: NSObject {
+    @objc func save() throws {}
+    @objc func read(name: String) throws -> Data { Data() }
+    @objc func fetch() async -> String { "" }
+    @objc func refresh(force: Bool) async throws {}
+})",
+     {"- (BOOL)saveAndReturnError:(NSError * _Nullable * _Nullable)error;",
+      "- (NSData * _Nullable)readWithName:(NSString * _Nonnull)name error:(NSError * _Nullable * _Nullable)error "
+      "SWIFT_WARN_UNUSED_RESULT;",
+      "- (void)fetchWithCompletionHandler:(void (^ _Nonnull)(NSString * _Nonnull))completionHandler;",
+      "- (void)refreshWithForce:(BOOL)force completionHandler:(void (^ _Nonnull)(NSError * _Nullable))"
+      "completionHandler;"},
+     R"(void use(Store *store) {
+    NSError *error = nil;
+    (void)[store saveAndReturnError:&error];
+    (void)[store readWithName:@"a" error:&error];
+    [store fetchWithCompletionHandler:^(NSString *text) { (void)text; }];
+})"},
+};
+
+class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};
+
+TEST_P(SwiftObjCInterfaceTest, DeclaresWhatObjectiveCSeesAndParses) {
+    const InterfaceCase &interfaceCase = GetParam();
+    const std::string header = interfaceOf(interfaceCase.swift);
+    for (const std::string &declaration : interfaceCase.declarations) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n---\n" << header;
+    }
+    const std::string use = std::string("#import <AppKit/AppKit.h>\n#import \"App-Swift.h\"\n") + interfaceCase.use;
+    EXPECT_EQ(problemsUsing(header, use), std::vector<std::string>{}) << header;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SwiftObjCInterfaceTest, ::testing::ValuesIn(kCases));
+
+TEST(SwiftObjCInterface, MembersAndTypesObjectiveCCannotExpressAreLeftOut) {
+    const std::string header = interfaceOf(R"(import Foundation
+struct Point { var x = 0 }
+enum Plain { case a }
+class Generic<T>: NSObject {}
+class Shape: NSObject {
+    @objc var origin: Point = Point()
+    @objc var maybe: Int? = nil
+    @objc var pair: (Int, Int) = (0, 0)
+    @objc func move(to point: Point) {}
+    @objc func all(_ values: Int...) {}
+    @objc func kind() -> Plain { .a }
+    @objc var size: Double = 0
+}
+class Unexposed { @objc func f() {} })");
+    const std::string &preamble = XASwiftObjCInterfacePreamble();
+    const std::string declarations = header.substr(header.find(preamble) + preamble.size());
+    EXPECT_NE(declarations.find("@property (nonatomic) double size;"), std::string::npos) << declarations;
+    for (const char *left : {"origin", "maybe", "pair", "move", "all", "kind", "Generic", "Unexposed", "Point"}) {
+        EXPECT_EQ(declarations.find(left), std::string::npos) << left << "\n" << declarations;
+    }
+    EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
+                                    "void use(Shape *shape) { shape.size = 2; }\n"),
+              std::vector<std::string>{});
+}
+
+// A class descending from a generic Swift class and a nested class without an Objective-C name of its own have no
+// Objective-C declaration; the enumerations of the project's headers are written as their integer types.
+TEST(SwiftObjCInterface, ClassesObjectiveCCannotNameAreLeftOutAndProjectEnumerationsAreIntegers) {
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.objcEnumerations = {{"RepeatMode", "NSInteger"}};
+    const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import AppKit
+import SwiftUI
+class AboutController: NSHostingController<AboutView> {}
+struct Picker: NSViewRepresentable {
+    class Coordinator: NSObject { @objc func pick() {} }
+}
+struct Other: NSViewRepresentable {
+    class Coordinator: NSObject {}
+}
+class RepeatTransformer: ValueTransformer {
+    @objc init(mode: RepeatMode) { super.init() }
+})")},
+                                                    options);
+    EXPECT_EQ(header.find("AboutController"), std::string::npos) << header;
+    EXPECT_EQ(header.find("Coordinator"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface RepeatTransformer : NSValueTransformer"), std::string::npos) << header;
+    EXPECT_NE(header.find("- (nonnull instancetype)initWithMode:(NSInteger)mode OBJC_DESIGNATED_INITIALIZER;"),
+              std::string::npos)
+        << header;
+    EXPECT_EQ(problemsUsing(header,
+                            "#import <AppKit/AppKit.h>\n#import \"App-Swift.h\"\n"
+                            "typedef NS_ENUM(NSInteger, RepeatMode) { RepeatModeAll };\n"
+                            "id make(void) { return [[RepeatTransformer alloc] initWithMode:RepeatModeAll]; }\n"),
+              std::vector<std::string>{});
+}
+
+TEST(SwiftObjCInterface, AFrameworkShowsOnlyItsPublicDeclarations) {
+    const std::string header = interfaceOf(R"(import Foundation
+open class Visible: NSObject {
+    @objc public func shown() {}
+    @objc func internalOnly() {}
+}
+public extension Visible { @objc func alsoShown() {} }
+class Hidden: NSObject { @objc func f() {} })",
+                                           true, "Kit");
+    EXPECT_NE(header.find("@interface Visible : NSObject"), std::string::npos) << header;
+    EXPECT_NE(header.find("- (void)shown;"), std::string::npos) << header;
+    EXPECT_NE(header.find("- (void)alsoShown;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("internalOnly"), std::string::npos) << header;
+    EXPECT_EQ(header.find("Hidden"), std::string::npos) << header;
+}
+
+// The preamble and an interface parse in every language that may include the header, with modules on and off; C and
+// C++ see only the preamble.
+TEST(SwiftObjCInterface, ThePreambleParsesInEveryLanguageWithModulesOnAndOff) {
+    const std::string header = interfaceOf(R"(import Foundation
+import AppKit
+import SwiftUI
+@objc enum Level: Int32 { case low = -1, high }
+class Thing: NSObject { @objc var level: Level = .high })");
+    EXPECT_NE(header.find("@import AppKit;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("SwiftUI"), std::string::npos) << header;
+    for (const char *language : {"c", "objective-c", "c++", "objective-c++"}) {
+        for (const bool modules : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (modules ? " with modules" : " without modules"));
+            const bool objc = std::string(language).starts_with("objective");
+            const std::string use = std::string("#include \"App-Swift.h\"\n#include \"App-Swift.h\"\n") +
+                                    (objc ? "void use(Thing *thing) { thing.level = LevelLow; }\n"
+                                          : "SWIFT_EXTERN int counter(void) SWIFT_WARN_UNUSED_RESULT;\n");
+            EXPECT_EQ(problemsUsing(header, use, modules, language), std::vector<std::string>{});
+        }
+    }
+}
+
+} // namespace
