@@ -24,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -675,9 +676,12 @@ private:
 
     // ---- The Objective-C interface of Swift code ----
 
-    std::vector<std::string> swiftSources() {
-        std::vector<std::string> sources;
-        bool firstSourcesPhase = true;
+    // The files each Sources phase compiles, by phase; the first phase also compiles those of the synchronized
+    // folders.
+    std::vector<std::pair<std::shared_ptr<XAProjectBuildPhase>, std::vector<std::shared_ptr<XAProjectFile>>>>
+    sourcesPhaseFiles() {
+        std::vector<std::pair<std::shared_ptr<XAProjectBuildPhase>, std::vector<std::shared_ptr<XAProjectFile>>>>
+            phases;
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
                 continue;
@@ -686,11 +690,18 @@ private:
             for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
                 files.push_back(buildFile.file);
             }
-            if (firstSourcesPhase) {
+            if (phases.empty()) {
                 files.insert(files.end(), target_.synchronizedFolderFiles().begin(),
                              target_.synchronizedFolderFiles().end());
-                firstSourcesPhase = false;
             }
+            phases.emplace_back(phase, std::move(files));
+        }
+        return phases;
+    }
+
+    std::vector<std::string> swiftSources() {
+        std::vector<std::string> sources;
+        for (const auto &[phase, files] : sourcesPhaseFiles()) {
             for (const auto &file : files) {
                 const std::optional<std::string> type = fileType(*file);
                 if ((type && *type == "sourcecode.swift") || xa_pathExtension(file->name()) == "swift") {
@@ -806,21 +817,8 @@ private:
     // The models of the Sources phases (the first one also compiles those of the synchronized folders) generate
     // their classes before anything compiles; the implementation files are compiled with the phase's own files.
     void planDataModels() {
-        bool firstSourcesPhase = true;
-        for (const auto &phase : target_.buildPhases()) {
-            if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
-                continue;
-            }
+        for (const auto &[phase, files] : sourcesPhaseFiles()) {
             std::vector<std::string> models = XAPhaseVersionGroupPaths(*phase);
-            std::vector<std::shared_ptr<XAProjectFile>> files;
-            for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
-                files.push_back(buildFile.file);
-            }
-            if (firstSourcesPhase) {
-                files.insert(files.end(), target_.synchronizedFolderFiles().begin(),
-                             target_.synchronizedFolderFiles().end());
-                firstSourcesPhase = false;
-            }
             for (const auto &file : files) {
                 if (isDataModel(*file)) {
                     if (std::optional<std::string> path = diskPath(*file)) {
