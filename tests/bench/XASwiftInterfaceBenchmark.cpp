@@ -23,6 +23,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -99,15 +100,18 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// A check as the command line runs one, with the default rules; false when it fails.
-bool check(const std::string &xcodeprojPath) {
-    bool failed = false;
+// A check as the command line runs one, with the default rules: the first error it reported (compiler errors of the
+// checked files aside), or why it gave no diagnostics; nothing when it succeeded.
+std::optional<std::string> checkFailure(const std::string &xcodeprojPath) {
+    std::optional<std::string> failure;
     const XAProgressHandler progress = [&](const XAProgressMessage &message) {
-        failed = failed || (message.isError() && message.kind() != XAProgressMessageKindCompilerError);
+        if (!failure && message.isError() && message.kind() != XAProgressMessageKindCompilerError) {
+            failure = message.message();
+        }
     };
     auto project = XAProject::projectWithXcodeproj(xcodeprojPath);
     if (!project->loadProject(progress)) {
-        return false;
+        return failure.value_or("the project was not loaded");
     }
     XAConfiguration configuration;
     auto target = XACheckingOperation::determineTargetForProject(*project, configuration, progress);
@@ -117,7 +121,10 @@ bool check(const std::string &xcodeprojPath) {
         project, target, buildConfig, XACheckingOperation::determineRuleSetWithConfiguration(configuration, nullptr),
         configuration);
     operation->applyRulesWithProgress(progress, nullptr, true);
-    return operation->diagnostics() && !failed;
+    if (!operation->diagnostics() && !failure) {
+        failure = "the check gave no diagnostics";
+    }
+    return failure;
 }
 
 // The newest modification time among the generated interfaces below the caches root.
@@ -154,15 +161,15 @@ void BM_SwiftInterfaceShareOfCheck(benchmark::State &state) {
         benchmark::DoNotOptimize(header.size());
         XAClearAllCachedBuildLogInfo(*project, nullptr);
         start = std::chrono::steady_clock::now();
-        if (!check(generated.xcodeprojPath())) {
-            state.SkipWithError("the check failed");
+        if (const std::optional<std::string> failure = checkFailure(generated.xcodeprojPath())) {
+            state.SkipWithError(("the check failed: " + *failure).c_str());
             return;
         }
         checks.push_back(secondsSince(start));
         shares.push_back(generation.back() / checks.back());
         state.PauseTiming();
         const auto written = newestInterface(cachesRoot);
-        check(generated.xcodeprojPath());
+        checkFailure(generated.xcodeprojPath());
         regenerated += newestInterface(cachesRoot) != written ? 1 : 0;
         state.ResumeTiming();
     }
