@@ -12,8 +12,19 @@ thread_local bool gRouting = false;
 
 } // namespace
 
+namespace {
+
+// What keeps the application from showing any window (a platform plugin that is missing or fails to load) is the only
+// thing a user can learn of on the terminal alone, so it stays there, with Qt's fatal messages.
+bool belongsOnTheTerminal(QtMsgType type, const QMessageLogContext &context) {
+    return type == QtFatalMsg || (type != QtDebugMsg && type != QtInfoMsg && context.category &&
+                                  QLatin1String(context.category) == QLatin1String("qt.qpa.plugin"));
+}
+
+} // namespace
+
 void XARouteQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (type == QtFatalMsg) {
+    if (belongsOnTheTerminal(type, context)) {
         if (gQtDefaultHandler) {
             gQtDefaultHandler(type, context, message);
         }

@@ -51,10 +51,10 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
     EXPECT_THAT(report, testing::HasSubstr(
                             "ModuleFramework: 2 targets, 3 files checked, 0 with compiler errors (100.0% parse)\n"));
     EXPECT_THAT(report,
-                testing::HasSubstr(
-                    "  target ModuleFramework/App.xcodeproj App: 2 files, 0 with compiler errors "
-                    "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 0), "
-                    "100.0% parse;"));
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 0 with compiler errors "
+                                   "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing "
+                                   "dependency 0, project's own code 0), "
+                                   "100.0% parse;"));
     EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with compiler "
                                            "errors"));
 }
@@ -96,9 +96,11 @@ TEST(XARealProjectsScriptTest, CountsAMissingModuleOfAPackageAsAMissingDependenc
         const char *expected;
     };
     const Case cases[] = {
-        {"FancySwiftPackage", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"CarPlay", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
-        {"InputMethodKit", "(SDK gap not completed 1, missing project file 0, missing dependency 0, "},
+        {"FancySwiftPackage",
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"CarPlay", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "},
+        {"InputMethodKit",
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.module);
@@ -126,9 +128,9 @@ TEST(XARealProjectsScriptTest, CountsAMissingHeaderOfAnSDKFrameworkAsAnSDKGap) {
         checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_THAT(standardOutput(results),
-                testing::HasSubstr(
-                    "  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
-                    "(SDK gap not completed 1, missing project file 0, missing dependency 1, project's own code 0), "));
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                                   "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
+                                   "dependency 1, project's own code 0), "));
 }
 
 // The text of the file with `from` replaced by `to` (which must be there).
@@ -217,9 +219,10 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfMissingPodsAsAMissingDependency) {
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
-                                       "(SDK gap not completed 0, missing project file 1, missing dependency 1, "
-                                       "project's own code 0), "));
+                    testing::HasSubstr(
+                        "  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                        "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 1, "
+                        "project's own code 0), "));
     }
 }
 
@@ -234,9 +237,10 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfARemoteSwiftPackageAsAMissingDepen
         bool linkedByAnotherTarget;
         const char *expected;
     };
-    const char *const remote = "isa = XCRemoteSwiftPackageReference; repositoryURL = "
-                               "\"https://github.com/example/TaskKit.git\"; requirement = {kind = upToNextMajorVersion; "
-                               "minimumVersion = 1.10.0; };";
+    const char *const remote =
+        "isa = XCRemoteSwiftPackageReference; repositoryURL = "
+        "\"https://github.com/example/TaskKit.git\"; requirement = {kind = upToNextMajorVersion; "
+        "minimumVersion = 1.10.0; };";
     const Case cases[] = {
         {remote, false, "missing project file 1, missing dependency 1, "},
         {remote, true, "missing project file 1, missing dependency 1, "},
@@ -281,10 +285,11 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfARemoteSwiftPackageAsAMissingDepen
             << "\n#import \"AppShelf.h\"\n";
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
-                                                   "errors (SDK gap not completed 0, ") +
-                                       testCase.expected));
+        EXPECT_THAT(
+            standardOutput(results),
+            testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
+                                           "errors (SDK gap not completed 0, Swift interface 0, ") +
+                               testCase.expected));
     }
 }
 
@@ -329,7 +334,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnotherToolchainsCompilerAsAMissin
         EXPECT_THAT(
             standardOutput(results),
             testing::HasSubstr(std::string("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler "
-                                           "errors (SDK gap not completed 0, ") +
+                                           "errors (SDK gap not completed 0, Swift interface 0, ") +
                                testCase.expected));
     }
 }
@@ -348,9 +353,10 @@ TEST(XARealProjectsScriptTest, CountsCompiledFilesInAnExcludedGroupApart) {
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     const std::string report = standardOutput(results);
     EXPECT_THAT(report, testing::HasSubstr("ModuleFramework: 2 targets, 1 files checked, 0 with compiler errors"));
-    EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files (2 more excluded), 0 "
-                                           "with compiler errors (SDK gap not completed 0, missing project file 0, "
-                                           "missing dependency 0, project's own code 0); "));
+    EXPECT_THAT(report, testing::HasSubstr(
+                            "  target ModuleFramework/App.xcodeproj App: 0 files (2 more excluded), 0 "
+                            "with compiler errors (SDK gap not completed 0, Swift interface 0, missing project file 0, "
+                            "missing dependency 0, project's own code 0); "));
     EXPECT_THAT(report, testing::HasSubstr("  target ModuleFramework/Kit/Kit.xcodeproj Kit: 1 files, 0 with compiler "
                                            "errors"));
 }
@@ -387,7 +393,7 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
         const bool dependency = std::string(import).find("HotKey") != std::string::npos;
         EXPECT_THAT(standardOutput(results),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) +
-                                       "(SDK gap not completed 0, missing project file " +
+                                       "(SDK gap not completed 0, Swift interface 0, missing project file " +
                                        (dependency ? "0, missing dependency 1, project's own code 0), "
                                                    : "1, missing dependency 0, project's own code 0), ")));
     }
@@ -404,10 +410,11 @@ TEST(XARealProjectsScriptTest, CountsASourceFileThatIsNotThereByWhereItLies) {
     };
     const Case cases[] = {
         {"Vendor/HotKeys/HotKeyCenter.m", "HotKeys",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
         {"Vendor/Hot Keys/HotKeyCenter.m", "Hot Keys",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"Generated/Parser.m", "HotKeys", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"Generated/Parser.m", "HotKeys",
+         "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.path);
@@ -437,10 +444,11 @@ TEST(XARealProjectsScriptTest, CountsAHeaderThatAHeaderOfADependencyMissesAsAMis
     };
     const Case cases[] = {
         {"Pods/Headers/Public/PodKit/PodKit.h",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
         {"Carthage/Checkouts/PodKit/Sources/PodKit.h",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"App/Shelf/PodKit.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"App/Shelf/PodKit.h",
+         "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.includingHeader);
@@ -471,9 +479,11 @@ TEST(XARealProjectsScriptTest, CountsAnUnbuiltModuleOfABundledFrameworkAsAMissin
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     EXPECT_EQ(standardError(results), "ModuleFramework/Unfinished.xcodeproj: no project.pbxproj, not checked\n");
     const std::string report = standardOutput(results);
-    EXPECT_THAT(report, testing::HasSubstr(std::string(kAppWithOneFailingFile) +
-                                           "(SDK gap not completed 0, missing project file 0, missing dependency 1, "
-                                           "project's own code 0), "));
+    EXPECT_THAT(
+        report,
+        testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                           "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "
+                           "project's own code 0), "));
     EXPECT_THAT(report, testing::HasSubstr("1 files: could not build module 'Broken'"));
 }
 
@@ -488,8 +498,9 @@ TEST(XARealProjectsScriptTest, NamesWhatTheBuildOfAModuleOfTheProjectMissed) {
     const std::string report = standardOutput(results);
     EXPECT_THAT(report, testing::HasSubstr("files: could not build module 'Kit' (module 'FancyXMLKit' not found)\n"));
     EXPECT_THAT(report,
-                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
-                                   "(SDK gap not completed 0, missing project file 0, missing dependency 2, "));
+                testing::HasSubstr(
+                    "  target ModuleFramework/App.xcodeproj App: 2 files, 2 with compiler errors "
+                    "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 2, "));
 }
 
 // A module of a framework of the project whose umbrella header declares with an export macro before it imports anything
@@ -509,11 +520,14 @@ TEST(XARealProjectsScriptTest, CountsAModuleOfTheProjectWhoseUmbrellaHeaderExpor
          "#import <Foundation/Foundation.h>\n#import <Kit/KitShelf.h>\n",
          "files: could not build module 'Kit' (its umbrella header Kit.h uses FOUNDATION_EXPORT before it imports "
          "anything)\n",
-         "1 with compiler errors (SDK gap not completed 0, missing project file 0, missing dependency 0, project's own "
+         "1 with compiler errors (SDK gap not completed 0, Swift interface 0, missing project file 0, missing "
+         "dependency 0, project's own "
          "code 1)"},
-        {"#import <Foundation/Foundation.h>\nFOUNDATION_EXPORT double KitVersionNumber;\n#import \"KitMissingPart.h\"\n",
+        {"#import <Foundation/Foundation.h>\nFOUNDATION_EXPORT double KitVersionNumber;\n#import "
+         "\"KitMissingPart.h\"\n",
          "files: could not build module 'Kit'\n",
-         "2 with compiler errors (SDK gap not completed 0, missing project file 2, missing dependency 0, project's own "
+         "2 with compiler errors (SDK gap not completed 0, Swift interface 0, missing project file 2, missing "
+         "dependency 0, project's own "
          "code 0)"},
     };
     for (const Case &testCase : cases) {
@@ -551,7 +565,7 @@ std::string reportOfAppWithCode(bool arc, const std::string &code, const std::st
 }
 
 const char *const kOneFileOfOwnCode =
-    "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 1)";
+    "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 0, project's own code 1)";
 
 // Without ARC a message to a method that a class of the project lacks is only a warning, whose note shows where the
 // class is declared; when that file declares the selector itself (as a class method), what is missing is the
@@ -563,7 +577,8 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
     };
     const Case cases[] = {
         {"showSheet", kOneFileOfOwnCode},
-        {"fancySheet", "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+        {"fancySheet", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "
+                       "project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.sent);
@@ -589,7 +604,8 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
     const Case cases[] = {
         {"acknowledgeAlert", kOneFileOfOwnCode},
         {"acknowledgeAlertWithIndex:1", kOneFileOfOwnCode},
-        {"dismissAlert", "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+        {"dismissAlert", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "
+                         "project's own code 0)"},
         {"resetForTesting", kOneFileOfOwnCode},
         {"resetForTestingWithSeed:1", kOneFileOfOwnCode},
     };
@@ -615,8 +631,8 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAClassTheProjectDeclaresOnlyUnderAn
         const char *use;
         const char *expected;
     };
-    const char *const sdkGap =
-        "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)";
+    const char *const sdkGap = "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
+                               "dependency 0, project's own code 0)";
     const Case cases[] = {
         {"- (id)make { return [AppSheet new]; }", kOneFileOfOwnCode},
         {"- (void)show { AppSheet *sheet = nil; (void)sheet; }", kOneFileOfOwnCode},
@@ -642,8 +658,8 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfASuperclassOrProtocolTheProjectDecl
         const char *declaration;
         const char *expected;
     };
-    const char *const sdkGap =
-        "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)";
+    const char *const sdkGap = "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
+                               "dependency 0, project's own code 0)";
     const Case cases[] = {
         {"@interface AppAlbumController : AppPhotoController\n@end\n", kOneFileOfOwnCode},
         {"@interface AppAlbumController : NSObject <AppScrubberDataSource>\n@end\n", kOneFileOfOwnCode},
@@ -701,7 +717,8 @@ TEST(XARealProjectsScriptTest, CountsTheInstanceVariableOfAPropertyLeftToTheSupe
     const Case cases[] = {
         {"@property (nonatomic, readwrite, unsafe_unretained) NSView *superview;\n", kOneFileOfOwnCode},
         {"@property (nonatomic, strong) NSView *holder;\n",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.declaration);
@@ -733,16 +750,19 @@ TEST(XARealProjectsScriptTest, CountsAnErrorDirectiveOfTheCompilersVersionOrTheP
         {"#if defined(__clang_major__)\n#if __clang_major__ != 4\n#error App requires clang 4\n#endif\n#endif\n",
          kOneFileOfOwnCode},
         {"#ifndef APP_TOOLKIT_VERSION\n#error App requires the toolkit\n#endif\n",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
         {"#if __clang_major__ > 4\n#define APP_MODERN 1\n#endif\n#ifndef APP_TOOLKIT_VERSION\n#error App requires the "
          "toolkit\n#endif\n",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
         {"#ifdef APP_EMBEDDED\n#define APP_TOOLKIT_VERSION 2\n#endif\n#ifndef APP_TOOLKIT_VERSION\n#error App requires "
          "the toolkit\n#endif\n",
          kOneFileOfOwnCode},
         {"#ifdef APP_EMBEDDED\n#define TARGET_OS_IPHONE 1\n#endif\n#if !TARGET_OS_IPHONE\n#error App runs on phones"
          "\n#endif\n",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
@@ -766,7 +786,8 @@ TEST(XARealProjectsScriptTest, CountsAFunctionOfAnotherTypeGivenAsAnIMPAsTheProj
          kOneFileOfOwnCode},
         {"+ (void)whiten { IMP cursor = (BOOL (*)(id, SEL, int))AppWhiteCursor; (void)cursor; }", kOneFileOfOwnCode},
         {"+ (void)whiten { CFRunLoopTimerCreate(NULL, 0, 0, 0, 0, (void (*)(int))AppWhiteCursor, NULL); }",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
@@ -805,8 +826,8 @@ TEST(XARealProjectsScriptTest, CountsAVariableArgumentTakenAsAnObjectIntoAnEnume
     };
     const Case cases[] = {
         {"property = va_arg(list, id);", kOneFileOfOwnCode},
-        {"property = [NSNull null];",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+        {"property = [NSNull null];", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
+                                      "dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.assignment);
@@ -836,7 +857,8 @@ TEST(XARealProjectsScriptTest, CountsNullGivenForAnIntegerAsTheProjectsOwnCode) 
         {"void AppEnumerate(NSString *text, void *options) { [text enumerateSubstringsInRange:NSMakeRange(0, "
          "text.length) options:options usingBlock:^(NSString *word, NSRange range, NSRange enclosing, BOOL *stop) "
          "{}]; }",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
@@ -871,7 +893,8 @@ TEST(XARealProjectsScriptTest, CountsAContainerOfConstElementsAsTheProjectsOwnCo
         {"#include <vector>\nstruct AppLayout { int width; };\nstd::vector<const AppLayout> AppLayouts;\n",
          kOneFileOfOwnCode},
         {"#include <type_traits>\nstatic_assert(std::is_const<int>::value, \"layouts are constant\");\n",
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
@@ -932,8 +955,8 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfALinkedLibraryAsAMissingDependency
         const char *expected;
     };
     const Case cases[] = {
-        {"glib.h", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"glue.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"glib.h", "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"glue.h", "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
@@ -962,8 +985,9 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnInstalledFrameworkAsAMissingDepe
          archive + "\n\t\t3F000000000000000000000F /* Glue.framework */ = {isa = PBXFileReference; "
                    "lastKnownFileType = wrapper.framework; name = Glue.framework; "
                    "path = /Library/Frameworks/Glue.framework; sourceTree = \"<absolute>\"; };",
-         "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"built", archive, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"built", archive,
+         "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -973,16 +997,19 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnInstalledFrameworkAsAMissingDepe
 
 // The generated Swift header of a framework that the project links from outside its products (a Carthage build's
 // Dnd.framework: <Dnd/Dnd-Swift.h>) is that framework's, a missing dependency; the generated header of the target's own
-// module, or one spelt in the folder of a framework the folder builds (Kit), is a missing project file.
+// module, or one spelt in the folder of a framework the folder builds (Kit), is one the stand-in build writes: missing,
+// it is a gap of the Swift interface.
 TEST(XARealProjectsScriptTest, CountsTheSwiftHeaderOfALinkedFrameworkAsAMissingDependency) {
     struct Case {
         const char *header;
         const char *expected;
     };
     const Case cases[] = {
-        {"Dnd/Dnd-Swift.h", "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"App-Swift.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
-        {"Kit/Kit-Swift.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
+        {"Dnd/Dnd-Swift.h",
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"App-Swift.h", "(SDK gap not completed 0, Swift interface 1, missing project file 0, missing dependency 0, "},
+        {"Kit/Kit-Swift.h",
+         "(SDK gap not completed 0, Swift interface 1, missing project file 0, missing dependency 0, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
@@ -994,17 +1021,19 @@ TEST(XARealProjectsScriptTest, CountsTheSwiftHeaderOfALinkedFrameworkAsAMissingD
 }
 
 // A message to a class that a framework with Swift sources only names with @class is one to its Swift code, whose
-// interface the framework's build generates: a missing project file when a project of the folder builds the framework
-// (Kit, once a Swift file is among its sources), else the framework's, a missing dependency (one bundled in Vendor).
-// The completion declares nothing for it, so the file keeps its error.
+// interface the framework's build generates: when a project of the folder builds the framework (Kit, once a Swift file
+// is among its sources), the stand-in build writes that interface and the file parses; a framework bundled in Vendor
+// is the framework's, a missing dependency. The completion declares nothing for it, so the file keeps its error.
 TEST(XARealProjectsScriptTest, CountsAMessageToASwiftClassOfAFrameworkAsAMissingGeneratedFile) {
     struct Case {
         bool bundled;
-        const char *expected;
+        std::string expected;
     };
     const Case cases[] = {
-        {false, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
-        {true, "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {false, "  target ModuleFramework/App.xcodeproj App: 2 files, 0 with compiler errors (SDK gap not completed 0, "
+                "Swift interface 0, missing project file 0, missing dependency 0, "},
+        {true, std::string(kAppWithOneFailingFile) +
+                   "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.bundled ? "bundled" : "built");
@@ -1037,8 +1066,7 @@ TEST(XARealProjectsScriptTest, CountsAMessageToASwiftClassOfAFrameworkAsAMissing
             << "\nvoid AppCount(void) { [KitMakeCounter() increment]; }\n";
         const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results),
-                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr(testCase.expected));
     }
 }
 
@@ -1051,8 +1079,10 @@ TEST(XARealProjectsScriptTest, CountsAProjectHeaderThatATargetWithoutItsHeaderMa
         const char *expected;
     };
     const Case cases[] = {
-        {"Glue.h", "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 1)"},
-        {"Paste.h", "(SDK gap not completed 0, missing project file 1, missing dependency 0, project's own code 0)"},
+        {"Glue.h", "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 0, "
+                   "project's own code 1)"},
+        {"Paste.h", "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 0, "
+                    "project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
@@ -1089,9 +1119,12 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAStaticLibraryTheFolderBuildsAsAMi
         const char *expected;
     };
     const Case cases[] = {
-        {"libGlue.a", false, "(SDK gap not completed 0, missing project file 1, missing dependency 0, "},
-        {"libOther.a", false, "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
-        {"libGlue.a", true, "(SDK gap not completed 0, missing project file 0, missing dependency 1, "},
+        {"libGlue.a", false,
+         "(SDK gap not completed 0, Swift interface 0, missing project file 1, missing dependency 0, "},
+        {"libOther.a", false,
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
+        {"libGlue.a", true,
+         "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 1, "},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(std::string(testCase.library) + (testCase.withoutPods ? " without pods" : ""));
@@ -1113,10 +1146,12 @@ TEST(XARealProjectsScriptTest, CountsAProjectHeaderOfAFrameworkTheFolderBuildsAs
         const char *expected;
     };
     const Case cases[] = {
-        {"Kit/KitShelfPrivate.h", "App: 2 files, 2 with compiler errors (SDK gap not completed 0, missing project file "
-                                  "0, missing dependency 0, project's own code 2)"},
-        {"Kit/KitShelfHidden.h", "App: 2 files, 2 with compiler errors (SDK gap not completed 0, missing project file "
-                                 "0, missing dependency 1, project's own code 1)"},
+        {"Kit/KitShelfPrivate.h",
+         "App: 2 files, 2 with compiler errors (SDK gap not completed 0, Swift interface 0, missing project file "
+         "0, missing dependency 0, project's own code 2)"},
+        {"Kit/KitShelfHidden.h",
+         "App: 2 files, 2 with compiler errors (SDK gap not completed 0, Swift interface 0, missing project file "
+         "0, missing dependency 1, project's own code 1)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.header);
@@ -1145,15 +1180,16 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfATargetWithoutItsDependencysConfigu
         const char *contents; // written as the configuration's text when not null
         const char *expected;
     };
-    constexpr const char *kDependency =
-        "(SDK gap not completed 0, missing project file 0, missing dependency 1, project's own code 0)";
+    constexpr const char *kDependency = "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing "
+                                        "dependency 1, project's own code 0)";
     const Case cases[] = {
         {"Vendor/xcconfigs/Base.xcconfig", nullptr, kDependency},
         {"Carthage/Checkouts/xcconfigs/Base.xcconfig", nullptr, kDependency},
         {"Configurations/Shared/Base.xcconfig", nullptr, kDependency},
         {"Configurations/App.xcconfig", "#include \"Shared/Platform/iOS.xcconfig\"\nPRODUCT_NAME = App\n", kDependency},
         {"Configurations/Base.xcconfig", nullptr,
-         "(SDK gap not completed 1, missing project file 0, missing dependency 0, project's own code 0)"},
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own "
+         "code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.configuration);
@@ -1204,11 +1240,11 @@ TEST(XARealProjectsScriptTest, NamesTheErrorOfACheckThatFailed) {
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     const std::string report = standardOutput(results);
     EXPECT_THAT(report,
-                testing::HasSubstr(
-                    "  target ModuleFramework/App.xcodeproj App: 0 files, 0 with compiler errors "
-                    "(SDK gap not completed 0, missing project file 0, missing dependency 0, project's own code 0); "
-                    "SDK gaps completed in 0 files; status 2; failed: Error when parsing "
-                    "precompiled header #1: "));
+                testing::HasSubstr("  target ModuleFramework/App.xcodeproj App: 0 files, 0 with compiler errors "
+                                   "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing "
+                                   "dependency 0, project's own code 0); "
+                                   "SDK gaps completed in 0 files; status 2; failed: Error when parsing "
+                                   "precompiled header #1: "));
     EXPECT_THAT(report, testing::HasSubstr("App-Prefix.pch:1:9: fatal error: module 'FancyTestingPod' not found\n"));
 }
 
