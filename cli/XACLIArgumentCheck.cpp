@@ -16,14 +16,6 @@ std::string optionProblem(const std::string &option, const std::string &source, 
     return "Option '" + option + "'" + (source.empty() ? "" : " in " + source) + ": " + problem;
 }
 
-std::string joined(const std::vector<std::string> &parts) {
-    std::string text;
-    for (const std::string &part : parts) {
-        text += (text.empty() ? "" : ", ") + part;
-    }
-    return text;
-}
-
 bool somethingExistsAt(const std::string &path) {
     std::error_code error;
     return !path.empty() && std::filesystem::exists(path, error);
@@ -88,7 +80,7 @@ std::vector<std::string> positionalProblems(const XACLIArgs &args) {
     }
     if (projects.size() > 1) {
         problems.push_back("The " + command + " command takes one project, but " + std::to_string(projects.size()) +
-                           " are given: " + joined(projects));
+                           " are given: " + xa_componentsJoinedByString(projects, ", "));
     }
     return problems;
 }
@@ -125,10 +117,10 @@ std::vector<std::string> workspaceAndSchemeProblems(const XAConfiguration &confi
     }
     const std::vector<std::string> &schemes = workspaceBundle.schemeNames();
     if (std::find(schemes.begin(), schemes.end(), *scheme) == schemes.end()) {
-        return {optionProblem(XAConfiguration::kScheme, "",
-                              "The workspace " + xa_lastPathComponent(path) + " has no scheme named '" + *scheme +
-                                  "' (its schemes: " + (schemes.empty() ? std::string("none") : joined(schemes)) +
-                                  ")")};
+        return {optionProblem(
+            XAConfiguration::kScheme, "",
+            "The workspace " + xa_lastPathComponent(path) + " has no scheme named '" + *scheme + "' (its schemes: " +
+                (schemes.empty() ? std::string("none") : xa_componentsJoinedByString(schemes, ", ")) + ")")};
     }
     return {};
 }

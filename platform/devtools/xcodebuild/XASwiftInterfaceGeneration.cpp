@@ -1,6 +1,7 @@
 #include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
 
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 
 #include <tbb/parallel_for.h>
 
@@ -51,13 +52,9 @@ void collectEnumerations(const std::string &text, std::map<std::string, std::str
             if (close == std::string::npos || comma == std::string::npos || comma > close) {
                 continue;
             }
-            const auto trimmed = [](std::string word) {
-                const std::size_t first = word.find_first_not_of(" \t\r\n");
-                const std::size_t last = word.find_last_not_of(" \t\r\n");
-                return first == std::string::npos ? std::string() : word.substr(first, last - first + 1);
-            };
-            const std::string type = trimmed(text.substr(found + macro.size(), comma - found - macro.size()));
-            const std::string name = trimmed(text.substr(comma + 1, close - comma - 1));
+            const std::string type =
+                xa_trimmed(std::string_view(text).substr(found + macro.size(), comma - found - macro.size()));
+            const std::string name = xa_trimmed(std::string_view(text).substr(comma + 1, close - comma - 1));
             if (!type.empty() && !name.empty() && std::all_of(name.begin(), name.end(), isIdentifierCharacter) &&
                 std::all_of(type.begin(), type.end(), [](char c) { return isIdentifierCharacter(c) || c == ' '; })) {
                 enumerations.emplace(name, type);
