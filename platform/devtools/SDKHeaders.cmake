@@ -2,7 +2,7 @@
 # frameworks, laid out into every SDK folder of <out>/Developer. SDKHeaders/Common holds what all SDKs share,
 # SDKHeaders/iOS and SDKHeaders/macOS what one platform family adds (UIKit; AppKit and Cocoa), and a tree named after a
 # framework (MapKit, WebKit, CoreMotion, HealthKit, ModelIO, PDFKit, QuickLookThumbnailing, WatchConnectivity,
-# LinkPresentation, Accounts, Social, VideoToolbox, TVServices, and GLKit's mathematics, whose views only iOS has;
+# LinkPresentation, Accounts, Social, VideoToolbox, TVServices, and GLKit but for the views only iOS has;
 # GameController with the Core Haptics its controllers' haptics stand on) that framework, for the SDKs that carry it.
 # Every file keeps its path relative to the SDK folder (usr/include/..., System/Library/Frameworks/X.framework/...).
 #
@@ -129,9 +129,9 @@ endfunction()
 
 # Core Motion and HealthKit are in every SDK but tvOS's; Model I/O in every SDK but watchOS's; PDFKit and Quick Look
 # Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS; Link Presentation in every
-# SDK but watchOS's; Accounts and Social only in the SDKs of iOS, macOS and visionOS; GLKit's mathematics wherever the
-# iOS tree brings GLKit's views, and on macOS; Game Controller, Core Haptics and Video Toolbox in every SDK but
-# watchOS's; TVServices (the top shelf) only in the SDKs of tvOS.
+# SDK but watchOS's; Accounts and Social only in the SDKs of iOS, macOS and visionOS; GLKit (mathematics, effects,
+# texture loader) wherever the iOS tree brings GLKit's views, and on macOS; Game Controller, Core Haptics and Video
+# Toolbox in every SDK but watchOS's; TVServices (the top shelf) only in the SDKs of tvOS.
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController

@@ -6,11 +6,11 @@
 #include "core/XAPathsTestSupport.h"
 #include "core/XATask.h"
 #include "platform/XASDKStandInParsing.h"
-#include "platform/devtools/support/XASDKCompletionStore.h"
-#include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
 #include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XACompletionRun.h"
+#include "platform/devtools/support/XASDKCompletionStore.h"
+#include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -952,7 +952,7 @@ TEST(SDKCompletionTest, ClassesThatAFrameworkWithSwiftSourcesOnlyNamesAreNeverDe
         ParseSettings settings = macSettings();
         settings.extraArguments = {"-F" + frameworks.path()};
         CompletedTarget target({{"Checks.m", "#import <Matching/Matching.h>\n"
-                                           "void check(id value) { [MTExpect(value) toEqual:@1]; }\n"}},
+                                             "void check(id value) { [MTExpect(value) toEqual:@1]; }\n"}},
                                &settings);
         const std::string header = target.header();
         EXPECT_EQ(header.find("- (id)toEqual:(id)a0;") != std::string::npos, !swift) << header;
@@ -973,12 +973,11 @@ TEST(SDKCompletionTest, TheProjectsHeadersAreThoseOfItsFoldersFrameworksAndHeade
     ASSERT_TRUE(XAWriteHeaderMapFile((root / "Target.hmap").string(),
                                      {{"NSArray+FancyEach.h", (root / "Categories/NSArray+FancyEach.h").string()}},
                                      nullptr));
-    const XACompletionCompilation compilation{
-        (root / "File.m").string(),
-        root.string(),
-        {"-I" + (root / "Target.hmap").string(), "-iquote", "Include", "-idirafter", "Late", "-F", "Frameworks",
-         "-include", "Prefix.pch"},
-        true};
+    const XACompletionCompilation compilation{(root / "File.m").string(),
+                                              root.string(),
+                                              {"-I" + (root / "Target.hmap").string(), "-iquote", "Include",
+                                               "-idirafter", "Late", "-F", "Frameworks", "-include", "Prefix.pch"},
+                                              true};
     writeText(root / "Late/FancyLate.h", "extern int FancyLateCount;\n");
     const std::set<std::string> names = XAProjectHeaderNames({compilation}, "");
     for (const char *name : {"-fancy_each:", "FancyCount", "FancyKitVersion", "FANCY_PREFIXED", "FancyLateCount"}) {
@@ -1612,6 +1611,72 @@ TEST(SDKCompletionTest, ACompletedMemberTakesTheTypeOfTheValueGivenToIt) {
         EXPECT_NE(target.header().find(use.declared), std::string::npos) << target.header();
         EXPECT_EQ(joined(target.errors("File.m")), "") << target.header();
     }
+}
+
+// A completed member given, or giving, a C pointer that the project declares takes exactly that pointer, though the
+// generated header comes before the project's headers: a pointer to a struct of the project through its tag,
+// declared ahead; a pointer the header cannot name so as `void *`. The value is an instance variable (of the class
+// or of its extension), a property, a local variable or the address of one, and the receiver a class of the SDK or of
+// the project.
+TEST(SDKCompletionTest, ACompletedMemberTakesTheProjectsCPointerGivenToIt) {
+    const std::string header = "#import <Cocoa/Cocoa.h>\n"
+                               "typedef struct _fancy_group_t *FancyGroupRef;\n"
+                               "typedef struct FancyPair { int first, second; } FancyPair;\n"
+                               "typedef struct { int x; } *FancyAnonymousRef;\n"
+                               "typedef struct FancyHolder { FancyGroupRef group; } FancyHolder;\n"
+                               "@interface FancyController : NSObject\n@end\n";
+    // Each use is in a class of its own (`Mixer` is replaced by its name), all in one target.
+    const std::vector<UseCase> cases = {
+        {"an instance variable given to a message of a project class",
+         "@implementation Mixer { FancyGroupRef _group; FancyController *_controller; }\n"
+         "- (void)mix { [_controller addFancyChannels:@[] toFancyGroup:_group]; }\n@end",
+         "addFancyChannels:(id)a0 toFancyGroup:(struct _fancy_group_t *)a1;"},
+        {"an instance variable of a class extension assigned the result",
+         "@interface Mixer () { FancyGroupRef _group; }\n@end\n"
+         "@implementation Mixer\n- (void)mix:(FancyController *)controller {\n"
+         "    _group = [controller createFancyGroup];\n}\n@end",
+         "- (struct _fancy_group_t *)createFancyGroup;"},
+        {"an instance variable given by dot syntax to an SDK class",
+         "@implementation Mixer { FancyGroupRef _group; }\n"
+         "- (void)mix:(NSView *)view { view.fancyGroup = _group; }\n@end",
+         "- (void)setFancyGroup:(struct _fancy_group_t *)a0;"},
+        {"a property",
+         "@interface Mixer ()\n@property (nonatomic) FancyGroupRef group;\n@end\n"
+         "@implementation Mixer\n- (void)mix:(NSView *)view { [view setFancyPropertyGroup:self.group]; }\n@end",
+         "- (void)setFancyPropertyGroup:(struct _fancy_group_t *)a0;"},
+        {"a field, whose type only the conversion error shows",
+         "@implementation Mixer\n- (void)mix:(NSView *)view holder:(FancyHolder *)holder {\n"
+         "    [view setFancyFieldGroup:holder->group];\n}\n@end",
+         "- (void)setFancyFieldGroup:(struct _fancy_group_t *)a0;"},
+        {"a local variable",
+         "@implementation Mixer\n- (void)mix:(NSView *)view {\n"
+         "    FancyGroupRef group = NULL;\n    [view setFancyLocalGroup:group];\n}\n@end",
+         "- (void)setFancyLocalGroup:(struct _fancy_group_t *)a0;"},
+        {"the address of a struct of the project",
+         "@implementation Mixer\n- (void)mix:(NSView *)view {\n"
+         "    FancyPair pair;\n    [view getFancyPair:&pair];\n}\n@end",
+         "getFancyPair:(struct FancyPair *)a0;"},
+        {"a pointer to an unnamed struct of the project",
+         "@implementation Mixer\n- (void)mix:(NSView *)view {\n"
+         "    FancyAnonymousRef anonymous = NULL;\n"
+         "    [view setFancyAnonymous:anonymous];\n}\n@end",
+         "- (void)setFancyAnonymous:(void *)a0;"},
+    };
+    std::string code = "#import \"Fancy.h\"\n";
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::string name = "Mixer" + std::to_string(index);
+        std::string use = cases[index].code;
+        for (std::size_t at = 0; (at = use.find("Mixer", at)) != std::string::npos; at += name.size()) {
+            use.replace(at, 5, name);
+        }
+        code += "@interface " + name + " : NSObject\n@end\n" + use + "\n";
+    }
+    CompletedTarget target({{"Fancy.h", header}, {"Mixers.m", code}});
+    ASSERT_FALSE(target.errors("Mixers.m", false).empty()) << "the snippet parses without completion";
+    for (const UseCase &use : cases) {
+        EXPECT_NE(target.header().find(use.declared), std::string::npos) << use.title << "\n" << target.header();
+    }
+    EXPECT_EQ(joined(target.errors("Mixers.m")), "") << target.header();
 }
 
 // A framework header spelt with another letter case of its name (<Vault/Vault.H>) is found when a header of the

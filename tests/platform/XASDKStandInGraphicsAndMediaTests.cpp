@@ -1,13 +1,13 @@
 // Checks the SDK stand-in's graphics, media and device frameworks as real apps use them: SceneKit, simd, Core
 // Animation's layers, Core Text's font features, OpenGL and Core OpenGL on macOS, OpenGL ES with its contexts and
-// layers on iOS, GLKit's views and view controllers, GLKit's vectors and matrices on both platforms, IOSurface, Metal,
-// MetalKit and Core Video's texture caches, Video Toolbox's decompression sessions over Core Media's block and sample
-// buffers, Core Audio, Audio Toolbox (with the audio session of earlier iOS releases), audio units and their voice
-// processing, Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters
-// registered by an application, the IOKit's storage media and the transports of HID devices, System Configuration's
-// dynamic store and preferences, and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too).
-// Each case is a snippet written as real projects write it; it must parse without errors or warnings, the SDK's own
-// headers included.
+// layers on iOS, GLKit's views and view controllers, GLKit's vectors, matrices, effects and texture loader on both
+// platforms, IOSurface, Metal, MetalKit and Core Video's texture caches, Video Toolbox's decompression sessions over
+// Core Media's block and sample buffers, Core Audio, Audio Toolbox (with the audio session of earlier iOS releases),
+// audio units and their voice processing, Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's
+// profiles, Core Image filters registered by an application, the IOKit's storage media and the transports of HID
+// devices, System Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit,
+// Darwin, zlib and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors
+// or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -69,6 +69,59 @@ GLKMatrix4 TDNodeTransform(GLKVector2 position, GLKVector2 anchor, float scale, 
     return invertible && moved.z > 0 ? GLKMatrix4Multiply(projection, transform)
                                      : GLKMatrix4Multiply(perspective, GLKMatrix4Identity);
 }
+)";
+
+// An audio waveform drawn with GLKit's base effect on both platforms (EZAudio): a GLKView on iOS, an OpenGL 3 core
+// view on macOS, whose vertex arrays come with GLKit's OpenGL; the effect's constant colour and model-view transform,
+// and a texture loaded for its background.
+const char *const kGLKitBaseEffectSnippet = R"(
+#import <GLKit/GLKit.h>
+#if TARGET_OS_IPHONE
+#import <UIKit/UIKit.h>
+@interface TDWaveformView : GLKView
+#else
+#import <Cocoa/Cocoa.h>
+@interface TDWaveformView : NSOpenGLView
+#endif
+@property (nonatomic, strong) GLKBaseEffect *baseEffect;
+@end
+
+@implementation TDWaveformView {
+    GLuint _vertexArray, _vertexBuffer;
+}
+- (void)setUpWithPoints:(const GLfloat *)points count:(GLsizei)count {
+    self.baseEffect = [[GLKBaseEffect alloc] init];
+    self.baseEffect.useConstantColor = GL_TRUE;
+    self.baseEffect.constantColor = GLKVector4Make(0.2f, 0.4f, 0.8f, 1.0f);
+    self.baseEffect.texture2d0.envMode = GLKTextureEnvModeModulate;
+    self.baseEffect.light0.enabled = GL_FALSE;
+#if !TARGET_OS_IPHONE
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+#endif
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, count * 2 * sizeof(GLfloat), points, GL_STREAM_DRAW);
+    NSError *error = nil;
+    GLKTextureInfo *background = [GLKTextureLoader textureWithContentsOfFile:@"/tmp/background.png"
+                                                                     options:@{GLKTextureLoaderOriginBottomLeft : @YES}
+                                                                       error:&error];
+    self.baseEffect.texture2d0.name = background.name;
+}
+- (void)drawCount:(GLsizei)count mirrored:(BOOL)mirrored {
+    GLKMatrix4 transform = GLKMatrix4Scale(GLKMatrix4MakeTranslation(-1.0f, 0.0f, 0.0f), 2.0f, 1.0f, 1.0f);
+    self.baseEffect.transform.modelviewMatrix = transform;
+    [self.baseEffect prepareToDraw];
+    glEnableVertexAttribArray(GLKVertexAttribPosition);
+    glVertexAttribPointer(GLKVertexAttribPosition, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(GLfloat), NULL);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
+    if (mirrored) {
+        self.baseEffect.transform.modelviewMatrix = GLKMatrix4Rotate(transform, (float)M_PI, 1.0f, 0.0f, 0.0f);
+        [self.baseEffect prepareToDraw];
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, count);
+    }
+}
+@end
 )";
 
 // How a game streaming client decodes the video it receives (Moonlight): the H.264 parameter sets made a format
@@ -154,6 +207,17 @@ const std::vector<MediaCase> &graphicsCases() {
     static const std::vector<MediaCase> cases = {
         {"GLKitMathematicsOfAGameEngineOnIOS", onIOS(), kGLKitMathSnippet},
         {"GLKitMathematicsOfAGameEngineOnMacOS", onMac(), kGLKitMathSnippet},
+        {"GLKitBaseEffectOfAnAudioPlotOnIOS", onIOS(), kGLKitBaseEffectSnippet},
+        {"GLKitBaseEffectOfAnAudioPlotOnMacOS", onMac(), kGLKitBaseEffectSnippet},
+        {"GLKitAsAModuleOnMacOS", onMac(true), R"(
+@import GLKit;
+
+void TDPrepare(GLKBaseEffect *effect, GLKMatrix4 projection) {
+    effect.transform.projectionMatrix = projection;
+    effect.lightingType = GLKLightingTypePerPixel;
+    [effect prepareToDraw];
+}
+)"},
         // The GPS dictionary of a photo's metadata written from a location (Blink's geo command): speed, course and
         // accuracy with their references, the version of the tags and the map datum.
         {"GPSMetadataOfALocationOnIOS", onIOS(), R"(
@@ -1098,7 +1162,8 @@ const std::vector<MediaCase> &audioAndDeviceCases() {
         // sample rate from before iOS 6, a movie writer's metadata and the composition's render scale, and a table
         // of the Core Video pixel formats it converts from.
         {"StillImagesHardwareRateAndPixelFormatsOfAFilterChain",
-         {"iPhoneOS", "arm64-apple-ios7.0", "objective-c", true, false, {}}, R"(
+         {"iPhoneOS", "arm64-apple-ios7.0", "objective-c", true, false, {}},
+         R"(
 #import <AVFoundation/AVFoundation.h>
 #import <CoreVideo/CoreVideo.h>
 
@@ -1185,7 +1250,8 @@ NSData *TDArtwork(NSURL *url, NSString **title) {
         // A network observer that leaves the download tasks of streamed assets alone: AVFoundation's URL session
         // tasks are told apart by class, the aggregate one only from iOS 11 on (FLEX's network observer).
         {"AssetDownloadTasksToldApartFromOtherSessionTasks",
-         {"iPhoneOS", "arm64-apple-ios10.3", "objective-c", true, false, {}}, R"(
+         {"iPhoneOS", "arm64-apple-ios10.3", "objective-c", true, false, {}},
+         R"(
 #import <AVFoundation/AVFoundation.h>
 
 BOOL TDShouldObserveTask(NSURLSessionTask *task) {

@@ -1,6 +1,7 @@
 #include "platform/devtools/completion/XACompletionDeclarations.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -109,7 +110,40 @@ bool setIfDifferent(std::string &target, const std::string &value) {
     return true;
 }
 
+// The tags that the types of methods name.
+void addTagsOfMethods(std::set<std::string> &tags, const std::map<std::string, XACompletedMethod> &methods) {
+    for (const auto &[key, method] : methods) {
+        std::vector<std::string> types = method.parameterTypes;
+        types.push_back(method.returnType);
+        for (const std::string &type : types) {
+            const std::vector<std::string> named = XATagsNamedInType(type);
+            tags.insert(named.begin(), named.end());
+        }
+    }
+}
+
 } // namespace
+
+std::vector<std::string> XATagsNamedInType(const std::string &type) {
+    std::vector<std::string> tags;
+    std::string word;
+    std::string keyword;
+    for (char c : type + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+            word.push_back(c);
+            continue;
+        }
+        if (word.empty()) {
+            continue;
+        }
+        if (!keyword.empty()) {
+            tags.push_back(keyword + " " + word);
+        }
+        keyword = word == "struct" || word == "union" ? word : "";
+        word.clear();
+    }
+    return tags;
+}
 
 std::string XASDKHeaderSpelling(const std::string &sdkPath) {
     const std::string frameworks = "System/Library/Frameworks/";
@@ -408,6 +442,17 @@ void XACompletionDeclarations::appendCDeclarations(std::string &text, bool objec
 }
 
 void XACompletionDeclarations::appendObjectiveCDeclarations(std::string &text) const {
+    std::set<std::string> tags;
+    addTagsOfMethods(tags, anyReceiverMethods_);
+    for (const auto &[name, completed] : classes_) {
+        addTagsOfMethods(tags, completed.methods);
+    }
+    for (const auto &[name, category] : categories_) {
+        addTagsOfMethods(tags, category.methods);
+    }
+    for (const std::string &tag : tags) {
+        text += tag + ";\n";
+    }
     for (const auto &[name, completed] : classes_) {
         text += "@class " + name + ";\n";
     }

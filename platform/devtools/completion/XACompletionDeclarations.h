@@ -11,7 +11,8 @@
 // them.
 //
 // The header is a system header (as the SDK's are), guards Objective-C declarations with __OBJC__ and C declarations
-// with extern "C" for C++, and imports the SDK headers that declare the classes it extends.
+// with extern "C" for C++, imports the SDK headers that declare the classes it extends, and declares the struct tags
+// that its methods' types name.
 
 #include <functional>
 #include <map>
@@ -77,6 +78,11 @@ inline constexpr const char *kCompletedStructTagPrefix = "XASDKCompletion_";
 // The start of the name of a struct the completion declares for the result of a function whose use reads members of
 // it (`GetFancyRect(x).origin.y`), the function's name following.
 inline constexpr const char *kCompletedResultPrefix = "XASDKCompletionResult_";
+
+// The struct and union tags a type names ("struct a" and "union b" for "struct a **" and "const union b *"). A method's
+// type may name a tag of the project (a C pointer the project declares): the header declares the tag ahead, since it
+// comes before the project's headers.
+std::vector<std::string> XATagsNamedInType(const std::string &type);
 
 // How code includes an SDK header: "AppKit/NSFoo.h" for "System/Library/Frameworks/AppKit.framework/Headers/NSFoo.h",
 // "sys/event.h" for "usr/include/sys/event.h".

@@ -2,6 +2,7 @@
 
 #include "platform/devtools/completion/XACompletionArguments.h"
 #include "platform/devtools/completion/XACompletionProjectNames.h"
+#include "platform/devtools/completion/XACompletionValueTypes.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 
 #include <algorithm>
@@ -12,15 +13,11 @@
 
 namespace {
 
-std::string toString(CXString text) {
-    const char *characters = clang_getCString(text);
-    std::string result = characters ? characters : "";
-    clang_disposeString(text);
-    return result;
-}
+constexpr auto toString = XAStringOfCXString;
 
-// The n-th text in single quotes of a diagnostic's message; a type's "(aka '...')" that follows it is part of it.
-std::optional<std::string> quoted(const std::string &message, int n) {
+// The n-th text in single quotes of a diagnostic's message, and the type its "(aka '...')" gives, if one follows;
+// that is part of it.
+std::optional<std::pair<std::string, std::optional<std::string>>> quotedWithAka(const std::string &message, int n) {
     std::size_t position = 0;
     for (int index = 0;; ++index) {
         const std::size_t open = message.find('\'', position);
@@ -29,14 +26,28 @@ std::optional<std::string> quoted(const std::string &message, int n) {
             return std::nullopt;
         }
         position = close + 1;
+        std::optional<std::string> aka;
         if (message.compare(position, 7, " (aka '") == 0) {
             const std::size_t akaEnd = message.find("')", position + 7);
+            aka = message.substr(position + 7, akaEnd == std::string::npos ? std::string::npos : akaEnd - position - 7);
             position = akaEnd == std::string::npos ? message.size() : akaEnd + 2;
         }
         if (index == n) {
-            return message.substr(open + 1, close - open - 1);
+            return std::make_pair(message.substr(open + 1, close - open - 1), aka);
         }
     }
+}
+
+// The n-th text in single quotes of a diagnostic's message; a type's "(aka '...')" that follows it is part of it.
+std::optional<std::string> quoted(const std::string &message, int n) {
+    const auto found = quotedWithAka(message, n);
+    return found ? std::optional(found->first) : std::nullopt;
+}
+
+// The type that the "(aka '...')" after the n-th text in single quotes gives.
+std::optional<std::string> quotedAka(const std::string &message, int n) {
+    const auto found = quotedWithAka(message, n);
+    return found ? found->second : std::nullopt;
 }
 
 bool startsWith(const std::string &text, const std::string &prefix) { return text.rfind(prefix, 0) == 0; }
@@ -166,18 +177,18 @@ public:
         return static_cast<std::size_t>(after - tokens_.begin() - 1);
     }
     std::string text(std::size_t index) const { return index < tokens_.size() ? tokens_[index].text : ""; }
-    // The type of the variable declared or named at the token (`CGFloat width = ...`, `width = ...`); empty when
-    // it names none.
-    std::string typeOfVariableAt(std::size_t index) const {
+    // The type of the variable declared or named at the token (`CGFloat width = ...`, `width = ...`, an instance
+    // variable `_width`); invalid when it names none.
+    CXType typeOfVariableAt(std::size_t index) const {
         if (index >= tokens_.size()) {
-            return "";
+            return {CXType_Invalid, {nullptr, nullptr}};
         }
         CXCursor cursor = clang_getCursor(unit_, clang_getLocationForOffset(unit_, file_, tokens_[index].offset));
         const CXCursorKind kind = clang_getCursorKind(cursor);
-        if (kind != CXCursor_VarDecl && kind != CXCursor_DeclRefExpr) {
-            return "";
+        if (kind != CXCursor_VarDecl && kind != CXCursor_DeclRefExpr && kind != CXCursor_MemberRefExpr) {
+            return {CXType_Invalid, {nullptr, nullptr}};
         }
-        return toString(clang_getTypeSpelling(clang_getCursorType(cursor)));
+        return clang_getCursorType(cursor);
     }
     // The offset of the token.
     unsigned offset(std::size_t index) const { return index < tokens_.size() ? tokens_[index].offset : 0; }
@@ -437,10 +448,7 @@ private:
             XADeclaringFile &entry = known->second;
             entry.skipped = name == context_.completionHeaderPath ||
                             (context_.preamble && context_.preamble->declaringFiles.count(name));
-            // A header of the SDK that a project's header search path reaches (libxml2's, through
-            // $(SDKROOT)/usr/include/libxml2) is the SDK's too, though clang reads it as a user header.
-            entry.sdk = clang_Location_isInSystemHeader(clang_getCursorLocation(cursor)) != 0 ||
-                        (!context_.sdkRoot.empty() && startsWith(name, context_.sdkRoot + "/"));
+            entry.sdk = declaredInSDK(cursor, name);
             entry.spelling = entry.sdk ? importSpelling(name) : "";
             findings_.declaringFiles.insert(name);
             if (entry.sdk && !entry.skipped && context_.sdkHeaders) {
@@ -448,6 +456,13 @@ private:
             }
         }
         return known->second;
+    }
+
+    // A header of the SDK that a project's header search path reaches (libxml2's, through
+    // $(SDKROOT)/usr/include/libxml2) is the SDK's too, though clang reads it as a user header.
+    bool declaredInSDK(CXCursor declaration, const std::string &path) const {
+        return clang_Location_isInSystemHeader(clang_getCursorLocation(declaration)) != 0 ||
+               (!context_.sdkRoot.empty() && startsWith(path, context_.sdkRoot + "/"));
     }
 
     // An SDK header that an earlier parse read is passed over, its classes known; one read first is recorded.
@@ -1239,7 +1254,7 @@ private:
         std::string type;
         if (tokens.text(message.open - 1) == "=" && tokens.text(message.open - 3) != "." &&
             tokens.text(message.open - 3) != "->") {
-            type = typeOfVariable(tokens, message.open - 2);
+            type = spellingOfValueType(typeOfVariable(tokens, message.open - 2));
         } else if (tokens.text(message.open - 1) == "return") {
             type = resultTypeAround(tokens.file(), tokens.offset(message.open));
         }
@@ -1264,28 +1279,35 @@ private:
             return "long";
         }
         const bool address = token == "&" && isIdentifier(tokens.text(start + 1)) && endsValue(tokens, start + 2);
-        if (address || (alone && isIdentifier(token))) {
-            const std::string type = declarableType(typeOfVariable(tokens, address ? start + 1 : start));
+        const std::string access = tokens.text(start + 1);
+        const bool ofSelf = token == "self" && (access == "." || access == "->") &&
+                            isIdentifier(tokens.text(start + 2)) && endsValue(tokens, start + 3);
+        if (address || ofSelf || (alone && isIdentifier(token))) {
+            const CXType value = ofSelf    ? typeOfMemberOfSelf(tokens, start + 2, access == ".")
+                                 : address ? typeOfVariable(tokens, start + 1)
+                                           : typeOfVariable(tokens, start);
+            const std::string type = declarableType(spellingOfValueType(value, address));
             if (!type.empty() && type.find("__") == std::string::npos) {
-                return address ? type + (type.back() == '*' ? "*" : " *") : type;
+                return type;
             }
         }
         return typeShownByTokens(tokens, start);
     }
 
     // The type of the variable named at the token. A statement with an error is dropped from the parse, so that a
-    // variable it names may have no cursor there: its declaration before the token, in the same body, tells.
-    std::string typeOfVariable(const XAFileTokens &tokens, std::size_t index) {
-        std::string type = tokens.typeOfVariableAt(index);
-        const XABody *body = type.empty() ? bodyAround(tokens.file(), tokens.offset(index)) : nullptr;
+    // variable it names may have no cursor there: its declaration before the token, in the same body, tells, else
+    // an instance variable of the class whose method the body is.
+    CXType typeOfVariable(const XAFileTokens &tokens, std::size_t index) {
+        const CXType type = tokens.typeOfVariableAt(index);
+        const XABody *body = type.kind == CXType_Invalid ? bodyAround(tokens.file(), tokens.offset(index)) : nullptr;
         if (!body) {
             return type;
         }
         struct XASearch {
             std::string name;
             unsigned before;
-            std::string type;
-        } search{tokens.text(index), tokens.offset(index), ""};
+            CXType type;
+        } search{tokens.text(index), tokens.offset(index), type};
         clang_visitChildren(
             body->cursor,
             [](CXCursor cursor, CXCursor, CXClientData data) {
@@ -1298,12 +1320,83 @@ private:
                 }
                 if ((kind == CXCursor_VarDecl || kind == CXCursor_ParmDecl) &&
                     toString(clang_getCursorSpelling(cursor)) == search->name) {
-                    search->type = toString(clang_getTypeSpelling(clang_getCursorType(cursor)));
+                    search->type = clang_getCursorType(cursor);
                 }
                 return CXChildVisit_Recurse;
             },
             &search);
+        return search.type.kind == CXType_Invalid ? typeOfMemberOfClass(*body, search.name, CXCursor_ObjCIvarDecl)
+                                                  : search.type;
+    }
+
+    // The type of `self.name` (a property) or `self->name` (an instance variable), the member named at the token.
+    CXType typeOfMemberOfSelf(const XAFileTokens &tokens, std::size_t index, bool property) {
+        const CXType type = tokens.typeOfVariableAt(index);
+        const XABody *body = type.kind == CXType_Invalid ? bodyAround(tokens.file(), tokens.offset(index)) : nullptr;
+        return body ? typeOfMemberOfClass(*body, tokens.text(index),
+                                          property ? CXCursor_ObjCPropertyDecl : CXCursor_ObjCIvarDecl)
+                    : type;
+    }
+
+    // The type of an instance variable or property (`kind`) of the class whose method the body is, as its
+    // @interface, class extensions and @implementation declare them; invalid when none is named so.
+    CXType typeOfMemberOfClass(const XABody &body, const std::string &name, CXCursorKind kind) {
+        const CXCursor container = clang_getCursorSemanticParent(body.cursor);
+        const CXCursorKind containerKind = clang_getCursorKind(container);
+        struct XASearch {
+            std::string className;
+            std::string name;
+            CXCursorKind kind;
+            CXType type;
+        } search{containerKind == CXCursor_ObjCImplementationDecl ? toString(clang_getCursorSpelling(container))
+                 : containerKind == CXCursor_ObjCCategoryImplDecl ? categoryClassName(container)
+                                                                  : "",
+                 name,
+                 kind,
+                 {CXType_Invalid, {nullptr, nullptr}}};
+        if (search.className.empty()) {
+            return search.type;
+        }
+        clang_visitChildren(
+            clang_getTranslationUnitCursor(unit_),
+            [](CXCursor cursor, CXCursor, CXClientData data) {
+                auto *search = static_cast<XASearch *>(data);
+                const CXCursorKind kind = clang_getCursorKind(cursor);
+                const bool ofClass =
+                    ((kind == CXCursor_ObjCInterfaceDecl || kind == CXCursor_ObjCImplementationDecl) &&
+                     toString(clang_getCursorSpelling(cursor)) == search->className) ||
+                    (kind == CXCursor_ObjCCategoryDecl && categoryClassName(cursor) == search->className);
+                if (ofClass) {
+                    clang_visitChildren(
+                        cursor,
+                        [](CXCursor child, CXCursor, CXClientData data) {
+                            auto *search = static_cast<XASearch *>(data);
+                            if (clang_getCursorKind(child) == search->kind &&
+                                toString(clang_getCursorSpelling(child)) == search->name) {
+                                search->type = clang_getCursorType(child);
+                                return CXChildVisit_Break;
+                            }
+                            return CXChildVisit_Continue;
+                        },
+                        search);
+                }
+                return search->type.kind == CXType_Invalid ? CXChildVisit_Continue : CXChildVisit_Break;
+            },
+            &search);
         return search.type;
+    }
+
+    // The spelling of a value's type (or with `address`, of a pointer to the value) for a completed member: the
+    // generated header cannot name what the project declares (XACompletionValueTypes.h).
+    std::string spellingOfValueType(CXType type, bool address = false) const {
+        return XASpellingOfValueType(
+            type,
+            [this](CXCursor declaration) {
+                CXFile file = nullptr;
+                clang_getSpellingLocation(clang_getCursorLocation(declaration), &file, nullptr, nullptr, nullptr);
+                return declaredInSDK(declaration, file ? toString(clang_getFileName(file)) : "");
+            },
+            address);
     }
 
     // The result type of the function or method whose body holds the offset.
@@ -1704,12 +1797,26 @@ private:
         return false;
     }
 
+    // The n-th type a conversion diagnostic quotes, as a completed member can take or give it: a C pointer that the
+    // project's typedef names (`AEChannelGroupRef`) is the type it stands for ("struct _channel_group_t *"), since
+    // the generated header comes before the project's headers.
+    std::string neededType(const std::string &message, int n, const std::string &type) const {
+        const std::optional<std::string> aka = quotedAka(message, n);
+        if (!aka || !aka->ends_with('*') || !findings_.projectNames.count(type)) {
+            return type;
+        }
+        return *aka;
+    }
+
     void typeNeed(const std::string &message, const XAFileTokens &tokens, std::size_t at) {
-        const std::optional<std::string> first = quoted(message, 0);
-        const std::optional<std::string> second = quoted(message, 1);
-        if (!first) {
+        const std::optional<std::string> quotedFirst = quoted(message, 0);
+        const std::optional<std::string> quotedSecond = quoted(message, 1);
+        if (!quotedFirst) {
             return;
         }
+        const std::optional<std::string> first = neededType(message, 0, *quotedFirst);
+        const std::optional<std::string> second =
+            quotedSecond ? std::optional(neededType(message, 1, *quotedSecond)) : std::nullopt;
         if (second && callableTypedef(message, *first, *second)) {
             return;
         }
@@ -1772,7 +1879,7 @@ private:
         }
         // A struct sent to a completed method's parameter that a use showed an integer for: the struct's type.
         const bool structToInteger = second && declarableType(*second) == "long" &&
-                                     message.find("'" + *first + "' (aka 'struct ") != std::string::npos;
+                                     message.find("'" + *quotedFirst + "' (aka 'struct ") != std::string::npos;
         if (sending && second && (declarableType(*second) == "id" || structToInteger)) {
             // A value sent to a completed method's `id` parameter: the parameter takes the value's type.
             if (auto around = messageAroundArgument(tokens, at)) {

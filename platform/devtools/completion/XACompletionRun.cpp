@@ -231,10 +231,13 @@ private:
 
     // The names of the Objective-C runtime's types stay usable though a project's header may declare them again
     // (`typedef struct objc_object *id;`).
+    // A struct or union tag of the project is usable too: the header declares it ahead (`struct _group *`).
     bool usableType(const std::string &type) const {
         static const std::set<std::string> kRuntimeTypes = {"id", "Class", "SEL", "IMP", "BOOL", "instancetype"};
-        for (const std::string &name : identifiersIn(type)) {
-            if (projectNames_.count(name) && !kRuntimeTypes.count(name)) {
+        const std::vector<std::string> names = identifiersIn(type);
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            const bool tag = index > 0 && (names[index - 1] == "struct" || names[index - 1] == "union");
+            if (!tag && projectNames_.count(names[index]) && !kRuntimeTypes.count(names[index])) {
                 return false;
             }
         }

@@ -31,6 +31,23 @@ GLK_INLINE GLKMatrix4 GLKMatrix4MakeTranslation(float tx, float ty, float tz) {
 GLK_INLINE GLKMatrix4 GLKMatrix4MakeScale(float sx, float sy, float sz) {
     return GLKMatrix4Make(sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, sz, 0, 0, 0, 0, 1);
 }
+GLK_INLINE GLKMatrix4 GLKMatrix4MakeRotation(float radians, float x, float y, float z) {
+    const float length = sqrtf(x * x + y * y + z * z);
+    x /= length;
+    y /= length;
+    z /= length;
+    const float c = cosf(radians), s = sinf(radians), p = 1.0f - c;
+    return GLKMatrix4Make(c + p * x * x, p * x * y + z * s, p * x * z - y * s, 0, p * x * y - z * s, c + p * y * y,
+                          p * y * z + x * s, 0, p * x * z + y * s, p * y * z - x * s, c + p * z * z, 0, 0, 0, 0, 1);
+}
+GLK_INLINE GLKMatrix4 GLKMatrix4MakeXRotation(float radians) {
+    const float c = cosf(radians), s = sinf(radians);
+    return GLKMatrix4Make(1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1);
+}
+GLK_INLINE GLKMatrix4 GLKMatrix4MakeYRotation(float radians) {
+    const float c = cosf(radians), s = sinf(radians);
+    return GLKMatrix4Make(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1);
+}
 GLK_INLINE GLKMatrix4 GLKMatrix4MakeZRotation(float radians) {
     const float c = cosf(radians), s = sinf(radians);
     return GLKMatrix4Make(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
@@ -68,6 +85,18 @@ GLK_INLINE GLKMatrix4 GLKMatrix4Translate(GLKMatrix4 matrix, float tx, float ty,
 }
 GLK_INLINE GLKMatrix4 GLKMatrix4Scale(GLKMatrix4 matrix, float sx, float sy, float sz) {
     return GLKMatrix4Multiply(matrix, GLKMatrix4MakeScale(sx, sy, sz));
+}
+GLK_INLINE GLKMatrix4 GLKMatrix4Rotate(GLKMatrix4 matrix, float radians, float x, float y, float z) {
+    return GLKMatrix4Multiply(matrix, GLKMatrix4MakeRotation(radians, x, y, z));
+}
+GLK_INLINE GLKMatrix4 GLKMatrix4RotateWithVector3(GLKMatrix4 matrix, float radians, GLKVector3 axisVector) {
+    return GLKMatrix4Rotate(matrix, radians, axisVector.x, axisVector.y, axisVector.z);
+}
+GLK_INLINE GLKMatrix4 GLKMatrix4RotateX(GLKMatrix4 matrix, float radians) {
+    return GLKMatrix4Multiply(matrix, GLKMatrix4MakeXRotation(radians));
+}
+GLK_INLINE GLKMatrix4 GLKMatrix4RotateY(GLKMatrix4 matrix, float radians) {
+    return GLKMatrix4Multiply(matrix, GLKMatrix4MakeYRotation(radians));
 }
 GLK_INLINE GLKMatrix4 GLKMatrix4RotateZ(GLKMatrix4 matrix, float radians) {
     return GLKMatrix4Multiply(matrix, GLKMatrix4MakeZRotation(radians));
