@@ -1616,8 +1616,8 @@ TEST(SDKCompletionTest, ACompletedMemberTakesTheTypeOfTheValueGivenToIt) {
 // A completed member given, or giving, a C pointer that the project declares takes exactly that pointer, though the
 // generated header comes before the project's headers: a pointer to a struct of the project through its tag,
 // declared ahead; a pointer the header cannot name so as `void *`. The value is an instance variable (of the class
-// or of its extension), a property, a local variable or the address of one, and the receiver a class of the SDK or of
-// the project.
+// or of its extension), a property, a local variable or the address of one, a field, or the result a method returns,
+// and the receiver a class of the SDK or of the project.
 TEST(SDKCompletionTest, ACompletedMemberTakesTheProjectsCPointerGivenToIt) {
     const std::string header = "#import <Cocoa/Cocoa.h>\n"
                                "typedef struct _fancy_group_t *FancyGroupRef;\n"
@@ -1644,6 +1644,9 @@ TEST(SDKCompletionTest, ACompletedMemberTakesTheProjectsCPointerGivenToIt) {
          "@interface Mixer ()\n@property (nonatomic) FancyGroupRef group;\n@end\n"
          "@implementation Mixer\n- (void)mix:(NSView *)view { [view setFancyPropertyGroup:self.group]; }\n@end",
          "- (void)setFancyPropertyGroup:(struct _fancy_group_t *)a0;"},
+        {"the result a method returns",
+         "@implementation Mixer\n- (FancyGroupRef)groupOf:(NSView *)view { return [view fancyReturnedGroup]; }\n@end",
+         "- (struct _fancy_group_t *)fancyReturnedGroup;"},
         {"a field, whose type only the conversion error shows",
          "@implementation Mixer\n- (void)mix:(NSView *)view holder:(FancyHolder *)holder {\n"
          "    [view setFancyFieldGroup:holder->group];\n}\n@end",

@@ -348,7 +348,7 @@ struct XABody {
     CXFile file;
     unsigned start;
     unsigned end;
-    std::string resultType;
+    CXType resultType;
 };
 
 class XAAnalysis {
@@ -1402,7 +1402,7 @@ private:
     // The result type of the function or method whose body holds the offset.
     std::string resultTypeAround(CXFile file, unsigned offset) {
         const XABody *body = bodyAround(file, offset);
-        return body ? body->resultType : "";
+        return body ? spellingOfValueType(body->resultType) : "";
     }
 
     // The function or method definition that holds the offset; null outside them.
@@ -1431,8 +1431,7 @@ private:
                             kind == CXCursor_ObjCClassMethodDecl) &&
                            clang_isCursorDefinition(cursor)) {
                     const CXSourceRange extent = clang_getCursorExtent(cursor);
-                    XABody body{cursor, nullptr, 0, 0,
-                                toString(clang_getTypeSpelling(clang_getCursorResultType(cursor)))};
+                    XABody body{cursor, nullptr, 0, 0, clang_getCursorResultType(cursor)};
                     clang_getSpellingLocation(clang_getRangeStart(extent), &body.file, nullptr, nullptr, &body.start);
                     clang_getSpellingLocation(clang_getRangeEnd(extent), nullptr, nullptr, nullptr, &body.end);
                     analysis->bodies_->push_back(std::move(body));
