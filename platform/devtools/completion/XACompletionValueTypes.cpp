@@ -56,7 +56,8 @@ std::string spelledThroughTag(CXType type, std::string stars) {
     const CXCursor declaration = clang_getTypeDeclaration(pointee);
     const CXCursorKind kind = clang_getCursorKind(declaration);
     const std::string tag = toString(clang_getCursorSpelling(declaration));
-    const bool global = clang_getCursorKind(clang_getCursorSemanticParent(declaration)) == CXCursor_TranslationUnit;
+    const CXCursorKind scope = clang_getCursorKind(clang_getCursorSemanticParent(declaration));
+    const bool global = scope == CXCursor_TranslationUnit || scope == CXCursor_LinkageSpec; // not in a namespace
     if ((kind != CXCursor_StructDecl && kind != CXCursor_UnionDecl) || !global || tag.empty() ||
         tag.find(' ') != std::string::npos || clang_Cursor_isAnonymous(declaration)) {
         return "void *";
