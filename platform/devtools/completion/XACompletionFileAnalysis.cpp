@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -1341,49 +1342,73 @@ private:
     // The type of an instance variable or property (`kind`) of the class whose method the body is, as its
     // @interface, class extensions and @implementation declare them; invalid when none is named so.
     CXType typeOfMemberOfClass(const XABody &body, const std::string &name, CXCursorKind kind) {
+        if (!membersOfImplementedClasses_) {
+            collectMembersOfImplementedClasses();
+        }
+        auto found = membersOfImplementedClasses_->find({classOfBody(body), kind, name});
+        return found == membersOfImplementedClasses_->end() ? CXType{CXType_Invalid, {nullptr, nullptr}}
+                                                            : found->second;
+    }
+
+    // The class whose @implementation (or a category's) holds the body; empty for a function.
+    static std::string classOfBody(const XABody &body) {
         const CXCursor container = clang_getCursorSemanticParent(body.cursor);
-        const CXCursorKind containerKind = clang_getCursorKind(container);
-        struct XASearch {
+        const CXCursorKind kind = clang_getCursorKind(container);
+        return kind == CXCursor_ObjCImplementationDecl ? toString(clang_getCursorSpelling(container))
+               : kind == CXCursor_ObjCCategoryImplDecl ? categoryClassName(container)
+                                                       : "";
+    }
+
+    // The instance variables and properties of the classes whose methods the file defines, read in one pass over
+    // the parse's top-level declarations: a file asks for them once per value given to a completed member.
+    void collectMembersOfImplementedClasses() {
+        membersOfImplementedClasses_.emplace();
+        if (!bodies_) {
+            return; // asked only for a body's class, once the bodies are found
+        }
+        struct XACollection {
+            std::set<std::string> classes;
+            std::map<std::tuple<std::string, CXCursorKind, std::string>, CXType> *members;
             std::string className;
-            std::string name;
-            CXCursorKind kind;
-            CXType type;
-        } search{containerKind == CXCursor_ObjCImplementationDecl ? toString(clang_getCursorSpelling(container))
-                 : containerKind == CXCursor_ObjCCategoryImplDecl ? categoryClassName(container)
-                                                                  : "",
-                 name,
-                 kind,
-                 {CXType_Invalid, {nullptr, nullptr}}};
-        if (search.className.empty()) {
-            return search.type;
+        } collection{{}, &*membersOfImplementedClasses_, ""};
+        for (const XABody &body : *bodies_) {
+            collection.classes.insert(classOfBody(body));
+        }
+        collection.classes.erase("");
+        if (collection.classes.empty()) {
+            return;
         }
         clang_visitChildren(
             clang_getTranslationUnitCursor(unit_),
             [](CXCursor cursor, CXCursor, CXClientData data) {
-                auto *search = static_cast<XASearch *>(data);
+                auto *collection = static_cast<XACollection *>(data);
                 const CXCursorKind kind = clang_getCursorKind(cursor);
-                const bool ofClass =
-                    ((kind == CXCursor_ObjCInterfaceDecl || kind == CXCursor_ObjCImplementationDecl) &&
-                     toString(clang_getCursorSpelling(cursor)) == search->className) ||
-                    (kind == CXCursor_ObjCCategoryDecl && categoryClassName(cursor) == search->className);
-                if (ofClass) {
-                    clang_visitChildren(
-                        cursor,
-                        [](CXCursor child, CXCursor, CXClientData data) {
-                            auto *search = static_cast<XASearch *>(data);
-                            if (clang_getCursorKind(child) == search->kind &&
-                                toString(clang_getCursorSpelling(child)) == search->name) {
-                                search->type = clang_getCursorType(child);
-                                return CXChildVisit_Break;
-                            }
-                            return CXChildVisit_Continue;
-                        },
-                        search);
+                if (kind == CXCursor_ObjCInterfaceDecl || kind == CXCursor_ObjCImplementationDecl) {
+                    collection->className = toString(clang_getCursorSpelling(cursor));
+                } else if (kind == CXCursor_ObjCCategoryDecl) {
+                    collection->className = categoryClassName(cursor);
+                } else {
+                    return CXChildVisit_Continue;
                 }
-                return search->type.kind == CXType_Invalid ? CXChildVisit_Continue : CXChildVisit_Break;
+                if (!collection->classes.count(collection->className)) {
+                    return CXChildVisit_Continue;
+                }
+                clang_visitChildren(
+                    cursor,
+                    [](CXCursor child, CXCursor, CXClientData data) {
+                        auto *collection = static_cast<XACollection *>(data);
+                        const CXCursorKind kind = clang_getCursorKind(child);
+                        if (kind == CXCursor_ObjCIvarDecl || kind == CXCursor_ObjCPropertyDecl) {
+                            collection->members->try_emplace(
+                                {collection->className, kind, toString(clang_getCursorSpelling(child))},
+                                clang_getCursorType(child));
+                        }
+                        return CXChildVisit_Continue;
+                    },
+                    collection);
+                return CXChildVisit_Continue;
             },
-            &search);
-        return search.type;
+            &collection);
     }
 
     // The spelling of a value's type (or with `address`, of a pointer to the value) for a completed member: the
@@ -1948,7 +1973,10 @@ private:
     std::map<CXFile, std::unique_ptr<XAFileTokens>> tokens_;
     std::map<CXFile, XADeclaringFile> declaringFiles_;
     std::map<std::string, XASDKHeaderDeclarations::XAHeader> recordedHeaders_; // SDK headers first read here
-    std::optional<std::vector<XABody>> bodies_;        // the function and method definitions, found on first need
+    std::optional<std::vector<XABody>> bodies_; // the function and method definitions, found on first need
+    // The instance variables and properties of the classes the file implements, by class, kind and name; found on
+    // first need.
+    std::optional<std::map<std::tuple<std::string, CXCursorKind, std::string>, CXType>> membersOfImplementedClasses_;
     std::optional<std::set<CXFile>> compileLineFiles_; // the files -include options read, found on first need
     bool afterFatalError_ = false;
 };
