@@ -156,7 +156,7 @@ void BM_SwiftInterfaceShareOfCheck(benchmark::State &state) {
     int regenerated = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        const std::string header = XAGenerateSwiftInterface({generated.swiftPaths(), sdk, "", {}}, options);
+        const std::string header = XAGenerateSwiftInterface({generated.swiftPaths(), {}, sdk, "", {}}, options);
         generation.push_back(secondsSince(start));
         benchmark::DoNotOptimize(header.size());
         XAClearAllCachedBuildLogInfo(*project, nullptr);

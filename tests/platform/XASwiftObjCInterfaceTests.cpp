@@ -16,7 +16,9 @@ std::string interfaceOf(const std::string &swift, bool framework = false, const 
     XASwiftInterfaceOptions options;
     options.moduleName = module;
     options.publicOnly = framework;
-    options.importableModule = [](const std::string &name) { return name == "Foundation" || name == "AppKit"; };
+    options.importableModule = [](const std::string &name) {
+        return name == "Foundation" || name == "AppKit" || name == "CoreData";
+    };
     return XASwiftObjCInterface({XAReadSwiftDeclarations(swift, "File.swift")}, options);
 }
 
@@ -176,6 +178,27 @@ class Store: NSObject {
     (void)[store readWithName:@"a" error:&error];
     [store fetchWithCompletionHandler:^(NSString *text) { (void)text; }];
 })"},
+    {"a Core Data class with @NSManaged methods, which have no body",
+     R"(import CoreData
+@objc(Folder)
+public class Folder: NSManagedObject {
+    @NSManaged public var name: String?
+    @objc(addFilesObject:)
+    @NSManaged public func addToFiles(_ value: NSManagedObject)
+    @objc(insertObject:inFilesAtIndex:) @NSManaged public func insertIntoFiles(_ value: NSManagedObject,
+                                                                              at idx: Int)
+    @NSManaged public func removeFromFiles(_ values: NSSet)
+    @objc func touch() { name = name ?? "" }
+})",
+     {"@property (nonatomic, copy) NSString * _Nullable name;",
+      "- (void)addFilesObject:(NSManagedObject * _Nonnull)value;",
+      "- (void)insertObject:(NSManagedObject * _Nonnull)value inFilesAtIndex:(NSInteger)idx;",
+      "- (void)removeFromFiles:(NSSet * _Nonnull)values;", "- (void)touch;"},
+     R"(void use(Folder *folder) {
+    [folder addFilesObject:folder];
+    [folder insertObject:folder inFilesAtIndex:0];
+    [folder touch];
+})"},
 };
 
 class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};
@@ -186,7 +209,9 @@ TEST_P(SwiftObjCInterfaceTest, DeclaresWhatObjectiveCSeesAndParses) {
     for (const std::string &declaration : interfaceCase.declarations) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n---\n" << header;
     }
-    const std::string use = std::string("#import <AppKit/AppKit.h>\n#import \"App-Swift.h\"\n") + interfaceCase.use;
+    const std::string use =
+        std::string("#import <AppKit/AppKit.h>\n#import <CoreData/CoreData.h>\n#import \"App-Swift.h\"\n") +
+        interfaceCase.use;
     EXPECT_EQ(problemsUsing(header, use), std::vector<std::string>{}) << header;
 }
 

@@ -493,6 +493,72 @@ private:
     const std::string &text_;
 };
 
+bool isWordCharacter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '_';
+}
+
+// Where the `func` keyword of an @NSManaged declaration starts, after the attributes and modifiers that follow
+// `@NSManaged` at `position`; npos when the declaration is no function.
+std::size_t managedFunctionKeyword(const std::string &text, std::size_t position) {
+    while (position < text.size()) {
+        position = text.find_first_not_of(" \t\r\n", position);
+        if (position == std::string::npos) {
+            return std::string::npos;
+        }
+        const bool attribute = text[position] == '@';
+        std::size_t end = position + (attribute ? 1 : 0);
+        while (end < text.size() && isWordCharacter(text[end])) {
+            ++end;
+        }
+        const std::string_view word = std::string_view(text).substr(position, end - position);
+        if (word == "func") {
+            return position;
+        }
+        if (end == position || word == "var" || word == "let" || word == "init") {
+            return std::string::npos;
+        }
+        if (attribute && end < text.size() && text[end] == '(') {
+            end = text.find(')', end);
+            end = end == std::string::npos ? text.size() : end + 1;
+        }
+        position = end;
+    }
+    return std::string::npos;
+}
+
+// Core Data's @NSManaged methods have no body, which Swift accepts in a class but the grammar reads only in a
+// protocol: each such method gets an empty one, at the end of the line that closes its parameters, so that the
+// grammar reads it as any other method.
+std::string withBodiesOfManagedFunctions(const std::string &text) {
+    std::string result;
+    std::size_t copied = 0;
+    constexpr std::string_view kAttribute = "@NSManaged";
+    for (std::size_t found = text.find(kAttribute); found != std::string::npos;
+         found = text.find(kAttribute, found + kAttribute.size())) {
+        const std::size_t keyword = managedFunctionKeyword(text, found + kAttribute.size());
+        const std::size_t open = keyword == std::string::npos ? keyword : text.find('(', keyword);
+        std::size_t close = open;
+        for (int depth = 0; close != std::string::npos && close < text.size(); ++close) {
+            depth += text[close] == '(' ? 1 : text[close] == ')' ? -1 : 0;
+            if (depth == 0) {
+                break;
+            }
+        }
+        if (close == std::string::npos || close >= text.size()) {
+            continue;
+        }
+        const std::size_t lineEnd = std::min(text.find('\n', close), text.size());
+        const std::size_t next = text.find_first_not_of(" \t\r\n", lineEnd);
+        if (text.find('{', close) < lineEnd || (next != std::string::npos && text[next] == '{') || lineEnd < copied) {
+            continue;
+        }
+        result.append(text, copied, lineEnd - copied).append(" {}");
+        copied = lineEnd;
+    }
+    return result.append(text, copied, std::string::npos);
+}
+
 } // namespace
 
 bool XASwiftType::isVoid() const { return kind == Kind::Named && (name == "Void" || name == "()"); }
@@ -507,5 +573,8 @@ const XASwiftAttribute *XASwiftModifiers::attribute(const std::string &name) con
 }
 
 XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path) {
-    return XASwiftReader(text).read(path);
+    if (text.find("@NSManaged") == std::string::npos) {
+        return XASwiftReader(text).read(path);
+    }
+    return XASwiftReader(withBodiesOfManagedFunctions(text)).read(path);
 }

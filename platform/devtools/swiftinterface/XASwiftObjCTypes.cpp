@@ -68,7 +68,6 @@ struct XABridgedClass {
 const std::unordered_map<std::string, XABridgedClass> &bridgedValueTypes() {
     static const std::unordered_map<std::string, XABridgedClass> kTypes = {
         {"String", {"NSString", true}},
-        {"NSString", {"NSString", true}},
         {"Data", {"NSData", true}},
         {"Date", {"NSDate", true}},
         {"URL", {"NSURL", true}},
@@ -87,11 +86,13 @@ const std::unordered_map<std::string, XABridgedClass> &bridgedValueTypes() {
         {"AffineTransform", {"NSAffineTransform", true}},
         {"Measurement", {"NSMeasurement", true}},
         {"PersonNameComponents", {"NSPersonNameComponents", true}},
-        {"NSAttributedString", {"NSAttributedString", true}},
-        {"NSArray", {"NSArray", true}},
-        {"NSDictionary", {"NSDictionary", true}},
-        {"NSSet", {"NSSet", true}},
-        {"NSData", {"NSData", true}},
+        // Classes by their own names: properties hold them strongly, as Swift copies only the values it bridges.
+        {"NSString", {"NSString", false}},
+        {"NSAttributedString", {"NSAttributedString", false}},
+        {"NSArray", {"NSArray", false}},
+        {"NSDictionary", {"NSDictionary", false}},
+        {"NSSet", {"NSSet", false}},
+        {"NSData", {"NSData", false}},
     };
     return kTypes;
 }

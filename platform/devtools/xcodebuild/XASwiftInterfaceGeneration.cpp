@@ -87,10 +87,12 @@ void collectObjCDeclarations(const std::vector<std::string> &folders, std::set<s
 } // namespace
 
 std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XASwiftInterfaceOptions options) {
-    std::vector<XASwiftSourceFile> files(sources.paths.size());
-    tbb::parallel_for(std::size_t(0), sources.paths.size(), [&](std::size_t index) {
-        const std::optional<std::string> text = XAContentsOfFile(sources.paths[index], nullptr);
-        if (text) {
+    std::vector<XASwiftSourceFile> files(sources.paths.size() + sources.generated.size());
+    tbb::parallel_for(std::size_t(0), files.size(), [&](std::size_t index) {
+        if (index >= sources.paths.size()) {
+            const auto &[path, text] = sources.generated[index - sources.paths.size()];
+            files[index] = XAReadSwiftDeclarations(text, path);
+        } else if (const std::optional<std::string> text = XAContentsOfFile(sources.paths[index], nullptr)) {
             files[index] = XAReadSwiftDeclarations(*text, sources.paths[index]);
         }
     });
