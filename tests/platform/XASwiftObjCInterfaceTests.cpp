@@ -54,6 +54,9 @@ class Loader: NSObject {
     @objc weak var delegate: LoaderDelegate?
     @objc func load(url: URL, completion: @escaping (Bool, Error?) -> Void) {}
     @objc func cancel() {}
+    @objc func move(to index: Int) {}
+    @objc func readFrom(path: String) {}
+    @objc func copy(with zone: NSZone? = nil) -> Any { self }
     @objc func remove(_ item: String, at index: Int) -> Bool { true }
     @objc class func shared() -> Loader { Loader() }
     @objc static var defaultTimeout: Double = 3
@@ -68,7 +71,9 @@ class Loader: NSObject {
       "@property (nonatomic, readonly) NSInteger identifier;", "@property (nonatomic, readonly) NSInteger count;",
       "@property (nonatomic, weak) id <LoaderDelegate> _Nullable delegate;",
       "- (void)loadWithUrl:(NSURL * _Nonnull)url completion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
-      "- (void)cancel;", "- (BOOL)remove:(NSString * _Nonnull)item at:(NSInteger)index SWIFT_WARN_UNUSED_RESULT;",
+      "- (void)cancel;", "- (void)moveTo:(NSInteger)index;", "- (void)readFromPath:(NSString * _Nonnull)path;",
+      "- (id _Nonnull)copyWith:(NSZone * _Nullable)zone SWIFT_WARN_UNUSED_RESULT;",
+      "- (BOOL)remove:(NSString * _Nonnull)item at:(NSInteger)index SWIFT_WARN_UNUSED_RESULT;",
       "+ (Loader * _Nonnull)shared SWIFT_WARN_UNUSED_RESULT;",
       "SWIFT_CLASS_PROPERTY(@property (nonatomic, class) double defaultTimeout;)",
       "@protocol LoaderDelegate <NSObject>", "- (void)loaderDidFinish:(Loader * _Nonnull)loader;", "@optional",
@@ -77,6 +82,8 @@ class Loader: NSObject {
     loader.name = @"x";
     [loader loadWithUrl:[NSURL URLWithString:@"a:b"] completion:^(BOOL ok, NSError *error) { (void)ok; (void)error; }];
     [loader cancel];
+    [loader moveTo:1];
+    [loader readFromPath:@"/"];
     (void)[loader remove:@"a" at:1];
     (void)[Loader shared];
     (void)Loader.defaultTimeout;
@@ -178,6 +185,20 @@ class Store: NSObject {
     (void)[store readWithName:@"a" error:&error];
     [store fetchWithCompletionHandler:^(NSString *text) { (void)text; }];
 })"},
+    {"a typedef of an object pointer of the SDK, which is no class",
+     R"(import AuthenticationServices
+class SignIn: NSObject, ASAuthorizationControllerPresentationContextProviding {
+    @objc(presentationAnchorForController:)
+    func presentationAnchor(for controller: ASAuthorizationController) -> ASPresentationAnchor { NSWindow() }
+    @objc var anchors: [ASPresentationAnchor] = []
+})",
+     {"- (ASPresentationAnchor _Nonnull)presentationAnchorForController:(ASAuthorizationController * _Nonnull)"
+      "controller SWIFT_WARN_UNUSED_RESULT;",
+      "@property (nonatomic, copy) NSArray<ASPresentationAnchor> * _Nonnull anchors;"},
+     R"(void use(SignIn *signIn, ASAuthorizationController *controller) {
+    NSWindow *window = [signIn presentationAnchorForController:controller];
+    signIn.anchors = @[window];
+})"},
     {"a Core Data class with @NSManaged methods, which have no body",
      R"(import CoreData
 @objc(Folder)
@@ -209,9 +230,10 @@ TEST_P(SwiftObjCInterfaceTest, DeclaresWhatObjectiveCSeesAndParses) {
     for (const std::string &declaration : interfaceCase.declarations) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n---\n" << header;
     }
-    const std::string use =
-        std::string("#import <AppKit/AppKit.h>\n#import <CoreData/CoreData.h>\n#import \"App-Swift.h\"\n") +
-        interfaceCase.use;
+    const std::string use = std::string("#import <AppKit/AppKit.h>\n#import <CoreData/CoreData.h>\n"
+                                        "#import <AuthenticationServices/AuthenticationServices.h>\n"
+                                        "#import \"App-Swift.h\"\n") +
+                            interfaceCase.use;
     EXPECT_EQ(problemsUsing(header, use), std::vector<std::string>{}) << header;
 }
 

@@ -178,6 +178,14 @@ const std::unordered_set<std::string> &renamedFoundationClasses() {
 }
 
 // Core Foundation style types, written with their "Ref" name.
+// The SDK's typedefs of object pointers that Swift names as they are (`typedef UIWindow *ASPresentationAnchor;`):
+// Objective-C names them without a star, and a forward declaration of a class of that name would clash with them.
+const std::unordered_set<std::string> &objectPointerTypedefs() {
+    static const std::unordered_set<std::string> kNames = {"ASPresentationAnchor", "NSFileProviderPage",
+                                                           "NSFileProviderSyncAnchor"};
+    return kNames;
+}
+
 const std::unordered_set<std::string> &referenceTypes() {
     static const std::unordered_set<std::string> kNames = {"CGColor",
                                                            "CGImage",
@@ -484,6 +492,9 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     }
     if (auto enumeration = foreignEnumerations_.find(name); enumeration != foreignEnumerations_.end()) {
         return scalarType(enumeration->second);
+    }
+    if (objectPointerTypedefs().contains(name)) {
+        return objectType(name, false);
     }
     if (referenceTypes().contains(name)) {
         XAObjCType reference = scalarType(name + "Ref");
