@@ -313,6 +313,97 @@ class Hidden: NSObject { @objc func f() {} })",
     EXPECT_EQ(header.find("Hidden"), std::string::npos) << header;
 }
 
+// Of each conditional compilation block only the branch the build compiles counts: the first whose condition holds
+// for the platform, the environment and the active compilation conditions; a condition the build cannot tell holds.
+// Directives inside a class's body leave the body whole.
+TEST(SwiftObjCInterface, OnlyTheBranchesTheBuildCompilesAreDeclared) {
+    const std::string swift = R"(import Foundation
+#if targetEnvironment(macCatalyst)
+@objc class Manager: NSObject { @objc func catalyst() {} }
+#elseif os(macOS) || (os(iOS) && !targetEnvironment(simulator))
+@objc class Manager: NSObject { @objc func device() {} }
+#else
+@objc class Manager: NSObject { @objc func other() {} }
+#endif
+class Panel: NSObject {
+    #if DEBUG
+    @objc func debugOnly() {}
+    #if canImport(UIKit)
+    @objc func nested() {}
+    #endif
+    #else
+    @objc func releaseOnly() {}
+    #endif
+    @objc func always() {}
+})";
+    struct Case {
+        std::string label;
+        XASwiftBuildConditions conditions;
+        std::vector<std::string> declared;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases = {
+        {"iOS device, debug",
+         XASwiftBuildConditions::forPlatform("iphoneos", "DEBUG SENTRY"),
+         {"- (void)device;", "- (void)debugOnly;", "- (void)nested;", "- (void)always;"},
+         {"catalyst", "other", "releaseOnly"}},
+        {"iOS simulator, release",
+         XASwiftBuildConditions::forPlatform("iphonesimulator", ""),
+         {"- (void)other;", "- (void)releaseOnly;", "- (void)always;"},
+         {"catalyst", "device", "debugOnly", "nested"}},
+        {"macOS", XASwiftBuildConditions::forPlatform("macosx", ""), {"- (void)device;"}, {"other"}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        XASwiftInterfaceOptions options;
+        options.moduleName = "App";
+        const std::string header =
+            XASwiftObjCInterface({XAReadSwiftDeclarations(swift, "File.swift", testCase.conditions)}, options);
+        EXPECT_EQ(header.find("@interface Manager : NSObject"), header.rfind("@interface Manager : NSObject"))
+            << header;
+        for (const std::string &declaration : testCase.declared) {
+            EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+        }
+        for (const std::string &left : testCase.left) {
+            EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
+        }
+    }
+}
+
+// Names that are Swift keywords lose their backquotes; Core Foundation's time types are C values; the block types the
+// project's headers declare are named as they are, copied as blocks are.
+TEST(SwiftObjCInterface, KeywordNamesTimeTypesAndProjectBlockTypes) {
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.objcBlockTypes = {"XARequestFinished"};
+    const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import Foundation
+@objc(XACategory) public enum Category: UInt { case all, `default` }
+class Requests: NSObject {
+    @objc func `is`(inApp path: String?) -> Bool { false }
+    @objc var delay: CFTimeInterval = 0
+    @objc var finished: XARequestFinished?
+    @objc func add(_ request: URLRequest, completionHandler: XARequestFinished?) {}
+})")},
+                                                    options);
+    for (const char *declaration : {"XACategoryDefault = 1,", "- (BOOL)isInApp:(NSString * _Nullable)path",
+                                    "@property (nonatomic) CFTimeInterval delay;",
+                                    "@property (nonatomic, copy) XARequestFinished _Nullable finished;",
+                                    "- (void)add:(NSURLRequest * _Nonnull)request completionHandler:"
+                                    "(XARequestFinished _Nullable)completionHandler;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    EXPECT_EQ(header.find('`'), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n"
+                                    "typedef void (^XARequestFinished)(NSError *_Nullable error);\n"
+                                    "#import \"App-Swift.h\"\n"
+                                    "void use(Requests *requests) {\n"
+                                    "    requests.finished = ^(NSError *error) { (void)error; };\n"
+                                    "    (void)[requests isInApp:nil];\n"
+                                    "    enum XACategory category = XACategoryDefault; (void)category;\n"
+                                    "}\n"),
+              std::vector<std::string>{});
+}
+
 // The preamble and an interface parse in every language that may include the header, with modules on and off; C and
 // C++ see only the preamble.
 TEST(SwiftObjCInterface, ThePreambleParsesInEveryLanguageWithModulesOnAndOff) {

@@ -56,6 +56,13 @@ private:
                                                    : std::string_view();
     }
 
+    // A name as declared: a keyword used as a name keeps its backquotes in the text (`default`), not in the name.
+    std::string identifier(TSNode node) const {
+        std::string name(text(node));
+        std::erase(name, '`');
+        return name;
+    }
+
     static std::vector<TSNode> children(TSNode node) {
         std::vector<TSNode> found;
         const uint32_t count = ts_node_child_count(node);
@@ -277,7 +284,7 @@ private:
         for (const TSNode child : namedChildren(node)) {
             const std::string_view childKind = ts_node_type(child);
             if (childKind == "type_identifier" && declaration.name.empty()) {
-                declaration.name = text(child);
+                declaration.name = identifier(child);
             } else if (childKind == "user_type" && declaration.name.empty()) {
                 declaration.name = type(child).name; // the extended type
             } else if (childKind == "type_parameters") {
@@ -357,7 +364,7 @@ private:
             } else if (kind == "pattern") {
                 readPattern(child, member);
             } else if (kind == "simple_identifier" && member.name.empty()) {
-                member.name = text(child);
+                member.name = identifier(child);
             } else if (kind == "type_annotation") {
                 const std::vector<TSNode> annotation = children(child);
                 for (std::size_t position = 0; position < annotation.size(); ++position) {
@@ -383,13 +390,13 @@ private:
         for (const TSNode child : namedChildren(pattern)) {
             const std::string_view kind = ts_node_type(child);
             if (kind == "simple_identifier" && member.name.empty()) {
-                member.name = text(child);
+                member.name = identifier(child);
             } else if (kind == "value_binding_pattern") {
                 member.isLet = text(child) == "let";
             }
         }
         if (member.name.empty() && namedChildren(pattern).empty()) {
-            member.name = text(pattern);
+            member.name = identifier(pattern);
         }
     }
 
@@ -413,7 +420,7 @@ private:
                                                           (token == "?" || token == "!") && !afterArrow);
                 member.throws = member.throws || token == "throws" || token == "rethrows";
             } else if (childKind == "simple_identifier" && member.name.empty()) {
-                member.name = text(child);
+                member.name = identifier(child);
             } else if (childKind == "parameter") {
                 member.parameters.push_back(parameter(child, parts, index));
             } else if (childKind == "throws") {
@@ -438,7 +445,7 @@ private:
             const TSNode child = parts[position];
             const std::string_view kind = ts_node_type(child);
             if (kind == "simple_identifier") {
-                names.emplace_back(text(child));
+                names.emplace_back(identifier(child));
             } else if (!ts_node_is_named(child) && text(child) == "...") {
                 result.variadic = true;
             } else if (kind == "parameter_modifiers") {
@@ -478,7 +485,7 @@ private:
             if (kind == "simple_identifier") {
                 XASwiftMember member;
                 member.kind = XASwiftMember::Kind::EnumCase;
-                member.name = text(child);
+                member.name = identifier(child);
                 member.modifiers = entryModifiers;
                 members.push_back(std::move(member));
             } else if ((kind == "integer_literal" || kind == "prefix_expression") && !members.empty() &&
@@ -572,9 +579,14 @@ const XASwiftAttribute *XASwiftModifiers::attribute(const std::string &name) con
     return nullptr;
 }
 
-XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path) {
-    if (text.find("@NSManaged") == std::string::npos) {
+XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path,
+                                          const XASwiftBuildConditions &conditions) {
+    if (text.find("#if") == std::string::npos && text.find("@NSManaged") == std::string::npos) {
         return XASwiftReader(text).read(path);
     }
-    return XASwiftReader(withBodiesOfManagedFunctions(text)).read(path);
+    std::string resolved = XAResolveSwiftConditionalCompilation(text, conditions);
+    if (resolved.find("@NSManaged") != std::string::npos) {
+        resolved = withBodiesOfManagedFunctions(resolved);
+    }
+    return XASwiftReader(resolved).read(path);
 }

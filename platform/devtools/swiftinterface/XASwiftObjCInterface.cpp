@@ -81,7 +81,7 @@ struct XAModuleDeclaration {
 class XAInterfaceWriter {
 public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
-        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations) {}
+        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes) {}
 
     std::string write() {
         collect();

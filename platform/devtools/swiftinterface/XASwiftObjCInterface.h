@@ -33,6 +33,8 @@ struct XASwiftInterfaceOptions {
     // Enumerations and option sets the project's Objective-C headers declare (NS_ENUM, NS_OPTIONS), by name, with
     // their integer type.
     std::map<std::string, std::string> objcEnumerations;
+    // Block types the project's Objective-C headers declare (typedef void (^Name)(...)).
+    std::set<std::string> objcBlockTypes;
 };
 
 std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);

@@ -29,6 +29,10 @@ const std::unordered_map<std::string, std::string> &scalarTypes() {
         {"Bool", "BOOL"},
         {"ObjCBool", "BOOL"},
         {"TimeInterval", "NSTimeInterval"},
+        {"NSTimeInterval", "NSTimeInterval"},
+        {"CFTimeInterval", "CFTimeInterval"},
+        {"CFAbsoluteTime", "CFAbsoluteTime"},
+        {"CFIndex", "CFIndex"},
         {"NSInteger", "NSInteger"},
         {"NSUInteger", "NSUInteger"},
         {"NSRange", "NSRange"},
@@ -493,8 +497,8 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     if (auto enumeration = foreignEnumerations_.find(name); enumeration != foreignEnumerations_.end()) {
         return scalarType(enumeration->second);
     }
-    if (objectPointerTypedefs().contains(name)) {
-        return objectType(name, false);
+    if (objectPointerTypedefs().contains(name) || foreignBlockTypes_.contains(name)) {
+        return objectType(name, foreignBlockTypes_.contains(name));
     }
     if (referenceTypes().contains(name)) {
         XAObjCType reference = scalarType(name + "Ref");

@@ -19,6 +19,7 @@ struct XASwiftInterfaceSources {
     std::string productsFolder; // BUILT_PRODUCTS_DIR, where the build's frameworks lie
     // The folders of the project's headers, whose @interface declarations tell which classes are Objective-C's.
     std::vector<std::string> headerFolders;
+    XASwiftBuildConditions conditions; // what the conditional compilation of the sources tests
 };
 
 // The header's text; files that cannot be read are left out.

@@ -760,7 +760,9 @@ private:
         step.effect = XAProductEffect::WriteFiles;
         const std::string text =
             XAGenerateSwiftInterface({std::move(sources), generatedSwiftSources_, setting("SDKROOT"),
-                                      setting("BUILT_PRODUCTS_DIR"), project_.headerFolders()},
+                                      setting("BUILT_PRODUCTS_DIR"), project_.headerFolders(),
+                                      XASwiftBuildConditions::forPlatform(
+                                          setting("PLATFORM_NAME"), setting("SWIFT_ACTIVE_COMPILATION_CONDITIONS"))},
                                      options);
         step.files.emplace_back(derivedHeader, text);
         if (isFramework() && setting("SWIFT_INSTALL_OBJC_HEADER") != "NO" &&
