@@ -404,6 +404,27 @@ class Requests: NSObject {
               std::vector<std::string>{});
 }
 
+// An app's Swift class may descend from a class its bridging header declares: the interface imports the bridging
+// header, so that a file importing only the interface parses.
+TEST(SwiftObjCInterface, AnAppsInterfaceImportsItsBridgingHeader) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Bridge/App-Bridging-Header.h",
+              "#import <Foundation/Foundation.h>\n@interface XASession : NSObject\n- (void)start;\n@end\n");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Bridge/App-Bridging-Header.h";
+    options.objcClasses = {"XASession"};
+    const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import Foundation
+class Mosh: XASession {
+    @objc func stop() {}
+})")},
+                                                    options);
+    EXPECT_NE(header.find("#import \"" + options.bridgingHeader + "\"\n"), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
+                                    "void use(Mosh *mosh) { [mosh start]; [mosh stop]; }\n"),
+              std::vector<std::string>{});
+}
+
 // The preamble and an interface parse in every language that may include the header, with modules on and off; C and
 // C++ see only the preamble.
 TEST(SwiftObjCInterface, ThePreambleParsesInEveryLanguageWithModulesOnAndOff) {

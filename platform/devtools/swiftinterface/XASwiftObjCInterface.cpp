@@ -621,6 +621,9 @@ private:
         if (!options_.umbrellaHeader.empty()) {
             text += "#import <" + options_.umbrellaHeader + ">\n";
         }
+        if (!options_.bridgingHeader.empty()) {
+            text += "#import \"" + options_.bridgingHeader + "\"\n";
+        }
         return text + "#endif\n\n";
     }
 

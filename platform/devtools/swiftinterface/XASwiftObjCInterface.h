@@ -25,6 +25,9 @@ struct XASwiftInterfaceOptions {
     std::string moduleName;     // PRODUCT_MODULE_NAME
     bool publicOnly = false;    // a framework's interface: public and open declarations only
     std::string umbrellaHeader; // a mixed framework's umbrella header ("Kit/Kit.h"), imported before the classes
+    // An app's bridging header (its absolute path), which declares the Objective-C classes its Swift classes may
+    // descend from: imported before the classes, as Swift imports the header when its declarations use them.
+    std::string bridgingHeader;
     // Whether Objective-C can import a module the Swift files import (an SDK framework with a module map, a built
     // framework of the project); modules it cannot import are not named.
     std::function<bool(const std::string &)> importableModule;

@@ -738,6 +738,9 @@ private:
         if (isFramework() && hasPublicHeader(umbrella)) {
             options.umbrellaHeader = setting("PRODUCT_NAME") + "/" + umbrella;
         }
+        if (const std::string bridging = setting("SWIFT_OBJC_BRIDGING_HEADER"); !bridging.empty() && !isFramework()) {
+            options.bridgingHeader = absolutePath(bridging);
+        }
         const std::string derivedHeader = setting("DERIVED_FILE_DIR") + "/" + headerName;
         const std::string objectsHeader =
             setting("OBJECT_FILE_DIR_normal") + "/" + clang().architecture() + "/" + headerName;
