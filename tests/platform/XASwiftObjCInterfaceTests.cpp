@@ -185,6 +185,15 @@ class Store: NSObject {
     (void)[store readWithName:@"a" error:&error];
     [store fetchWithCompletionHandler:^(NSString *text) { (void)text; }];
 })"},
+    {"an enumeration that a protocol declared before it uses",
+     R"(import Foundation
+@objc protocol RateLimits: NSObjectProtocol {
+    func isActive(_ category: DataCategory) -> Bool
+}
+@objc enum DataCategory: UInt { case all, error })",
+     {"typedef SWIFT_ENUM(NSUInteger, DataCategory, open) {",
+      "- (BOOL)isActive:(enum DataCategory)category SWIFT_WARN_UNUSED_RESULT;"},
+     R"(BOOL use(id<RateLimits> limits) { return [limits isActive:DataCategoryError]; })"},
     {"a typedef of an object pointer of the SDK, which is no class",
      R"(import AuthenticationServices
 class SignIn: NSObject, ASAuthorizationControllerPresentationContextProviding {

@@ -109,7 +109,7 @@ public:
         for (const XAModuleDeclaration *entry : classesInOrder()) {
             classes += classText(*entry);
         }
-        return header(protocols + enums + classes + extensions);
+        return header(enums + protocols + classes + extensions);
     }
 
 private:

@@ -7,8 +7,8 @@
 // Objective-C classes; the access that the module kind exposes (an app's or a test bundle's internal declarations
 // and above, a framework's public and open ones). A member whose type has no Objective-C form is left out.
 //
-// The header is written from declarations alone, in an order of its own (protocols, enumerations, classes, then
-// extensions, each in the order of the files and of their declarations). Its preamble defines the macros it uses
+// The header is written from declarations alone, in an order of its own (enumerations, which C cannot declare before
+// it defines them, then protocols, classes and extensions, each in the order of the files and of their declarations). Its preamble defines the macros it uses
 // (SWIFT_CLASS, SWIFT_PROTOCOL, SWIFT_ENUM, SWIFT_EXTERN, the nullability and availability macros), each only where
 // it is not defined yet, so that it parses in C, Objective-C and Objective-C++, with modules on and off; C and C++
 // see the preamble only.
