@@ -185,6 +185,24 @@ class Store: NSObject {
     (void)[store readWithName:@"a" error:&error];
     [store fetchWithCompletionHandler:^(NSString *text) { (void)text; }];
 })"},
+    {"pointers",
+     R"(import Foundation
+class Buffers: NSObject {
+    @objc func fill(_ bytes: UnsafeMutablePointer<UInt8>, count: UnsafeMutablePointer<Int>?) {}
+    @objc func queue(named label: UnsafePointer<CChar>) {}
+    @objc func load(error: NSErrorPointer) -> Bool { false }
+})",
+     {"- (void)fill:(uint8_t * _Nonnull)bytes count:(NSInteger * _Nullable)count;",
+      "- (void)queueWithNamed:(char const * _Nonnull)label;",
+      "- (BOOL)loadWithError:(NSError * _Nullable * _Nullable)error SWIFT_WARN_UNUSED_RESULT;"},
+     R"(void use(Buffers *buffers) {
+    uint8_t bytes[4];
+    NSInteger count = 0;
+    NSError *error = nil;
+    [buffers fill:bytes count:&count];
+    [buffers queueWithNamed:"io.queue"];
+    (void)[buffers loadWithError:&error];
+})"},
     {"an enumeration that a protocol declared before it uses",
      R"(import Foundation
 @objc protocol RateLimits: NSObjectProtocol {

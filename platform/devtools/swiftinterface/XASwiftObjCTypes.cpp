@@ -12,6 +12,14 @@ namespace {
 const std::unordered_map<std::string, std::string> &scalarTypes() {
     static const std::unordered_map<std::string, std::string> kTypes = {
         {"Int", "NSInteger"},
+        {"CChar", "char"},
+        {"CInt", "int"},
+        {"CUnsignedInt", "unsigned int"},
+        {"CLong", "long"},
+        {"CUnsignedLong", "unsigned long"},
+        {"CBool", "bool"},
+        {"CDouble", "double"},
+        {"CFloat", "float"},
         {"UInt", "NSUInteger"},
         {"Int8", "int8_t"},
         {"Int16", "int16_t"},
@@ -465,6 +473,29 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     }
     if (name == "Selector" || name == "NSZone") {
         XAObjCType pointer = scalarType(name == "Selector" ? "SEL" : "NSZone *");
+        pointer.isObject = true; // takes a nullability, but no memory attribute
+        pointer.isReference = true;
+        return pointer;
+    }
+    if (name == "NSErrorPointer") { // AutoreleasingUnsafeMutablePointer<NSError?>?
+        std::optional<XAObjCType> pointer =
+            bridgeNamed({XASwiftType::Kind::Named,
+                         "AutoreleasingUnsafeMutablePointer",
+                         {{XASwiftType::Kind::Optional, "", {{XASwiftType::Kind::Named, "NSError", {}}}}}});
+        if (pointer) {
+            pointer->nullable = true;
+        }
+        return pointer;
+    }
+    if ((name == "UnsafePointer" || name == "UnsafeMutablePointer" || name == "AutoreleasingUnsafeMutablePointer") &&
+        type.arguments.size() == 1) {
+        // A pointer to what the pointee bridges to: UnsafePointer<CChar> is char const *, an out error NSError **.
+        const std::optional<XAObjCType> pointee = bridge(type.arguments.front());
+        if (!pointee || pointee->isBlock) {
+            return std::nullopt;
+        }
+        XAObjCType pointer =
+            scalarType(pointee->declare() + (name == "UnsafePointer" && !pointee->isObject ? " const *" : " *"));
         pointer.isObject = true; // takes a nullability, but no memory attribute
         pointer.isReference = true;
         return pointer;
