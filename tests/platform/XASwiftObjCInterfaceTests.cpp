@@ -1,6 +1,7 @@
 #include "platform/XASDKStandInParsing.h"
 
 #include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
+#include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
 
 #include <gtest/gtest.h>
 
@@ -450,6 +451,27 @@ class Mosh: XASession {
     EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
                                     "void use(Mosh *mosh) { [mosh start]; [mosh stop]; }\n"),
               std::vector<std::string>{});
+}
+
+// The build reads what the Swift files may name from the project's headers (block typedefs) and from the headers of
+// the SDK frameworks they import (enumerations, written as their integer type): neither is a class.
+TEST(SwiftObjCInterface, TheBuildKnowsTheBlockTypesOfTheProjectAndTheEnumerationsOfTheSDK) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/Defines.h",
+              "typedef void (^XAFinished)(NSError *_Nullable error);\ntypedef int (*XAFunction)(int);\n");
+    writeFile(folder.path() + "/Editor.swift", R"(import UIKit
+class Editor: NSObject {
+    @objc var configuration: UIEditingInteractionConfiguration = .default
+    @objc var finished: XAFinished?
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Editor.swift"}, {}, sdkPath("iPhoneOS"), "", {folder.path() + "/Headers"}, {}}, options);
+    EXPECT_NE(header.find("@property (nonatomic) NSInteger configuration;"), std::string::npos) << header;
+    EXPECT_NE(header.find("@property (nonatomic, copy) XAFinished _Nullable finished;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("@class UIEditingInteractionConfiguration;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("@class XAFinished;"), std::string::npos) << header;
 }
 
 // The preamble and an interface parse in every language that may include the header, with modules on and off; C and
