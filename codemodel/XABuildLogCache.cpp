@@ -33,7 +33,8 @@ constexpr double kReferenceDateOffset = 978307200.0;
 
 // Files whose change may change the build: configuration files, headers (prefix headers included), workspaces and
 // project files.
-// Swift files shape the build too: it writes the Objective-C interface of their code, which the sources import.
+// Swift files shape the build too: it writes the Objective-C interface of their code, which the sources import; so do
+// the contents of Core Data models, whose classes it generates.
 const std::vector<std::string> kBuildShapingExtensions = {
     "xcconfig", "pch", "h", "hh", "hpp", "swift", "xcworkspace", "xcworkspacedata", "xcodeproj", "pbxproj"};
 
@@ -292,12 +293,15 @@ std::optional<std::string> XABuildLogCache::pathOfFirstFileChangedSince(std::chr
     xa_visitFilesAtRoot(
         rootPath, XADirectoryEnumerationSkipsHiddenFiles, false,
         [&](const std::string &path, bool &stop) {
-            if (std::find(extensions.begin(), extensions.end(), xa_pathExtension(path)) == extensions.end()) {
+            // A Core Data model's contents: the classes the build generates from it, and their interfaces.
+            const bool model = xa_lastPathComponent(path) == "contents" &&
+                               xa_pathExtension(xa_stringByDeletingLastPathComponent(path)) == "xcdatamodel";
+            if (!model && std::find(extensions.begin(), extensions.end(), xa_pathExtension(path)) == extensions.end()) {
                 return;
             }
             struct stat status;
             if (::stat(path.c_str(), &status) == 0 && static_cast<long long>(status.st_mtim.tv_sec) > threshold) {
-                found = path;
+                found = model ? xa_stringByDeletingLastPathComponent(path) : path;
                 stop = true;
             }
         },

@@ -2,13 +2,14 @@
 // class descending from NSObject with @objc members, a protocol and an enumeration) and 200 Objective-C files that
 // import App-Swift.h and use those classes.
 //
-// BM_SwiftInterfaceShareOfCheck: each round times the generation of the interface from the 800 files as the
-// xcodebuild stand-in makes it, and a cold check of the target (the build-log cache cleared, so that the build
-// generates the interface again); "share" is the median over the rounds of the generation's time over the check's (at
-// most 0.05 is the aim). After each cold check a second check of the unchanged project follows: "regenerated" counts
-// the second checks after which the interface was written again (0 is the aim: the cached build log serves them).
+// BM_SwiftInterfaceShareOfCheck: each round takes the processor time (user and system, of all threads and of the
+// stand-in tools the check runs) of the generation of the interface from the 800 files as the xcodebuild stand-in
+// makes it, and of a cold check of the target (the build-log cache cleared, so that the build generates the interface
+// again); "share" is the median over the rounds of the generation's time over the check's (at most 0.05 is the aim).
+// After each cold check a second check of the unchanged project follows: "regenerated" counts the second checks after
+// which the interface was written again (0 is the aim: the cached build log serves them).
 //
-// Counters: "swift_files", "objc_files", "generate_ms", "check_ms" (medians), "share", "regenerated".
+// Counters: "swift_files", "objc_files", "generate_ms", "check_ms" (medians, processor time), "share", "regenerated".
 
 #include "XABenchmarkEnvironment.h"
 
@@ -20,10 +21,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -76,7 +78,9 @@ public:
         for (int index = 0; index < kObjectiveCFiles; ++index) {
             std::ofstream(sources / ("XAFeedUser" + std::to_string(index) + ".m")) << objectiveCText(index);
         }
-        std::string project = XASourcesOnlyProjectText(names);
+        // Xcode writes the Info.plist of a target that asks for it, as a real build needs one.
+        std::ofstream(sources / "Settings.xcconfig") << "GENERATE_INFOPLIST_FILE = YES\n";
+        std::string project = XASourcesOnlyProjectText(names, "", {}, "Settings.xcconfig");
         for (std::size_t at = project.find(".swift;"); at != std::string::npos; at = project.find(".swift;", at + 1)) {
             const std::size_t type = project.rfind("sourcecode.c.objc", at);
             project.replace(type, 17, "sourcecode.swift");
@@ -91,8 +95,18 @@ private:
     std::vector<std::string> swiftPaths_;
 };
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The processor time of this process and of the children it waited for (the stand-in xcodebuild, which writes the
+// interface during a check), user and system: the machine is shared, so wall-clock time says little.
+double processorSeconds() {
+    double seconds = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        for (const timeval &time : {usage.ru_utime, usage.ru_stime}) {
+            seconds += static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+        }
+    }
+    return seconds;
 }
 
 double median(std::vector<double> values) {
@@ -155,17 +169,17 @@ void BM_SwiftInterfaceShareOfCheck(benchmark::State &state) {
     std::vector<double> generation, checks, shares;
     int regenerated = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        const std::string header = XAGenerateSwiftInterface({generated.swiftPaths(), sdk, "", {}}, options);
-        generation.push_back(secondsSince(start));
+        double start = processorSeconds();
+        const std::string header = XAGenerateSwiftInterface({generated.swiftPaths(), {}, sdk, "", {}, {}}, options);
+        generation.push_back(processorSeconds() - start);
         benchmark::DoNotOptimize(header.size());
         XAClearAllCachedBuildLogInfo(*project, nullptr);
-        start = std::chrono::steady_clock::now();
+        start = processorSeconds();
         if (const std::optional<std::string> failure = checkFailure(generated.xcodeprojPath())) {
             state.SkipWithError(("the check failed: " + *failure).c_str());
             return;
         }
-        checks.push_back(secondsSince(start));
+        checks.push_back(processorSeconds() - start);
         shares.push_back(generation.back() / checks.back());
         state.PauseTiming();
         const auto written = newestInterface(cachesRoot);

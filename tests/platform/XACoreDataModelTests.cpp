@@ -1,6 +1,8 @@
-#include "platform/XAStagedProgramSupport.h"
+#include "platform/XASDKStandInParsing.h"
 
+#include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
+#include "platform/devtools/xcodebuild/XACoreDataSwiftFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +50,36 @@ const XAGeneratedSourceFile *fileNamed(const std::vector<XAGeneratedSourceFile> 
     return found == files.end() ? nullptr : &*found;
 }
 
-// The files generated from a model whose current (only) version holds the entities.
-std::vector<XAGeneratedSourceFile> generated(const std::string &entities, const std::string &language = "Objective-C") {
+// The model whose current (only) version holds the entities.
+XACoreDataModel modelOf(const std::string &entities, const std::string &language) {
     TemporaryFolder folder;
     const std::string model = folder.path() + "/Shop.xcdatamodeld";
     writeFile(model + "/Shop.xcdatamodel/contents", modelContents(entities, language));
     std::string error;
     const std::optional<XACoreDataModel> read = XAReadCoreDataModel(model, &error);
     EXPECT_TRUE(read) << error;
-    return read ? XACoreDataGeneratedFiles(*read) : std::vector<XAGeneratedSourceFile>{};
+    return read.value_or(XACoreDataModel{});
 }
+
+// The Objective-C files generated from such a model.
+std::vector<XAGeneratedSourceFile> generated(const std::string &entities, const std::string &language = "Objective-C") {
+    return XACoreDataGeneratedFiles(modelOf(entities, language));
+}
+
+// The Swift files generated from such a model.
+std::vector<XAGeneratedSourceFile> generatedInSwift(const std::string &entities,
+                                                    const std::string &language = "Swift") {
+    return XACoreDataGeneratedSwiftFiles(modelOf(entities, language));
+}
+
+// The end of an Order entity: a to-one, a to-many and an ordered to-many relationship, and a fetched property.
+constexpr const char *kOrderRelationships = R"(
+        <relationship name="customer" maxCount="1" destinationEntity="Customer"/>
+        <relationship name="lines" optional="YES" toMany="YES" destinationEntity="Line"/>
+        <relationship name="steps" optional="YES" toMany="YES" ordered="YES" destinationEntity="Step"/>
+        <fetchedProperty name="similar" optional="YES"><fetchRequest name="request" entity="Order"/></fetchedProperty>
+    </entity>
+)";
 
 } // namespace
 
@@ -214,6 +236,10 @@ TEST(CoreDataModelTest, GeneratedFilesFollowEachEntitysCodeGeneration) {
          "Objective-C",
          {}},
         {"Swift", R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class"/>)", "Swift", {}},
+        {"Swift entity of an Objective-C model",
+         R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class" sourceLanguage="Swift"/>)",
+         "Objective-C",
+         {}},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.label);
@@ -221,11 +247,131 @@ TEST(CoreDataModelTest, GeneratedFilesFollowEachEntitysCodeGeneration) {
     }
 }
 
+// The Swift files of the entities generated in Swift (by the model's language, or the entity's own): the class and
+// its properties for "class", the properties alone for "category"; the class of a Swift module by its own name;
+// nothing for entities without generation or without a class of their own, nor for those generated in Objective-C.
+TEST(CoreDataModelTest, SwiftFilesFollowEachEntitysLanguageAndCodeGeneration) {
+    struct Case {
+        std::string label;
+        std::string entities;
+        std::string language;
+        std::vector<std::string> files;
+    };
+    const std::vector<std::string> both = {"SHOrder+CoreDataClass.swift", "SHOrder+CoreDataProperties.swift"};
+    const std::vector<Case> cases = {
+        {"class", R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class"/>)", "Swift", both},
+        {"category",
+         R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="category"/>)",
+         "Swift",
+         {"SHOrder+CoreDataProperties.swift"}},
+        {"class of the current module",
+         R"(<entity name="Order" representedClassName=".SHOrder" codeGenerationType="class"/>)", "Swift", both},
+        {"class of a named module",
+         R"(<entity name="Order" representedClassName="Shop.SHOrder" codeGenerationType="class"/>)", "Swift", both},
+        {"manual", R"(<entity name="Order" representedClassName="SHOrder"/>)", "Swift", {}},
+        {"no class", R"(<entity name="Order" codeGenerationType="class"/>)", "Swift", {}},
+        {"Objective-C",
+         R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class"/>)",
+         "Objective-C",
+         {}},
+        {"no language", R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class"/>)", "", {}},
+        {"Swift entity of an Objective-C model",
+         R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class" sourceLanguage="Swift"/>)",
+         "Objective-C", both},
+        {"Objective-C entity of a Swift model",
+         R"(<entity name="Order" representedClassName="SHOrder" codeGenerationType="class"
+                    sourceLanguage="Objective-C"/>)",
+         "Swift",
+         {}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        EXPECT_EQ(fileNames(generatedInSwift(testCase.entities, testCase.language)), testCase.files);
+    }
+}
+
+// The Objective-C interface Swift's compiler writes for the generated classes declares each class with its superclass,
+// its @NSManaged properties by their types (scalars as C values, optional ones nullable) and the accessors of its
+// to-many relationships by the selectors the Objective-C files use; it leaves out the Swift-only fetch request. Code
+// that uses them parses.
+TEST(CoreDataModelTest, SwiftClassesAreDeclaredByTheModulesObjectiveCInterface) {
+    const std::vector<XAGeneratedSourceFile> files =
+        generatedInSwift(R"(
+    <entity name="Record" representedClassName="SHRecord" isAbstract="YES" codeGenerationType="class">
+        <attribute name="created" optional="YES" attributeType="Date"/>
+    </entity>
+    <entity name="Order" representedClassName=".SHOrder" parentEntity="Record" codeGenerationType="class">
+        <attribute name="count" optional="YES" attributeType="Integer 64" usesScalarValueType="YES"/>
+        <attribute name="boxed" optional="YES" attributeType="Integer 32" usesScalarValueType="NO"/>
+        <attribute name="flag" attributeType="Boolean" usesScalarValueType="YES"/>
+        <attribute name="rating" attributeType="Float" usesScalarValueType="YES"/>
+        <attribute name="name" attributeType="String"/>
+        <attribute name="memo" optional="YES" attributeType="String"/>
+        <attribute name="data" optional="YES" attributeType="Binary"/>
+        <attribute name="total" optional="YES" attributeType="Decimal"/>
+        <attribute name="tags" optional="YES" attributeType="Transformable" customClassName="[String]"/>
+        <attribute name="odd" optional="YES" attributeType="Transformable" customClassName="Bad Name!"/>
+)" + std::string(kOrderRelationships) +
+                         R"(    <entity name="Customer" representedClassName="SHCustomer" codeGenerationType="class"/>
+    <entity name="Line" representedClassName="SHLine" codeGenerationType="class"/>
+    <entity name="Step" codeGenerationType="class"/>
+)");
+    std::vector<XASwiftSourceFile> sources;
+    for (const XAGeneratedSourceFile &file : files) {
+        sources.push_back(XAReadSwiftDeclarations(file.contents, file.name));
+    }
+    XASwiftInterfaceOptions options;
+    options.moduleName = "Shop";
+    options.importableModule = [](const std::string &name) { return name == "Foundation" || name == "CoreData"; };
+    const std::string header = XASwiftObjCInterface(sources, options);
+    for (const char *declaration : {
+             "@interface SHRecord : NSManagedObject",
+             "@interface SHOrder : SHRecord",
+             "@property (nonatomic, copy) NSDate * _Nullable created;",
+             "@property (nonatomic) int64_t count;",
+             "@property (nonatomic, strong) NSNumber * _Nullable boxed;",
+             "@property (nonatomic) BOOL flag;",
+             "@property (nonatomic) float rating;",
+             "@property (nonatomic, copy) NSString * _Nonnull name;",
+             "@property (nonatomic, copy) NSString * _Nullable memo;",
+             "@property (nonatomic, copy) NSData * _Nullable data;",
+             "@property (nonatomic, strong) NSDecimalNumber * _Nullable total;",
+             "NSArray<NSString *> * _Nullable tags;",
+             "NSObject * _Nullable odd;",
+             "@property (nonatomic, strong) SHCustomer * _Nonnull customer;",
+             "@property (nonatomic, strong) NSSet * _Nullable lines;",
+             "@property (nonatomic, strong) NSOrderedSet * _Nullable steps;",
+             "- (void)addLinesObject:(SHLine * _Nonnull)value;",
+             "- (void)removeLines:(NSSet * _Nonnull)values;",
+             "- (void)insertObject:(NSManagedObject * _Nonnull)value inStepsAtIndex:(NSInteger)idx;",
+             "- (void)replaceStepsAtIndexes:(NSIndexSet * _Nonnull)indexes withSteps:(NSArray<NSManagedObject *> * "
+             "_Nonnull)values;",
+         }) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n---\n" << header;
+    }
+    EXPECT_EQ(header.find("fetchRequest"), std::string::npos) << header;
+    const std::string use = R"(#import <CoreData/CoreData.h>
+#import "App-Swift.h"
+NSString *describe(SHOrder *order, SHLine *line, NSManagedObject *step) {
+    [order addLinesObject:line];
+    [order insertObject:step inStepsAtIndex:0];
+    order.flag = order.count > 0 && order.rating > 1;
+    return [NSString stringWithFormat:@"%@ %@ %@ %@", order.name, order.memo, order.customer, order.created];
+})";
+    XASDKStandIn::TemporaryFolder folder;
+    writeFile(folder.path() + "/App-Swift.h", header);
+    XASDKStandIn::ParseSettings settings{"MacOSX", "x86_64-apple-macos11.0", "objective-c", true,
+                                         false,    {"-I" + folder.path()}};
+    XASDKStandIn::ParsedUnit unit(folder.path() + "/Use.m", settings, &use);
+    EXPECT_EQ(unit.problems(), std::vector<std::string>{}) << header;
+}
+
 // Each property as Xcode declares it: attributes by their type (numbers and Booleans as C values when they use
 // scalar types), optional ones nullable; relationships as the destination's class or a set of it; the accessors of
 // each to-many relationship; the superclass from the parent entity.
 TEST(CoreDataModelTest, GeneratedDeclarationsFollowTheModel) {
-    const std::vector<XAGeneratedSourceFile> files = generated(R"(
+    const std::vector<XAGeneratedSourceFile> files =
+        generated(R"(
     <entity name="Record" representedClassName="SHRecord" isAbstract="YES" codeGenerationType="class">
         <attribute name="created" optional="YES" attributeType="Date"/>
     </entity>
@@ -247,12 +393,8 @@ TEST(CoreDataModelTest, GeneratedDeclarationsFollowTheModel) {
         <attribute name="colour" optional="YES" attributeType="Transformable" customClassName="UIColor"/>
         <attribute name="anything" optional="YES" attributeType="Transformable"/>
         <attribute name="swiftValue" optional="YES" attributeType="Transformable" customClassName="[String]"/>
-        <relationship name="customer" maxCount="1" destinationEntity="Customer"/>
-        <relationship name="lines" optional="YES" toMany="YES" destinationEntity="Line"/>
-        <relationship name="steps" optional="YES" toMany="YES" ordered="YES" destinationEntity="Step"/>
-        <fetchedProperty name="similar" optional="YES"><fetchRequest name="request" entity="Order"/></fetchedProperty>
-    </entity>
-    <entity name="Customer" representedClassName="SHCustomer" codeGenerationType="class"/>
+)" + std::string(kOrderRelationships) +
+                  R"(    <entity name="Customer" representedClassName="SHCustomer" codeGenerationType="class"/>
     <entity name="Line" representedClassName="SHLine" codeGenerationType="category"/>
     <entity name="Step" codeGenerationType="class"/>
 )");

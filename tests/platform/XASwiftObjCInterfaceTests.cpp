@@ -1,6 +1,7 @@
 #include "platform/XASDKStandInParsing.h"
 
 #include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
+#include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@ std::string interfaceOf(const std::string &swift, bool framework = false, const 
     XASwiftInterfaceOptions options;
     options.moduleName = module;
     options.publicOnly = framework;
-    options.importableModule = [](const std::string &name) { return name == "Foundation" || name == "AppKit"; };
+    options.importableModule = [](const std::string &name) {
+        return name == "Foundation" || name == "AppKit" || name == "CoreData";
+    };
     return XASwiftObjCInterface({XAReadSwiftDeclarations(swift, "File.swift")}, options);
 }
 
@@ -52,6 +55,9 @@ class Loader: NSObject {
     @objc weak var delegate: LoaderDelegate?
     @objc func load(url: URL, completion: @escaping (Bool, Error?) -> Void) {}
     @objc func cancel() {}
+    @objc func move(to index: Int) {}
+    @objc func readFrom(path: String) {}
+    @objc func copy(with zone: NSZone? = nil) -> Any { self }
     @objc func remove(_ item: String, at index: Int) -> Bool { true }
     @objc class func shared() -> Loader { Loader() }
     @objc static var defaultTimeout: Double = 3
@@ -66,7 +72,9 @@ class Loader: NSObject {
       "@property (nonatomic, readonly) NSInteger identifier;", "@property (nonatomic, readonly) NSInteger count;",
       "@property (nonatomic, weak) id <LoaderDelegate> _Nullable delegate;",
       "- (void)loadWithUrl:(NSURL * _Nonnull)url completion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
-      "- (void)cancel;", "- (BOOL)remove:(NSString * _Nonnull)item at:(NSInteger)index SWIFT_WARN_UNUSED_RESULT;",
+      "- (void)cancel;", "- (void)moveTo:(NSInteger)index;", "- (void)readFromPath:(NSString * _Nonnull)path;",
+      "- (id _Nonnull)copyWith:(NSZone * _Nullable)zone SWIFT_WARN_UNUSED_RESULT;",
+      "- (BOOL)remove:(NSString * _Nonnull)item at:(NSInteger)index SWIFT_WARN_UNUSED_RESULT;",
       "+ (Loader * _Nonnull)shared SWIFT_WARN_UNUSED_RESULT;",
       "SWIFT_CLASS_PROPERTY(@property (nonatomic, class) double defaultTimeout;)",
       "@protocol LoaderDelegate <NSObject>", "- (void)loaderDidFinish:(Loader * _Nonnull)loader;", "@optional",
@@ -75,6 +83,8 @@ class Loader: NSObject {
     loader.name = @"x";
     [loader loadWithUrl:[NSURL URLWithString:@"a:b"] completion:^(BOOL ok, NSError *error) { (void)ok; (void)error; }];
     [loader cancel];
+    [loader moveTo:1];
+    [loader readFromPath:@"/"];
     (void)[loader remove:@"a" at:1];
     (void)[Loader shared];
     (void)Loader.defaultTimeout;
@@ -176,6 +186,68 @@ class Store: NSObject {
     (void)[store readWithName:@"a" error:&error];
     [store fetchWithCompletionHandler:^(NSString *text) { (void)text; }];
 })"},
+    {"pointers",
+     R"(import Foundation
+class Buffers: NSObject {
+    @objc func fill(_ bytes: UnsafeMutablePointer<UInt8>, count: UnsafeMutablePointer<Int>?) {}
+    @objc func queue(named label: UnsafePointer<CChar>) {}
+    @objc func load(error: NSErrorPointer) -> Bool { false }
+})",
+     {"- (void)fill:(uint8_t * _Nonnull)bytes count:(NSInteger * _Nullable)count;",
+      "- (void)queueWithNamed:(char const * _Nonnull)label;",
+      "- (BOOL)loadWithError:(NSError * _Nullable * _Nullable)error SWIFT_WARN_UNUSED_RESULT;"},
+     R"(void use(Buffers *buffers) {
+    uint8_t bytes[4];
+    NSInteger count = 0;
+    NSError *error = nil;
+    [buffers fill:bytes count:&count];
+    [buffers queueWithNamed:"io.queue"];
+    (void)[buffers loadWithError:&error];
+})"},
+    {"an enumeration that a protocol declared before it uses",
+     R"(import Foundation
+@objc protocol RateLimits: NSObjectProtocol {
+    func isActive(_ category: DataCategory) -> Bool
+}
+@objc enum DataCategory: UInt { case all, error })",
+     {"typedef SWIFT_ENUM(NSUInteger, DataCategory, open) {",
+      "- (BOOL)isActive:(enum DataCategory)category SWIFT_WARN_UNUSED_RESULT;"},
+     R"(BOOL use(id<RateLimits> limits) { return [limits isActive:DataCategoryError]; })"},
+    {"a typedef of an object pointer of the SDK, which is no class",
+     R"(import AuthenticationServices
+class SignIn: NSObject, ASAuthorizationControllerPresentationContextProviding {
+    @objc(presentationAnchorForController:)
+    func presentationAnchor(for controller: ASAuthorizationController) -> ASPresentationAnchor { NSWindow() }
+    @objc var anchors: [ASPresentationAnchor] = []
+})",
+     {"- (ASPresentationAnchor _Nonnull)presentationAnchorForController:(ASAuthorizationController * _Nonnull)"
+      "controller SWIFT_WARN_UNUSED_RESULT;",
+      "@property (nonatomic, copy) NSArray<ASPresentationAnchor> * _Nonnull anchors;"},
+     R"(void use(SignIn *signIn, ASAuthorizationController *controller) {
+    NSWindow *window = [signIn presentationAnchorForController:controller];
+    signIn.anchors = @[window];
+})"},
+    {"a Core Data class with @NSManaged methods, which have no body",
+     R"(import CoreData
+@objc(Folder)
+public class Folder: NSManagedObject {
+    @NSManaged public var name: String?
+    @objc(addFilesObject:)
+    @NSManaged public func addToFiles(_ value: NSManagedObject)
+    @objc(insertObject:inFilesAtIndex:) @NSManaged public func insertIntoFiles(_ value: NSManagedObject,
+                                                                              at idx: Int)
+    @NSManaged public func removeFromFiles(_ values: NSSet)
+    @objc func touch() { name = name ?? "" }
+})",
+     {"@property (nonatomic, copy) NSString * _Nullable name;",
+      "- (void)addFilesObject:(NSManagedObject * _Nonnull)value;",
+      "- (void)insertObject:(NSManagedObject * _Nonnull)value inFilesAtIndex:(NSInteger)idx;",
+      "- (void)removeFromFiles:(NSSet * _Nonnull)values;", "- (void)touch;"},
+     R"(void use(Folder *folder) {
+    [folder addFilesObject:folder];
+    [folder insertObject:folder inFilesAtIndex:0];
+    [folder touch];
+})"},
 };
 
 class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};
@@ -186,7 +258,10 @@ TEST_P(SwiftObjCInterfaceTest, DeclaresWhatObjectiveCSeesAndParses) {
     for (const std::string &declaration : interfaceCase.declarations) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n---\n" << header;
     }
-    const std::string use = std::string("#import <AppKit/AppKit.h>\n#import \"App-Swift.h\"\n") + interfaceCase.use;
+    const std::string use = std::string("#import <AppKit/AppKit.h>\n#import <CoreData/CoreData.h>\n"
+                                        "#import <AuthenticationServices/AuthenticationServices.h>\n"
+                                        "#import \"App-Swift.h\"\n") +
+                            interfaceCase.use;
     EXPECT_EQ(problemsUsing(header, use), std::vector<std::string>{}) << header;
 }
 
@@ -264,6 +339,139 @@ class Hidden: NSObject { @objc func f() {} })",
     EXPECT_NE(header.find("- (void)alsoShown;"), std::string::npos) << header;
     EXPECT_EQ(header.find("internalOnly"), std::string::npos) << header;
     EXPECT_EQ(header.find("Hidden"), std::string::npos) << header;
+}
+
+// Of each conditional compilation block only the branch the build compiles counts: the first whose condition holds
+// for the platform, the environment and the active compilation conditions; a condition the build cannot tell holds.
+// Directives inside a class's body leave the body whole.
+TEST(SwiftObjCInterface, OnlyTheBranchesTheBuildCompilesAreDeclared) {
+    const std::string swift = R"(import Foundation
+#if targetEnvironment(macCatalyst)
+@objc class Manager: NSObject { @objc func catalyst() {} }
+#elseif os(macOS) || (os(iOS) && !targetEnvironment(simulator))
+@objc class Manager: NSObject { @objc func device() {} }
+#else
+@objc class Manager: NSObject { @objc func other() {} }
+#endif
+class Panel: NSObject {
+    #if DEBUG
+    @objc func debugOnly() {}
+    #if canImport(UIKit)
+    @objc func nested() {}
+    #endif
+    #else
+    @objc func releaseOnly() {}
+    #endif
+    @objc func always() {}
+})";
+    struct Case {
+        std::string label;
+        XASwiftBuildConditions conditions;
+        std::vector<std::string> declared;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases = {
+        {"iOS device, debug",
+         XASwiftBuildConditions::forPlatform("iphoneos", "DEBUG SENTRY"),
+         {"- (void)device;", "- (void)debugOnly;", "- (void)nested;", "- (void)always;"},
+         {"catalyst", "other", "releaseOnly"}},
+        {"iOS simulator, release",
+         XASwiftBuildConditions::forPlatform("iphonesimulator", ""),
+         {"- (void)other;", "- (void)releaseOnly;", "- (void)always;"},
+         {"catalyst", "device", "debugOnly", "nested"}},
+        {"macOS", XASwiftBuildConditions::forPlatform("macosx", ""), {"- (void)device;"}, {"other"}},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        XASwiftInterfaceOptions options;
+        options.moduleName = "App";
+        const std::string header =
+            XASwiftObjCInterface({XAReadSwiftDeclarations(swift, "File.swift", testCase.conditions)}, options);
+        EXPECT_EQ(header.find("@interface Manager : NSObject"), header.rfind("@interface Manager : NSObject"))
+            << header;
+        for (const std::string &declaration : testCase.declared) {
+            EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+        }
+        for (const std::string &left : testCase.left) {
+            EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
+        }
+    }
+}
+
+// Names that are Swift keywords lose their backquotes; Core Foundation's time types are C values; the block types the
+// project's headers declare are named as they are, copied as blocks are.
+TEST(SwiftObjCInterface, KeywordNamesTimeTypesAndProjectBlockTypes) {
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.objcBlockTypes = {"XARequestFinished"};
+    const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import Foundation
+@objc(XACategory) public enum Category: UInt { case all, `default` }
+class Requests: NSObject {
+    @objc func `is`(inApp path: String?) -> Bool { false }
+    @objc var delay: CFTimeInterval = 0
+    @objc var finished: XARequestFinished?
+    @objc func add(_ request: URLRequest, completionHandler: XARequestFinished?) {}
+})")},
+                                                    options);
+    for (const char *declaration : {"XACategoryDefault = 1,", "- (BOOL)isInApp:(NSString * _Nullable)path",
+                                    "@property (nonatomic) CFTimeInterval delay;",
+                                    "@property (nonatomic, copy) XARequestFinished _Nullable finished;",
+                                    "- (void)add:(NSURLRequest * _Nonnull)request completionHandler:"
+                                    "(XARequestFinished _Nullable)completionHandler;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    EXPECT_EQ(header.find('`'), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n"
+                                    "typedef void (^XARequestFinished)(NSError *_Nullable error);\n"
+                                    "#import \"App-Swift.h\"\n"
+                                    "void use(Requests *requests) {\n"
+                                    "    requests.finished = ^(NSError *error) { (void)error; };\n"
+                                    "    (void)[requests isInApp:nil];\n"
+                                    "    enum XACategory category = XACategoryDefault; (void)category;\n"
+                                    "}\n"),
+              std::vector<std::string>{});
+}
+
+// An app's Swift class may descend from a class its bridging header declares: the interface imports the bridging
+// header, so that a file importing only the interface parses.
+TEST(SwiftObjCInterface, AnAppsInterfaceImportsItsBridgingHeader) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Bridge/App-Bridging-Header.h",
+              "#import <Foundation/Foundation.h>\n@interface XASession : NSObject\n- (void)start;\n@end\n");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Bridge/App-Bridging-Header.h";
+    options.objcClasses = {"XASession"};
+    const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import Foundation
+class Mosh: XASession {
+    @objc func stop() {}
+})")},
+                                                    options);
+    EXPECT_NE(header.find("#import \"" + options.bridgingHeader + "\"\n"), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
+                                    "void use(Mosh *mosh) { [mosh start]; [mosh stop]; }\n"),
+              std::vector<std::string>{});
+}
+
+// The build reads what the Swift files may name from the project's headers (block typedefs) and from the headers of
+// the SDK frameworks they import (enumerations, written as their integer type): neither is a class.
+TEST(SwiftObjCInterface, TheBuildKnowsTheBlockTypesOfTheProjectAndTheEnumerationsOfTheSDK) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/Defines.h",
+              "typedef void (^XAFinished)(NSError *_Nullable error);\ntypedef int (*XAFunction)(int);\n");
+    writeFile(folder.path() + "/Editor.swift", R"(import UIKit
+class Editor: NSObject {
+    @objc var configuration: UIEditingInteractionConfiguration = .default
+    @objc var finished: XAFinished?
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Editor.swift"}, {}, sdkPath("iPhoneOS"), "", {folder.path() + "/Headers"}, {}}, options);
+    EXPECT_NE(header.find("@property (nonatomic) NSInteger configuration;"), std::string::npos) << header;
+    EXPECT_NE(header.find("@property (nonatomic, copy) XAFinished _Nullable finished;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("@class UIEditingInteractionConfiguration;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("@class XAFinished;"), std::string::npos) << header;
 }
 
 // The preamble and an interface parse in every language that may include the header, with modules on and off; C and

@@ -1147,6 +1147,57 @@ TEST(XcodebuildBuildLogTest, AModelThatCannotBeReadIsAWarningAndTheBuildGoesOn) 
     }
 }
 
+// A model generated in Swift gives Swift classes, which the target's Swift compilation compiles even when the target
+// has no Swift file of its own: no Objective-C class is generated or compiled, and the Objective-C interface of the
+// generated classes, written before anything compiles, is what the target's Objective-C files import.
+TEST(XcodebuildBuildLogTest, AModelGeneratedInSwiftIsDeclaredByTheTargetsSwiftInterface) {
+    ProductsFolder products;
+    TemporaryFolder copy;
+    BuildRun run = coreDataAppRun(products, copy, [](const std::string &folder) {
+        editFile(folder + "/CoreDataApp/Preferences.xcdatamodel/contents",
+                 {{"sourceLanguage=\"Objective-C\"", "sourceLanguage=\"Swift\""},
+                  {"representedClassName=\"LBPreference\"", "representedClassName=\".LBPreference\""}});
+        editFile(folder + "/CoreDataApp/main.m",
+                 {{"#import \"LBPreference+CoreDataClass.h\"", "#import \"CoreDataApp-Swift.h\""},
+                  {"NSLog(", "preferences.predicate = nil;\n"
+                             "        LBPreference *preference = [[LBPreference alloc] initWithContext:"
+                             "[[NSManagedObjectContext alloc] initWithConcurrencyType:NSMainQueueConcurrencyType]];\n"
+                             "        preference.key = preference.value ?: @\"key\";\n"
+                             "        NSLog("}});
+    });
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::vector<XABuildStep> &steps = run.stepsOf("CoreDataApp", "CoreDataApp");
+    const std::vector<const XABuildStep *> swift = stepsNamed(steps, "CompileSwiftSources");
+    ASSERT_EQ(swift.size(), 1u) << run.output.standardOutput;
+    const std::vector<std::string> swiftc = toolLine(*swift.front(), "swiftc");
+    const auto generated = std::find_if(swiftc.begin(), swiftc.end(), [](const std::string &argument) {
+        return argument.ends_with("/CoreDataGenerated/Preferences/LBPreference+CoreDataClass.swift");
+    });
+    ASSERT_NE(generated, swiftc.end()) << joined(swiftc);
+    EXPECT_NE(XAContentsOfFile(*generated, nullptr)
+                  .value_or("")
+                  .find("@objc(LBPreference)\npublic class LBPreference: "
+                        "NSManagedObject"),
+              std::string::npos);
+
+    const std::vector<const XABuildStep *> compiles = stepsNamed(steps, "CompileC");
+    ASSERT_FALSE(compiles.empty());
+    EXPECT_LT(indexOf(steps, swift.front()), indexOf(steps, compiles.front()));
+    const XABuildStep *main = nullptr;
+    for (const XABuildStep *step : compiles) {
+        const std::string source = step->inputPath().value_or("");
+        EXPECT_EQ(source.find("LBPreference"), std::string::npos) << source;
+        main = source.ends_with("/main.m") ? step : main;
+    }
+    ASSERT_NE(main, nullptr);
+    XASDKStandIn::ParseSettings settings{"iPhoneOS", "arm64-apple-ios15.0", "objective-c", true, true, {}};
+    settings.extraArguments = searchArguments(toolLine(*main, "clang"));
+    settings.extraArguments.insert(settings.extraArguments.end(),
+                                   {"-iquote", copy.path() + "/CoreDataApp/CoreDataApp"});
+    XASDKStandIn::ParsedUnit unit(main->inputPath().value_or(""), settings);
+    EXPECT_EQ(unit.problems(), std::vector<std::string>());
+}
+
 // The Mach interface definitions of the Sources phase go through the interface generator before anything compiles, as
 // a crash reporter's exception server needs: a definition of the SDK (mach_exc.defs, from SDKROOT) gives its client
 // header and user source in DerivedSources, the header being the SDK's interface of that name, and the source is

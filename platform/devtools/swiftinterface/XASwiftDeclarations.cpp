@@ -56,6 +56,13 @@ private:
                                                    : std::string_view();
     }
 
+    // A name as declared: a keyword used as a name keeps its backquotes in the text (`default`), not in the name.
+    std::string identifier(TSNode node) const {
+        std::string name(text(node));
+        std::erase(name, '`');
+        return name;
+    }
+
     static std::vector<TSNode> children(TSNode node) {
         std::vector<TSNode> found;
         const uint32_t count = ts_node_child_count(node);
@@ -277,7 +284,7 @@ private:
         for (const TSNode child : namedChildren(node)) {
             const std::string_view childKind = ts_node_type(child);
             if (childKind == "type_identifier" && declaration.name.empty()) {
-                declaration.name = text(child);
+                declaration.name = identifier(child);
             } else if (childKind == "user_type" && declaration.name.empty()) {
                 declaration.name = type(child).name; // the extended type
             } else if (childKind == "type_parameters") {
@@ -357,7 +364,7 @@ private:
             } else if (kind == "pattern") {
                 readPattern(child, member);
             } else if (kind == "simple_identifier" && member.name.empty()) {
-                member.name = text(child);
+                member.name = identifier(child);
             } else if (kind == "type_annotation") {
                 const std::vector<TSNode> annotation = children(child);
                 for (std::size_t position = 0; position < annotation.size(); ++position) {
@@ -383,13 +390,13 @@ private:
         for (const TSNode child : namedChildren(pattern)) {
             const std::string_view kind = ts_node_type(child);
             if (kind == "simple_identifier" && member.name.empty()) {
-                member.name = text(child);
+                member.name = identifier(child);
             } else if (kind == "value_binding_pattern") {
                 member.isLet = text(child) == "let";
             }
         }
         if (member.name.empty() && namedChildren(pattern).empty()) {
-            member.name = text(pattern);
+            member.name = identifier(pattern);
         }
     }
 
@@ -413,7 +420,7 @@ private:
                                                           (token == "?" || token == "!") && !afterArrow);
                 member.throws = member.throws || token == "throws" || token == "rethrows";
             } else if (childKind == "simple_identifier" && member.name.empty()) {
-                member.name = text(child);
+                member.name = identifier(child);
             } else if (childKind == "parameter") {
                 member.parameters.push_back(parameter(child, parts, index));
             } else if (childKind == "throws") {
@@ -438,7 +445,7 @@ private:
             const TSNode child = parts[position];
             const std::string_view kind = ts_node_type(child);
             if (kind == "simple_identifier") {
-                names.emplace_back(text(child));
+                names.emplace_back(identifier(child));
             } else if (!ts_node_is_named(child) && text(child) == "...") {
                 result.variadic = true;
             } else if (kind == "parameter_modifiers") {
@@ -478,7 +485,7 @@ private:
             if (kind == "simple_identifier") {
                 XASwiftMember member;
                 member.kind = XASwiftMember::Kind::EnumCase;
-                member.name = text(child);
+                member.name = identifier(child);
                 member.modifiers = entryModifiers;
                 members.push_back(std::move(member));
             } else if ((kind == "integer_literal" || kind == "prefix_expression") && !members.empty() &&
@@ -493,6 +500,72 @@ private:
     const std::string &text_;
 };
 
+bool isWordCharacter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '_';
+}
+
+// Where the `func` keyword of an @NSManaged declaration starts, after the attributes and modifiers that follow
+// `@NSManaged` at `position`; npos when the declaration is no function.
+std::size_t managedFunctionKeyword(const std::string &text, std::size_t position) {
+    while (position < text.size()) {
+        position = text.find_first_not_of(" \t\r\n", position);
+        if (position == std::string::npos) {
+            return std::string::npos;
+        }
+        const bool attribute = text[position] == '@';
+        std::size_t end = position + (attribute ? 1 : 0);
+        while (end < text.size() && isWordCharacter(text[end])) {
+            ++end;
+        }
+        const std::string_view word = std::string_view(text).substr(position, end - position);
+        if (word == "func") {
+            return position;
+        }
+        if (end == position || word == "var" || word == "let" || word == "init") {
+            return std::string::npos;
+        }
+        if (attribute && end < text.size() && text[end] == '(') {
+            end = text.find(')', end);
+            end = end == std::string::npos ? text.size() : end + 1;
+        }
+        position = end;
+    }
+    return std::string::npos;
+}
+
+// Core Data's @NSManaged methods have no body, which Swift accepts in a class but the grammar reads only in a
+// protocol: each such method gets an empty one, at the end of the line that closes its parameters, so that the
+// grammar reads it as any other method.
+std::string withBodiesOfManagedFunctions(const std::string &text) {
+    std::string result;
+    std::size_t copied = 0;
+    constexpr std::string_view kAttribute = "@NSManaged";
+    for (std::size_t found = text.find(kAttribute); found != std::string::npos;
+         found = text.find(kAttribute, found + kAttribute.size())) {
+        const std::size_t keyword = managedFunctionKeyword(text, found + kAttribute.size());
+        const std::size_t open = keyword == std::string::npos ? keyword : text.find('(', keyword);
+        std::size_t close = open;
+        for (int depth = 0; close != std::string::npos && close < text.size(); ++close) {
+            depth += text[close] == '(' ? 1 : text[close] == ')' ? -1 : 0;
+            if (depth == 0) {
+                break;
+            }
+        }
+        if (close == std::string::npos || close >= text.size()) {
+            continue;
+        }
+        const std::size_t lineEnd = std::min(text.find('\n', close), text.size());
+        const std::size_t next = text.find_first_not_of(" \t\r\n", lineEnd);
+        if (text.find('{', close) < lineEnd || (next != std::string::npos && text[next] == '{') || lineEnd < copied) {
+            continue;
+        }
+        result.append(text, copied, lineEnd - copied).append(" {}");
+        copied = lineEnd;
+    }
+    return result.append(text, copied, std::string::npos);
+}
+
 } // namespace
 
 bool XASwiftType::isVoid() const { return kind == Kind::Named && (name == "Void" || name == "()"); }
@@ -506,6 +579,14 @@ const XASwiftAttribute *XASwiftModifiers::attribute(const std::string &name) con
     return nullptr;
 }
 
-XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path) {
-    return XASwiftReader(text).read(path);
+XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path,
+                                          const XASwiftBuildConditions &conditions) {
+    if (text.find("#if") == std::string::npos && text.find("@NSManaged") == std::string::npos) {
+        return XASwiftReader(text).read(path);
+    }
+    std::string resolved = XAResolveSwiftConditionalCompilation(text, conditions);
+    if (resolved.find("@NSManaged") != std::string::npos) {
+        resolved = withBodiesOfManagedFunctions(resolved);
+    }
+    return XASwiftReader(resolved).read(path);
 }

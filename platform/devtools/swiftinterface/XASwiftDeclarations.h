@@ -4,6 +4,8 @@
 // tree-sitter reads them: no types are checked and no bodies are kept. What cannot be read (a syntax error, a
 // construct the grammar does not know) is left out of the declaration it stands in, never a failure.
 
+#include "platform/devtools/swiftinterface/XASwiftConditionalCompilation.h"
+
 #include <string>
 #include <vector>
 
@@ -87,5 +89,7 @@ struct XASwiftSourceFile {
     std::vector<XASwiftTypeDeclaration> declarations;
 };
 
-// Reads the declarations of one Swift source text.
-XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path = {});
+// Reads the declarations of one Swift source text, of the branches of its conditional compilation that a build under
+// the conditions compiles.
+XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path = {},
+                                          const XASwiftBuildConditions &conditions = {});

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -35,6 +36,37 @@ bool hasObjCClassPrefix(const std::string &name) {
     return capitals >= 3 && capitals < name.size() && name[capitals] >= 'a' && name[capitals] <= 'z';
 }
 
+// The first word of a camel-cased name, in lower case ("for" of forKey).
+std::string firstWord(const std::string &name) {
+    std::size_t end = 1;
+    while (end < name.size() && !std::isupper(static_cast<unsigned char>(name[end]))) {
+        ++end;
+    }
+    std::string word = name.substr(0, end);
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    return word;
+}
+
+// The last word of a camel-cased name, in lower case ("from" of readFrom).
+std::string lastWord(const std::string &name) {
+    std::size_t start = name.size();
+    while (start > 0 && !std::isupper(static_cast<unsigned char>(name[start - 1]))) {
+        --start;
+    }
+    std::string word = name.substr(start > 0 ? start - 1 : 0);
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    return word;
+}
+
+// The prepositions after which Swift's selectors take no "With".
+bool isPreposition(const std::string &word) {
+    static const std::set<std::string> kPrepositions = {
+        "above", "after", "along", "alongside", "as",        "at",       "before",  "below",     "by",        "for",
+        "from",  "given", "in",    "into",      "of",        "on",       "since",   "to",        "until",     "using",
+        "via",   "when",  "with",  "within",    "including", "matching", "passing", "preceding", "following", "inside"};
+    return kPrepositions.contains(word);
+}
+
 std::string runtimeName(const char *prefix, const std::string &module, const std::string &name, const char *suffix) {
     return std::string(prefix) + std::to_string(module.size()) + module + std::to_string(name.size()) + name + suffix;
 }
@@ -49,7 +81,7 @@ struct XAModuleDeclaration {
 class XAInterfaceWriter {
 public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
-        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations) {}
+        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes) {}
 
     std::string write() {
         collect();
@@ -77,7 +109,7 @@ public:
         for (const XAModuleDeclaration *entry : classesInOrder()) {
             classes += classText(*entry);
         }
-        return header(protocols + enums + classes + extensions);
+        return header(enums + protocols + classes + extensions);
     }
 
 private:
@@ -314,9 +346,9 @@ private:
         for (std::size_t index = 0; index < member.parameters.size(); ++index) {
             const std::string &label = member.parameters[index].label;
             if (index == 0) {
-                // A label that begins with "with" joins the name as it is (copy(with:) is copyWith:).
-                const bool joins = label.starts_with("with") &&
-                                   (label.size() == 4 || !std::islower(static_cast<unsigned char>(label[4])));
+                // "With" joins the name and the label unless either is a preposition where they meet
+                // (copy(with:) is copyWith:, move(to:) moveTo:, readFrom(path:) readFromPath:).
+                const bool joins = isPreposition(firstWord(label)) || isPreposition(lastWord(member.name));
                 pieces.push_back(member.name + (label == "_" || label.empty() ? ""
                                                 : joins                       ? capitalized(label)
                                                                               : "With" + capitalized(label)));
@@ -588,6 +620,9 @@ private:
                            modules + "#else\n" + headers + "#endif\n";
         if (!options_.umbrellaHeader.empty()) {
             text += "#import <" + options_.umbrellaHeader + ">\n";
+        }
+        if (!options_.bridgingHeader.empty()) {
+            text += "#import \"" + options_.bridgingHeader + "\"\n";
         }
         return text + "#endif\n\n";
     }

@@ -7,8 +7,8 @@
 // Objective-C classes; the access that the module kind exposes (an app's or a test bundle's internal declarations
 // and above, a framework's public and open ones). A member whose type has no Objective-C form is left out.
 //
-// The header is written from declarations alone, in an order of its own (protocols, enumerations, classes, then
-// extensions, each in the order of the files and of their declarations). Its preamble defines the macros it uses
+// The header is written from declarations alone, in an order of its own (enumerations, which C cannot declare before
+// it defines them, then protocols, classes and extensions, each in the order of the files and of their declarations). Its preamble defines the macros it uses
 // (SWIFT_CLASS, SWIFT_PROTOCOL, SWIFT_ENUM, SWIFT_EXTERN, the nullability and availability macros), each only where
 // it is not defined yet, so that it parses in C, Objective-C and Objective-C++, with modules on and off; C and C++
 // see the preamble only.
@@ -25,6 +25,9 @@ struct XASwiftInterfaceOptions {
     std::string moduleName;     // PRODUCT_MODULE_NAME
     bool publicOnly = false;    // a framework's interface: public and open declarations only
     std::string umbrellaHeader; // a mixed framework's umbrella header ("Kit/Kit.h"), imported before the classes
+    // An app's bridging header (its absolute path), which declares the Objective-C classes its Swift classes may
+    // descend from: imported before the classes, as Swift imports the header when its declarations use them.
+    std::string bridgingHeader;
     // Whether Objective-C can import a module the Swift files import (an SDK framework with a module map, a built
     // framework of the project); modules it cannot import are not named.
     std::function<bool(const std::string &)> importableModule;
@@ -33,6 +36,8 @@ struct XASwiftInterfaceOptions {
     // Enumerations and option sets the project's Objective-C headers declare (NS_ENUM, NS_OPTIONS), by name, with
     // their integer type.
     std::map<std::string, std::string> objcEnumerations;
+    // Block types the project's Objective-C headers declare (typedef void (^Name)(...)).
+    std::set<std::string> objcBlockTypes;
 };
 
 std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);

@@ -12,6 +12,14 @@ namespace {
 const std::unordered_map<std::string, std::string> &scalarTypes() {
     static const std::unordered_map<std::string, std::string> kTypes = {
         {"Int", "NSInteger"},
+        {"CChar", "char"},
+        {"CInt", "int"},
+        {"CUnsignedInt", "unsigned int"},
+        {"CLong", "long"},
+        {"CUnsignedLong", "unsigned long"},
+        {"CBool", "bool"},
+        {"CDouble", "double"},
+        {"CFloat", "float"},
         {"UInt", "NSUInteger"},
         {"Int8", "int8_t"},
         {"Int16", "int16_t"},
@@ -29,6 +37,10 @@ const std::unordered_map<std::string, std::string> &scalarTypes() {
         {"Bool", "BOOL"},
         {"ObjCBool", "BOOL"},
         {"TimeInterval", "NSTimeInterval"},
+        {"NSTimeInterval", "NSTimeInterval"},
+        {"CFTimeInterval", "CFTimeInterval"},
+        {"CFAbsoluteTime", "CFAbsoluteTime"},
+        {"CFIndex", "CFIndex"},
         {"NSInteger", "NSInteger"},
         {"NSUInteger", "NSUInteger"},
         {"NSRange", "NSRange"},
@@ -68,7 +80,6 @@ struct XABridgedClass {
 const std::unordered_map<std::string, XABridgedClass> &bridgedValueTypes() {
     static const std::unordered_map<std::string, XABridgedClass> kTypes = {
         {"String", {"NSString", true}},
-        {"NSString", {"NSString", true}},
         {"Data", {"NSData", true}},
         {"Date", {"NSDate", true}},
         {"URL", {"NSURL", true}},
@@ -87,11 +98,13 @@ const std::unordered_map<std::string, XABridgedClass> &bridgedValueTypes() {
         {"AffineTransform", {"NSAffineTransform", true}},
         {"Measurement", {"NSMeasurement", true}},
         {"PersonNameComponents", {"NSPersonNameComponents", true}},
-        {"NSAttributedString", {"NSAttributedString", true}},
-        {"NSArray", {"NSArray", true}},
-        {"NSDictionary", {"NSDictionary", true}},
-        {"NSSet", {"NSSet", true}},
-        {"NSData", {"NSData", true}},
+        // Classes by their own names: properties hold them strongly, as Swift copies only the values it bridges.
+        {"NSString", {"NSString", false}},
+        {"NSAttributedString", {"NSAttributedString", false}},
+        {"NSArray", {"NSArray", false}},
+        {"NSDictionary", {"NSDictionary", false}},
+        {"NSSet", {"NSSet", false}},
+        {"NSData", {"NSData", false}},
     };
     return kTypes;
 }
@@ -177,6 +190,14 @@ const std::unordered_set<std::string> &renamedFoundationClasses() {
 }
 
 // Core Foundation style types, written with their "Ref" name.
+// The SDK's typedefs of object pointers that Swift names as they are (`typedef UIWindow *ASPresentationAnchor;`):
+// Objective-C names them without a star, and a forward declaration of a class of that name would clash with them.
+const std::unordered_set<std::string> &objectPointerTypedefs() {
+    static const std::unordered_set<std::string> kNames = {"ASPresentationAnchor", "NSFileProviderPage",
+                                                           "NSFileProviderSyncAnchor"};
+    return kNames;
+}
+
 const std::unordered_set<std::string> &referenceTypes() {
     static const std::unordered_set<std::string> kNames = {"CGColor",
                                                            "CGImage",
@@ -456,6 +477,29 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
         pointer.isReference = true;
         return pointer;
     }
+    if (name == "NSErrorPointer") { // AutoreleasingUnsafeMutablePointer<NSError?>?
+        std::optional<XAObjCType> pointer =
+            bridgeNamed({XASwiftType::Kind::Named,
+                         "AutoreleasingUnsafeMutablePointer",
+                         {{XASwiftType::Kind::Optional, "", {{XASwiftType::Kind::Named, "NSError", {}}}}}});
+        if (pointer) {
+            pointer->nullable = true;
+        }
+        return pointer;
+    }
+    if ((name == "UnsafePointer" || name == "UnsafeMutablePointer" || name == "AutoreleasingUnsafeMutablePointer") &&
+        type.arguments.size() == 1) {
+        // A pointer to what the pointee bridges to: UnsafePointer<CChar> is char const *, an out error NSError **.
+        const std::optional<XAObjCType> pointee = bridge(type.arguments.front());
+        if (!pointee || pointee->isBlock) {
+            return std::nullopt;
+        }
+        XAObjCType pointer =
+            scalarType(pointee->declare() + (name == "UnsafePointer" && !pointee->isObject ? " const *" : " *"));
+        pointer.isObject = true; // takes a nullability, but no memory attribute
+        pointer.isReference = true;
+        return pointer;
+    }
     if (name == "Notification.Name" || name == "NSNotification.Name") {
         return objectType("NSNotificationName", true);
     }
@@ -483,6 +527,9 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     }
     if (auto enumeration = foreignEnumerations_.find(name); enumeration != foreignEnumerations_.end()) {
         return scalarType(enumeration->second);
+    }
+    if (objectPointerTypedefs().contains(name) || foreignBlockTypes_.contains(name)) {
+        return objectType(name, foreignBlockTypes_.contains(name));
     }
     if (referenceTypes().contains(name)) {
         XAObjCType reference = scalarType(name + "Ref");

@@ -43,10 +43,12 @@ struct XAObjCType {
 class XASwiftTypeBridge {
 public:
     // `foreignEnumerations`: the Objective-C enumerations Swift code may use, by name, with their integer type, which
-    // the interface writes them as (their declarations may come after it).
+    // the interface writes them as (their declarations may come after it). `foreignBlockTypes`: the typedefs of block
+    // types it may use, which the interface names as they are.
     XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes,
-                      const std::map<std::string, std::string> &foreignEnumerations = {})
-        : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations) {}
+                      const std::map<std::string, std::string> &foreignEnumerations = {},
+                      const std::set<std::string> &foreignBlockTypes = {})
+        : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations), foreignBlockTypes_(foreignBlockTypes) {}
 
     // The Objective-C form of a type in a declaration; none when it has no form. Names of classes and protocols it
     // uses that the module does not declare are added to `referencedClasses` and `referencedProtocols`.
@@ -71,6 +73,7 @@ private:
 
     const XASwiftModuleTypes &moduleTypes_;
     const std::map<std::string, std::string> &foreignEnumerations_;
+    const std::set<std::string> &foreignBlockTypes_;
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;
 };

@@ -96,8 +96,12 @@ XACoreDataCodeGeneration codeGeneration(const std::string &value) {
     return XACoreDataCodeGeneration::None;
 }
 
-XACoreDataEntity readEntity(const pugi::xml_node &element) {
+bool isObjectiveC(const std::string &language) { return language.empty() || language == "Objective-C"; }
+
+XACoreDataEntity readEntity(const pugi::xml_node &element, bool modelObjectiveC) {
     XACoreDataEntity entity;
+    const std::string language = element.attribute("sourceLanguage").value();
+    entity.objectiveC = language.empty() ? modelObjectiveC : isObjectiveC(language);
     entity.name = element.attribute("name").value();
     entity.className = element.attribute("representedClassName").value();
     if (entity.className == "NSManagedObject") {
@@ -126,28 +130,6 @@ XACoreDataEntity readEntity(const pugi::xml_node &element) {
 }
 
 // ---- The generated files ----
-
-bool isIdentifier(const std::string &text) {
-    if (text.empty() || (text.front() >= '0' && text.front() <= '9')) {
-        return false;
-    }
-    return std::all_of(text.begin(), text.end(), [](char character) {
-        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-               (character >= '0' && character <= '9') || character == '_';
-    });
-}
-
-std::string capitalized(std::string name) {
-    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z') {
-        name.front() = static_cast<char>(name.front() - 'a' + 'A');
-    }
-    return name;
-}
-
-std::string fileComment(const std::string &fileName) {
-    return "//\n//  " + fileName +
-           "\n//  \n//\n//  This file was automatically generated and should not be edited.\n//\n\n";
-}
 
 // A property's type as it is written before its name ("NSString *", "int32_t ") and its memory attribute; none
 // for a C value.
@@ -181,7 +163,8 @@ PropertyType attributeType(const XACoreDataAttribute &attribute) {
         return {pointer(object->second.first), object->second.second};
     }
     if (attribute.type == "Transformable") {
-        return {pointer(isIdentifier(attribute.customClassName) ? attribute.customClassName : "NSObject"), "retain"};
+        return {pointer(XACoreDataIsIdentifier(attribute.customClassName) ? attribute.customClassName : "NSObject"),
+                "retain"};
     }
     return {"id ", "retain"}; // an undefined (transient) value
 }
@@ -214,14 +197,14 @@ private:
     // The class of an entity of the model: NSManagedObject for one without a class of its own.
     std::string classOfEntity(const std::string &name) const {
         const XACoreDataEntity *entity = entityNamed(name);
-        return entity && isIdentifier(entity->className) ? entity->className : "NSManagedObject";
+        return entity && XACoreDataIsIdentifier(entity->className) ? entity->className : "NSManagedObject";
     }
 
     std::string classHeader() const {
         const std::string superclass =
             entity_.parentEntity.empty() ? "NSManagedObject" : classOfEntity(entity_.parentEntity);
-        std::string text =
-            fileComment(classFile("h")) + "#import <Foundation/Foundation.h>\n#import <CoreData/CoreData.h>\n";
+        std::string text = XACoreDataFileComment(classFile("h")) +
+                           "#import <Foundation/Foundation.h>\n#import <CoreData/CoreData.h>\n";
         if (superclass != "NSManagedObject") {
             text += "#import \"" + superclass + "+CoreDataClass.h\"\n";
         }
@@ -230,8 +213,8 @@ private:
     }
 
     std::string classImplementation() const {
-        return fileComment(classFile("m")) + "#import \"" + classFile("h") + "\"\n\n@implementation " + className_ +
-               "\n\n@end\n";
+        return XACoreDataFileComment(classFile("m")) + "#import \"" + classFile("h") + "\"\n\n@implementation " +
+               className_ + "\n\n@end\n";
     }
 
     // The classes the properties name that are declared nowhere else: each once, in the order of the properties.
@@ -244,7 +227,7 @@ private:
             }
         };
         for (const XACoreDataAttribute &attribute : entity_.attributes) {
-            if (attribute.type == "Transformable" && isIdentifier(attribute.customClassName)) {
+            if (attribute.type == "Transformable" && XACoreDataIsIdentifier(attribute.customClassName)) {
                 add(attribute.customClassName);
             }
         }
@@ -294,7 +277,7 @@ private:
                 continue;
             }
             const std::string value = pointer(classOfEntity(relationship.destinationEntity));
-            const std::string name = capitalized(relationship.name);
+            const std::string name = XACoreDataCapitalized(relationship.name);
             const std::string set = pointer((relationship.ordered ? "NSOrderedSet<" : "NSSet<") + value + ">");
             text += text.empty() ? "" : "\n";
             if (relationship.ordered) {
@@ -335,7 +318,7 @@ private:
     }
 
     std::string propertiesHeader() const {
-        std::string text = fileComment(propertiesFile("h")) + "#import \"" + classFile("h") + "\"\n\n";
+        std::string text = XACoreDataFileComment(propertiesFile("h")) + "#import \"" + classFile("h") + "\"\n\n";
         const std::vector<std::string> classes = forwardDeclarations();
         for (const std::string &name : classes) {
             text += "@class " + name + ";\n";
@@ -350,7 +333,7 @@ private:
     }
 
     std::string propertiesImplementation() const {
-        std::string text = fileComment(propertiesFile("m")) + "#import \"" + propertiesFile("h") +
+        std::string text = XACoreDataFileComment(propertiesFile("m")) + "#import \"" + propertiesFile("h") +
                            "\"\n\n@implementation " + className_ + " (CoreDataProperties)\n\n" +
                            fetchRequestDeclaration() + " {\n\treturn [NSFetchRequest fetchRequestWithEntityName:@\"" +
                            entity_.name + "\"];\n}\n\n";
@@ -404,26 +387,23 @@ std::optional<XACoreDataModel> XAReadCoreDataModel(const std::string &path, std:
         return std::nullopt;
     }
     const pugi::xml_node root = document.child("model");
-    const std::string language = root.attribute("sourceLanguage").value();
-    model.objectiveC = language.empty() || language == "Objective-C";
+    model.objectiveC = isObjectiveC(root.attribute("sourceLanguage").value());
     for (const pugi::xml_node &entity : root.children("entity")) {
-        model.entities.push_back(readEntity(entity));
+        model.entities.push_back(readEntity(entity, model.objectiveC));
     }
     return model;
 }
 
 std::vector<XAGeneratedSourceFile> XACoreDataGeneratedFiles(const XACoreDataModel &model) {
     std::vector<XAGeneratedSourceFile> files;
-    if (!model.objectiveC) {
-        return files;
-    }
     std::map<std::string, const XACoreDataEntity *> entities;
     for (const XACoreDataEntity &entity : model.entities) {
         entities.emplace(entity.name, &entity);
     }
     std::string imports;
     for (const XACoreDataEntity &entity : model.entities) {
-        if (entity.codeGeneration == XACoreDataCodeGeneration::None || !isIdentifier(entity.className)) {
+        if (!entity.objectiveC || entity.codeGeneration == XACoreDataCodeGeneration::None ||
+            !XACoreDataIsIdentifier(entity.className)) {
             continue;
         }
         const EntityWriter writer(entity, entities);
@@ -437,8 +417,30 @@ std::vector<XAGeneratedSourceFile> XACoreDataGeneratedFiles(const XACoreDataMode
     }
     if (!files.empty()) {
         const std::string name = model.name + "+CoreDataModel.h";
-        files.push_back({name, fileComment(name) +
+        files.push_back({name, XACoreDataFileComment(name) +
                                    "#import <Foundation/Foundation.h>\n#import <CoreData/CoreData.h>\n\n" + imports});
     }
     return files;
+}
+
+bool XACoreDataIsIdentifier(const std::string &text) {
+    if (text.empty() || (text.front() >= '0' && text.front() <= '9')) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char character) {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+               (character >= '0' && character <= '9') || character == '_';
+    });
+}
+
+std::string XACoreDataCapitalized(std::string name) {
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z') {
+        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    }
+    return name;
+}
+
+std::string XACoreDataFileComment(const std::string &fileName) {
+    return "//\n//  " + fileName +
+           "\n//  \n//\n//  This file was automatically generated and should not be edited.\n//\n\n";
 }

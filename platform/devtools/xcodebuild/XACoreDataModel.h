@@ -61,12 +61,13 @@ struct XACoreDataEntity {
     std::vector<XACoreDataAttribute> attributes;
     std::vector<XACoreDataRelationship> relationships;
     std::vector<XACoreDataFetchedProperty> fetchedProperties;
+    bool objectiveC = true; // its classes are generated in Objective-C: its own sourceLanguage, else the model's
 };
 
 struct XACoreDataModel {
     std::string name;        // the model's file name without its extension ("Model" of Model.xcdatamodeld)
     std::string versionPath; // the `.xcdatamodel` folder read
-    bool objectiveC = true;  // the classes are generated in Objective-C (else in Swift)
+    bool objectiveC = true;  // the classes are generated in Objective-C unless an entity says otherwise (else Swift)
     std::vector<XACoreDataEntity> entities;
 };
 
@@ -79,6 +80,18 @@ struct XAGeneratedSourceFile {
     std::string contents;
 };
 
-// The files Xcode generates from an Objective-C model, entity by entity in the model's order, then the model's header;
-// none when nothing is generated (a Swift model, or no entity with a class of its own that generates something).
+// The Objective-C files Xcode generates from a model, entity by entity in the model's order, then the model's header;
+// none when nothing is generated (only entities generated in Swift, or no entity with a class of its own that
+// generates something). XACoreDataSwiftFiles.h writes the Swift files of the others.
 std::vector<XAGeneratedSourceFile> XACoreDataGeneratedFiles(const XACoreDataModel &model);
+
+// ---- What the Objective-C and the Swift files share ----
+
+// Whether a name can be a class's name in the generated code.
+bool XACoreDataIsIdentifier(const std::string &text);
+
+// The comment at the top of each generated file.
+std::string XACoreDataFileComment(const std::string &fileName);
+
+// A name with its first letter capitalised, as accessor names take a relationship's name.
+std::string XACoreDataCapitalized(std::string name);

@@ -63,10 +63,30 @@ void collectEnumerations(const std::string &text, std::map<std::string, std::str
     }
 }
 
-// The classes that `@interface Name : Superclass` and the enumerations that NS_ENUM and its kin declare in the
-// project's headers.
-void collectObjCDeclarations(const std::vector<std::string> &folders, std::set<std::string> &classes,
-                             std::map<std::string, std::string> &enumerations) {
+// The names of block types that `typedef Result (^Name)(Parameters)` declares in a header's text.
+void collectBlockTypes(const std::string &text, std::set<std::string> &blockTypes) {
+    constexpr std::string_view kCaret = "(^";
+    for (std::size_t found = text.find(kCaret); found != std::string::npos; found = text.find(kCaret, found + 1)) {
+        const std::size_t statement = text.find_last_of(";{}", found);
+        const std::size_t typedefAt = text.rfind("typedef", found);
+        if (typedefAt == std::string::npos || (statement != std::string::npos && statement > typedefAt)) {
+            continue;
+        }
+        std::size_t start = text.find_first_not_of(" \t", found + kCaret.size());
+        std::size_t end = start;
+        while (end < text.size() && isIdentifierCharacter(text[end])) {
+            ++end;
+        }
+        if (start != std::string::npos && end > start && text.find_first_not_of(" \t", end) < text.size() &&
+            text[text.find_first_not_of(" \t", end)] == ')') {
+            blockTypes.insert(text.substr(start, end - start));
+        }
+    }
+}
+
+// The classes that `@interface Name : Superclass`, the enumerations that NS_ENUM and its kin and the block types
+// that typedefs declare in the project's headers.
+void collectObjCDeclarations(const std::vector<std::string> &folders, XASwiftInterfaceOptions &options) {
     constexpr std::size_t kMostHeaders = 20000;
     std::size_t headers = 0;
     for (const std::string &folder : folders) {
@@ -78,20 +98,41 @@ void collectObjCDeclarations(const std::vector<std::string> &folders, std::set<s
                 continue;
             }
             const std::string text = XAContentsOfFile(path, nullptr).value_or("");
-            collectInterfaces(text, classes);
-            collectEnumerations(text, enumerations);
+            collectInterfaces(text, options.objcClasses);
+            collectEnumerations(text, options.objcEnumerations);
+            collectBlockTypes(text, options.objcBlockTypes);
         }
     }
+}
+
+// The header folders of the SDK's frameworks that the files import, Foundation's always: their enumerations that Swift
+// names as they are (UIEditingInteractionConfiguration) are integers, not classes, in the interface.
+std::vector<std::string> importedSDKHeaderFolders(const std::vector<XASwiftSourceFile> &files,
+                                                  const std::string &sdkFrameworks) {
+    std::set<std::string> modules = {"Foundation"};
+    for (const XASwiftSourceFile &file : files) {
+        modules.insert(file.imports.begin(), file.imports.end());
+    }
+    std::vector<std::string> folders;
+    for (const std::string &module : modules) {
+        std::error_code error;
+        if (const std::string folder = sdkFrameworks + module + ".framework/Headers"; fs::is_directory(folder, error)) {
+            folders.push_back(folder);
+        }
+    }
+    return folders;
 }
 
 } // namespace
 
 std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XASwiftInterfaceOptions options) {
-    std::vector<XASwiftSourceFile> files(sources.paths.size());
-    tbb::parallel_for(std::size_t(0), sources.paths.size(), [&](std::size_t index) {
-        const std::optional<std::string> text = XAContentsOfFile(sources.paths[index], nullptr);
-        if (text) {
-            files[index] = XAReadSwiftDeclarations(*text, sources.paths[index]);
+    std::vector<XASwiftSourceFile> files(sources.paths.size() + sources.generated.size());
+    tbb::parallel_for(std::size_t(0), files.size(), [&](std::size_t index) {
+        if (index >= sources.paths.size()) {
+            const auto &[path, text] = sources.generated[index - sources.paths.size()];
+            files[index] = XAReadSwiftDeclarations(text, path, sources.conditions);
+        } else if (const std::optional<std::string> text = XAContentsOfFile(sources.paths[index], nullptr)) {
+            files[index] = XAReadSwiftDeclarations(*text, sources.paths[index], sources.conditions);
         }
     });
     const std::string sdkFrameworks = sources.sdkRoot + "/System/Library/Frameworks/";
@@ -101,7 +142,8 @@ std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XAS
         return hasModuleMap(sdkFrameworks + framework) ||
                (!productsFolder.empty() && hasModuleMap(productsFolder + "/" + framework));
     };
-    collectObjCDeclarations(sources.headerFolders, options.objcClasses, options.objcEnumerations);
+    collectObjCDeclarations(sources.headerFolders, options);
+    collectObjCDeclarations(importedSDKHeaderFolders(files, sdkFrameworks), options);
     return XASwiftObjCInterface(files, options);
 }
 

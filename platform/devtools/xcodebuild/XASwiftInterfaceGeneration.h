@@ -8,14 +8,18 @@
 #include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct XASwiftInterfaceSources {
     std::vector<std::string> paths; // the target's Swift files, absolute
+    // Swift files the build generates before it compiles (the classes of Core Data models), by path, with their text.
+    std::vector<std::pair<std::string, std::string>> generated;
     std::string sdkRoot;
     std::string productsFolder; // BUILT_PRODUCTS_DIR, where the build's frameworks lie
     // The folders of the project's headers, whose @interface declarations tell which classes are Objective-C's.
     std::vector<std::string> headerFolders;
+    XASwiftBuildConditions conditions; // what the conditional compilation of the sources tests
 };
 
 // The header's text; files that cannot be read are left out.

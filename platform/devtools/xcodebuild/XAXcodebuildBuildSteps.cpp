@@ -8,6 +8,7 @@
 #include "platform/devtools/buildsettings/XABuildSettingsResolver.h"
 #include "platform/devtools/support/XAStandInPlatforms.h"
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
+#include "platform/devtools/xcodebuild/XACoreDataSwiftFiles.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
 #include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
@@ -720,8 +721,8 @@ private:
     // shows its internal declarations, a library's only its public ones. Dry runs write it too, since the target's
     // sources import it.
     void planSwiftInterface(std::size_t position) {
-        const std::vector<std::string> sources = swiftSources();
-        if (sources.empty()) {
+        std::vector<std::string> sources = swiftSources();
+        if (sources.empty() && generatedSwiftSources_.empty()) {
             return;
         }
         hasSwiftSources_ = true;
@@ -737,6 +738,9 @@ private:
         if (isFramework() && hasPublicHeader(umbrella)) {
             options.umbrellaHeader = setting("PRODUCT_NAME") + "/" + umbrella;
         }
+        if (const std::string bridging = setting("SWIFT_OBJC_BRIDGING_HEADER"); !bridging.empty() && !isFramework()) {
+            options.bridgingHeader = absolutePath(bridging);
+        }
         const std::string derivedHeader = setting("DERIVED_FILE_DIR") + "/" + headerName;
         const std::string objectsHeader =
             setting("OBJECT_FILE_DIR_normal") + "/" + clang().architecture() + "/" + headerName;
@@ -748,14 +752,21 @@ private:
                                          "-emit-objc-header-path",
                                          objectsHeader};
         command.insert(command.end(), sources.begin(), sources.end());
+        for (const auto &[path, text] : generatedSwiftSources_) {
+            command.push_back(path);
+        }
         XAStandInBuildStep step;
         step.header = {"CompileSwiftSources", "normal", clang().architecture(), "com.apple.xcode.tools.swift.compiler"};
         step.workingDirectory = projectFolder();
         step.environment = toolEnvironment();
         step.command = std::move(command);
         step.effect = XAProductEffect::WriteFiles;
-        const std::string text = XAGenerateSwiftInterface(
-            {sources, setting("SDKROOT"), setting("BUILT_PRODUCTS_DIR"), project_.headerFolders()}, options);
+        const std::string text =
+            XAGenerateSwiftInterface({std::move(sources), generatedSwiftSources_, setting("SDKROOT"),
+                                      setting("BUILT_PRODUCTS_DIR"), project_.headerFolders(),
+                                      XASwiftBuildConditions::forPlatform(
+                                          setting("PLATFORM_NAME"), setting("SWIFT_ACTIVE_COMPILATION_CONDITIONS"))},
+                                     options);
         step.files.emplace_back(derivedHeader, text);
         if (isFramework() && setting("SWIFT_INSTALL_OBJC_HEADER") != "NO" &&
             !setting("PUBLIC_HEADERS_FOLDER_PATH").empty()) {
@@ -863,6 +874,12 @@ private:
             } else {
                 generatedHeaders_.emplace(file.name, path);
             }
+            step.files.emplace_back(path, std::move(file.contents));
+        }
+        // The Swift classes compile with the target's Swift files, whose Objective-C interface declares them.
+        for (XAGeneratedSourceFile &file : XACoreDataGeneratedSwiftFiles(*read)) {
+            const std::string path = folder + "/" + file.name;
+            generatedSwiftSources_.emplace_back(path, file.contents);
             step.files.emplace_back(path, std::move(file.contents));
         }
         if (!step.files.empty()) {
@@ -1311,8 +1328,9 @@ private:
     std::map<const XAProjectBuildPhase *, std::vector<std::string>> generatedSources_; // to compile, by phase
     XAHeaderMapEntries generatedHeaders_;     // the headers the target's models generate, by name
     std::set<std::string> publicHeaderNames_; // the names of a framework's public headers
-    std::string publicSwiftInterface_;        // the name of a framework's Swift interface among its public headers
-    std::set<std::string> frameworkFolders_;  // the folders of a framework that its headers or module map go to
+    std::vector<std::pair<std::string, std::string>> generatedSwiftSources_; // path and text, of Core Data models
+    std::string publicSwiftInterface_;       // the name of a framework's Swift interface among its public headers
+    std::set<std::string> frameworkFolders_; // the folders of a framework that its headers or module map go to
 };
 
 } // namespace
