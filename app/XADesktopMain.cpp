@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QQuickWindow>
 
 #include <string>
 #include <vector>
@@ -51,6 +52,13 @@ extern "C" __attribute__((visibility("default"))) int XADesktopApplicationMain(i
     XAInstallQtMessageRouting();
     // The web views share their graphics contexts with the widgets; this must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A web view shown through OpenGL makes its whole window go through OpenGL on every repaint, and without a
+    // graphics card (a virtual machine, a remote desktop) that is done on the processor: during a check the progress
+    // bar's 30 frames a second then cost more processor time than the check itself. The pages are plain HTML, so Qt
+    // Quick's software renderer hands them to the window as images; QT_QUICK_BACKEND still chooses otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(XAApplicationName));
     QApplication::setApplicationVersion(QString::fromStdString(xa_version()));

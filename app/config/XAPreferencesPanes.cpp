@@ -1,5 +1,6 @@
 #include "app/config/XAPreferencesPanes.h"
 
+#include "app/controls/XAQtConversions.h"
 #include "app/controls/XAUserDefaultPopUp.h"
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/integrations/XAIntegrationSettings.h"
@@ -48,7 +49,11 @@ void selectAppInUse(QComboBox *popUp, const std::shared_ptr<XAExternalApp> &app)
     }
 }
 
-QColor disabledTextColor() { return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText); }
+// An app that is not installed, and what is said about it: fainter than the rest, still readable.
+QColor secondaryTextColor() {
+    const QPalette palette = QApplication::palette();
+    return xa_secondaryTextColor(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+}
 
 // Dresses item i with app i: its icon at 16 × 16 and its name, greyed when the app is not installed.
 template <typename App> XAPopUpItemModifier itemModifierFor(const std::vector<std::shared_ptr<App>> &apps) {
@@ -64,7 +69,7 @@ template <typename App> XAPopUpItemModifier itemModifierFor(const std::vector<st
                                QPixmap::fromImage(icon.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         }
         popUp->setItemData(
-            index, app.isInstalled() ? QApplication::palette().color(QPalette::WindowText) : disabledTextColor(),
+            index, app.isInstalled() ? QApplication::palette().color(QPalette::WindowText) : secondaryTextColor(),
             Qt::ForegroundRole);
     };
 }
@@ -152,6 +157,10 @@ QLineEdit *XAIntegrationsViewController::newSettingField(QWidget *parent,
     auto *field = new QLineEdit(parent);
     field->setMinimumWidth(320);
     field->setClearButtonEnabled(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::PlaceholderText,
+                     xa_secondaryTextColor(palette.color(QPalette::Text), palette.color(QPalette::Base)));
+    field->setPalette(palette);
     QObject::connect(field, &QLineEdit::editingFinished, this, [this, field, store = std::move(store)] {
         if (!field->isModified()) {
             return;
@@ -225,7 +234,7 @@ void XAIntegrationsViewController::updateCodeEditorInfoField() {
         palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     } else {
         field->setText(QStringLiteral("%1 doesn't seem to be installed.").arg(QString::fromStdString(editor.name())));
-        palette.setColor(QPalette::WindowText, disabledTextColor());
+        palette.setColor(QPalette::WindowText, secondaryTextColor());
         font.setPointSize(11);
     }
     field->setPalette(palette);

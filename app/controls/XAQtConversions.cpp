@@ -23,6 +23,12 @@ QFont xa_fontWithSize(QFont font, double points) {
 
 QColor xa_darkContentBackgroundColor() { return XAQColor(XAColor::white(0.13)); }
 
+QColor xa_secondaryTextColor(const QColor &text, const QColor &background) {
+    const auto mix = [](double from, double to) { return from + (to - from) * 0.65; };
+    return QColor::fromRgbF(float(mix(background.redF(), text.redF())), float(mix(background.greenF(), text.greenF())),
+                            float(mix(background.blueF(), text.blueF())));
+}
+
 QColor xa_darkColor(const QColor &color) {
     return xa_colorByModifyingHSBWithBlock(
         color, [](double &, double &, double &brightness, double &) { brightness = std::min(brightness, 0.3); });

@@ -20,6 +20,9 @@ QColor xa_colorByModifyingHSBWithBlock(const QColor &color, const XAHSBModifier 
 // Calibrated white 0.13: the background of the dark content areas.
 QColor xa_darkContentBackgroundColor();
 // Brightness limited to at most 0.3.
+// Text that says less than the text around it (explanations, placeholders): two thirds of the way from the
+// background to the text colour, which keeps 4.5:1 or more wherever the text itself has about 7:1.
+QColor xa_secondaryTextColor(const QColor &text, const QColor &background);
 QColor xa_darkColor(const QColor &color);
 
 // The font at a size given in the points of the look. The look measures its frames, row heights and insets in

@@ -20,12 +20,13 @@ void XATableHeaderView::xa_drawSection(QPainter *painter, const QRect &rect, int
     painter->fillRect(frame, border);
     // The border's last row of pixels stays as the line along the header's bottom.
     const QRectF inner(frame.x(), frame.y(), frame.width(), frame.height() - 1);
-    painter->fillRect(inner, XAVerticalGradient(inner, XAWhite(0.5), XAWhite(0.4)));
+    // Dark enough for the light title to read at 4.5:1 or more.
+    painter->fillRect(inner, XAVerticalGradient(inner, XAWhite(0.36), XAWhite(0.3)));
     painter->fillRect(QRectF(frame.x() + frame.width() - 1, frame.y() + 3, 1, frame.height() - 6), border);
     if (highlighted) {
         painter->fillRect(frame, XAWhite(0.0, 0.1));
     }
-    painter->setPen(XAWhite(0.8));
+    painter->setPen(XAWhite(0.9));
     const QString title = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
     painter->drawText(inner.adjusted(3, 1, -3, -1), Qt::AlignLeft | Qt::AlignVCenter, title);
     painter->restore();

@@ -1,6 +1,7 @@
 #include "app/controls/XATextFieldCell.h"
 
 #include "app/controls/XAButtonCell.h"
+#include "app/controls/XAQtConversions.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
@@ -145,7 +146,9 @@ void XATextFieldCell::drawInterior(QPainter *painter, const QStyleOptionViewItem
             foreground.isValid() ? foreground.value<QBrush>().color() : option.palette.color(QPalette::Text);
         drawText(painter, option, value, color, false);
     } else if (placeholder_) {
-        drawText(painter, option, *placeholder_, XAWhite(0.4), true);
+        drawText(painter, option, *placeholder_,
+                 xa_secondaryTextColor(option.palette.color(QPalette::Text), option.palette.color(QPalette::Base)),
+                 true);
     }
 }
 

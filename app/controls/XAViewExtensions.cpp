@@ -62,7 +62,7 @@ QLabel *xa_addPlaceholderLabelWithText(QWidget *view, const std::optional<QStrin
         font.setBold(true);
         font.setPointSize(13);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: rgb(102, 102, 102); background: transparent;"));
+        label->setStyleSheet(QStringLiteral("color: rgb(150, 150, 150); background: transparent;"));
     }
     label->setText(text.value_or(QString()));
     label->centre();

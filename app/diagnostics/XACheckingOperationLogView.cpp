@@ -34,9 +34,14 @@ const QFont &XALogFont() {
     return font;
 }
 
-QColor XALightlySaturatedColor(const XAColor &color) {
-    return XAQColor(xa_colorByModifyingHSBWithBlock(
-        color, [](double &, double &saturation, double &, double &) { saturation = std::min(saturation, 0.2); }));
+// Lightly saturated, and bright enough to stand out from the log's dark background by at least 4.5:1 (a grey line
+// keeps its grey, lighter).
+QColor XALogTextColor(const XAColor &color) {
+    return XAQColor(
+        xa_colorByModifyingHSBWithBlock(color, [](double &, double &saturation, double &brightness, double &) {
+            saturation = std::min(saturation, 0.2);
+            brightness = std::max(brightness, 0.62);
+        }));
 }
 
 QTextCharFormat XALogLineFormat(const XALogLineStyle &style) {
@@ -73,12 +78,12 @@ XALogLineStyle XALogLineStyleForColor(const std::optional<XAColor> &color) {
         return {Qt::white, std::nullopt, std::nullopt};
     }
     if (*color == XAColor::redColor()) {
-        return {XALightlySaturatedColor(*color), QColor(51, 37, 37), QColor(189, 83, 81)};
+        return {XALogTextColor(*color), QColor(51, 37, 37), QColor(189, 83, 81)};
     }
     if (*color == XAColor::yellowColor()) {
-        return {XALightlySaturatedColor(*color), std::nullopt, QColor(122, 122, 97)};
+        return {XALogTextColor(*color), std::nullopt, QColor(122, 122, 97)};
     }
-    return {XALightlySaturatedColor(*color), std::nullopt, std::nullopt};
+    return {XALogTextColor(*color), std::nullopt, std::nullopt};
 }
 
 XACheckingOperationLogView::XACheckingOperationLogView(QWidget *parent) : QWidget(parent) {

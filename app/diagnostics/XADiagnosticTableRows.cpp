@@ -83,11 +83,12 @@ XAAttributedString XADiagnosticInfoText(const XADiagnosticGroup &group) {
     return info;
 }
 
+// The pills are dark enough for their light count to stand out by 4.5:1 or more.
 QColor XADiagnosticCountPillColor(std::size_t count) {
-    return count <= kLargestGreyPillCount ? QColor::fromRgbF(0.3f, 0.3f, 0.3f) : QColor(135, 101, 101);
+    return count <= kLargestGreyPillCount ? QColor::fromRgbF(0.3f, 0.3f, 0.3f) : QColor(122, 86, 86);
 }
 
-QColor XADiagnosticCountHighlightedPillColor() { return QColor::fromRgbF(0.5f, 0.5f, 0.5f); }
+QColor XADiagnosticCountHighlightedPillColor() { return QColor::fromRgbF(0.42f, 0.42f, 0.42f); }
 
 std::optional<QString> XADiagnosticRowToolTip(const XADiagnosticTableRow &row, const QString &columnIdentifier) {
     if (!row.cells) {

@@ -125,7 +125,7 @@ QSizeF XATokenTextAttachmentCell::cellSize() const {
 
 void XATokenTextAttachmentCell::updateColorScheme() {
     const QColor kindColor = xa_darkColor(XAQColor(diagnosticFilterValue().kindColor()));
-    const QColor valueColor(91, 95, 99), selectedValueColor(45, 48, 51);
+    const QColor valueColor(74, 77, 81), selectedValueColor(45, 48, 51);
     const QColor lightText = QColor::fromRgbF(0.8f, 0.8f, 0.8f), dimText = QColor::fromRgbF(0.7f, 0.7f, 0.7f);
     for (int mode : {0, 1, 2}) {
         kindPillFillColors_[mode] = kindColor;

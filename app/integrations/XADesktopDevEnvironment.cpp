@@ -1,5 +1,6 @@
 #include "app/integrations/XADesktopDevEnvironment.h"
 
+#include "app/controls/XAQtConversions.h"
 #include "app/integrations/XAIntegrationSettings.h"
 #include "app/integrations/XAURLOpener.h"
 #include "app/shell/XASharedService.h"
@@ -213,9 +214,11 @@ bool XADesktopDevEnvironment::openFileInEditor(const std::string &path, unsigned
 }
 
 QString XADesktopDevEnvironment::appInfoText(const QString &text) const {
-    const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+    const QPalette palette = QApplication::palette();
+    const QColor secondary =
+        xa_secondaryTextColor(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
     return QStringLiteral("<span style=\"color: %1; font-size: 11pt;\">%2</span>")
-        .arg(disabled.name(), text.toHtmlEscaped());
+        .arg(secondary.name(), text.toHtmlEscaped());
 }
 
 QString XADesktopDevEnvironment::xcodeInfoText() const {

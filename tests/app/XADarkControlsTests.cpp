@@ -4,6 +4,7 @@
 
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAControlCellDelegates.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XATableHeaderView.h"
 #include "app/controls/XATableView.h"
@@ -161,7 +162,7 @@ private slots:
         const QImage pressed = render(true);
         QVERIFY(near(normal.pixelColor(90, 19), QColor::fromRgbF(0.3, 0.3, 0.3))); // bottom line
         QVERIFY(near(normal.pixelColor(99, 10), QColor::fromRgbF(0.3, 0.3, 0.3))); // separator
-        QVERIFY(near(normal.pixelColor(98, 10), QColor::fromRgbF(0.45, 0.45, 0.45), 8));
+        QVERIFY(near(normal.pixelColor(98, 10), QColor::fromRgbF(0.33, 0.33, 0.33), 8));
         for (const QPoint point : {QPoint(90, 2), QPoint(90, 10), QPoint(99, 10), QPoint(90, 19)}) {
             const QColor before = normal.pixelColor(point);
             const QColor after = pressed.pixelColor(point);
@@ -399,6 +400,9 @@ private slots:
         cell.setPlaceholderString(QStringLiteral("██████"));
         QStandardItemModel model(1, 1);
         QStyleOptionViewItem option;
+        // The dark table's colours: the placeholder lies two thirds of the way from the background to the text.
+        option.palette.setColor(QPalette::Text, XAWhite(0.8));
+        option.palette.setColor(QPalette::Base, XAWhite(0.13));
         option.rect = QRect(0, 0, 120, 20);
         option.font.setPointSize(13);
         auto brightest = [&](bool selected) {
@@ -415,7 +419,7 @@ private slots:
             }
             return best;
         };
-        QVERIFY(std::abs(brightest(false) - qRound(0.4 * 255)) <= 2);
+        QVERIFY(std::abs(brightest(false) - xa_secondaryTextColor(XAWhite(0.8), XAWhite(0.13)).red()) <= 2);
         QVERIFY(std::abs(brightest(true) - qRound(0.9 * 255)) <= 2);
 
         XATextFieldCell noPlaceholder;

@@ -3,6 +3,7 @@
 
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAInfoPopover.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
 #include "app/controls/XAViewExtensions.h"
@@ -21,8 +22,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QWebEnginePage>
 
 #include <condition_variable>
 #include <fstream>
@@ -201,7 +204,7 @@ private slots:
             std::optional<XAFont> font;
             QColor pill;
         };
-        const QColor grey = QColor::fromRgbF(0.3f, 0.3f, 0.3f), red(135, 101, 101);
+        const QColor grey = QColor::fromRgbF(0.3f, 0.3f, 0.3f), red(122, 86, 86);
         const std::vector<Case> cases = {{10, "10", std::nullopt, grey},
                                          {11, "11", XAFont::boldSystemFont(12), grey},
                                          {40, "40", XAFont::boldSystemFont(12), grey},
@@ -215,8 +218,10 @@ private slots:
             QVERIFY2(attributes.font == c.font, c.text.c_str());
             QCOMPARE(attributes.foregroundColor, std::optional<XAColor>(XAColor::white(0.9)));
             QCOMPARE(XADiagnosticCountPillColor(c.count), c.pill);
+            // The count reads on its pill, and white on the pill of a selected row.
+            QVERIFY2(XAContrastRatio(XAQColor(XAColor::white(0.9)), c.pill) >= 4.5, c.text.c_str());
         }
-        QCOMPARE(XADiagnosticCountHighlightedPillColor(), QColor::fromRgbF(0.5f, 0.5f, 0.5f));
+        QVERIFY(XAContrastRatio(Qt::white, XADiagnosticCountHighlightedPillColor()) >= 4.5);
     }
 
     void infoCellsHoldTheRuleNameBrightAndTheSubtitleDimmer() {
@@ -532,6 +537,80 @@ private slots:
         }
         QTest::qWait(200);
         XASaveScreenshot(controller.view(), QStringLiteral("diagnostics-code-symbols"));
+    }
+
+    // Every text of a page on the dark pane, with each element's colour as the page computes it against the first
+    // background behind it (the pane's where the page has none): the rule's name and warning, the scales, the
+    // subtitle, file paths, positions, code of each kind, the snippet and its marked range.
+    void everyTextOfThePageStandsOutFromThePane() {
+        XADesktopTestEnvironment environment;
+        const std::string file = environment.path() + "/Greeter.m";
+        std::ofstream(file) << "#import <Foundation/Foundation.h>\nvoid greet(void) {\n    NSLog(@\"Hi\");\n}\n";
+        const std::string message = "Use <codesymbol>NSLocalizedString</codesymbol> for <string>@\"Hi\"</string>, not "
+                                    "<cfunction>NSLog()</cfunction> on <objcclass>NSString</objcclass>.";
+        std::vector<XADiagnostic> diagnostics;
+        for (const char *instance : {"first", "second"}) {
+            diagnostics.push_back(XADiagnostic::diagnosticWithRuleName(
+                XAXMLString("NSLog used"), "NSLogUsed", XAXMLString("Finds <codesymbol>NSLog</codesymbol>."),
+                XAXMLString("Not for release builds."), {}, XAXMLString(message + " " + instance), std::nullopt, file,
+                XADiagnosticPosition::positionAtLine(3, 5, 57), XADiagnosticPosition::positionAtLine(3, 10, 62),
+                std::nullopt, XADiagnosticImpactStyle, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh));
+        }
+        XADiagnostic::updateDiagnosticPositions(diagnostics);
+        XADiagnosticsViewController controller(std::make_shared<XAMustacheGroupPageRenderer>());
+        controller.view()->resize(1000, 560);
+        controller.view()->show();
+        controller.displayDiagnostics(nullptr, diagnostics, false);
+        QVERIFY(XAWaitFor([&] { return controller.tableModel()->rowCount() == 1; }));
+        controller.tableView()->selectRow(0);
+        XADiagnosticPageView &pane = *controller.webView();
+        QVERIFY(XAWaitFor([&] { return evaluate(pane, "document.querySelectorAll('marker').length").toInt() >= 2; }));
+        const QColor pageColour = pane.page()->backgroundColor();
+        const QColor paneColour = pageColour.alpha() > 0 ? pageColour : pane.palette().color(QPalette::Window);
+        // One entry per element that holds text of its own: "tag.class|colour|background" with colours as CSS
+        // gives them ("transparent" where nothing behind the element paints).
+        const QStringList entries = evaluate(pane, QStringLiteral(R"((function () {
+                var entries = [];
+                for (var element of document.body.querySelectorAll('*')) {
+                    var ownText = Array.from(element.childNodes).some(function (node) {
+                        return node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== '';
+                    });
+                    if (!ownText) continue;
+                    var background = 'transparent';
+                    for (var behind = element; behind; behind = behind.parentElement) {
+                        var colour = getComputedStyle(behind).backgroundColor;
+                        if (colour !== 'transparent' && colour !== 'rgba(0, 0, 0, 0)') { background = colour; break; }
+                    }
+                    entries.push(element.tagName.toLowerCase() + '.' + element.className + '|' +
+                                 getComputedStyle(element).color + '|' + background);
+                }
+                return entries;
+            })())"))
+                                        .toStringList();
+        const auto colourOf = [&](const QString &css) {
+            if (css == QStringLiteral("transparent")) {
+                return paneColour;
+            }
+            const QStringList parts = QString(css).remove(QRegularExpression(QStringLiteral("[^0-9,.]"))).split(',');
+            return QColor(parts.value(0).toInt(), parts.value(1).toInt(), parts.value(2).toInt());
+        };
+        QStringList kinds;
+        for (const QString &entry : entries) {
+            const QStringList fields = entry.split('|');
+            QCOMPARE(fields.size(), 3);
+            kinds << fields[0];
+            const QColor text = colourOf(fields[1]), background = colourOf(fields[2]);
+            QVERIFY2(XAContrastRatio(text, background) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3 (%4:1)")
+                                    .arg(fields[0], text.name(), background.name())
+                                    .arg(XAContrastRatio(text, background), 0, 'f', 2)));
+        }
+        for (const char *kind : {"h1.tessary-rulename", "p.tessary-scales", "div.tessary-rulewarning",
+                                 "h2.tessary-group-subtitle", "span.tessary-filepath", "span.tessary-position",
+                                 "code.tessary-codesymbol", "code.tessary-cfunction", "marker."}) {
+            QVERIFY2(kinds.contains(QString::fromUtf8(kind)),
+                     qPrintable(kind + QStringLiteral(" in ") + kinds.join(' ')));
+        }
     }
 
     void runsWithoutDiagnosticsShowTheOverlay() {

@@ -2,6 +2,7 @@
 // editor that is not installed, and the date of the last update check against a loopback server.
 
 #include "app/config/XAPreferencesWindowController.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/integrations/XAIntegrationSettings.h"
 #include "app/integrations/XAUpdater.h"
@@ -113,7 +114,9 @@ private slots:
         QCOMPARE(editors->currentText(), QStringLiteral("Missing Editor"));
         QCOMPARE(integrations->codeEditorInfoField()->text(),
                  QStringLiteral("Missing Editor doesn't seem to be installed."));
-        const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+        // Greyed as secondary text is, still readable.
+        const QColor disabled = xa_secondaryTextColor(QApplication::palette().color(QPalette::WindowText),
+                                                      QApplication::palette().color(QPalette::Window));
         QCOMPARE(editors->itemData(1, Qt::ForegroundRole).value<QColor>(), disabled);
         QVERIFY(editors->itemData(0, Qt::ForegroundRole).value<QColor>() != disabled);
         QCOMPARE(integrations->codeEditorInfoField()->palette().color(QPalette::WindowText), disabled);

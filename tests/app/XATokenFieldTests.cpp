@@ -48,14 +48,14 @@ private slots:
         const QColor kind = cell.kindPillFillColors().at(0);
         QVERIFY(kind.valueF() <= 0.31);
         QVERIFY2(kind.hueF() > 0.2 && kind.hueF() < 0.5, qPrintable(kind.name())); // green
-        QCOMPARE(cell.valuePillFillColors().at(0), QColor(91, 95, 99));
+        QCOMPARE(cell.valuePillFillColors().at(0), QColor(74, 77, 81));
         // Drawn: the kind pill's middle is its colour, the value pill's middle grey.
         const QSizeF kindPill = cell.kindCellPillSize();
         const QColor kindPixel = pixelAt(cell, {kindPill.width() / 2, 2});
         QVERIFY2(kindPixel.green() > kindPixel.red() && kindPixel.green() > kindPixel.blue(),
                  qPrintable(kindPixel.name()));
         QCOMPARE(pixelAt(cell, {kindPill.width() + cell.valueCellPillSize().width() - 3, kindPill.height() / 2}),
-                 QColor(91, 95, 99));
+                 QColor(74, 77, 81));
         // "and" follows every token, so the cell reserves room for it.
         QCOMPARE(cell.cellSize().width(),
                  kindPill.width() + cell.valueCellPillSize().width() + cell.suffixTextSize().width() + 3);

@@ -2,8 +2,8 @@
 #include "app/project/XAProjectWindowServices.h"
 
 #include "app/integrations/XADesktopDevEnvironment.h"
-#include "core/XAUserDefaults.h"
 #include "core/XATimeBoundTestSupport.h"
+#include "core/XAUserDefaults.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 void XAScriptedAlertPresenter::present(const XAAlert &alert, QWidget *window, Handler handler) {
     shown_.push_back({alert, window != nullptr});
@@ -277,4 +278,27 @@ double XAContrastRatio(const QColor &first, const QColor &second) {
     const double a = relativeLuminance(first);
     const double b = relativeLuminance(second);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+XAMeasuredContrast XAMeasureTextContrast(const QImage &picture, const QRect &area) {
+    const QRect inside = area.intersected(picture.rect());
+    std::unordered_map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+        }
+    }
+    if (counts.empty()) {
+        return {};
+    }
+    const QRgb background = std::ranges::max_element(counts, {}, [](const auto &entry) { return entry.second; })->first;
+    XAMeasuredContrast measured{1, QColor(background), QColor(background)};
+    for (const auto &[colour, count] : counts) {
+        const double ratio = XAContrastRatio(QColor(colour), measured.background);
+        if (ratio > measured.ratio) {
+            measured.ratio = ratio;
+            measured.text = QColor(colour);
+        }
+    }
+    return measured;
 }

@@ -9,9 +9,11 @@
 #include "app/integrations/XAXcodeProjects.h"
 #include "app/shell/XAGUIState.h"
 
+#include <QColor>
 #include <QEvent>
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -172,6 +174,16 @@ private:
 
 // The contrast ratio of two colours by their relative luminance: 1 for equal colours up to 21 for black on white.
 double XAContrastRatio(const QColor &first, const QColor &second);
+
+// The contrast of a text as drawn: the colour that covers most of the area is what the text is drawn on, and the
+// pixel that stands out most from it is the text's colour (antialiased glyphs reach it in their stems). An area
+// without text measures 1.
+struct XAMeasuredContrast {
+    double ratio = 1;
+    QColor text;
+    QColor background;
+};
+XAMeasuredContrast XAMeasureTextContrast(const QImage &picture, const QRect &area);
 
 // The visible widgets of the window that are cut: those reaching out of the window or out of a parent that clips
 // them, and word-wrapped labels shorter than their text needs at their width. One line each, naming the widget by
