@@ -276,7 +276,7 @@ private:
         if (onlyMissesFiles(translationUnit.get())) {
             return standInForHeaderMissingFiles(index, info, translationUnit.get());
         }
-        if (!reportDiagnostics(index, translationUnit.get())) {
+        if (!reportDiagnostics(index, translationUnit.get(), arguments)) {
             XALog(XALogLevelDebug, "Arguments of the failed precompiled header: " + argumentLine(arguments));
             fail("There were errors when parsing the precompiled header #" + number(index) + ".");
             return false;
@@ -390,7 +390,8 @@ private:
     }
 
     // Sends every diagnostic of the unit; false when one of them is an error.
-    bool reportDiagnostics(std::size_t index, CXTranslationUnit translationUnit) {
+    bool reportDiagnostics(std::size_t index, CXTranslationUnit translationUnit,
+                           const std::vector<std::string> &arguments) {
         const XALibclangFunctions &clang = XALibclang::fn();
         bool failed = false;
         const unsigned count = clang.clang_getNumDiagnostics(translationUnit);
@@ -399,7 +400,7 @@ private:
             const CXDiagnosticSeverity severity = clang.clang_getDiagnosticSeverity(diagnostic.get());
             const bool isError = severity > CXDiagnostic_Warning;
             failed = failed || isError;
-            if (std::optional<std::string> text = XAFormattedDiagnosticWithChildren(diagnostic.get())) {
+            if (std::optional<std::string> text = XAFormattedDiagnosticWithChildren(diagnostic.get(), arguments)) {
                 send(progress_, isError ? XAProgressMessageKindError : XAProgressMessageKindWarning,
                      "Error when parsing precompiled header #" + number(index) + ": " + *text);
             }

@@ -5,6 +5,8 @@
 #include "codemodel/XAParseOutputRoom.h"
 #include "project/XAParsingArguments.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +38,41 @@ std::vector<std::string> childTexts(CXDiagnostic diagnostic) {
         }
     }
     return texts;
+}
+
+// Whether the diagnostic lies in a file; one of the compile line (its predefined macros, a driver option) does not.
+bool diagnosticHasFile(CXDiagnostic diagnostic) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    CXFile file = nullptr;
+    clang.clang_getSpellingLocation(clang.clang_getDiagnosticLocation(diagnostic), &file, nullptr, nullptr, nullptr);
+    return file != nullptr;
+}
+
+// Whether the preprocessor takes the name as a macro name: letters, digits, '_' and '$' (and any character beyond
+// ASCII), not starting with a digit.
+bool isMacroName(std::string_view name) {
+    const auto isNameCharacter = [](unsigned char character) {
+        return std::isalnum(character) || character == '_' || character == '$' || character >= 0x80;
+    };
+    return !name.empty() && !std::isdigit(static_cast<unsigned char>(name.front())) &&
+           std::all_of(name.begin(), name.end(), isNameCharacter);
+}
+
+// The -D and -U arguments ("-DNAME=value", "-D NAME", "-UNAME") whose macro name is no identifier, as written.
+std::vector<std::string> definitionsOfInvalidMacroNames(const std::vector<std::string> &arguments) {
+    std::vector<std::string> invalid;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string &argument = arguments[index];
+        if (!argument.starts_with("-D") && !argument.starts_with("-U")) {
+            continue;
+        }
+        const bool separate = argument.size() == 2 && index + 1 < arguments.size();
+        const std::string definition = separate ? arguments[++index] : argument.substr(2);
+        if (!isMacroName(std::string_view(definition).substr(0, definition.find_first_of("=(")))) {
+            invalid.push_back(separate ? argument + " " + definition : argument);
+        }
+    }
+    return invalid;
 }
 
 // Calls `visit` with each diagnostic of the unit, disposing of it afterwards.
@@ -231,6 +268,24 @@ std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagno
     }
     result.pop_back(); // the children are joined by blank lines, with no line end after the last
     return result;
+}
+
+std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagnostic,
+                                                             const std::vector<std::string> &arguments) {
+    std::optional<std::string> text = XAFormattedDiagnosticWithChildren(diagnostic);
+    if (!text || diagnosticHasFile(diagnostic)) {
+        return text;
+    }
+    std::string definitions;
+    for (const std::string &definition : definitionsOfInvalidMacroNames(arguments)) {
+        definitions += (definitions.empty() ? "'" : ", '") + definition + "'";
+    }
+    if (!definitions.empty()) {
+        *text += " (at the definitions " + definitions +
+                 ", whose names are no identifiers; they come from the build settings GCC_PREPROCESSOR_DEFINITIONS "
+                 "or OTHER_CFLAGS, or from the option extraCompilerArgs)";
+    }
+    return "the compile line: " + *text;
 }
 
 std::vector<std::string> XAFormattedDiagnosticsWithChildren(CXTranslationUnit translationUnit) {

@@ -48,6 +48,12 @@ std::vector<std::string> XAFormattedDiagnostics(CXTranslationUnit translationUni
 // The diagnostic's text, then, after a blank line, its child diagnostics' texts each indented by two blanks and
 // joined by blank lines; the text alone when no child gives one. No value when the diagnostic itself gives no text.
 std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagnostic);
+// XAFormattedDiagnosticWithChildren of a diagnostic of a unit parsed with `arguments`. A diagnostic of the compile
+// line itself has no file to name ("error: macro name must be an identifier" for a -D of a project's
+// GCC_PREPROCESSOR_DEFINITIONS): it starts with "the compile line: " and names the line's definitions whose macro
+// names are no identifiers, and the settings that give them.
+std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagnostic,
+                                                             const std::vector<std::string> &arguments);
 // XAFormattedDiagnosticWithChildren of each diagnostic of the unit that gives a text, in order.
 std::vector<std::string> XAFormattedDiagnosticsWithChildren(CXTranslationUnit translationUnit);
 // The unit's diagnostics of severity error or fatal, but for the errors on constant literals that Apple's clang does

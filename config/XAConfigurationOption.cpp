@@ -200,6 +200,15 @@ std::string joined(const std::vector<std::string> &pieces, std::string_view sepa
     return text;
 }
 
+// A NUL character ends a C string: a value holding one would reach a command line or a path cut short, or not at all.
+bool holdsNulCharacter(const XAOptionValue &value) {
+    if (const std::string *text = value.string()) {
+        return text->find('\0') != std::string::npos;
+    }
+    const XAOptionValue::Array *elements = value.array();
+    return elements && std::any_of(elements->begin(), elements->end(), holdsNulCharacter);
+}
+
 bool fail(XAError *error, std::string message) {
     XASetError(error, std::move(message));
     return false;
@@ -355,6 +364,9 @@ bool XAConfigurationOption::isAllowed(const XAOptionValue &value) const {
 bool XAConfigurationOption::valueIsValid(const XAOptionValue &value, XAError *error) const {
     if (value.isNull()) {
         return true;
+    }
+    if (holdsNulCharacter(value)) {
+        return fail(error, "Value must not contain a NUL character");
     }
     if (!allowedValues_.empty() && !isAllowed(value)) {
         return fail(error, "Value must be one of: " + allowedValuesDisplayFormat());

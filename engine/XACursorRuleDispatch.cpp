@@ -16,8 +16,8 @@ void appendDiagnostics(XADiagnostics &all, XADiagnostics found) {
 }
 
 // Reports the unit's compiler diagnostics but those Xcode's compiler does not make; true when none is an error.
-bool reportCompilerDiagnostics(CXTranslationUnit unit, const std::string &fileInXcode,
-                               const XAProgressHandler &progress) {
+bool reportCompilerDiagnostics(CXTranslationUnit unit, const std::vector<std::string> &arguments,
+                               const std::string &fileInXcode, const XAProgressHandler &progress) {
     const XALibclangFunctions &clang = XALibclang::fn();
     bool hasErrors = false;
     const unsigned count = clang.clang_getNumDiagnostics(unit);
@@ -31,7 +31,8 @@ bool reportCompilerDiagnostics(CXTranslationUnit unit, const std::string &fileIn
         if (progress) {
             const XAProgressMessageKind kind = severity == CXDiagnostic_Warning ? XAProgressMessageKindCompilerWarning
                                                                                 : XAProgressMessageKindCompilerError;
-            progress(XAProgressMessage(kind, XAFormattedDiagnosticWithChildren(diagnostic.get()).value_or(""),
+            progress(XAProgressMessage(kind,
+                                       XAFormattedDiagnosticWithChildren(diagnostic.get(), arguments).value_or(""),
                                        XADictionary{{"file", XAValue(fileInXcode)}}));
         }
     }
@@ -172,7 +173,8 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
         return parsed;
     }
     parsed.result.parsed = true;
-    if (!reportCompilerDiagnostics(parsed.unit.get(), XAPathInXcodeOfCompilation(compilationInfo), progress)) {
+    if (!reportCompilerDiagnostics(parsed.unit.get(), compilationInfo.parsingCompilerArgs(),
+                                   XAPathInXcodeOfCompilation(compilationInfo), progress)) {
         parsed.result.hasCompilerErrors = true;
         parsed.unit.reset();
     }

@@ -134,6 +134,29 @@ TEST_F(XATranslationUnitTest, WarningsShowTheirOptionAndDoNotCountAsErrors) {
     EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u);
 }
 
+// A diagnostic of the compile line has no file: its text says that it is the compile line's and names the definitions
+// whose macro names are no identifiers (which a project's GCC_PREPROCESSOR_DEFINITIONS can hold), while one in a file
+// reads as before.
+TEST_F(XATranslationUnitTest, ADiagnosticOfTheCompileLineNamesTheDefinitionsAtFault) {
+    XAScratchFolder folder;
+    const std::string path = folder.write("Undeclared.c", "int f(void) { return undeclared; }\n");
+    const std::vector<std::string> arguments = {"-DGOOD=1", "-D>>>>", "-DF(x)=x", "-D", "1st=2", "-U$ok", "-Dnaïve"};
+    XATranslationUnitOwner unit = parse(path, arguments);
+    ASSERT_NE(unit, nullptr);
+    std::vector<std::string> texts;
+    const XALibclangFunctions &clang = XALibclang::fn();
+    for (unsigned index = 0; index < clang.clang_getNumDiagnostics(unit.get()); ++index) {
+        XADiagnosticOwner diagnostic(clang.clang_getDiagnostic(unit.get(), index));
+        texts.push_back(XAFormattedDiagnosticWithChildren(diagnostic.get(), arguments).value_or(""));
+    }
+    const std::string ofTheCompileLine =
+        "the compile line: error: macro name must be an identifier (at the definitions '-D>>>>', '-D 1st=2', whose "
+        "names are no identifiers; they come from the build settings GCC_PREPROCESSOR_DEFINITIONS or OTHER_CFLAGS, "
+        "or from the option extraCompilerArgs)";
+    EXPECT_EQ(texts, (std::vector<std::string>{ofTheCompileLine, ofTheCompileLine,
+                                               path + ":1:22: error: use of undeclared identifier 'undeclared'"}));
+}
+
 // LLVM 19 writes the modules of a parse with the detailed preprocessing record so that it cannot read them back when a
 // chain of project modules leads into Cocoa. An Objective-C++ file that imports its modules with #import is parsed
 // again with them read as headers; one with @import, and any Objective-C file, keeps its modules and is parsed without
@@ -150,14 +173,9 @@ TEST_F(XATranslationUnitTest, FilesOnAChainOfModulesIntoCocoaParse) {
     folder.write("Frameworks/Outer.framework/Headers/Outer.h",
                  "#import <Inner/Inner.h>\n@interface OuterView : InnerView\n@end\n");
     const std::string sdk = kXAStagedDeveloperDir + "/Platforms/MacOSX.platform/Developer/SDKs/MacOSX.sdk";
-    const std::vector<std::string> objectiveCPlusPlus = {"-x",
-                                                         "objective-c++",
-                                                         "-std=c++20",
-                                                         "-stdlib++-isystem",
-                                                         sdk + "/usr/include/c++/v1",
-                                                         "-fcxx-modules",
-                                                         "-Xclang",
-                                                         "-fno-cxx-modules"};
+    const std::vector<std::string> objectiveCPlusPlus = {
+        "-x",      "objective-c++",   "-std=c++20", "-stdlib++-isystem", sdk + "/usr/include/c++/v1", "-fcxx-modules",
+        "-Xclang", "-fno-cxx-modules"};
     const std::vector<std::string> objectiveC = {"-x", "objective-c", "-std=gnu99"};
     struct Case {
         std::string file;
@@ -176,10 +194,10 @@ TEST_F(XATranslationUnitTest, FilesOnAChainOfModulesIntoCocoaParse) {
         const std::string path =
             folder.write(test.file, test.import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
         std::vector<std::string> arguments = test.language;
-        arguments.insert(arguments.end(), {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
-                                           XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
-                                           "-fmodules-cache-path=" + (folder / "ModuleCache"), "-F",
-                                           folder / "Frameworks"});
+        arguments.insert(arguments.end(),
+                         {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
+                          XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
+                          "-fmodules-cache-path=" + (folder / "ModuleCache"), "-F", folder / "Frameworks"});
         XAError error;
         XAParseAttempt attempt = XAParseAttempt::asAsked;
         XATranslationUnitOwner unit(XAParseTranslationUnit(

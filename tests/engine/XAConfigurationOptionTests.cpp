@@ -50,6 +50,7 @@ const char *kNegativeMessage = "Value must be an _unsigned_ integer: greater or 
 const char *kTooLargeIntegerMessage = "Value must be an integer no greater than 9223372036854775807";
 const char *kTooLargeDecimalMessage = "Value must be a number no greater than 3.4028235e+38";
 const char *kStringsMessage = "Value must be an array that contains strings";
+const char *kNulMessage = "Value must not contain a NUL character";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryValueType, XAConfigurationOptionValidationTest,
@@ -113,7 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{XAOptionValueTypeNumberArray, "1,2", ""},
         ValidationCase{XAOptionValueTypeNumberArray, Array{"1", "x"}, "Value must be a number: x"},
         ValidationCase{XAOptionValueTypeNumberArray, "x,2,y", "Value must be a number: x, Value must be a number: y"},
-        ValidationCase{XAOptionValueTypeNumberArray, 5, "Value must be an array that contains numbers"}));
+        ValidationCase{XAOptionValueTypeNumberArray, 5, "Value must be an array that contains numbers"},
+        // A NUL character would cut a command-line argument or a path short (a launch refuses it): no type holds one.
+        ValidationCase{XAOptionValueTypeString, std::string("a\0b", 3), kNulMessage},
+        ValidationCase{XAOptionValueTypeOrderedStringArray, std::string("\0", 1), kNulMessage},
+        ValidationCase{XAOptionValueTypeOrderedStringArray, Array{"-DA", std::string("-D\0", 3)}, kNulMessage},
+        ValidationCase{XAOptionValueTypeRegexArray, Array{std::string("a\0", 2)}, kNulMessage}));
 
 TEST(XAConfigurationOptionTest, RegexArrayReportsEachPatternThatDoesNotCompile) {
     XAConfigurationOption option = optionOfType(XAOptionValueTypeRegexArray);
