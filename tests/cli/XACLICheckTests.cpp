@@ -476,7 +476,7 @@ TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailu
         {"an Info.plist that a Run Script phase writes from a template",
          "Helper/Info.plist",
          std::nullopt,
-         "NSLogUsed",
+         "ObjCPointerComparison", // the fixture has no release configuration, which NSLogUsed checks
          {"Error: Cannot find an Info.plist file. There is no file at $FILE, which the build log's "
           "ProcessInfoPlistFile step reads."},
          true,
