@@ -145,10 +145,23 @@ CXCursor XADescendThroughKinds(CXCursor cursor, XACursorKindList kinds) {
 bool XAKindIsInList(CXCursorKind kind, XACursorKindList kinds) { return kinds.contains(kind); }
 
 CXCursor XAStripExprWrappersOfKinds(CXCursor cursor, XACursorKindList kinds) {
-    if (!kinds.contains(XALibclang::fn().clang_getCursorKind(cursor))) {
+    if (!kinds.contains(XALibclang::fn().clang_getCursorKind(cursor)) || XAIsObjCSubscriptExpr(cursor)) {
         return cursor;
     }
-    return XADescendThroughKinds(cursor, kinds);
+    return XADescendThroughChildren(
+        cursor, [&](CXCursor child) { return !kinds.contains(child.kind) || XAIsObjCSubscriptExpr(child); });
+}
+
+bool XAIsObjCSubscriptExpr(CXCursor cursor) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    if (cursor.kind != CXCursor_UnexposedExpr) {
+        return false;
+    }
+    // clang's name of the type of an expression that stands for accessor messages.
+    constexpr std::string_view kPseudoObjectTypeSpelling = "<pseudo-object type>";
+    const CXType type = clang.clang_getCursorType(cursor);
+    return type.kind == CXType_Unexposed && XAChildCount(cursor) == 2 &&
+           XAStringFromCXString(clang.clang_getTypeSpelling(type)) == kPseudoObjectTypeSpelling;
 }
 
 CXCursor XAStripParensCastsAndUnexposed(CXCursor cursor) {

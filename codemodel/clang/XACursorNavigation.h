@@ -85,10 +85,15 @@ CXCursor XADescendThroughChildren(CXCursor cursor, const std::function<bool(CXCu
 // XADescendThroughChildren down to the first cursor whose kind is not in the list.
 CXCursor XADescendThroughKinds(CXCursor cursor, XACursorKindList kinds);
 bool XAKindIsInList(CXCursorKind kind, XACursorKindList kinds);
-// For a cursor whose kind is in the list, the first cursor below it whose kind is not; any other cursor itself.
+// For a cursor whose kind is in the list, the first cursor below it whose kind is not; any other cursor itself. An
+// Objective-C subscript is no wrapper, although libclang shows it as an unexposed expression: the descent stops at it.
 CXCursor XAStripExprWrappersOfKinds(CXCursor cursor, XACursorKindList kinds);
 // XAStripExprWrappersOfKinds with parentheses, unexposed expressions and C-style casts.
 CXCursor XAStripParensCastsAndUnexposed(CXCursor cursor);
+
+// An Objective-C subscript (list[0], table[key]): libclang shows it as an unexposed expression of clang's
+// pseudo-object type whose two children are the collection and the key, and refers it to no declaration.
+bool XAIsObjCSubscriptExpr(CXCursor cursor);
 
 // --- Ancestors
 

@@ -29,7 +29,7 @@ std::optional<std::string> containerName(CXCursor container) {
     }
 }
 
-// The first direct child of the container with the method's kind and the spelling.
+// The first direct child of the container of that kind and spelling.
 CXCursor sibling(CXCursor container, CXCursorKind kind, std::string_view spelling) {
     CXCursor found = XALibclang::fn().clang_getNullCursor();
     XAVisitChildren(container, [&](CXCursor child) {
@@ -126,4 +126,25 @@ CXCursor XAFindMethodInInterface(CXCursor cursor, std::string_view selector) {
             XAFirstChildOfKind(interface, CXCursor_ObjCSuperClassRef, CXChildVisit_Continue));
     }
     return clang.clang_getNullCursor();
+}
+
+CXCursor XAFindInstanceMethodOfClass(CXCursor cursor, std::string_view selector) {
+    constexpr int kMaximumClasses = 100;
+    CXCursor found = XALibclang::fn().clang_getNullCursor();
+    const auto findIn = [&](CXCursor container) {
+        found = sibling(container, CXCursor_ObjCInstanceMethodDecl, selector);
+        return XAIsNullCursor(found);
+    };
+    for (int step = 0; step < kMaximumClasses && cursor.kind == CXCursor_ObjCInterfaceDecl; ++step) {
+        const CXCursor definition = XAInterfaceDefinition(cursor);
+        if (!findIn(definition)) {
+            return found;
+        }
+        XAVisitKnownCategoriesOfInterface(findIn, definition);
+        if (!XAIsNullCursor(found)) {
+            return found;
+        }
+        cursor = XASuperclassOfInterface(definition);
+    }
+    return found;
 }

@@ -39,3 +39,7 @@ CXCursor XAAccessorCounterpart(CXCursor cursor);
 // For an ObjCInterfaceDecl, the first method declaration among its direct children whose spelling is the selector,
 // else the same search up its superclass chain; the null cursor for other cursors or when the chain ends.
 CXCursor XAFindMethodInInterface(CXCursor cursor, std::string_view selector);
+// For an ObjCInterfaceDecl, the instance method of that selector that its class declares in its definition or in one
+// of the categories and class extensions the unit knows, else the same search up its superclass chain (at most 100
+// classes, so that a cycle in broken code ends); the null cursor for other cursors or when there is none.
+CXCursor XAFindInstanceMethodOfClass(CXCursor cursor, std::string_view selector);

@@ -80,7 +80,9 @@ bool XAIsNullConstantExpr(CXCursor cursor) {
     if (cursor.kind == CXCursor_IntegerLiteral) {
         return isZeroLiteral(cursor);
     }
-    if (XALibclang::fn().clang_getCanonicalType(XACursorType(cursor)).kind == CXType_ObjCObjectPointer) {
+    // An object subscript's key (list[0]) is no zero converted to a pointer.
+    if (!XAIsObjCSubscriptExpr(cursor) &&
+        XALibclang::fn().clang_getCanonicalType(XACursorType(cursor)).kind == CXType_ObjCObjectPointer) {
         const CXCursor literal = castIntegerLiteralBelow(cursor);
         return !isNull(literal) && isZeroLiteral(literal);
     }

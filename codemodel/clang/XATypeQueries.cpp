@@ -1,6 +1,8 @@
 #include "codemodel/clang/XATypeQueries.h"
 
+#include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
+#include "codemodel/clang/XAMethodDeclarations.h"
 
 #include <array>
 #include <initializer_list>
@@ -65,30 +67,38 @@ CXCursor expressionReferringTo(CXCursor expression, CXCursor declaration) {
     return expression;
 }
 
-// The position of an Objective-C type parameter in the parameter list of a class: the class's parameter of the same
-// name (a category repeats the class's parameters).
-std::optional<unsigned> indexOfTypeParameter(CXCursor parameter, CXCursor classDecl) {
+// The type parameter of a class or category (a TemplateTypeParameter child) of that name, and its position among
+// them; a category repeats its class's parameters. The null cursor when there is none.
+struct XATypeParameterPosition {
+    CXCursor parameter;
+    unsigned index = 0;
+};
+XATypeParameterPosition typeParameterNamed(const std::string &name, CXCursor container) {
     const XALibclangFunctions &clang = XALibclang::fn();
-    const std::optional<std::string> name = XAStringFromCXString(clang.clang_getCursorSpelling(parameter));
-    std::optional<unsigned> index;
+    XATypeParameterPosition found{clang.clang_getNullCursor()};
     unsigned position = 0;
-    XAVisitChildren(classDecl, [&](CXCursor child) {
+    XAVisitChildren(container, [&](CXCursor child) {
         if (child.kind != CXCursor_TemplateTypeParameter) {
             return CXChildVisit_Continue;
         }
         if (XAStringFromCXString(clang.clang_getCursorSpelling(child)) == name) {
-            index = position;
+            found = {child, position};
             return CXChildVisit_Break;
         }
         ++position;
         return CXChildVisit_Continue;
     });
-    return index;
+    return found;
+}
+
+// libclang knows no declaration of a type parameter's type, so the parameter is known by its name.
+std::string typeParameterName(CXType parameterType) {
+    return XATypeSpelling(XALibclang::fn().clang_getUnqualifiedType(parameterType)).value_or("");
 }
 
 // The type argument that a receiver of a specialised class type (NSArray<NSNumber *> *) gives a type parameter; no
 // value for an unspecialised receiver.
-std::optional<CXType> typeArgumentOfReceiver(CXCursor parameter, CXCursor receiver) {
+std::optional<CXType> typeArgumentOfReceiver(const std::string &parameterName, CXCursor receiver) {
     const XALibclangFunctions &clang = XALibclang::fn();
     CXType receiverType = clang.clang_getCanonicalType(clang.clang_getCursorType(receiver));
     if (receiverType.kind != CXType_ObjCObjectPointer) {
@@ -99,12 +109,14 @@ std::optional<CXType> typeArgumentOfReceiver(CXCursor parameter, CXCursor receiv
     if (count == 0) {
         return std::nullopt;
     }
-    const CXCursor classDecl = clang.clang_getTypeDeclaration(clang.clang_Type_getObjCObjectBaseType(object));
-    const std::optional<unsigned> index = indexOfTypeParameter(parameter, classDecl);
-    if (!index || *index >= count) {
+    // The class may be known first from a forward declaration, which lists no type parameters.
+    const CXCursor classDecl =
+        XAInterfaceDefinition(clang.clang_getTypeDeclaration(clang.clang_Type_getObjCObjectBaseType(object)));
+    const XATypeParameterPosition position = typeParameterNamed(parameterName, classDecl);
+    if (XAIsNullCursor(position.parameter) || position.index >= count) {
         return std::nullopt;
     }
-    return XAPlainType(clang.clang_Type_getObjCTypeArg(object, *index));
+    return XAPlainType(clang.clang_Type_getObjCTypeArg(object, position.index));
 }
 
 // `id` as the kind of its own, also where the type names it through the runtime's typedef.
@@ -113,23 +125,68 @@ CXType plainId(CXType type) {
     return canonical.kind == CXType_ObjCId ? canonical : type;
 }
 
+// What a type parameter in the type of a class's member stands for: the receiver's type argument, else the bound
+// that the class or category declaring the member gives the parameter (id unless it names another).
+CXType typeParameterOfReceiver(CXType parameterType, CXCursor member, CXCursor receiver) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const std::string name = typeParameterName(parameterType);
+    if (std::optional<CXType> argument = typeArgumentOfReceiver(name, receiver)) {
+        return *argument;
+    }
+    const CXCursor parameter = typeParameterNamed(name, clang.clang_getCursorSemanticParent(member)).parameter;
+    const CXType bound =
+        XAIsNullCursor(parameter) ? XAInvalidTypeForTU(nullptr) : clang.clang_getTypedefDeclUnderlyingType(parameter);
+    return plainId(bound.kind == CXType_Invalid ? clang.clang_getCanonicalType(parameterType) : XAPlainType(bound));
+}
+
 // What an Objective-C type parameter (the ObjectType of NSArray) stands for where the expression uses it: the type
-// the compiler gave a message, the receiver's type argument for a property, else the parameter's bound (id unless
-// the class declares another).
+// the compiler gave a message, what the receiver makes of it for a property, else the parameter's bound.
 CXType typeParameterAsUsedBy(CXType parameterType, CXCursor expression, CXCursor declaration) {
     const XALibclangFunctions &clang = XALibclang::fn();
     const CXCursor used = expressionReferringTo(expression, declaration);
     if (used.kind == CXCursor_ObjCMessageExpr) {
         return plainId(XAPlainType(clang.clang_getCursorType(used)));
     }
-    const CXCursor parameter = clang.clang_getTypeDeclaration(parameterType);
-    if (used.kind == CXCursor_MemberRefExpr) {
-        if (std::optional<CXType> argument = typeArgumentOfReceiver(parameter, XAChildAtIndex(used, 0))) {
-            return *argument;
+    const CXCursor receiver =
+        used.kind == CXCursor_MemberRefExpr ? XAChildAtIndex(used, 0) : clang.clang_getNullCursor();
+    return typeParameterOfReceiver(parameterType, declaration, receiver);
+}
+
+// The subscript that an expression is, or that it converts implicitly or puts in parentheses.
+std::optional<CXCursor> subscriptBelowConversions(CXCursor expression) {
+    while (expression.kind == CXCursor_UnexposedExpr || expression.kind == CXCursor_ParenExpr) {
+        if (XAIsObjCSubscriptExpr(expression)) {
+            return expression;
         }
+        if (XAChildCount(expression) != 1) {
+            break;
+        }
+        expression = XAChildAtIndex(expression, 0);
     }
-    const CXType bound = clang.clang_getTypedefDeclUnderlyingType(parameter);
-    return plainId(bound.kind == CXType_Invalid ? clang.clang_getCanonicalType(parameterType) : XAPlainType(bound));
+    return std::nullopt;
+}
+
+// The type of what a subscript reads: the result of the collection's objectAtIndexedSubscript: (an integer key) or
+// objectForKeyedSubscript:, with a type parameter standing for what the collection makes of it. id for a collection
+// typed id; the invalid type when the class declares no such method.
+CXType subscriptElementType(CXCursor subscript) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXCursor collection = XAChildAtIndex(subscript, 0);
+    const CXType collectionType = clang.clang_getCanonicalType(clang.clang_getCursorType(collection));
+    if (collectionType.kind == CXType_ObjCId) {
+        return collectionType;
+    }
+    const int keyKind = clang.clang_getCanonicalType(clang.clang_getCursorType(XAChildAtIndex(subscript, 1))).kind;
+    const bool indexed = XAIsIntegerTypeKind(keyKind) || XAIsBoolTypeKind(keyKind) || keyKind == CXType_Enum;
+    const CXCursor method = XAFindInstanceMethodOfClass(
+        XAInterfaceDefinition(clang.clang_getTypeDeclaration(
+            clang.clang_Type_getObjCObjectBaseType(clang.clang_getPointeeType(collectionType)))),
+        indexed ? "objectAtIndexedSubscript:" : "objectForKeyedSubscript:");
+    if (XAIsNullCursor(method)) {
+        return XAInvalidTypeForTU(clang.clang_Cursor_getTranslationUnit(subscript));
+    }
+    const CXType result = XAResolveInstancetype(XAPlainType(clang.clang_getCursorResultType(method)));
+    return result.kind == CXType_ObjCTypeParam ? typeParameterOfReceiver(result, method, collection) : plainId(result);
 }
 
 } // namespace
@@ -183,6 +240,12 @@ CXType XACursorType(CXCursor cursor) {
         const CXCursor referenced = clang.clang_getCursorReferenced(cursor);
         if (!clang.clang_Cursor_isNull(referenced)) {
             cursor = referenced;
+        }
+    }
+    // A subscript is a message in disguise that refers to no declaration.
+    if (cursor.kind == CXCursor_UnexposedExpr || cursor.kind == CXCursor_ParenExpr) {
+        if (const std::optional<CXCursor> subscript = subscriptBelowConversions(cursor)) {
+            return subscriptElementType(*subscript);
         }
     }
     if (clang.clang_Cursor_isNull(cursor)) {

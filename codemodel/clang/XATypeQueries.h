@@ -61,8 +61,10 @@ CXType XAResolveInstancetype(CXType type);
 // gives its result type ("instancetype" resolved to the type behind it), anything else its own type (an unexposed
 // type resolved to its canonical type). An Objective-C type parameter (the ObjectType of NSArray) is given as what
 // it stands for there: the type of the message as the receiver's specialisation makes it, for a property the
-// receiver's type argument, otherwise the parameter's bound (id unless the class declares one). The invalid type of
-// the cursor's unit when there is nothing to ask.
+// receiver's type argument, otherwise the parameter's bound (id unless the class declares one). A subscript
+// (list[0], table[key]), also below implicit conversions and parentheses, has the type of the element it reads: the
+// result of the collection's objectAtIndexedSubscript: or objectForKeyedSubscript:, a type parameter taken as for a
+// property. The invalid type of the cursor's unit when there is nothing to ask.
 CXType XACursorType(CXCursor cursor);
 CXTypeKind XACursorTypeKind(CXCursor cursor);
 

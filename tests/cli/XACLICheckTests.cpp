@@ -442,6 +442,9 @@ TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailu
         std::string rule;
         std::vector<std::string> messages; // in standard error, with "$FILE" standing for the file's path
         bool remedies;
+        std::string target = "iOSApp"; // of the fixture below
+        std::string fixture = "iOSApp";
+        std::string project = "iOSApp";
     };
     const std::vector<Case> cases = {
         {"a missing Info.plist",
@@ -470,17 +473,28 @@ TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailu
          {"COMPILER ERROR when parsing file iOSApp/AppDelegate.m", "1 of 3 source files could not be parsed.",
           "enable the '--fullBuild' option", "by using the '--workspace' and '--scheme' options"},
          true},
+        {"an Info.plist that a Run Script phase writes from a template",
+         "Helper/Info.plist",
+         std::nullopt,
+         "ObjCPointerComparison", // the fixture has no release configuration, which NSLogUsed checks
+         {"Error: Cannot find an Info.plist file. There is no file at $FILE, which the build log's "
+          "ProcessInfoPlistFile step reads."},
+         true,
+         "Helper",
+         "unbuilt-inputs",
+         "UnbuiltInputs"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.title);
-        XACLICheckedFixture fixture("iOSApp", "iOSApp");
+        XACLICheckedFixture fixture(testCase.fixture, testCase.project);
         const std::string path = fixture.projectFolder() + "/" + testCase.file;
         if (testCase.contents) {
             std::ofstream(path, std::ios::trunc) << *testCase.contents;
         } else {
             std::filesystem::remove(path);
         }
-        const XATaskResults results = fixture.check({"--onlyRules", testCase.rule, "-o", "json"});
+        const XATaskResults results =
+            fixture.check({"--target", testCase.target, "--onlyRules", testCase.rule, "-o", "json"});
         const std::string progress = standardError(results);
         for (const std::string &message : testCase.messages) {
             EXPECT_THAT(progress, testing::HasSubstr(replacingAll(message, "$FILE", path)));

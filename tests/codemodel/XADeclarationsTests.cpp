@@ -157,6 +157,31 @@ TEST(XAMethodDeclarationsTest, FindMethodInInterfaceAndItsSuperclasses) {
         XAIsNullCursor(XAFindMethodInInterface(snippet.find(CXCursor_ObjCImplementationDecl, "XAPanel"), "setURL:")));
 }
 
+// Subscripts and other sends name methods that a class often declares in a category, of its own or of a superclass.
+TEST(XAMethodDeclarationsTest, FindInstanceMethodInTheClassItsCategoriesAndItsSuperclasses) {
+    XAParsedSnippet snippet(R"(#import <Foundation/Foundation.h>
+@interface XAShelf : NSObject
++ (id)itemAtIndex:(NSUInteger)index;
+@end
+@interface XAShelf (Lookup)
+- (id)itemAtIndex:(NSUInteger)index;
+@end
+@interface XACabinet : XAShelf
+@end
+)");
+    ASSERT_SNIPPET_PARSED(snippet);
+    const CXCursor cabinet = snippet.find(CXCursor_ObjCInterfaceDecl, "XACabinet");
+    const CXCursor found = XAFindInstanceMethodOfClass(cabinet, "itemAtIndex:");
+    EXPECT_EQ(found.kind, CXCursor_ObjCInstanceMethodDecl);
+    EXPECT_EQ(XACursorStartLocation(found), 6u);
+    EXPECT_EQ(XAMethodDeclDisplayName(
+                  XAFindInstanceMethodOfClass(snippet.find(CXCursor_ObjCInterfaceDecl, "XAShelf"), "init")),
+              "-[NSObject init]");
+    EXPECT_TRUE(XAIsNullCursor(XAFindInstanceMethodOfClass(cabinet, "noSuchMethod")));
+    EXPECT_TRUE(
+        XAIsNullCursor(XAFindInstanceMethodOfClass(snippet.find(CXCursor_ObjCCategoryDecl, "Lookup"), "itemAtIndex:")));
+}
+
 TEST(XAPropertyDeclarationsTest, OwnershipInEffect) {
     XAParsedSnippet snippet(kPanel);
     ASSERT_SNIPPET_PARSED(snippet);

@@ -27,3 +27,17 @@ void tag(id object, NSMutableString *text, UIView *view, id value) {
 void tag(NSNumber *number, id value) {
     ↓objc_setAssociatedObject((id)number, &kTagKey, value, OBJC_ASSOCIATION_RETAIN); // expect: id=NSNumber
 }
+
+//--- an element of a specialised collection is of the collection's type argument
+void tagFirst(NSArray<NSNumber *> *numbers, NSDictionary<NSString *, NSDate *> *dates, id value) {
+    ↓objc_setAssociatedObject(numbers[0], &kTagKey, value, OBJC_ASSOCIATION_RETAIN); // expect: id=NSNumber
+    ↓objc_setAssociatedObject(numbers.firstObject, &kTagKey, value, OBJC_ASSOCIATION_RETAIN); // expect: id=NSNumber
+    ↓objc_setAssociatedObject(dates[@"start"], &kTagKey, value, OBJC_ASSOCIATION_RETAIN); // expect: id=NSDate
+}
+
+//--- an element of an unspecialised collection is id
+void tagAny(NSArray *items, NSDictionary *table, id value) {
+    objc_setAssociatedObject(items[0], &kTagKey, value, OBJC_ASSOCIATION_RETAIN);
+    objc_setAssociatedObject(items.firstObject, &kTagKey, value, OBJC_ASSOCIATION_RETAIN);
+    objc_setAssociatedObject(table[@"start"], &kTagKey, value, OBJC_ASSOCIATION_RETAIN);
+}

@@ -41,3 +41,11 @@ void anyAccessor(Thing *thing, UIResponder *responder) {
 //--- sends written inside a macro are not reported
 #define NAME_OF(t) [(t) name]
 NSString *macro(Thing *thing) { return NAME_OF(thing); }
+
+//--- an element of a specialised collection is an instance of its type argument, one of an unspecialised one is id
+void elements(NSArray<NSString *> *words, NSArray *anything) {
+    (void)↓[words[0] length];
+    (void)↓[words.firstObject length];
+    (void)[anything[0] length];
+    (void)[anything.firstObject length];
+}

@@ -40,3 +40,17 @@ BOOL identities(id value, NSDate *a, NSDate *b, Class c, Class d) {
 }
 - (BOOL)isShorterThan:(NSString *)other { return ↓_name < other; }
 @end
+
+//--- elements of a specialised collection compare as their type argument, however they are read
+BOOL firstIsName(NSArray<NSString *> *words, NSString *name) {
+    return ↓words[0] == name || ↓words.firstObject == name || ↓[words objectAtIndex:0] == name;
+// expect-info: perhaps you meant to use -isEqualToString:
+}
+BOOL countIsLimit(NSDictionary<NSString *, NSNumber *> *counts, NSNumber *limit) {
+    return ↓counts[@"size"] == limit;
+// expect-info: Comparing NSNumber * to NSNumber *__strong using the == operator — perhaps you meant to use -isEqual:
+}
+
+//--- an element of an unspecialised collection is an object of no known class
+BOOL anyIsName(NSArray *words, NSString *name) { return ↓words[0] == name || ↓words.firstObject == name; }
+// expect-info: Comparing id to NSString *__strong using the == operator

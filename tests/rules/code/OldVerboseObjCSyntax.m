@@ -83,3 +83,11 @@ void macros(void) {
     (void)BOX(2);
     (void)CSTRING("c");
 }
+
+//--- an element of an unspecialised collection is typed id, one of a specialised collection has the type argument
+| project: {"deploymentTarget": "6.0"}
+id nested(NSArray *list, NSArray<NSDictionary *> *tables) {
+    (void)[list[0] objectForKey:@"k"];
+    (void)[list.firstObject objectForKey:@"k"];
+    return ↓[tables[0] objectForKey:@"k"];
+}

@@ -88,3 +88,43 @@ NSString *frontOf(Shelf *shelf) { return [shelf front]; }
 
 //--- a specialised collection returned as its unspecialised class is no mismatch
 NSArray *allNames(NSArray<NSString *> *names) { return names; }
+
+//--- firstObject read as a property of an unspecialised array stands for id
+NSString *firstTitle(NSArray *titles) { return titles.firstObject; }
+
+//--- firstObject read as a property of a specialised array has the type argument
+NSString *firstWord(NSArray<NSString *> *words) { return words.firstObject; }
+NSString *firstCount(NSArray<NSNumber *> *counts) {
+    ↓return counts.firstObject;
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
+
+//--- a subscript of an unspecialised collection stands for id
+NSString *titleAt(NSArray *titles) { return titles[0]; }
+NSString *titleFor(NSDictionary *titles) { return titles[@"title"]; }
+
+//--- a subscript of a specialised collection has the type argument
+NSString *wordAt(NSArray<NSString *> *words) { return words[0]; }
+NSString *countAt(NSArray<NSNumber *> *counts) {
+    ↓return counts[0];
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
+NSString *countFor(NSDictionary<NSString *, NSNumber *> *counts) {
+    ↓return counts[@"size"];
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
+
+//--- a property of a project's own generic class has the receiver's type argument
+@interface Box<Content> : NSObject
+@property Content content;
+@end
+NSString *anyContent(Box *box) { return box.content; }
+NSString *textContent(Box<NSString *> *box) { return box.content; }
+NSString *numberContent(Box<NSNumber *> *box) {
+    ↓return box.content;
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
+NSString *numberContentSent(Box<NSNumber *> *box) {
+    ↓return [box content];
+// expect-info: Returning value of type NSNumber * from function whose return type is NSString *
+}
