@@ -324,9 +324,10 @@ std::optional<std::string> excludeFilesWithCompilerErrors(const std::string &xco
     XAOptionValue::Array exclusions;
     for (const auto &info : outcome.checkedFiles) {
         if (outcome.filesWithCompilerErrors.contains(XAPathInXcodeOfCompilation(*info))) {
-            std::optional<XARegex> regex =
-                XARegex::compile("^\\Q" + xa_stringByStandardizingPath(info->filePath()) + "\\E$");
-            exclusions.push_back(XAOptionValue(std::move(*regex)));
+            if (std::optional<XARegex> regex =
+                    XARegex::compile("^\\Q" + xa_stringByStandardizingPath(info->filePath()) + "\\E$")) {
+                exclusions.emplace_back(std::move(*regex));
+            }
         }
     }
     configuration.setValue(XAOptionValue(std::move(exclusions)),
