@@ -105,3 +105,21 @@ void XAVisitKnownCategoriesOfInterface(const std::function<bool(CXCursor categor
         }
     }
 }
+
+void XAVisitKnownCategoriesOfInterfaceMentioning(const std::string &identifier,
+                                                 const std::function<bool(CXCursor category)> &visitor,
+                                                 CXCursor cursor) {
+    if (identifier.empty()) { // nothing to look for in a text: every category may declare the member
+        XAVisitKnownCategoriesOfInterface(visitor, cursor);
+        return;
+    }
+    if (!visitor) {
+        return;
+    }
+    XALibclang::fn().clang_tessary_visitKnownCategoriesOfInterfaceDeclMentioning(
+        cursor, identifier.c_str(),
+        [](CXCursor category, CXClientData data) -> unsigned {
+            return (*static_cast<const std::function<bool(CXCursor)> *>(data))(category) ? 1 : 0;
+        },
+        const_cast<std::function<bool(CXCursor)> *>(&visitor));
+}

@@ -29,3 +29,9 @@ CXCursor XAClassOfObjCContainer(CXCursor container);
 // Calls the visitor with each category and class extension of an ObjCInterfaceDecl's class that the translation unit
 // declares, in the unit's order, while the visitor returns true.
 void XAVisitKnownCategoriesOfInterface(const std::function<bool(CXCursor category)> &visitor, CXCursor cursor);
+// The same, for a search for a member of one name: of the categories that reach the unit through modules, only those
+// whose text has the identifier (a selector's first part, a property's name) are visited, which spares finding the
+// others' declarations, a costly step the first time in a unit.
+void XAVisitKnownCategoriesOfInterfaceMentioning(const std::string &identifier,
+                                                 const std::function<bool(CXCursor category)> &visitor,
+                                                 CXCursor cursor);

@@ -140,7 +140,8 @@ CXCursor XAFindInstanceMethodOfClass(CXCursor cursor, std::string_view selector)
         if (!findIn(definition)) {
             return found;
         }
-        XAVisitKnownCategoriesOfInterface(findIn, definition);
+        XAVisitKnownCategoriesOfInterfaceMentioning(std::string(selector.substr(0, selector.find(':'))), findIn,
+                                                    definition);
         if (!XAIsNullCursor(found)) {
             return found;
         }

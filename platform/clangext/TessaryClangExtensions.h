@@ -179,6 +179,12 @@ TESSARY_CLANGEXT_API CXCursor clang_tessary_getInterfaceDeclImplementation(CXCur
 TESSARY_CLANGEXT_API unsigned clang_tessary_visitKnownCategoriesOfInterfaceDecl(CXCursor interface,
                                                                                 CXTessaryCategoryVisitor visitor,
                                                                                 CXClientData clientData);
+// The same, leaving out categories of imported modules whose header text does not have the identifier anywhere
+// between their "@interface" and "@end": the categories that may declare a member of that name (a selector's first
+// part, say), found without the costly look at every other module header's declarations.
+TESSARY_CLANGEXT_API unsigned
+clang_tessary_visitKnownCategoriesOfInterfaceDeclMentioning(CXCursor interface, const char *identifier,
+                                                            CXTessaryCategoryVisitor visitor, CXClientData clientData);
 
 // --- Annotations
 
@@ -228,6 +234,9 @@ typedef CXCursor (*clang_tessary_getObjCPropertyDeclIvarCursor_fn)(CXCursor);
 typedef CXCursor (*clang_tessary_getInterfaceDeclImplementation_fn)(CXCursor);
 typedef unsigned (*clang_tessary_visitKnownCategoriesOfInterfaceDecl_fn)(CXCursor, CXTessaryCategoryVisitor,
                                                                          CXClientData);
+typedef unsigned (*clang_tessary_visitKnownCategoriesOfInterfaceDeclMentioning_fn)(CXCursor, const char *,
+                                                                                   CXTessaryCategoryVisitor,
+                                                                                   CXClientData);
 typedef unsigned (*clang_tessary_cursorHasAnnotationAttributes_fn)(CXCursor);
 typedef void (*clang_tessary_getCursorAnnotationAttributes_fn)(CXCursor, char ***, unsigned *);
 typedef int (*clang_tessary_getSourceTypeForFileExtension_fn)(const char *);
@@ -256,6 +265,7 @@ typedef void (*clang_tessary_disposeStringArray_fn)(char **, unsigned);
     X(getObjCPropertyDeclIvarCursor)                                                                                   \
     X(getInterfaceDeclImplementation)                                                                                  \
     X(visitKnownCategoriesOfInterfaceDecl)                                                                             \
+    X(visitKnownCategoriesOfInterfaceDeclMentioning)                                                                   \
     X(cursorHasAnnotationAttributes)                                                                                   \
     X(getCursorAnnotationAttributes)                                                                                   \
     X(getSourceTypeForFileExtension)                                                                                   \

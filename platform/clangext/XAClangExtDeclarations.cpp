@@ -6,6 +6,7 @@
 #include "XAClangExtSupport.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,7 +115,8 @@ bool isCategoryOfClass(CXCursor declaration, const ClassIdentity &identity) {
 // libclang lists no categories of a class, so the unit's top-level declarations are searched on each call (a cache
 // keyed by the translation unit could outlive it and hand out cursors into a disposed unit), then the headers of
 // imported modules, whose declarations are no top-level ones.
-bool forEachCategoryOfClass(CXCursor interface, const std::function<bool(CXCursor)> &callback) {
+bool forEachCategoryOfClass(CXCursor interface, const std::optional<std::string> &mentioning,
+                            const std::function<bool(CXCursor)> &callback) {
     const ClassIdentity identity = identityOf(interface);
     bool stopped = false;
     std::set<std::string> seen;
@@ -125,9 +127,9 @@ bool forEachCategoryOfClass(CXCursor interface, const std::function<bool(CXCurso
         }
         return !stopped;
     });
-    return stopped ||
-           forEachModuleCategoryNamed(
-               interface, seen, [&](CXCursor category) { return isCategoryOfClass(category, identity); }, callback);
+    return stopped || forEachModuleCategoryNamed(
+                          interface, seen, mentioning,
+                          [&](CXCursor category) { return isCategoryOfClass(category, identity); }, callback);
 }
 
 // A setter declared by hand beside a property that is readonly where it is declared: the compiler takes it for the
@@ -156,7 +158,7 @@ CXCursor readwriteRedeclaration(const std::vector<CXCursor> &containers, CXCurso
     if (propertyName.empty() || isNull(interface)) {
         return redeclaration;
     }
-    forEachCategoryOfClass(interface, [&](CXCursor category) {
+    forEachCategoryOfClass(interface, propertyName, [&](CXCursor category) {
         if (!spelling(category).empty()) {
             return true; // only class extensions redeclare properties
         }
@@ -287,8 +289,19 @@ unsigned clang_tessary_visitKnownCategoriesOfInterfaceDecl(CXCursor interface, C
     if (interface.kind != CXCursor_ObjCInterfaceDecl || !visitor) {
         return 0;
     }
-    const bool stopped =
-        forEachCategoryOfClass(interface, [&](CXCursor category) { return visitor(category, clientData) != 0; });
+    const bool stopped = forEachCategoryOfClass(interface, std::nullopt,
+                                                [&](CXCursor category) { return visitor(category, clientData) != 0; });
+    return stopped ? 1 : 0;
+}
+
+unsigned clang_tessary_visitKnownCategoriesOfInterfaceDeclMentioning(CXCursor interface, const char *identifier,
+                                                                     CXTessaryCategoryVisitor visitor,
+                                                                     CXClientData clientData) {
+    if (interface.kind != CXCursor_ObjCInterfaceDecl || !visitor || !identifier) {
+        return 0;
+    }
+    const bool stopped = forEachCategoryOfClass(interface, std::string(identifier),
+                                                [&](CXCursor category) { return visitor(category, clientData) != 0; });
     return stopped ? 1 : 0;
 }
 

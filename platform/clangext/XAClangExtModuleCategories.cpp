@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,10 +30,35 @@ std::size_t skipSpaces(const std::string &text, std::size_t offset) {
     return offset;
 }
 
-// Where each "@interface Name (" begins in a header's text, by class name.
-std::multimap<std::string, unsigned> categoryOffsetsIn(const std::string &text) {
+// The identifiers of a text, each once, sorted.
+std::vector<std::string> identifiersIn(std::string_view text) {
+    std::vector<std::string> identifiers;
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (!isIdentifierCharacter(text[offset])) {
+            ++offset;
+            continue;
+        }
+        const std::size_t start = offset;
+        while (offset < text.size() && isIdentifierCharacter(text[offset])) {
+            ++offset;
+        }
+        identifiers.emplace_back(text.substr(start, offset - start));
+    }
+    std::sort(identifiers.begin(), identifiers.end());
+    identifiers.erase(std::unique(identifiers.begin(), identifiers.end()), identifiers.end());
+    return identifiers;
+}
+
+// A category as a header's text declares it: where its "@interface" begins, and the identifiers up to its "@end".
+struct CategoryText {
+    unsigned offset;
+    std::vector<std::string> identifiers;
+};
+
+// The categories a header's text declares, by class name.
+std::multimap<std::string, std::shared_ptr<const CategoryText>> categoriesDeclaredIn(const std::string &text) {
     static const std::string keyword = "@interface";
-    std::multimap<std::string, unsigned> offsets;
+    std::multimap<std::string, std::shared_ptr<const CategoryText>> categories;
     for (std::size_t at = text.find(keyword); at != std::string::npos; at = text.find(keyword, at + 1)) {
         std::size_t offset = skipSpaces(text, at + keyword.size());
         const std::size_t nameStart = offset;
@@ -41,16 +68,24 @@ std::multimap<std::string, unsigned> categoryOffsetsIn(const std::string &text) 
         const std::size_t nameEnd = offset;
         offset = skipSpaces(text, offset);
         if (nameEnd > nameStart && offset < text.size() && text[offset] == '(') {
-            offsets.emplace(text.substr(nameStart, nameEnd - nameStart), static_cast<unsigned>(at));
+            const std::size_t end = std::min(text.find("@end", offset), text.size());
+            categories.emplace(
+                text.substr(nameStart, nameEnd - nameStart),
+                std::make_shared<const CategoryText>(CategoryText{
+                    static_cast<unsigned>(at), identifiersIn(std::string_view(text).substr(at, end - at))}));
         }
     }
-    return offsets;
+    return categories;
 }
 
 // Where a category of a class is declared in a header of a module's folder.
 struct HeaderCategory {
     std::string header;
-    unsigned offset;
+    std::shared_ptr<const CategoryText> text;
+
+    bool mentions(const std::string &identifier) const {
+        return std::binary_search(text->identifiers.begin(), text->identifiers.end(), identifier);
+    }
 };
 
 // The categories that the headers of module header folders declare, by class name. Rules ask about every category
@@ -75,7 +110,7 @@ private:
 
     struct Header {
         fs::file_time_type modified;
-        std::multimap<std::string, unsigned> offsets; // by class name
+        std::multimap<std::string, std::shared_ptr<const CategoryText>> categories; // by class name
     };
     struct Folder {
         std::chrono::steady_clock::time_point lookedAt;
@@ -125,8 +160,8 @@ private:
             contents->headers[path] = unchanged ? unchanged : readHeader(path, modified);
         }
         for (const auto &[path, header] : contents->headers) {
-            for (const auto &[className, offset] : header->offsets) {
-                contents->categoriesByClass.emplace(className, HeaderCategory{path, offset});
+            for (const auto &[className, category] : header->categories) {
+                contents->categoriesByClass.emplace(className, HeaderCategory{path, category});
             }
         }
         return contents;
@@ -136,7 +171,7 @@ private:
         std::ifstream file(path, std::ios::binary);
         std::ostringstream text;
         text << file.rdbuf();
-        return std::make_shared<const Header>(Header{modified, categoryOffsetsIn(text.str())});
+        return std::make_shared<const Header>(Header{modified, categoriesDeclaredIn(text.str())});
     }
 
     std::mutex mutex_;
@@ -196,6 +231,7 @@ std::set<std::string> moduleHeaderFolders(CXTranslationUnit unit, CXCursor inter
 } // namespace
 
 bool forEachModuleCategoryNamed(CXCursor interface, const std::set<std::string> &seen,
+                                const std::optional<std::string> &mentioning,
                                 const std::function<bool(CXCursor)> &accept,
                                 const std::function<bool(CXCursor)> &callback) {
     CXTranslationUnit unit = clang_Cursor_getTranslationUnit(interface);
@@ -206,11 +242,14 @@ bool forEachModuleCategoryNamed(CXCursor interface, const std::set<std::string> 
     std::set<std::string> visited = seen;
     for (const std::string &folder : moduleHeaderFolders(unit, interface)) {
         for (const HeaderCategory &found : headerIndex().categoriesIn(folder, className)) {
+            if (mentioning && !found.mentions(*mentioning)) {
+                continue;
+            }
             CXFile file = clang_getFile(unit, found.header.c_str());
             if (!file || !clang_getModuleForFile(unit, file)) {
                 continue; // a header the unit never read, or read as text (its declarations are top-level ones)
             }
-            CXCursor category = clang_getCursor(unit, clang_getLocationForOffset(unit, file, found.offset));
+            CXCursor category = clang_getCursor(unit, clang_getLocationForOffset(unit, file, found.text->offset));
             if (accept(category) && visited.insert(usr(category)).second && !callback(category)) {
                 return true;
             }

@@ -10,6 +10,7 @@
 #include <clang-c/Index.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -17,7 +18,11 @@ namespace xa_clangext {
 
 // Calls back with each declaration the predicate accepts among the category declarations of the class's name in
 // module headers, skipping those whose USR is in `seen`; the callback returns false to stop. True when it stopped.
+// With `mentioning`, only categories whose text has that identifier are looked at: the first declaration found in an
+// imported header costs a read of most of the unit's source locations from its modules, which a search for a member
+// of one name can spare where no category text names it.
 bool forEachModuleCategoryNamed(CXCursor interface, const std::set<std::string> &seen,
+                                const std::optional<std::string> &mentioning,
                                 const std::function<bool(CXCursor)> &accept,
                                 const std::function<bool(CXCursor)> &callback);
 

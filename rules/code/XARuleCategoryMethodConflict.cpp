@@ -100,10 +100,12 @@ struct XARuleCategoryMethodConflict : XACursorRule<XARuleCategoryMethodConflict>
         const std::optional<std::string> methodName = XACursorSpelling(method);
         const std::string className =
             textOf(XACursorDisplayName(clang.clang_getCursorReferenced(XAChildAtIndex(category, 0))));
+        const std::string selectorFirstPart = textOf(methodName).substr(0, textOf(methodName).find(':'));
         XADiagnostics conflicts;
         for (CXCursor interface = classInterface; !XAIsNullCursor(interface) && conflicts.empty();
              interface = XASuperclassOfInterface(interface)) {
-            XAVisitKnownCategoriesOfInterface(
+            XAVisitKnownCategoriesOfInterfaceMentioning(
+                selectorFirstPart,
                 [&](CXCursor other) {
                     const std::string otherName = textOf(XACursorSpelling(other));
                     if (otherName == categoryName || !XACursorIsInSystemHeader(other)) {

@@ -540,6 +540,39 @@ TEST(XAClangExtDeclarationTest, CategoriesOfModulesImportedByOtherModulesAreKnow
     }
 }
 
+// A search for a member of one name passes over the module categories whose text never names it; the unit's own
+// categories (and, without modules, every category) are visited whatever they declare.
+TEST(XAClangExtDeclarationTest, CategoriesMentioningAnIdentifierLeaveOutModuleCategoriesThatDoNotNameIt) {
+    const KitModule kit;
+    struct Case {
+        const char *identifier;
+        bool modules;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"shine", true, {"Extra", "Local"}},
+        {"draw", true, {"Drawing", "Local"}},
+        {"Shape", true, {"Drawing", "Extra", "Local"}}, // the class's name is in every category's text
+        {"paint", true, {"Local"}},
+        {"paint", false, {"Drawing", "Extra", "Local"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.identifier) + (c.modules ? ", modules on" : ", modules off"));
+        ParsedSnippet snippet("#import <Toolbox/Toolbox.h>\n@interface Shape (Local)\n@end\n", "objective-c",
+                              kit.arguments(c.modules), true);
+        ASSERT_PARSED(snippet);
+        CXCursor local = snippet.find(CXCursor_ObjCCategoryDecl, "Local");
+        CXCursor shape = clang_getCursorReferenced(ParsedSnippet::findBelow(local, CXCursor_ObjCClassRef, "Shape"));
+        ASSERT_EQ(shape.kind, CXCursor_ObjCInterfaceDecl);
+        CategoryVisit visit;
+        EXPECT_EQ(clang_tessary_visitKnownCategoriesOfInterfaceDeclMentioning(shape, c.identifier, recordCategory,
+                                                                              &visit),
+                  0u);
+        std::sort(visit.names.begin(), visit.names.end());
+        EXPECT_EQ(visit.names, c.expected);
+    }
+}
+
 // The module folders' headers are read once for all searches, and looked at again only after a while (a second),
 // when a header edited since is read anew.
 TEST(XAClangExtDeclarationTest, ModuleHeadersEditedSinceAnEarlierSearchAreReadAgain) {
