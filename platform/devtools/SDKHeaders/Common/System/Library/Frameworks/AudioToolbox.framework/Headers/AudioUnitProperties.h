@@ -160,6 +160,13 @@ typedef struct AUSamplerInstrumentData {
     UInt8 presetID;
 } AUSamplerInstrumentData;
 
+/* The N-band equaliser's own properties: how many bands it uses, how many it can, and its filters' coefficients. */
+CF_ENUM(AudioUnitPropertyID) {
+    kAUNBandEQProperty_NumberOfBands = 2200,
+    kAUNBandEQProperty_MaxNumberOfBands = 2201,
+    kAUNBandEQProperty_BiquadCoefficients = 2203
+};
+
 #if TARGET_OS_OSX
 /* What kAudioUnitProperty_CocoaUI gives: the bundle of the unit's Cocoa view factory and the factory's class names. */
 typedef struct AudioUnitCocoaViewInfo {
