@@ -4,11 +4,11 @@
 // platforms, IOSurface, Metal, MetalKit and Core Video's texture caches, Video Toolbox's decompression sessions over
 // Core Media's block and sample buffers, Core Audio, Audio Toolbox (with the audio session of earlier iOS releases),
 // audio units and their voice processing, the audio format services and converters of specific codecs, vForce and
-// the resource properties of file URLs, Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's
-// profiles, Core Image filters registered by an application, the IOKit's storage media and the transports of HID
-// devices, System Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit,
-// Darwin, zlib and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors
-// or warnings, the SDK's own headers included.
+// the resource properties of file URLs, the music player's sequences, tracks and event iterators, Core MIDI, sample
+// buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters registered by an application,
+// the IOKit's storage media and the transports of HID devices, System Configuration's dynamic store and preferences,
+// and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written
+// as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -194,6 +194,84 @@ void TDUseStreamingPlayerFormats(AudioUnit equaliser) {
     AudioConverterRef converter = TDConverterFor(&mp3, NULL, 0);
     const Float32 frequencies[] = {50, 100, 200, 400};
     NSLog(@"%p %d", (void *)converter, (int)TDSetUpEqualiser(equaliser, frequencies, 4));
+}
+)";
+
+// What a MIDI library does with the music player's sequences (MIKMIDI): walks a track's events with an iterator and
+// reads each by its type, moves and copies events, reads and sets the track's loop, offset and solo properties,
+// converts beats to seconds and bars, adds extended notes and user events whose callback it registers, and sends a
+// track to a MIDI endpoint or picks a synthesiser's instrument.
+const char *const kMIDISequenceSnippet = R"(
+#import <Foundation/Foundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <CoreMIDI/CoreMIDI.h>
+
+static void TDUserEvent(void *clientData, MusicSequence sequence, MusicTrack track, MusicTimeStamp time,
+                        const MusicEventUserData *data, MusicTimeStamp start, MusicTimeStamp end) {
+    NSLog(@"%u bytes at %f", (unsigned)data->length, time);
+}
+
+static NSUInteger TDCountNotes(MusicTrack track) {
+    MusicEventIterator iterator = NULL;
+    if (NewMusicEventIterator(track, &iterator) != noErr) return 0;
+    NSUInteger notes = 0;
+    Boolean hasNext = false;
+    MusicEventIteratorHasCurrentEvent(iterator, &hasNext);
+    while (hasNext) {
+        MusicTimeStamp time = 0;
+        MusicEventType type = kMusicEventType_NULL;
+        const void *data = NULL;
+        UInt32 size = 0;
+        MusicEventIteratorGetEventInfo(iterator, &time, &type, &data, &size);
+        if (type == kMusicEventType_MIDINoteMessage) notes++;
+        if (type == kMusicEventType_ExtendedControl && time > kMusicTimeStamp_EndOfTrack) MusicEventIteratorDeleteEvent(iterator);
+        MusicEventIteratorNextEvent(iterator);
+        MusicEventIteratorHasNextEvent(iterator, &hasNext);
+    }
+    DisposeMusicEventIterator(iterator);
+    return notes;
+}
+
+void TDEditSequence(MusicSequence sequence, MIDIEndpointRef destination, AudioUnit synthesizer) {
+    MusicTrack track = NULL, copy = NULL;
+    MusicSequenceGetIndTrack(sequence, 0, &track);
+    MusicSequenceNewTrack(sequence, &copy);
+    UInt32 index = 0;
+    MusicSequenceGetTrackIndex(sequence, track, &index);
+    MusicTrackLoopInfo loop = {.loopDuration = 4, .numberOfLoops = 0};
+    MusicTrackSetProperty(track, kSequenceTrackProperty_LoopInfo, &loop, sizeof(loop));
+    MusicTimeStamp offset = 0, length = 0;
+    UInt32 size = sizeof(offset);
+    MusicTrackGetProperty(track, kSequenceTrackProperty_OffsetTime, &offset, &size);
+    size = sizeof(length);
+    MusicTrackGetProperty(track, kSequenceTrackProperty_TrackLength, &length, &size);
+    Boolean solo = true;
+    MusicTrackSetProperty(track, kSequenceTrackProperty_SoloStatus, &solo, sizeof(solo));
+    MusicTrackCopyInsert(track, 0, length, copy, 0);
+    MusicTrackMoveEvents(copy, 0, length, 1);
+    ExtendedNoteOnEvent note = {.instrumentID = 0, .groupID = 0, .duration = 1};
+    note.extendedParams.argCount = 2;
+    note.extendedParams.mPitch = 60;
+    note.extendedParams.mVelocity = 100;
+    MusicTrackNewExtendedNoteEvent(copy, 2, &note);
+    MusicEventUserData marker = {.length = 1, .data = {7}};
+    MusicTrackNewUserEvent(copy, 3, &marker);
+    MusicSequenceSetUserCallback(sequence, TDUserEvent, NULL);
+    Float64 seconds = 0;
+    MusicSequenceGetSecondsForBeats(sequence, length, &seconds);
+    CABarBeatTime bar;
+    MusicSequenceBeatsToBarBeatTime(sequence, length, 480, &bar);
+    MusicSequenceSetSequenceType(sequence, kMusicSequenceType_Beats);
+    MusicTrackSetDestMIDIEndpoint(copy, destination);
+    UInt32 instrument = 0;
+    UInt32 instrumentSize = sizeof(instrument);
+    AudioUnitGetProperty(synthesizer, kMusicDeviceProperty_InstrumentNumber, kAudioUnitScope_Global, 0, &instrument,
+                         &instrumentSize);
+    CFDataRef data = NULL;
+    MusicSequenceFileCreateData(sequence, kMusicSequenceFile_MIDIType, kMusicSequenceFileFlags_EraseFile, 480, &data);
+    NSLog(@"%lu %f %d %u %@", (unsigned long)TDCountNotes(copy), seconds, (int)bar.bar, (unsigned)instrument,
+          MusicSequenceGetInfoDictionary(sequence));
+    if (data) CFRelease(data);
 }
 )";
 
@@ -2144,6 +2222,9 @@ void TDInspect(id object) {
         // The audio format services of a streaming player, on both platforms.
         {"AudioFormatServicesOfAStreamingPlayerOnIOS", onIOS(), kStreamingPlayerFormatSnippet},
         {"AudioFormatServicesOfAStreamingPlayerOnMacOS", onMac(), kStreamingPlayerFormatSnippet},
+        // The music player's sequences of a MIDI library, on both platforms.
+        {"MusicSequencesOfAMIDILibraryOnMacOS", onMac(), kMIDISequenceSnippet},
+        {"MusicSequencesOfAMIDILibraryOnIOS", onIOS(), kMIDISequenceSnippet},
         // What another streaming player (FreeStreamer) does beside: its cache files found through Core Foundation's
         // resource properties of file URLs, and the levels of its spectrum analyser in decibels through vForce and
         // vDSP.

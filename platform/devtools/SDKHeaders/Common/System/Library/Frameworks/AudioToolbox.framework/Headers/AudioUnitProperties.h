@@ -72,7 +72,13 @@ CF_ENUM(AudioUnitPropertyID) {
 
 CF_ENUM(AudioUnitPropertyID) {
     kMusicDeviceProperty_InstrumentCount = 1000,
+    kMusicDeviceProperty_InstrumentName = 1001,
+    kMusicDeviceProperty_GroupOutputBus = 1002,
+    kMusicDeviceProperty_InstrumentNumber = 1004,
+    kMusicDeviceProperty_UsesInternalReverb = 1005,
     kMusicDeviceProperty_BankName = 1007,
+    kMusicDeviceProperty_SoundBankData = 1010,
+    kMusicDeviceProperty_StreamFromDisk = 1011,
     kMusicDeviceProperty_SoundBankURL = 1100,
     kAUMIDISynthProperty_EnablePreload = 4119,
     kAUSamplerProperty_LoadInstrument = 4102,
