@@ -652,6 +652,28 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAClassTheFileDoesNotSeeAs
     }
 }
 
+// A call to a C function of the project that the file does not see (declared in a header it does not import) is an
+// error in Xcode as well, C99 having no implicit declarations: the file's errors are the project's own code. A
+// function no file of the project declares stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsACallToAFunctionTheProjectDeclaresUnseenAsTheProjectsOwnCode) {
+    struct Case {
+        const char *called;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"AppChecksum", kOneFileOfOwnCode},
+        {"AppCRC", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "
+                   "project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.called);
+        const std::string code = std::string("\nint AppSumOf(NSData *data) { return ") + testCase.called +
+                                 "(data.bytes, (int)data.length); }\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code, "unsigned int AppChecksum(const void *bytes, int length);\n"),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A class of the project that the build does not see (declared for an older deployment target only) is the project's
 // own code, however the file names it; a class no file of the project declares stays an SDK gap.
 TEST(XARealProjectsScriptTest, CountsErrorsOfAClassTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {
