@@ -2,8 +2,9 @@
 # frameworks, laid out into every SDK folder of <out>/Developer. SDKHeaders/Common holds what all SDKs share,
 # SDKHeaders/iOS and SDKHeaders/macOS what one platform family adds (UIKit; AppKit and Cocoa), and a tree named after a
 # framework (MapKit, WebKit, CoreMotion, HealthKit, ModelIO, PDFKit, QuickLookThumbnailing, WatchConnectivity,
-# LinkPresentation, Accounts, Social, VideoToolbox, TVServices, and GLKit but for the views only iOS has;
-# GameController with the Core Haptics its controllers' haptics stand on) that framework, for the SDKs that carry it.
+# LinkPresentation, Accounts, Social, VideoToolbox, TVServices, AdSupport, IntentsUI, Twitter, and GLKit but for the
+# views only iOS has; GameController with the Core Haptics its controllers' haptics stand on) that framework, for the
+# SDKs that carry it.
 # Every file keeps its path relative to the SDK folder (usr/include/..., System/Library/Frameworks/X.framework/...).
 #
 # Each SDK's usr/include and System/Library/Frameworks belong to these trees alone: they are emptied and copied
@@ -131,28 +132,30 @@ endfunction()
 # Thumbnailing in neither; Watch Connectivity only in the SDKs of iOS, watchOS and visionOS; Link Presentation in every
 # SDK but watchOS's; Accounts and Social only in the SDKs of iOS, macOS and visionOS; GLKit (mathematics, effects,
 # texture loader) wherever the iOS tree brings GLKit's views, and on macOS; Game Controller, Core Haptics and Video
-# Toolbox in every SDK but watchOS's; TVServices (the top shelf) only in the SDKs of tvOS.
+# Toolbox in every SDK but watchOS's; TVServices (the top shelf) only in the SDKs of tvOS; AdSupport in every SDK but
+# watchOS's; IntentsUI (the views of Intents) only in the SDKs of iOS and visionOS; Twitter (iOS 5's tweet sheet) only
+# in iOS's.
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox)
+  VideoToolbox AdSupport IntentsUI Twitter)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox)
+  VideoToolbox AdSupport IntentsUI Twitter)
 tessary_stage_sdk_headers(sdk_header_stamps MacOSX Common macOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO PDFKit
-  QuickLookThumbnailing FileProvider LinkPresentation Accounts Social GameController VideoToolbox)
+  QuickLookThumbnailing FileProvider LinkPresentation Accounts Social GameController VideoToolbox AdSupport)
 tessary_stage_sdk_headers(sdk_header_stamps WatchOS Common UIKit watchOS CoreMotion HealthKit WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps WatchSimulator Common UIKit watchOS CoreMotion HealthKit
   WatchConnectivity)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
-  GameController VideoToolbox TVServices)
+  GameController VideoToolbox TVServices AdSupport)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
-  GameController VideoToolbox TVServices)
+  GameController VideoToolbox TVServices AdSupport)
 tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox)
+  VideoToolbox AdSupport IntentsUI)
 tessary_stage_sdk_headers(sdk_header_stamps XRSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox)
+  VideoToolbox AdSupport IntentsUI)
 add_custom_target(tessary-sdk-headers ALL DEPENDS ${sdk_header_stamps})
 add_dependencies(tessary-devtools tessary-sdk-headers)

@@ -624,6 +624,56 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
     }
 }
 
+// A message to a class of the project that the file names by `@class` only takes its method from among the SDK's
+// methods of that selector, whose result may not fit (NSHTTPCookie's NSUInteger -version for a version string): when
+// a header of the folder that the file does not import declares the selector, the file's errors are the project's own
+// code, as they are in Xcode; a selector no file of the project declares stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAClassTheFileDoesNotSeeAsTheProjectsOwnCode) {
+    struct Case {
+        const char *header;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"@interface AppHost : NSObject\n- (NSString *)version;\n@end\n", kOneFileOfOwnCode},
+        {"@interface AppHost : NSObject\n@property (readonly, copy) NSString *version;\n@end\n", kOneFileOfOwnCode},
+        {"@interface AppHost : NSObject\n- (NSString *)name;\n@end\n",
+         "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "
+         "project's own code 0)"},
+    };
+    const std::string code =
+        "\n@class AppHost;\n@interface AppInstaller : NSObject\n@end\n"
+        "@implementation AppInstaller\n"
+        "- (NSString *)versionOf:(AppHost *)host { NSString *text = [host version]; return text; }\n"
+        "@end\n";
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.header);
+        EXPECT_THAT(reportOfAppWithCode(false, code, testCase.header),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
+// A call to a C function of the project that the file does not see (declared in a header it does not import) is an
+// error in Xcode as well, C99 having no implicit declarations: the file's errors are the project's own code. A
+// function no file of the project declares stays an SDK gap.
+TEST(XARealProjectsScriptTest, CountsACallToAFunctionTheProjectDeclaresUnseenAsTheProjectsOwnCode) {
+    struct Case {
+        const char *called;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"AppChecksum", kOneFileOfOwnCode},
+        {"AppCRC", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, "
+                   "project's own code 0)"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.called);
+        const std::string code = std::string("\nint AppSumOf(NSData *data) { return ") + testCase.called +
+                                 "(data.bytes, (int)data.length); }\n";
+        EXPECT_THAT(reportOfAppWithCode(true, code, "unsigned int AppChecksum(const void *bytes, int length);\n"),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // A class of the project that the build does not see (declared for an older deployment target only) is the project's
 // own code, however the file names it; a class no file of the project declares stays an SDK gap.
 TEST(XARealProjectsScriptTest, CountsErrorsOfAClassTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {

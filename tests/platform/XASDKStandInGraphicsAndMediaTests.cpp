@@ -3,11 +3,12 @@
 // layers on iOS, GLKit's views and view controllers, GLKit's vectors, matrices, effects and texture loader on both
 // platforms, IOSurface, Metal, MetalKit and Core Video's texture caches, Video Toolbox's decompression sessions over
 // Core Media's block and sample buffers, Core Audio, Audio Toolbox (with the audio session of earlier iOS releases),
-// audio units and their voice processing, Core MIDI, sample buffer display layers, vImage's compositing, ColorSync's
-// profiles, Core Image filters registered by an application, the IOKit's storage media and the transports of HID
-// devices, System Configuration's dynamic store and preferences, and the submodules that `@import` names (of the IOKit,
-// Darwin, zlib and SQLite too). Each case is a snippet written as real projects write it; it must parse without errors
-// or warnings, the SDK's own headers included.
+// audio units and their voice processing, the audio format services and converters of specific codecs, vForce and
+// the resource properties of file URLs, the music player's sequences, tracks and event iterators, Core MIDI, sample
+// buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters registered by an application,
+// the IOKit's storage media and the transports of HID devices, System Configuration's dynamic store and preferences,
+// and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written
+// as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -127,6 +128,153 @@ const char *const kGLKitBaseEffectSnippet = R"(
 // How a game streaming client decodes the video it receives (Moonlight): the H.264 parameter sets made a format
 // description (or an AV1 one with HDR colour extensions), each frame's NAL units gathered in a block buffer, a sample
 // buffer made ready from it, and a hardware decompression session that decodes it, when the hardware decodes the codec.
+// What a streaming audio player does with the audio format services (StreamingKit): the formats an HE-AAC stream
+// carries, whether a format is externally framed, Apple's hardware AAC decoder picked from the decoders of a format
+// for a converter, a stream description completed from its format, and an N-band equaliser's bands.
+const char *const kStreamingPlayerFormatSnippet = R"(
+#import <Foundation/Foundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+
+static BOOL TDHardwareDecoder(UInt32 formatId, AudioClassDescription *description) {
+    UInt32 size;
+    if (AudioFormatGetPropertyInfo(kAudioFormatProperty_Decoders, sizeof(formatId), &formatId, &size) != 0) return NO;
+    UInt32 count = size / sizeof(AudioClassDescription);
+    AudioClassDescription decoders[count];
+    if (AudioFormatGetProperty(kAudioFormatProperty_Decoders, sizeof(formatId), &formatId, &size, decoders) != 0) return NO;
+    for (UInt32 i = 0; i < count; i++) {
+        if (decoders[i].mManufacturer == kAppleHardwareAudioCodecManufacturer) {
+            *description = decoders[i];
+            return YES;
+        }
+    }
+    return NO;
+}
+
+static AudioConverterRef TDConverterFor(const AudioStreamBasicDescription *source, const void *cookie, UInt32 cookieSize) {
+    AudioFormatInfo info = {.mASBD = *source, .mMagicCookie = cookie, .mMagicCookieSize = cookieSize};
+    UInt32 listSize = 0;
+    AudioFormatGetPropertyInfo(kAudioFormatProperty_FormatList, sizeof(info), &info, &listSize);
+    AudioFormatListItem *formats = malloc(listSize);
+    AudioFormatGetProperty(kAudioFormatProperty_FormatList, sizeof(info), &info, &listSize, formats);
+    AudioStreamBasicDescription chosen = formats[0].mASBD;
+    for (UInt32 i = 0; i * sizeof(AudioFormatListItem) < listSize; i++) {
+        if (formats[i].mASBD.mFormatID == kAudioFormatMPEG4AAC_HE) chosen = formats[i].mASBD;
+    }
+    free(formats);
+    UInt32 framed = 0, framedSize = sizeof(framed);
+    AudioFormatGetProperty(kAudioFormatProperty_FormatIsExternallyFramed, sizeof(chosen), &chosen, &framedSize, &framed);
+    AudioStreamBasicDescription aac = {.mFormatID = kAudioFormatMPEG4AAC, .mFormatFlags = kMPEG4Object_AAC_LC};
+    UInt32 aacSize = sizeof(aac);
+    AudioFormatGetProperty(kAudioFormatProperty_FormatInfo, 0, NULL, &aacSize, &aac);
+    AudioStreamBasicDescription pcm = {.mFormatID = kAudioFormatLinearPCM, .mSampleRate = aac.mSampleRate};
+    AudioConverterRef converter = NULL;
+    AudioClassDescription decoder;
+    if (TDHardwareDecoder(kAudioFormatMPEG4AAC, &decoder)) {
+        AudioConverterNewSpecific(&chosen, &pcm, 1, &decoder, &converter);
+    } else {
+        AudioConverterNew(&chosen, &pcm, &converter);
+    }
+    return converter;
+}
+
+static OSStatus TDSetUpEqualiser(AudioUnit equaliser, const Float32 *frequencies, UInt32 bands) {
+    OSStatus status = AudioUnitSetProperty(equaliser, kAUNBandEQProperty_NumberOfBands, kAudioUnitScope_Global, 0,
+                                           &bands, sizeof(bands));
+    for (UInt32 i = 0; i < bands && status == noErr; i++) {
+        AudioUnitSetParameter(equaliser, kAUNBandEQParam_FilterType + i, kAudioUnitScope_Global, 0,
+                              kAUNBandEQFilterType_Parametric, 0);
+        AudioUnitSetParameter(equaliser, kAUNBandEQParam_Frequency + i, kAudioUnitScope_Global, 0, frequencies[i], 0);
+        status = AudioUnitSetParameter(equaliser, kAUNBandEQParam_BypassBand + i, kAudioUnitScope_Global, 0, 0, 0);
+    }
+    return status;
+}
+
+void TDUseStreamingPlayerFormats(AudioUnit equaliser) {
+    AudioStreamBasicDescription mp3 = {.mFormatID = kAudioFormatMPEGLayer3, .mSampleRate = 44100};
+    AudioConverterRef converter = TDConverterFor(&mp3, NULL, 0);
+    const Float32 frequencies[] = {50, 100, 200, 400};
+    NSLog(@"%p %d", (void *)converter, (int)TDSetUpEqualiser(equaliser, frequencies, 4));
+}
+)";
+
+// What a MIDI library does with the music player's sequences (MIKMIDI): walks a track's events with an iterator and
+// reads each by its type, moves and copies events, reads and sets the track's loop, offset and solo properties,
+// converts beats to seconds and bars, adds extended notes and user events whose callback it registers, and sends a
+// track to a MIDI endpoint or picks a synthesiser's instrument.
+const char *const kMIDISequenceSnippet = R"(
+#import <Foundation/Foundation.h>
+#import <AudioToolbox/AudioToolbox.h>
+#import <CoreMIDI/CoreMIDI.h>
+
+static void TDUserEvent(void *clientData, MusicSequence sequence, MusicTrack track, MusicTimeStamp time,
+                        const MusicEventUserData *data, MusicTimeStamp start, MusicTimeStamp end) {
+    NSLog(@"%u bytes at %f", (unsigned)data->length, time);
+}
+
+static NSUInteger TDCountNotes(MusicTrack track) {
+    MusicEventIterator iterator = NULL;
+    if (NewMusicEventIterator(track, &iterator) != noErr) return 0;
+    NSUInteger notes = 0;
+    Boolean hasNext = false;
+    MusicEventIteratorHasCurrentEvent(iterator, &hasNext);
+    while (hasNext) {
+        MusicTimeStamp time = 0;
+        MusicEventType type = kMusicEventType_NULL;
+        const void *data = NULL;
+        UInt32 size = 0;
+        MusicEventIteratorGetEventInfo(iterator, &time, &type, &data, &size);
+        if (type == kMusicEventType_MIDINoteMessage) notes++;
+        if (type == kMusicEventType_ExtendedControl && time > kMusicTimeStamp_EndOfTrack) MusicEventIteratorDeleteEvent(iterator);
+        MusicEventIteratorNextEvent(iterator);
+        MusicEventIteratorHasNextEvent(iterator, &hasNext);
+    }
+    DisposeMusicEventIterator(iterator);
+    return notes;
+}
+
+void TDEditSequence(MusicSequence sequence, MIDIEndpointRef destination, AudioUnit synthesizer) {
+    MusicTrack track = NULL, copy = NULL;
+    MusicSequenceGetIndTrack(sequence, 0, &track);
+    MusicSequenceNewTrack(sequence, &copy);
+    UInt32 index = 0;
+    MusicSequenceGetTrackIndex(sequence, track, &index);
+    MusicTrackLoopInfo loop = {.loopDuration = 4, .numberOfLoops = 0};
+    MusicTrackSetProperty(track, kSequenceTrackProperty_LoopInfo, &loop, sizeof(loop));
+    MusicTimeStamp offset = 0, length = 0;
+    UInt32 size = sizeof(offset);
+    MusicTrackGetProperty(track, kSequenceTrackProperty_OffsetTime, &offset, &size);
+    size = sizeof(length);
+    MusicTrackGetProperty(track, kSequenceTrackProperty_TrackLength, &length, &size);
+    Boolean solo = true;
+    MusicTrackSetProperty(track, kSequenceTrackProperty_SoloStatus, &solo, sizeof(solo));
+    MusicTrackCopyInsert(track, 0, length, copy, 0);
+    MusicTrackMoveEvents(copy, 0, length, 1);
+    ExtendedNoteOnEvent note = {.instrumentID = 0, .groupID = 0, .duration = 1};
+    note.extendedParams.argCount = 2;
+    note.extendedParams.mPitch = 60;
+    note.extendedParams.mVelocity = 100;
+    MusicTrackNewExtendedNoteEvent(copy, 2, &note);
+    MusicEventUserData marker = {.length = 1, .data = {7}};
+    MusicTrackNewUserEvent(copy, 3, &marker);
+    MusicSequenceSetUserCallback(sequence, TDUserEvent, NULL);
+    Float64 seconds = 0;
+    MusicSequenceGetSecondsForBeats(sequence, length, &seconds);
+    CABarBeatTime bar;
+    MusicSequenceBeatsToBarBeatTime(sequence, length, 480, &bar);
+    MusicSequenceSetSequenceType(sequence, kMusicSequenceType_Beats);
+    MusicTrackSetDestMIDIEndpoint(copy, destination);
+    UInt32 instrument = 0;
+    UInt32 instrumentSize = sizeof(instrument);
+    AudioUnitGetProperty(synthesizer, kMusicDeviceProperty_InstrumentNumber, kAudioUnitScope_Global, 0, &instrument,
+                         &instrumentSize);
+    CFDataRef data = NULL;
+    MusicSequenceFileCreateData(sequence, kMusicSequenceFile_MIDIType, kMusicSequenceFileFlags_EraseFile, 480, &data);
+    NSLog(@"%lu %f %d %u %@", (unsigned long)TDCountNotes(copy), seconds, (int)bar.bar, (unsigned)instrument,
+          MusicSequenceGetInfoDictionary(sequence));
+    if (data) CFRelease(data);
+}
+)";
+
 const char *const kVideoDecodingSnippet = R"(
 #import <Foundation/Foundation.h>
 #import <VideoToolbox/VideoToolbox.h>
@@ -2071,6 +2219,45 @@ void TDInspect(id object) {
          kVideoDecodingSnippet},
         {"VideoToolboxDecodesStreamedFramesOnMacOS", onMac(), kVideoDecodingSnippet},
         {"VideoToolboxDecodesStreamedFramesAsModules", onMac(true), kVideoDecodingSnippet},
+        // The audio format services of a streaming player, on both platforms.
+        {"AudioFormatServicesOfAStreamingPlayerOnIOS", onIOS(), kStreamingPlayerFormatSnippet},
+        {"AudioFormatServicesOfAStreamingPlayerOnMacOS", onMac(), kStreamingPlayerFormatSnippet},
+        // The music player's sequences of a MIDI library, on both platforms.
+        {"MusicSequencesOfAMIDILibraryOnMacOS", onMac(), kMIDISequenceSnippet},
+        {"MusicSequencesOfAMIDILibraryOnIOS", onIOS(), kMIDISequenceSnippet},
+        // What another streaming player (FreeStreamer) does beside: its cache files found through Core Foundation's
+        // resource properties of file URLs, and the levels of its spectrum analyser in decibels through vForce and
+        // vDSP.
+        {"CacheFilesAndSpectrumLevelsOfAStreamingPlayer", onIOS(), R"(
+#import <Foundation/Foundation.h>
+#import <Accelerate/Accelerate.h>
+
+static SInt64 TDCachedLength(CFURLRef cached, CFURLRef metaData) {
+    CFURLRef path = CFURLCreateFilePathURL(kCFAllocatorDefault, cached, NULL);
+    SInt64 length = 0;
+    if (path && CFURLResourceIsReachable(path, NULL) && CFURLResourceIsReachable(metaData, NULL)) {
+        CFNumberRef size = NULL;
+        CFErrorRef error = NULL;
+        if (CFURLCopyResourcePropertyForKey(path, kCFURLFileSizeKey, &size, &error) && size) {
+            CFNumberGetValue(size, kCFNumberSInt64Type, &length);
+            CFRelease(size);
+        }
+    }
+    if (path) CFRelease(path);
+    return length;
+}
+
+static void TDDecibels(float *magnitudes, int count) {
+    vvlog10f(magnitudes, magnitudes, &count);
+    const float multiplier = 10.0f, increment = 0.0f;
+    vDSP_vsmsa(magnitudes, 1, &multiplier, &increment, magnitudes, 1, (vDSP_Length)count);
+}
+
+void TDUseCacheAndLevels(CFURLRef cached, CFURLRef metaData, float *magnitudes) {
+    TDDecibels(magnitudes, 256);
+    NSLog(@"%lld", (long long)TDCachedLength(cached, metaData));
+}
+)"},
     };
     return cases;
 }

@@ -9,8 +9,9 @@
 // apps, and the contexts of app extensions (Today widgets' display modes, share extensions' items), and the results of
 // an app's background fetches, and file provider extensions, and video exports, and game controllers with their
 // haptics, mice and keyboards (also on tvOS and macOS), and the display mode, focused images and top shelf of tvOS, and
-// the iPad's hardware keys, pointer and pencil hover. Each case is a snippet written as real projects write it; it must
-// parse without errors or warnings, the SDK's own headers included.
+// the iPad's hardware keys, pointer and pencil hover, and Siri's messaging intents with their views and voice
+// shortcuts, the advertising identifier and iOS 5's tweet sheet. Each case is a snippet written as real projects write
+// it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -147,6 +148,17 @@ void TDWatchMiceAndKeyboards(void (^moved)(float dx, float dy)) {
 // What a streaming client does with the display and the keyboard (Moonlight): on tvOS it asks the window's display
 // manager for the stream's refresh rate and dynamic range (through an initializer it declares itself) when the player
 // can play HDR10; on iOS its text field keeps the system's editing gestures away from the stream.
+// What an analytics library reports of the device (Mixpanel, IRCCloud): the advertising identifier, when the user
+// did not limit ad tracking, as an app that still supports systems before App Tracking Transparency asks.
+const char *const kAdvertisingIdentifierSnippet = R"(
+#import <AdSupport/AdSupport.h>
+
+NSString *TDAdvertisingIdentifier(void) {
+    ASIdentifierManager *manager = [ASIdentifierManager sharedManager];
+    return manager.isAdvertisingTrackingEnabled ? manager.advertisingIdentifier.UUIDString : nil;
+}
+)";
+
 const char *const kStreamDisplayAndKeyboardSnippet = R"(
 #import <UIKit/UIKit.h>
 #import <AVFoundation/AVFoundation.h>
@@ -2162,6 +2174,204 @@ void TDRecentItemsChanged(void) { [TVTopShelfContentProvider topShelfContentDidC
 }
 @end
 )"},
+        // A chat client's messaging intents, as IRCCloud writes them: the intents extension's handler resolves the
+        // recipients and content of a message and sends it (its attachments' files too), the app donates what the user
+        // sent with the recipient's picture made from a UIKit image, offers an "Add to Siri" button and its sheets,
+        // and reports the advertising identifier.
+        {"MessagingIntentsDonatedAndHandledWithSiriViews", onIOS("14.0"), R"(
+#import <UIKit/UIKit.h>
+#import <UserNotifications/UserNotifications.h>
+#import <IntentsUI/IntentsUI.h>
+#import <AdSupport/AdSupport.h>
+
+@interface INSendMessageAttachment (TDFileAttachments)
+@property INFile *file;
+@end
+
+@interface TDSendMessageHandler : NSObject <INSendMessageIntentHandling>
+@property (nonatomic, copy) void (^pending)(INSendMessageIntentResponse *response);
+@end
+
+@implementation TDSendMessageHandler
+- (INSendMessageRecipientResolutionResult *)resolvePerson:(INPerson *)person {
+    if ([person.customIdentifier hasPrefix:@"chat://"]) {
+        INPersonResolutionResult *result = [INPersonResolutionResult successWithResolvedPerson:person];
+        return [[INSendMessageRecipientResolutionResult alloc] initWithPersonResolutionResult:result];
+    }
+    INPersonHandle *handle = [[INPersonHandle alloc] initWithValue:person.displayName type:INPersonHandleTypeUnknown];
+    INPerson *match = [[INPerson alloc] initWithPersonHandle:handle nameComponents:nil displayName:person.displayName
+                                                       image:[INImage imageNamed:@"Avatar"] contactIdentifier:nil
+                                            customIdentifier:@"chat://1/me"];
+    if (match.personHandle.type == INPersonHandleTypeUnknown) {
+        return (INSendMessageRecipientResolutionResult *)
+            [INPersonResolutionResult disambiguationWithPeopleToDisambiguate:@[ match ]];
+    }
+    return [INSendMessageRecipientResolutionResult
+        unsupportedForReason:INSendMessageRecipientUnsupportedReasonNoHandleForLabel];
+}
+- (void)resolveRecipientsForSendMessage:(INSendMessageIntent *)intent
+                             completion:(void (^)(NSArray<INSendMessageRecipientResolutionResult *> *))completion {
+    NSMutableArray *results = [NSMutableArray array];
+    for (INPerson *person in intent.recipients) [results addObject:[self resolvePerson:person]];
+    completion(results.count ? results : @[ [INSendMessageRecipientResolutionResult needsValue] ]);
+}
+- (void)resolveContentForSendMessage:(INSendMessageIntent *)intent
+                      withCompletion:(void (^)(INStringResolutionResult *))completion {
+    if (intent.attachments.count > 1) {
+        completion([INStringResolutionResult unsupported]);
+    } else {
+        completion(intent.content.length ? [INStringResolutionResult successWithResolvedString:intent.content]
+                                         : [INStringResolutionResult needsValue]);
+    }
+}
+- (void)confirmSendMessage:(INSendMessageIntent *)intent completion:(void (^)(INSendMessageIntentResponse *))completion {
+    int code = INSendMessageIntentResponseCodeReady;
+    completion([[INSendMessageIntentResponse alloc] initWithCode:code userActivity:nil]);
+}
+- (void)handleSendMessage:(INSendMessageIntent *)intent completion:(void (^)(INSendMessageIntentResponse *))completion {
+    INSendMessageAttachment *attachment = intent.attachments.firstObject;
+    INFile *file = attachment.audioMessageFile ? attachment.audioMessageFile : attachment.file;
+    NSLog(@"%@ %@ %lu", file.filename, file.typeIdentifier, (unsigned long)file.data.length);
+    self.pending = completion;
+    self.pending([[INSendMessageIntentResponse alloc] initWithCode:INSendMessageIntentResponseCodeSuccess
+                                                      userActivity:nil]);
+}
+@end
+
+@interface TDIntentHandler : INExtension
+@end
+
+@implementation TDIntentHandler
+- (id)handlerForIntent:(INIntent *)intent {
+    return [intent isKindOfClass:INSendMessageIntent.class] ? [[TDSendMessageHandler alloc] init] : nil;
+}
+@end
+
+@interface TDChatViewController : UIViewController <INUIAddVoiceShortcutButtonDelegate,
+                                                    INUIAddVoiceShortcutViewControllerDelegate,
+                                                    INUIEditVoiceShortcutViewControllerDelegate>
+@end
+
+@implementation TDChatViewController
+- (void)donateMessageTo:(NSString *)nick picture:(UIImage *)picture {
+    INImage *image = [INImage imageWithUIImage:picture];
+    INPerson *person = [[INPerson alloc]
+        initWithPersonHandle:[[INPersonHandle alloc] initWithValue:nick type:INPersonHandleTypeUnknown]
+              nameComponents:nil displayName:nick image:image contactIdentifier:nil
+            customIdentifier:[NSString stringWithFormat:@"chat://%i/%@", 1, nick]];
+    INSendMessageIntent *intent = [[INSendMessageIntent alloc] initWithRecipients:@[ person ]
+                                                              outgoingMessageType:INOutgoingMessageTypeOutgoingMessageText
+                                                                          content:nil
+                                                               speakableGroupName:nil
+                                                           conversationIdentifier:nick
+                                                                      serviceName:nil
+                                                                           sender:nil
+                                                                      attachments:nil];
+    [intent setImage:image forParameterNamed:@"speakableGroupName"];
+    INInteraction *interaction = [[INInteraction alloc] initWithIntent:intent response:nil];
+    interaction.direction = INInteractionDirectionOutgoing;
+    [interaction donateInteractionWithCompletion:^(NSError *error) {
+        if (error) NSLog(@"Intent donation failed: %@", error);
+    }];
+    UNNotificationCategory *category = [UNNotificationCategory categoryWithIdentifier:@"buffer_msg"
+                                                                              actions:@[]
+                                                                    intentIdentifiers:@[ INSendMessageIntentIdentifier ]
+                                                                              options:UNNotificationCategoryOptionNone];
+    (void)category;
+}
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    INUIAddVoiceShortcutButton *button = [[INUIAddVoiceShortcutButton alloc] initWithStyle:INUIAddVoiceShortcutButtonStyleAutomatic];
+    NSUserActivity *activity = [[NSUserActivity alloc] initWithActivityType:@"com.example.chat.open"];
+    button.shortcut = [[INShortcut alloc] initWithUserActivity:activity];
+    button.delegate = self;
+    [self.view addSubview:button];
+    NSLog(@"%@", [ASIdentifierManager sharedManager].advertisingIdentifier.UUIDString);
+}
+- (void)presentAddVoiceShortcutViewController:(INUIAddVoiceShortcutViewController *)controller
+                    forAddVoiceShortcutButton:(INUIAddVoiceShortcutButton *)button {
+    controller.delegate = self;
+    [self presentViewController:controller animated:YES completion:nil];
+}
+- (void)presentEditVoiceShortcutViewController:(INUIEditVoiceShortcutViewController *)controller
+                     forAddVoiceShortcutButton:(INUIAddVoiceShortcutButton *)button {
+    controller.delegate = self;
+    [self presentViewController:controller animated:YES completion:nil];
+}
+- (void)addVoiceShortcutViewController:(INUIAddVoiceShortcutViewController *)controller
+            didFinishWithVoiceShortcut:(INVoiceShortcut *)voiceShortcut
+                                 error:(NSError *)error {
+    NSLog(@"%@ %@", voiceShortcut.invocationPhrase, voiceShortcut.identifier.UUIDString);
+    [controller dismissViewControllerAnimated:YES completion:nil];
+}
+- (void)addVoiceShortcutViewControllerDidCancel:(INUIAddVoiceShortcutViewController *)controller {
+    [controller dismissViewControllerAnimated:YES completion:nil];
+}
+- (void)editVoiceShortcutViewController:(INUIEditVoiceShortcutViewController *)controller
+                 didUpdateVoiceShortcut:(INVoiceShortcut *)voiceShortcut
+                                  error:(NSError *)error {
+    [controller dismissViewControllerAnimated:YES completion:nil];
+}
+- (void)editVoiceShortcutViewController:(INUIEditVoiceShortcutViewController *)controller
+    didDeleteVoiceShortcutWithIdentifier:(NSUUID *)identifier {
+    [[INVoiceShortcutCenter sharedCenter] getAllVoiceShortcutsWithCompletion:^(NSArray<INVoiceShortcut *> *shortcuts,
+                                                                                NSError *error) {
+        NSLog(@"%lu left", (unsigned long)shortcuts.count);
+    }];
+}
+- (void)editVoiceShortcutViewControllerDidCancel:(INUIEditVoiceShortcutViewController *)controller {
+    [controller dismissViewControllerAnimated:YES completion:nil];
+}
+@end
+
+@interface TDSiriSnippetViewController : UIViewController <INUIHostedViewControlling, INUIHostedViewSiriProviding>
+@end
+
+@implementation TDSiriSnippetViewController
+- (BOOL)displaysMessage { return YES; }
+- (void)configureViewForParameters:(NSSet<INParameter *> *)parameters
+                     ofInteraction:(INInteraction *)interaction
+               interactiveBehavior:(INUIInteractiveBehavior)interactiveBehavior
+                           context:(INUIHostedViewContext)context
+                        completion:(void (^)(BOOL, NSSet<INParameter *> *, CGSize))completion {
+    INParameter *content = [INParameter parameterForClass:[INSendMessageIntent class] keyPath:@"content"];
+    BOOL shown = [parameters containsObject:content] && context == INUIHostedViewContextSiriSnippet;
+    completion(shown, shown ? [NSSet setWithObject:content] : [NSSet set], self.extensionContext.hostedViewMaximumAllowedSize);
+}
+@end
+)"},
+        // The tweet sheet and a signed request of an app written for iOS 5, before the Social framework.
+        {"TweetSheetAndRequestOfAnIOS5App", onIOS("5.1"), R"(
+#import <UIKit/UIKit.h>
+#import <Twitter/Twitter.h>
+
+@interface TDTweeter : NSObject
+@end
+
+@implementation TDTweeter
+- (void)tweet:(NSString *)text image:(UIImage *)image from:(UIViewController *)presenter {
+    if (![TWTweetComposeViewController canSendTweet]) return;
+    TWTweetComposeViewController *sheet = [[TWTweetComposeViewController alloc] init];
+    [sheet setInitialText:text];
+    [sheet addImage:image];
+    [sheet addURL:[NSURL URLWithString:@"https://example.com"]];
+    sheet.completionHandler = ^(TWTweetComposeViewControllerResult result) {
+        if (result == TWTweetComposeViewControllerResultDone) [presenter dismissModalViewControllerAnimated:YES];
+    };
+    [presenter presentModalViewController:sheet animated:YES];
+}
+- (void)timelineOf:(ACAccount *)account {
+    NSURL *url = [NSURL URLWithString:@"https://api.twitter.com/1/statuses/home_timeline.json"];
+    TWRequest *request = [[TWRequest alloc] initWithURL:url parameters:nil requestMethod:TWRequestMethodGET];
+    request.account = account;
+    [request performRequestWithHandler:^(NSData *data, NSHTTPURLResponse *response, NSError *error) {
+        NSLog(@"%ld %@", (long)response.statusCode, [request signedURLRequest].URL);
+    }];
+}
+@end
+)"},
+        {"AdvertisingIdentifierOnTVOS", on("AppleTVOS", "arm64-apple-tvos13.0"), kAdvertisingIdentifierSnippet},
+        {"AdvertisingIdentifierOnMacOS", on("MacOSX", "x86_64-apple-macosx10.14"), kAdvertisingIdentifierSnippet},
     };
     return cases;
 }
@@ -2192,9 +2402,11 @@ TEST(SDKStandInMobileFrameworkTest, TVServicesIsNotPartOfTheIOSSDK) {
     EXPECT_NE(problems.front().find("'TVServices/TVServices.h' file not found"), std::string::npos) << problems.front();
 }
 
-// The Accounts and Social frameworks are not in the tvOS SDK: a tvOS file that imports them does not find them.
-TEST(SDKStandInMobileFrameworkTest, SocialAccountsAreNotPartOfTheTVSDK) {
-    for (const std::string header : {"Accounts/Accounts.h", "Social/Social.h"}) {
+// The Accounts, Social, IntentsUI and Twitter frameworks are not in the tvOS SDK: a tvOS file that imports them does
+// not find them.
+TEST(SDKStandInMobileFrameworkTest, SocialAccountsIntentsUIAndTwitterAreNotPartOfTheTVSDK) {
+    for (const std::string header :
+         {"Accounts/Accounts.h", "Social/Social.h", "IntentsUI/IntentsUI.h", "Twitter/Twitter.h"}) {
         const std::string code = "#import <" + header + ">\n";
         ParsedUnit unit(snippetPath("objective-c"), on("AppleTVOS", "arm64-apple-tvos13.0"), &code);
         const std::vector<std::string> problems = unit.problems();

@@ -111,6 +111,15 @@ void vDSP_vspdp(const float *A, vDSP_Stride IA, double *C, vDSP_Stride IC, vDSP_
     API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vdpsp(const double *A, vDSP_Stride IA, float *C, vDSP_Stride IC, vDSP_Length N)
     API_AVAILABLE(macos(10.2), ios(4.0));
+/* Scalar multiply and add: D = A * B + C, with C a vector (vsma) or a scalar (vsmsa). */
+void vDSP_vsma(const float *A, vDSP_Stride IA, const float *B, const float *C, vDSP_Stride IC, float *D, vDSP_Stride ID,
+               vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vsmaD(const double *A, vDSP_Stride IA, const double *B, const double *C, vDSP_Stride IC, double *D,
+                vDSP_Stride ID, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
+void vDSP_vsmsa(const float *A, vDSP_Stride IA, const float *B, const float *C, float *D, vDSP_Stride ID, vDSP_Length N)
+    API_AVAILABLE(macos(10.5), ios(4.0));
+void vDSP_vsmsaD(const double *A, vDSP_Stride IA, const double *B, const double *C, double *D, vDSP_Stride ID,
+                 vDSP_Length N) API_AVAILABLE(macos(10.5), ios(4.0));
 void vDSP_vclip(const float *A, vDSP_Stride IA, const float *B, const float *C, float *D, vDSP_Stride ID, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_dotpr(const float *A, vDSP_Stride IA, const float *B, vDSP_Stride IB, float *C, vDSP_Length N) API_AVAILABLE(macos(10.2), ios(4.0));
 void vDSP_vdbcon(const float *A, vDSP_Stride IA, const float *B, float *C, vDSP_Stride IC, vDSP_Length N, unsigned int F) API_AVAILABLE(macos(10.2), ios(4.0));

@@ -58,6 +58,12 @@ extern OSStatus AudioConverterNew(const AudioStreamBasicDescription *inSourceFor
                                   const AudioStreamBasicDescription *inDestinationFormat,
                                   AudioConverterRef __nullable *__nonnull outAudioConverter)
     API_AVAILABLE(macos(10.1), ios(2.0));
+extern OSStatus AudioConverterNewSpecific(const AudioStreamBasicDescription *inSourceFormat,
+                                          const AudioStreamBasicDescription *inDestinationFormat,
+                                          UInt32 inNumberClassDescriptions,
+                                          const AudioClassDescription *inClassDescriptions,
+                                          AudioConverterRef __nullable *__nonnull outAudioConverter)
+    API_AVAILABLE(macos(10.4), ios(2.0));
 extern OSStatus AudioConverterDispose(AudioConverterRef inAudioConverter) API_AVAILABLE(macos(10.1), ios(2.0));
 extern OSStatus AudioConverterReset(AudioConverterRef inAudioConverter) API_AVAILABLE(macos(10.1), ios(2.0));
 extern OSStatus AudioConverterGetPropertyInfo(AudioConverterRef inAudioConverter,

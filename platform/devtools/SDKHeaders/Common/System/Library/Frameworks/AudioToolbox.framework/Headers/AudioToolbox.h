@@ -1,5 +1,6 @@
-/* AudioToolbox.h: audio units and their graphs, audio queues, audio files and their parsing as a stream, system
-   sounds and the music player; on iOS and tvOS the audio session's C interface of earlier releases too. */
+/* AudioToolbox.h: audio units and their graphs, audio queues, audio files and their parsing as a stream, converters
+   and the format services, system sounds and the music player; on iOS and tvOS the audio session's C interface of
+   earlier releases too. */
 #ifndef AudioToolbox_AudioToolbox_h
 #define AudioToolbox_AudioToolbox_h
 
@@ -12,6 +13,7 @@
 #include <AudioToolbox/AudioFile.h>
 #include <AudioToolbox/AudioFileStream.h>
 #include <AudioToolbox/AudioConverter.h>
+#include <AudioToolbox/AudioFormat.h>
 #include <AudioToolbox/ExtendedAudioFile.h>
 #include <AudioToolbox/AudioServices.h>
 #include <AudioToolbox/MusicPlayer.h>

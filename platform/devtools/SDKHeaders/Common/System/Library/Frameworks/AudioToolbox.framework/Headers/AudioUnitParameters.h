@@ -42,6 +42,32 @@ CF_ENUM(AudioUnitParameterID) {
     kNewTimePitchParam_EnablePeakLocking = 6
 };
 
+/* The N-band equaliser: its global gain, and per band (the band's index added to each) whether it is bypassed, its
+   filter type, frequency, gain and bandwidth. */
+CF_ENUM(AudioUnitParameterID) {
+    kAUNBandEQParam_GlobalGain = 0,
+    kAUNBandEQParam_BypassBand = 1000,
+    kAUNBandEQParam_FilterType = 2000,
+    kAUNBandEQParam_Frequency = 3000,
+    kAUNBandEQParam_Gain = 4000,
+    kAUNBandEQParam_Bandwidth = 5000
+};
+
+CF_ENUM(long) {
+    kAUNBandEQFilterType_Parametric = 0,
+    kAUNBandEQFilterType_2ndOrderButterworthLowPass = 1,
+    kAUNBandEQFilterType_2ndOrderButterworthHighPass = 2,
+    kAUNBandEQFilterType_ResonantLowPass = 3,
+    kAUNBandEQFilterType_ResonantHighPass = 4,
+    kAUNBandEQFilterType_BandPass = 5,
+    kAUNBandEQFilterType_BandStop = 6,
+    kAUNBandEQFilterType_LowShelf = 7,
+    kAUNBandEQFilterType_HighShelf = 8,
+    kAUNBandEQFilterType_ResonantLowShelf = 9,
+    kAUNBandEQFilterType_ResonantHighShelf = 10,
+    kNumAUNBandEQFilterTypes = 11
+};
+
 CF_ENUM(AudioUnitParameterID) {
     kDelayParam_WetDryMix = 0,
     kDelayParam_DelayTime = 1,

@@ -72,7 +72,13 @@ CF_ENUM(AudioUnitPropertyID) {
 
 CF_ENUM(AudioUnitPropertyID) {
     kMusicDeviceProperty_InstrumentCount = 1000,
+    kMusicDeviceProperty_InstrumentName = 1001,
+    kMusicDeviceProperty_GroupOutputBus = 1002,
+    kMusicDeviceProperty_InstrumentNumber = 1004,
+    kMusicDeviceProperty_UsesInternalReverb = 1005,
     kMusicDeviceProperty_BankName = 1007,
+    kMusicDeviceProperty_SoundBankData = 1010,
+    kMusicDeviceProperty_StreamFromDisk = 1011,
     kMusicDeviceProperty_SoundBankURL = 1100,
     kAUMIDISynthProperty_EnablePreload = 4119,
     kAUSamplerProperty_LoadInstrument = 4102,
@@ -159,6 +165,13 @@ typedef struct AUSamplerInstrumentData {
     UInt8 bankLSB;
     UInt8 presetID;
 } AUSamplerInstrumentData;
+
+/* The N-band equaliser's own properties: how many bands it uses, how many it can, and its filters' coefficients. */
+CF_ENUM(AudioUnitPropertyID) {
+    kAUNBandEQProperty_NumberOfBands = 2200,
+    kAUNBandEQProperty_MaxNumberOfBands = 2201,
+    kAUNBandEQProperty_BiquadCoefficients = 2203
+};
 
 #if TARGET_OS_OSX
 /* What kAudioUnitProperty_CocoaUI gives: the bundle of the unit's Cocoa view factory and the factory's class names. */

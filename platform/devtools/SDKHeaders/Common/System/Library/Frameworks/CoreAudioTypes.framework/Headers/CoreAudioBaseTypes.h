@@ -282,6 +282,28 @@ CF_ENUM(AudioChannelLayoutTag) {
     kAudioChannelLayoutTag_Stereo = (101U << 16) | 2
 };
 
+/* A codec by the kind of component it is (encoder or decoder), its format and its maker (Apple's software or
+   hardware codecs), as the audio format services list them and a converter is made with. */
+struct AudioClassDescription {
+    OSType mType;
+    OSType mSubType;
+    OSType mManufacturer;
+};
+typedef struct AudioClassDescription AudioClassDescription;
+
+/* The audio object types of MPEG-4, which the format flags of an AAC stream description hold. */
+typedef CF_ENUM(long, MPEG4ObjectID) {
+    kMPEG4Object_AAC_Main = 1,
+    kMPEG4Object_AAC_LC = 2,
+    kMPEG4Object_AAC_SSR = 3,
+    kMPEG4Object_AAC_LTP = 4,
+    kMPEG4Object_AAC_SBR = 5,
+    kMPEG4Object_AAC_Scalable = 6,
+    kMPEG4Object_TwinVQ = 7,
+    kMPEG4Object_CELP = 8,
+    kMPEG4Object_HVXC = 9
+};
+
 CF_ENUM(OSStatus) {
     kAudio_UnimplementedError = -4,
     kAudio_FileNotFoundError = -43,

@@ -121,6 +121,52 @@ CF_EXPORT CFDataRef _Nullable CFURLCreateBookmarkDataFromAliasRecord(CFAllocator
 CF_EXPORT Boolean CFURLStartAccessingSecurityScopedResource(CFURLRef url) API_AVAILABLE(macos(10.7), ios(8.0));
 CF_EXPORT void CFURLStopAccessingSecurityScopedResource(CFURLRef url) API_AVAILABLE(macos(10.7), ios(8.0));
 
+/* The resource properties of a file URL (its size, dates, kind and volume), read one by one or several at a time, and
+   set; whether the resource can be reached; and file path and file reference URLs of a file URL. */
+CF_EXPORT Boolean CFURLCopyResourcePropertyForKey(CFURLRef url, CFStringRef key, void *propertyValueTypeRefPtr,
+                                                  CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFDictionaryRef _Nullable CFURLCopyResourcePropertiesForKeys(CFURLRef url, CFArrayRef keys,
+                                                                      CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT Boolean CFURLSetResourcePropertyForKey(CFURLRef url, CFStringRef key, CFTypeRef _Nullable propertyValue,
+                                                 CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT void CFURLClearResourcePropertyCacheForKey(CFURLRef url, CFStringRef key) API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT void CFURLClearResourcePropertyCache(CFURLRef url) API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT Boolean CFURLResourceIsReachable(CFURLRef url, CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFURLRef _Nullable CFURLCreateFilePathURL(CFAllocatorRef _Nullable allocator, CFURLRef url,
+                                                   CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT CFURLRef _Nullable CFURLCreateFileReferenceURL(CFAllocatorRef _Nullable allocator, CFURLRef url,
+                                                        CFErrorRef _Nullable *_Nullable error)
+    API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLNameKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLLocalizedNameKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsRegularFileKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsDirectoryKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsSymbolicLinkKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsVolumeKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsPackageKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsHiddenKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsReadableKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsWritableKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLCreationDateKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLContentAccessDateKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLContentModificationDateKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLFileSizeKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLFileAllocatedSizeKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLTotalFileSizeKey API_AVAILABLE(macos(10.7), ios(5.0));
+CF_EXPORT const CFStringRef kCFURLTypeIdentifierKey
+    API_DEPRECATED("Use kCFURLContentTypeKey", macos(10.6, 100000), ios(4.0, 100000));
+CF_EXPORT const CFStringRef kCFURLParentDirectoryURLKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLVolumeURLKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLVolumeNameKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLVolumeAvailableCapacityKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLVolumeTotalCapacityKey API_AVAILABLE(macos(10.6), ios(4.0));
+CF_EXPORT const CFStringRef kCFURLIsExcludedFromBackupKey API_AVAILABLE(macos(10.8), ios(5.1));
+
 /* File-system references of the Carbon File Manager (FSRef is defined in CoreServices/Files.h of macOS). */
 struct FSRef;
 CF_EXPORT CFURLRef _Nullable CFURLCreateFromFSRef(CFAllocatorRef _Nullable allocator, const struct FSRef *fsRef)
