@@ -6,6 +6,7 @@
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string_view>
 
@@ -84,43 +85,277 @@ void collectBlockTypes(const std::string &text, std::set<std::string> &blockType
     }
 }
 
-// The classes that `@interface Name : Superclass`, the enumerations that NS_ENUM and its kin and the block types
-// that typedefs declare in the project's headers.
-void collectObjCDeclarations(const std::vector<std::string> &folders, XASwiftInterfaceOptions &options) {
+std::size_t skipBlanks(const std::string &text, std::size_t position) {
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) {
+        ++position;
+    }
+    return position;
+}
+
+std::size_t skipParentheses(const std::string &text, std::size_t position) {
+    if (position >= text.size() || text[position] != '(') {
+        return position;
+    }
+    for (int depth = 0; position < text.size(); ++position) {
+        depth += text[position] == '(' ? 1 : text[position] == ')' ? -1 : 0;
+        if (depth == 0) {
+            return position + 1;
+        }
+    }
+    return position;
+}
+
+std::size_t identifierEnd(const std::string &text, std::size_t position) {
+    while (position < text.size() && isIdentifierCharacter(text[position])) {
+        ++position;
+    }
+    return position;
+}
+
+// The selector of the method declaration that starts after its `-` or `+` (`webView:didFinishNavigation:`).
+std::string declaredSelector(const std::string &text, std::size_t position) {
+    position = skipParentheses(text, skipBlanks(text, position));
+    std::string selector;
+    while (true) {
+        position = skipBlanks(text, position);
+        const std::size_t end = identifierEnd(text, position);
+        if (end == position) {
+            return selector;
+        }
+        const std::string word = text.substr(position, end - position);
+        position = skipBlanks(text, end);
+        if (position >= text.size() || text[position] != ':') {
+            return selector.empty() ? word : selector;
+        }
+        selector += word + ":";
+        position = skipParentheses(text, skipBlanks(text, position + 1));
+        position = identifierEnd(text, skipBlanks(text, position));
+    }
+}
+
+// The name of the property a declaration after `@property` declares: the last identifier that is no macro, outside
+// parentheses.
+std::string declaredProperty(const std::string &text, std::size_t position, std::size_t end) {
+    std::string name;
+    for (position = skipParentheses(text, skipBlanks(text, position)); position < end;) {
+        if (text[position] == '(') {
+            position = skipParentheses(text, position);
+        } else if (const std::size_t wordEnd = identifierEnd(text, position); wordEnd > position) {
+            const std::string word = text.substr(position, wordEnd - position);
+            if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+                name = word;
+            }
+            position = wordEnd;
+        } else {
+            ++position;
+        }
+    }
+    return name;
+}
+
+// The protocols a header's text declares, with the selectors of their methods and the names of their properties.
+void collectProtocols(const std::string &text, std::map<std::string, std::vector<std::string>> &protocols) {
+    constexpr std::string_view kKeyword = "@protocol";
+    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
+        const std::size_t start = skipBlanks(text, found + kKeyword.size());
+        const std::size_t nameEnd = identifierEnd(text, start);
+        const std::size_t next = skipBlanks(text, nameEnd);
+        const std::size_t end = text.find("@end", nameEnd);
+        if (nameEnd == start || next >= text.size() || text[next] == ';' || text[next] == ',' ||
+            end == std::string::npos) {
+            continue; // a forward declaration
+        }
+        std::vector<std::string> requirements;
+        for (std::size_t line = text.find('\n', nameEnd); line != std::string::npos && line < end;
+             line = text.find('\n', line + 1)) {
+            const std::size_t first = text.find_first_not_of(" \t", line + 1);
+            if (first == std::string::npos || first >= end) {
+                continue;
+            }
+            if (text[first] == '-' || text[first] == '+') {
+                requirements.push_back(declaredSelector(text, first + 1));
+            } else if (text.compare(first, 9, "@property") == 0) {
+                const std::size_t semicolon = std::min(text.find(';', first), end);
+                requirements.push_back(declaredProperty(text, first + 9, semicolon));
+            }
+        }
+        std::erase(requirements, std::string());
+        protocols.emplace(text.substr(start, nameEnd - start), std::move(requirements));
+        found = end;
+    }
+}
+
+// The names of the frameworks or modules that a header's text imports (`#import <AppKit/AppKit.h>`), and of the
+// headers it imports by file name (`#import "Defines.h"`, `#include <Kit/Defines.h>`).
+void collectImports(const std::string &text, std::set<std::string> &modules, std::set<std::string> &headers) {
+    for (std::size_t found = text.find('#'); found != std::string::npos; found = text.find('#', found + 1)) {
+        std::size_t position = text.find_first_not_of(" \t", found + 1);
+        const bool directive = position != std::string::npos &&
+                               (text.compare(position, 6, "import") == 0 || text.compare(position, 7, "include") == 0);
+        if (!directive) {
+            continue;
+        }
+        position = text.find_first_not_of(" \t", text.find_first_of(" \t<\"", position));
+        if (position == std::string::npos || (text[position] != '<' && text[position] != '"')) {
+            continue;
+        }
+        const std::size_t end = text.find_first_of(text[position] == '<' ? ">\n" : "\"\n", position + 1);
+        if (end == std::string::npos) {
+            continue;
+        }
+        const std::string named = text.substr(position + 1, end - position - 1);
+        const std::size_t slash = named.find('/');
+        if (slash != std::string::npos && text[position] == '<') {
+            modules.insert(named.substr(0, slash));
+        }
+        headers.insert(named.substr(named.rfind('/') + 1));
+    }
+}
+
+// The project's headers, by file name.
+std::map<std::string, std::vector<std::string>> headersByName(const std::vector<std::string> &folders) {
     constexpr std::size_t kMostHeaders = 20000;
-    std::size_t headers = 0;
+    std::map<std::string, std::vector<std::string>> headers;
+    std::size_t count = 0;
     for (const std::string &folder : folders) {
         std::error_code error;
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
             const std::string path = entry->path().string();
             std::error_code kind;
-            if (!entry->is_regular_file(kind) || xa_pathExtension(path) != "h" || ++headers > kMostHeaders) {
-                continue;
+            if (entry->is_regular_file(kind) && xa_pathExtension(path) == "h" && ++count <= kMostHeaders) {
+                headers[entry->path().filename().string()].push_back(path);
             }
+        }
+    }
+    return headers;
+}
+
+// The project's headers that a header imports, itself and whatever they import in turn, found by file name.
+std::set<std::string> headersImportedFrom(const std::string &root,
+                                          const std::map<std::string, std::vector<std::string>> &headers) {
+    std::set<std::string> reached;
+    std::vector<std::string> pending{root};
+    while (!pending.empty()) {
+        const std::string path = std::move(pending.back());
+        pending.pop_back();
+        if (!reached.insert(path).second) {
+            continue;
+        }
+        std::set<std::string> modules;
+        std::set<std::string> imported;
+        collectImports(XAContentsOfFile(path, nullptr).value_or(""), modules, imported);
+        for (const std::string &name : imported) {
+            if (auto found = headers.find(name); found != headers.end()) {
+                pending.insert(pending.end(), found->second.begin(), found->second.end());
+            }
+        }
+    }
+    return reached;
+}
+
+// The classes that `@interface Name : Superclass`, the enumerations that NS_ENUM and its kin and the block types
+// that typedefs declare in the project's headers; the enumerations of the headers the interface imports are named.
+void collectProjectDeclarations(const std::vector<std::string> &folders, const std::string &importedHeader,
+                                XASwiftInterfaceOptions &options) {
+    const std::map<std::string, std::vector<std::string>> headers = headersByName(folders);
+    const std::set<std::string> imported =
+        importedHeader.empty() ? std::set<std::string>() : headersImportedFrom(importedHeader, headers);
+    for (const auto &[name, paths] : headers) {
+        for (const std::string &path : paths) {
             const std::string text = XAContentsOfFile(path, nullptr).value_or("");
             collectInterfaces(text, options.objcClasses);
-            collectEnumerations(text, options.objcEnumerations);
+            collectProtocols(text, options.objcProtocols);
+            std::map<std::string, std::string> enumerations;
+            collectEnumerations(text, enumerations);
             collectBlockTypes(text, options.objcBlockTypes);
+            for (const auto &[enumeration, type] : enumerations) {
+                options.objcEnumerations.emplace(enumeration, type);
+                if (imported.contains(path)) {
+                    options.namedEnumerations.insert(enumeration);
+                }
+            }
         }
     }
 }
 
-// The header folders of the SDK's frameworks that the files import, Foundation's always: their enumerations that Swift
-// names as they are (UIEditingInteractionConfiguration) are integers, not classes, in the interface.
-std::vector<std::string> importedSDKHeaderFolders(const std::vector<XASwiftSourceFile> &files,
-                                                  const std::string &sdkFrameworks) {
-    std::set<std::string> modules = {"Foundation"};
-    for (const XASwiftSourceFile &file : files) {
-        modules.insert(file.imports.begin(), file.imports.end());
+// The header of the project that the interface imports and that brings in the Objective-C declarations its Swift code
+// sees: an app's bridging header, a framework's umbrella header ("Kit/Kit.h", found among the project's headers).
+std::string importedProjectHeader(const XASwiftInterfaceOptions &options, const std::vector<std::string> &folders) {
+    if (!options.bridgingHeader.empty() || options.umbrellaHeader.empty()) {
+        return options.bridgingHeader;
     }
-    std::vector<std::string> folders;
-    for (const std::string &module : modules) {
+    const std::string name = options.umbrellaHeader.substr(options.umbrellaHeader.rfind('/') + 1);
+    for (const std::string &folder : folders) {
         std::error_code error;
-        if (const std::string folder = sdkFrameworks + module + ".framework/Headers"; fs::is_directory(folder, error)) {
-            folders.push_back(folder);
+        if (fs::is_regular_file(folder + "/" + name, error)) {
+            return folder + "/" + name;
+        }
+    }
+    return {};
+}
+
+// The SDK's frameworks that the given ones import through their umbrella headers, with them, as far as they go
+// (Cocoa brings in AppKit and Foundation): the header folders of those that exist.
+std::vector<std::string> sdkFrameworkHeaderFolders(std::set<std::string> modules, const std::string &sdkFrameworks) {
+    std::vector<std::string> folders;
+    std::set<std::string> visited;
+    while (!modules.empty()) {
+        const std::string module = *modules.begin();
+        modules.erase(modules.begin());
+        const std::string folder = sdkFrameworks + module + ".framework/Headers";
+        std::error_code error;
+        if (!visited.insert(module).second || !fs::is_directory(folder, error)) {
+            continue;
+        }
+        folders.push_back(folder);
+        std::set<std::string> imported;
+        std::set<std::string> headers;
+        collectImports(XAContentsOfFile(folder + "/" + module + ".h", nullptr).value_or(""), imported, headers);
+        for (const std::string &next : imported) {
+            if (!visited.contains(next)) {
+                modules.insert(next);
+            }
         }
     }
     return folders;
+}
+
+// The enumerations and block types of the SDK's frameworks the files import, Foundation's always: their enumerations
+// that Swift names as they are (UIEditingInteractionConfiguration) are enumerations, not classes, in the interface,
+// named where the interface imports their framework (the frameworks Objective-C can import, and what their umbrella
+// headers import), as their integer type elsewhere.
+void collectSDKDeclarations(const std::vector<XASwiftSourceFile> &files, const std::string &sdkFrameworks,
+                            XASwiftInterfaceOptions &options) {
+    std::set<std::string> importedByInterface = {"Foundation"};
+    std::set<std::string> others;
+    for (const XASwiftSourceFile &file : files) {
+        for (const std::string &module : file.imports) {
+            (options.importableModule(module) ? importedByInterface : others).insert(module);
+        }
+    }
+    for (const bool named : {true, false}) {
+        for (const std::string &folder :
+             sdkFrameworkHeaderFolders(named ? importedByInterface : others, sdkFrameworks)) {
+            std::error_code error;
+            for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+                const std::string path = entry->path().string();
+                if (xa_pathExtension(path) != "h") {
+                    continue;
+                }
+                const std::string text = XAContentsOfFile(path, nullptr).value_or("");
+                std::map<std::string, std::string> enumerations;
+                collectInterfaces(text, options.objcClasses);
+                collectProtocols(text, options.objcProtocols);
+                collectEnumerations(text, enumerations);
+                collectBlockTypes(text, options.objcBlockTypes);
+                for (const auto &[enumeration, type] : enumerations) {
+                    if (options.objcEnumerations.emplace(enumeration, type).second && named) {
+                        options.namedEnumerations.insert(enumeration);
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -142,8 +377,8 @@ std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XAS
         return hasModuleMap(sdkFrameworks + framework) ||
                (!productsFolder.empty() && hasModuleMap(productsFolder + "/" + framework));
     };
-    collectObjCDeclarations(sources.headerFolders, options);
-    collectObjCDeclarations(importedSDKHeaderFolders(files, sdkFrameworks), options);
+    collectProjectDeclarations(sources.headerFolders, importedProjectHeader(options, sources.headerFolders), options);
+    collectSDKDeclarations(files, sdkFrameworks, options);
     return XASwiftObjCInterface(files, options);
 }
 

@@ -1,0 +1,96 @@
+#include "platform/devtools/swiftinterface/XASwiftProtocolWitnesses.h"
+
+#include "platform/devtools/swiftinterface/XASwiftObjCTypes.h"
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+std::string capitalized(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+// The name of the type an argument has, through optionals: its last component (WKNavigation of `WKNavigation?`).
+std::string argumentTypeName(const XASwiftType &type) {
+    if ((type.kind == XASwiftType::Kind::Optional || type.kind == XASwiftType::Kind::ImplicitlyUnwrapped) &&
+        !type.arguments.empty()) {
+        return argumentTypeName(type.arguments.front());
+    }
+    if (type.kind != XASwiftType::Kind::Named) {
+        return {};
+    }
+    return type.name.substr(type.name.rfind('.') + 1);
+}
+
+// Whether what is left of a selector's piece after the label is nothing or the words that end the argument's type
+// (NavigationAction of WKNavigationAction, Notification of Notification).
+bool isTypeSuffix(const std::string &rest, const XASwiftType &type) {
+    if (rest.empty()) {
+        return true;
+    }
+    if (!std::isupper(static_cast<unsigned char>(rest[0]))) {
+        return false;
+    }
+    const std::string name = argumentTypeName(type);
+    return !name.empty() && (name.ends_with(rest) || XASwiftTypeBridge::objcNameOfForeignType(name).ends_with(rest));
+}
+
+std::vector<std::string> selectorPieces(const std::string &selector) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const char character : selector) {
+        if (character == ':') {
+            pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += character;
+        }
+    }
+    return pieces;
+}
+
+// Whether a piece is the label (capitalised after the base name, with or without "With") followed by the words of
+// the argument's type.
+bool pieceMatches(const std::string &piece, const std::string &label, const XASwiftType &type, bool afterBaseName) {
+    if (label == "_" || label.empty()) {
+        return isTypeSuffix(piece, type);
+    }
+    for (const std::string &written : afterBaseName
+                                          ? std::vector<std::string>{capitalized(label), "With" + capitalized(label)}
+                                          : std::vector<std::string>{label}) {
+        if (piece.starts_with(written) && isTypeSuffix(piece.substr(written.size()), type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool XASwiftMemberImplementsRequirement(const XASwiftMember &member, const std::string &requirement) {
+    if (member.kind == XASwiftMember::Kind::Property) {
+        return requirement == member.name;
+    }
+    if (member.kind != XASwiftMember::Kind::Method || member.throws || member.isAsync) {
+        return false;
+    }
+    if (member.parameters.empty()) {
+        return requirement == member.name;
+    }
+    const std::vector<std::string> pieces = selectorPieces(requirement);
+    if (pieces.size() != member.parameters.size() || !pieces[0].starts_with(member.name)) {
+        return false;
+    }
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const XASwiftParameter &parameter = member.parameters[index];
+        const std::string piece = index == 0 ? pieces[0].substr(member.name.size()) : pieces[index];
+        if (!pieceMatches(piece, parameter.label, parameter.type, index == 0)) {
+            return false;
+        }
+    }
+    return true;
+}
