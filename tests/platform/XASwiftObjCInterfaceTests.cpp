@@ -269,6 +269,8 @@ class Reporter: NSObject {
     @objc var unknown = makeSomething()
     @objc func make(name: UnsafePointer<CChar>, attributes: __OS_dispatch_queue_attr?) {}
     @objc func load(path: String, then: @escaping (Data) -> Void) throws {}
+    typealias Handler = () -> Void
+    @objc func on(_ handler: @escaping Handler) {}
 })",
      {"@property (nonatomic) void (* _Nullable handler)(NSException * _Nonnull);",
       "- (void)sendWithCompletion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
@@ -280,7 +282,8 @@ class Reporter: NSObject {
       "@property (nonatomic, strong) NSBundle * _Nonnull main;", "@property (nonatomic) enum Level level;",
       "- (void)makeWithName:(char const * _Nonnull)name attributes:(dispatch_queue_attr_t _Nullable)attributes;",
       "- (BOOL)loadWithPath:(NSString * _Nonnull)path error:(NSError * _Nullable * _Nullable)error then:(void (^ "
-      "_Nonnull)(NSData * _Nonnull))then;"},
+      "_Nonnull)(NSData * _Nonnull))then;",
+      "- (void)on:(void (^ _Nonnull)(void))handler;"},
      R"(static void onException(NSException *exception) { (void)exception; }
 void use(Reporter *reporter) {
     reporter.handler = &onException;
@@ -292,6 +295,7 @@ void use(Reporter *reporter) {
     NSError *error = nil;
     (void)[reporter loadWithPath:@"/" error:&error then:^(NSData *data) { (void)data; }];
     (void)[reporter.main bundlePath];
+    [reporter on:^{}];
 })"},
 };
 
@@ -516,6 +520,7 @@ class Editor: NSViewController {
     @objc var hidden: XAHiddenMode = .on
     @objc func validate(_ info: any NSDraggingInfo) -> NSDragOperation { [] }
     @objc func find(action: NSFindPanelAction) {}
+    @objc var state: NSControl.StateValue = .on
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
 })");
@@ -528,7 +533,7 @@ class Editor: NSViewController {
          {"@property (nonatomic, copy) XAFinished _Nullable finished;", "@property (nonatomic) XAReachedMode reached;",
           "@property (nonatomic) NSInteger hidden;",
           "- (NSDragOperation)validate:(id <NSDraggingInfo> _Nonnull)info SWIFT_WARN_UNUSED_RESULT;",
-          "- (void)findWithAction:(NSFindPanelAction)action;",
+          "- (void)findWithAction:(NSFindPanelAction)action;", "@property (nonatomic) NSControlStateValue state;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
           "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
@@ -539,6 +544,7 @@ class Editor: NSViewController {
     EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
                                     "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
                                     "    editor.reached = XAReachedModeOn;\n"
+                                    "    editor.state = NSControlStateValueOn;\n"
                                     "    [editor findWithAction:NSFindPanelActionNext];\n"
                                     "    (void)([editor validate:info] & NSDragOperationCopy);\n"
                                     "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"

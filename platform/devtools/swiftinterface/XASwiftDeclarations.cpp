@@ -373,6 +373,8 @@ private:
             const std::string_view kind = ts_node_type(child);
             if (auto nested = typeDeclaration(child)) {
                 declaration.nested.push_back(std::move(*nested));
+            } else if (kind == "typealias_declaration") {
+                readTypeAlias(child, declaration.typeAliases);
             } else if (kind == "property_declaration" || kind == "protocol_property_declaration") {
                 readProperty(child, declaration.members);
             } else if (kind == "function_declaration" || kind == "protocol_function_declaration") {

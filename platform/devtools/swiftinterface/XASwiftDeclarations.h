@@ -75,6 +75,11 @@ struct XASwiftMember {
     std::string rawValue;    // an enumeration case's explicit integer raw value, as written
 };
 
+struct XASwiftTypeAlias {
+    std::string name;
+    XASwiftType type;
+};
+
 struct XASwiftTypeDeclaration {
     enum class Kind { Class, Struct, Enum, Protocol, Extension, Actor };
     Kind kind = Kind::Class;
@@ -85,11 +90,7 @@ struct XASwiftTypeDeclaration {
     std::vector<std::string> inherited;
     std::vector<XASwiftMember> members;
     std::vector<XASwiftTypeDeclaration> nested;
-};
-
-struct XASwiftTypeAlias {
-    std::string name;
-    XASwiftType type;
+    std::vector<XASwiftTypeAlias> typeAliases;
 };
 
 struct XASwiftSourceFile {

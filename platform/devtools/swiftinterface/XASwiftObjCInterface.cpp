@@ -140,6 +140,11 @@ private:
             entry.defaultMemberAccess = declaration.modifiers.access;
         }
         declarations_.push_back(entry);
+        // A nested alias is named by its bare name inside its type, where its members use it.
+        for (const XASwiftTypeAlias &alias : declaration.typeAliases) {
+            moduleTypes_.aliases.emplace(entry.swiftName + "." + alias.name, alias.type);
+            moduleTypes_.aliases.emplace(alias.name, alias.type);
+        }
         const std::string nestedOuter = declaration.kind == Kind::Extension ? declaration.name : entry.swiftName;
         for (const XASwiftTypeDeclaration &nested : declaration.nested) {
             collect(nested, nestedOuter);

@@ -64,6 +64,31 @@ void collectEnumerations(const std::string &text, std::map<std::string, std::str
     }
 }
 
+// The integer types that `typedef NSInteger Name NS_TYPED_EXTENSIBLE_ENUM;` (or NS_TYPED_ENUM) declares in a header's
+// text, which Swift sees as structures nested in a class (NSControl.StateValue is NSControlStateValue).
+void collectTypedEnumerations(const std::string &text, std::map<std::string, std::string> &enumerations) {
+    for (const std::string_view macro : {"NS_TYPED_EXTENSIBLE_ENUM", "NS_TYPED_ENUM"}) {
+        for (std::size_t found = text.find(macro); found != std::string::npos; found = text.find(macro, found + 1)) {
+            const std::size_t typedefAt = text.rfind("typedef", found);
+            const std::size_t statement = text.find_last_of(";{}", found);
+            if (typedefAt == std::string::npos || (statement != std::string::npos && statement > typedefAt)) {
+                continue;
+            }
+            const std::string declaration =
+                xa_trimmed(std::string_view(text).substr(typedefAt + 7, found - typedefAt - 7));
+            const std::size_t space = declaration.find_last_of(" \t\n");
+            if (space == std::string::npos || declaration.find_first_of("*^()") != std::string::npos) {
+                continue; // a string or object type, no integer
+            }
+            const std::string name = declaration.substr(space + 1);
+            const std::string type = xa_trimmed(std::string_view(declaration).substr(0, space));
+            if (!name.empty() && std::all_of(name.begin(), name.end(), isIdentifierCharacter)) {
+                enumerations.emplace(name, type);
+            }
+        }
+    }
+}
+
 // The names of block types that `typedef Result (^Name)(Parameters)` declares in a header's text.
 void collectBlockTypes(const std::string &text, std::set<std::string> &blockTypes) {
     constexpr std::string_view kCaret = "(^";
@@ -267,6 +292,7 @@ void collectProjectDeclarations(const std::vector<std::string> &folders, const s
             collectProtocols(text, options.objcProtocols);
             std::map<std::string, std::string> enumerations;
             collectEnumerations(text, enumerations);
+            collectTypedEnumerations(text, enumerations);
             collectBlockTypes(text, options.objcBlockTypes);
             for (const auto &[enumeration, type] : enumerations) {
                 options.objcEnumerations.emplace(enumeration, type);
@@ -347,6 +373,7 @@ void collectSDKDeclarations(const std::vector<XASwiftSourceFile> &files, const s
                 collectInterfaces(text, options.objcClasses);
                 collectProtocols(text, options.objcProtocols);
                 collectEnumerations(text, enumerations);
+                collectTypedEnumerations(text, enumerations);
                 collectBlockTypes(text, options.objcBlockTypes);
                 for (const auto &[enumeration, type] : enumerations) {
                     if (options.objcEnumerations.emplace(enumeration, type).second && named) {
