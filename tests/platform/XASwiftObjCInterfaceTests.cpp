@@ -555,7 +555,8 @@ class Editor: NSViewController {
 
 // A member that implements a requirement of a protocol its class adopts is exposed under the requirement's selector
 // (the SDK's, as its headers declare it, or the module's own), and only such members of the declaration that adopts
-// it; where a protocol's requirements are unknown, every member is, but a selector is declared once per class.
+// it; where a protocol's requirements are unknown, every member is, but a selector is declared once per class. An
+// override takes the selector of the method it overrides, which Swift names without the words of its argument's type.
 TEST(SwiftObjCInterface, MembersImplementingProtocolsTakeTheirSelectorsOnce) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Browser.swift", R"(import Cocoa
@@ -580,6 +581,12 @@ extension Browser: WKNavigationDelegate {
 extension Browser: XYZUnknownDelegate {
     func open(item: String) {}
     func open(item: URL) {}
+}
+class Canvas: NSView {
+    override func convertToBacking(_ point: CGPoint) -> CGPoint { point }
+    override func convertToBacking(_ size: CGSize) -> CGSize { size }
+    override func mouseDown(with event: NSEvent) {}
+    override func menu(for event: NSEvent) -> NSMenu? { nil }
 })");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
@@ -594,13 +601,17 @@ extension Browser: XYZUnknownDelegate {
           "@property (nonatomic, readonly, strong) "
           "NSPredicate * _Nonnull predicate;",
           "- (nullable instancetype)initWithPredicate:(NSPredicate * _Nonnull)predicate notContains:(BOOL)notContains;",
-          "- (void)openWithItem:(NSString * _Nonnull)item;"}) {
+          "- (void)openWithItem:(NSString * _Nonnull)item;",
+          "- (CGPoint)convertPointToBacking:(CGPoint)point SWIFT_WARN_UNUSED_RESULT;",
+          "- (CGSize)convertSizeToBacking:(CGSize)size SWIFT_WARN_UNUSED_RESULT;",
+          "- (void)mouseDown:(NSEvent * _Nonnull)event;",
+          "- (NSMenu * _Nullable)menuForEvent:(NSEvent * _Nonnull)event SWIFT_WARN_UNUSED_RESULT;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
     }
     for (const char *once : {"initWithPredicate:", "openWithItem:", "decidePolicyForNavigationAction:"}) {
         EXPECT_EQ(header.find(once), header.rfind(once)) << once << "\n" << header;
     }
-    for (const char *left : {"handleNavigationStart", "decidePolicyFor:"}) {
+    for (const char *left : {"handleNavigationStart", "decidePolicyFor:", "convertToBacking:", "mouseDownWith"}) {
         EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
     EXPECT_EQ(problemsUsing(header,

@@ -330,6 +330,30 @@ private:
         return std::nullopt;
     }
 
+    // The selector of the Objective-C method a member overrides, as the headers of the first Objective-C class above
+    // the type (through the module's own classes) and its superclasses declare it (empty for a property); none when
+    // no header declares it.
+    std::optional<std::string> overriddenSelector(const XASwiftMember &member, const std::string &typeName) const {
+        std::string name = typeName;
+        for (int depth = 0; depth < 64 && !name.empty(); ++depth) {
+            if (const XAModuleDeclaration *own = moduleClass(name)) {
+                name = own->declaration->inherited.empty() ? std::string() : own->declaration->inherited.front();
+                continue;
+            }
+            const std::string objcName = XASwiftTypeBridge::objcNameOfForeignType(name);
+            if (auto members = options_.objcClassMembers.find(objcName); members != options_.objcClassMembers.end()) {
+                for (const std::string &selector : members->second) {
+                    if (XASwiftMemberImplementsRequirement(member, selector)) {
+                        return member.kind == XASwiftMember::Kind::Property ? std::string() : selector;
+                    }
+                }
+            }
+            const auto superclass = options_.objcSuperclasses.find(objcName);
+            name = superclass == options_.objcSuperclasses.end() ? std::string() : superclass->second;
+        }
+        return std::nullopt;
+    }
+
     const XAModuleDeclaration *moduleProtocol(const std::string &name) const {
         const XASwiftModuleTypes::Entry *type = moduleTypes_.find(name);
         if (!type || type->kind != XASwiftModuleTypes::Kind::ExposedProtocol) {
@@ -381,6 +405,9 @@ private:
             const XASwiftAttribute *objc = member.modifiers.attribute("objc");
             std::optional<std::string> requirement =
                 inProtocol ? std::nullopt : implementedRequirement(member, protocols, unknownProtocol);
+            if (!requirement && member.modifiers.isOverride && !inProtocol) {
+                requirement = overriddenSelector(member, owner.declaration->name);
+            }
             if (objc && !objc->argument.empty()) {
                 requirement = std::nullopt; // its own selector holds
             }

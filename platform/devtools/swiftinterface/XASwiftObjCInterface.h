@@ -45,6 +45,10 @@ struct XASwiftInterfaceOptions {
     // methods and the names of their properties: the members of Swift classes that implement them are exposed with
     // those selectors.
     std::map<std::string, std::vector<std::string>> objcProtocols;
+    // The superclasses of the Objective-C classes, and the selectors and property names the classes and their
+    // categories declare: a Swift method that overrides one of them takes its selector.
+    std::map<std::string, std::string> objcSuperclasses;
+    std::map<std::string, std::vector<std::string>> objcClassMembers;
 };
 
 std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);
