@@ -5,7 +5,8 @@
 namespace {
 
 // Declarations as headers write them: selectors over several lines, properties with attributes and macros, forward
-// declarations that declare no protocol, categories that add to their class, enumerations of both kinds.
+// declarations that declare no protocol, categories that add to their class, enumerations of both kinds, typedefs
+// of values and pointers.
 TEST(ObjCHeaderText, ReadsClassesProtocolsEnumerationsAndBlockTypes) {
     XAObjCHeaderDeclarations declarations;
     XAReadObjCHeaderDeclarations(R"(@protocol XAPlayerDelegate, XAOther;
@@ -14,6 +15,9 @@ typedef NS_ENUM(NSInteger, XAPlayerState) { XAPlayerStateIdle };
 typedef NSInteger XAPlayerLevel NS_TYPED_EXTENSIBLE_ENUM;
 typedef NSString *XAPlayerKey NS_TYPED_ENUM;
 typedef void (^XAPlayerFinished)(BOOL finished);
+typedef struct {
+    int x;
+} XAPoint API_AVAILABLE(macos(10.15));
 @protocol XAPlayerDelegate <NSObject>
 - (void)player:(XAPlayer *)player
     didChangeState:(XAPlayerState)state API_AVAILABLE(macos(10.15));
@@ -38,6 +42,8 @@ typedef void (^XAPlayerFinished)(BOOL finished);
     EXPECT_EQ(declarations.enumerations,
               (std::map<std::string, std::string>{{"XAPlayerState", "NSInteger"}, {"XAPlayerLevel", "NSInteger"}}));
     EXPECT_EQ(declarations.blockTypes, std::set<std::string>{"XAPlayerFinished"});
+    EXPECT_EQ(declarations.typedefs, (std::map<std::string, std::string>{
+                                         {"XAPlayerKey", "NSString"}, {"XAPlayerLevel", ""}, {"XAPoint", ""}}));
 
     std::set<std::string> modules;
     std::set<std::string> headers;

@@ -505,13 +505,16 @@ class Mosh: XASession {
 // The build reads what the Swift files may name from the project's headers (block typedefs, enumerations) and from the
 // headers of the SDK frameworks they import and what those import in turn (Cocoa brings in AppKit): an enumeration is
 // named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
-// imports), written as its integer type elsewhere; neither it nor a block type is a class.
+// imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
+// elsewhere; neither they nor block types nor functions are classes.
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
               "typedef void (^XAFinished)(NSError *_Nullable error);\ntypedef int (*XAFunction)(int);\n"
-              "typedef NS_ENUM(NSInteger, XAReachedMode) { XAReachedModeOn };\n");
-    writeFile(folder.path() + "/Headers/Hidden.h", "typedef NS_ENUM(NSInteger, XAHiddenMode) { XAHiddenModeOn };\n");
+              "typedef NS_ENUM(NSInteger, XAReachedMode) { XAReachedModeOn };\n"
+              "typedef struct {\n    int x, y;\n} XAGridCoord;\nXAGridCoord XAGridCoordMake(int x, int y);\n");
+    writeFile(folder.path() + "/Headers/Hidden.h", "typedef NS_ENUM(NSInteger, XAHiddenMode) { XAHiddenModeOn };\n"
+                                                   "typedef struct { int x; } XAHiddenCoord;\n");
     writeFile(folder.path() + "/Headers/App-Bridging-Header.h", "#import \"Defines.h\"\n");
     writeFile(folder.path() + "/Editor.swift", R"(import Cocoa
 class Editor: NSViewController {
@@ -521,6 +524,10 @@ class Editor: NSViewController {
     @objc func validate(_ info: any NSDraggingInfo) -> NSDragOperation { [] }
     @objc func find(action: NSFindPanelAction) {}
     @objc var state: NSControl.StateValue = .on
+    @objc var coord: XAGridCoord = XAGridCoord()
+    @objc var hiddenCoord: XAHiddenCoord = XAHiddenCoord()
+    @objc var start = XAGridCoordMake(0, 0)
+    @objc var key: NSKeyValueChangeKey = .newKey
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
 })");
@@ -534,17 +541,22 @@ class Editor: NSViewController {
           "@property (nonatomic) NSInteger hidden;",
           "- (NSDragOperation)validate:(id <NSDraggingInfo> _Nonnull)info SWIFT_WARN_UNUSED_RESULT;",
           "- (void)findWithAction:(NSFindPanelAction)action;", "@property (nonatomic) NSControlStateValue state;",
+          "@property (nonatomic) XAGridCoord coord;", "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
           "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
     }
-    for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode"}) {
+    for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
         EXPECT_EQ(header.find("@class " + std::string(name) + ";"), std::string::npos) << name << "\n" << header;
+    }
+    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "start"}) {
+        EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
     EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
                                     "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
                                     "    editor.reached = XAReachedModeOn;\n"
                                     "    editor.state = NSControlStateValueOn;\n"
+                                    "    editor.coord = XAGridCoordMake(1, 2);\n"
                                     "    [editor findWithAction:NSFindPanelActionNext];\n"
                                     "    (void)([editor validate:info] & NSDragOperationCopy);\n"
                                     "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"

@@ -456,7 +456,8 @@ private:
             const std::vector<TSNode> parts = namedChildren(value);
             const std::string callee = parts.empty() ? std::string() : dottedName(parts.front());
             if (!callee.empty() && std::isupper(static_cast<unsigned char>(callee.substr(callee.rfind('.') + 1)[0]))) {
-                member.type = {XASwiftType::Kind::Named, callee, {}}; // a type's initialiser
+                member.type = {XASwiftType::Kind::Named, callee, {}}; // a type's initialiser, or a function
+                member.typeFromCall = true;
             }
         } else if (kind == "navigation_expression") {
             const std::string name = dottedName(value);

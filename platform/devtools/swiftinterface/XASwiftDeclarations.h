@@ -67,6 +67,7 @@ struct XASwiftMember {
     // An untyped stored property whose initial value names a member of a type (`= Dependencies.shared`): its type is
     // that member's, "Type.member", which only the module's declarations tell.
     std::string initializerMember;
+    bool typeFromCall = false; // the type is the callee of the initial value (`= Formatter()`), which may be a function
     bool isLet = false;
     bool isReadOnlyComputed = false; // a computed property without a setter, a protocol property with `get` only
     bool throws = false;

@@ -84,7 +84,7 @@ public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
         : files_(files), options_(options), foreignProtocols_(protocolsThatAreNoClasses(options)),
           bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes, options.namedEnumerations,
-                  foreignProtocols_) {}
+                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs) {}
 
     std::string write() {
         collect();
@@ -472,10 +472,19 @@ private:
                 }
             }
         }
-        if (ownerDeclared || owner.find('.') != std::string::npos || moduleTypes_.aliases.contains(owner)) {
+        if (ownerDeclared || owner.find('.') != std::string::npos || !isKnownType(owner)) {
             return std::nullopt;
         }
         return XASwiftType{XASwiftType::Kind::Named, owner, {}};
+    }
+
+    // Whether a name is a type the module or the headers declare, or one Swift bridges: not a function.
+    bool isKnownType(const std::string &name) const {
+        return moduleTypes_.find(name) || moduleTypes_.aliases.contains(name) ||
+               XASwiftTypeBridge::hasStandardBridging(name) ||
+               options_.objcClasses.contains(XASwiftTypeBridge::objcNameOfForeignType(name)) ||
+               XASwiftTypeBridge::objcNameOfForeignType(name) != name || options_.objcTypedefs.contains(name) ||
+               options_.objcEnumerations.contains(name);
     }
 
     std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol,
@@ -483,9 +492,10 @@ private:
         if (!member.hasType) {
             return std::nullopt;
         }
-        const std::optional<XASwiftType> swiftType = member.initializerMember.empty()
-                                                         ? std::optional<XASwiftType>(member.type)
-                                                         : typeOfMember(member.initializerMember);
+        const std::optional<XASwiftType> swiftType =
+            !member.initializerMember.empty()                       ? typeOfMember(member.initializerMember)
+            : member.typeFromCall && !isKnownType(member.type.name) ? std::nullopt
+                                                                    : std::optional<XASwiftType>(member.type);
         std::optional<XAObjCType> type = swiftType ? bridge_.bridge(*swiftType) : std::nullopt;
         if (!type) {
             return std::nullopt;

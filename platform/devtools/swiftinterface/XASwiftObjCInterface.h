@@ -48,6 +48,11 @@ struct XASwiftInterfaceOptions {
     // The superclasses of the Objective-C classes, and the selectors and property names the classes and their
     // categories declare: a Swift method that overrides one of them takes its selector.
     std::map<std::string, std::string> objcSuperclasses;
+    // The typedefs of structures, scalars and pointers that the interface's imports declare, by name, with what a
+    // pointer points to (empty for a value), which it names as they are; and the names of those that headers it does
+    // not import declare, which are no classes either: a member using them is left out.
+    std::map<std::string, std::string> objcTypedefs;
+    std::set<std::string> unimportedTypedefs;
     std::map<std::string, std::vector<std::string>> objcClassMembers;
 };
 

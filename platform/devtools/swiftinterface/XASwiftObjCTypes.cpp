@@ -365,6 +365,10 @@ bool XASwiftTypeBridge::looksLikeProtocol(const std::string &name) {
                               "Observing", "Presenting", "Representable"});
 }
 
+bool XASwiftTypeBridge::hasStandardBridging(const std::string &name) {
+    return scalarTypes().contains(name) || bridgedValueTypes().contains(name) || objectPointerTypedefs().contains(name);
+}
+
 bool XASwiftTypeBridge::isSwiftOnlyProtocol(const std::string &name) { return swiftOnlyProtocols().contains(name); }
 
 std::optional<XAObjCType> XASwiftTypeBridge::bridge(const XASwiftType &type) {
@@ -466,6 +470,20 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeFunction(const XASwiftType &t
     function.isFunctionPointer = type.cConvention;
     function.isCopied = !type.cConvention;
     return function;
+}
+
+// A typedef of Objective-C headers, by its name: of an object pointer (`typedef NSString *Key;`), which takes a
+// nullability and is copied as strings are, of a C pointer (NSRangePointer), or of a value.
+XAObjCType XASwiftTypeBridge::bridgeTypedef(const std::string &name, const std::string &pointee) {
+    static const std::unordered_set<std::string> kStructures = {
+        "NSRange", "NSRect", "NSPoint", "NSSize", "NSZone", "NSEdgeInsets", "NSAffineTransformStruct"};
+    const bool object = pointee == "id" || ((pointee.starts_with("NS") || pointee.starts_with("UI")) &&
+                                            !kStructures.contains(pointee) && !pointee.ends_with("Ref"));
+    if (object) {
+        return objectType(name, pointee.ends_with("String"));
+    }
+    XAObjCType type = scalarType(name);
+    return type;
 }
 
 // An enumeration or option set of Objective-C headers, by Swift name: as it is, or nested in the class Swift moves it
@@ -586,6 +604,12 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     }
     if (foreignBlockTypes_.contains(name)) {
         return objectType(name, true);
+    }
+    if (auto typedefName = foreignTypedefs_.find(name); typedefName != foreignTypedefs_.end()) {
+        return bridgeTypedef(name, typedefName->second);
+    }
+    if (unimportedTypedefs_.contains(name)) {
+        return std::nullopt;
     }
     if (referenceTypes().contains(name)) {
         XAObjCType reference = scalarType(name + "Ref");

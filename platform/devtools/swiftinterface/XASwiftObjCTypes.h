@@ -48,12 +48,17 @@ public:
     // `namedEnumerations`: those of them whose declarations the interface's imports bring in, which it names as they
     // are; it writes the others as their integer type. `foreignBlockTypes`: the typedefs of block types it may use,
     // which the interface names as they are. `foreignProtocols`: the Objective-C protocols it may use.
+    // `foreignTypedefs`: the other typedefs it may name, with what a pointer points to; `unimportedTypedefs`: those it
+    // cannot name, which are no classes either.
     XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes,
                       const std::map<std::string, std::string> &foreignEnumerations,
                       const std::set<std::string> &foreignBlockTypes, const std::set<std::string> &namedEnumerations,
-                      const std::set<std::string> &foreignProtocols)
+                      const std::set<std::string> &foreignProtocols,
+                      const std::map<std::string, std::string> &foreignTypedefs,
+                      const std::set<std::string> &unimportedTypedefs)
         : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations), foreignBlockTypes_(foreignBlockTypes),
-          namedEnumerations_(namedEnumerations), foreignProtocols_(foreignProtocols) {}
+          namedEnumerations_(namedEnumerations), foreignProtocols_(foreignProtocols), foreignTypedefs_(foreignTypedefs),
+          unimportedTypedefs_(unimportedTypedefs) {}
 
     // The Objective-C form of a type in a declaration; none when it has no form. Names of classes and protocols it
     // uses that the module does not declare are added to `referencedClasses` and `referencedProtocols`.
@@ -68,6 +73,8 @@ public:
     static std::string objcNameOfForeignType(const std::string &name);
     // Whether a name that the module does not declare is taken for an Objective-C protocol rather than a class.
     static bool looksLikeProtocol(const std::string &name);
+    // Whether a name is one of the types whose bridging the standard library and Foundation define (Int, String).
+    static bool hasStandardBridging(const std::string &name);
     // Whether a name is one of the Swift standard library's protocols, which Objective-C does not see.
     static bool isSwiftOnlyProtocol(const std::string &name);
 
@@ -76,12 +83,15 @@ private:
     std::optional<XAObjCType> bridgeFunction(const XASwiftType &type);
     std::optional<XAObjCType> bridgeCollection(const XASwiftType &type);
     std::optional<XAObjCType> bridgeForeignEnumeration(const std::string &name) const;
+    static XAObjCType bridgeTypedef(const std::string &name, const std::string &pointee);
 
     const XASwiftModuleTypes &moduleTypes_;
     const std::map<std::string, std::string> &foreignEnumerations_;
     const std::set<std::string> &foreignBlockTypes_;
     const std::set<std::string> &namedEnumerations_;
     const std::set<std::string> &foreignProtocols_;
+    const std::map<std::string, std::string> &foreignTypedefs_;
+    const std::set<std::string> &unimportedTypedefs_;
     int aliasDepth_ = 0; // how many type aliases the type being bridged went through, against aliases of themselves
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;

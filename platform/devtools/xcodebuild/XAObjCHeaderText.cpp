@@ -213,6 +213,61 @@ void collectInterfaces(const std::string &text, XAObjCHeaderDeclarations &declar
     }
 }
 
+// Whether a word is a macro a declaration ends with (NS_SWIFT_NAME, API_AVAILABLE, NS_TYPED_ENUM).
+bool isMacroName(const std::string &word) {
+    return word.find('_') != std::string::npos &&
+           std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The typedefs of a header's text other than of enumerations and blocks: `typedef struct { ... } Name;`,
+// `typedef UInt32 UTF32Char;`, `typedef NSString *Key NS_TYPED_ENUM;`.
+void collectTypedefs(const std::string &text, std::map<std::string, std::string> &typedefs) {
+    constexpr std::string_view kKeyword = "typedef";
+    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
+        const std::size_t after = found + kKeyword.size();
+        if ((found > 0 && isIdentifierCharacter(text[found - 1])) || after >= text.size() ||
+            isIdentifierCharacter(text[after])) {
+            continue;
+        }
+        // The words of the statement outside braces and parentheses (a structure's body, a macro's arguments).
+        std::vector<std::string> words;
+        bool pointer = false;
+        bool parenthesised = false;
+        std::size_t position = after;
+        for (int braces = 0; position < text.size() && !(braces == 0 && text[position] == ';');) {
+            const char character = text[position];
+            if (character == '{' || character == '}') {
+                braces += character == '{' ? 1 : -1;
+                ++position;
+            } else if (character == '(' && braces == 0) {
+                parenthesised = parenthesised || words.empty() || !isMacroName(words.back());
+                position = skipParentheses(text, position);
+            } else if (const std::size_t end = identifierEnd(text, position); end > position) {
+                if (braces == 0) {
+                    words.push_back(text.substr(position, end - position));
+                }
+                position = end;
+            } else {
+                pointer = pointer || (braces == 0 && character == '*');
+                ++position;
+            }
+        }
+        while (!words.empty() && isMacroName(words.back())) {
+            words.pop_back();
+        }
+        // Enumerations, blocks and functions are read elsewhere or have no name here.
+        if (words.size() < 2 || parenthesised || words[0] == "NS_ENUM" || words[0] == "NS_OPTIONS" ||
+            !std::all_of(words.back().begin(), words.back().end(), isIdentifierCharacter)) {
+            found = position;
+            continue;
+        }
+        const std::string &base =
+            words[0] == "struct" || words[0] == "union" || words[0] == "const" ? words[1] : words[0];
+        typedefs.emplace(words.back(), pointer ? base : std::string());
+        found = position;
+    }
+}
+
 } // namespace
 
 void XAReadHeaderImports(const std::string &text, std::set<std::string> &modules, std::set<std::string> &headers) {
@@ -246,4 +301,5 @@ void XAReadObjCHeaderDeclarations(const std::string &text, XAObjCHeaderDeclarati
     collectEnumerations(text, declarations.enumerations);
     collectTypedEnumerations(text, declarations.enumerations);
     collectBlockTypes(text, declarations.blockTypes);
+    collectTypedefs(text, declarations.typedefs);
 }

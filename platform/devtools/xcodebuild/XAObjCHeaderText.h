@@ -18,6 +18,9 @@ struct XAObjCHeaderDeclarations {
     // NS_ENUM, NS_OPTIONS and NS_CLOSED_ENUM, and integer typedefs marked NS_TYPED_(EXTENSIBLE_)ENUM, with their type.
     std::map<std::string, std::string> enumerations;
     std::set<std::string> blockTypes; // typedef Result (^Name)(Parameters)
+    // Other typedefs (of structures, scalars, pointers), by name: what a pointer points to ("NSString" of `typedef
+    // NSString *Key;`), empty for a value.
+    std::map<std::string, std::string> typedefs;
 };
 
 // Adds what a header's text declares.

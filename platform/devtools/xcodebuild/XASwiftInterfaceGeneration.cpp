@@ -75,6 +75,13 @@ void addHeaderDeclarations(const std::string &text, bool imported, XASwiftInterf
         std::vector<std::string> &known = options.objcClassMembers[name];
         known.insert(known.end(), members.begin(), members.end());
     }
+    for (const auto &[name, pointee] : declarations.typedefs) {
+        if (imported) {
+            options.objcTypedefs.emplace(name, pointee);
+        } else {
+            options.unimportedTypedefs.insert(name);
+        }
+    }
     for (const auto &[enumeration, type] : declarations.enumerations) {
         options.objcEnumerations.emplace(enumeration, type);
         if (imported) {
