@@ -271,6 +271,7 @@ class Reporter: NSObject {
     @objc func load(path: String, then: @escaping (Data) -> Void) throws {}
     typealias Handler = () -> Void
     @objc func on(_ handler: @escaping Handler) {}
+    @objc var character: UTF32Char = 0
 })",
      {"@property (nonatomic) void (* _Nullable handler)(NSException * _Nonnull);",
       "- (void)sendWithCompletion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
@@ -283,7 +284,7 @@ class Reporter: NSObject {
       "- (void)makeWithName:(char const * _Nonnull)name attributes:(dispatch_queue_attr_t _Nullable)attributes;",
       "- (BOOL)loadWithPath:(NSString * _Nonnull)path error:(NSError * _Nullable * _Nullable)error then:(void (^ "
       "_Nonnull)(NSData * _Nonnull))then;",
-      "- (void)on:(void (^ _Nonnull)(void))handler;"},
+      "- (void)on:(void (^ _Nonnull)(void))handler;", "@property (nonatomic) UTF32Char character;"},
      R"(static void onException(NSException *exception) { (void)exception; }
 void use(Reporter *reporter) {
     reporter.handler = &onException;

@@ -68,6 +68,14 @@ const std::unordered_map<std::string, std::string> &scalarTypes() {
         {"UnsafeMutableRawPointer", "void *"},
         {"UnsafeRawPointer", "void const *"},
         {"pid_t", "pid_t"},
+        // MacTypes.h, which no framework's headers hold.
+        {"UTF32Char", "UTF32Char"},
+        {"UTF16Char", "UTF16Char"},
+        {"UTF8Char", "UTF8Char"},
+        {"OSStatus", "OSStatus"},
+        {"OSType", "OSType"},
+        {"FourCharCode", "FourCharCode"},
+        {"Boolean", "Boolean"},
         {"mode_t", "mode_t"},
     };
     return kTypes;
