@@ -12,6 +12,7 @@ TEST(ObjCHeaderText, ReadsClassesProtocolsEnumerationsAndBlockTypes) {
     XAReadObjCHeaderDeclarations(R"(@protocol XAPlayerDelegate, XAOther;
 @class XAPlayer;
 typedef NS_ENUM(NSInteger, XAPlayerState) { XAPlayerStateIdle };
+typedef CF_ENUM(int32_t, XAPlayerCap) { XAPlayerCapRound };
 typedef NSInteger XAPlayerLevel NS_TYPED_EXTENSIBLE_ENUM;
 typedef NSString *XAPlayerKey NS_TYPED_ENUM;
 typedef void (^XAPlayerFinished)(BOOL finished);
@@ -40,7 +41,8 @@ typedef struct {
     EXPECT_EQ(declarations.protocols.at("XAPlayerDelegate"),
               (std::vector<std::string>{"player:didChangeState:", "ready", "sharedDelegate"}));
     EXPECT_EQ(declarations.enumerations,
-              (std::map<std::string, std::string>{{"XAPlayerState", "NSInteger"}, {"XAPlayerLevel", "NSInteger"}}));
+              (std::map<std::string, std::string>{
+                  {"XAPlayerState", "NSInteger"}, {"XAPlayerLevel", "NSInteger"}, {"XAPlayerCap", "int32_t"}}));
     EXPECT_EQ(declarations.blockTypes, std::set<std::string>{"XAPlayerFinished"});
     EXPECT_EQ(declarations.typedefs, (std::map<std::string, std::string>{
                                          {"XAPlayerKey", "NSString"}, {"XAPlayerLevel", ""}, {"XAPoint", ""}}));

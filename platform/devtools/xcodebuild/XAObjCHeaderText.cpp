@@ -81,10 +81,11 @@ std::string declaredProperty(const std::string &text, std::size_t position, std:
     return name;
 }
 
-// The enumerations that NS_ENUM(Type, Name), NS_OPTIONS(Type, Name) and NS_CLOSED_ENUM(Type, Name) declare in a
-// header's text, with their integer type.
+// The enumerations that NS_ENUM(Type, Name), NS_OPTIONS(Type, Name), NS_CLOSED_ENUM(Type, Name) and their CF_ kin
+// declare in a header's text, with their integer type.
 void collectEnumerations(const std::string &text, std::map<std::string, std::string> &enumerations) {
-    for (const std::string_view macro : {"NS_ENUM(", "NS_OPTIONS(", "NS_CLOSED_ENUM("}) {
+    for (const std::string_view macro :
+         {"NS_ENUM(", "NS_OPTIONS(", "NS_CLOSED_ENUM(", "CF_ENUM(", "CF_OPTIONS(", "CF_CLOSED_ENUM("}) {
         for (std::size_t found = text.find(macro); found != std::string::npos; found = text.find(macro, found + 1)) {
             const std::size_t close = text.find(')', found);
             const std::size_t comma = text.find(',', found);
