@@ -507,7 +507,7 @@ class Mosh: XASession {
 // headers of the SDK frameworks they import and what those import in turn (Cocoa brings in AppKit): an enumeration is
 // named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
 // imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
-// elsewhere; neither they nor block types nor functions are classes.
+// elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes.
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
@@ -529,6 +529,7 @@ class Editor: NSViewController {
     @objc var hiddenCoord: XAHiddenCoord = XAHiddenCoord()
     @objc var start = XAGridCoordMake(0, 0)
     @objc var key: NSKeyValueChangeKey = .newKey
+    @objc func show(_ stamp: UnsafePointer<CVTimeStamp>) {}
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
 })");
@@ -550,7 +551,7 @@ class Editor: NSViewController {
     for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
         EXPECT_EQ(header.find("@class " + std::string(name) + ";"), std::string::npos) << name << "\n" << header;
     }
-    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "start"}) {
+    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "start", "CVTimeStamp"}) {
         EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
     EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"

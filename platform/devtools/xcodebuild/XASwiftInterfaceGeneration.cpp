@@ -145,29 +145,38 @@ std::vector<std::string> sdkFrameworkHeaderFolders(std::set<std::string> modules
     return folders;
 }
 
-// What the SDK's frameworks the files import declare, Foundation's always: their enumerations
-// that Swift names as they are (UIEditingInteractionConfiguration) are enumerations, not classes, in the interface,
-// named where the interface imports their framework (the frameworks Objective-C can import, and what their umbrella
-// headers import), as their integer type elsewhere.
+// What the SDK's frameworks declare. Those the interface imports (Foundation always, the frameworks the files import
+// that Objective-C can import, and what their umbrella headers import) have their enumerations and typedefs named;
+// the others' enumerations are written as their integer type and their typedefs leave their members out: none of
+// them is taken for a class (CVTimeStamp, UIEditingInteractionConfiguration).
 void collectSDKDeclarations(const std::vector<XASwiftSourceFile> &files, const std::string &sdkFrameworks,
                             XASwiftInterfaceOptions &options) {
     std::set<std::string> importedByInterface = {"Foundation"};
-    std::set<std::string> others;
     for (const XASwiftSourceFile &file : files) {
         for (const std::string &module : file.imports) {
-            (options.importableModule(module) ? importedByInterface : others).insert(module);
+            if (options.importableModule(module)) {
+                importedByInterface.insert(module);
+            }
+        }
+    }
+    const std::vector<std::string> imported = sdkFrameworkHeaderFolders(importedByInterface, sdkFrameworks);
+    std::vector<std::string> others;
+    std::error_code error;
+    for (fs::directory_iterator entry(sdkFrameworks, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string folder = entry->path().string() + "/Headers";
+        if (std::find(imported.begin(), imported.end(), folder) == imported.end()) {
+            others.push_back(folder);
         }
     }
     for (const bool named : {true, false}) {
-        for (const std::string &folder :
-             sdkFrameworkHeaderFolders(named ? importedByInterface : others, sdkFrameworks)) {
-            std::error_code error;
-            for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        for (const std::string &folder : named ? imported : others) {
+            std::error_code listing;
+            for (fs::directory_iterator entry(folder, listing), end; !listing && entry != end;
+                 entry.increment(listing)) {
                 const std::string path = entry->path().string();
-                if (xa_pathExtension(path) != "h") {
-                    continue;
+                if (xa_pathExtension(path) == "h") {
+                    addHeaderDeclarations(XAContentsOfFile(path, nullptr).value_or(""), named, options);
                 }
-                addHeaderDeclarations(XAContentsOfFile(path, nullptr).value_or(""), named, options);
             }
         }
     }
