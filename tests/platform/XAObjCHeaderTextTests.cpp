@@ -17,8 +17,10 @@ typedef NSInteger XAPlayerLevel NS_TYPED_EXTENSIBLE_ENUM;
 typedef NSString *XAPlayerKey NS_TYPED_ENUM;
 typedef void (^XAPlayerFinished)(BOOL finished);
 typedef struct {
-    int x;
+    int x; // the typedef's first field
 } XAPoint API_AVAILABLE(macos(10.15));
+// A typedef is no place for a class:
+@class XAPlayerItem;
 @protocol XAPlayerDelegate <NSObject>
 - (void)player:(XAPlayer *)player
     didChangeState:(XAPlayerState)state API_AVAILABLE(macos(10.15));

@@ -272,6 +272,7 @@ class Reporter: NSObject {
     typealias Handler = () -> Void
     @objc func on(_ handler: @escaping Handler) {}
     @objc var character: UTF32Char = 0
+    @objc func font(for char: UTF32Char, default: Bool) {}
 })",
      {"@property (nonatomic) void (* _Nullable handler)(NSException * _Nonnull);",
       "- (void)sendWithCompletion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
@@ -284,7 +285,8 @@ class Reporter: NSObject {
       "- (void)makeWithName:(char const * _Nonnull)name attributes:(dispatch_queue_attr_t _Nullable)attributes;",
       "- (BOOL)loadWithPath:(NSString * _Nonnull)path error:(NSError * _Nullable * _Nullable)error then:(void (^ "
       "_Nonnull)(NSData * _Nonnull))then;",
-      "- (void)on:(void (^ _Nonnull)(void))handler;", "@property (nonatomic) UTF32Char character;"},
+      "- (void)on:(void (^ _Nonnull)(void))handler;", "@property (nonatomic) UTF32Char character;",
+      "- (void)fontFor:(UTF32Char)char_ default:(BOOL)default_;"},
      R"(static void onException(NSException *exception) { (void)exception; }
 void use(Reporter *reporter) {
     reporter.handler = &onException;
@@ -297,6 +299,7 @@ void use(Reporter *reporter) {
     (void)[reporter loadWithPath:@"/" error:&error then:^(NSData *data) { (void)data; }];
     (void)[reporter.main bundlePath];
     [reporter on:^{}];
+    [reporter fontFor:'a' default:NO];
 })"},
 };
 

@@ -593,6 +593,22 @@ private:
         return pieces;
     }
 
+    // A parameter's name in Objective-C: one that C, C++ or Objective-C reserves takes an underscore after it
+    // (`char` is `char_`).
+    static std::string parameterName(const XASwiftParameter &parameter) {
+        static const std::set<std::string> kReserved = {
+            "auto",    "bool",     "break",    "case",      "catch",   "char",     "class",    "const",  "continue",
+            "default", "delete",   "do",       "double",    "else",    "enum",     "explicit", "extern", "float",
+            "for",     "friend",   "goto",     "id",        "if",      "inline",   "int",      "long",   "namespace",
+            "new",     "operator", "private",  "protected", "public",  "register", "restrict", "return", "short",
+            "signed",  "sizeof",   "static",   "struct",    "switch",  "template", "this",     "throw",  "try",
+            "typedef", "union",    "unsigned", "using",     "virtual", "void",     "volatile", "while"};
+        if (parameter.name.empty()) {
+            return "argument";
+        }
+        return kReserved.contains(parameter.name) ? parameter.name + "_" : parameter.name;
+    }
+
     // Where a throwing method's error argument goes: last, or before a closure that ends the parameters, as Swift
     // keeps a trailing block last.
     static std::size_t errorPosition(const XASwiftMember &member) {
@@ -671,7 +687,7 @@ private:
             if (!type) {
                 return std::nullopt;
             }
-            arguments.emplace_back(type->declare(), parameter.name.empty() ? "argument" : parameter.name);
+            arguments.emplace_back(type->declare(), parameterName(parameter));
         }
         std::string extraLabel;
         std::optional<std::size_t> extraPosition;

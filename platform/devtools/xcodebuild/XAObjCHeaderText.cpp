@@ -235,9 +235,17 @@ void collectTypedefs(const std::string &text, std::map<std::string, std::string>
         bool pointer = false;
         bool parenthesised = false;
         std::size_t position = after;
+        bool statement = true;
         for (int braces = 0; position < text.size() && !(braces == 0 && text[position] == ';');) {
             const char character = text[position];
-            if (character == '{' || character == '}') {
+            if (text.compare(position, 2, "//") == 0 || text.compare(position, 2, "/*") == 0) {
+                const bool line = text[position + 1] == '/';
+                const std::size_t close = text.find(line ? "\n" : "*/", position + 2);
+                position = close == std::string::npos ? text.size() : close + (line ? 1 : 2);
+            } else if ((character == '@' || character == '#') && braces == 0) {
+                statement = false; // the word in a comment or a macro, not a declaration: a directive comes first
+                break;
+            } else if (character == '{' || character == '}') {
                 braces += character == '{' ? 1 : -1;
                 ++position;
             } else if (character == '(' && braces == 0) {
@@ -257,7 +265,7 @@ void collectTypedefs(const std::string &text, std::map<std::string, std::string>
             words.pop_back();
         }
         // Enumerations, blocks and functions are read elsewhere or have no name here.
-        if (words.size() < 2 || parenthesised || words[0] == "NS_ENUM" || words[0] == "NS_OPTIONS" ||
+        if (!statement || words.size() < 2 || parenthesised || words[0] == "NS_ENUM" || words[0] == "NS_OPTIONS" ||
             !std::all_of(words.back().begin(), words.back().end(), isIdentifierCharacter)) {
             found = position;
             continue;
