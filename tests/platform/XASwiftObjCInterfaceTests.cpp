@@ -533,6 +533,7 @@ class Editor: NSViewController {
     @objc var start = XAGridCoordMake(0, 0)
     @objc var key: NSKeyValueChangeKey = .newKey
     @objc func show(_ stamp: UnsafePointer<CVTimeStamp>) {}
+    @objc var style: NSParagraphStyle = NSParagraphStyle()
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
 })");
@@ -546,7 +547,9 @@ class Editor: NSViewController {
           "@property (nonatomic) NSInteger hidden;",
           "- (NSDragOperation)validate:(id <NSDraggingInfo> _Nonnull)info SWIFT_WARN_UNUSED_RESULT;",
           "- (void)findWithAction:(NSFindPanelAction)action;", "@property (nonatomic) NSControlStateValue state;",
-          "@property (nonatomic) XAGridCoord coord;", "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
+          "@property (nonatomic) XAGridCoord coord;",
+          "@property (nonatomic, strong) NSParagraphStyle * _Nonnull style;",
+          "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
           "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;

@@ -84,7 +84,7 @@ public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
         : files_(files), options_(options), foreignProtocols_(protocolsThatAreNoClasses(options)),
           bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes, options.namedEnumerations,
-                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs) {}
+                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs, options.objcClasses) {}
 
     std::string write() {
         collect();

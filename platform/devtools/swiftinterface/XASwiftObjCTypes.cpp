@@ -630,7 +630,7 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
         referencedProtocols_.insert(objcName);
         return objectType("id <" + objcName + ">", false);
     }
-    if (looksLikeEnumeration(name)) {
+    if (looksLikeEnumeration(name) && !foreignClasses_.contains(objcNameOfForeignType(name))) {
         return scalarType(name);
     }
     const std::string objcName = objcNameOfForeignType(name);

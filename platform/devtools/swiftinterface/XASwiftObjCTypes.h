@@ -49,16 +49,17 @@ public:
     // are; it writes the others as their integer type. `foreignBlockTypes`: the typedefs of block types it may use,
     // which the interface names as they are. `foreignProtocols`: the Objective-C protocols it may use.
     // `foreignTypedefs`: the other typedefs it may name, with what a pointer points to; `unimportedTypedefs`: those it
-    // cannot name, which are no classes either.
+    // cannot name, which are no classes either. `foreignClasses`: the classes the headers declare, whatever their
+    // names look like (NSParagraphStyle is no enumeration).
     XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes,
                       const std::map<std::string, std::string> &foreignEnumerations,
                       const std::set<std::string> &foreignBlockTypes, const std::set<std::string> &namedEnumerations,
                       const std::set<std::string> &foreignProtocols,
                       const std::map<std::string, std::string> &foreignTypedefs,
-                      const std::set<std::string> &unimportedTypedefs)
+                      const std::set<std::string> &unimportedTypedefs, const std::set<std::string> &foreignClasses)
         : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations), foreignBlockTypes_(foreignBlockTypes),
           namedEnumerations_(namedEnumerations), foreignProtocols_(foreignProtocols), foreignTypedefs_(foreignTypedefs),
-          unimportedTypedefs_(unimportedTypedefs) {}
+          unimportedTypedefs_(unimportedTypedefs), foreignClasses_(foreignClasses) {}
 
     // The Objective-C form of a type in a declaration; none when it has no form. Names of classes and protocols it
     // uses that the module does not declare are added to `referencedClasses` and `referencedProtocols`.
@@ -92,6 +93,7 @@ private:
     const std::set<std::string> &foreignProtocols_;
     const std::map<std::string, std::string> &foreignTypedefs_;
     const std::set<std::string> &unimportedTypedefs_;
+    const std::set<std::string> &foreignClasses_;
     int aliasDepth_ = 0; // how many type aliases the type being bridged went through, against aliases of themselves
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;
