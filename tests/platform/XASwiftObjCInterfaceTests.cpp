@@ -248,6 +248,59 @@ public class Folder: NSManagedObject {
     [folder insertObject:folder inFilesAtIndex:0];
     [folder touch];
 })"},
+    {"C function pointers, existential and aliased types, Dispatch's objects, types of initial values, and the "
+     "error before a trailing closure",
+     R"(import Foundation
+typealias Finished = (Bool, (any Error)?) -> Void
+enum Dependencies { static let queue: DispatchQueue = DispatchQueue.main }
+@objc enum Level: Int { case low, high }
+class Reporter: NSObject {
+    @objc public var handler: (@convention(c) (NSException) -> Void)?
+    @objc func send(completion: @escaping Finished) {}
+    @objc func report(_ error: any Error) {}
+    @objc static var version = "9.26.0"
+    @objc static var count = -3
+    @objc var enabled = true
+    @objc var ratio = 0.5
+    @objc var formatter = DateFormatter()
+    @objc var queue = Dependencies.queue
+    @objc var main = Bundle.main
+    @objc var level = Level.high
+    @objc var unknown = makeSomething()
+    @objc func make(name: UnsafePointer<CChar>, attributes: __OS_dispatch_queue_attr?) {}
+    @objc func load(path: String, then: @escaping (Data) -> Void) throws {}
+    typealias Handler = () -> Void
+    @objc func on(_ handler: @escaping Handler) {}
+    @objc var character: UTF32Char = 0
+    @objc func font(for char: UTF32Char, default: Bool) {}
+})",
+     {"@property (nonatomic) void (* _Nullable handler)(NSException * _Nonnull);",
+      "- (void)sendWithCompletion:(void (^ _Nonnull)(BOOL, NSError * _Nullable))completion;",
+      "- (void)report:(NSError * _Nonnull)error;",
+      "SWIFT_CLASS_PROPERTY(@property (nonatomic, class, copy) NSString * _Nonnull version;)",
+      "SWIFT_CLASS_PROPERTY(@property (nonatomic, class) NSInteger count;)", "@property (nonatomic) BOOL enabled;",
+      "@property (nonatomic) double ratio;", "@property (nonatomic, strong) NSDateFormatter * _Nonnull formatter;",
+      "@property (nonatomic, strong) dispatch_queue_t _Nonnull queue;",
+      "@property (nonatomic, strong) NSBundle * _Nonnull main;", "@property (nonatomic) enum Level level;",
+      "- (void)makeWithName:(char const * _Nonnull)name attributes:(dispatch_queue_attr_t _Nullable)attributes;",
+      "- (BOOL)loadWithPath:(NSString * _Nonnull)path error:(NSError * _Nullable * _Nullable)error then:(void (^ "
+      "_Nonnull)(NSData * _Nonnull))then;",
+      "- (void)on:(void (^ _Nonnull)(void))handler;", "@property (nonatomic) UTF32Char character;",
+      "- (void)fontFor:(UTF32Char)char_ default:(BOOL)default_;"},
+     R"(static void onException(NSException *exception) { (void)exception; }
+void use(Reporter *reporter) {
+    reporter.handler = &onException;
+    [reporter sendWithCompletion:^(BOOL ok, NSError *error) { (void)ok; (void)error; }];
+    Reporter.version = @"1";
+    Reporter.count = 2;
+    reporter.queue = dispatch_get_main_queue();
+    [reporter makeWithName:"io.queue" attributes:DISPATCH_QUEUE_SERIAL];
+    NSError *error = nil;
+    (void)[reporter loadWithPath:@"/" error:&error then:^(NSData *data) { (void)data; }];
+    (void)[reporter.main bundlePath];
+    [reporter on:^{}];
+    [reporter fontFor:'a' default:NO];
+})"},
 };
 
 class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};
@@ -453,25 +506,146 @@ class Mosh: XASession {
               std::vector<std::string>{});
 }
 
-// The build reads what the Swift files may name from the project's headers (block typedefs) and from the headers of
-// the SDK frameworks they import (enumerations, written as their integer type): neither is a class.
-TEST(SwiftObjCInterface, TheBuildKnowsTheBlockTypesOfTheProjectAndTheEnumerationsOfTheSDK) {
+// The build reads what the Swift files may name from the project's headers (block typedefs, enumerations) and from the
+// headers of the SDK frameworks they import and what those import in turn (Cocoa brings in AppKit): an enumeration is
+// named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
+// imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
+// elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes.
+TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
-              "typedef void (^XAFinished)(NSError *_Nullable error);\ntypedef int (*XAFunction)(int);\n");
-    writeFile(folder.path() + "/Editor.swift", R"(import UIKit
-class Editor: NSObject {
-    @objc var configuration: UIEditingInteractionConfiguration = .default
+              "typedef void (^XAFinished)(NSError *_Nullable error);\ntypedef int (*XAFunction)(int);\n"
+              "typedef NS_ENUM(NSInteger, XAReachedMode) { XAReachedModeOn };\n"
+              "typedef struct {\n    int x, y;\n} XAGridCoord;\nXAGridCoord XAGridCoordMake(int x, int y);\n");
+    writeFile(folder.path() + "/Headers/Hidden.h", "typedef NS_ENUM(NSInteger, XAHiddenMode) { XAHiddenModeOn };\n"
+                                                   "typedef struct { int x; } XAHiddenCoord;\n");
+    writeFile(folder.path() + "/Headers/App-Bridging-Header.h", "#import \"Defines.h\"\n");
+    writeFile(folder.path() + "/Editor.swift", R"(import Cocoa
+class Editor: NSViewController {
     @objc var finished: XAFinished?
+    @objc var reached: XAReachedMode = .on
+    @objc var hidden: XAHiddenMode = .on
+    @objc func validate(_ info: any NSDraggingInfo) -> NSDragOperation { [] }
+    @objc func find(action: NSFindPanelAction) {}
+    @objc var state: NSControl.StateValue = .on
+    @objc var coord: XAGridCoord = XAGridCoord()
+    @objc var hiddenCoord: XAHiddenCoord = XAHiddenCoord()
+    @objc var start = XAGridCoordMake(0, 0)
+    @objc var key: NSKeyValueChangeKey = .newKey
+    @objc func show(_ stamp: UnsafePointer<CVTimeStamp>) {}
+    @objc var style: NSParagraphStyle = NSParagraphStyle()
+    @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
+        throws {}
 })");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Headers/App-Bridging-Header.h";
     const std::string header = XAGenerateSwiftInterface(
-        {{folder.path() + "/Editor.swift"}, {}, sdkPath("iPhoneOS"), "", {folder.path() + "/Headers"}, {}}, options);
-    EXPECT_NE(header.find("@property (nonatomic) NSInteger configuration;"), std::string::npos) << header;
-    EXPECT_NE(header.find("@property (nonatomic, copy) XAFinished _Nullable finished;"), std::string::npos) << header;
-    EXPECT_EQ(header.find("@class UIEditingInteractionConfiguration;"), std::string::npos) << header;
-    EXPECT_EQ(header.find("@class XAFinished;"), std::string::npos) << header;
+        {{folder.path() + "/Editor.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}}, options);
+    for (const char *declaration :
+         {"@property (nonatomic, copy) XAFinished _Nullable finished;", "@property (nonatomic) XAReachedMode reached;",
+          "@property (nonatomic) NSInteger hidden;",
+          "- (NSDragOperation)validate:(id <NSDraggingInfo> _Nonnull)info SWIFT_WARN_UNUSED_RESULT;",
+          "- (void)findWithAction:(NSFindPanelAction)action;", "@property (nonatomic) NSControlStateValue state;",
+          "@property (nonatomic) XAGridCoord coord;",
+          "@property (nonatomic, strong) NSParagraphStyle * _Nonnull style;",
+          "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
+          "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
+          "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
+        EXPECT_EQ(header.find("@class " + std::string(name) + ";"), std::string::npos) << name << "\n" << header;
+    }
+    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "start", "CVTimeStamp"}) {
+        EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
+    }
+    EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
+                                    "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
+                                    "    editor.reached = XAReachedModeOn;\n"
+                                    "    editor.state = NSControlStateValueOn;\n"
+                                    "    editor.coord = XAGridCoordMake(1, 2);\n"
+                                    "    [editor findWithAction:NSFindPanelActionNext];\n"
+                                    "    (void)([editor validate:info] & NSDragOperationCopy);\n"
+                                    "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"
+                                    "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
+                                    "}\n"),
+              std::vector<std::string>{});
+}
+
+// A member that implements a requirement of a protocol its class adopts is exposed under the requirement's selector
+// (the SDK's, as its headers declare it, or the module's own), and only such members of the declaration that adopts
+// it; where a protocol's requirements are unknown, every member is, but a selector is declared once per class. An
+// override takes the selector of the method it overrides, which Swift names without the words of its argument's type.
+TEST(SwiftObjCInterface, MembersImplementingProtocolsTakeTheirSelectorsOnce) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Browser.swift", R"(import Cocoa
+import WebKit
+@objc protocol PredicateConvertible { var predicate: NSPredicate { get } }
+class Criteria: NSObject {}
+extension Criteria: PredicateConvertible {
+    @objc var predicate: NSPredicate { NSPredicate(value: true) }
+    convenience init?(predicate: NSPredicate) { self.init() }
+    @objc convenience init?(predicate: NSPredicate, notContains: Bool) { self.init() }
+    convenience init?(predicate: NSComparisonPredicate, notContains: Bool) { self.init() }
+}
+class Browser: NSViewController {}
+extension Browser: WKNavigationDelegate {
+    func webView(_ webView: WKWebView, decidePolicyFor navigationAction: WKNavigationAction,
+                 decisionHandler: @escaping (WKNavigationActionPolicy) -> Void) {}
+    func webView(_ webView: WKWebView, decidePolicyFor navigationResponse: WKNavigationResponse,
+                 decisionHandler: @escaping (WKNavigationResponsePolicy) -> Void) {}
+    func webView(_ webView: WKWebView, didFinish navigation: WKNavigation!) {}
+    func handleNavigationStart() {}
+}
+extension Browser: XYZUnknownDelegate {
+    func open(item: String) {}
+    func open(item: URL) {}
+}
+class Canvas: NSView {
+    override func convertToBacking(_ point: CGPoint) -> CGPoint { point }
+    override func convertToBacking(_ size: CGSize) -> CGSize { size }
+    override func mouseDown(with event: NSEvent) {}
+    override func menu(for event: NSEvent) -> NSMenu? { nil }
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    const std::string header =
+        XAGenerateSwiftInterface({{folder.path() + "/Browser.swift"}, {}, sdkPath("MacOSX"), "", {}, {}}, options);
+    for (const char *declaration :
+         {"@interface Browser (SWIFT_EXTENSION(App)) <WKNavigationDelegate>",
+          "- (void)webView:(WKWebView * _Nonnull)webView decidePolicyForNavigationAction:(WKNavigationAction * "
+          "_Nonnull)navigationAction decisionHandler:(void (^ _Nonnull)(WKNavigationActionPolicy))decisionHandler;",
+          "decidePolicyForNavigationResponse:(WKNavigationResponse * _Nonnull)navigationResponse",
+          " didFinishNavigation:(WKNavigation * _Nullable)navigation;",
+          "@property (nonatomic, readonly, strong) "
+          "NSPredicate * _Nonnull predicate;",
+          "- (nullable instancetype)initWithPredicate:(NSPredicate * _Nonnull)predicate notContains:(BOOL)notContains;",
+          "- (void)openWithItem:(NSString * _Nonnull)item;",
+          "- (CGPoint)convertPointToBacking:(CGPoint)point SWIFT_WARN_UNUSED_RESULT;",
+          "- (CGSize)convertSizeToBacking:(CGSize)size SWIFT_WARN_UNUSED_RESULT;",
+          "- (void)mouseDown:(NSEvent * _Nonnull)event;",
+          "- (NSMenu * _Nullable)menuForEvent:(NSEvent * _Nonnull)event SWIFT_WARN_UNUSED_RESULT;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    for (const char *once : {"initWithPredicate:", "openWithItem:", "decidePolicyForNavigationAction:"}) {
+        EXPECT_EQ(header.find(once), header.rfind(once)) << once << "\n" << header;
+    }
+    for (const char *left : {"handleNavigationStart", "decidePolicyFor:", "convertToBacking:", "mouseDownWith"}) {
+        EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
+    }
+    EXPECT_EQ(problemsUsing(header,
+                            "#import <Cocoa/Cocoa.h>\n#import <WebKit/WebKit.h>\n"
+                            "@protocol XYZUnknownDelegate <NSObject>\n@end\n"
+                            "#import \"App-Swift.h\"\n"
+                            "id use(Browser *browser, WKWebView *view, WKNavigationAction *action) {\n"
+                            "    [browser webView:view decidePolicyForNavigationAction:action\n"
+                            "      decisionHandler:^(WKNavigationActionPolicy policy) { (void)policy; }];\n"
+                            "    [browser openWithItem:@\"a\"];\n"
+                            "    return [[Criteria alloc] initWithPredicate:[NSPredicate predicateWithValue:YES]"
+                            " notContains:NO];\n"
+                            "}\n"),
+              std::vector<std::string>{});
 }
 
 // The preamble and an interface parse in every language that may include the header, with modules on and off; C and

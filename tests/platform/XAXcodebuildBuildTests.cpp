@@ -2686,9 +2686,11 @@ std::string foundBelow(const std::string &folder, const std::string &name) {
 } // namespace
 
 // Swift's compiler writes the Objective-C interface of a target's Swift code before anything of the target compiles:
-// the app's App-Swift.h among its derived sources, and the framework's Kit-Swift.h (public declarations only) into its
-// public headers too, named by its module map's Swift submodule. Dry runs write them as well. The app's Objective-C
-// file that imports the framework's module and the app's interface then parses.
+// the app's App-Swift.h among its derived sources (with its internal declarations, since the app has a bridging
+// header in its debug configuration), and the framework's Kit-Swift.h (public declarations only) into its public
+// headers too, named by its module map's Swift submodule. Dry runs write them as well. The app's Objective-C file that
+// imports the framework's module and the app's interface then parses. Without a bridging header (the release
+// configuration) the app's interface shows its public declarations only.
 TEST(XcodebuildBuildLogTest, SwiftCodeGetsItsObjectiveCInterfaceBeforeTheObjectiveCFilesCompile) {
     const std::string folder = sourceFolder("tests/fixtures/projects/SwiftMixApp");
     for (const bool dryRun : {true, false}) {
@@ -2729,4 +2731,11 @@ TEST(XcodebuildBuildLogTest, SwiftCodeGetsItsObjectiveCInterfaceBeforeTheObjecti
         XASDKStandIn::ParsedUnit unit(folder + "/App/NoteViewer.m", settings);
         EXPECT_EQ(unit.problems(), std::vector<std::string>{});
     }
+    ProductsFolder products;
+    BuildRun run =
+        runBuild(projectRequest(folder + "/SwiftMixApp.xcodeproj", {"App"}, "Release", true), products, folder);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::string appInterface = fileText(foundBelow(products.objroot(), "App-Swift.h"));
+    EXPECT_NE(appInterface.find("App-Swift.h"), std::string::npos) << appInterface;
+    EXPECT_EQ(appInterface.find("Note"), std::string::npos) << appInterface;
 }

@@ -3,6 +3,7 @@
 #include <tree_sitter/api.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -41,6 +42,8 @@ public:
             const std::string_view kind = ts_node_type(child);
             if (kind == "import_declaration") {
                 readImport(child, file.imports);
+            } else if (kind == "typealias_declaration") {
+                readTypeAlias(child, file.typeAliases);
             } else if (auto declaration = typeDeclaration(child)) {
                 file.declarations.push_back(std::move(*declaration));
             }
@@ -100,6 +103,22 @@ private:
         }
     }
 
+    void readTypeAlias(TSNode node, std::vector<XASwiftTypeAlias> &aliases) const {
+        XASwiftTypeAlias alias;
+        for (const TSNode child : namedChildren(node)) {
+            if (std::string_view(ts_node_type(child)) == "type_identifier" && alias.name.empty()) {
+                alias.name = identifier(child);
+            } else if (std::string_view(ts_node_type(child)) == "type_parameters") {
+                return; // a generic alias names no one type
+            } else if (isTypeNode(child)) {
+                alias.type = type(child);
+            }
+        }
+        if (!alias.name.empty() && alias.type.kind != XASwiftType::Kind::Other) {
+            aliases.push_back(std::move(alias));
+        }
+    }
+
     // ---- Types ----
 
     XASwiftType type(TSNode node) const {
@@ -140,12 +159,29 @@ private:
                 result.kind = XASwiftType::Kind::Named;
                 result.name = "Void";
             } else if (items.size() == 1) {
-                return firstNamedType(items.front()); // parentheses around one type
+                return type(items.front()); // parentheses around one type
             }
         } else if (kind == "tuple_type_item") {
-            return firstNamedType(node);
+            result = firstNamedType(node);
+            result.cConvention = result.cConvention || hasCConvention(node);
+        } else if (kind == "existential_type") {
+            return firstNamedType(node); // `any Error` is the protocol's type, as Objective-C writes it
         }
         return result;
+    }
+
+    // Whether the type modifiers among a node's children make a function type a C function's: `@convention(c)`.
+    bool hasCConvention(TSNode node) const {
+        for (const TSNode child : children(node)) {
+            if (std::string_view(ts_node_type(child)) == "type_modifiers") {
+                std::string modifiers(text(child));
+                std::erase_if(modifiers, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
+                if (modifiers.find("@convention(c)") != std::string::npos) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     XASwiftType functionType(TSNode node) const {
@@ -337,6 +373,8 @@ private:
             const std::string_view kind = ts_node_type(child);
             if (auto nested = typeDeclaration(child)) {
                 declaration.nested.push_back(std::move(*nested));
+            } else if (kind == "typealias_declaration") {
+                readTypeAlias(child, declaration.typeAliases);
             } else if (kind == "property_declaration" || kind == "protocol_property_declaration") {
                 readProperty(child, declaration.members);
             } else if (kind == "function_declaration" || kind == "protocol_function_declaration") {
@@ -370,6 +408,7 @@ private:
                 for (std::size_t position = 0; position < annotation.size(); ++position) {
                     if (isTypeNode(annotation[position])) {
                         member.type = typeFollowedByBang(annotation[position], annotation, position);
+                        member.type.cConvention = member.type.cConvention || hasCConvention(child);
                         member.hasType = true;
                         break;
                     }
@@ -379,11 +418,74 @@ private:
                     !namedChildOfType(child, "computed_setter") && !namedChildOfType(child, "computed_modify");
             } else if (kind == "protocol_property_requirements") {
                 member.isReadOnlyComputed = !namedChildOfType(child, "setter_specifier");
+            } else if (!member.hasType && !member.name.empty() && ts_node_is_named(child) && !isTrivia(child)) {
+                inferType(child, member);
             }
         }
         if (!member.name.empty()) {
             members.push_back(std::move(member));
         }
+    }
+
+    // The type of a stored property without one written, from the forms of initial value that tell it without type
+    // checking: a literal, a type's initialiser (`Formatter()`, `Cache<Key>()`) or a member of a type, which the
+    // module's declarations resolve.
+    void inferType(TSNode value, XASwiftMember &member) const {
+        const std::string_view kind = ts_node_type(value);
+        static const std::vector<std::pair<std::string_view, const char *>> kLiterals = {
+            {"boolean_literal", "Bool"},
+            {"integer_literal", "Int"},
+            {"real_literal", "Double"},
+            {"line_string_literal", "String"},
+            {"multi_line_string_literal", "String"}};
+        for (const auto &[literal, typeName] : kLiterals) {
+            if (kind == literal) {
+                member.type = {XASwiftType::Kind::Named, typeName, {}};
+            }
+        }
+        if (kind == "prefix_expression" && (text(value).starts_with("-") || text(value).starts_with("+"))) {
+            if (const auto operand = namedChildren(value); operand.size() == 1) {
+                inferType(operand.front(), member);
+                return;
+            }
+        } else if (kind == "constructor_expression") {
+            if (const auto constructed = namedChildOfType(value, "user_type")) {
+                member.type = type(*constructed);
+            }
+        } else if (kind == "call_expression") {
+            const std::vector<TSNode> parts = namedChildren(value);
+            const std::string callee = parts.empty() ? std::string() : dottedName(parts.front());
+            if (!callee.empty() && std::isupper(static_cast<unsigned char>(callee.substr(callee.rfind('.') + 1)[0]))) {
+                member.type = {XASwiftType::Kind::Named, callee, {}}; // a type's initialiser, or a function
+                member.typeFromCall = true;
+            }
+        } else if (kind == "navigation_expression") {
+            const std::string name = dottedName(value);
+            const std::size_t dot = name.rfind('.');
+            if (dot != std::string::npos && std::isupper(static_cast<unsigned char>(name[0]))) {
+                member.initializerMember = name;
+            }
+        }
+        member.hasType = member.type.kind != XASwiftType::Kind::Other || !member.initializerMember.empty();
+    }
+
+    // The names of a chain of members (`Dependencies.processInfoWrapper`, `Formatter.Style`), empty for any other
+    // expression.
+    std::string dottedName(TSNode node) const {
+        const std::string_view kind = ts_node_type(node);
+        if (kind == "simple_identifier") {
+            return identifier(node);
+        }
+        if (kind != "navigation_expression") {
+            return {};
+        }
+        const std::vector<TSNode> parts = namedChildren(node);
+        if (parts.size() != 2 || std::string_view(ts_node_type(parts[1])) != "navigation_suffix") {
+            return {};
+        }
+        const std::string target = dottedName(parts[0]);
+        const auto suffix = namedChildOfType(parts[1], "simple_identifier");
+        return target.empty() || !suffix ? std::string() : target + "." + identifier(*suffix);
     }
 
     void readPattern(TSNode pattern, XASwiftMember &member) const {
@@ -452,6 +554,7 @@ private:
                 result.inOut = text(child).find("inout") != std::string_view::npos;
             } else if (isTypeNode(child)) {
                 result.type = typeFollowedByBang(child, parts, position);
+                result.type.cConvention = result.type.cConvention || hasCConvention(node);
             }
         }
         // The grammar keeps a variadic parameter's `...` and an unwrapped type's `!` after the parameter.

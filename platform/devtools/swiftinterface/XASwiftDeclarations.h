@@ -17,7 +17,8 @@ struct XASwiftType {
     Kind kind = Kind::Other;
     std::string name; // Named: the name as written, dotted for a nested type
     std::vector<XASwiftType>
-        arguments; // generic arguments, the wrapped type, the element, key and value, function types
+        arguments;            // generic arguments, the wrapped type, the element, key and value, function types
+    bool cConvention = false; // a @convention(c) function: a C function pointer rather than a block
 
     bool isVoid() const;
 };
@@ -63,12 +64,21 @@ struct XASwiftMember {
     std::vector<XASwiftParameter> parameters;
     XASwiftType type;     // a property's type, a method's result (Other and empty for none), a subscript's element
     bool hasType = false; // a property with a written type, a method with a written result
+    // An untyped stored property whose initial value names a member of a type (`= Dependencies.shared`): its type is
+    // that member's, "Type.member", which only the module's declarations tell.
+    std::string initializerMember;
+    bool typeFromCall = false; // the type is the callee of the initial value (`= Formatter()`), which may be a function
     bool isLet = false;
     bool isReadOnlyComputed = false; // a computed property without a setter, a protocol property with `get` only
     bool throws = false;
     bool isAsync = false;
     bool isFailable = false; // init?
     std::string rawValue;    // an enumeration case's explicit integer raw value, as written
+};
+
+struct XASwiftTypeAlias {
+    std::string name;
+    XASwiftType type;
 };
 
 struct XASwiftTypeDeclaration {
@@ -81,12 +91,14 @@ struct XASwiftTypeDeclaration {
     std::vector<std::string> inherited;
     std::vector<XASwiftMember> members;
     std::vector<XASwiftTypeDeclaration> nested;
+    std::vector<XASwiftTypeAlias> typeAliases;
 };
 
 struct XASwiftSourceFile {
     std::string path;
     std::vector<std::string> imports; // module names of `import` declarations (the first component)
     std::vector<XASwiftTypeDeclaration> declarations;
+    std::vector<XASwiftTypeAlias> typeAliases; // those at the top level, which Objective-C sees as what they name
 };
 
 // Reads the declarations of one Swift source text, of the branches of its conditional compilation that a build under

@@ -1,6 +1,7 @@
 #include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
 
 #include "platform/devtools/swiftinterface/XASwiftObjCTypes.h"
+#include "platform/devtools/swiftinterface/XASwiftProtocolWitnesses.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,7 +82,9 @@ struct XAModuleDeclaration {
 class XAInterfaceWriter {
 public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
-        : files_(files), options_(options), bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes) {}
+        : files_(files), options_(options), foreignProtocols_(protocolsThatAreNoClasses(options)),
+          bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes, options.namedEnumerations,
+                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs, options.objcClasses) {}
 
     std::string write() {
         collect();
@@ -120,6 +123,9 @@ private:
             for (const XASwiftTypeDeclaration &declaration : file.declarations) {
                 collect(declaration, "");
             }
+            for (const XASwiftTypeAlias &alias : file.typeAliases) {
+                moduleTypes_.aliases.emplace(alias.name, alias.type);
+            }
             for (const std::string &module : file.imports) {
                 if (std::find(imports_.begin(), imports_.end(), module) == imports_.end()) {
                     imports_.push_back(module);
@@ -134,6 +140,11 @@ private:
             entry.defaultMemberAccess = declaration.modifiers.access;
         }
         declarations_.push_back(entry);
+        // A nested alias is named by its bare name inside its type, where its members use it.
+        for (const XASwiftTypeAlias &alias : declaration.typeAliases) {
+            moduleTypes_.aliases.emplace(entry.swiftName + "." + alias.name, alias.type);
+            moduleTypes_.aliases.emplace(alias.name, alias.type);
+        }
         const std::string nestedOuter = declaration.kind == Kind::Extension ? declaration.name : entry.swiftName;
         for (const XASwiftTypeDeclaration &nested : declaration.nested) {
             collect(nested, nestedOuter);
@@ -156,7 +167,7 @@ private:
 
     // Whether a name the module does not declare is an Objective-C class a Swift class may descend from.
     bool isForeignObjCClass(const std::string &name) const {
-        if (XASwiftTypeBridge::isSwiftOnlyProtocol(name) || XASwiftTypeBridge::looksLikeProtocol(name) ||
+        if (XASwiftTypeBridge::isSwiftOnlyProtocol(name) || isObjCProtocol(name) ||
             name.find_first_of("<.") != std::string::npos) {
             return false;
         }
@@ -257,6 +268,121 @@ private:
         return member.modifiers.accessGiven ? member.modifiers.access : owner.defaultMemberAccess;
     }
 
+    // ---- Protocol requirements ----
+
+    // The protocols of the Objective-C headers whose names no class has (NSObject is a class to Swift).
+    static std::set<std::string> protocolsThatAreNoClasses(const XASwiftInterfaceOptions &options) {
+        std::set<std::string> protocols;
+        for (const auto &[name, requirements] : options.objcProtocols) {
+            if (!options.objcClasses.contains(name) && name != "NSObject") {
+                protocols.insert(name);
+            }
+        }
+        return protocols;
+    }
+
+    bool isObjCProtocol(const std::string &name) const {
+        return XASwiftTypeBridge::looksLikeProtocol(name) ||
+               foreignProtocols_.contains(XASwiftTypeBridge::objcNameOfForeignType(name));
+    }
+
+    // The protocols a type adopts in its declaration and in the module's extensions of it.
+    std::vector<std::string> protocolsAdoptedBy(const std::string &typeName) const {
+        std::vector<std::string> protocols;
+        for (const XAModuleDeclaration &entry : declarations_) {
+            if (entry.declaration->name == typeName || entry.swiftName == typeName) {
+                protocols.insert(protocols.end(), entry.declaration->inherited.begin(),
+                                 entry.declaration->inherited.end());
+            }
+        }
+        return protocols;
+    }
+
+    // The requirement of an adopted protocol that a member implements: its selector (empty when the member's own is
+    // the requirement's), or none. `unknown` tells whether an adopted Objective-C protocol has requirements nobody
+    // knows.
+    std::optional<std::string> implementedRequirement(const XASwiftMember &member,
+                                                      const std::vector<std::string> &protocols, bool &unknown) const {
+        for (const std::string &protocol : protocols) {
+            if (const XAModuleDeclaration *own = moduleProtocol(protocol)) {
+                for (const XASwiftMember &requirement : own->declaration->members) {
+                    if (sameSwiftName(requirement, member)) {
+                        const XASwiftAttribute *objc = requirement.modifiers.attribute("objc");
+                        return objc ? objc->argument : std::string();
+                    }
+                }
+                continue;
+            }
+            const std::string objcName = XASwiftTypeBridge::objcNameOfForeignType(protocol);
+            if (!foreignProtocols_.contains(objcName)) {
+                unknown =
+                    unknown || (!moduleTypes_.find(protocol) && !XASwiftTypeBridge::isSwiftOnlyProtocol(protocol) &&
+                                !options_.objcClasses.contains(objcName) &&
+                                (hasObjCClassPrefix(protocol) || isObjCProtocol(protocol)));
+                continue;
+            }
+            for (const std::string &selector : options_.objcProtocols.at(objcName)) {
+                if (XASwiftMemberImplementsRequirement(member, selector)) {
+                    return member.kind == XASwiftMember::Kind::Property ? std::string() : selector;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The selector of the Objective-C method a member overrides, as the headers of the first Objective-C class above
+    // the type (through the module's own classes) and its superclasses declare it (empty for a property); none when
+    // no header declares it.
+    std::optional<std::string> overriddenSelector(const XASwiftMember &member, const std::string &typeName) const {
+        std::string name = typeName;
+        for (int depth = 0; depth < 64 && !name.empty(); ++depth) {
+            if (const XAModuleDeclaration *own = moduleClass(name)) {
+                name = own->declaration->inherited.empty() ? std::string() : own->declaration->inherited.front();
+                continue;
+            }
+            const std::string objcName = XASwiftTypeBridge::objcNameOfForeignType(name);
+            if (auto members = options_.objcClassMembers.find(objcName); members != options_.objcClassMembers.end()) {
+                for (const std::string &selector : members->second) {
+                    if (XASwiftMemberImplementsRequirement(member, selector)) {
+                        return member.kind == XASwiftMember::Kind::Property ? std::string() : selector;
+                    }
+                }
+            }
+            const auto superclass = options_.objcSuperclasses.find(objcName);
+            name = superclass == options_.objcSuperclasses.end() ? std::string() : superclass->second;
+        }
+        return std::nullopt;
+    }
+
+    const XAModuleDeclaration *moduleProtocol(const std::string &name) const {
+        const XASwiftModuleTypes::Entry *type = moduleTypes_.find(name);
+        if (!type || type->kind != XASwiftModuleTypes::Kind::ExposedProtocol) {
+            return nullptr;
+        }
+        for (const XAModuleDeclaration &entry : declarations_) {
+            if (entry.declaration->kind == Kind::Protocol &&
+                (entry.swiftName == name || entry.declaration->name == name)) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool sameSwiftName(const XASwiftMember &requirement, const XASwiftMember &member) {
+        if (requirement.kind != member.kind || requirement.name != member.name ||
+            requirement.parameters.size() != member.parameters.size()) {
+            return false;
+        }
+        for (std::size_t index = 0; index < member.parameters.size(); ++index) {
+            if (requirement.parameters[index].label != member.parameters[index].label) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // ---- Members ----
+
     bool memberIsExposed(const XASwiftMember &member, const XAModuleDeclaration &owner, bool allMembers) const {
         if (member.modifiers.has("nonobjc") || !accessible(memberAccess(member, owner))) {
             return false;
@@ -264,30 +390,113 @@ private:
         return allMembers || exposedByAttribute(member.modifiers) || member.modifiers.isOverride;
     }
 
-    std::string membersText(const XAModuleDeclaration &owner, bool allMembers, bool inProtocol) {
+    // The members Objective-C sees, each selector once per class (`declared` holds those of the class so far; none
+    // for a protocol): those exposed on their own, and those that implement a requirement of a protocol the class
+    // adopts, under the requirement's selector. Where an adopted protocol's requirements are unknown, every member of
+    // a declaration that adopts it is taken for one.
+    std::string membersText(const XAModuleDeclaration &owner, bool allMembers, bool inProtocol,
+                            std::set<std::string> *declared = nullptr) {
         std::string text;
         std::string optional;
+        const std::vector<std::string> protocols =
+            inProtocol ? std::vector<std::string>() : protocolsAdoptedBy(owner.declaration->name);
+        bool unknownProtocol = false;
         for (const XASwiftMember &member : owner.declaration->members) {
-            if (!inProtocol && !memberIsExposed(member, owner, allMembers)) {
+            const XASwiftAttribute *objc = member.modifiers.attribute("objc");
+            std::optional<std::string> requirement =
+                inProtocol ? std::nullopt : implementedRequirement(member, protocols, unknownProtocol);
+            if (!requirement && member.modifiers.isOverride && !inProtocol) {
+                requirement = overriddenSelector(member, owner.declaration->name);
+            }
+            if (objc && !objc->argument.empty()) {
+                requirement = std::nullopt; // its own selector holds
+            }
+            if (!inProtocol && !memberIsExposed(member, owner, allMembers) &&
+                !(requirement && !member.modifiers.has("nonobjc"))) {
                 continue;
             }
+            std::vector<std::string> selectors;
             std::optional<std::string> line =
-                member.kind == XASwiftMember::Kind::Property ? propertyText(member, inProtocol)
+                member.kind == XASwiftMember::Kind::Property ? propertyText(member, inProtocol, selectors)
                 : member.kind == XASwiftMember::Kind::EnumCase || member.kind == XASwiftMember::Kind::Subscript
                     ? std::nullopt
-                    : methodText(member, inProtocol);
-            if (line) {
-                (inProtocol && member.modifiers.isOptional ? optional : text) += *line + "\n";
+                    : methodText(member, inProtocol, requirement.value_or(""), selectors);
+            if (!line || (declared && std::any_of(selectors.begin(), selectors.end(), [&](const std::string &selector) {
+                              return declared->contains(selector);
+                          }))) {
+                continue; // a selector the class declares already: Objective-C has one method of a name
             }
+            if (declared) {
+                declared->insert(selectors.begin(), selectors.end());
+            }
+            (inProtocol && member.modifiers.isOptional ? optional : text) += *line + "\n";
         }
         return optional.empty() ? text : text + "@optional\n" + optional;
     }
 
-    std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol) {
+    // Whether every Objective-C protocol a declaration adopts has known requirements, so that only the members that
+    // implement them are exposed with it.
+    bool requirementsKnown(const XASwiftTypeDeclaration &declaration) const {
+        bool unknown = false;
+        const XASwiftMember none;
+        for (std::size_t index = 0; index < declaration.inherited.size() && !unknown; ++index) {
+            implementedRequirement(none, {declaration.inherited[index]}, unknown);
+        }
+        return !unknown;
+    }
+
+    // The type of the member that an untyped property's initial value names (`Type.member`): written, or inferred
+    // in turn; a case of the module's enumeration is of that enumeration, a member of a type of the SDK taken for one
+    // of that type (`Bundle.main`, `UIColor.red`).
+    std::optional<XASwiftType> typeOfMember(const std::string &dotted, int depth = 0) const {
+        const std::size_t dot = dotted.rfind('.');
+        const std::string owner = dotted.substr(0, dot);
+        const std::string name = dotted.substr(dot + 1);
+        bool ownerDeclared = false;
+        for (const XAModuleDeclaration &entry : declarations_) {
+            if (entry.swiftName != owner && entry.declaration->name != owner) {
+                continue;
+            }
+            ownerDeclared = true;
+            for (const XASwiftMember &member : entry.declaration->members) {
+                if (member.name != name) {
+                    continue;
+                }
+                if (member.kind == XASwiftMember::Kind::EnumCase) {
+                    return XASwiftType{XASwiftType::Kind::Named, owner, {}};
+                }
+                if (member.kind == XASwiftMember::Kind::Property && member.hasType) {
+                    return member.initializerMember.empty() ? std::optional<XASwiftType>(member.type)
+                           : depth < 4                      ? typeOfMember(member.initializerMember, depth + 1)
+                                                            : std::nullopt;
+                }
+            }
+        }
+        if (ownerDeclared || owner.find('.') != std::string::npos || !isKnownType(owner)) {
+            return std::nullopt;
+        }
+        return XASwiftType{XASwiftType::Kind::Named, owner, {}};
+    }
+
+    // Whether a name is a type the module or the headers declare, or one Swift bridges: not a function.
+    bool isKnownType(const std::string &name) const {
+        return moduleTypes_.find(name) || moduleTypes_.aliases.contains(name) ||
+               XASwiftTypeBridge::hasStandardBridging(name) ||
+               options_.objcClasses.contains(XASwiftTypeBridge::objcNameOfForeignType(name)) ||
+               XASwiftTypeBridge::objcNameOfForeignType(name) != name || options_.objcTypedefs.contains(name) ||
+               options_.objcEnumerations.contains(name);
+    }
+
+    std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol,
+                                            std::vector<std::string> &selectors) {
         if (!member.hasType) {
             return std::nullopt;
         }
-        std::optional<XAObjCType> type = bridge_.bridge(member.type);
+        const std::optional<XASwiftType> swiftType =
+            !member.initializerMember.empty()                       ? typeOfMember(member.initializerMember)
+            : member.typeFromCall && !isKnownType(member.type.name) ? std::nullopt
+                                                                    : std::optional<XASwiftType>(member.type);
+        std::optional<XAObjCType> type = swiftType ? bridge_.bridge(*swiftType) : std::nullopt;
         if (!type) {
             return std::nullopt;
         }
@@ -309,6 +518,11 @@ private:
         }
         const XASwiftAttribute *objc = member.modifiers.attribute("objc");
         const std::string name = objc && !objc->argument.empty() ? objc->argument : member.name;
+        const std::string kind = member.modifiers.isStatic ? "+" : "-";
+        selectors = {kind + name};
+        if (std::find(attributes.begin(), attributes.end(), "readonly") == attributes.end()) {
+            selectors.push_back(kind + "set" + capitalized(name) + ":");
+        }
         std::string line = "@property (";
         for (std::size_t index = 0; index < attributes.size(); ++index) {
             line += (index ? ", " : "") + attributes[index];
@@ -323,13 +537,15 @@ private:
 
     // The selector's pieces, as Swift forms them from the base name and the argument labels, or as @objc(...) names
     // them.
-    static std::vector<std::string> selectorPieces(const XASwiftMember &member, std::size_t extraParameters,
-                                                   const std::string &firstExtraLabel) {
+    static std::vector<std::string> selectorPieces(const XASwiftMember &member,
+                                                   std::optional<std::size_t> extraPosition,
+                                                   const std::string &firstExtraLabel, const std::string &implemented) {
         const XASwiftAttribute *objc = member.modifiers.attribute("objc");
-        if (objc && !objc->argument.empty()) {
+        const std::string given = objc && !objc->argument.empty() ? objc->argument : implemented;
+        if (!given.empty()) {
             std::vector<std::string> pieces;
             std::string piece;
-            for (char character : objc->argument) {
+            for (char character : given) {
                 if (character == ':') {
                     pieces.push_back(piece);
                     piece.clear();
@@ -342,9 +558,24 @@ private:
             }
             return pieces;
         }
+        // The argument labels in the order of the selector, the extra argument (an error, a completion handler) as
+        // nullopt.
+        std::vector<std::optional<std::string>> labels;
+        for (const XASwiftParameter &parameter : member.parameters) {
+            labels.emplace_back(parameter.label);
+        }
+        if (extraPosition) {
+            labels.insert(labels.begin() + static_cast<std::ptrdiff_t>(*extraPosition), std::nullopt);
+        }
         std::vector<std::string> pieces;
-        for (std::size_t index = 0; index < member.parameters.size(); ++index) {
-            const std::string &label = member.parameters[index].label;
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            if (!labels[index]) {
+                pieces.push_back(index == 0                            ? member.name + firstExtraLabel
+                                 : firstExtraLabel == "AndReturnError" ? "error"
+                                                                       : "completionHandler");
+                continue;
+            }
+            const std::string &label = *labels[index];
             if (index == 0) {
                 // "With" joins the name and the label unless either is a preposition where they meet
                 // (copy(with:) is copyWith:, move(to:) moveTo:, readFrom(path:) readFromPath:).
@@ -356,17 +587,41 @@ private:
                 pieces.push_back(label == "_" ? "" : label);
             }
         }
-        if (extraParameters > 0) {
-            if (pieces.empty()) {
-                pieces.push_back(member.name + firstExtraLabel);
-            } else {
-                pieces.push_back(firstExtraLabel == "AndReturnError" ? "error" : "completionHandler");
-            }
-        }
         if (pieces.empty()) {
             pieces.push_back(member.name);
         }
         return pieces;
+    }
+
+    // A parameter's name in Objective-C: one that C, C++ or Objective-C reserves takes an underscore after it
+    // (`char` is `char_`).
+    static std::string parameterName(const XASwiftParameter &parameter) {
+        static const std::set<std::string> kReserved = {
+            "auto",    "bool",     "break",    "case",      "catch",   "char",     "class",    "const",  "continue",
+            "default", "delete",   "do",       "double",    "else",    "enum",     "explicit", "extern", "float",
+            "for",     "friend",   "goto",     "id",        "if",      "inline",   "int",      "long",   "namespace",
+            "new",     "operator", "private",  "protected", "public",  "register", "restrict", "return", "short",
+            "signed",  "sizeof",   "static",   "struct",    "switch",  "template", "this",     "throw",  "try",
+            "typedef", "union",    "unsigned", "using",     "virtual", "void",     "volatile", "while"};
+        if (parameter.name.empty()) {
+            return "argument";
+        }
+        return kReserved.contains(parameter.name) ? parameter.name + "_" : parameter.name;
+    }
+
+    // Where a throwing method's error argument goes: last, or before a closure that ends the parameters, as Swift
+    // keeps a trailing block last.
+    static std::size_t errorPosition(const XASwiftMember &member) {
+        if (member.parameters.empty()) {
+            return 0;
+        }
+        const XASwiftType &last = member.parameters.back().type;
+        const bool optional =
+            last.kind == XASwiftType::Kind::Optional || last.kind == XASwiftType::Kind::ImplicitlyUnwrapped;
+        const bool closure =
+            last.kind == XASwiftType::Kind::Function ||
+            (optional && !last.arguments.empty() && last.arguments.front().kind == XASwiftType::Kind::Function);
+        return member.parameters.size() - (closure ? 1 : 0);
     }
 
     std::optional<std::string> returnText(const XASwiftMember &member, bool &warnUnused) {
@@ -413,7 +668,10 @@ private:
         return block;
     }
 
-    std::optional<std::string> methodText(const XASwiftMember &member, bool inProtocol) {
+    // A method's declaration, under the selector of the requirement it implements when one is given; `selectors`
+    // gets its selector.
+    std::optional<std::string> methodText(const XASwiftMember &member, bool inProtocol, const std::string &implemented,
+                                          std::vector<std::string> &selectors) {
         if (member.name.empty()) {
             return std::nullopt;
         }
@@ -429,9 +687,10 @@ private:
             if (!type) {
                 return std::nullopt;
             }
-            arguments.emplace_back(type->declare(), parameter.name.empty() ? "argument" : parameter.name);
+            arguments.emplace_back(type->declare(), parameterName(parameter));
         }
         std::string extraLabel;
+        std::optional<std::size_t> extraPosition;
         if (member.isAsync) {
             std::optional<XAObjCType> handler = completionHandler(member);
             if (!handler) {
@@ -439,19 +698,27 @@ private:
             }
             arguments.emplace_back(handler->declare(), "completionHandler");
             extraLabel = "WithCompletionHandler";
+            extraPosition = member.parameters.size();
         } else if (member.throws) {
-            arguments.emplace_back("NSError * _Nullable * _Nullable", "error");
+            extraPosition = errorPosition(member);
+            arguments.emplace(arguments.begin() + static_cast<std::ptrdiff_t>(*extraPosition),
+                              "NSError * _Nullable * _Nullable", "error");
             extraLabel = "AndReturnError";
         }
-        const std::vector<std::string> pieces =
-            selectorPieces(member, arguments.size() - member.parameters.size(), extraLabel);
+        const std::vector<std::string> pieces = selectorPieces(member, extraPosition, extraLabel, implemented);
         if (!arguments.empty() && pieces.size() != arguments.size()) {
             return std::nullopt; // an @objc(...) selector that does not fit the parameters
         }
         std::string line = std::string(member.modifiers.isStatic ? "+ (" : "- (") + *result + ")";
+        std::string selector = member.modifiers.isStatic ? "+" : "-";
         if (arguments.empty()) {
             line += pieces.front();
+            selector += pieces.front();
         }
+        for (std::size_t index = 0; index < arguments.size(); ++index) {
+            selector += pieces[index] + ":";
+        }
+        selectors = {selector};
         for (std::size_t index = 0; index < arguments.size(); ++index) {
             line += (index ? " " : "") + pieces[index] + ":(" + arguments[index].first + ")" + arguments[index].second;
         }
@@ -476,7 +743,7 @@ private:
                     adopted.push_back(own->objcName);
                 }
             } else if (!XASwiftTypeBridge::isSwiftOnlyProtocol(name) && name.find('.') == std::string::npos &&
-                       (hasObjCClassPrefix(name) || XASwiftTypeBridge::looksLikeProtocol(name))) {
+                       (hasObjCClassPrefix(name) || isObjCProtocol(name))) {
                 adopted.push_back(XASwiftTypeBridge::objcNameOfForeignType(name));
                 forwardProtocols_.insert(adopted.back());
             }
@@ -505,7 +772,7 @@ private:
                 : "SWIFT_CLASS(\"" + runtimeName("_TtC", options_.moduleName, declaration.name, "") + "\")\n";
         text += "@interface " + name + " : " + superclass(declaration).value_or("NSObject") +
                 protocolList(adoptedProtocols(declaration, true)) + "\n";
-        text += membersText(entry, declaration.modifiers.has("objcMembers"), false);
+        text += membersText(entry, declaration.modifiers.has("objcMembers"), false, &declaredSelectors_[name]);
         return text + "@end\n\n";
     }
 
@@ -581,8 +848,9 @@ private:
             return "";
         }
         const std::vector<std::string> adopted = adoptedProtocols(declaration, false);
-        // The members that implement the adopted protocols' requirements are exposed with them.
-        const std::string members = membersText(entry, allMembers || !adopted.empty(), false);
+        const std::string members =
+            membersText(entry, allMembers || (!adopted.empty() && !requirementsKnown(declaration)), false,
+                        &declaredSelectors_[extended]);
         if (members.empty() && adopted.empty()) {
             return "";
         }
@@ -664,12 +932,14 @@ private:
 
     const std::vector<XASwiftSourceFile> &files_;
     const XASwiftInterfaceOptions &options_;
+    const std::set<std::string> foreignProtocols_;
     XASwiftModuleTypes moduleTypes_;
     XASwiftTypeBridge bridge_;
     std::vector<XAModuleDeclaration> declarations_;
     std::vector<std::string> imports_;
     std::set<const XAModuleDeclaration *> exposed_;
     std::set<std::string> forwardProtocols_;
+    std::map<std::string, std::set<std::string>> declaredSelectors_; // by Objective-C class, "-name:" and "+name"
 };
 
 } // namespace

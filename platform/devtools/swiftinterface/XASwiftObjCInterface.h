@@ -8,10 +8,10 @@
 // and above, a framework's public and open ones). A member whose type has no Objective-C form is left out.
 //
 // The header is written from declarations alone, in an order of its own (enumerations, which C cannot declare before
-// it defines them, then protocols, classes and extensions, each in the order of the files and of their declarations). Its preamble defines the macros it uses
-// (SWIFT_CLASS, SWIFT_PROTOCOL, SWIFT_ENUM, SWIFT_EXTERN, the nullability and availability macros), each only where
-// it is not defined yet, so that it parses in C, Objective-C and Objective-C++, with modules on and off; C and C++
-// see the preamble only.
+// it defines them, then protocols, classes and extensions, each in the order of the files and of their declarations).
+// Its preamble defines the macros it uses (SWIFT_CLASS, SWIFT_PROTOCOL, SWIFT_ENUM, SWIFT_EXTERN, the nullability and
+// availability macros), each only where it is not defined yet, so that it parses in C, Objective-C and Objective-C++,
+// with modules on and off; C and C++ see the preamble only.
 
 #include "platform/devtools/swiftinterface/XASwiftDeclarations.h"
 
@@ -33,11 +33,27 @@ struct XASwiftInterfaceOptions {
     std::function<bool(const std::string &)> importableModule;
     // Classes the project's Objective-C headers declare, which Swift classes may descend from.
     std::set<std::string> objcClasses;
-    // Enumerations and option sets the project's Objective-C headers declare (NS_ENUM, NS_OPTIONS), by name, with
-    // their integer type.
+    // Enumerations and option sets the project's and the SDK's Objective-C headers declare (NS_ENUM, NS_OPTIONS), by
+    // name, with their integer type.
     std::map<std::string, std::string> objcEnumerations;
+    // Those of them that the interface's imports declare (the bridging header, the umbrella header, the imported
+    // modules and what they import), which it names as Xcode's does; it writes the others as their integer type.
+    std::set<std::string> namedEnumerations;
     // Block types the project's Objective-C headers declare (typedef void (^Name)(...)).
     std::set<std::string> objcBlockTypes;
+    // The protocols the project's and the SDK's Objective-C headers declare, by name, with the selectors of their
+    // methods and the names of their properties: the members of Swift classes that implement them are exposed with
+    // those selectors.
+    std::map<std::string, std::vector<std::string>> objcProtocols;
+    // The superclasses of the Objective-C classes, and the selectors and property names the classes and their
+    // categories declare: a Swift method that overrides one of them takes its selector.
+    std::map<std::string, std::string> objcSuperclasses;
+    // The typedefs of structures, scalars and pointers that the interface's imports declare, by name, with what a
+    // pointer points to (empty for a value), which it names as they are; and the names of those that headers it does
+    // not import declare, which are no classes either: a member using them is left out.
+    std::map<std::string, std::string> objcTypedefs;
+    std::set<std::string> unimportedTypedefs;
+    std::map<std::string, std::vector<std::string>> objcClassMembers;
 };
 
 std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);

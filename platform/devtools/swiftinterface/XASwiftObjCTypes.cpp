@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -67,6 +68,14 @@ const std::unordered_map<std::string, std::string> &scalarTypes() {
         {"UnsafeMutableRawPointer", "void *"},
         {"UnsafeRawPointer", "void const *"},
         {"pid_t", "pid_t"},
+        // MacTypes.h, which no framework's headers hold.
+        {"UTF32Char", "UTF32Char"},
+        {"UTF16Char", "UTF16Char"},
+        {"UTF8Char", "UTF8Char"},
+        {"OSStatus", "OSStatus"},
+        {"OSType", "OSType"},
+        {"FourCharCode", "FourCharCode"},
+        {"Boolean", "Boolean"},
         {"mode_t", "mode_t"},
     };
     return kTypes;
@@ -189,15 +198,27 @@ const std::unordered_set<std::string> &renamedFoundationClasses() {
     return kNames;
 }
 
-// Core Foundation style types, written with their "Ref" name.
-// The SDK's typedefs of object pointers that Swift names as they are (`typedef UIWindow *ASPresentationAnchor;`):
-// Objective-C names them without a star, and a forward declaration of a class of that name would clash with them.
-const std::unordered_set<std::string> &objectPointerTypedefs() {
-    static const std::unordered_set<std::string> kNames = {"ASPresentationAnchor", "NSFileProviderPage",
-                                                           "NSFileProviderSyncAnchor"};
+// The SDK's typedefs of object pointers, by Swift name: those Swift names as they are (`typedef UIWindow
+// *ASPresentationAnchor;`), which Objective-C names without a star and a forward declaration of a class of that name
+// would clash with, and Dispatch's objects, which Swift names as classes of its own.
+const std::unordered_map<std::string, std::string> &objectPointerTypedefs() {
+    static const std::unordered_map<std::string, std::string> kNames = {
+        {"ASPresentationAnchor", "ASPresentationAnchor"},
+        {"NSFileProviderPage", "NSFileProviderPage"},
+        {"NSFileProviderSyncAnchor", "NSFileProviderSyncAnchor"},
+        {"DispatchQueue", "dispatch_queue_t"},
+        {"DispatchGroup", "dispatch_group_t"},
+        {"DispatchSemaphore", "dispatch_semaphore_t"},
+        {"DispatchData", "dispatch_data_t"},
+        {"DispatchIO", "dispatch_io_t"},
+        {"__OS_dispatch_queue_attr", "dispatch_queue_attr_t"},
+        {"OS_dispatch_queue", "dispatch_queue_t"},
+        {"OS_dispatch_source", "dispatch_source_t"},
+    };
     return kNames;
 }
 
+// Core Foundation style types, written with their "Ref" name.
 const std::unordered_set<std::string> &referenceTypes() {
     static const std::unordered_set<std::string> kNames = {"CGColor",
                                                            "CGImage",
@@ -317,8 +338,10 @@ const XASwiftModuleTypes::Entry *XASwiftModuleTypes::find(const std::string &nam
 }
 
 std::string XAObjCType::declare(const std::string &name) const {
-    const std::string nullability = !(isObject || isBlock) ? "" : nullable ? "_Nullable" : "_Nonnull";
-    if (isBlock) {
+    const std::string nullability = !(isObject || isBlock || isFunctionPointer) ? ""
+                                    : nullable                                  ? "_Nullable"
+                                                                                : "_Nonnull";
+    if (isBlock || isFunctionPointer) {
         std::string result = text;
         const std::size_t hole = result.find('%');
         std::string inner = " " + nullability + (name.empty() ? "" : " " + name);
@@ -350,6 +373,10 @@ bool XASwiftTypeBridge::looksLikeProtocol(const std::string &name) {
                               "Observing", "Presenting", "Representable"});
 }
 
+bool XASwiftTypeBridge::hasStandardBridging(const std::string &name) {
+    return scalarTypes().contains(name) || bridgedValueTypes().contains(name) || objectPointerTypedefs().contains(name);
+}
+
 bool XASwiftTypeBridge::isSwiftOnlyProtocol(const std::string &name) { return swiftOnlyProtocols().contains(name); }
 
 std::optional<XAObjCType> XASwiftTypeBridge::bridge(const XASwiftType &type) {
@@ -362,7 +389,7 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridge(const XASwiftType &type) {
             return std::nullopt;
         }
         std::optional<XAObjCType> wrapped = bridge(type.arguments.front());
-        if (!wrapped || !(wrapped->isObject || wrapped->isBlock)) {
+        if (!wrapped || !(wrapped->isObject || wrapped->isBlock || wrapped->isFunctionPointer)) {
             return std::nullopt; // an optional scalar has no Objective-C form
         }
         wrapped->nullable = true;
@@ -444,11 +471,57 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeFunction(const XASwiftType &t
         }
         parameters += (parameters.empty() ? "" : ", ") + parameter->declare();
     }
-    XAObjCType block;
-    block.text = resultText + " (^%)(" + (parameters.empty() ? "void" : parameters) + ")";
-    block.isBlock = true;
-    block.isCopied = true;
-    return block;
+    XAObjCType function;
+    function.text =
+        resultText + (type.cConvention ? " (*%)(" : " (^%)(") + (parameters.empty() ? "void" : parameters) + ")";
+    function.isBlock = !type.cConvention;
+    function.isFunctionPointer = type.cConvention;
+    function.isCopied = !type.cConvention;
+    return function;
+}
+
+// A typedef of Objective-C headers, by its name: of an object pointer (`typedef NSString *Key;`), which takes a
+// nullability and is copied as strings are, of a C pointer (NSRangePointer), or of a value.
+XAObjCType XASwiftTypeBridge::bridgeTypedef(const std::string &name, const std::string &pointee) {
+    static const std::unordered_set<std::string> kStructures = {
+        "NSRange", "NSRect", "NSPoint", "NSSize", "NSZone", "NSEdgeInsets", "NSAffineTransformStruct"};
+    const bool object = pointee == "id" || ((pointee.starts_with("NS") || pointee.starts_with("UI")) &&
+                                            !kStructures.contains(pointee) && !pointee.ends_with("Ref"));
+    if (object) {
+        return objectType(name, pointee.ends_with("String"));
+    }
+    XAObjCType type = scalarType(name);
+    return type;
+}
+
+// An enumeration or option set of Objective-C headers, by Swift name: as it is, or nested in the class Swift moves it
+// into (NSData.WritingOptions is NSDataWritingOptions, UIEvent.EventSubtype UIEventSubtype).
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignEnumeration(const std::string &name) const {
+    std::vector<std::string> candidates;
+    if (const std::size_t dot = name.find('.'); dot == std::string::npos) {
+        candidates.push_back(name);
+    } else if (name.find('.', dot + 1) == std::string::npos) {
+        const std::string owner = name.substr(0, dot);
+        const std::string nested = name.substr(dot + 1);
+        const auto bridged = bridgedValueTypes().find(owner);
+        const std::string objcOwner =
+            bridged != bridgedValueTypes().end() ? bridged->second.objcName : objcNameOfForeignType(owner);
+        candidates.push_back(objcOwner + nested);
+        // The words the owner ends with and the nested name starts with are written once.
+        for (std::size_t start = 1; start < objcOwner.size(); ++start) {
+            const std::string overlap = objcOwner.substr(start);
+            if (std::isupper(static_cast<unsigned char>(overlap[0])) && nested.starts_with(overlap)) {
+                candidates.push_back(objcOwner.substr(0, start) + nested);
+                break;
+            }
+        }
+    }
+    for (const std::string &candidate : candidates) {
+        if (auto enumeration = foreignEnumerations_.find(candidate); enumeration != foreignEnumerations_.end()) {
+            return scalarType(namedEnumerations_.contains(candidate) ? candidate : enumeration->second);
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type) {
@@ -509,6 +582,12 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     if (auto bridged = bridgedValueTypes().find(name); bridged != bridgedValueTypes().end()) {
         return objectType(std::string(bridged->second.objcName) + " *", bridged->second.copied);
     }
+    if (auto alias = moduleTypes_.aliases.find(name); alias != moduleTypes_.aliases.end() && aliasDepth_ < 8) {
+        ++aliasDepth_;
+        std::optional<XAObjCType> aliased = bridge(alias->second);
+        --aliasDepth_;
+        return aliased;
+    }
     if (const XASwiftModuleTypes::Entry *own = moduleTypes_.find(name)) {
         switch (own->kind) {
         case XASwiftModuleTypes::Kind::ExposedClass:
@@ -521,15 +600,24 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
             return std::nullopt;
         }
     }
+    if (auto typedefName = objectPointerTypedefs().find(name); typedefName != objectPointerTypedefs().end()) {
+        return objectType(typedefName->second, false);
+    }
+    if (std::optional<XAObjCType> enumeration = bridgeForeignEnumeration(name)) {
+        return enumeration;
+    }
     if (name.empty() || name.find('.') != std::string::npos || !(name[0] >= 'A' && name[0] <= 'Z') || name.size() < 3 ||
         swiftOnlyProtocols().contains(name)) {
         return std::nullopt; // nested types, generic parameters, the standard library's own
     }
-    if (auto enumeration = foreignEnumerations_.find(name); enumeration != foreignEnumerations_.end()) {
-        return scalarType(enumeration->second);
+    if (foreignBlockTypes_.contains(name)) {
+        return objectType(name, true);
     }
-    if (objectPointerTypedefs().contains(name) || foreignBlockTypes_.contains(name)) {
-        return objectType(name, foreignBlockTypes_.contains(name));
+    if (auto typedefName = foreignTypedefs_.find(name); typedefName != foreignTypedefs_.end()) {
+        return bridgeTypedef(name, typedefName->second);
+    }
+    if (unimportedTypedefs_.contains(name)) {
+        return std::nullopt;
     }
     if (referenceTypes().contains(name)) {
         XAObjCType reference = scalarType(name + "Ref");
@@ -537,12 +625,12 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
         reference.isReference = true;
         return reference;
     }
-    if (looksLikeProtocol(name)) {
+    if (looksLikeProtocol(name) || foreignProtocols_.contains(objcNameOfForeignType(name))) {
         const std::string objcName = objcNameOfForeignType(name);
         referencedProtocols_.insert(objcName);
         return objectType("id <" + objcName + ">", false);
     }
-    if (looksLikeEnumeration(name)) {
+    if (looksLikeEnumeration(name) && !foreignClasses_.contains(objcNameOfForeignType(name))) {
         return scalarType(name);
     }
     const std::string objcName = objcNameOfForeignType(name);

@@ -21,6 +21,7 @@ struct XASwiftModuleTypes {
         std::string objcName;
     };
     std::map<std::string, Entry> types;
+    std::map<std::string, XASwiftType> aliases; // the module's type aliases, which Objective-C sees as what they name
 
     const Entry *find(const std::string &name) const;
 };
@@ -31,6 +32,7 @@ struct XAObjCType {
     std::string text;
     bool isObject = false; // a pointer to an object, `id`, or a block: takes a nullability and a memory attribute
     bool isBlock = false;
+    bool isFunctionPointer = false; // a C function pointer: takes a nullability, but no memory attribute
     bool isReference =
         false;             // a Core Foundation style reference (CGColorRef): nullable, but not retained by properties
     bool isCopied = false; // strings, collections and blocks are copied by properties
@@ -42,13 +44,22 @@ struct XAObjCType {
 
 class XASwiftTypeBridge {
 public:
-    // `foreignEnumerations`: the Objective-C enumerations Swift code may use, by name, with their integer type, which
-    // the interface writes them as (their declarations may come after it). `foreignBlockTypes`: the typedefs of block
-    // types it may use, which the interface names as they are.
+    // `foreignEnumerations`: the Objective-C enumerations Swift code may use, by name, with their integer type.
+    // `namedEnumerations`: those of them whose declarations the interface's imports bring in, which it names as they
+    // are; it writes the others as their integer type. `foreignBlockTypes`: the typedefs of block types it may use,
+    // which the interface names as they are. `foreignProtocols`: the Objective-C protocols it may use.
+    // `foreignTypedefs`: the other typedefs it may name, with what a pointer points to; `unimportedTypedefs`: those it
+    // cannot name, which are no classes either. `foreignClasses`: the classes the headers declare, whatever their
+    // names look like (NSParagraphStyle is no enumeration).
     XASwiftTypeBridge(const XASwiftModuleTypes &moduleTypes,
-                      const std::map<std::string, std::string> &foreignEnumerations = {},
-                      const std::set<std::string> &foreignBlockTypes = {})
-        : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations), foreignBlockTypes_(foreignBlockTypes) {}
+                      const std::map<std::string, std::string> &foreignEnumerations,
+                      const std::set<std::string> &foreignBlockTypes, const std::set<std::string> &namedEnumerations,
+                      const std::set<std::string> &foreignProtocols,
+                      const std::map<std::string, std::string> &foreignTypedefs,
+                      const std::set<std::string> &unimportedTypedefs, const std::set<std::string> &foreignClasses)
+        : moduleTypes_(moduleTypes), foreignEnumerations_(foreignEnumerations), foreignBlockTypes_(foreignBlockTypes),
+          namedEnumerations_(namedEnumerations), foreignProtocols_(foreignProtocols), foreignTypedefs_(foreignTypedefs),
+          unimportedTypedefs_(unimportedTypedefs), foreignClasses_(foreignClasses) {}
 
     // The Objective-C form of a type in a declaration; none when it has no form. Names of classes and protocols it
     // uses that the module does not declare are added to `referencedClasses` and `referencedProtocols`.
@@ -63,6 +74,8 @@ public:
     static std::string objcNameOfForeignType(const std::string &name);
     // Whether a name that the module does not declare is taken for an Objective-C protocol rather than a class.
     static bool looksLikeProtocol(const std::string &name);
+    // Whether a name is one of the types whose bridging the standard library and Foundation define (Int, String).
+    static bool hasStandardBridging(const std::string &name);
     // Whether a name is one of the Swift standard library's protocols, which Objective-C does not see.
     static bool isSwiftOnlyProtocol(const std::string &name);
 
@@ -70,10 +83,18 @@ private:
     std::optional<XAObjCType> bridgeNamed(const XASwiftType &type);
     std::optional<XAObjCType> bridgeFunction(const XASwiftType &type);
     std::optional<XAObjCType> bridgeCollection(const XASwiftType &type);
+    std::optional<XAObjCType> bridgeForeignEnumeration(const std::string &name) const;
+    static XAObjCType bridgeTypedef(const std::string &name, const std::string &pointee);
 
     const XASwiftModuleTypes &moduleTypes_;
     const std::map<std::string, std::string> &foreignEnumerations_;
     const std::set<std::string> &foreignBlockTypes_;
+    const std::set<std::string> &namedEnumerations_;
+    const std::set<std::string> &foreignProtocols_;
+    const std::map<std::string, std::string> &foreignTypedefs_;
+    const std::set<std::string> &unimportedTypedefs_;
+    const std::set<std::string> &foreignClasses_;
+    int aliasDepth_ = 0; // how many type aliases the type being bridged went through, against aliases of themselves
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;
 };

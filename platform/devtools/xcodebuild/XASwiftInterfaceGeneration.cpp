@@ -1,11 +1,14 @@
 #include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
 
+#include "platform/devtools/xcodebuild/XAObjCHeaderText.h"
+
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string_view>
 
@@ -18,109 +21,165 @@ bool hasModuleMap(const std::string &framework) {
     return fs::exists(framework + "/Modules/module.modulemap", error);
 }
 
-bool isIdentifierCharacter(char character) {
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
-           (character >= '0' && character <= '9') || character == '_';
-}
-
-// The names of `@interface Name : Superclass` in a header's text.
-void collectInterfaces(const std::string &text, std::set<std::string> &classes) {
-    constexpr std::string_view kKeyword = "@interface";
-    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
-        std::size_t position = text.find_first_not_of(" \t\r\n", found + kKeyword.size());
-        const std::size_t start = position;
-        while (position != std::string::npos && position < text.size() && isIdentifierCharacter(text[position])) {
-            ++position;
-        }
-        if (start == std::string::npos || position == start) {
-            continue;
-        }
-        const std::size_t colon = text.find_first_not_of(" \t\r\n", position);
-        if (colon != std::string::npos && text[colon] == ':') {
-            classes.insert(text.substr(start, position - start));
-        }
-    }
-}
-
-// The enumerations that NS_ENUM(Type, Name), NS_OPTIONS(Type, Name) and NS_CLOSED_ENUM(Type, Name) declare in a
-// header's text, with their integer type.
-void collectEnumerations(const std::string &text, std::map<std::string, std::string> &enumerations) {
-    for (const std::string_view macro : {"NS_ENUM(", "NS_OPTIONS(", "NS_CLOSED_ENUM("}) {
-        for (std::size_t found = text.find(macro); found != std::string::npos; found = text.find(macro, found + 1)) {
-            const std::size_t close = text.find(')', found);
-            const std::size_t comma = text.find(',', found);
-            if (close == std::string::npos || comma == std::string::npos || comma > close) {
-                continue;
-            }
-            const std::string type =
-                xa_trimmed(std::string_view(text).substr(found + macro.size(), comma - found - macro.size()));
-            const std::string name = xa_trimmed(std::string_view(text).substr(comma + 1, close - comma - 1));
-            if (!type.empty() && !name.empty() && std::all_of(name.begin(), name.end(), isIdentifierCharacter) &&
-                std::all_of(type.begin(), type.end(), [](char c) { return isIdentifierCharacter(c) || c == ' '; })) {
-                enumerations.emplace(name, type);
-            }
-        }
-    }
-}
-
-// The names of block types that `typedef Result (^Name)(Parameters)` declares in a header's text.
-void collectBlockTypes(const std::string &text, std::set<std::string> &blockTypes) {
-    constexpr std::string_view kCaret = "(^";
-    for (std::size_t found = text.find(kCaret); found != std::string::npos; found = text.find(kCaret, found + 1)) {
-        const std::size_t statement = text.find_last_of(";{}", found);
-        const std::size_t typedefAt = text.rfind("typedef", found);
-        if (typedefAt == std::string::npos || (statement != std::string::npos && statement > typedefAt)) {
-            continue;
-        }
-        std::size_t start = text.find_first_not_of(" \t", found + kCaret.size());
-        std::size_t end = start;
-        while (end < text.size() && isIdentifierCharacter(text[end])) {
-            ++end;
-        }
-        if (start != std::string::npos && end > start && text.find_first_not_of(" \t", end) < text.size() &&
-            text[text.find_first_not_of(" \t", end)] == ')') {
-            blockTypes.insert(text.substr(start, end - start));
-        }
-    }
-}
-
-// The classes that `@interface Name : Superclass`, the enumerations that NS_ENUM and its kin and the block types
-// that typedefs declare in the project's headers.
-void collectObjCDeclarations(const std::vector<std::string> &folders, XASwiftInterfaceOptions &options) {
+// The project's headers, by file name.
+std::map<std::string, std::vector<std::string>> headersByName(const std::vector<std::string> &folders) {
     constexpr std::size_t kMostHeaders = 20000;
-    std::size_t headers = 0;
+    std::map<std::string, std::vector<std::string>> headers;
+    std::size_t count = 0;
     for (const std::string &folder : folders) {
         std::error_code error;
         for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
             const std::string path = entry->path().string();
             std::error_code kind;
-            if (!entry->is_regular_file(kind) || xa_pathExtension(path) != "h" || ++headers > kMostHeaders) {
-                continue;
+            if (entry->is_regular_file(kind) && xa_pathExtension(path) == "h" && ++count <= kMostHeaders) {
+                headers[entry->path().filename().string()].push_back(path);
             }
-            const std::string text = XAContentsOfFile(path, nullptr).value_or("");
-            collectInterfaces(text, options.objcClasses);
-            collectEnumerations(text, options.objcEnumerations);
-            collectBlockTypes(text, options.objcBlockTypes);
+        }
+    }
+    return headers;
+}
+
+// The project's headers that a header imports, itself and whatever they import in turn, found by file name.
+std::set<std::string> headersImportedFrom(const std::string &root,
+                                          const std::map<std::string, std::vector<std::string>> &headers) {
+    std::set<std::string> reached;
+    std::vector<std::string> pending{root};
+    while (!pending.empty()) {
+        const std::string path = std::move(pending.back());
+        pending.pop_back();
+        if (!reached.insert(path).second) {
+            continue;
+        }
+        std::set<std::string> modules;
+        std::set<std::string> imported;
+        XAReadHeaderImports(XAContentsOfFile(path, nullptr).value_or(""), modules, imported);
+        for (const std::string &name : imported) {
+            if (auto found = headers.find(name); found != headers.end()) {
+                pending.insert(pending.end(), found->second.begin(), found->second.end());
+            }
+        }
+    }
+    return reached;
+}
+
+// Adds what a header declares to what the interface knows; its enumerations are named where the interface imports
+// the header.
+void addHeaderDeclarations(const std::string &text, bool imported, XASwiftInterfaceOptions &options) {
+    XAObjCHeaderDeclarations declarations;
+    XAReadObjCHeaderDeclarations(text, declarations);
+    options.objcClasses.merge(declarations.classes);
+    options.objcSuperclasses.merge(declarations.superclasses);
+    options.objcProtocols.merge(declarations.protocols);
+    options.objcBlockTypes.merge(declarations.blockTypes);
+    for (auto &[name, members] : declarations.classMembers) {
+        std::vector<std::string> &known = options.objcClassMembers[name];
+        known.insert(known.end(), members.begin(), members.end());
+    }
+    for (const auto &[name, pointee] : declarations.typedefs) {
+        if (imported) {
+            options.objcTypedefs.emplace(name, pointee);
+        } else {
+            options.unimportedTypedefs.insert(name);
+        }
+    }
+    for (const auto &[enumeration, type] : declarations.enumerations) {
+        options.objcEnumerations.emplace(enumeration, type);
+        if (imported) {
+            options.namedEnumerations.insert(enumeration);
         }
     }
 }
 
-// The header folders of the SDK's frameworks that the files import, Foundation's always: their enumerations that Swift
-// names as they are (UIEditingInteractionConfiguration) are integers, not classes, in the interface.
-std::vector<std::string> importedSDKHeaderFolders(const std::vector<XASwiftSourceFile> &files,
-                                                  const std::string &sdkFrameworks) {
-    std::set<std::string> modules = {"Foundation"};
-    for (const XASwiftSourceFile &file : files) {
-        modules.insert(file.imports.begin(), file.imports.end());
+// What the project's headers declare; the enumerations of the headers the interface imports are named.
+void collectProjectDeclarations(const std::vector<std::string> &folders, const std::string &importedHeader,
+                                XASwiftInterfaceOptions &options) {
+    const std::map<std::string, std::vector<std::string>> headers = headersByName(folders);
+    const std::set<std::string> imported =
+        importedHeader.empty() ? std::set<std::string>() : headersImportedFrom(importedHeader, headers);
+    for (const auto &[name, paths] : headers) {
+        for (const std::string &path : paths) {
+            addHeaderDeclarations(XAContentsOfFile(path, nullptr).value_or(""), imported.contains(path), options);
+        }
     }
-    std::vector<std::string> folders;
-    for (const std::string &module : modules) {
+}
+
+// The header of the project that the interface imports and that brings in the Objective-C declarations its Swift code
+// sees: an app's bridging header, a framework's umbrella header ("Kit/Kit.h", found among the project's headers).
+std::string importedProjectHeader(const XASwiftInterfaceOptions &options, const std::vector<std::string> &folders) {
+    if (!options.bridgingHeader.empty() || options.umbrellaHeader.empty()) {
+        return options.bridgingHeader;
+    }
+    const std::string name = options.umbrellaHeader.substr(options.umbrellaHeader.rfind('/') + 1);
+    for (const std::string &folder : folders) {
         std::error_code error;
-        if (const std::string folder = sdkFrameworks + module + ".framework/Headers"; fs::is_directory(folder, error)) {
-            folders.push_back(folder);
+        if (fs::is_regular_file(folder + "/" + name, error)) {
+            return folder + "/" + name;
+        }
+    }
+    return {};
+}
+
+// The SDK's frameworks that the given ones import through their umbrella headers, with them, as far as they go
+// (Cocoa brings in AppKit and Foundation): the header folders of those that exist.
+std::vector<std::string> sdkFrameworkHeaderFolders(std::set<std::string> modules, const std::string &sdkFrameworks) {
+    std::vector<std::string> folders;
+    std::set<std::string> visited;
+    while (!modules.empty()) {
+        const std::string module = *modules.begin();
+        modules.erase(modules.begin());
+        const std::string folder = sdkFrameworks + module + ".framework/Headers";
+        std::error_code error;
+        if (!visited.insert(module).second || !fs::is_directory(folder, error)) {
+            continue;
+        }
+        folders.push_back(folder);
+        std::set<std::string> imported;
+        std::set<std::string> headers;
+        XAReadHeaderImports(XAContentsOfFile(folder + "/" + module + ".h", nullptr).value_or(""), imported, headers);
+        for (const std::string &next : imported) {
+            if (!visited.contains(next)) {
+                modules.insert(next);
+            }
         }
     }
     return folders;
+}
+
+// What the SDK's frameworks declare. Those the interface imports (Foundation always, the frameworks the files import
+// that Objective-C can import, and what their umbrella headers import) have their enumerations and typedefs named;
+// the others' enumerations are written as their integer type and their typedefs leave their members out: none of
+// them is taken for a class (CVTimeStamp, UIEditingInteractionConfiguration).
+void collectSDKDeclarations(const std::vector<XASwiftSourceFile> &files, const std::string &sdkFrameworks,
+                            XASwiftInterfaceOptions &options) {
+    std::set<std::string> importedByInterface = {"Foundation"};
+    for (const XASwiftSourceFile &file : files) {
+        for (const std::string &module : file.imports) {
+            if (options.importableModule(module)) {
+                importedByInterface.insert(module);
+            }
+        }
+    }
+    const std::vector<std::string> imported = sdkFrameworkHeaderFolders(importedByInterface, sdkFrameworks);
+    std::vector<std::string> others;
+    std::error_code error;
+    for (fs::directory_iterator entry(sdkFrameworks, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string folder = entry->path().string() + "/Headers";
+        if (std::find(imported.begin(), imported.end(), folder) == imported.end()) {
+            others.push_back(folder);
+        }
+    }
+    for (const bool named : {true, false}) {
+        for (const std::string &folder : named ? imported : others) {
+            std::error_code listing;
+            for (fs::directory_iterator entry(folder, listing), end; !listing && entry != end;
+                 entry.increment(listing)) {
+                const std::string path = entry->path().string();
+                if (xa_pathExtension(path) == "h") {
+                    addHeaderDeclarations(XAContentsOfFile(path, nullptr).value_or(""), named, options);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
@@ -142,8 +201,8 @@ std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XAS
         return hasModuleMap(sdkFrameworks + framework) ||
                (!productsFolder.empty() && hasModuleMap(productsFolder + "/" + framework));
     };
-    collectObjCDeclarations(sources.headerFolders, options);
-    collectObjCDeclarations(importedSDKHeaderFolders(files, sdkFrameworks), options);
+    collectProjectDeclarations(sources.headerFolders, importedProjectHeader(options, sources.headerFolders), options);
+    collectSDKDeclarations(files, sdkFrameworks, options);
     return XASwiftObjCInterface(files, options);
 }
 

@@ -717,9 +717,9 @@ private:
 
     // Swift's compiler writes the Objective-C interface of the target's Swift code (<Module>-Swift.h) before the
     // Objective-C files compile: into DERIVED_FILE_DIR, which their compile lines search, and for a framework into
-    // its public headers too, where the module map's Swift submodule names it. An app's or a test bundle's interface
-    // shows its internal declarations, a library's only its public ones. Dry runs write it too, since the target's
-    // sources import it.
+    // its public headers too, where the module map's Swift submodule names it. The interface of a module with a
+    // bridging header shows its internal declarations, any other only its public ones. Dry runs write it too, since the
+    // target's sources import it.
     void planSwiftInterface(std::size_t position) {
         std::vector<std::string> sources = swiftSources();
         if (sources.empty() && generatedSwiftSources_.empty()) {
@@ -732,8 +732,6 @@ private:
         const std::string headerName = setting("SWIFT_OBJC_INTERFACE_HEADER_NAME").empty()
                                            ? options.moduleName + "-Swift.h"
                                            : setting("SWIFT_OBJC_INTERFACE_HEADER_NAME");
-        const std::string productType = setting("PRODUCT_TYPE");
-        options.publicOnly = isFramework() || productType.find("library") != std::string::npos;
         const std::string umbrella = setting("PRODUCT_NAME") + ".h";
         if (isFramework() && hasPublicHeader(umbrella)) {
             options.umbrellaHeader = setting("PRODUCT_NAME") + "/" + umbrella;
@@ -741,6 +739,9 @@ private:
         if (const std::string bridging = setting("SWIFT_OBJC_BRIDGING_HEADER"); !bridging.empty() && !isFramework()) {
             options.bridgingHeader = absolutePath(bridging);
         }
+        // Swift's compiler writes the internal declarations too only for a module that imports a bridging header
+        // (an app, a static library, a test bundle); a framework cannot have one.
+        options.publicOnly = options.bridgingHeader.empty();
         const std::string derivedHeader = setting("DERIVED_FILE_DIR") + "/" + headerName;
         const std::string objectsHeader =
             setting("OBJECT_FILE_DIR_normal") + "/" + clang().architecture() + "/" + headerName;

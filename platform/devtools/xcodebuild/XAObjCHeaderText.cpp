@@ -1,0 +1,314 @@
+#include "platform/devtools/xcodebuild/XAObjCHeaderText.h"
+
+#include "core/XAString.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+bool isIdentifierCharacter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+           (character >= '0' && character <= '9') || character == '_';
+}
+
+std::size_t skipBlanks(const std::string &text, std::size_t position) {
+    while (position < text.size() && std::isspace(static_cast<unsigned char>(text[position]))) {
+        ++position;
+    }
+    return position;
+}
+
+std::size_t skipParentheses(const std::string &text, std::size_t position) {
+    if (position >= text.size() || text[position] != '(') {
+        return position;
+    }
+    for (int depth = 0; position < text.size(); ++position) {
+        depth += text[position] == '(' ? 1 : text[position] == ')' ? -1 : 0;
+        if (depth == 0) {
+            return position + 1;
+        }
+    }
+    return position;
+}
+
+std::size_t identifierEnd(const std::string &text, std::size_t position) {
+    while (position < text.size() && isIdentifierCharacter(text[position])) {
+        ++position;
+    }
+    return position;
+}
+
+// The selector of the method declaration that starts after its `-` or `+` (`webView:didFinishNavigation:`).
+std::string declaredSelector(const std::string &text, std::size_t position) {
+    position = skipParentheses(text, skipBlanks(text, position));
+    std::string selector;
+    while (true) {
+        position = skipBlanks(text, position);
+        const std::size_t end = identifierEnd(text, position);
+        if (end == position) {
+            return selector;
+        }
+        const std::string word = text.substr(position, end - position);
+        position = skipBlanks(text, end);
+        if (position >= text.size() || text[position] != ':') {
+            return selector.empty() ? word : selector;
+        }
+        selector += word + ":";
+        position = skipParentheses(text, skipBlanks(text, position + 1));
+        position = identifierEnd(text, skipBlanks(text, position));
+    }
+}
+
+// The name of the property a declaration after `@property` declares: the last identifier that is no macro, outside
+// parentheses.
+std::string declaredProperty(const std::string &text, std::size_t position, std::size_t end) {
+    std::string name;
+    for (position = skipParentheses(text, skipBlanks(text, position)); position < end;) {
+        if (text[position] == '(') {
+            position = skipParentheses(text, position);
+        } else if (const std::size_t wordEnd = identifierEnd(text, position); wordEnd > position) {
+            const std::string word = text.substr(position, wordEnd - position);
+            if (std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+                name = word;
+            }
+            position = wordEnd;
+        } else {
+            ++position;
+        }
+    }
+    return name;
+}
+
+// The enumerations that NS_ENUM(Type, Name), NS_OPTIONS(Type, Name), NS_CLOSED_ENUM(Type, Name) and their CF_ kin
+// declare in a header's text, with their integer type.
+void collectEnumerations(const std::string &text, std::map<std::string, std::string> &enumerations) {
+    for (const std::string_view macro :
+         {"NS_ENUM(", "NS_OPTIONS(", "NS_CLOSED_ENUM(", "CF_ENUM(", "CF_OPTIONS(", "CF_CLOSED_ENUM("}) {
+        for (std::size_t found = text.find(macro); found != std::string::npos; found = text.find(macro, found + 1)) {
+            const std::size_t close = text.find(')', found);
+            const std::size_t comma = text.find(',', found);
+            if (close == std::string::npos || comma == std::string::npos || comma > close) {
+                continue;
+            }
+            const std::string type =
+                xa_trimmed(std::string_view(text).substr(found + macro.size(), comma - found - macro.size()));
+            const std::string name = xa_trimmed(std::string_view(text).substr(comma + 1, close - comma - 1));
+            if (!type.empty() && !name.empty() && std::all_of(name.begin(), name.end(), isIdentifierCharacter) &&
+                std::all_of(type.begin(), type.end(), [](char c) { return isIdentifierCharacter(c) || c == ' '; })) {
+                enumerations.emplace(name, type);
+            }
+        }
+    }
+}
+
+// The integer types that `typedef NSInteger Name NS_TYPED_EXTENSIBLE_ENUM;` (or NS_TYPED_ENUM) declares in a header's
+// text, which Swift sees as structures nested in a class (NSControl.StateValue is NSControlStateValue).
+void collectTypedEnumerations(const std::string &text, std::map<std::string, std::string> &enumerations) {
+    for (const std::string_view macro : {"NS_TYPED_EXTENSIBLE_ENUM", "NS_TYPED_ENUM"}) {
+        for (std::size_t found = text.find(macro); found != std::string::npos; found = text.find(macro, found + 1)) {
+            const std::size_t typedefAt = text.rfind("typedef", found);
+            const std::size_t statement = text.find_last_of(";{}", found);
+            if (typedefAt == std::string::npos || (statement != std::string::npos && statement > typedefAt)) {
+                continue;
+            }
+            const std::string declaration =
+                xa_trimmed(std::string_view(text).substr(typedefAt + 7, found - typedefAt - 7));
+            const std::size_t space = declaration.find_last_of(" \t\n");
+            if (space == std::string::npos || declaration.find_first_of("*^()") != std::string::npos) {
+                continue; // a string or object type, no integer
+            }
+            const std::string name = declaration.substr(space + 1);
+            const std::string type = xa_trimmed(std::string_view(declaration).substr(0, space));
+            if (!name.empty() && std::all_of(name.begin(), name.end(), isIdentifierCharacter)) {
+                enumerations.emplace(name, type);
+            }
+        }
+    }
+}
+
+// The names of block types that `typedef Result (^Name)(Parameters)` declares in a header's text.
+void collectBlockTypes(const std::string &text, std::set<std::string> &blockTypes) {
+    constexpr std::string_view kCaret = "(^";
+    for (std::size_t found = text.find(kCaret); found != std::string::npos; found = text.find(kCaret, found + 1)) {
+        const std::size_t statement = text.find_last_of(";{}", found);
+        const std::size_t typedefAt = text.rfind("typedef", found);
+        if (typedefAt == std::string::npos || (statement != std::string::npos && statement > typedefAt)) {
+            continue;
+        }
+        std::size_t start = text.find_first_not_of(" \t", found + kCaret.size());
+        std::size_t end = start;
+        while (end < text.size() && isIdentifierCharacter(text[end])) {
+            ++end;
+        }
+        if (start != std::string::npos && end > start && text.find_first_not_of(" \t", end) < text.size() &&
+            text[text.find_first_not_of(" \t", end)] == ')') {
+            blockTypes.insert(text.substr(start, end - start));
+        }
+    }
+}
+
+// The selectors of the methods and the names of the properties declared between two positions of a header's text.
+std::vector<std::string> membersBetween(const std::string &text, std::size_t start, std::size_t end) {
+    std::vector<std::string> members;
+    for (std::size_t line = text.find('\n', start); line != std::string::npos && line < end;
+         line = text.find('\n', line + 1)) {
+        const std::size_t first = text.find_first_not_of(" \t", line + 1);
+        if (first == std::string::npos || first >= end) {
+            continue;
+        }
+        if (text[first] == '-' || text[first] == '+') {
+            members.push_back(declaredSelector(text, first + 1));
+        } else if (text.compare(first, 9, "@property") == 0) {
+            members.push_back(declaredProperty(text, first + 9, std::min(text.find(';', first), end)));
+        }
+    }
+    std::erase(members, std::string());
+    return members;
+}
+
+// The protocols a header's text declares, with the selectors of their methods and the names of their properties.
+void collectProtocols(const std::string &text, std::map<std::string, std::vector<std::string>> &protocols) {
+    constexpr std::string_view kKeyword = "@protocol";
+    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
+        const std::size_t start = skipBlanks(text, found + kKeyword.size());
+        const std::size_t nameEnd = identifierEnd(text, start);
+        const std::size_t next = skipBlanks(text, nameEnd);
+        const std::size_t end = text.find("@end", nameEnd);
+        if (nameEnd == start || next >= text.size() || text[next] == ';' || text[next] == ',' ||
+            end == std::string::npos) {
+            continue; // a forward declaration
+        }
+        protocols.emplace(text.substr(start, nameEnd - start), membersBetween(text, nameEnd, end));
+        found = end;
+    }
+}
+
+// The classes of `@interface Name : Superclass` and `@interface Name (Category)` in a header's text: their
+// superclasses, and the selectors and property names each declares.
+void collectInterfaces(const std::string &text, XAObjCHeaderDeclarations &declarations) {
+    constexpr std::string_view kKeyword = "@interface";
+    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
+        const std::size_t start = skipBlanks(text, found + kKeyword.size());
+        const std::size_t nameEnd = identifierEnd(text, start);
+        const std::size_t next = skipBlanks(text, nameEnd);
+        const std::size_t end = text.find("@end", nameEnd);
+        if (nameEnd == start || next >= text.size() || end == std::string::npos ||
+            (text[next] != ':' && text[next] != '(')) {
+            continue;
+        }
+        const std::string name = text.substr(start, nameEnd - start);
+        if (text[next] == ':') {
+            declarations.classes.insert(name);
+            const std::size_t superStart = skipBlanks(text, next + 1);
+            const std::size_t superEnd = identifierEnd(text, superStart);
+            if (superEnd > superStart) {
+                declarations.superclasses.emplace(name, text.substr(superStart, superEnd - superStart));
+            }
+        }
+        std::vector<std::string> members = membersBetween(text, nameEnd, end);
+        std::vector<std::string> &known = declarations.classMembers[name];
+        known.insert(known.end(), members.begin(), members.end());
+        found = end;
+    }
+}
+
+// Whether a word is a macro a declaration ends with (NS_SWIFT_NAME, API_AVAILABLE, NS_TYPED_ENUM).
+bool isMacroName(const std::string &word) {
+    return word.find('_') != std::string::npos &&
+           std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The typedefs of a header's text other than of enumerations and blocks: `typedef struct { ... } Name;`,
+// `typedef UInt32 UTF32Char;`, `typedef NSString *Key NS_TYPED_ENUM;`.
+void collectTypedefs(const std::string &text, std::map<std::string, std::string> &typedefs) {
+    constexpr std::string_view kKeyword = "typedef";
+    for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
+        const std::size_t after = found + kKeyword.size();
+        if ((found > 0 && isIdentifierCharacter(text[found - 1])) || after >= text.size() ||
+            isIdentifierCharacter(text[after])) {
+            continue;
+        }
+        // The words of the statement outside braces and parentheses (a structure's body, a macro's arguments).
+        std::vector<std::string> words;
+        bool pointer = false;
+        bool parenthesised = false;
+        std::size_t position = after;
+        bool statement = true;
+        for (int braces = 0; position < text.size() && !(braces == 0 && text[position] == ';');) {
+            const char character = text[position];
+            if (text.compare(position, 2, "//") == 0 || text.compare(position, 2, "/*") == 0) {
+                const bool line = text[position + 1] == '/';
+                const std::size_t close = text.find(line ? "\n" : "*/", position + 2);
+                position = close == std::string::npos ? text.size() : close + (line ? 1 : 2);
+            } else if ((character == '@' || character == '#') && braces == 0) {
+                statement = false; // the word in a comment or a macro, not a declaration: a directive comes first
+                break;
+            } else if (character == '{' || character == '}') {
+                braces += character == '{' ? 1 : -1;
+                ++position;
+            } else if (character == '(' && braces == 0) {
+                parenthesised = parenthesised || words.empty() || !isMacroName(words.back());
+                position = skipParentheses(text, position);
+            } else if (const std::size_t end = identifierEnd(text, position); end > position) {
+                if (braces == 0) {
+                    words.push_back(text.substr(position, end - position));
+                }
+                position = end;
+            } else {
+                pointer = pointer || (braces == 0 && character == '*');
+                ++position;
+            }
+        }
+        while (!words.empty() && isMacroName(words.back())) {
+            words.pop_back();
+        }
+        // Enumerations, blocks and functions are read elsewhere or have no name here.
+        if (!statement || words.size() < 2 || parenthesised || words[0] == "NS_ENUM" || words[0] == "NS_OPTIONS" ||
+            !std::all_of(words.back().begin(), words.back().end(), isIdentifierCharacter)) {
+            found = position;
+            continue;
+        }
+        const std::string &base =
+            words[0] == "struct" || words[0] == "union" || words[0] == "const" ? words[1] : words[0];
+        typedefs.emplace(words.back(), pointer ? base : std::string());
+        found = position;
+    }
+}
+
+} // namespace
+
+void XAReadHeaderImports(const std::string &text, std::set<std::string> &modules, std::set<std::string> &headers) {
+    for (std::size_t found = text.find('#'); found != std::string::npos; found = text.find('#', found + 1)) {
+        std::size_t position = text.find_first_not_of(" \t", found + 1);
+        const bool directive = position != std::string::npos &&
+                               (text.compare(position, 6, "import") == 0 || text.compare(position, 7, "include") == 0);
+        if (!directive) {
+            continue;
+        }
+        position = text.find_first_not_of(" \t", text.find_first_of(" \t<\"", position));
+        if (position == std::string::npos || (text[position] != '<' && text[position] != '"')) {
+            continue;
+        }
+        const std::size_t end = text.find_first_of(text[position] == '<' ? ">\n" : "\"\n", position + 1);
+        if (end == std::string::npos) {
+            continue;
+        }
+        const std::string named = text.substr(position + 1, end - position - 1);
+        const std::size_t slash = named.find('/');
+        if (slash != std::string::npos && text[position] == '<') {
+            modules.insert(named.substr(0, slash));
+        }
+        headers.insert(named.substr(named.rfind('/') + 1));
+    }
+}
+
+void XAReadObjCHeaderDeclarations(const std::string &text, XAObjCHeaderDeclarations &declarations) {
+    collectInterfaces(text, declarations);
+    collectProtocols(text, declarations.protocols);
+    collectEnumerations(text, declarations.enumerations);
+    collectTypedEnumerations(text, declarations.enumerations);
+    collectBlockTypes(text, declarations.blockTypes);
+    collectTypedefs(text, declarations.typedefs);
+}

@@ -1,0 +1,59 @@
+#include "platform/devtools/xcodebuild/XAObjCHeaderText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Declarations as headers write them: selectors over several lines, properties with attributes and macros, forward
+// declarations that declare no protocol, categories that add to their class, enumerations of both kinds, typedefs
+// of values and pointers.
+TEST(ObjCHeaderText, ReadsClassesProtocolsEnumerationsAndBlockTypes) {
+    XAObjCHeaderDeclarations declarations;
+    XAReadObjCHeaderDeclarations(R"(@protocol XAPlayerDelegate, XAOther;
+@class XAPlayer;
+typedef NS_ENUM(NSInteger, XAPlayerState) { XAPlayerStateIdle };
+typedef CF_ENUM(int32_t, XAPlayerCap) { XAPlayerCapRound };
+typedef NSInteger XAPlayerLevel NS_TYPED_EXTENSIBLE_ENUM;
+typedef NSString *XAPlayerKey NS_TYPED_ENUM;
+typedef void (^XAPlayerFinished)(BOOL finished);
+typedef struct {
+    int x; // the typedef's first field
+} XAPoint API_AVAILABLE(macos(10.15));
+// A typedef is no place for a class:
+@class XAPlayerItem;
+@protocol XAPlayerDelegate <NSObject>
+- (void)player:(XAPlayer *)player
+    didChangeState:(XAPlayerState)state API_AVAILABLE(macos(10.15));
+@optional
+@property (nonatomic, readonly, getter=isReady) BOOL ready NS_SWIFT_NAME(ready);
++ (instancetype)sharedDelegate;
+@end
+@interface XAPlayer : NSObject <XAPlayerDelegate>
+- (void)playItem:(nullable id)item atTime:(NSTimeInterval)time;
+@end
+@interface XAPlayer (Seeking)
+- (void)seekToTime:(NSTimeInterval)time;
+@end
+)",
+                                 declarations);
+    EXPECT_EQ(declarations.classes, std::set<std::string>{"XAPlayer"});
+    EXPECT_EQ(declarations.superclasses.at("XAPlayer"), "NSObject");
+    EXPECT_EQ(declarations.classMembers.at("XAPlayer"), (std::vector<std::string>{"playItem:atTime:", "seekToTime:"}));
+    ASSERT_EQ(declarations.protocols.size(), 1u);
+    EXPECT_EQ(declarations.protocols.at("XAPlayerDelegate"),
+              (std::vector<std::string>{"player:didChangeState:", "ready", "sharedDelegate"}));
+    EXPECT_EQ(declarations.enumerations,
+              (std::map<std::string, std::string>{
+                  {"XAPlayerState", "NSInteger"}, {"XAPlayerLevel", "NSInteger"}, {"XAPlayerCap", "int32_t"}}));
+    EXPECT_EQ(declarations.blockTypes, std::set<std::string>{"XAPlayerFinished"});
+    EXPECT_EQ(declarations.typedefs, (std::map<std::string, std::string>{
+                                         {"XAPlayerKey", "NSString"}, {"XAPlayerLevel", ""}, {"XAPoint", ""}}));
+
+    std::set<std::string> modules;
+    std::set<std::string> headers;
+    XAReadHeaderImports("#import <AppKit/AppKit.h>\n#  include \"Defines.h\"\n@import Foundation;\n", modules, headers);
+    EXPECT_EQ(modules, std::set<std::string>{"AppKit"});
+    EXPECT_EQ(headers, (std::set<std::string>{"AppKit.h", "Defines.h"}));
+}
+
+} // namespace
