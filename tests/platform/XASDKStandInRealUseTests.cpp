@@ -296,6 +296,15 @@ NSURLSession *TDSession(void) {
     return session;
 }
 )"},
+        {"ObjectsOfAnArrayCopiedOutWithTheOldCall", on("MacOSX", "x86_64-apple-macosx10.9"), R"(
+#import <Foundation/Foundation.h>
+
+BOOL TDFirstTwoAreEqual(NSArray<NSString *> *names) {
+    __unsafe_unretained NSString *copied[2];
+    [names getObjects:copied];
+    return [copied[0] isEqualToString:copied[1]];
+}
+)"},
         {"SQLiteDatabase", on("MacOSX", "x86_64-apple-macosx10.9"), R"(
 #import <Foundation/Foundation.h>
 #import <sqlite3.h>

@@ -39,6 +39,9 @@ typedef NS_OPTIONS(NSUInteger, NSBinarySearchingOptions) {
 - (NSString *)descriptionWithLocale:(nullable id)locale;
 - (nullable ObjectType)firstObjectCommonWithArray:(NSArray<ObjectType> *)otherArray;
 - (void)getObjects:(ObjectType _Nonnull __unsafe_unretained[_Nonnull])objects range:(NSRange)range;
+- (void)getObjects:(ObjectType _Nonnull __unsafe_unretained[_Nonnull])objects
+    API_DEPRECATED("Use -getObjects:range: instead", macos(10.0, 10.13), ios(2.0, 11.0), watchos(2.0, 4.0),
+                   tvos(9.0, 11.0));
 - (NSUInteger)indexOfObject:(ObjectType)anObject;
 - (NSUInteger)indexOfObject:(ObjectType)anObject inRange:(NSRange)range;
 - (NSUInteger)indexOfObjectIdenticalTo:(ObjectType)anObject;
