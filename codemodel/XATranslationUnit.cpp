@@ -366,3 +366,18 @@ void XAPrintAllClangDiagnosticGroups() {
     XALibclang::fn().clang_tessary_printAllDiagnosticGroups();
     std::fflush(stdout);
 }
+
+std::uint64_t XAUnitOwnMemoryBytes(CXTranslationUnit unit) {
+    const auto &clang = XALibclang::fn();
+    CXTUResourceUsage usage = clang.clang_getCXTUResourceUsage(unit);
+    std::uint64_t bytes = 0;
+    for (unsigned index = 0; index < usage.numEntries; ++index) {
+        const CXTUResourceUsageKind kind = usage.entries[index].kind;
+        if (kind != CXTUResourceUsage_SourceManager_Membuffer_MMap &&
+            kind != CXTUResourceUsage_ExternalASTSource_Membuffer_MMap) {
+            bytes += usage.entries[index].amount;
+        }
+    }
+    clang.clang_disposeCXTUResourceUsage(usage);
+    return bytes;
+}

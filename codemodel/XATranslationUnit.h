@@ -68,6 +68,10 @@ bool XAClangWarningFlagIsEnabledByDefault(std::string_view flag);
 // groups; empty for a name that is no group or holds none.
 const std::set<std::string> &XAClangWarningGroupMembers(std::string_view group);
 
+// The memory a parsed unit holds of its own (its AST, preprocessing record and source tables), without the module and
+// source files it maps from disk, which the page cache shares.
+std::uint64_t XAUnitOwnMemoryBytes(CXTranslationUnit unit);
+
 // Print the compiler's catalogue of all diagnostics, or of its diagnostic groups, to standard output.
 void XAPrintAllClangDiagnostics();
 void XAPrintAllClangDiagnosticGroups();

@@ -165,6 +165,17 @@ uint32_t xa_numberOfUsableProcessors() {
     return usable;
 }
 
+std::optional<std::uint64_t> xa_residentMemoryBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t totalPages = 0;
+    std::uint64_t residentPages = 0;
+    if (!(statm >> totalPages >> residentPages)) {
+        return std::nullopt;
+    }
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pageSize > 0 ? std::optional(residentPages * static_cast<std::uint64_t>(pageSize)) : std::nullopt;
+}
+
 std::optional<std::string> XAHostUUIDFromMachineID(std::string_view machineID) {
     const std::string digits = xa_trimmed(machineID);
     if (digits.size() != 32) {

@@ -30,6 +30,9 @@ uint32_t XAPhysicalCoreCountFromCPUInfo(std::string_view cpuinfo);
 // Work that runs one thread per processor is sized by this, not by the number of processors of the machine.
 uint32_t xa_numberOfUsableProcessors();
 
+// The resident memory of this process in bytes (from /proc/self/statm); no value when it cannot be read.
+std::optional<std::uint64_t> xa_residentMemoryBytes();
+
 // The machine's identifier from /etc/machine-id (or /var/lib/dbus/machine-id) as an upper-case UUID in the
 // 8-4-4-4-12 form; read once and kept for the life of the process. No value when neither file holds one.
 std::optional<std::string> xa_hostUUID();

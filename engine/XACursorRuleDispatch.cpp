@@ -173,6 +173,7 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
         return parsed;
     }
     parsed.result.parsed = true;
+    parsed.unitOwnMemoryBytes = XAUnitOwnMemoryBytes(parsed.unit.get());
     if (!reportCompilerDiagnostics(parsed.unit.get(), compilationInfo.parsingCompilerArgs(),
                                    XAPathInXcodeOfCompilation(compilationInfo), progress)) {
         parsed.result.hasCompilerErrors = true;

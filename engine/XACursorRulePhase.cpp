@@ -5,6 +5,7 @@
 #include "core/XAProcessInfo.h"
 #include "engine/XAFileCheckingOrder.h"
 #include "engine/XAModuleBuildSchedule.h"
+#include "engine/XAParseMemoryGate.h"
 #include "engine/XARuleSetProfiler.h"
 
 #include <tbb/enumerable_thread_specific.h>
@@ -56,6 +57,10 @@ XADictionary fileUserInfo(std::size_t index, std::size_t total, std::int64_t rem
                         {"remaining", XAValue(remaining)},
                         {"file", XAValue(file)}};
 }
+
+// What the resident memory of a check may reach while its files are parsed: units whose modules make them large
+// are then parsed fewer at a time, keeping a check at 8 jobs under 2 GiB with room for a parse's passing needs.
+constexpr std::uint64_t fileMemoryLimitBytes = std::uint64_t{1750} << 20;
 
 template <typename T> void appendAll(std::vector<T> &all, std::vector<T> &&more) {
     all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -178,24 +183,29 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     }
     // The first file of each module context builds its modules while the others of that context wait; its rules then
     // run beside the other files.
-    XAModuleBuildSchedule schedule(state.queuedFiles, moduleContexts(infos, state.queuedFiles));
+    const std::vector<std::optional<std::size_t>> contexts = moduleContexts(infos, state.queuedFiles);
+    XAModuleBuildSchedule schedule(state.queuedFiles, contexts);
     // Declared after the indexes, so that every unit is disposed of before its index.
     // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
     // wait: with more jobs a worker destroys its own unit rather than add to the peak.
     XABackgroundDisposal<XATranslationUnitOwner> disposal(std::min<std::size_t>(numberOfJobs_, 2));
+    XAParseMemoryGate memoryGate(fileMemoryLimitBytes, xa_residentMemoryBytes);
     // Each job takes the next file when it has finished its last one, so that all stay busy to the end.
     static const char start = 0;
     static const char end = 0;
     const auto checkFiles = [&] {
         XAHappensAfter(&start);
         while (const std::optional<std::size_t> index = schedule.next()) {
+            const std::uint64_t room = memoryGate.enter(contexts[*index]);
             std::optional<XAParsedFile> parsed =
                 parseFile(state, *index, workerIndexes.local().index(state.includesDeclarationsFromPCH[*index]));
             schedule.parseEnded(*index);
+            memoryGate.parseEnded(contexts[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0);
             if (parsed) {
                 finishFile(state, *index, *parsed);
                 disposal.dispose(std::move(parsed->unit));
             }
+            memoryGate.leave();
         }
         XAHappensBefore(&end);
     };

@@ -18,4 +18,9 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX+set}" ]; then
     QTWEBENGINE_DISABLE_SANDBOX=1
     export QTWEBENGINE_DISABLE_SANDBOX
 fi
+# Lets the C library back large allocations with huge pages where the kernel offers them on request. A parse of a
+# file that imports framework modules allocates and fills hundreds of megabytes at once, and with small pages most of
+# its time went to that; a setting of the user's own comes after ours and wins.
+GLIBC_TUNABLES="glibc.malloc.hugetlb=1${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+export GLIBC_TUNABLES
 exec "$root/libexec/Tessary" "$@"

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,16 @@ TEST(XAProcessInfoTest, ExecutablePathIsTheRunningTestProgram) {
     EXPECT_TRUE(path->starts_with('/'));
     EXPECT_EQ(std::filesystem::path(*path).filename(), "tessary_core_tests");
     EXPECT_TRUE(std::filesystem::is_regular_file(*path));
+}
+
+TEST(XAProcessInfoTest, ResidentMemoryGrowsWithTouchedPages) {
+    const std::optional<std::uint64_t> before = xa_residentMemoryBytes();
+    ASSERT_TRUE(before);
+    constexpr std::size_t size = 64 << 20;
+    std::vector<char> touched(size, 1); // every page written, so resident
+    const std::optional<std::uint64_t> after = xa_residentMemoryBytes();
+    ASSERT_TRUE(after);
+    EXPECT_GE(*after, *before + size / 2) << touched[size - 1];
 }
 
 // Puts the whole process environment back as it was at the end of the test.

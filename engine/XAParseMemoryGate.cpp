@@ -1,0 +1,58 @@
+#include "engine/XAParseMemoryGate.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Memory given back by a unit's disposal, on a thread of its own, is not announced: waiters look again this often.
+constexpr std::chrono::milliseconds lookAgainInterval{20};
+
+} // namespace
+
+XAParseMemoryGate::XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory)
+    : limitBytes_(limitBytes), residentMemory_(std::move(residentMemory)) {}
+
+std::uint64_t XAParseMemoryGate::expectedUnitBytes(FileKind kind) const {
+    const auto known = largestUnitBytes_.find(kind);
+    return known != largestUnitBytes_.end() ? known->second : largestOfAnyKind_;
+}
+
+bool XAParseMemoryGate::hasRoomFor(std::uint64_t room) const {
+    if (inHand_ == 0) {
+        return true;
+    }
+    const std::optional<std::uint64_t> resident = residentMemory_();
+    return !resident || *resident + roomOfParsesUnderWay_ + room <= limitBytes_;
+}
+
+std::uint64_t XAParseMemoryGate::enter(FileKind kind) {
+    std::unique_lock lock(mutex_);
+    std::uint64_t room = expectedUnitBytes(kind);
+    while (!hasRoomFor(room)) {
+        changed_.wait_for(lock, lookAgainInterval);
+        room = expectedUnitBytes(kind);
+    }
+    roomOfParsesUnderWay_ += room;
+    ++inHand_;
+    return room;
+}
+
+void XAParseMemoryGate::parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes) {
+    {
+        std::lock_guard lock(mutex_);
+        roomOfParsesUnderWay_ -= room;
+        std::uint64_t &largest = largestUnitBytes_[kind];
+        largest = std::max(largest, unitBytes);
+        largestOfAnyKind_ = std::max(largestOfAnyKind_, unitBytes);
+    }
+    changed_.notify_all();
+}
+
+void XAParseMemoryGate::leave() {
+    {
+        std::lock_guard lock(mutex_);
+        --inHand_;
+    }
+    changed_.notify_all();
+}

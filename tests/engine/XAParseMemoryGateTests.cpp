@@ -1,0 +1,84 @@
+#include "engine/XAParseMemoryGate.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const XAParseMemoryGate::FileKind objectiveC = 0;
+const XAParseMemoryGate::FileKind plainC = std::nullopt;
+
+// A gate with a limit of 1,000 bytes over a resident memory the test sets.
+struct GateWithFakeMemory {
+    std::atomic<std::uint64_t> resident{100};
+    XAParseMemoryGate gate{1000, [this] { return std::optional<std::uint64_t>(resident.load()); }};
+
+    // Parses one file of `kind` whose unit has `unitBytes`, and keeps it in hand.
+    void parse(XAParseMemoryGate::FileKind kind, std::uint64_t unitBytes) {
+        gate.parseEnded(kind, gate.enter(kind), unitBytes);
+    }
+    // Enters on another thread; the future is ready once the gate has let it in.
+    std::future<std::uint64_t> enterElsewhere(XAParseMemoryGate::FileKind kind) {
+        return std::async(std::launch::async, [this, kind] { return gate.enter(kind); });
+    }
+};
+
+} // namespace
+
+TEST(XAParseMemoryGateTest, WaitsForRoomForTheLargestUnitAndLooksAgainWithoutBeingTold) {
+    GateWithFakeMemory fake;
+    fake.parse(objectiveC, 400);
+    fake.parse(objectiveC, 400); // 100 resident + 400 kept for it
+    fake.resident = 900;
+
+    std::future<std::uint64_t> third = fake.enterElsewhere(objectiveC); // 900 + 400 would pass the limit
+    EXPECT_EQ(third.wait_for(150ms), std::future_status::timeout);
+    fake.resident = 500; // a unit given back on the disposal thread: nobody calls the gate
+    ASSERT_EQ(third.wait_for(2s), std::future_status::ready);
+    EXPECT_EQ(third.get(), 400u);
+}
+
+TEST(XAParseMemoryGateTest, KeepsRoomForTheParsesUnderWayWhoseMemoryDoesNotShowYet) {
+    GateWithFakeMemory fake;
+    fake.parse(objectiveC, 300);
+    const std::uint64_t room = fake.gate.enter(objectiveC); // 100 + 300
+    fake.gate.enter(objectiveC);                            // 100 + 300 * 2
+    fake.gate.enter(objectiveC);                            // 100 + 300 * 3 = 1,000
+    std::future<std::uint64_t> fifth = fake.enterElsewhere(objectiveC);
+    EXPECT_EQ(fifth.wait_for(150ms), std::future_status::timeout);
+    fake.gate.parseEnded(objectiveC, room, 300);
+    EXPECT_EQ(fifth.wait_for(2s), std::future_status::ready);
+}
+
+TEST(XAParseMemoryGateTest, ExpectsAUnitAsLargeAsTheLargestOfItsKindOrOfAnyKindBeforeItsFirst) {
+    GateWithFakeMemory fake;
+    fake.parse(plainC, 50);
+    fake.parse(objectiveC, 600);
+    fake.parse(plainC, 40);
+    // Small units of their own kind still fit beside the large one; a first file of a new kind is taken to be large.
+    EXPECT_EQ(fake.gate.enter(plainC), 50u);
+    EXPECT_EQ(fake.gate.enter(XAParseMemoryGate::FileKind(1)), 600u);
+}
+
+TEST(XAParseMemoryGateTest, NeverStallsTheCheck) {
+    // Over the limit, files are parsed one at a time: a file always starts when no other is in hand.
+    GateWithFakeMemory fake;
+    fake.resident = 5000;
+    const std::uint64_t firstRoom = fake.gate.enter(objectiveC);
+    std::future<std::uint64_t> second = fake.enterElsewhere(objectiveC);
+    EXPECT_EQ(second.wait_for(150ms), std::future_status::timeout);
+    fake.gate.parseEnded(objectiveC, firstRoom, 400);
+    fake.gate.leave();
+    EXPECT_EQ(second.wait_for(2s), std::future_status::ready);
+
+    // Without a reading of the resident memory the gate never waits.
+    XAParseMemoryGate unknownMemory(1000, [] { return std::optional<std::uint64_t>(); });
+    unknownMemory.parseEnded(objectiveC, unknownMemory.enter(objectiveC), 4000);
+    EXPECT_EQ(std::async(std::launch::async, [&] { return unknownMemory.enter(objectiveC); }).wait_for(2s),
+              std::future_status::ready);
+}
