@@ -25,15 +25,17 @@ std::string interfaceOf(const std::string &swift, bool framework = false, const 
 
 // Parses Objective-C code that imports the interface (written as App-Swift.h beside it) against the macOS SDK.
 std::vector<std::string> problemsUsing(const std::string &header, const std::string &code, bool modules = false,
-                                       const std::string &language = "objective-c") {
+                                       const std::string &language = "objective-c",
+                                       const std::vector<std::string> &moreArguments = {}) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/App-Swift.h", header);
     const std::string extension = language == "c" ? ".c" : language == "objective-c++" ? ".mm" : ".m";
     const std::string path = folder.path() + "/Use" + extension;
     // The SDK's own headers are judged by their own tests: under C++ with modules, its libc++ wrappers import modules
     // inside extern "C", which only -Wsystem-headers turns into an error.
-    ParseSettings settings{
-        "MacOSX", "x86_64-apple-macos11.0", language, true, modules, {"-I" + folder.path(), "-Wno-system-headers"}};
+    std::vector<std::string> arguments{"-I" + folder.path(), "-Wno-system-headers"};
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    ParseSettings settings{"MacOSX", "x86_64-apple-macos11.0", language, true, modules, arguments};
     ParsedUnit unit(path, settings, &code);
     return unit.problems();
 }
@@ -541,7 +543,7 @@ class Editor: NSViewController {
     options.moduleName = "App";
     options.bridgingHeader = folder.path() + "/Headers/App-Bridging-Header.h";
     const std::string header = XAGenerateSwiftInterface(
-        {{folder.path() + "/Editor.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}}, options);
+        {{folder.path() + "/Editor.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
     for (const char *declaration :
          {"@property (nonatomic, copy) XAFinished _Nullable finished;", "@property (nonatomic) XAReachedMode reached;",
           "@property (nonatomic) NSInteger hidden;",
@@ -571,6 +573,46 @@ class Editor: NSViewController {
                                     "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
                                     "}\n"),
               std::vector<std::string>{});
+}
+
+// A Swift class may descend from a class of a framework the project bundles outside the SDK and its products, found
+// on the target's framework search paths: the interface imports that framework's module, as Xcode's does, so that a
+// file importing only the interface parses with modules on and off, and names the framework's enumerations.
+TEST(SwiftObjCInterface, AFrameworkOnTheSearchPathsIsImportedForItsClasses) {
+    TemporaryFolder folder;
+    const std::string framework = folder.path() + "/Vendor/Wells.framework";
+    writeFile(framework + "/Headers/Wells.h", "#import <Wells/WLColorWell.h>\n");
+    writeFile(framework + "/Headers/WLColorWell.h",
+              "#import <Foundation/Foundation.h>\ntypedef NS_ENUM(NSInteger, WLWellStyle) { WLWellStyleRound };\n"
+              "@interface WLColorWell : NSObject\n@property(nonatomic) WLWellStyle wellStyle;\n@end\n");
+    writeFile(framework + "/Modules/module.modulemap",
+              "framework module Wells {\n  umbrella header \"Wells.h\"\n  export *\n  module * { export * }\n}\n");
+    writeFile(folder.path() + "/Well.swift", R"(import Foundation
+import Wells
+class SettingsWell: WLColorWell {
+    @objc var preferred: WLWellStyle = .round
+    @objc func bind(key: String) {}
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Well.swift"}, {}, sdkPath("MacOSX"), "", {}, {}, {folder.path() + "/Vendor"}}, options);
+    for (const char *declaration :
+         {"@import Wells;", "#import <Wells/Wells.h>", "@interface SettingsWell : WLColorWell",
+          "@property (nonatomic) WLWellStyle preferred;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    for (const bool modules : {false, true}) {
+        SCOPED_TRACE(modules ? "with modules" : "without modules");
+        EXPECT_EQ(problemsUsing(header,
+                                "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
+                                "void use(SettingsWell *well) {\n"
+                                "    [well bindWithKey:@\"color\"];\n"
+                                "    well.wellStyle = well.preferred;\n"
+                                "}\n",
+                                modules, "objective-c", {"-F" + folder.path() + "/Vendor"}),
+                  std::vector<std::string>{});
+    }
 }
 
 // A member that implements a requirement of a protocol its class adopts is exposed under the requirement's selector
@@ -611,7 +653,7 @@ class Canvas: NSView {
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
     const std::string header =
-        XAGenerateSwiftInterface({{folder.path() + "/Browser.swift"}, {}, sdkPath("MacOSX"), "", {}, {}}, options);
+        XAGenerateSwiftInterface({{folder.path() + "/Browser.swift"}, {}, sdkPath("MacOSX"), "", {}, {}, {}}, options);
     for (const char *declaration :
          {"@interface Browser (SWIFT_EXTENSION(App)) <WKNavigationDelegate>",
           "- (void)webView:(WKWebView * _Nonnull)webView decidePolicyForNavigationAction:(WKNavigationAction * "
