@@ -303,6 +303,43 @@ void use(Reporter *reporter) {
     [reporter on:^{}];
     [reporter fontFor:'a' default:NO];
 })"},
+    {"a nested enumeration named inside its class and its extensions, where another type has the same name",
+     R"(import Foundation
+class Request: NSObject {
+    enum Status: String { case open }
+    @objc var code: Int = 0
+}
+@objc(XYZCoordinate) class Coordinate: NSObject {
+    @objc enum Status: Int { case valid, invalid }
+    @objc var initial: Status = .valid
+}
+extension Coordinate {
+    @objc var status: Status { .valid }
+})",
+     {"typedef SWIFT_ENUM(NSInteger, Status, open) {", "StatusInvalid = 1,",
+      "@property (nonatomic) enum Status initial;", "@property (nonatomic, readonly) enum Status status;"},
+     R"(BOOL use(XYZCoordinate *coordinate) { return coordinate.status == StatusValid && coordinate.initial != StatusInvalid; })"},
+    {"compositions of a class and protocols, and of protocols alone",
+     R"(import AppKit
+@objc(XYZHighlighting) protocol Highlighting { func highlight() }
+@objc protocol Fading {}
+class Shortcut: NSObject {
+    @objc var view: (NSView & Highlighting)?
+    @objc var either: any Highlighting & Fading
+    @objc var anyObject: AnyObject & Fading
+    @objc func show(in view: NSView & Highlighting & Fading) {}
+    init(either: any Highlighting & Fading) { self.either = either; self.anyObject = either }
+})",
+     {"@property (nonatomic, strong) NSView <XYZHighlighting> * _Nullable view;",
+      "@property (nonatomic, strong) id <XYZHighlighting, Fading> _Nonnull either;",
+      "@property (nonatomic, strong) id <Fading> _Nonnull anyObject;",
+      "- (void)showIn:(NSView <XYZHighlighting, Fading> * _Nonnull)view;"},
+     R"(void use(Shortcut *shortcut) {
+    [shortcut.view highlight];
+    [shortcut.view setNeedsDisplay:YES];
+    [shortcut.either highlight];
+    if (shortcut.view) { [shortcut showIn:(NSView<XYZHighlighting, Fading> *)shortcut.view]; }
+})"},
 };
 
 class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};

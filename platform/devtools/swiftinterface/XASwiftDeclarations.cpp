@@ -166,6 +166,11 @@ private:
             result.cConvention = result.cConvention || hasCConvention(node);
         } else if (kind == "existential_type") {
             return firstNamedType(node); // `any Error` is the protocol's type, as Objective-C writes it
+        } else if (kind == "protocol_composition_type") {
+            result.kind = XASwiftType::Kind::Composition;
+            for (const TSNode child : namedChildren(node)) {
+                result.arguments.push_back(type(child));
+            }
         }
         return result;
     }

@@ -398,6 +398,7 @@ private:
                             std::set<std::string> *declared = nullptr) {
         std::string text;
         std::string optional;
+        bridge_.setScope(owner.declaration->kind == Kind::Extension ? owner.declaration->name : owner.swiftName);
         const std::vector<std::string> protocols =
             inProtocol ? std::vector<std::string>() : protocolsAdoptedBy(owner.declaration->name);
         bool unknownProtocol = false;

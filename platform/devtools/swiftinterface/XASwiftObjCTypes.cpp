@@ -400,10 +400,41 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridge(const XASwiftType &type) {
         return bridgeCollection(type);
     case XASwiftType::Kind::Function:
         return bridgeFunction(type);
+    case XASwiftType::Kind::Composition:
+        return bridgeComposition(type);
     case XASwiftType::Kind::Other:
         break;
     }
     return std::nullopt;
+}
+
+// A composition: a class with the protocols it conforms to (`NSView & Highlighting` is NSView <Highlighting> *), or
+// protocols alone (id <A, B>); AnyObject adds nothing. A part of another kind leaves it without a form.
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeComposition(const XASwiftType &type) {
+    std::string objectClass;
+    std::string protocols;
+    for (const XASwiftType &part : type.arguments) {
+        if (part.kind == XASwiftType::Kind::Named && part.name == "AnyObject") {
+            continue;
+        }
+        const std::optional<XAObjCType> bridged = bridge(part);
+        if (!bridged || !bridged->isObject || bridged->isBlock || bridged->isReference) {
+            return std::nullopt;
+        }
+        const std::string &text = bridged->text;
+        if (text.starts_with("id <") && text.ends_with(">")) {
+            protocols += (protocols.empty() ? "" : ", ") + text.substr(4, text.size() - 5);
+        } else if (objectClass.empty() && text.ends_with(" *") && text.find('<') == std::string::npos) {
+            objectClass = text.substr(0, text.size() - 2);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (objectClass.empty() && protocols.empty()) {
+        return std::nullopt;
+    }
+    const std::string list = protocols.empty() ? "" : " <" + protocols + ">";
+    return objectType(objectClass.empty() ? "id" + list : objectClass + list + " *", false);
 }
 
 std::optional<XAObjCType> XASwiftTypeBridge::bridgeAsObject(const XASwiftType &type) {
@@ -524,8 +555,22 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignEnumeration(const std:
     return std::nullopt;
 }
 
+// The module's name for a type named inside the scope: the innermost of the scope's types, or of those around it,
+// that nests a type or an alias of that name; the name itself otherwise.
+std::string XASwiftTypeBridge::scopedName(const std::string &name) const {
+    for (std::string scope = scope_; !scope.empty();) {
+        const std::string qualified = scope + "." + name;
+        if (moduleTypes_.types.contains(qualified) || moduleTypes_.aliases.contains(qualified)) {
+            return qualified;
+        }
+        const std::size_t dot = scope.rfind('.');
+        scope.resize(dot == std::string::npos ? 0 : dot);
+    }
+    return name;
+}
+
 std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type) {
-    const std::string &name = type.name;
+    const std::string name = scopedName(type.name);
     if (name == "Array" && type.arguments.size() == 1) {
         return bridgeCollection({XASwiftType::Kind::Array, "", type.arguments});
     }
