@@ -5,8 +5,8 @@
 namespace {
 
 // Declarations as headers write them: selectors over several lines, properties with attributes and macros, forward
-// declarations that declare no protocol, categories that add to their class, enumerations of both kinds, typedefs
-// of values and pointers.
+// declarations that declare no protocol, categories that add to their class, generic classes, enumerations of both
+// kinds, typedefs of values and pointers.
 TEST(ObjCHeaderText, ReadsClassesProtocolsEnumerationsAndBlockTypes) {
     XAObjCHeaderDeclarations declarations;
     XAReadObjCHeaderDeclarations(R"(@protocol XAPlayerDelegate, XAOther;
@@ -34,10 +34,17 @@ typedef struct {
 @interface XAPlayer (Seeking)
 - (void)seekToTime:(NSTimeInterval)time;
 @end
+@interface XAPromise<T> : NSObject
+- (void)fulfill:(T)value;
+@end
+@interface XARenegablePromise<__covariant T, U>: XAPromise<T>
+@end
 )",
                                  declarations);
-    EXPECT_EQ(declarations.classes, std::set<std::string>{"XAPlayer"});
+    EXPECT_EQ(declarations.classes, (std::set<std::string>{"XAPlayer", "XAPromise", "XARenegablePromise"}));
     EXPECT_EQ(declarations.superclasses.at("XAPlayer"), "NSObject");
+    EXPECT_EQ(declarations.superclasses.at("XARenegablePromise"), "XAPromise");
+    EXPECT_EQ(declarations.classMembers.at("XAPromise"), std::vector<std::string>{"fulfill:"});
     EXPECT_EQ(declarations.classMembers.at("XAPlayer"), (std::vector<std::string>{"playItem:atTime:", "seekToTime:"}));
     ASSERT_EQ(declarations.protocols.size(), 1u);
     EXPECT_EQ(declarations.protocols.at("XAPlayerDelegate"),

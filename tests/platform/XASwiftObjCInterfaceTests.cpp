@@ -340,6 +340,20 @@ class Shortcut: NSObject {
     [shortcut.either highlight];
     if (shortcut.view) { [shortcut showIn:(NSView<XYZHighlighting, Fading> *)shortcut.view]; }
 })"},
+    {"SIMD vectors, as the preamble's vector types",
+     R"(import simd
+class Pill: NSObject {
+    @objc func add(color: vector_float4, at point: simd_float2, scale: SIMD3<Double>) {}
+    @objc var tint: SIMD4<Float> = .zero
+})",
+     {"- (void)addWithColor:(swift_float4)color at:(swift_float2)point scale:(swift_double3)scale;",
+      "@property (nonatomic) swift_float4 tint;"},
+     R"(#include <simd/simd.h>
+void use(Pill *pill) {
+    vector_float4 color = {1, 0, 0, 1};
+    [pill addWithColor:color at:(simd_float2){0, 1} scale:(simd_double3){1, 1, 1}];
+    pill.tint = color;
+})"},
 };
 
 class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};
@@ -520,6 +534,37 @@ class Requests: NSObject {
                                     "    requests.finished = ^(NSError *error) { (void)error; };\n"
                                     "    (void)[requests isInApp:nil];\n"
                                     "    enum XACategory category = XACategoryDefault; (void)category;\n"
+                                    "}\n"),
+              std::vector<std::string>{});
+}
+
+// Names the headers declare that begin in lower case (iTerm2's iTermPromise) are classes and typedefs, not generic
+// parameters; a generic class's parameters do not hide it.
+TEST(SwiftObjCInterface, ClassesAndTypedefsTheHeadersDeclareInLowerCase) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/Bridge.h",
+              "#import <Foundation/Foundation.h>\n@interface iXYPromise<T> : NSObject\n@end\n"
+              "typedef struct { float r, g, b; } iXYColor;\n");
+    writeFile(folder.path() + "/Status.swift", R"(import Foundation
+class Status: NSObject {
+    @objc var color: iXYColor { iXYColor(r: 0, g: 0, b: 0) }
+    @objc func wait(for promise: iXYPromise<NSString>, timeout: T) {}
+    @objc func present(promise: iXYPromise<NSString>?) {}
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Headers/Bridge.h";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Status.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
+    for (const char *declaration : {"@property (nonatomic, readonly) iXYColor color;",
+                                    "- (void)presentWithPromise:(iXYPromise * _Nullable)promise;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    EXPECT_EQ(header.find("waitFor"), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import \"App-Swift.h\"\n"
+                                    "float use(Status *status, iXYPromise<NSString *> *promise) {\n"
+                                    "    [status presentWithPromise:promise];\n"
+                                    "    return status.color.g;\n"
                                     "}\n"),
               std::vector<std::string>{});
 }

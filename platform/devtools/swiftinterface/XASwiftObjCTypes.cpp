@@ -10,74 +10,97 @@
 namespace {
 
 // Scalars and C structures, by Swift name.
+// The SIMD vectors that the simd module names (vector_float4, simd_float4) and Swift's own (SIMD4<Float>, by the
+// name "SIMD4<Float>"), as the vector types of the header's preamble: the same vectors to the compiler.
+void addVectorTypes(std::unordered_map<std::string, std::string> &types) {
+    const std::array<std::array<const char *, 2>, 4> kElements = {{
+        {"float", "Float"},
+        {"double", "Double"},
+        {"int", "Int32"},
+        {"uint", "UInt32"},
+    }};
+    for (const auto &[element, swiftElement] : kElements) {
+        for (const char *count : {"2", "3", "4"}) {
+            const std::string vector = std::string("swift_") + element + count;
+            types.emplace(std::string("vector_") + element + count, vector);
+            types.emplace(std::string("simd_") + element + count, vector);
+            types.emplace(std::string("SIMD") + count + "<" + swiftElement + ">", vector);
+        }
+    }
+}
+
 const std::unordered_map<std::string, std::string> &scalarTypes() {
-    static const std::unordered_map<std::string, std::string> kTypes = {
-        {"Int", "NSInteger"},
-        {"CChar", "char"},
-        {"CInt", "int"},
-        {"CUnsignedInt", "unsigned int"},
-        {"CLong", "long"},
-        {"CUnsignedLong", "unsigned long"},
-        {"CBool", "bool"},
-        {"CDouble", "double"},
-        {"CFloat", "float"},
-        {"UInt", "NSUInteger"},
-        {"Int8", "int8_t"},
-        {"Int16", "int16_t"},
-        {"Int32", "int32_t"},
-        {"Int64", "int64_t"},
-        {"UInt8", "uint8_t"},
-        {"UInt16", "uint16_t"},
-        {"UInt32", "uint32_t"},
-        {"UInt64", "uint64_t"},
-        {"Double", "double"},
-        {"Float", "float"},
-        {"Float32", "float"},
-        {"Float64", "double"},
-        {"CGFloat", "CGFloat"},
-        {"Bool", "BOOL"},
-        {"ObjCBool", "BOOL"},
-        {"TimeInterval", "NSTimeInterval"},
-        {"NSTimeInterval", "NSTimeInterval"},
-        {"CFTimeInterval", "CFTimeInterval"},
-        {"CFAbsoluteTime", "CFAbsoluteTime"},
-        {"CFIndex", "CFIndex"},
-        {"NSInteger", "NSInteger"},
-        {"NSUInteger", "NSUInteger"},
-        {"NSRange", "NSRange"},
-        {"unichar", "unichar"},
-        {"UniChar", "unichar"},
-        {"CGRect", "CGRect"},
-        {"CGPoint", "CGPoint"},
-        {"CGSize", "CGSize"},
-        {"CGVector", "CGVector"},
-        {"CGAffineTransform", "CGAffineTransform"},
-        {"NSRect", "NSRect"},
-        {"NSPoint", "NSPoint"},
-        {"NSSize", "NSSize"},
-        {"NSEdgeInsets", "NSEdgeInsets"},
-        {"UIEdgeInsets", "UIEdgeInsets"},
-        {"NSDirectionalEdgeInsets", "NSDirectionalEdgeInsets"},
-        {"UIOffset", "UIOffset"},
-        {"CATransform3D", "CATransform3D"},
-        {"CLLocationCoordinate2D", "CLLocationCoordinate2D"},
-        {"CLLocationDegrees", "CLLocationDegrees"},
-        {"CLLocationDistance", "CLLocationDistance"},
-        {"CMTime", "CMTime"},
-        {"NSStringEncoding", "NSStringEncoding"},
-        {"UnsafeMutableRawPointer", "void *"},
-        {"UnsafeRawPointer", "void const *"},
-        {"pid_t", "pid_t"},
-        // MacTypes.h, which no framework's headers hold.
-        {"UTF32Char", "UTF32Char"},
-        {"UTF16Char", "UTF16Char"},
-        {"UTF8Char", "UTF8Char"},
-        {"OSStatus", "OSStatus"},
-        {"OSType", "OSType"},
-        {"FourCharCode", "FourCharCode"},
-        {"Boolean", "Boolean"},
-        {"mode_t", "mode_t"},
-    };
+    static const std::unordered_map<std::string, std::string> kTypes = [] {
+        std::unordered_map<std::string, std::string> types = {
+            {"Int", "NSInteger"},
+            {"CChar", "char"},
+            {"CInt", "int"},
+            {"CUnsignedInt", "unsigned int"},
+            {"CLong", "long"},
+            {"CUnsignedLong", "unsigned long"},
+            {"CBool", "bool"},
+            {"CDouble", "double"},
+            {"CFloat", "float"},
+            {"UInt", "NSUInteger"},
+            {"Int8", "int8_t"},
+            {"Int16", "int16_t"},
+            {"Int32", "int32_t"},
+            {"Int64", "int64_t"},
+            {"UInt8", "uint8_t"},
+            {"UInt16", "uint16_t"},
+            {"UInt32", "uint32_t"},
+            {"UInt64", "uint64_t"},
+            {"Double", "double"},
+            {"Float", "float"},
+            {"Float32", "float"},
+            {"Float64", "double"},
+            {"CGFloat", "CGFloat"},
+            {"Bool", "BOOL"},
+            {"ObjCBool", "BOOL"},
+            {"TimeInterval", "NSTimeInterval"},
+            {"NSTimeInterval", "NSTimeInterval"},
+            {"CFTimeInterval", "CFTimeInterval"},
+            {"CFAbsoluteTime", "CFAbsoluteTime"},
+            {"CFIndex", "CFIndex"},
+            {"NSInteger", "NSInteger"},
+            {"NSUInteger", "NSUInteger"},
+            {"NSRange", "NSRange"},
+            {"unichar", "unichar"},
+            {"UniChar", "unichar"},
+            {"CGRect", "CGRect"},
+            {"CGPoint", "CGPoint"},
+            {"CGSize", "CGSize"},
+            {"CGVector", "CGVector"},
+            {"CGAffineTransform", "CGAffineTransform"},
+            {"NSRect", "NSRect"},
+            {"NSPoint", "NSPoint"},
+            {"NSSize", "NSSize"},
+            {"NSEdgeInsets", "NSEdgeInsets"},
+            {"UIEdgeInsets", "UIEdgeInsets"},
+            {"NSDirectionalEdgeInsets", "NSDirectionalEdgeInsets"},
+            {"UIOffset", "UIOffset"},
+            {"CATransform3D", "CATransform3D"},
+            {"CLLocationCoordinate2D", "CLLocationCoordinate2D"},
+            {"CLLocationDegrees", "CLLocationDegrees"},
+            {"CLLocationDistance", "CLLocationDistance"},
+            {"CMTime", "CMTime"},
+            {"NSStringEncoding", "NSStringEncoding"},
+            {"UnsafeMutableRawPointer", "void *"},
+            {"UnsafeRawPointer", "void const *"},
+            {"pid_t", "pid_t"},
+            // MacTypes.h, which no framework's headers hold.
+            {"UTF32Char", "UTF32Char"},
+            {"UTF16Char", "UTF16Char"},
+            {"UTF8Char", "UTF8Char"},
+            {"OSStatus", "OSStatus"},
+            {"OSType", "OSType"},
+            {"FourCharCode", "FourCharCode"},
+            {"Boolean", "Boolean"},
+            {"mode_t", "mode_t"},
+        };
+        addVectorTypes(types);
+        return types;
+    }();
     return kTypes;
 }
 
@@ -624,6 +647,10 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     if (auto scalar = scalarTypes().find(name); scalar != scalarTypes().end()) {
         return scalarType(scalar->second);
     }
+    if (name.starts_with("SIMD") && type.arguments.size() == 1 && type.arguments.front().arguments.empty()) {
+        const auto vector = scalarTypes().find(name + "<" + type.arguments.front().name + ">");
+        return vector == scalarTypes().end() ? std::nullopt : std::optional<XAObjCType>(scalarType(vector->second));
+    }
     if (auto bridged = bridgedValueTypes().find(name); bridged != bridgedValueTypes().end()) {
         return objectType(std::string(bridged->second.objcName) + " *", bridged->second.copied);
     }
@@ -651,8 +678,11 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     if (std::optional<XAObjCType> enumeration = bridgeForeignEnumeration(name)) {
         return enumeration;
     }
-    if (name.empty() || name.find('.') != std::string::npos || !(name[0] >= 'A' && name[0] <= 'Z') || name.size() < 3 ||
-        swiftOnlyProtocols().contains(name)) {
+    // A name in lower case is a generic parameter, unless the headers declare it (iTerm2's classes begin "iTerm").
+    const bool declared = foreignClasses_.contains(name) || foreignProtocols_.contains(name) ||
+                          foreignBlockTypes_.contains(name) || foreignTypedefs_.contains(name);
+    if (name.empty() || name.find('.') != std::string::npos || !((name[0] >= 'A' && name[0] <= 'Z') || declared) ||
+        name.size() < 3 || swiftOnlyProtocols().contains(name)) {
         return std::nullopt; // nested types, generic parameters, the standard library's own
     }
     if (foreignBlockTypes_.contains(name)) {

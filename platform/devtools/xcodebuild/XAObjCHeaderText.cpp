@@ -192,7 +192,11 @@ void collectInterfaces(const std::string &text, XAObjCHeaderDeclarations &declar
     for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
         const std::size_t start = skipBlanks(text, found + kKeyword.size());
         const std::size_t nameEnd = identifierEnd(text, start);
-        const std::size_t next = skipBlanks(text, nameEnd);
+        std::size_t next = skipBlanks(text, nameEnd);
+        if (next < text.size() && text[next] == '<') { // the type parameters of a generic class (iTermPromise<T>)
+            const std::size_t close = text.find('>', next);
+            next = close == std::string::npos ? text.size() : skipBlanks(text, close + 1);
+        }
         const std::size_t end = text.find("@end", nameEnd);
         if (nameEnd == start || next >= text.size() || end == std::string::npos ||
             (text[next] != ':' && text[next] != '(')) {
