@@ -340,6 +340,32 @@ class Shortcut: NSObject {
     [shortcut.either highlight];
     if (shortcut.view) { [shortcut showIn:(NSView<XYZHighlighting, Fading> *)shortcut.view]; }
 })"},
+    {"subscripts, a property typed by the protocol it implements, and members of extended SDK structures",
+     R"(import AppKit
+extension NSRect { var middle: NSPoint { .zero } }
+@objc(XYZMarkReading) protocol MarkReading: AnyObject { var blockID: String { get } }
+@objc(XYZMark) class Mark: NSObject, MarkReading {
+    @objc var blockID = UUID().uuidString
+    @objc var desiredFrame = NSRect.zero
+    @objc var underline = XYZUnderline()
+}
+@objc(XYZCache) class Cache: NSObject {
+    @objc subscript(line: Int) -> Mark? {
+        get { nil }
+        set {}
+    }
+    @objc subscript(key: String) -> Mark { Mark() }
+    subscript(hidden: Int8) -> Mark { Mark() }
+})",
+     {"@property (nonatomic, copy) NSString * _Nonnull blockID;", "@property (nonatomic) NSRect desiredFrame;",
+      "- (XYZMark * _Nullable)objectAtIndexedSubscript:(NSInteger)line SWIFT_WARN_UNUSED_RESULT;",
+      "- (void)setObject:(XYZMark * _Nullable)newValue atIndexedSubscript:(NSInteger)line;",
+      "- (XYZMark * _Nonnull)objectForKeyedSubscript:(NSString * _Nonnull)key SWIFT_WARN_UNUSED_RESULT;"},
+     R"(void use(XYZCache *cache, XYZMark *mark) {
+    cache[3] = mark;
+    mark.blockID = cache[@"a"].blockID;
+    mark.desiredFrame = NSMakeRect(0, 0, cache[3].desiredFrame.size.width, 1);
+})"},
     {"SIMD vectors, as the preamble's vector types",
      R"(import simd
 class Pill: NSObject {

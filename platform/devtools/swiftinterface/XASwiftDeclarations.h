@@ -70,7 +70,8 @@ struct XASwiftMember {
     std::string initializerMember;
     bool typeFromCall = false; // the type is the callee of the initial value (`= Formatter()`), which may be a function
     bool isLet = false;
-    bool isReadOnlyComputed = false; // a computed property without a setter, a protocol property with `get` only
+    // A computed property or a subscript without a setter, a protocol property with `get` only.
+    bool isReadOnlyComputed = false;
     bool throws = false;
     bool isAsync = false;
     bool isFailable = false; // init?

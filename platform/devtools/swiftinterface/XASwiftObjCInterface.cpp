@@ -418,8 +418,10 @@ private:
             }
             std::vector<std::string> selectors;
             std::optional<std::string> line =
-                member.kind == XASwiftMember::Kind::Property ? propertyText(member, inProtocol, selectors)
-                : member.kind == XASwiftMember::Kind::EnumCase || member.kind == XASwiftMember::Kind::Subscript
+                member.kind == XASwiftMember::Kind::Property
+                    ? propertyText(typedByRequirement(member, protocols), inProtocol, selectors)
+                : member.kind == XASwiftMember::Kind::Subscript ? subscriptText(member, selectors)
+                : member.kind == XASwiftMember::Kind::EnumCase
                     ? std::nullopt
                     : methodText(member, inProtocol, requirement.value_or(""), selectors);
             if (!line || (declared && std::any_of(selectors.begin(), selectors.end(), [&](const std::string &selector) {
@@ -433,6 +435,27 @@ private:
             (inProtocol && member.modifiers.isOptional ? optional : text) += *line + "\n";
         }
         return optional.empty() ? text : text + "@optional\n" + optional;
+    }
+
+    // A stored property whose type is not written and cannot be told from its initial value (`= UUID().uuidString`)
+    // has the type of the property of that name that one of the module's protocols the type adopts requires.
+    XASwiftMember typedByRequirement(const XASwiftMember &member, const std::vector<std::string> &protocols) const {
+        if (member.hasType) {
+            return member;
+        }
+        for (const std::string &protocol : protocols) {
+            const XAModuleDeclaration *own = moduleProtocol(protocol);
+            for (const XASwiftMember &requirement : own ? own->declaration->members : std::vector<XASwiftMember>()) {
+                if (requirement.kind == XASwiftMember::Kind::Property && requirement.name == member.name &&
+                    requirement.hasType) {
+                    XASwiftMember typed = member;
+                    typed.type = requirement.type;
+                    typed.hasType = true;
+                    return typed;
+                }
+            }
+        }
+        return member;
     }
 
     // Whether every Objective-C protocol a declaration adopts has known requirements, so that only the members that
@@ -458,7 +481,8 @@ private:
             if (entry.swiftName != owner && entry.declaration->name != owner) {
                 continue;
             }
-            ownerDeclared = true;
+            // An extension (of NSRect, say) does not make the type the module's own.
+            ownerDeclared = ownerDeclared || entry.declaration->kind != Kind::Extension;
             for (const XASwiftMember &member : entry.declaration->members) {
                 if (member.name != name) {
                     continue;
@@ -534,6 +558,35 @@ private:
         }
         line += type->declare(name) + ";";
         return member.modifiers.isStatic ? "SWIFT_CLASS_PROPERTY(" + line + ")" : line;
+    }
+
+    // A subscript of one argument as Objective-C's subscripting methods: by index for an integer, by key for an
+    // object, with the setter unless it is read-only. Its element must be an object.
+    std::optional<std::string> subscriptText(const XASwiftMember &member, std::vector<std::string> &selectors) {
+        if (member.parameters.size() != 1 || !member.hasType || member.modifiers.isStatic) {
+            return std::nullopt;
+        }
+        const std::optional<XAObjCType> element = bridge_.bridge(member.type);
+        const std::optional<XAObjCType> key = bridge_.bridge(member.parameters.front().type);
+        if (!element || !element->isObject || !key) {
+            return std::nullopt;
+        }
+        const bool indexed = key->text == "NSInteger";
+        if (!indexed && !key->isObject) {
+            return std::nullopt;
+        }
+        const std::string kind = indexed ? "atIndexedSubscript" : "forKeyedSubscript";
+        const std::string name = parameterName(member.parameters.front());
+        selectors = {indexed ? "-objectAtIndexedSubscript:" : "-objectForKeyedSubscript:"};
+        std::string text = "- (" + element->declare() + ")" +
+                           (indexed ? "objectAtIndexedSubscript" : "objectForKeyedSubscript") + ":(" + key->declare() +
+                           ")" + name + " SWIFT_WARN_UNUSED_RESULT;";
+        if (!member.isReadOnlyComputed) {
+            selectors.push_back("-setObject:" + kind + ":");
+            text += "\n- (void)setObject:(" + element->declare() + ")newValue " + kind + ":(" + key->declare() + ")" +
+                    name + ";";
+        }
+        return text;
     }
 
     // The selector's pieces, as Swift forms them from the base name and the argument labels, or as @objc(...) names
