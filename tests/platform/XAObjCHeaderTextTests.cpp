@@ -34,6 +34,11 @@ typedef struct {
 @interface XAPlayer (Seeking)
 - (void)seekToTime:(NSTimeInterval)time;
 @end
+NS_INLINE XAPoint XAPointMake(int x) {
+    XAPoint point = {x};
+    return point;
+}
+extern XAPlayerLevel XAPlayerLevelOf(XAPlayer *player);
 @interface XAPromise<T> : NSObject
 - (void)fulfill:(T)value;
 @end
@@ -55,6 +60,9 @@ typedef struct {
     EXPECT_EQ(declarations.blockTypes, std::set<std::string>{"XAPlayerFinished"});
     EXPECT_EQ(declarations.typedefs, (std::map<std::string, std::string>{
                                          {"XAPlayerKey", "NSString"}, {"XAPlayerLevel", ""}, {"XAPoint", ""}}));
+
+    EXPECT_EQ(declarations.functionResults,
+              (std::map<std::string, std::string>{{"XAPointMake", "XAPoint"}, {"XAPlayerLevelOf", "XAPlayerLevel"}}));
 
     std::set<std::string> modules;
     std::set<std::string> headers;

@@ -620,7 +620,8 @@ class Mosh: XASession {
 // headers of the SDK frameworks they import and what those import in turn (Cocoa brings in AppKit): an enumeration is
 // named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
 // imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
-// elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes.
+// elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes, but a
+// property whose initial value calls a function of the headers has the function's result type.
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
@@ -657,7 +658,7 @@ class Editor: NSViewController {
           "@property (nonatomic) NSInteger hidden;",
           "- (NSDragOperation)validate:(id <NSDraggingInfo> _Nonnull)info SWIFT_WARN_UNUSED_RESULT;",
           "- (void)findWithAction:(NSFindPanelAction)action;", "@property (nonatomic) NSControlStateValue state;",
-          "@property (nonatomic) XAGridCoord coord;",
+          "@property (nonatomic) XAGridCoord coord;", "@property (nonatomic) XAGridCoord start;",
           "@property (nonatomic, strong) NSParagraphStyle * _Nonnull style;",
           "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
@@ -667,7 +668,7 @@ class Editor: NSViewController {
     for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
         EXPECT_EQ(header.find("@class " + std::string(name) + ";"), std::string::npos) << name << "\n" << header;
     }
-    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "start", "CVTimeStamp"}) {
+    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "CVTimeStamp"}) {
         EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
     EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"

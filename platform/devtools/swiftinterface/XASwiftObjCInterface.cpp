@@ -512,6 +512,15 @@ private:
                options_.objcEnumerations.contains(name);
     }
 
+    // The result of a C function the headers declare, where it is a type the interface knows.
+    std::optional<XASwiftType> functionResult(const std::string &function) const {
+        const auto found = options_.objcFunctionResults.find(function);
+        if (found == options_.objcFunctionResults.end() || !isKnownType(found->second)) {
+            return std::nullopt;
+        }
+        return XASwiftType{XASwiftType::Kind::Named, found->second, {}};
+    }
+
     std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol,
                                             std::vector<std::string> &selectors) {
         if (!member.hasType) {
@@ -519,7 +528,7 @@ private:
         }
         const std::optional<XASwiftType> swiftType =
             !member.initializerMember.empty()                       ? typeOfMember(member.initializerMember)
-            : member.typeFromCall && !isKnownType(member.type.name) ? std::nullopt
+            : member.typeFromCall && !isKnownType(member.type.name) ? functionResult(member.type.name)
                                                                     : std::optional<XASwiftType>(member.type);
         std::optional<XAObjCType> type = swiftType ? bridge_.bridge(*swiftType) : std::nullopt;
         if (!type) {

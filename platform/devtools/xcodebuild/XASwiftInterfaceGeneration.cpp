@@ -82,6 +82,7 @@ void addHeaderDeclarations(const std::string &text, bool imported, XASwiftInterf
     options.objcSuperclasses.merge(declarations.superclasses);
     options.objcProtocols.merge(declarations.protocols);
     options.objcBlockTypes.merge(declarations.blockTypes);
+    options.objcFunctionResults.merge(declarations.functionResults);
     for (auto &[name, members] : declarations.classMembers) {
         std::vector<std::string> &known = options.objcClassMembers[name];
         known.insert(known.end(), members.begin(), members.end());
