@@ -565,31 +565,40 @@ class Requests: NSObject {
 }
 
 // Names the headers declare that begin in lower case (iTerm2's iTermPromise) are classes and typedefs, not generic
-// parameters; a generic class's parameters do not hide it.
-TEST(SwiftObjCInterface, ClassesAndTypedefsTheHeadersDeclareInLowerCase) {
+// parameters; a generic class's parameters do not hide it. A protocol that shares its name with a class is named with
+// "Protocol" after it in Swift (iXYMarkProtocol), and by its own name in Objective-C.
+TEST(SwiftObjCInterface, ClassesTypedefsAndProtocolsTheHeadersDeclareInLowerCase) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Bridge.h",
               "#import <Foundation/Foundation.h>\n@interface iXYPromise<T> : NSObject\n@end\n"
-              "typedef struct { float r, g, b; } iXYColor;\n");
+              "typedef struct { float r, g, b; } iXYColor;\n"
+              "@class iXYMark;\n@protocol iXYMark <NSObject>\n- (void)mark;\n@end\n"
+              "@interface iXYMark : NSObject <iXYMark>\n@end\n");
     writeFile(folder.path() + "/Status.swift", R"(import Foundation
+@objc protocol MarkReading: iXYMarkProtocol {}
 class Status: NSObject {
     @objc var color: iXYColor { iXYColor(r: 0, g: 0, b: 0) }
     @objc func wait(for promise: iXYPromise<NSString>, timeout: T) {}
     @objc func present(promise: iXYPromise<NSString>?) {}
+    @objc func mark(at line: Int) -> iXYMarkProtocol? { nil }
 })");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
     options.bridgingHeader = folder.path() + "/Headers/Bridge.h";
     const std::string header = XAGenerateSwiftInterface(
         {{folder.path() + "/Status.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
-    for (const char *declaration : {"@property (nonatomic, readonly) iXYColor color;",
-                                    "- (void)presentWithPromise:(iXYPromise * _Nullable)promise;"}) {
+    for (const char *declaration :
+         {"@property (nonatomic, readonly) iXYColor color;",
+          "- (void)presentWithPromise:(iXYPromise * _Nullable)promise;", "@protocol MarkReading <iXYMark>",
+          "- (id <iXYMark> _Nullable)markAt:(NSInteger)line SWIFT_WARN_UNUSED_RESULT;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
     }
     EXPECT_EQ(header.find("waitFor"), std::string::npos) << header;
+    EXPECT_EQ(header.find("iXYMarkProtocol"), std::string::npos) << header;
     EXPECT_EQ(problemsUsing(header, "#import \"App-Swift.h\"\n"
                                     "float use(Status *status, iXYPromise<NSString *> *promise) {\n"
                                     "    [status presentWithPromise:promise];\n"
+                                    "    [[status markAt:1] mark];\n"
                                     "    return status.color.g;\n"
                                     "}\n"),
               std::vector<std::string>{});

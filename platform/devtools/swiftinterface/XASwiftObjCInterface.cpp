@@ -84,7 +84,15 @@ public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
         : files_(files), options_(options), foreignProtocols_(protocolsThatAreNoClasses(options)),
           bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes, options.namedEnumerations,
-                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs, options.objcClasses) {}
+                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs, options.objcClasses) {
+        std::set<std::string> namedLikeClasses;
+        for (const auto &[name, requirements] : options.objcProtocols) {
+            if (options.objcClasses.contains(name)) {
+                namedLikeClasses.insert(name);
+            }
+        }
+        bridge_.setProtocolsNamedLikeClasses(std::move(namedLikeClasses));
+    }
 
     std::string write() {
         collect();
@@ -805,6 +813,9 @@ private:
                 if (own->kind == XASwiftModuleTypes::Kind::ExposedProtocol) {
                     adopted.push_back(own->objcName);
                 }
+            } else if (const std::string protocol = bridge_.protocolNamedLikeClass(name); !protocol.empty()) {
+                adopted.push_back(protocol);
+                forwardProtocols_.insert(protocol);
             } else if (!XASwiftTypeBridge::isSwiftOnlyProtocol(name) && name.find('.') == std::string::npos &&
                        (hasObjCClassPrefix(name) || isObjCProtocol(name))) {
                 adopted.push_back(XASwiftTypeBridge::objcNameOfForeignType(name));

@@ -592,8 +592,21 @@ std::string XASwiftTypeBridge::scopedName(const std::string &name) const {
     return name;
 }
 
+std::string XASwiftTypeBridge::protocolNamedLikeClass(const std::string &name) const {
+    constexpr std::string_view kSuffix = "Protocol";
+    if (!name.ends_with(kSuffix)) {
+        return {};
+    }
+    const std::string base = name.substr(0, name.size() - kSuffix.size());
+    return protocolsNamedLikeClasses_.contains(base) ? base : std::string();
+}
+
 std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type) {
     const std::string name = scopedName(type.name);
+    if (const std::string protocol = protocolNamedLikeClass(name); !protocol.empty()) {
+        referencedProtocols_.insert(protocol);
+        return objectType("id <" + protocol + ">", false);
+    }
     if (name == "Array" && type.arguments.size() == 1) {
         return bridgeCollection({XASwiftType::Kind::Array, "", type.arguments});
     }

@@ -71,6 +71,13 @@ public:
     // The type (its dotted Swift name) whose members are bridged next: a name used inside it means its own nested
     // type, or one of a type around it, before a type of that name elsewhere in the module (the `Status` of a class).
     void setScope(std::string scope) { scope_ = std::move(scope); }
+    // The Objective-C protocols that share their name with a class (iTerm2's iTermMark), which Swift names with
+    // "Protocol" after it (iTermMarkProtocol), as it names NSObject's protocol NSObjectProtocol.
+    void setProtocolsNamedLikeClasses(std::set<std::string> protocols) {
+        protocolsNamedLikeClasses_ = std::move(protocols);
+    }
+    // The Objective-C name of such a protocol ("iTermMark" of iTermMarkProtocol); empty for any other name.
+    std::string protocolNamedLikeClass(const std::string &name) const;
 
     const std::set<std::string> &referencedClasses() const { return referencedClasses_; }
     const std::set<std::string> &referencedProtocols() const { return referencedProtocols_; }
@@ -102,6 +109,7 @@ private:
     const std::set<std::string> &unimportedTypedefs_;
     const std::set<std::string> &foreignClasses_;
     std::string scope_;
+    std::set<std::string> protocolsNamedLikeClasses_;
     int aliasDepth_ = 0; // how many type aliases the type being bridged went through, against aliases of themselves
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;
