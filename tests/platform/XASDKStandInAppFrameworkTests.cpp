@@ -9,8 +9,8 @@
 // store, types, units and queries, Model I/O's assets in SceneKit, PDFKit's documents, views and annotations,
 // Contacts' fetches, formatters, saves and vCards, live speech recognition, AVFoundation's audio engine (taps, player
 // nodes, equalisers, files, offline rendering), speech synthesis, audio recorders, photo, movie and metadata
-// capture, and Watch Connectivity's session between an iPhone app and its watch app. Each case is a snippet written as
-// real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// capture, and Watch Connectivity's session between an iPhone app and its watch app. Each case is a snippet written as real projects write it; it must parse without errors or warnings, the
+// SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -496,8 +496,7 @@ void TDFetchChanges(CKDatabase *database, CKRecordZoneID *zoneID, CKServerChange
         // behind its SQLite connection and a fast mutex of its own, and the zone changes fetched with the options of
         // iOS 10 and 11 (YapDatabase and its CloudKit example).
         {"SharedKeySetsSQLiteFileControlAndZoneChangeOptions",
-         {"iPhoneOS", "arm64-apple-ios10.0", "objective-c", true, false, {}},
-         R"(
+         {"iPhoneOS", "arm64-apple-ios10.0", "objective-c", true, false, {}}, R"(
 #import <Foundation/Foundation.h>
 #import <CloudKit/CloudKit.h>
 #import <sqlite3.h>

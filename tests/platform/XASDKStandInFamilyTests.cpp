@@ -2083,8 +2083,7 @@ NSDecimalNumber *TDTotal(NSArray<NSString *> *prices, TDArchiveWatcher *watcher)
         // A registry of live objects kept as opaque pointers without reference counting (OCMock's pass-by-reference
         // setters), through the older C functions of hash tables.
         {"HashTableOfOpaquePointersThroughItsFunctions",
-         {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", false, false, {}},
-         R"(
+         {"iPhoneOS", "arm64-apple-ios12.0", "objective-c", false, false, {}}, R"(
 #import <Foundation/Foundation.h>
 
 static NSHashTable *TDLiveSetters = NULL;

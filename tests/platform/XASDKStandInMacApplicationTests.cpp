@@ -1313,11 +1313,9 @@ BOOL TDStartQuietly(AudioObjectID device) {
         // transforms bring Core Graphics' own, so a category on NSValue can box a CGAffineTransform (as UIKit's
         // geometry does on iOS). In Objective-C++, as such a framework is written, and through modules.
         {"AffineTransformsBoxedWithFoundationAloneInObjectiveCPlusPlus",
-         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c++", true, false, {}},
-         kBoxedAffineTransform},
+         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c++", true, false, {}}, kBoxedAffineTransform},
         {"AffineTransformsBoxedWithFoundationAloneThroughModules",
-         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c", true, true, {}},
-         kBoxedAffineTransform},
+         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c", true, true, {}}, kBoxedAffineTransform},
         // An app builder of the manual-memory era: an icon family written element by element in ARGB, standard
         // icons by their types, a path field that completes what is typed, a PostScript pasteboard, and the
         // certificates of a keychain search read as CSSM data.

@@ -2404,8 +2404,7 @@ static void TDNATPortMappingCallBack(DNSServiceRef sdRef, DNSServiceFlags flags,
 )"},
         // Objective-C++ in C++98 mode: nil is the compiler's null pointer constant, which converts to an object.
         {"NilInCxx98ObjectiveCPlusPlus",
-         {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {"-std=gnu++98"}},
-         R"(
+         {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {"-std=gnu++98"}}, R"(
 #import <Foundation/Foundation.h>
 
 @interface TDLookup : NSObject
