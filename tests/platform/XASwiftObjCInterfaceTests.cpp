@@ -366,6 +366,20 @@ extension NSRect { var middle: NSPoint { .zero } }
     mark.blockID = cache[@"a"].blockID;
     mark.desiredFrame = NSMakeRect(0, 0, cache[3].desiredFrame.size.width, 1);
 })"},
+    {"POSIX's scalar types",
+     R"(import Foundation
+class ProcessInfo2: NSObject {
+    @objc var controllingTTY: dev_t { 0 }
+    @objc func owner(of path: String) -> uid_t { 0 }
+    @objc var length: off_t = 0
+})",
+     {"@property (nonatomic, readonly) dev_t controllingTTY;",
+      "- (uid_t)ownerOf:(NSString * _Nonnull)path SWIFT_WARN_UNUSED_RESULT;", "@property (nonatomic) off_t length;"},
+     R"(int use(ProcessInfo2 *info) {
+    const dev_t device = info.controllingTTY;
+    info.length = (off_t)device;
+    return (int)[info ownerOf:@"/"];
+})"},
     {"SIMD vectors, as the preamble's vector types",
      R"(import simd
 class Pill: NSObject {

@@ -97,6 +97,18 @@ const std::unordered_map<std::string, std::string> &scalarTypes() {
             {"FourCharCode", "FourCharCode"},
             {"Boolean", "Boolean"},
             {"mode_t", "mode_t"},
+            // POSIX's scalar types, which Swift imports by their names.
+            {"dev_t", "dev_t"},
+            {"uid_t", "uid_t"},
+            {"gid_t", "gid_t"},
+            {"off_t", "off_t"},
+            {"ino_t", "ino_t"},
+            {"size_t", "size_t"},
+            {"ssize_t", "ssize_t"},
+            {"time_t", "time_t"},
+            {"useconds_t", "useconds_t"},
+            {"socklen_t", "socklen_t"},
+            {"in_port_t", "in_port_t"},
         };
         addVectorTypes(types);
         return types;
