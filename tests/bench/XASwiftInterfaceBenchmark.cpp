@@ -170,7 +170,7 @@ void BM_SwiftInterfaceShareOfCheck(benchmark::State &state) {
     int regenerated = 0;
     for (auto _ : state) {
         double start = processorSeconds();
-        const std::string header = XAGenerateSwiftInterface({generated.swiftPaths(), {}, sdk, "", {}, {}}, options);
+        const std::string header = XAGenerateSwiftInterface({generated.swiftPaths(), {}, sdk, "", {}, {}, {}}, options);
         generation.push_back(processorSeconds() - start);
         benchmark::DoNotOptimize(header.size());
         XAClearAllCachedBuildLogInfo(*project, nullptr);

@@ -59,6 +59,22 @@ TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
                                            "errors"));
 }
 
+// --target checks only the targets of that name, --jobs gives the check its jobs, --logs keeps each check's log.
+TEST(XARealProjectsScriptTest, ChecksOnlyTheSelectedTargetsAndKeepsTheirLogs) {
+    TemporaryFolder folder;
+    copyModuleFramework(folder.path());
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"--target", "Kit", "--jobs", "1", "--logs", "logs", "ModuleFramework"});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    const std::string report = standardOutput(results);
+    EXPECT_THAT(report, testing::HasSubstr(
+                            "ModuleFramework: 1 targets, 1 files checked, 0 with compiler errors (100.0% parse)\n"));
+    EXPECT_THAT(report, testing::Not(testing::HasSubstr("App.xcodeproj App")));
+    std::ifstream log(folder.path() + "/logs/Kit Kit.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(text, testing::HasSubstr("Checked total")) << text;
+}
+
 // A target that a workspace's scheme builds only for testing is checked through that scheme all the same: the app,
 // which imports the framework that the scheme builds from the workspace's other project, parses.
 TEST(XARealProjectsScriptTest, ChecksATargetThatAWorkspaceSchemeBuildsOnlyForTestingThroughIt) {

@@ -5,8 +5,8 @@
 namespace {
 
 // Declarations as headers write them: selectors over several lines, properties with attributes and macros, forward
-// declarations that declare no protocol, categories that add to their class, enumerations of both kinds, typedefs
-// of values and pointers.
+// declarations that declare no protocol, categories that add to their class, generic classes, enumerations of both
+// kinds, typedefs of values and pointers.
 TEST(ObjCHeaderText, ReadsClassesProtocolsEnumerationsAndBlockTypes) {
     XAObjCHeaderDeclarations declarations;
     XAReadObjCHeaderDeclarations(R"(@protocol XAPlayerDelegate, XAOther;
@@ -34,10 +34,22 @@ typedef struct {
 @interface XAPlayer (Seeking)
 - (void)seekToTime:(NSTimeInterval)time;
 @end
+NS_INLINE XAPoint XAPointMake(int x) {
+    XAPoint point = {x};
+    return point;
+}
+extern XAPlayerLevel XAPlayerLevelOf(XAPlayer *player);
+@interface XAPromise<T> : NSObject
+- (void)fulfill:(T)value;
+@end
+@interface XARenegablePromise<__covariant T, U>: XAPromise<T>
+@end
 )",
                                  declarations);
-    EXPECT_EQ(declarations.classes, std::set<std::string>{"XAPlayer"});
+    EXPECT_EQ(declarations.classes, (std::set<std::string>{"XAPlayer", "XAPromise", "XARenegablePromise"}));
     EXPECT_EQ(declarations.superclasses.at("XAPlayer"), "NSObject");
+    EXPECT_EQ(declarations.superclasses.at("XARenegablePromise"), "XAPromise");
+    EXPECT_EQ(declarations.classMembers.at("XAPromise"), std::vector<std::string>{"fulfill:"});
     EXPECT_EQ(declarations.classMembers.at("XAPlayer"), (std::vector<std::string>{"playItem:atTime:", "seekToTime:"}));
     ASSERT_EQ(declarations.protocols.size(), 1u);
     EXPECT_EQ(declarations.protocols.at("XAPlayerDelegate"),
@@ -48,6 +60,9 @@ typedef struct {
     EXPECT_EQ(declarations.blockTypes, std::set<std::string>{"XAPlayerFinished"});
     EXPECT_EQ(declarations.typedefs, (std::map<std::string, std::string>{
                                          {"XAPlayerKey", "NSString"}, {"XAPlayerLevel", ""}, {"XAPoint", ""}}));
+
+    EXPECT_EQ(declarations.functionResults,
+              (std::map<std::string, std::string>{{"XAPointMake", "XAPoint"}, {"XAPlayerLevelOf", "XAPlayerLevel"}}));
 
     std::set<std::string> modules;
     std::set<std::string> headers;

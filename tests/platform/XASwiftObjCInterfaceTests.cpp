@@ -25,15 +25,17 @@ std::string interfaceOf(const std::string &swift, bool framework = false, const 
 
 // Parses Objective-C code that imports the interface (written as App-Swift.h beside it) against the macOS SDK.
 std::vector<std::string> problemsUsing(const std::string &header, const std::string &code, bool modules = false,
-                                       const std::string &language = "objective-c") {
+                                       const std::string &language = "objective-c",
+                                       const std::vector<std::string> &moreArguments = {}) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/App-Swift.h", header);
     const std::string extension = language == "c" ? ".c" : language == "objective-c++" ? ".mm" : ".m";
     const std::string path = folder.path() + "/Use" + extension;
     // The SDK's own headers are judged by their own tests: under C++ with modules, its libc++ wrappers import modules
     // inside extern "C", which only -Wsystem-headers turns into an error.
-    ParseSettings settings{
-        "MacOSX", "x86_64-apple-macos11.0", language, true, modules, {"-I" + folder.path(), "-Wno-system-headers"}};
+    std::vector<std::string> arguments{"-I" + folder.path(), "-Wno-system-headers"};
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    ParseSettings settings{"MacOSX", "x86_64-apple-macos11.0", language, true, modules, arguments};
     ParsedUnit unit(path, settings, &code);
     return unit.problems();
 }
@@ -301,6 +303,97 @@ void use(Reporter *reporter) {
     [reporter on:^{}];
     [reporter fontFor:'a' default:NO];
 })"},
+    {"a nested enumeration named inside its class and its extensions, where another type has the same name",
+     R"(import Foundation
+class Request: NSObject {
+    enum Status: String { case open }
+    @objc var code: Int = 0
+}
+@objc(XYZCoordinate) class Coordinate: NSObject {
+    @objc enum Status: Int { case valid, invalid }
+    @objc var initial: Status = .valid
+}
+extension Coordinate {
+    @objc var status: Status { .valid }
+})",
+     {"typedef SWIFT_ENUM(NSInteger, Status, open) {", "StatusInvalid = 1,",
+      "@property (nonatomic) enum Status initial;", "@property (nonatomic, readonly) enum Status status;"},
+     R"(BOOL use(XYZCoordinate *coordinate) { return coordinate.status == StatusValid && coordinate.initial != StatusInvalid; })"},
+    {"compositions of a class and protocols, and of protocols alone",
+     R"(import AppKit
+@objc(XYZHighlighting) protocol Highlighting { func highlight() }
+@objc protocol Fading {}
+class Shortcut: NSObject {
+    @objc var view: (NSView & Highlighting)?
+    @objc var either: any Highlighting & Fading
+    @objc var anyObject: AnyObject & Fading
+    @objc func show(in view: NSView & Highlighting & Fading) {}
+    init(either: any Highlighting & Fading) { self.either = either; self.anyObject = either }
+})",
+     {"@property (nonatomic, strong) NSView <XYZHighlighting> * _Nullable view;",
+      "@property (nonatomic, strong) id <XYZHighlighting, Fading> _Nonnull either;",
+      "@property (nonatomic, strong) id <Fading> _Nonnull anyObject;",
+      "- (void)showIn:(NSView <XYZHighlighting, Fading> * _Nonnull)view;"},
+     R"(void use(Shortcut *shortcut) {
+    [shortcut.view highlight];
+    [shortcut.view setNeedsDisplay:YES];
+    [shortcut.either highlight];
+    if (shortcut.view) { [shortcut showIn:(NSView<XYZHighlighting, Fading> *)shortcut.view]; }
+})"},
+    {"subscripts, a property typed by the protocol it implements, and members of extended SDK structures",
+     R"(import AppKit
+extension NSRect { var middle: NSPoint { .zero } }
+@objc(XYZMarkReading) protocol MarkReading: AnyObject { var blockID: String { get } }
+@objc(XYZMark) class Mark: NSObject, MarkReading {
+    @objc var blockID = UUID().uuidString
+    @objc var desiredFrame = NSRect.zero
+    @objc var underline = XYZUnderline()
+}
+@objc(XYZCache) class Cache: NSObject {
+    @objc subscript(line: Int) -> Mark? {
+        get { nil }
+        set {}
+    }
+    @objc subscript(key: String) -> Mark { Mark() }
+    subscript(hidden: Int8) -> Mark { Mark() }
+})",
+     {"@property (nonatomic, copy) NSString * _Nonnull blockID;", "@property (nonatomic) NSRect desiredFrame;",
+      "- (XYZMark * _Nullable)objectAtIndexedSubscript:(NSInteger)line SWIFT_WARN_UNUSED_RESULT;",
+      "- (void)setObject:(XYZMark * _Nullable)newValue atIndexedSubscript:(NSInteger)line;",
+      "- (XYZMark * _Nonnull)objectForKeyedSubscript:(NSString * _Nonnull)key SWIFT_WARN_UNUSED_RESULT;"},
+     R"(void use(XYZCache *cache, XYZMark *mark) {
+    cache[3] = mark;
+    mark.blockID = cache[@"a"].blockID;
+    mark.desiredFrame = NSMakeRect(0, 0, cache[3].desiredFrame.size.width, 1);
+})"},
+    {"POSIX's scalar types",
+     R"(import Foundation
+class ProcessInfo2: NSObject {
+    @objc var controllingTTY: dev_t { 0 }
+    @objc func owner(of path: String) -> uid_t { 0 }
+    @objc var length: off_t = 0
+})",
+     {"@property (nonatomic, readonly) dev_t controllingTTY;",
+      "- (uid_t)ownerOf:(NSString * _Nonnull)path SWIFT_WARN_UNUSED_RESULT;", "@property (nonatomic) off_t length;"},
+     R"(int use(ProcessInfo2 *info) {
+    const dev_t device = info.controllingTTY;
+    info.length = (off_t)device;
+    return (int)[info ownerOf:@"/"];
+})"},
+    {"SIMD vectors, as the preamble's vector types",
+     R"(import simd
+class Pill: NSObject {
+    @objc func add(color: vector_float4, at point: simd_float2, scale: SIMD3<Double>) {}
+    @objc var tint: SIMD4<Float> = .zero
+})",
+     {"- (void)addWithColor:(swift_float4)color at:(swift_float2)point scale:(swift_double3)scale;",
+      "@property (nonatomic) swift_float4 tint;"},
+     R"(#include <simd/simd.h>
+void use(Pill *pill) {
+    vector_float4 color = {1, 0, 0, 1};
+    [pill addWithColor:color at:(simd_float2){0, 1} scale:(simd_double3){1, 1, 1}];
+    pill.tint = color;
+})"},
 };
 
 class SwiftObjCInterfaceTest : public ::testing::TestWithParam<InterfaceCase> {};
@@ -485,6 +578,46 @@ class Requests: NSObject {
               std::vector<std::string>{});
 }
 
+// Names the headers declare that begin in lower case (iTerm2's iTermPromise) are classes and typedefs, not generic
+// parameters; a generic class's parameters do not hide it. A protocol that shares its name with a class is named with
+// "Protocol" after it in Swift (iXYMarkProtocol), and by its own name in Objective-C.
+TEST(SwiftObjCInterface, ClassesTypedefsAndProtocolsTheHeadersDeclareInLowerCase) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/Bridge.h",
+              "#import <Foundation/Foundation.h>\n@interface iXYPromise<T> : NSObject\n@end\n"
+              "typedef struct { float r, g, b; } iXYColor;\n"
+              "@class iXYMark;\n@protocol iXYMark <NSObject>\n- (void)mark;\n@end\n"
+              "@interface iXYMark : NSObject <iXYMark>\n@end\n");
+    writeFile(folder.path() + "/Status.swift", R"(import Foundation
+@objc protocol MarkReading: iXYMarkProtocol {}
+class Status: NSObject {
+    @objc var color: iXYColor { iXYColor(r: 0, g: 0, b: 0) }
+    @objc func wait(for promise: iXYPromise<NSString>, timeout: T) {}
+    @objc func present(promise: iXYPromise<NSString>?) {}
+    @objc func mark(at line: Int) -> iXYMarkProtocol? { nil }
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Headers/Bridge.h";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Status.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
+    for (const char *declaration :
+         {"@property (nonatomic, readonly) iXYColor color;",
+          "- (void)presentWithPromise:(iXYPromise * _Nullable)promise;", "@protocol MarkReading <iXYMark>",
+          "- (id <iXYMark> _Nullable)markAt:(NSInteger)line SWIFT_WARN_UNUSED_RESULT;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    EXPECT_EQ(header.find("waitFor"), std::string::npos) << header;
+    EXPECT_EQ(header.find("iXYMarkProtocol"), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import \"App-Swift.h\"\n"
+                                    "float use(Status *status, iXYPromise<NSString *> *promise) {\n"
+                                    "    [status presentWithPromise:promise];\n"
+                                    "    [[status markAt:1] mark];\n"
+                                    "    return status.color.g;\n"
+                                    "}\n"),
+              std::vector<std::string>{});
+}
+
 // An app's Swift class may descend from a class its bridging header declares: the interface imports the bridging
 // header, so that a file importing only the interface parses.
 TEST(SwiftObjCInterface, AnAppsInterfaceImportsItsBridgingHeader) {
@@ -510,7 +643,8 @@ class Mosh: XASession {
 // headers of the SDK frameworks they import and what those import in turn (Cocoa brings in AppKit): an enumeration is
 // named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
 // imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
-// elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes.
+// elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes, but a
+// property whose initial value calls a function of the headers has the function's result type.
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
@@ -541,13 +675,13 @@ class Editor: NSViewController {
     options.moduleName = "App";
     options.bridgingHeader = folder.path() + "/Headers/App-Bridging-Header.h";
     const std::string header = XAGenerateSwiftInterface(
-        {{folder.path() + "/Editor.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}}, options);
+        {{folder.path() + "/Editor.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
     for (const char *declaration :
          {"@property (nonatomic, copy) XAFinished _Nullable finished;", "@property (nonatomic) XAReachedMode reached;",
           "@property (nonatomic) NSInteger hidden;",
           "- (NSDragOperation)validate:(id <NSDraggingInfo> _Nonnull)info SWIFT_WARN_UNUSED_RESULT;",
           "- (void)findWithAction:(NSFindPanelAction)action;", "@property (nonatomic) NSControlStateValue state;",
-          "@property (nonatomic) XAGridCoord coord;",
+          "@property (nonatomic) XAGridCoord coord;", "@property (nonatomic) XAGridCoord start;",
           "@property (nonatomic, strong) NSParagraphStyle * _Nonnull style;",
           "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
@@ -557,7 +691,7 @@ class Editor: NSViewController {
     for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
         EXPECT_EQ(header.find("@class " + std::string(name) + ";"), std::string::npos) << name << "\n" << header;
     }
-    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "start", "CVTimeStamp"}) {
+    for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "CVTimeStamp"}) {
         EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
     EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
@@ -571,6 +705,46 @@ class Editor: NSViewController {
                                     "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
                                     "}\n"),
               std::vector<std::string>{});
+}
+
+// A Swift class may descend from a class of a framework the project bundles outside the SDK and its products, found
+// on the target's framework search paths: the interface imports that framework's module, as Xcode's does, so that a
+// file importing only the interface parses with modules on and off, and names the framework's enumerations.
+TEST(SwiftObjCInterface, AFrameworkOnTheSearchPathsIsImportedForItsClasses) {
+    TemporaryFolder folder;
+    const std::string framework = folder.path() + "/Vendor/Wells.framework";
+    writeFile(framework + "/Headers/Wells.h", "#import <Wells/WLColorWell.h>\n");
+    writeFile(framework + "/Headers/WLColorWell.h",
+              "#import <Foundation/Foundation.h>\ntypedef NS_ENUM(NSInteger, WLWellStyle) { WLWellStyleRound };\n"
+              "@interface WLColorWell : NSObject\n@property(nonatomic) WLWellStyle wellStyle;\n@end\n");
+    writeFile(framework + "/Modules/module.modulemap",
+              "framework module Wells {\n  umbrella header \"Wells.h\"\n  export *\n  module * { export * }\n}\n");
+    writeFile(folder.path() + "/Well.swift", R"(import Foundation
+import Wells
+class SettingsWell: WLColorWell {
+    @objc var preferred: WLWellStyle = .round
+    @objc func bind(key: String) {}
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Well.swift"}, {}, sdkPath("MacOSX"), "", {}, {}, {folder.path() + "/Vendor"}}, options);
+    for (const char *declaration :
+         {"@import Wells;", "#import <Wells/Wells.h>", "@interface SettingsWell : WLColorWell",
+          "@property (nonatomic) WLWellStyle preferred;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    for (const bool modules : {false, true}) {
+        SCOPED_TRACE(modules ? "with modules" : "without modules");
+        EXPECT_EQ(problemsUsing(header,
+                                "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
+                                "void use(SettingsWell *well) {\n"
+                                "    [well bindWithKey:@\"color\"];\n"
+                                "    well.wellStyle = well.preferred;\n"
+                                "}\n",
+                                modules, "objective-c", {"-F" + folder.path() + "/Vendor"}),
+                  std::vector<std::string>{});
+    }
 }
 
 // A member that implements a requirement of a protocol its class adopts is exposed under the requirement's selector
@@ -611,7 +785,7 @@ class Canvas: NSView {
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
     const std::string header =
-        XAGenerateSwiftInterface({{folder.path() + "/Browser.swift"}, {}, sdkPath("MacOSX"), "", {}, {}}, options);
+        XAGenerateSwiftInterface({{folder.path() + "/Browser.swift"}, {}, sdkPath("MacOSX"), "", {}, {}, {}}, options);
     for (const char *declaration :
          {"@interface Browser (SWIFT_EXTENSION(App)) <WKNavigationDelegate>",
           "- (void)webView:(WKWebView * _Nonnull)webView decidePolicyForNavigationAction:(WKNavigationAction * "

@@ -166,6 +166,11 @@ private:
             result.cConvention = result.cConvention || hasCConvention(node);
         } else if (kind == "existential_type") {
             return firstNamedType(node); // `any Error` is the protocol's type, as Objective-C writes it
+        } else if (kind == "protocol_composition_type") {
+            result.kind = XASwiftType::Kind::Composition;
+            for (const TSNode child : namedChildren(node)) {
+                result.arguments.push_back(type(child));
+            }
         }
         return result;
     }
@@ -455,8 +460,10 @@ private:
         } else if (kind == "call_expression") {
             const std::vector<TSNode> parts = namedChildren(value);
             const std::string callee = parts.empty() ? std::string() : dottedName(parts.front());
-            if (!callee.empty() && std::isupper(static_cast<unsigned char>(callee.substr(callee.rfind('.') + 1)[0]))) {
-                member.type = {XASwiftType::Kind::Named, callee, {}}; // a type's initialiser, or a function
+            // A type's initialiser, or a function: the interface takes it for a type where one of that name is known
+            // (iTermMetalUnderlineDescriptor() as well as Formatter()).
+            if (!callee.empty()) {
+                member.type = {XASwiftType::Kind::Named, callee, {}};
                 member.typeFromCall = true;
             }
         } else if (kind == "navigation_expression") {
@@ -532,7 +539,11 @@ private:
             } else if (isTypeNode(child) && afterArrow) {
                 member.type = typeFollowedByBang(child, parts, index);
                 member.hasType = true;
-            } else if (childKind == "function_body" || childKind == "computed_property") {
+            } else if (childKind == "computed_property") {
+                member.isReadOnlyComputed =
+                    !namedChildOfType(child, "computed_setter") && !namedChildOfType(child, "computed_modify");
+                break;
+            } else if (childKind == "function_body") {
                 break;
             }
         }

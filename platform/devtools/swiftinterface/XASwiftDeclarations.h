@@ -10,10 +10,11 @@
 #include <vector>
 
 // A type as written: a name with its generic arguments (`Set<NSNumber>`, `UIView.ContentMode` as one dotted name),
-// an optional, an array, a dictionary, a function (its parameters, then its result, in `arguments`) or something
-// Objective-C has no form for (a tuple, an opaque or composed type).
+// an optional, an array, a dictionary, a function (its parameters, then its result, in `arguments`), a composition
+// (`NSView & Highlighting`, its parts in `arguments`) or something Objective-C has no form for (a tuple, an opaque
+// type).
 struct XASwiftType {
-    enum class Kind { Named, Optional, ImplicitlyUnwrapped, Array, Dictionary, Function, Other };
+    enum class Kind { Named, Optional, ImplicitlyUnwrapped, Array, Dictionary, Function, Composition, Other };
     Kind kind = Kind::Other;
     std::string name; // Named: the name as written, dotted for a nested type
     std::vector<XASwiftType>
@@ -69,7 +70,8 @@ struct XASwiftMember {
     std::string initializerMember;
     bool typeFromCall = false; // the type is the callee of the initial value (`= Formatter()`), which may be a function
     bool isLet = false;
-    bool isReadOnlyComputed = false; // a computed property without a setter, a protocol property with `get` only
+    // A computed property or a subscript without a setter, a protocol property with `get` only.
+    bool isReadOnlyComputed = false;
     bool throws = false;
     bool isAsync = false;
     bool isFailable = false; // init?

@@ -84,7 +84,15 @@ public:
     XAInterfaceWriter(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options)
         : files_(files), options_(options), foreignProtocols_(protocolsThatAreNoClasses(options)),
           bridge_(moduleTypes_, options.objcEnumerations, options.objcBlockTypes, options.namedEnumerations,
-                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs, options.objcClasses) {}
+                  foreignProtocols_, options.objcTypedefs, options.unimportedTypedefs, options.objcClasses) {
+        std::set<std::string> namedLikeClasses;
+        for (const auto &[name, requirements] : options.objcProtocols) {
+            if (options.objcClasses.contains(name)) {
+                namedLikeClasses.insert(name);
+            }
+        }
+        bridge_.setProtocolsNamedLikeClasses(std::move(namedLikeClasses));
+    }
 
     std::string write() {
         collect();
@@ -398,6 +406,7 @@ private:
                             std::set<std::string> *declared = nullptr) {
         std::string text;
         std::string optional;
+        bridge_.setScope(owner.declaration->kind == Kind::Extension ? owner.declaration->name : owner.swiftName);
         const std::vector<std::string> protocols =
             inProtocol ? std::vector<std::string>() : protocolsAdoptedBy(owner.declaration->name);
         bool unknownProtocol = false;
@@ -417,8 +426,10 @@ private:
             }
             std::vector<std::string> selectors;
             std::optional<std::string> line =
-                member.kind == XASwiftMember::Kind::Property ? propertyText(member, inProtocol, selectors)
-                : member.kind == XASwiftMember::Kind::EnumCase || member.kind == XASwiftMember::Kind::Subscript
+                member.kind == XASwiftMember::Kind::Property
+                    ? propertyText(typedByRequirement(member, protocols), inProtocol, selectors)
+                : member.kind == XASwiftMember::Kind::Subscript ? subscriptText(member, selectors)
+                : member.kind == XASwiftMember::Kind::EnumCase
                     ? std::nullopt
                     : methodText(member, inProtocol, requirement.value_or(""), selectors);
             if (!line || (declared && std::any_of(selectors.begin(), selectors.end(), [&](const std::string &selector) {
@@ -432,6 +443,27 @@ private:
             (inProtocol && member.modifiers.isOptional ? optional : text) += *line + "\n";
         }
         return optional.empty() ? text : text + "@optional\n" + optional;
+    }
+
+    // A stored property whose type is not written and cannot be told from its initial value (`= UUID().uuidString`)
+    // has the type of the property of that name that one of the module's protocols the type adopts requires.
+    XASwiftMember typedByRequirement(const XASwiftMember &member, const std::vector<std::string> &protocols) const {
+        if (member.hasType) {
+            return member;
+        }
+        for (const std::string &protocol : protocols) {
+            const XAModuleDeclaration *own = moduleProtocol(protocol);
+            for (const XASwiftMember &requirement : own ? own->declaration->members : std::vector<XASwiftMember>()) {
+                if (requirement.kind == XASwiftMember::Kind::Property && requirement.name == member.name &&
+                    requirement.hasType) {
+                    XASwiftMember typed = member;
+                    typed.type = requirement.type;
+                    typed.hasType = true;
+                    return typed;
+                }
+            }
+        }
+        return member;
     }
 
     // Whether every Objective-C protocol a declaration adopts has known requirements, so that only the members that
@@ -457,7 +489,8 @@ private:
             if (entry.swiftName != owner && entry.declaration->name != owner) {
                 continue;
             }
-            ownerDeclared = true;
+            // An extension (of NSRect, say) does not make the type the module's own.
+            ownerDeclared = ownerDeclared || entry.declaration->kind != Kind::Extension;
             for (const XASwiftMember &member : entry.declaration->members) {
                 if (member.name != name) {
                     continue;
@@ -487,6 +520,15 @@ private:
                options_.objcEnumerations.contains(name);
     }
 
+    // The result of a C function the headers declare, where it is a type the interface knows.
+    std::optional<XASwiftType> functionResult(const std::string &function) const {
+        const auto found = options_.objcFunctionResults.find(function);
+        if (found == options_.objcFunctionResults.end() || !isKnownType(found->second)) {
+            return std::nullopt;
+        }
+        return XASwiftType{XASwiftType::Kind::Named, found->second, {}};
+    }
+
     std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol,
                                             std::vector<std::string> &selectors) {
         if (!member.hasType) {
@@ -494,7 +536,7 @@ private:
         }
         const std::optional<XASwiftType> swiftType =
             !member.initializerMember.empty()                       ? typeOfMember(member.initializerMember)
-            : member.typeFromCall && !isKnownType(member.type.name) ? std::nullopt
+            : member.typeFromCall && !isKnownType(member.type.name) ? functionResult(member.type.name)
                                                                     : std::optional<XASwiftType>(member.type);
         std::optional<XAObjCType> type = swiftType ? bridge_.bridge(*swiftType) : std::nullopt;
         if (!type) {
@@ -533,6 +575,35 @@ private:
         }
         line += type->declare(name) + ";";
         return member.modifiers.isStatic ? "SWIFT_CLASS_PROPERTY(" + line + ")" : line;
+    }
+
+    // A subscript of one argument as Objective-C's subscripting methods: by index for an integer, by key for an
+    // object, with the setter unless it is read-only. Its element must be an object.
+    std::optional<std::string> subscriptText(const XASwiftMember &member, std::vector<std::string> &selectors) {
+        if (member.parameters.size() != 1 || !member.hasType || member.modifiers.isStatic) {
+            return std::nullopt;
+        }
+        const std::optional<XAObjCType> element = bridge_.bridge(member.type);
+        const std::optional<XAObjCType> key = bridge_.bridge(member.parameters.front().type);
+        if (!element || !element->isObject || !key) {
+            return std::nullopt;
+        }
+        const bool indexed = key->text == "NSInteger";
+        if (!indexed && !key->isObject) {
+            return std::nullopt;
+        }
+        const std::string kind = indexed ? "atIndexedSubscript" : "forKeyedSubscript";
+        const std::string name = parameterName(member.parameters.front());
+        selectors = {indexed ? "-objectAtIndexedSubscript:" : "-objectForKeyedSubscript:"};
+        std::string text = "- (" + element->declare() + ")" +
+                           (indexed ? "objectAtIndexedSubscript" : "objectForKeyedSubscript") + ":(" + key->declare() +
+                           ")" + name + " SWIFT_WARN_UNUSED_RESULT;";
+        if (!member.isReadOnlyComputed) {
+            selectors.push_back("-setObject:" + kind + ":");
+            text += "\n- (void)setObject:(" + element->declare() + ")newValue " + kind + ":(" + key->declare() + ")" +
+                    name + ";";
+        }
+        return text;
     }
 
     // The selector's pieces, as Swift forms them from the base name and the argument labels, or as @objc(...) names
@@ -742,6 +813,9 @@ private:
                 if (own->kind == XASwiftModuleTypes::Kind::ExposedProtocol) {
                     adopted.push_back(own->objcName);
                 }
+            } else if (const std::string protocol = bridge_.protocolNamedLikeClass(name); !protocol.empty()) {
+                adopted.push_back(protocol);
+                forwardProtocols_.insert(protocol);
             } else if (!XASwiftTypeBridge::isSwiftOnlyProtocol(name) && name.find('.') == std::string::npos &&
                        (hasObjCClassPrefix(name) || isObjCProtocol(name))) {
                 adopted.push_back(XASwiftTypeBridge::objcNameOfForeignType(name));

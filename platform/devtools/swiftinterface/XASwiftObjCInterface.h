@@ -54,6 +54,9 @@ struct XASwiftInterfaceOptions {
     std::map<std::string, std::string> objcTypedefs;
     std::set<std::string> unimportedTypedefs;
     std::map<std::string, std::vector<std::string>> objcClassMembers;
+    // The C functions the headers declare whose result is a type of one name, with that type
+    // (VT100GridCoordMake gives a VT100GridCoord): a property whose initial value calls one has that type.
+    std::map<std::string, std::string> objcFunctionResults;
 };
 
 std::string XASwiftObjCInterface(const std::vector<XASwiftSourceFile> &files, const XASwiftInterfaceOptions &options);

@@ -10,74 +10,109 @@
 namespace {
 
 // Scalars and C structures, by Swift name.
+// The SIMD vectors that the simd module names (vector_float4, simd_float4) and Swift's own (SIMD4<Float>, by the
+// name "SIMD4<Float>"), as the vector types of the header's preamble: the same vectors to the compiler.
+void addVectorTypes(std::unordered_map<std::string, std::string> &types) {
+    const std::array<std::array<const char *, 2>, 4> kElements = {{
+        {"float", "Float"},
+        {"double", "Double"},
+        {"int", "Int32"},
+        {"uint", "UInt32"},
+    }};
+    for (const auto &[element, swiftElement] : kElements) {
+        for (const char *count : {"2", "3", "4"}) {
+            const std::string vector = std::string("swift_") + element + count;
+            types.emplace(std::string("vector_") + element + count, vector);
+            types.emplace(std::string("simd_") + element + count, vector);
+            types.emplace(std::string("SIMD") + count + "<" + swiftElement + ">", vector);
+        }
+    }
+}
+
 const std::unordered_map<std::string, std::string> &scalarTypes() {
-    static const std::unordered_map<std::string, std::string> kTypes = {
-        {"Int", "NSInteger"},
-        {"CChar", "char"},
-        {"CInt", "int"},
-        {"CUnsignedInt", "unsigned int"},
-        {"CLong", "long"},
-        {"CUnsignedLong", "unsigned long"},
-        {"CBool", "bool"},
-        {"CDouble", "double"},
-        {"CFloat", "float"},
-        {"UInt", "NSUInteger"},
-        {"Int8", "int8_t"},
-        {"Int16", "int16_t"},
-        {"Int32", "int32_t"},
-        {"Int64", "int64_t"},
-        {"UInt8", "uint8_t"},
-        {"UInt16", "uint16_t"},
-        {"UInt32", "uint32_t"},
-        {"UInt64", "uint64_t"},
-        {"Double", "double"},
-        {"Float", "float"},
-        {"Float32", "float"},
-        {"Float64", "double"},
-        {"CGFloat", "CGFloat"},
-        {"Bool", "BOOL"},
-        {"ObjCBool", "BOOL"},
-        {"TimeInterval", "NSTimeInterval"},
-        {"NSTimeInterval", "NSTimeInterval"},
-        {"CFTimeInterval", "CFTimeInterval"},
-        {"CFAbsoluteTime", "CFAbsoluteTime"},
-        {"CFIndex", "CFIndex"},
-        {"NSInteger", "NSInteger"},
-        {"NSUInteger", "NSUInteger"},
-        {"NSRange", "NSRange"},
-        {"unichar", "unichar"},
-        {"UniChar", "unichar"},
-        {"CGRect", "CGRect"},
-        {"CGPoint", "CGPoint"},
-        {"CGSize", "CGSize"},
-        {"CGVector", "CGVector"},
-        {"CGAffineTransform", "CGAffineTransform"},
-        {"NSRect", "NSRect"},
-        {"NSPoint", "NSPoint"},
-        {"NSSize", "NSSize"},
-        {"NSEdgeInsets", "NSEdgeInsets"},
-        {"UIEdgeInsets", "UIEdgeInsets"},
-        {"NSDirectionalEdgeInsets", "NSDirectionalEdgeInsets"},
-        {"UIOffset", "UIOffset"},
-        {"CATransform3D", "CATransform3D"},
-        {"CLLocationCoordinate2D", "CLLocationCoordinate2D"},
-        {"CLLocationDegrees", "CLLocationDegrees"},
-        {"CLLocationDistance", "CLLocationDistance"},
-        {"CMTime", "CMTime"},
-        {"NSStringEncoding", "NSStringEncoding"},
-        {"UnsafeMutableRawPointer", "void *"},
-        {"UnsafeRawPointer", "void const *"},
-        {"pid_t", "pid_t"},
-        // MacTypes.h, which no framework's headers hold.
-        {"UTF32Char", "UTF32Char"},
-        {"UTF16Char", "UTF16Char"},
-        {"UTF8Char", "UTF8Char"},
-        {"OSStatus", "OSStatus"},
-        {"OSType", "OSType"},
-        {"FourCharCode", "FourCharCode"},
-        {"Boolean", "Boolean"},
-        {"mode_t", "mode_t"},
-    };
+    static const std::unordered_map<std::string, std::string> kTypes = [] {
+        std::unordered_map<std::string, std::string> types = {
+            {"Int", "NSInteger"},
+            {"CChar", "char"},
+            {"CInt", "int"},
+            {"CUnsignedInt", "unsigned int"},
+            {"CLong", "long"},
+            {"CUnsignedLong", "unsigned long"},
+            {"CBool", "bool"},
+            {"CDouble", "double"},
+            {"CFloat", "float"},
+            {"UInt", "NSUInteger"},
+            {"Int8", "int8_t"},
+            {"Int16", "int16_t"},
+            {"Int32", "int32_t"},
+            {"Int64", "int64_t"},
+            {"UInt8", "uint8_t"},
+            {"UInt16", "uint16_t"},
+            {"UInt32", "uint32_t"},
+            {"UInt64", "uint64_t"},
+            {"Double", "double"},
+            {"Float", "float"},
+            {"Float32", "float"},
+            {"Float64", "double"},
+            {"CGFloat", "CGFloat"},
+            {"Bool", "BOOL"},
+            {"ObjCBool", "BOOL"},
+            {"TimeInterval", "NSTimeInterval"},
+            {"NSTimeInterval", "NSTimeInterval"},
+            {"CFTimeInterval", "CFTimeInterval"},
+            {"CFAbsoluteTime", "CFAbsoluteTime"},
+            {"CFIndex", "CFIndex"},
+            {"NSInteger", "NSInteger"},
+            {"NSUInteger", "NSUInteger"},
+            {"NSRange", "NSRange"},
+            {"unichar", "unichar"},
+            {"UniChar", "unichar"},
+            {"CGRect", "CGRect"},
+            {"CGPoint", "CGPoint"},
+            {"CGSize", "CGSize"},
+            {"CGVector", "CGVector"},
+            {"CGAffineTransform", "CGAffineTransform"},
+            {"NSRect", "NSRect"},
+            {"NSPoint", "NSPoint"},
+            {"NSSize", "NSSize"},
+            {"NSEdgeInsets", "NSEdgeInsets"},
+            {"UIEdgeInsets", "UIEdgeInsets"},
+            {"NSDirectionalEdgeInsets", "NSDirectionalEdgeInsets"},
+            {"UIOffset", "UIOffset"},
+            {"CATransform3D", "CATransform3D"},
+            {"CLLocationCoordinate2D", "CLLocationCoordinate2D"},
+            {"CLLocationDegrees", "CLLocationDegrees"},
+            {"CLLocationDistance", "CLLocationDistance"},
+            {"CMTime", "CMTime"},
+            {"NSStringEncoding", "NSStringEncoding"},
+            {"UnsafeMutableRawPointer", "void *"},
+            {"UnsafeRawPointer", "void const *"},
+            {"pid_t", "pid_t"},
+            // MacTypes.h, which no framework's headers hold.
+            {"UTF32Char", "UTF32Char"},
+            {"UTF16Char", "UTF16Char"},
+            {"UTF8Char", "UTF8Char"},
+            {"OSStatus", "OSStatus"},
+            {"OSType", "OSType"},
+            {"FourCharCode", "FourCharCode"},
+            {"Boolean", "Boolean"},
+            {"mode_t", "mode_t"},
+            // POSIX's scalar types, which Swift imports by their names.
+            {"dev_t", "dev_t"},
+            {"uid_t", "uid_t"},
+            {"gid_t", "gid_t"},
+            {"off_t", "off_t"},
+            {"ino_t", "ino_t"},
+            {"size_t", "size_t"},
+            {"ssize_t", "ssize_t"},
+            {"time_t", "time_t"},
+            {"useconds_t", "useconds_t"},
+            {"socklen_t", "socklen_t"},
+            {"in_port_t", "in_port_t"},
+        };
+        addVectorTypes(types);
+        return types;
+    }();
     return kTypes;
 }
 
@@ -400,10 +435,41 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridge(const XASwiftType &type) {
         return bridgeCollection(type);
     case XASwiftType::Kind::Function:
         return bridgeFunction(type);
+    case XASwiftType::Kind::Composition:
+        return bridgeComposition(type);
     case XASwiftType::Kind::Other:
         break;
     }
     return std::nullopt;
+}
+
+// A composition: a class with the protocols it conforms to (`NSView & Highlighting` is NSView <Highlighting> *), or
+// protocols alone (id <A, B>); AnyObject adds nothing. A part of another kind leaves it without a form.
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeComposition(const XASwiftType &type) {
+    std::string objectClass;
+    std::string protocols;
+    for (const XASwiftType &part : type.arguments) {
+        if (part.kind == XASwiftType::Kind::Named && part.name == "AnyObject") {
+            continue;
+        }
+        const std::optional<XAObjCType> bridged = bridge(part);
+        if (!bridged || !bridged->isObject || bridged->isBlock || bridged->isReference) {
+            return std::nullopt;
+        }
+        const std::string &text = bridged->text;
+        if (text.starts_with("id <") && text.ends_with(">")) {
+            protocols += (protocols.empty() ? "" : ", ") + text.substr(4, text.size() - 5);
+        } else if (objectClass.empty() && text.ends_with(" *") && text.find('<') == std::string::npos) {
+            objectClass = text.substr(0, text.size() - 2);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (objectClass.empty() && protocols.empty()) {
+        return std::nullopt;
+    }
+    const std::string list = protocols.empty() ? "" : " <" + protocols + ">";
+    return objectType(objectClass.empty() ? "id" + list : objectClass + list + " *", false);
 }
 
 std::optional<XAObjCType> XASwiftTypeBridge::bridgeAsObject(const XASwiftType &type) {
@@ -524,8 +590,35 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignEnumeration(const std:
     return std::nullopt;
 }
 
+// The module's name for a type named inside the scope: the innermost of the scope's types, or of those around it,
+// that nests a type or an alias of that name; the name itself otherwise.
+std::string XASwiftTypeBridge::scopedName(const std::string &name) const {
+    for (std::string scope = scope_; !scope.empty();) {
+        const std::string qualified = scope + "." + name;
+        if (moduleTypes_.types.contains(qualified) || moduleTypes_.aliases.contains(qualified)) {
+            return qualified;
+        }
+        const std::size_t dot = scope.rfind('.');
+        scope.resize(dot == std::string::npos ? 0 : dot);
+    }
+    return name;
+}
+
+std::string XASwiftTypeBridge::protocolNamedLikeClass(const std::string &name) const {
+    constexpr std::string_view kSuffix = "Protocol";
+    if (!name.ends_with(kSuffix)) {
+        return {};
+    }
+    const std::string base = name.substr(0, name.size() - kSuffix.size());
+    return protocolsNamedLikeClasses_.contains(base) ? base : std::string();
+}
+
 std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type) {
-    const std::string &name = type.name;
+    const std::string name = scopedName(type.name);
+    if (const std::string protocol = protocolNamedLikeClass(name); !protocol.empty()) {
+        referencedProtocols_.insert(protocol);
+        return objectType("id <" + protocol + ">", false);
+    }
     if (name == "Array" && type.arguments.size() == 1) {
         return bridgeCollection({XASwiftType::Kind::Array, "", type.arguments});
     }
@@ -579,6 +672,10 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     if (auto scalar = scalarTypes().find(name); scalar != scalarTypes().end()) {
         return scalarType(scalar->second);
     }
+    if (name.starts_with("SIMD") && type.arguments.size() == 1 && type.arguments.front().arguments.empty()) {
+        const auto vector = scalarTypes().find(name + "<" + type.arguments.front().name + ">");
+        return vector == scalarTypes().end() ? std::nullopt : std::optional<XAObjCType>(scalarType(vector->second));
+    }
     if (auto bridged = bridgedValueTypes().find(name); bridged != bridgedValueTypes().end()) {
         return objectType(std::string(bridged->second.objcName) + " *", bridged->second.copied);
     }
@@ -606,8 +703,11 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     if (std::optional<XAObjCType> enumeration = bridgeForeignEnumeration(name)) {
         return enumeration;
     }
-    if (name.empty() || name.find('.') != std::string::npos || !(name[0] >= 'A' && name[0] <= 'Z') || name.size() < 3 ||
-        swiftOnlyProtocols().contains(name)) {
+    // A name in lower case is a generic parameter, unless the headers declare it (iTerm2's classes begin "iTerm").
+    const bool declared = foreignClasses_.contains(name) || foreignProtocols_.contains(name) ||
+                          foreignBlockTypes_.contains(name) || foreignTypedefs_.contains(name);
+    if (name.empty() || name.find('.') != std::string::npos || !((name[0] >= 'A' && name[0] <= 'Z') || declared) ||
+        name.size() < 3 || swiftOnlyProtocols().contains(name)) {
         return std::nullopt; // nested types, generic parameters, the standard library's own
     }
     if (foreignBlockTypes_.contains(name)) {

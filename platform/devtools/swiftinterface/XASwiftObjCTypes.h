@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 // What the module's own Swift code declares, by Swift name (nested types by their dotted names too).
 struct XASwiftModuleTypes {
@@ -67,6 +68,17 @@ public:
     // The form of a type inside a collection or as a block's object: value types as their classes (Int as NSNumber).
     std::optional<XAObjCType> bridgeAsObject(const XASwiftType &type);
 
+    // The type (its dotted Swift name) whose members are bridged next: a name used inside it means its own nested
+    // type, or one of a type around it, before a type of that name elsewhere in the module (the `Status` of a class).
+    void setScope(std::string scope) { scope_ = std::move(scope); }
+    // The Objective-C protocols that share their name with a class (iTerm2's iTermMark), which Swift names with
+    // "Protocol" after it (iTermMarkProtocol), as it names NSObject's protocol NSObjectProtocol.
+    void setProtocolsNamedLikeClasses(std::set<std::string> protocols) {
+        protocolsNamedLikeClasses_ = std::move(protocols);
+    }
+    // The Objective-C name of such a protocol ("iTermMark" of iTermMarkProtocol); empty for any other name.
+    std::string protocolNamedLikeClass(const std::string &name) const;
+
     const std::set<std::string> &referencedClasses() const { return referencedClasses_; }
     const std::set<std::string> &referencedProtocols() const { return referencedProtocols_; }
 
@@ -83,8 +95,10 @@ private:
     std::optional<XAObjCType> bridgeNamed(const XASwiftType &type);
     std::optional<XAObjCType> bridgeFunction(const XASwiftType &type);
     std::optional<XAObjCType> bridgeCollection(const XASwiftType &type);
+    std::optional<XAObjCType> bridgeComposition(const XASwiftType &type);
     std::optional<XAObjCType> bridgeForeignEnumeration(const std::string &name) const;
     static XAObjCType bridgeTypedef(const std::string &name, const std::string &pointee);
+    std::string scopedName(const std::string &name) const;
 
     const XASwiftModuleTypes &moduleTypes_;
     const std::map<std::string, std::string> &foreignEnumerations_;
@@ -94,6 +108,8 @@ private:
     const std::map<std::string, std::string> &foreignTypedefs_;
     const std::set<std::string> &unimportedTypedefs_;
     const std::set<std::string> &foreignClasses_;
+    std::string scope_;
+    std::set<std::string> protocolsNamedLikeClasses_;
     int aliasDepth_ = 0; // how many type aliases the type being bridged went through, against aliases of themselves
     std::set<std::string> referencedClasses_;
     std::set<std::string> referencedProtocols_;

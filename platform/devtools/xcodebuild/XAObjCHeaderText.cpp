@@ -192,7 +192,11 @@ void collectInterfaces(const std::string &text, XAObjCHeaderDeclarations &declar
     for (std::size_t found = text.find(kKeyword); found != std::string::npos; found = text.find(kKeyword, found + 1)) {
         const std::size_t start = skipBlanks(text, found + kKeyword.size());
         const std::size_t nameEnd = identifierEnd(text, start);
-        const std::size_t next = skipBlanks(text, nameEnd);
+        std::size_t next = skipBlanks(text, nameEnd);
+        if (next < text.size() && text[next] == '<') { // the type parameters of a generic class (iTermPromise<T>)
+            const std::size_t close = text.find('>', next);
+            next = close == std::string::npos ? text.size() : skipBlanks(text, close + 1);
+        }
         const std::size_t end = text.find("@end", nameEnd);
         if (nameEnd == start || next >= text.size() || end == std::string::npos ||
             (text[next] != ':' && text[next] != '(')) {
@@ -304,6 +308,36 @@ void XAReadHeaderImports(const std::string &text, std::set<std::string> &modules
     }
 }
 
+// The functions a header's text declares or defines, one a line, whose result is a type of one name: the line is
+// `[qualifiers] Result Name(`, the qualifiers being static, inline, extern and macros (NS_INLINE).
+void collectFunctionResults(const std::string &text, std::map<std::string, std::string> &results) {
+    static const std::set<std::string> kQualifiers = {"static", "inline", "extern", "__inline__", "const"};
+    static const std::set<std::string> kNoResults = {"return", "else", "case",  "typedef", "struct", "enum",
+                                                     "union",  "if",   "while", "for",     "sizeof", "goto"};
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', line), text.size());
+        std::vector<std::string> words;
+        std::size_t position = skipBlanks(text, line);
+        while (position < lineEnd) {
+            const std::size_t end = identifierEnd(text, position);
+            if (end == position) {
+                break;
+            }
+            std::string word = text.substr(position, end - position);
+            position = skipBlanks(text, end);
+            if (words.empty() && (kQualifiers.contains(word) || isMacroName(word))) {
+                continue;
+            }
+            words.push_back(std::move(word));
+        }
+        if (words.size() == 2 && position < lineEnd && text[position] == '(' && !kNoResults.contains(words[0]) &&
+            !kQualifiers.contains(words[0])) {
+            results.emplace(words[1], words[0]);
+        }
+        line = lineEnd + 1;
+    }
+}
+
 void XAReadObjCHeaderDeclarations(const std::string &text, XAObjCHeaderDeclarations &declarations) {
     collectInterfaces(text, declarations);
     collectProtocols(text, declarations.protocols);
@@ -311,4 +345,5 @@ void XAReadObjCHeaderDeclarations(const std::string &text, XAObjCHeaderDeclarati
     collectTypedEnumerations(text, declarations.enumerations);
     collectBlockTypes(text, declarations.blockTypes);
     collectTypedefs(text, declarations.typedefs);
+    collectFunctionResults(text, declarations.functionResults);
 }

@@ -21,6 +21,9 @@ struct XAObjCHeaderDeclarations {
     // Other typedefs (of structures, scalars, pointers), by name: what a pointer points to ("NSString" of `typedef
     // NSString *Key;`), empty for a value.
     std::map<std::string, std::string> typedefs;
+    // The C functions whose result is a type of one name (`VT100GridCoord VT100GridCoordMake(int x, int y);`), by
+    // name, with that type: a Swift property whose initial value calls one has that type.
+    std::map<std::string, std::string> functionResults;
 };
 
 // Adds what a header's text declares.

@@ -21,6 +21,17 @@ bool hasModuleMap(const std::string &framework) {
     return fs::exists(framework + "/Modules/module.modulemap", error);
 }
 
+// The framework of a module with a module map in the first of the folders that has one, as -F finds it; empty when
+// none has.
+std::string moduleFramework(const std::string &module, const std::vector<std::string> &folders) {
+    for (const std::string &folder : folders) {
+        if (const std::string framework = folder + "/" + module + ".framework"; hasModuleMap(framework)) {
+            return framework;
+        }
+    }
+    return {};
+}
+
 // The project's headers, by file name.
 std::map<std::string, std::vector<std::string>> headersByName(const std::vector<std::string> &folders) {
     constexpr std::size_t kMostHeaders = 20000;
@@ -71,6 +82,7 @@ void addHeaderDeclarations(const std::string &text, bool imported, XASwiftInterf
     options.objcSuperclasses.merge(declarations.superclasses);
     options.objcProtocols.merge(declarations.protocols);
     options.objcBlockTypes.merge(declarations.blockTypes);
+    options.objcFunctionResults.merge(declarations.functionResults);
     for (auto &[name, members] : declarations.classMembers) {
         std::vector<std::string> &known = options.objcClassMembers[name];
         known.insert(known.end(), members.begin(), members.end());
@@ -145,6 +157,26 @@ std::vector<std::string> sdkFrameworkHeaderFolders(std::set<std::string> modules
     return folders;
 }
 
+// What the frameworks outside the SDK that the Swift files import declare (the build's products, frameworks bundled
+// with the project): the interface imports them, so their enumerations and typedefs are named, and their classes
+// may be superclasses.
+void collectFrameworkDeclarations(const std::vector<XASwiftSourceFile> &files, const std::vector<std::string> &folders,
+                                  XASwiftInterfaceOptions &options) {
+    std::set<std::string> read;
+    for (const XASwiftSourceFile &file : files) {
+        for (const std::string &module : file.imports) {
+            const std::string framework = read.insert(module).second ? moduleFramework(module, folders) : std::string();
+            std::error_code error;
+            for (fs::directory_iterator entry(framework + "/Headers", error), end;
+                 !framework.empty() && !error && entry != end; entry.increment(error)) {
+                if (const std::string path = entry->path().string(); xa_pathExtension(path) == "h") {
+                    addHeaderDeclarations(XAContentsOfFile(path, nullptr).value_or(""), true, options);
+                }
+            }
+        }
+    }
+}
+
 // What the SDK's frameworks declare. Those the interface imports (Foundation always, the frameworks the files import
 // that Objective-C can import, and what their umbrella headers import) have their enumerations and typedefs named;
 // the others' enumerations are written as their integer type and their typedefs leave their members out: none of
@@ -195,13 +227,16 @@ std::string XAGenerateSwiftInterface(const XASwiftInterfaceSources &sources, XAS
         }
     });
     const std::string sdkFrameworks = sources.sdkRoot + "/System/Library/Frameworks/";
-    const std::string productsFolder = sources.productsFolder;
-    options.importableModule = [sdkFrameworks, productsFolder](const std::string &module) {
-        const std::string framework = module + ".framework";
-        return hasModuleMap(sdkFrameworks + framework) ||
-               (!productsFolder.empty() && hasModuleMap(productsFolder + "/" + framework));
+    std::vector<std::string> otherFrameworkFolders = sources.frameworkFolders;
+    if (!sources.productsFolder.empty()) {
+        otherFrameworkFolders.insert(otherFrameworkFolders.begin(), sources.productsFolder);
+    }
+    options.importableModule = [sdkFrameworks, otherFrameworkFolders](const std::string &module) {
+        return hasModuleMap(sdkFrameworks + module + ".framework") ||
+               !moduleFramework(module, otherFrameworkFolders).empty();
     };
     collectProjectDeclarations(sources.headerFolders, importedProjectHeader(options, sources.headerFolders), options);
+    collectFrameworkDeclarations(files, otherFrameworkFolders, options);
     collectSDKDeclarations(files, sdkFrameworks, options);
     return XASwiftObjCInterface(files, options);
 }

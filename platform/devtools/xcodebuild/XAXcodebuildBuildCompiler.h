@@ -66,6 +66,8 @@ public:
     // A precompiled header is compiled as "<dialect>-header" and without GCC_PREPROCESSOR_DEFINITIONS_NOT_USED_IN_
     // PRECOMPS.
     const std::vector<std::string> &languageArguments(XASourceLanguage language, bool forPrecompiledHeader);
+    // The folders of FRAMEWORK_SEARCH_PATHS, as the compile lines name them (-F).
+    std::vector<std::string> frameworkSearchPaths() { return searchPaths("FRAMEWORK_SEARCH_PATHS"); }
 
 private:
     std::string value(const std::string &key) const;

@@ -766,7 +766,8 @@ private:
             XAGenerateSwiftInterface({std::move(sources), generatedSwiftSources_, setting("SDKROOT"),
                                       setting("BUILT_PRODUCTS_DIR"), project_.headerFolders(),
                                       XASwiftBuildConditions::forPlatform(
-                                          setting("PLATFORM_NAME"), setting("SWIFT_ACTIVE_COMPILATION_CONDITIONS"))},
+                                          setting("PLATFORM_NAME"), setting("SWIFT_ACTIVE_COMPILATION_CONDITIONS")),
+                                      clang().frameworkSearchPaths()},
                                      options);
         step.files.emplace_back(derivedHeader, text);
         if (isFramework() && setting("SWIFT_INSTALL_OBJC_HEADER") != "NO" &&
