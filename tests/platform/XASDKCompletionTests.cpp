@@ -166,6 +166,11 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
         {"a pointer to a type whose members it reaches is a struct",
          "long f(NSFancyExtent *extent) { return extent->location + extent[1].length; }",
          "typedef struct XASDKCompletion_NSFancyExtent { long length; long location; } NSFancyExtent;"},
+        {"a field of a completed struct read into a variable has the variable's type",
+         "NSUInteger f(NSFancyRun *runs, long count) { NSUInteger total = 0;\n"
+         "for (long i = 0; i < count; i++) { NSRange range = runs[i].fancyRange; total += range.length; }\n"
+         "return total; }",
+         "typedef struct XASDKCompletion_NSFancyRun { NSRange fancyRange; } NSFancyRun;"},
         {"a pointer to a type that sizeof measures, with no member reached, is an integer type",
          "void *f(void) { NSFancyCode *codes = calloc(4, sizeof(NSFancyCode)); codes[0] = 1; return codes; }",
          "typedef long NSFancyCode;"},

@@ -1102,24 +1102,57 @@ private:
                 (index > 0 && (tokens.text(index - 1) == "." || tokens.text(index - 1) == "->"))) {
                 continue;
             }
-            std::string path;
-            std::size_t at = index + 1;
-            for (int depth = 0; tokens.text(at) == "[" || depth > 0; ++at) { // `settings[i].field`
-                depth += tokens.text(at) == "[" ? 1 : tokens.text(at) == "]" ? -1 : 0;
-                if (depth == 0) {
-                    ++at;
-                    break;
-                }
-            }
-            while ((tokens.text(at) == "." || tokens.text(at) == "->") && isIdentifier(tokens.text(at + 1))) {
-                path += (path.empty() ? "" : tokens.text(at)) + tokens.text(at + 1);
-                at += 2;
-            }
+            std::size_t at = index;
+            const std::string path = memberPathAfter(tokens, at);
             if (!path.empty()) {
                 use.fields.emplace_back(path, tokens.text(at) == "=" ? fieldTypeOfValue(tokens, at + 1) : "long");
             }
         }
         return use;
+    }
+
+    // The members that a variable's use at the token reaches (`settings[i].origin.x`: "origin.x", `node->next->value`:
+    // "next->value"); `at` becomes the token after them.
+    static std::string memberPathAfter(const XAFileTokens &tokens, std::size_t &at) {
+        std::string path;
+        ++at;
+        for (int depth = 0; tokens.text(at) == "[" || depth > 0; ++at) { // `settings[i].field`
+            depth += tokens.text(at) == "[" ? 1 : tokens.text(at) == "]" ? -1 : 0;
+            if (depth == 0) {
+                ++at;
+                break;
+            }
+        }
+        while ((tokens.text(at) == "." || tokens.text(at) == "->") && isIdentifier(tokens.text(at + 1))) {
+            path += (path.empty() ? "" : tokens.text(at)) + tokens.text(at + 1);
+            at += 2;
+        }
+        return path;
+    }
+
+    // A field of a completed struct read where a value of another type is needed (`AudioStreamBasicDescription
+    // format = list[i].mFormat;`): the field has that type. False when the expression at the token is no such read.
+    bool fieldOfCompletedStructNeeds(const XAFileTokens &tokens, std::size_t start, const std::string &type) {
+        std::size_t end = start;
+        const std::string path = memberPathAfter(tokens, end);
+        if (path.empty() || tokens.text(end) != ";") {
+            return false;
+        }
+        CXType variable = clang_getCanonicalType(typeOfVariable(tokens, start));
+        while (variable.kind == CXType_Pointer || variable.kind == CXType_ConstantArray) {
+            variable = clang_getCanonicalType(variable.kind == CXType_Pointer ? clang_getPointeeType(variable)
+                                                                              : clang_getArrayElementType(variable));
+        }
+        const std::string tag = std::string("struct ") + kCompletedStructTagPrefix;
+        const std::string spelling = declarableType(toString(clang_getTypeSpelling(variable)));
+        if (!startsWith(spelling, tag)) {
+            return false;
+        }
+        XACompletionUse use =
+            newUse(XACompletionUse::Kind::Struct, spelling.substr(tag.size()), "", context_.objectiveC);
+        use.fields.emplace_back(path, type);
+        findings_.uses.push_back(std::move(use));
+        return true;
     }
 
     // Whether a token can begin the operand of a cast: `(Type)operand`.
@@ -1796,6 +1829,8 @@ private:
                 findings_.typeNeeds.push_back(
                     {XACompletionTypeNeed::Target::MethodReturn, message->selector, 0, declarable});
             }
+        } else if (isIdentifier(token) && fieldOfCompletedStructNeeds(tokens, start, declarable)) {
+            return;
         } else if (isIdentifier(token) && tokens.text(start + 1) != "." && tokens.text(start + 1) != "->") {
             findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, token, 0, declarable});
         }
