@@ -1370,6 +1370,9 @@ UInt8 TDTemperature(io_object_t drive) {
 #include <IOKit/storage/IOCDMedia.h>
 #include <util.h>
 
+// The sizes of the other areas of a sector are the ripper's own.
+enum { kCDSectorSizeQSubchannel = 16, kCDSectorSizeErrorFlags = 294 };
+
 NSArray<NSNumber *> *TDTrackStarts(int fd) {
     uint8_t buffer[2048];
     dk_cd_read_toc_t readTOC;

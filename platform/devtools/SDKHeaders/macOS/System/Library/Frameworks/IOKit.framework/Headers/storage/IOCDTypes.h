@@ -143,21 +143,15 @@ typedef enum {
     kCDSectorTypeCount = 0x06
 } CDSectorType;
 
-/* Bytes of a sector's user data by its type, and of the other areas a read can return. */
+/* Bytes of a sector's user data by its type, and of a whole sector. The sizes of the other areas (error flags, the Q
+   sub-channel) are not declared here: rippers name them themselves. */
 typedef enum {
     kCDSectorSizeCDDA = 2352,
     kCDSectorSizeMode1 = 2048,
     kCDSectorSizeMode2 = 2336,
     kCDSectorSizeMode2Form1 = 2048,
     kCDSectorSizeMode2Form2 = 2324,
-    kCDSectorSizeWhole = 2352,
-    kCDSectorSizeSync = 12,
-    kCDSectorSizeHeader = 4,
-    kCDSectorSizeSubHeader = 8,
-    kCDSectorSizeAuxiliary = 288,
-    kCDSectorSizeErrorFlags = 294,
-    kCDSectorSizeSubChannel = 96,
-    kCDSectorSizeQSubchannel = 16
+    kCDSectorSizeWhole = 2352
 } CDSectorSize;
 
 typedef enum {
