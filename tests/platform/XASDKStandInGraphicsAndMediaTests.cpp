@@ -1642,7 +1642,7 @@ NSString *TDDiscKind(const char *bsdName) {
 #include <mach/semaphore.h>
 #include <mach/task.h>
 
-enum { kTDDevice = 2, kTDStream = 3, kTDVolume = 4 };
+enum { kTDDevice = 2, kTDStream = 3, kTDVolume = 4, kTDBox = 5, kTDClock = 6 };
 
 static AudioServerPlugInHostRef TDHost = NULL;
 static UInt32 TDRefCount = 0;
@@ -1679,6 +1679,19 @@ static Boolean TDHasProperty(AudioServerPlugInDriverRef driver, AudioObjectID ob
     case kTDVolume:
         return address->mSelector == kAudioLevelControlPropertyScalarValue ||
                address->mSelector == kAudioLevelControlPropertyDecibelRange;
+    case kTDBox:
+        switch (address->mSelector) {
+        case kAudioBoxPropertyBoxUID: case kAudioBoxPropertyTransportType: case kAudioBoxPropertyHasAudio:
+        case kAudioBoxPropertyHasVideo: case kAudioBoxPropertyHasMIDI: case kAudioBoxPropertyIsProtected:
+        case kAudioBoxPropertyAcquired: case kAudioBoxPropertyAcquisitionFailed: case kAudioBoxPropertyDeviceList:
+        case kAudioBoxPropertyClockDeviceList:
+            return true;
+        }
+        return false;
+    case kTDClock:
+        return address->mSelector == kAudioClockDevicePropertyDeviceUID ||
+               address->mSelector == kAudioClockDevicePropertyNominalSampleRate ||
+               address->mSelector == kAudioClockDevicePropertyControlList;
     default:
         return false;
     }
