@@ -1034,7 +1034,7 @@ void TDBlitIntoSurface(CGLContextObj cgl_ctx, GLuint framebuffer, GLint width, G
     glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, (GLuint)previousDraw);
 }
 )"},
-        {"OpenGLES1FixedFunctionDrawingIntoAFramebufferObject", onIOS(), R"(
+        {"OpenGLES1FixedFunctionDrawingIntoAFramebufferObject", onIOS(true), R"(
 #import <UIKit/UIKit.h>
 #import <QuartzCore/QuartzCore.h>
 #import <OpenGLES/EAGL.h>
