@@ -158,6 +158,22 @@ TEST(SDKCompletionTest, EachKindOfUseGivesADeclarationThatMakesTheFileParse) {
     const std::vector<UseCase> cases = {
         {"a pointer to an unknown type is a class", "void f(void) { NSFancyGadget *gadget = nil; (void)gadget; }",
          "@interface NSFancyGadget : NSObject"},
+        {"a pointer to a type that sizeof measures is a struct, with the members reached through the pointer",
+         "long f(UInt32 size) { AudioFancyListItem *list = malloc(size); long channels = 0;\n"
+         "for (UInt32 i = 0; i * sizeof(AudioFancyListItem) < size; i++) { channels += list[i].mFancyChannels; }\n"
+         "free(list); return channels; }",
+         "typedef struct XASDKCompletion_AudioFancyListItem { long mFancyChannels; } AudioFancyListItem;"},
+        {"a pointer to a type whose members it reaches is a struct",
+         "long f(NSFancyExtent *extent) { return extent->location + extent[1].length; }",
+         "typedef struct XASDKCompletion_NSFancyExtent { long length; long location; } NSFancyExtent;"},
+        {"a field of a completed struct read into a variable has the variable's type",
+         "NSUInteger f(NSFancyRun *runs, long count) { NSUInteger total = 0;\n"
+         "for (long i = 0; i < count; i++) { NSRange range = runs[i].fancyRange; total += range.length; }\n"
+         "return total; }",
+         "typedef struct XASDKCompletion_NSFancyRun { NSRange fancyRange; } NSFancyRun;"},
+        {"a pointer to a type that sizeof measures, with no member reached, is an integer type",
+         "void *f(void) { NSFancyCode *codes = calloc(4, sizeof(NSFancyCode)); codes[0] = 1; return codes; }",
+         "typedef long NSFancyCode;"},
         {"a generic use gives a generic class", "NSFancyBox<NSString *> *box;",
          "@interface NSFancyBox<__covariant T0> : NSBox"},
         {"a class message to an unknown class gives a class method",
@@ -888,6 +904,24 @@ TEST(SDKCompletionTest, ACompletedTypedefThatAProjectHeaderReadLaterDeclaresIsDr
     EXPECT_NE(header.find("- (id)fancyPoke;"), std::string::npos) << header;
     EXPECT_TRUE(target.completes("Reads.m"));
     EXPECT_EQ(joined(target.errors("Reads.m")), "") << header;
+}
+
+// A file that only passes `Name *` around would make the name a class; another file that measures it with sizeof or
+// reaches its members shows a C type, which wins whichever file is read first.
+TEST(SDKCompletionTest, ATypeOneFileShowsToBeACTypeIsNoClassForTheFileThatOnlyPointsToIt) {
+    const std::string passes = "#import <Cocoa/Cocoa.h>\nvoid TDKeep(AudioFancyPacket *packet);\n"
+                               "void TDPass(AudioFancyPacket *packet) { TDKeep(packet); }\n";
+    const std::string measures = "#import <Cocoa/Cocoa.h>\n"
+                                 "long TDSize(AudioFancyPacket *packets, long count) {\n"
+                                 "    return count * (long)sizeof(AudioFancyPacket) + packets->mFancyOffset;\n}\n";
+    for (const auto &[first, second] : {std::pair{"A.m", "B.m"}, std::pair{"B.m", "A.m"}}) {
+        SCOPED_TRACE(first);
+        CompletedTarget target({{first, passes}, {second, measures}});
+        const std::string header = target.header();
+        EXPECT_EQ(header.find("@interface AudioFancyPacket"), std::string::npos) << header;
+        EXPECT_NE(header.find("} AudioFancyPacket;"), std::string::npos) << header;
+        EXPECT_EQ(joined(target.errors(first)) + joined(target.errors(second)), "") << header;
+    }
 }
 
 // A class the stand-in lacks derives from the SDK class its name ends with from its first use on, so that what the

@@ -1363,6 +1363,65 @@ UInt8 TDTemperature(io_object_t drive) {
     return temperature;
 }
 )"},
+        {"AudioCDRippedThroughTheDrivesBSDDevice", onMac("x86_64-apple-macosx10.12"), R"(
+#import <Foundation/Foundation.h>
+#include <IOKit/storage/IOCDTypes.h>
+#include <IOKit/storage/IOCDMediaBSDClient.h>
+#include <IOKit/storage/IOCDMedia.h>
+#include <util.h>
+
+// The sizes of the other areas of a sector are the ripper's own.
+enum { kCDSectorSizeQSubchannel = 16, kCDSectorSizeErrorFlags = 294 };
+
+NSArray<NSNumber *> *TDTrackStarts(int fd) {
+    uint8_t buffer[2048];
+    dk_cd_read_toc_t readTOC;
+    bzero(&readTOC, sizeof(readTOC));
+    readTOC.format = kCDTOCFormatTOC;
+    readTOC.buffer = buffer;
+    readTOC.bufferLength = sizeof(buffer);
+    if (ioctl(fd, DKIOCCDREADTOC, &readTOC) == -1) return nil;
+    CDTOC *toc = (CDTOC *)buffer;
+    NSMutableArray<NSNumber *> *starts = [NSMutableArray array];
+    for (UInt32 i = 0; i < CDTOCGetDescriptorCount(toc); ++i) {
+        CDTOCDescriptor *desc = &toc->descriptors[i];
+        if (desc->point <= 0x63 && desc->adr == 1 && !(desc->control & 0x04) && desc->session >= toc->sessionFirst) {
+            [starts addObject:@(CDConvertMSFToLBA(desc->p))];
+        } else if (desc->point == 0xA2 && desc->session == toc->sessionLast) {
+            CDMSF leadOut = CDConvertLBAToMSF(CDConvertMSFToLBA(desc->p));
+            [starts addObject:@(CDConvertMSFToClippedLBA(leadOut))];
+        }
+    }
+    return starts;
+}
+
+NSUInteger TDReadAudio(int fd, void *buffer, NSUInteger startSector, NSUInteger sectorCount, BOOL withErrors) {
+    uint8_t areas = kCDSectorAreaUser | (withErrors ? kCDSectorAreaErrorFlags | kCDSectorAreaSubChannelQ : 0);
+    NSUInteger blockSize = kCDSectorSizeCDDA + (withErrors ? kCDSectorSizeErrorFlags + kCDSectorSizeQSubchannel : 0);
+    dk_cd_read_t read;
+    bzero(&read, sizeof(read));
+    read.offset = blockSize * startSector;
+    read.sectorArea = areas;
+    read.sectorType = kCDSectorTypeCDDA;
+    read.buffer = buffer;
+    read.bufferLength = (uint32_t)(blockSize * sectorCount);
+    return ioctl(fd, DKIOCCDREAD, &read) == -1 ? 0 : read.bufferLength / blockSize;
+}
+
+NSString *TDCodes(int fd, UInt8 track, uint16_t speed) {
+    dk_cd_read_isrc_t isrc;
+    bzero(&isrc, sizeof(isrc));
+    isrc.track = track;
+    dk_cd_read_mcn_t mcn;
+    bzero(&mcn, sizeof(mcn));
+    if (speed < kCDSpeedMin || speed > kCDSpeedMax || ioctl(fd, DKIOCCDSETSPEED, &speed) == -1 ||
+        ioctl(fd, DKIOCCDGETSPEED, &speed) == -1 || ioctl(fd, DKIOCCDREADISRC, &isrc) == -1 ||
+        ioctl(fd, DKIOCCDREADMCN, &mcn) == -1) {
+        return nil;
+    }
+    return [NSString stringWithFormat:@"%s %s %s %d", isrc.isrc, mcn.mcn, kIOCDMediaClass, opendev("disk1", 0, 0, NULL)];
+}
+)"},
         {"RSAThroughCommonDataSecurityContexts", onMac("x86_64-apple-macosx10.12"), R"(
 #import <Foundation/Foundation.h>
 #import <Security/Security.h>

@@ -1034,6 +1034,73 @@ void TDBlitIntoSurface(CGLContextObj cgl_ctx, GLuint framebuffer, GLint width, G
     glBindFramebufferEXT(GL_DRAW_FRAMEBUFFER_EXT, (GLuint)previousDraw);
 }
 )"},
+        {"OpenGLES1FixedFunctionDrawingIntoAFramebufferObject", onIOS(true), R"(
+#import <UIKit/UIKit.h>
+#import <QuartzCore/QuartzCore.h>
+#import <OpenGLES/EAGL.h>
+#import <OpenGLES/EAGLDrawable.h>
+#import <OpenGLES/ES1/gl.h>
+#import <OpenGLES/ES1/glext.h>
+
+@interface TDLevelView : UIView
+@end
+
+@implementation TDLevelView {
+    EAGLContext *_context;
+    GLuint _framebuffer, _renderbuffer, _vertices, _indices;
+}
+
++ (Class)layerClass { return [CAEAGLLayer class]; }
+
+- (BOOL)setUpBuffers {
+    _context = [[EAGLContext alloc] initWithAPI:kEAGLRenderingAPIOpenGLES1];
+    [EAGLContext setCurrentContext:_context];
+    glGenFramebuffersOES(1, &_framebuffer);
+    glBindFramebufferOES(GL_FRAMEBUFFER_OES, _framebuffer);
+    glGenRenderbuffersOES(1, &_renderbuffer);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, _renderbuffer);
+    [_context renderbufferStorage:GL_RENDERBUFFER_OES fromDrawable:(CAEAGLLayer *)self.layer];
+    glFramebufferRenderbufferOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_RENDERBUFFER_OES, _renderbuffer);
+    return glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES) == GL_FRAMEBUFFER_COMPLETE_OES;
+}
+
+- (void)drawLevels:(const GLfloat *)levels count:(GLsizei)count {
+    static const GLuint order[] = {0, 1, 2, 3};
+    glGenBuffers(1, &_vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, count * 2 * sizeof(GLfloat), levels, GL_STATIC_DRAW);
+    glGenBuffers(1, &_indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(order), order, GL_STATIC_DRAW);
+    glViewport(0, 0, (GLint)self.bounds.size.width, (GLint)self.bounds.size.height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(0, 1, 0, 1, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslatef(0.5f, 0, 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1, 1, 1, 0.5f);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, NULL);
+    glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_INT_OES, NULL);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glPopMatrix();
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+    glBindRenderbufferOES(GL_RENDERBUFFER_OES, _renderbuffer);
+    [_context presentRenderbuffer:GL_RENDERBUFFER_OES];
+}
+
+- (void)dealloc {
+    glDeleteFramebuffersOES(1, &_framebuffer);
+    glDeleteRenderbuffersOES(1, &_renderbuffer);
+}
+@end
+)"},
         {"OpenGLESViewsWithEAGLContexts", onIOS(), R"(
 #import <UIKit/UIKit.h>
 #import <QuartzCore/QuartzCore.h>
@@ -1575,7 +1642,7 @@ NSString *TDDiscKind(const char *bsdName) {
 #include <mach/semaphore.h>
 #include <mach/task.h>
 
-enum { kTDDevice = 2, kTDStream = 3, kTDVolume = 4 };
+enum { kTDDevice = 2, kTDStream = 3, kTDVolume = 4, kTDBox = 5, kTDClock = 6 };
 
 static AudioServerPlugInHostRef TDHost = NULL;
 static UInt32 TDRefCount = 0;
@@ -1612,6 +1679,19 @@ static Boolean TDHasProperty(AudioServerPlugInDriverRef driver, AudioObjectID ob
     case kTDVolume:
         return address->mSelector == kAudioLevelControlPropertyScalarValue ||
                address->mSelector == kAudioLevelControlPropertyDecibelRange;
+    case kTDBox:
+        switch (address->mSelector) {
+        case kAudioBoxPropertyBoxUID: case kAudioBoxPropertyTransportType: case kAudioBoxPropertyHasAudio:
+        case kAudioBoxPropertyHasVideo: case kAudioBoxPropertyHasMIDI: case kAudioBoxPropertyIsProtected:
+        case kAudioBoxPropertyAcquired: case kAudioBoxPropertyAcquisitionFailed: case kAudioBoxPropertyDeviceList:
+        case kAudioBoxPropertyClockDeviceList:
+            return true;
+        }
+        return false;
+    case kTDClock:
+        return address->mSelector == kAudioClockDevicePropertyDeviceUID ||
+               address->mSelector == kAudioClockDevicePropertyNominalSampleRate ||
+               address->mSelector == kAudioClockDevicePropertyControlList;
     default:
         return false;
     }

@@ -297,6 +297,45 @@ static NSString *const TDRefreshTask = @"org.example.refresh";
 }
 @end
 )"},
+        // A player's tracks read from the device's music library: songs and albums queried, filtered by property,
+        // each item's properties read by key, by block and by property, local items only.
+        {"MusicLibraryQueriedForSongsAndAlbums", onIOS("11.0"), R"(
+#import <UIKit/UIKit.h>
+#import <MediaPlayer/MediaPlayer.h>
+
+NSArray<NSDictionary *> *TDLocalSongs(NSString *artist) {
+    NSMutableArray<NSDictionary *> *songs = [NSMutableArray array];
+    MPMediaQuery *query = [MPMediaQuery songsQuery];
+    [query addFilterPredicate:[MPMediaPropertyPredicate predicateWithValue:artist
+                                                               forProperty:MPMediaItemPropertyArtist
+                                                            comparisonType:MPMediaPredicateComparisonContains]];
+    for (MPMediaItem *item in [query items]) {
+        if ([[item valueForProperty:MPMediaItemPropertyIsCloudItem] boolValue] || item.protectedAsset) {
+            continue;
+        }
+        NSMutableDictionary *song = [NSMutableDictionary dictionary];
+        [item enumerateValuesForProperties:[NSSet setWithObjects:MPMediaItemPropertyTitle, MPMediaItemPropertyAssetURL, nil]
+                                usingBlock:^(NSString *property, id value, BOOL *stop) {
+                                    song[property] = value;
+                                }];
+        song[@"artist"] = item[MPMediaItemPropertyArtist] ?: item.albumArtist;
+        song[@"id"] = @(item.persistentID);
+        song[@"length"] = @(item.playbackDuration);
+        [songs addObject:song];
+    }
+    return songs;
+}
+
+NSUInteger TDAlbumTracks(void) {
+    MPMediaQuery *albums = [MPMediaQuery albumsQuery];
+    albums.groupingType = MPMediaGroupingAlbum;
+    NSUInteger count = 0;
+    for (MPMediaItemCollection *album in albums.collections) {
+        count += album.count + (album.representativeItem.isCloudItem ? 0 : album.items.count);
+    }
+    return count + albums.collectionSections.count;
+}
+)"},
         // The movie player of an app of the iOS 8 era: played in a view of its own, scaled, repeated, shown full
         // screen, told of the end of playback and of load state changes, and presented by its view controller.
         {"MoviePlayerControllerOfAnOlderApp", onIOS("8.0"), R"(

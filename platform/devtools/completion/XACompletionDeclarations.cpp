@@ -169,6 +169,13 @@ bool XACompletionDeclarations::add(const XACompletionUse &use) {
     if (!use.objectiveC) {
         usedFromC_.insert(use.name);
     }
+    // A C type shown by one file wins over a class that another file's `Name *pointer` suggested.
+    const bool classReplaced = use.cType && cTypes_.insert(use.name).second && classes_.erase(use.name) > 0;
+    return addDeclaration(use) || classReplaced;
+}
+
+bool XACompletionDeclarations::addDeclaration(const XACompletionUse &use) {
+    using Kind = XACompletionUse::Kind;
     switch (use.kind) {
     case Kind::Class:
         return addClass(use);
@@ -208,6 +215,9 @@ bool XACompletionDeclarations::add(const XACompletionUse &use) {
 }
 
 bool XACompletionDeclarations::addClass(const XACompletionUse &use) {
+    if (cTypes_.count(use.name)) {
+        return false;
+    }
     auto [position, inserted] = classes_.try_emplace(use.name);
     XACompletedClass &completed = position->second;
     bool changed = inserted;

@@ -67,6 +67,9 @@ struct XACompletionUse {
     std::string receiverImport;      // the SDK header that declares the receiver's class, or the superclass
     std::optional<XACompletedMethod> method;
     int typeParameters = 0; // a class used with type arguments
+    // The use shows a C type, which no other use makes an Objective-C class: `sizeof(Name)`, a variable of the type
+    // itself, a member reached through a pointer to it (`list->count`, `list[i].count`).
+    bool cType = false;
     // A struct's fields by path ("origin.x", "next->value") with the type a leaf field's use shows; a struct's `type`
     // is "struct" for a tag (`struct ip_mreq`), empty for a typedef's name.
     std::vector<std::pair<std::string, std::string>> fields;
@@ -128,6 +131,7 @@ public:
 private:
     bool isDropped(const std::string &name) const { return dropped_.count(name) > 0; }
     bool addMethod(const XACompletionUse &use);
+    bool addDeclaration(const XACompletionUse &use);
     bool addClass(const XACompletionUse &use);
     bool addStruct(const XACompletionUse &use);
     void appendStructs(std::string &text, bool objectiveC) const;
@@ -147,6 +151,7 @@ private:
     std::map<std::string, std::string> libraryFunctions_;           // name -> full prototype
     std::set<std::string> enumConstants_;
     std::map<std::string, XACompletedStruct> structs_;
+    std::set<std::string> cTypes_; // names that a use shows to be C types, never classes
     std::set<std::string> values_;
     std::set<std::string> usedFromC_; // names that a C file (no Objective-C) uses
     std::set<std::string> constantExpressions_;

@@ -235,6 +235,54 @@ XACompletionUse newUse(XACompletionUse::Kind kind, const std::string &name, cons
     return use;
 }
 
+// Whether a pointer variable's use at the token reaches a member of what it points to: `list->count`,
+// `list[i].count`. An object pointer does neither: its subscript gives an object, on which dot syntax finds nothing.
+bool reachesMemberThroughPointer(const XAFileTokens &tokens, std::size_t at) {
+    if (tokens.text(at + 1) == "->") {
+        return true;
+    }
+    if (tokens.text(at + 1) != "[") {
+        return false;
+    }
+    int depth = 0;
+    for (std::size_t index = at + 1; index < tokens.size() && index < at + 64; ++index) {
+        depth += tokens.text(index) == "[" ? 1 : tokens.text(index) == "]" ? -1 : 0;
+        if (depth == 0) {
+            return tokens.text(index + 1) == "." || tokens.text(index + 1) == "->";
+        }
+    }
+    return false;
+}
+
+// Whether the file shows a name to be a C type, never an Objective-C class: `sizeof(Name)` measures it, a variable
+// holds one by value (`Name item;`), or a variable declared `Name *list` reaches members of what it points to.
+bool showsCType(const std::string &name, const XAFileTokens &tokens) {
+    std::set<std::string> pointers;
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        if (tokens.text(at) != name || (at > 0 && (tokens.text(at - 1) == "." || tokens.text(at - 1) == "->"))) {
+            continue;
+        }
+        const std::string after = tokens.text(at + 2);
+        if (at > 1 && tokens.text(at - 2) == "sizeof" && tokens.text(at - 1) == "(" && tokens.text(at + 1) == ")") {
+            return true;
+        }
+        if (isIdentifier(tokens.text(at + 1)) && (after == ";" || after == "=" || after == "," || after == "[")) {
+            return true;
+        }
+        const std::string third = tokens.text(at + 3);
+        if (tokens.text(at + 1) == "*" && isIdentifier(after) &&
+            (third == ";" || third == "=" || third == "," || third == ")")) {
+            pointers.insert(after);
+        }
+    }
+    for (std::size_t at = 0; !pointers.empty() && at < tokens.size(); ++at) {
+        if (pointers.count(tokens.text(at)) && reachesMemberThroughPointer(tokens, at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool isExpressionEnd(const std::string &token) {
     return token == "]" || token == ")" || isIdentifier(token) ||
            (!token.empty() && (std::isdigit(token[0]) || token[0] == '"'));
@@ -890,6 +938,8 @@ private:
                                                         tokens.text(at + 2) == "*" || tokens.text(at + 2) == ")");
         if (protocolContext && next != "*") {
             add(XACompletionUse::Kind::Protocol, name);
+        } else if (pointerDeclaration && context_.objectiveC && showsCType(name, tokens)) {
+            cType(name, tokens);
         } else if ((pointerDeclaration || (next == "<" && context_.objectiveC)) && (typeContext || sdkLike)) {
             if (context_.objectiveC) {
                 completedClass(name, next == "<" ? typeArguments(tokens, at + 1) : 0);
@@ -902,12 +952,32 @@ private:
                    (XAIsSDKFunctionName(name) && declaresVariable(tokens, at)) ||
                    (previous == "(" && next == ")" && at > 1 && tokens.text(at - 2) == "sizeof") ||
                    (sdkLike && previous == "(" && next == ")" && startsExpression(tokens.text(at + 2)))) {
-            add(XACompletionUse::Kind::Typedef, name, endsWith(name, "Ref") ? "struct __" + name + " *" : "long");
+            if (context_.objectiveC && showsCType(name, tokens)) {
+                cType(name, tokens);
+            } else {
+                add(XACompletionUse::Kind::Typedef, name, endsWith(name, "Ref") ? "struct __" + name + " *" : "long");
+            }
         } else if (next == "(" && (!context_.objectiveC || context_.cPlusPlus)) {
             function(name); // C and Objective-C say "call to undeclared function" instead
         } else if ((sdkLike || (name.find('_') != std::string::npos && XAIsSDKFunctionName(name))) && next != "(") {
             constant(name, tokens, at); // a value of the SDK: `_objc_msgForward`, `errSSLClosedGraceful`
         }
+    }
+
+    // A name the file shows to be a C type (showsCType), which no class another file suggests replaces: a struct with
+    // the members that the file reaches, or an integer type where it reaches none.
+    void cType(const std::string &name, const XAFileTokens &tokens) {
+        if (!isIdentifier(name) || isKeyword(name) || startsWith(name, kCompletedStructTagPrefix)) {
+            return;
+        }
+        XACompletionUse use = newUse(XACompletionUse::Kind::Typedef, name,
+                                     endsWith(name, "Ref") ? "struct __" + name + " *" : "long", context_.objectiveC);
+        if (std::optional<XACompletionUse> structure = structureUseOfType(name, tokens);
+            structure && !structure->fields.empty()) {
+            use = std::move(*structure);
+        }
+        use.cType = true;
+        findings_.uses.push_back(std::move(use));
     }
 
     // Whether the name at the token is spelt as a macro (`PROJECT_EXPORT`) and comes before a type that a declarator
@@ -990,6 +1060,14 @@ private:
     // are those that the file's member accesses on variables of that type show, `x.origin.y` making `origin` a
     // struct of its own.
     void structure(const std::string &type, const XAFileTokens &tokens) {
+        std::optional<XACompletionUse> use = structureUseOfType(type, tokens);
+        if (use) {
+            findings_.uses.push_back(std::move(*use));
+        }
+    }
+
+    // The struct of a type as a diagnostic quotes it ("struct tag", a typedef's name, "Name *"); none for a keyword.
+    std::optional<XACompletionUse> structureUseOfType(const std::string &type, const XAFileTokens &tokens) {
         std::string name = declarableType(type);
         bool tag = startsWith(name, "struct ");
         name = tag ? name.substr(7) : name;
@@ -999,7 +1077,7 @@ private:
             tag = false;
         }
         if (!isIdentifier(name) || isKeyword(name)) {
-            return;
+            return std::nullopt;
         }
         XACompletionUse use = newUse(XACompletionUse::Kind::Struct, name, tag ? "struct" : "", context_.objectiveC);
         std::set<std::string> variables;
@@ -1024,24 +1102,57 @@ private:
                 (index > 0 && (tokens.text(index - 1) == "." || tokens.text(index - 1) == "->"))) {
                 continue;
             }
-            std::string path;
-            std::size_t at = index + 1;
-            for (int depth = 0; tokens.text(at) == "[" || depth > 0; ++at) { // `settings[i].field`
-                depth += tokens.text(at) == "[" ? 1 : tokens.text(at) == "]" ? -1 : 0;
-                if (depth == 0) {
-                    ++at;
-                    break;
-                }
-            }
-            while ((tokens.text(at) == "." || tokens.text(at) == "->") && isIdentifier(tokens.text(at + 1))) {
-                path += (path.empty() ? "" : tokens.text(at)) + tokens.text(at + 1);
-                at += 2;
-            }
+            std::size_t at = index;
+            const std::string path = memberPathAfter(tokens, at);
             if (!path.empty()) {
                 use.fields.emplace_back(path, tokens.text(at) == "=" ? fieldTypeOfValue(tokens, at + 1) : "long");
             }
         }
+        return use;
+    }
+
+    // The members that a variable's use at the token reaches (`settings[i].origin.x`: "origin.x", `node->next->value`:
+    // "next->value"); `at` becomes the token after them.
+    static std::string memberPathAfter(const XAFileTokens &tokens, std::size_t &at) {
+        std::string path;
+        ++at;
+        for (int depth = 0; tokens.text(at) == "[" || depth > 0; ++at) { // `settings[i].field`
+            depth += tokens.text(at) == "[" ? 1 : tokens.text(at) == "]" ? -1 : 0;
+            if (depth == 0) {
+                ++at;
+                break;
+            }
+        }
+        while ((tokens.text(at) == "." || tokens.text(at) == "->") && isIdentifier(tokens.text(at + 1))) {
+            path += (path.empty() ? "" : tokens.text(at)) + tokens.text(at + 1);
+            at += 2;
+        }
+        return path;
+    }
+
+    // A field of a completed struct read where a value of another type is needed (`AudioStreamBasicDescription
+    // format = list[i].mFormat;`): the field has that type. False when the expression at the token is no such read.
+    bool fieldOfCompletedStructNeeds(const XAFileTokens &tokens, std::size_t start, const std::string &type) {
+        std::size_t end = start;
+        const std::string path = memberPathAfter(tokens, end);
+        if (path.empty() || tokens.text(end) != ";") {
+            return false;
+        }
+        CXType variable = clang_getCanonicalType(typeOfVariable(tokens, start));
+        while (variable.kind == CXType_Pointer || variable.kind == CXType_ConstantArray) {
+            variable = clang_getCanonicalType(variable.kind == CXType_Pointer ? clang_getPointeeType(variable)
+                                                                              : clang_getArrayElementType(variable));
+        }
+        const std::string tag = std::string("struct ") + kCompletedStructTagPrefix;
+        const std::string spelling = declarableType(toString(clang_getTypeSpelling(variable)));
+        if (!startsWith(spelling, tag)) {
+            return false;
+        }
+        XACompletionUse use =
+            newUse(XACompletionUse::Kind::Struct, spelling.substr(tag.size()), "", context_.objectiveC);
+        use.fields.emplace_back(path, type);
         findings_.uses.push_back(std::move(use));
+        return true;
     }
 
     // Whether a token can begin the operand of a cast: `(Type)operand`.
@@ -1718,6 +1829,8 @@ private:
                 findings_.typeNeeds.push_back(
                     {XACompletionTypeNeed::Target::MethodReturn, message->selector, 0, declarable});
             }
+        } else if (isIdentifier(token) && fieldOfCompletedStructNeeds(tokens, start, declarable)) {
+            return;
         } else if (isIdentifier(token) && tokens.text(start + 1) != "." && tokens.text(start + 1) != "->") {
             findings_.typeNeeds.push_back({XACompletionTypeNeed::Target::NameAtUse, token, 0, declarable});
         }

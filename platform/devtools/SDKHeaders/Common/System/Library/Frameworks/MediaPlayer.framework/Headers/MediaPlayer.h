@@ -3,7 +3,10 @@
  * the movie player of iOS before AVKit. */
 #import <MediaPlayer/MediaPlayerDefines.h>
 #import <MediaPlayer/MPMediaLibrary.h>
+#import <MediaPlayer/MPMediaEntity.h>
 #import <MediaPlayer/MPMediaItem.h>
+#import <MediaPlayer/MPMediaItemCollection.h>
+#import <MediaPlayer/MPMediaQuery.h>
 #import <MediaPlayer/MPNowPlayingInfoCenter.h>
 #import <MediaPlayer/MPRemoteControlTypes.h>
 #import <MediaPlayer/MPRemoteCommand.h>

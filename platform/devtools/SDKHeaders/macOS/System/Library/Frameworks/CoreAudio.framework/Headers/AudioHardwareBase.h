@@ -196,6 +196,33 @@ CF_ENUM(AudioObjectPropertySelector) {
     kAudioPlugInPropertyTranslateUIDToClockDevice = 'uidc'
 };
 
+/* A box: the hardware that holds devices (an interface with audio, video or MIDI), which a host acquires. */
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioBoxPropertyBoxUID = 'buid',
+    kAudioBoxPropertyTransportType = 'tran',
+    kAudioBoxPropertyHasAudio = 'bhau',
+    kAudioBoxPropertyHasVideo = 'bhvi',
+    kAudioBoxPropertyHasMIDI = 'bhmi',
+    kAudioBoxPropertyIsProtected = 'bpro',
+    kAudioBoxPropertyAcquired = 'bxon',
+    kAudioBoxPropertyAcquisitionFailed = 'bxof',
+    kAudioBoxPropertyDeviceList = 'bdv#',
+    kAudioBoxPropertyClockDeviceList = 'bcl#'
+};
+
+/* A clock device: a clock source without streams, which an aggregate device can follow. */
+CF_ENUM(AudioObjectPropertySelector) {
+    kAudioClockDevicePropertyDeviceUID = 'cuid',
+    kAudioClockDevicePropertyTransportType = 'tran',
+    kAudioClockDevicePropertyClockDomain = 'clkd',
+    kAudioClockDevicePropertyDeviceIsAlive = 'livn',
+    kAudioClockDevicePropertyDeviceIsRunning = 'goin',
+    kAudioClockDevicePropertyLatency = 'ltnc',
+    kAudioClockDevicePropertyControlList = 'ctrl',
+    kAudioClockDevicePropertyNominalSampleRate = 'nsrt',
+    kAudioClockDevicePropertyAvailableNominalSampleRates = 'nsr#'
+};
+
 CF_ENUM(AudioObjectPropertySelector) {
     kAudioDevicePropertyZeroTimeStampPeriod = 'ring',
     kAudioDevicePropertyClockAlgorithm = 'clok',

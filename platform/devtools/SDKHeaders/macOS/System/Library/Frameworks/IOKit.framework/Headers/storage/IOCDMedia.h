@@ -1,7 +1,9 @@
-/* storage/IOCDMedia.h: CD media: their class and the keys of their table of contents and type. */
+/* storage/IOCDMedia.h: CD media: their class and the keys of their table of contents and type, with the data types of
+   discs. */
 #ifndef _IOKIT_STORAGE_IOCDMEDIA_H
 #define _IOKIT_STORAGE_IOCDMEDIA_H
 
+#include <IOKit/storage/IOCDTypes.h>
 #include <IOKit/storage/IOMedia.h>
 
 #define kIOCDMediaClass "IOCDMedia"
