@@ -666,6 +666,7 @@ class Editor: NSViewController {
     @objc var hiddenCoord: XAHiddenCoord = XAHiddenCoord()
     @objc var start = XAGridCoordMake(0, 0)
     @objc var key: NSKeyValueChangeKey = .newKey
+    @objc var attributes: [NSAttributedString.Key: Any] = [:]
     @objc func show(_ stamp: UnsafePointer<CVTimeStamp>) {}
     @objc var style: NSParagraphStyle = NSParagraphStyle()
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
@@ -684,6 +685,7 @@ class Editor: NSViewController {
           "@property (nonatomic) XAGridCoord coord;", "@property (nonatomic) XAGridCoord start;",
           "@property (nonatomic, strong) NSParagraphStyle * _Nonnull style;",
           "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
+          "@property (nonatomic, copy) NSDictionary<NSAttributedStringKey, id> * _Nonnull attributes;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
           "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
@@ -699,6 +701,7 @@ class Editor: NSViewController {
                                     "    editor.reached = XAReachedModeOn;\n"
                                     "    editor.state = NSControlStateValueOn;\n"
                                     "    editor.coord = XAGridCoordMake(1, 2);\n"
+                                    "    editor.attributes = @{NSFontAttributeName : @1};\n"
                                     "    [editor findWithAction:NSFindPanelActionNext];\n"
                                     "    (void)([editor validate:info] & NSDragOperationCopy);\n"
                                     "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"

@@ -560,9 +560,10 @@ XAObjCType XASwiftTypeBridge::bridgeTypedef(const std::string &name, const std::
     return type;
 }
 
-// An enumeration or option set of Objective-C headers, by Swift name: as it is, or nested in the class Swift moves it
-// into (NSData.WritingOptions is NSDataWritingOptions, UIEvent.EventSubtype UIEventSubtype).
-std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignEnumeration(const std::string &name) const {
+// The Objective-C names a type of the headers may have under its Swift name: the name as it is, or, for a type nested
+// in the class Swift moves it into, the class's name joined to it (NSData.WritingOptions is NSDataWritingOptions,
+// UIEvent.EventSubtype UIEventSubtype, NSAttributedString.Key NSAttributedStringKey).
+std::vector<std::string> XASwiftTypeBridge::objcNamesOfForeignType(const std::string &name) const {
     std::vector<std::string> candidates;
     if (const std::size_t dot = name.find('.'); dot == std::string::npos) {
         candidates.push_back(name);
@@ -582,9 +583,27 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignEnumeration(const std:
             }
         }
     }
-    for (const std::string &candidate : candidates) {
+    return candidates;
+}
+
+// An enumeration or option set of Objective-C headers, by Swift name.
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignEnumeration(const std::string &name) const {
+    for (const std::string &candidate : objcNamesOfForeignType(name)) {
         if (auto enumeration = foreignEnumerations_.find(candidate); enumeration != foreignEnumerations_.end()) {
             return scalarType(namedEnumerations_.contains(candidate) ? candidate : enumeration->second);
+        }
+    }
+    return std::nullopt;
+}
+
+// A typedef of Objective-C headers that Swift nests in a class (NSAttributedString.Key), by its Objective-C name.
+std::optional<XAObjCType> XASwiftTypeBridge::bridgeForeignNestedTypedef(const std::string &name) const {
+    if (name.find('.') == std::string::npos) {
+        return std::nullopt;
+    }
+    for (const std::string &candidate : objcNamesOfForeignType(name)) {
+        if (auto typedefName = foreignTypedefs_.find(candidate); typedefName != foreignTypedefs_.end()) {
+            return bridgeTypedef(candidate, typedefName->second);
         }
     }
     return std::nullopt;
@@ -702,6 +721,9 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
     }
     if (std::optional<XAObjCType> enumeration = bridgeForeignEnumeration(name)) {
         return enumeration;
+    }
+    if (std::optional<XAObjCType> nestedTypedef = bridgeForeignNestedTypedef(name)) {
+        return nestedTypedef;
     }
     // A name in lower case is a generic parameter, unless the headers declare it (iTerm2's classes begin "iTerm").
     const bool declared = foreignClasses_.contains(name) || foreignProtocols_.contains(name) ||

@@ -97,6 +97,8 @@ private:
     std::optional<XAObjCType> bridgeCollection(const XASwiftType &type);
     std::optional<XAObjCType> bridgeComposition(const XASwiftType &type);
     std::optional<XAObjCType> bridgeForeignEnumeration(const std::string &name) const;
+    std::optional<XAObjCType> bridgeForeignNestedTypedef(const std::string &name) const;
+    std::vector<std::string> objcNamesOfForeignType(const std::string &name) const;
     static XAObjCType bridgeTypedef(const std::string &name, const std::string &pointee);
     std::string scopedName(const std::string &name) const;
 
