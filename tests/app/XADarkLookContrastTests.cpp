@@ -24,7 +24,7 @@
 #include "core/XAUserDefaults.h"
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAProjectWindowFakes.h"
+#include "support/XAProjectWindowTestBase.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -217,28 +217,13 @@ XADiagnostic diagnosticOfRule(const std::string &shortName, const std::string &f
 
 } // namespace
 
-class XADarkLookContrastTests : public QObject {
+class XADarkLookContrastTests : public XAProjectWindowTestBase {
     Q_OBJECT
 
 private slots:
-    void init() {
-        environment_ = std::make_unique<XADesktopTestEnvironment>();
-        engine_ = std::make_shared<XAFakeProjectWindowEngine>();
-        XAProjectWindowEngine::setShared(engine_);
-        XAUserNotifier::setShared(std::make_shared<XARecordingUserNotifier>());
-        recent_ = std::make_unique<XAProjectList>("recentProjects", 30);
-        project_ = std::make_shared<XAFakeProjectDocument>();
-        project_->path = environment_->makeProject("Demo", "Demo");
-        engine_->projects = {project_};
-        XAGUIState::sharedGUIState().setIsInitialized(true);
-        xa_registerAppDefaults(XAUserDefaults::standard());
-    }
+    void init() { setUpProjectWindowTest(); }
 
-    void cleanup() {
-        XAGUIState::sharedGUIState().setIsInitialized(false);
-        recent_.reset();
-        environment_.reset();
-    }
+    void cleanup() { tearDownProjectWindowTest(); }
 
     void theStartWindowsTextsStandOut() {
         recent_->addProjectWithPath(environment_->makeProject("a", "Alpha"), QImage());
@@ -441,11 +426,6 @@ private:
         QTest::qWait(600);
         return true;
     }
-
-    std::unique_ptr<XADesktopTestEnvironment> environment_;
-    std::shared_ptr<XAFakeProjectWindowEngine> engine_;
-    std::unique_ptr<XAProjectList> recent_;
-    std::shared_ptr<XAFakeProjectDocument> project_;
 };
 
 XA_DESKTOP_TEST_MAIN(XADarkLookContrastTests)

@@ -16,7 +16,7 @@
 #include "engine/XARuleRegistry.h"
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAProjectWindowFakes.h"
+#include "support/XAProjectWindowTestBase.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -26,33 +26,18 @@
 
 #include <fstream>
 
-class XAProjectWindowConfigurationTests : public QObject {
+class XAProjectWindowConfigurationTests : public XAProjectWindowTestBase {
     Q_OBJECT
 
 private slots:
     void init() {
-        environment_ = std::make_unique<XADesktopTestEnvironment>();
-        alerts_ = environment_->alerts();
+        setUpProjectWindowTest();
         panels_ = std::make_shared<XAScriptedFilePanels>();
         XAFilePanelFactory::setShared(panels_);
-        engine_ = std::make_shared<XAFakeProjectWindowEngine>();
-        XAProjectWindowEngine::setShared(engine_);
-        XAUserNotifier::setShared(std::make_shared<XARecordingUserNotifier>());
-        recent_ = std::make_unique<XAProjectList>("recentProjects", 30);
-        project_ = std::make_shared<XAFakeProjectDocument>();
-        project_->path = environment_->makeProject("Demo", "Demo");
-        engine_->projects = {project_};
-        XAGUIState::sharedGUIState().setIsInitialized(true);
-        xa_registerAppDefaults(XAUserDefaults::standard());
         controller_ = std::make_shared<XAProjectWindowController>(recent_.get());
     }
 
-    void cleanup() {
-        controller_.reset();
-        XAGUIState::sharedGUIState().setIsInitialized(false);
-        recent_.reset();
-        environment_.reset();
-    }
+    void cleanup() { tearDownProjectWindowTest(); }
 
     // Right after loading nothing is asked; choosing another target alone is a change worth asking about, also
     // when the user clicks the close button, whose "Cancel" keeps the window open.
@@ -241,13 +226,7 @@ private:
         picture.save(path, "PNG");
     }
 
-    std::unique_ptr<XADesktopTestEnvironment> environment_;
-    std::shared_ptr<XAScriptedAlertPresenter> alerts_;
     std::shared_ptr<XAScriptedFilePanels> panels_;
-    std::shared_ptr<XAFakeProjectWindowEngine> engine_;
-    std::unique_ptr<XAProjectList> recent_;
-    std::shared_ptr<XAFakeProjectDocument> project_;
-    std::shared_ptr<XAProjectWindowController> controller_;
 };
 
 XA_DESKTOP_TEST_MAIN(XAProjectWindowConfigurationTests)

@@ -24,7 +24,7 @@
 #include "engine/XARuleRegistry.h"
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
-#include "support/XAProjectWindowFakes.h"
+#include "support/XAProjectWindowTestBase.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -105,18 +105,11 @@ std::map<std::int64_t, QString> logBadges(XASidebarView *sidebar) { return sideb
 
 } // namespace
 
-class XAProjectWindowTests : public QObject {
+class XAProjectWindowTests : public XAProjectWindowTestBase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<XADesktopTestEnvironment> environment_;
-    std::shared_ptr<XAScriptedAlertPresenter> alerts_;
-    std::shared_ptr<XAFakeProjectWindowEngine> engine_;
-    std::shared_ptr<XARecordingUserNotifier> notifier_;
     std::shared_ptr<XARecordingFileRevealer> revealer_;
-    std::unique_ptr<XAProjectList> recent_;
-    std::shared_ptr<XAFakeProjectDocument> project_;
-    std::shared_ptr<XAProjectWindowController> controller_;
 
     bool openProject() {
         controller_->showWindow(nullptr);
@@ -151,30 +144,14 @@ private:
 
 private slots:
     void init() {
-        environment_ = std::make_unique<XADesktopTestEnvironment>();
-        alerts_ = environment_->alerts();
-        engine_ = std::make_shared<XAFakeProjectWindowEngine>();
-        XAProjectWindowEngine::setShared(engine_);
-        notifier_ = std::make_shared<XARecordingUserNotifier>();
-        XAUserNotifier::setShared(notifier_);
+        setUpProjectWindowTest();
         revealer_ = std::make_shared<XARecordingFileRevealer>();
         XAFileRevealer::setShared(revealer_);
-        recent_ = std::make_unique<XAProjectList>("recentProjects", 30);
-        project_ = std::make_shared<XAFakeProjectDocument>();
-        project_->path = environment_->makeProject("Demo", "Demo");
-        engine_->projects = {project_};
-        XAGUIState::sharedGUIState().setIsInitialized(true);
-        xa_registerAppDefaults(XAUserDefaults::standard());
         controller_ = std::make_shared<XAProjectWindowController>(recent_.get());
         controller_->setRunButtonPauseAfterCancel(0.3);
     }
 
-    void cleanup() {
-        controller_.reset();
-        XAGUIState::sharedGUIState().setIsInitialized(false);
-        recent_.reset();
-        environment_.reset();
-    }
+    void cleanup() { tearDownProjectWindowTest(); }
 
     // ---- The dark look ----
 
