@@ -1,7 +1,7 @@
 // Checks the application frameworks of the SDK stand-in that apps and libraries of both platforms use beside their
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
-// JavaScriptCore's C API with Core Foundation strings, Scripting Bridge, map snapshots, Core Data's stacks and models,
+// JavaScriptCore's C API with Core Foundation strings (its classes of callbacks and static tables as well), Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches (with the
 // options of iOS 10 and 11), dictionaries of shared key sets with SQLite's file control and mutexes, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
@@ -829,6 +829,169 @@ NSString *TDRun(NSString *source) {
     }
     JSGlobalContextRelease(context);
     return text;
+}
+)"},
+        // An app's script bridge on the C API alone, through its own header: a class of static functions with a
+        // finalizer, objects with private data, a context group, syntax checked before evaluation, the global object's
+        // property names, and a value handed over to the Objective-C API.
+        {"ScriptBridgeOfAClassWithStaticFunctionsThroughJavaScriptH", onMac(), R"(
+#import <Foundation/Foundation.h>
+#import <JavaScriptCore/JavaScript.h>
+#import <JavaScriptCore/JSStringRefCF.h>
+#import <JavaScriptCore/JSContext.h>
+#import <JavaScriptCore/JSValue.h>
+
+typedef struct {
+    int calls;
+} TDBridgeState;
+
+static JSValueRef TDPostMessage(JSContextRef context, JSObjectRef function, JSObjectRef thisObject,
+                                size_t argumentCount, const JSValueRef arguments[], JSValueRef *exception) {
+    TDBridgeState *state = JSObjectGetPrivate(thisObject);
+    if (state) state->calls++;
+    if (argumentCount < 1 || !JSValueIsString(context, arguments[0])) return JSValueMakeUndefined(context);
+    JSStringRef text = JSValueToStringCopy(context, arguments[0], exception);
+    size_t size = JSStringGetMaximumUTF8CStringSize(text);
+    char *buffer = malloc(size);
+    JSStringGetUTF8CString(text, buffer, size);
+    NSLog(@"%s", buffer);
+    free(buffer);
+    JSStringRelease(text);
+    return JSValueMakeBoolean(context, true);
+}
+
+static void TDFinalize(JSObjectRef object) { free(JSObjectGetPrivate(object)); }
+
+static const JSStaticFunction TDBridgeFunctions[] = {
+    {"postMessage", TDPostMessage, kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontDelete},
+    {NULL, NULL, 0},
+};
+
+NSString *TDEvaluate(NSString *source, NSURL *url) {
+    JSClassDefinition definition = kJSClassDefinitionEmpty;
+    definition.className = "Bridge";
+    definition.staticFunctions = TDBridgeFunctions;
+    definition.finalize = TDFinalize;
+    JSClassRef bridgeClass = JSClassCreate(&definition);
+    JSContextGroupRef group = JSContextGroupCreate();
+    JSGlobalContextRef context = JSGlobalContextCreateInGroup(group, NULL);
+    JSObjectRef bridge = JSObjectMake(context, bridgeClass, calloc(1, sizeof(TDBridgeState)));
+    JSStringRef name = JSStringCreateWithUTF8CString("bridge");
+    JSObjectSetProperty(context, JSContextGetGlobalObject(context), name, bridge, kJSPropertyAttributeNone, NULL);
+    JSStringRelease(name);
+    JSObjectRef log = JSObjectMakeFunctionWithCallback(context, NULL, TDPostMessage);
+    JSValueProtect(context, log);
+    JSStringRef script = JSStringCreateWithCFString((__bridge CFStringRef)source);
+    JSStringRef sourceURL = JSStringCreateWithCFString((__bridge CFStringRef)url.absoluteString);
+    JSValueRef exception = NULL;
+    NSString *result = nil;
+    if (JSCheckScriptSyntax(context, script, sourceURL, 1, &exception)) {
+        JSValueRef value = JSEvaluateScript(context, script, NULL, sourceURL, 1, &exception);
+        if (value && !JSValueIsUndefined(context, value)) {
+            JSStringRef text = JSValueToStringCopy(context, value, &exception);
+            result = CFBridgingRelease(JSStringCopyCFString(kCFAllocatorDefault, text));
+            JSStringRelease(text);
+        }
+    }
+    JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(context, JSContextGetGlobalObject(context));
+    for (size_t i = 0; i < JSPropertyNameArrayGetCount(names); i++) {
+        JSStringRef property = JSPropertyNameArrayGetNameAtIndex(names, i);
+        (void)JSStringGetLength(property);
+    }
+    JSPropertyNameArrayRelease(names);
+    JSValueUnprotect(context, log);
+    JSStringRelease(script);
+    JSStringRelease(sourceURL);
+    JSGarbageCollect(context);
+    JSGlobalContextRelease(context);
+    JSContextGroupRelease(group);
+    JSClassRelease(bridgeClass);
+    return result;
+}
+
+JSValue *TDWrap(JSContext *context, JSValueRef value) {
+    JSGlobalContextRef global = context.JSGlobalContextRef;
+    return JSValueIsObject(global, value) ? [JSValue valueWithJSValueRef:value inContext:context] : nil;
+}
+)"},
+        {"ScriptBridgeOfAClassWithStaticFunctionsThroughJavaScriptHOnIOS", onIOS(true), R"(
+#import <Foundation/Foundation.h>
+#import <JavaScriptCore/JavaScript.h>
+#import <JavaScriptCore/JSStringRefCF.h>
+#import <JavaScriptCore/JSContext.h>
+#import <JavaScriptCore/JSValue.h>
+
+typedef struct {
+    int calls;
+} TDBridgeState;
+
+static JSValueRef TDPostMessage(JSContextRef context, JSObjectRef function, JSObjectRef thisObject,
+                                size_t argumentCount, const JSValueRef arguments[], JSValueRef *exception) {
+    TDBridgeState *state = JSObjectGetPrivate(thisObject);
+    if (state) state->calls++;
+    if (argumentCount < 1 || !JSValueIsString(context, arguments[0])) return JSValueMakeUndefined(context);
+    JSStringRef text = JSValueToStringCopy(context, arguments[0], exception);
+    size_t size = JSStringGetMaximumUTF8CStringSize(text);
+    char *buffer = malloc(size);
+    JSStringGetUTF8CString(text, buffer, size);
+    NSLog(@"%s", buffer);
+    free(buffer);
+    JSStringRelease(text);
+    return JSValueMakeBoolean(context, true);
+}
+
+static void TDFinalize(JSObjectRef object) { free(JSObjectGetPrivate(object)); }
+
+static const JSStaticFunction TDBridgeFunctions[] = {
+    {"postMessage", TDPostMessage, kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontDelete},
+    {NULL, NULL, 0},
+};
+
+NSString *TDEvaluate(NSString *source, NSURL *url) {
+    JSClassDefinition definition = kJSClassDefinitionEmpty;
+    definition.className = "Bridge";
+    definition.staticFunctions = TDBridgeFunctions;
+    definition.finalize = TDFinalize;
+    JSClassRef bridgeClass = JSClassCreate(&definition);
+    JSContextGroupRef group = JSContextGroupCreate();
+    JSGlobalContextRef context = JSGlobalContextCreateInGroup(group, NULL);
+    JSObjectRef bridge = JSObjectMake(context, bridgeClass, calloc(1, sizeof(TDBridgeState)));
+    JSStringRef name = JSStringCreateWithUTF8CString("bridge");
+    JSObjectSetProperty(context, JSContextGetGlobalObject(context), name, bridge, kJSPropertyAttributeNone, NULL);
+    JSStringRelease(name);
+    JSObjectRef log = JSObjectMakeFunctionWithCallback(context, NULL, TDPostMessage);
+    JSValueProtect(context, log);
+    JSStringRef script = JSStringCreateWithCFString((__bridge CFStringRef)source);
+    JSStringRef sourceURL = JSStringCreateWithCFString((__bridge CFStringRef)url.absoluteString);
+    JSValueRef exception = NULL;
+    NSString *result = nil;
+    if (JSCheckScriptSyntax(context, script, sourceURL, 1, &exception)) {
+        JSValueRef value = JSEvaluateScript(context, script, NULL, sourceURL, 1, &exception);
+        if (value && !JSValueIsUndefined(context, value)) {
+            JSStringRef text = JSValueToStringCopy(context, value, &exception);
+            result = CFBridgingRelease(JSStringCopyCFString(kCFAllocatorDefault, text));
+            JSStringRelease(text);
+        }
+    }
+    JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(context, JSContextGetGlobalObject(context));
+    for (size_t i = 0; i < JSPropertyNameArrayGetCount(names); i++) {
+        JSStringRef property = JSPropertyNameArrayGetNameAtIndex(names, i);
+        (void)JSStringGetLength(property);
+    }
+    JSPropertyNameArrayRelease(names);
+    JSValueUnprotect(context, log);
+    JSStringRelease(script);
+    JSStringRelease(sourceURL);
+    JSGarbageCollect(context);
+    JSGlobalContextRelease(context);
+    JSContextGroupRelease(group);
+    JSClassRelease(bridgeClass);
+    return result;
+}
+
+JSValue *TDWrap(JSContext *context, JSValueRef value) {
+    JSGlobalContextRef global = context.JSGlobalContextRef;
+    return JSValueIsObject(global, value) ? [JSValue valueWithJSValueRef:value inContext:context] : nil;
 }
 )"},
         {"SleepAndWakeNotificationsOfTheIOKit", onMac(), R"(

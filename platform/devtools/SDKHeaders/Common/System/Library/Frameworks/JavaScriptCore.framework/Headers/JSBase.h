@@ -1,9 +1,11 @@
-/* JSBase.h: the C API of JavaScriptCore: contexts, values, objects and strings, and evaluating scripts. */
+/* JSBase.h: the types of JavaScriptCore's C API (contexts, strings, classes, values, objects), evaluating and
+   checking scripts, and collecting garbage. */
 #ifndef JSBase_h
 #define JSBase_h
 
 #include <stdbool.h>
 #include <sys/_types/_stddef.h>
+#include <os/availability.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -14,41 +16,28 @@ typedef const struct OpaqueJSContext *JSContextRef;
 typedef struct OpaqueJSContext *JSGlobalContextRef;
 typedef struct OpaqueJSString *JSStringRef;
 typedef struct OpaqueJSClass *JSClassRef;
+typedef struct OpaqueJSPropertyNameArray *JSPropertyNameArrayRef;
+typedef struct OpaqueJSPropertyNameAccumulator *JSPropertyNameAccumulatorRef;
+typedef void (*JSTypedArrayBytesDeallocator)(void *bytes, void *deallocatorContext);
 typedef const struct OpaqueJSValue *JSValueRef;
 typedef struct OpaqueJSValue *JSObjectRef;
-typedef unsigned short JSChar;
 
-JSValueRef JSEvaluateScript(JSContextRef ctx, JSStringRef script, JSObjectRef thisObject, JSStringRef sourceURL,
-                            int startingLineNumber, JSValueRef *exception);
-void JSGarbageCollect(JSContextRef ctx);
-JSGlobalContextRef JSGlobalContextCreate(JSClassRef globalObjectClass);
-JSGlobalContextRef JSGlobalContextRetain(JSGlobalContextRef ctx);
-void JSGlobalContextRelease(JSGlobalContextRef ctx);
-JSObjectRef JSContextGetGlobalObject(JSContextRef ctx);
-JSStringRef JSStringCreateWithUTF8CString(const char *string);
-JSStringRef JSStringCreateWithCharacters(const JSChar *chars, size_t numChars);
-void JSStringRelease(JSStringRef string);
-size_t JSStringGetLength(JSStringRef string);
-size_t JSStringGetMaximumUTF8CStringSize(JSStringRef string);
-size_t JSStringGetUTF8CString(JSStringRef string, char *buffer, size_t bufferSize);
-bool JSValueIsUndefined(JSContextRef ctx, JSValueRef value);
-bool JSValueIsNull(JSContextRef ctx, JSValueRef value);
-bool JSValueIsString(JSContextRef ctx, JSValueRef value);
-bool JSValueIsObject(JSContextRef ctx, JSValueRef value);
-JSValueRef JSValueMakeUndefined(JSContextRef ctx);
-JSValueRef JSValueMakeNull(JSContextRef ctx);
-JSValueRef JSValueMakeBoolean(JSContextRef ctx, bool boolean);
-JSValueRef JSValueMakeNumber(JSContextRef ctx, double number);
-JSValueRef JSValueMakeString(JSContextRef ctx, JSStringRef string);
-JSStringRef JSValueToStringCopy(JSContextRef ctx, JSValueRef value, JSValueRef *exception);
-double JSValueToNumber(JSContextRef ctx, JSValueRef value, JSValueRef *exception);
-bool JSValueToBoolean(JSContextRef ctx, JSValueRef value);
-JSObjectRef JSValueToObject(JSContextRef ctx, JSValueRef value, JSValueRef *exception);
-JSValueRef JSObjectGetProperty(JSContextRef ctx, JSObjectRef object, JSStringRef propertyName, JSValueRef *exception);
-void JSObjectSetProperty(JSContextRef ctx, JSObjectRef object, JSStringRef propertyName, JSValueRef value,
-                         unsigned attributes, JSValueRef *exception);
-JSValueRef JSObjectCallAsFunction(JSContextRef ctx, JSObjectRef object, JSObjectRef thisObject, size_t argumentCount,
-                                  const JSValueRef arguments[], JSValueRef *exception);
+#define JS_EXPORT __attribute__((visibility("default")))
+
+/* The Objective-C API (JSContext, JSValue) is there wherever Objective-C is compiled with the modern run-time. */
+#if !defined(JSC_OBJC_API_ENABLED)
+#if defined(__OBJC__) && defined(__OBJC2__)
+#define JSC_OBJC_API_ENABLED 1
+#else
+#define JSC_OBJC_API_ENABLED 0
+#endif
+#endif
+
+JS_EXPORT JSValueRef JSEvaluateScript(JSContextRef ctx, JSStringRef script, JSObjectRef thisObject,
+                                      JSStringRef sourceURL, int startingLineNumber, JSValueRef *exception);
+JS_EXPORT bool JSCheckScriptSyntax(JSContextRef ctx, JSStringRef script, JSStringRef sourceURL,
+                                   int startingLineNumber, JSValueRef *exception);
+JS_EXPORT void JSGarbageCollect(JSContextRef ctx);
 
 #ifdef __cplusplus
 }

@@ -1,18 +1,12 @@
-/* JSContext.h: JavaScript contexts and values as Objective-C objects, and the protocol that exports methods. */
+/* JSContext.h: JavaScript contexts as Objective-C objects: evaluating scripts, their global object, exceptions, and
+   the C API's global context underneath. */
 #import <Foundation/Foundation.h>
-#import <CoreGraphics/CGGeometry.h>
-#include <JavaScriptCore/JSBase.h>
+#include <JavaScriptCore/JavaScript.h>
+#import <JavaScriptCore/JSVirtualMachine.h>
 
-@class JSValue, JSVirtualMachine;
+@class JSValue;
 
 NS_ASSUME_NONNULL_BEGIN
-
-API_AVAILABLE(macos(10.9), ios(7.0))
-@interface JSVirtualMachine : NSObject
-- (instancetype)init;
-- (void)addManagedReference:(id)object withOwner:(id)owner;
-- (void)removeManagedReference:(id)object withOwner:(id)owner;
-@end
 
 API_AVAILABLE(macos(10.9), ios(7.0))
 @interface JSContext : NSObject
@@ -36,81 +30,8 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 - (void)setObject:(id)object forKeyedSubscript:(NSObject<NSCopying> *)key;
 @end
 
-API_AVAILABLE(macos(10.9), ios(7.0))
-@interface JSValue : NSObject
-@property (readonly, strong) JSContext *context;
-+ (JSValue *)valueWithObject:(id)value inContext:(JSContext *)context;
-+ (JSValue *)valueWithBool:(BOOL)value inContext:(JSContext *)context;
-+ (JSValue *)valueWithDouble:(double)value inContext:(JSContext *)context;
-+ (JSValue *)valueWithInt32:(int32_t)value inContext:(JSContext *)context;
-+ (JSValue *)valueWithNewObjectInContext:(JSContext *)context;
-+ (JSValue *)valueWithNewArrayInContext:(JSContext *)context;
-+ (JSValue *)valueWithNewErrorFromMessage:(NSString *)message inContext:(JSContext *)context;
-+ (JSValue *)valueWithNullInContext:(JSContext *)context;
-+ (JSValue *)valueWithUndefinedInContext:(JSContext *)context;
-+ (JSValue *)valueWithJSValueRef:(JSValueRef)value inContext:(JSContext *)context;
-@property (readonly) JSValueRef JSValueRef;
-- (nullable id)toObject;
-- (nullable id)toObjectOfClass:(Class)expectedClass;
-- (BOOL)toBool;
-- (double)toDouble;
-- (int32_t)toInt32;
-- (uint32_t)toUInt32;
-- (nullable NSNumber *)toNumber;
-- (nullable NSString *)toString;
-- (nullable NSDate *)toDate;
-- (nullable NSArray *)toArray;
-- (nullable NSDictionary *)toDictionary;
-@property (readonly) BOOL isUndefined;
-@property (readonly) BOOL isNull;
-@property (readonly) BOOL isBoolean;
-@property (readonly) BOOL isNumber;
-@property (readonly) BOOL isString;
-@property (readonly) BOOL isObject;
-@property (readonly) BOOL isArray API_AVAILABLE(macos(10.11), ios(9.0));
-@property (readonly) BOOL isDate API_AVAILABLE(macos(10.11), ios(9.0));
-- (BOOL)isEqualToObject:(id)value;
-- (nullable JSValue *)callWithArguments:(nullable NSArray *)arguments;
-- (nullable JSValue *)constructWithArguments:(nullable NSArray *)arguments;
-- (nullable JSValue *)invokeMethod:(NSString *)method withArguments:(nullable NSArray *)arguments;
-- (JSValue *)valueForProperty:(id)property;
-- (void)setValue:(nullable id)value forProperty:(id)property;
-- (BOOL)hasProperty:(id)property;
-- (BOOL)deleteProperty:(id)property;
-- (JSValue *)valueAtIndex:(NSUInteger)index;
-- (void)setValue:(nullable id)value atIndex:(NSUInteger)index;
-- (JSValue *)objectForKeyedSubscript:(id)key;
-- (JSValue *)objectAtIndexedSubscript:(NSUInteger)index;
-- (void)setObject:(nullable id)object forKeyedSubscript:(id)key;
-- (void)setObject:(nullable id)object atIndexedSubscript:(NSUInteger)index;
-- (void)defineProperty:(id)property descriptor:(nullable id)descriptor;
-@property (readonly) BOOL isSymbol API_AVAILABLE(macos(10.15), ios(13.0));
-+ (JSValue *)valueWithNewRegularExpressionFromPattern:(NSString *)pattern flags:(NSString *)flags inContext:(JSContext *)context;
-+ (JSValue *)valueWithNewSymbolFromDescription:(NSString *)description inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
-+ (nullable JSValue *)valueWithNewPromiseInContext:(JSContext *)context
-                                       fromExecutor:(void (^)(JSValue *resolve, JSValue *reject))callback API_AVAILABLE(macos(10.15), ios(13.0));
-+ (nullable JSValue *)valueWithNewPromiseResolvedWithResult:(id)result inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
-+ (nullable JSValue *)valueWithNewPromiseRejectedWithReason:(id)reason inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
-- (BOOL)isInstanceOf:(id)value;
-- (BOOL)isEqualWithTypeCoercionToObject:(id)value;
-@end
-
-/* Values that carry Foundation's and Quartz's geometry structures as objects with x, y, width, height, location and length. */
-@interface JSValue (StructSupport)
-+ (JSValue *)valueWithPoint:(CGPoint)point inContext:(JSContext *)context;
-+ (JSValue *)valueWithRange:(NSRange)range inContext:(JSContext *)context;
-+ (JSValue *)valueWithRect:(CGRect)rect inContext:(JSContext *)context;
-+ (JSValue *)valueWithSize:(CGSize)size inContext:(JSContext *)context;
-- (CGPoint)toPoint;
-- (NSRange)toRange;
-- (CGRect)toRect;
-- (CGSize)toSize;
-@end
-
-@protocol JSExport
-@end
-
-#define JSExportAs(PropertyName, Selector) \
-    @optional Selector __JS_EXPORT_AS__##PropertyName : (id)argument; @required Selector
-
 NS_ASSUME_NONNULL_END
+
+/* The values a context hands out, and the protocol of exported methods, come with it. */
+#import <JavaScriptCore/JSValue.h>
+#import <JavaScriptCore/JSExport.h>

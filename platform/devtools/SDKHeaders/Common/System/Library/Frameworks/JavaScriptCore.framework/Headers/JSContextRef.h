@@ -1,8 +1,7 @@
-/* JSContextRef.h: JavaScript execution contexts and their groups. */
+/* JSContextRef.h: JavaScript execution contexts, global contexts and the groups that share their objects. */
 #ifndef JSContextRef_h
 #define JSContextRef_h
 
-#include <JavaScriptCore/JSBase.h>
 #include <JavaScriptCore/JSObjectRef.h>
 #include <JavaScriptCore/JSValueRef.h>
 
@@ -10,14 +9,22 @@
 extern "C" {
 #endif
 
-JSContextGroupRef JSContextGroupCreate(void);
-JSContextGroupRef JSContextGroupRetain(JSContextGroupRef group);
-void JSContextGroupRelease(JSContextGroupRef group);
-JSGlobalContextRef JSGlobalContextCreateInGroup(JSContextGroupRef group, JSClassRef globalObjectClass);
-JSContextGroupRef JSContextGetGroup(JSContextRef ctx);
-JSGlobalContextRef JSContextGetGlobalContext(JSContextRef ctx);
-bool JSCheckScriptSyntax(JSContextRef ctx, JSStringRef script, JSStringRef sourceURL, int startingLineNumber,
-                         JSValueRef *exception);
+JS_EXPORT JSContextGroupRef JSContextGroupCreate(void) API_AVAILABLE(macos(10.6), ios(7.0));
+JS_EXPORT JSContextGroupRef JSContextGroupRetain(JSContextGroupRef group) API_AVAILABLE(macos(10.6), ios(7.0));
+JS_EXPORT void JSContextGroupRelease(JSContextGroupRef group) API_AVAILABLE(macos(10.6), ios(7.0));
+JS_EXPORT JSGlobalContextRef JSGlobalContextCreate(JSClassRef globalObjectClass) API_AVAILABLE(macos(10.5), ios(7.0));
+JS_EXPORT JSGlobalContextRef JSGlobalContextCreateInGroup(JSContextGroupRef group, JSClassRef globalObjectClass)
+    API_AVAILABLE(macos(10.6), ios(7.0));
+JS_EXPORT JSGlobalContextRef JSGlobalContextRetain(JSGlobalContextRef ctx);
+JS_EXPORT void JSGlobalContextRelease(JSGlobalContextRef ctx);
+JS_EXPORT JSObjectRef JSContextGetGlobalObject(JSContextRef ctx);
+JS_EXPORT JSContextGroupRef JSContextGetGroup(JSContextRef ctx) API_AVAILABLE(macos(10.6), ios(7.0));
+JS_EXPORT JSGlobalContextRef JSContextGetGlobalContext(JSContextRef ctx) API_AVAILABLE(macos(10.7), ios(7.0));
+JS_EXPORT JSStringRef JSGlobalContextCopyName(JSGlobalContextRef ctx) API_AVAILABLE(macos(10.10), ios(8.0));
+JS_EXPORT void JSGlobalContextSetName(JSGlobalContextRef ctx, JSStringRef name) API_AVAILABLE(macos(10.10), ios(8.0));
+JS_EXPORT bool JSGlobalContextIsInspectable(JSGlobalContextRef ctx) API_AVAILABLE(macos(13.3), ios(16.4));
+JS_EXPORT void JSGlobalContextSetInspectable(JSGlobalContextRef ctx, bool inspectable)
+    API_AVAILABLE(macos(13.3), ios(16.4));
 
 #ifdef __cplusplus
 }

@@ -1,4 +1,5 @@
-/* JSStringRef.h: JavaScript strings: retaining, characters and comparison. */
+/* JSStringRef.h: JavaScript strings of UTF-16 characters: making them from characters or UTF-8, retaining, reading
+   and comparing them. */
 #ifndef JSStringRef_h
 #define JSStringRef_h
 
@@ -8,10 +9,18 @@
 extern "C" {
 #endif
 
-JSStringRef JSStringRetain(JSStringRef string);
-const JSChar *JSStringGetCharactersPtr(JSStringRef string);
-bool JSStringIsEqual(JSStringRef a, JSStringRef b);
-bool JSStringIsEqualToUTF8CString(JSStringRef a, const char *b);
+typedef unsigned short JSChar;
+
+JS_EXPORT JSStringRef JSStringCreateWithCharacters(const JSChar *chars, size_t numChars);
+JS_EXPORT JSStringRef JSStringCreateWithUTF8CString(const char *string);
+JS_EXPORT JSStringRef JSStringRetain(JSStringRef string);
+JS_EXPORT void JSStringRelease(JSStringRef string);
+JS_EXPORT size_t JSStringGetLength(JSStringRef string);
+JS_EXPORT const JSChar *JSStringGetCharactersPtr(JSStringRef string);
+JS_EXPORT size_t JSStringGetMaximumUTF8CStringSize(JSStringRef string);
+JS_EXPORT size_t JSStringGetUTF8CString(JSStringRef string, char *buffer, size_t bufferSize);
+JS_EXPORT bool JSStringIsEqual(JSStringRef a, JSStringRef b);
+JS_EXPORT bool JSStringIsEqualToUTF8CString(JSStringRef a, const char *b);
 
 #ifdef __cplusplus
 }
