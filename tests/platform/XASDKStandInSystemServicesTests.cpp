@@ -4,8 +4,9 @@
 // events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
 // trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
-// protocols and block classes, libffi's calls and closures, and BSD, malloc and Mach headers. Each case is a snippet
-// written as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// protocols and block classes, libffi's calls and closures, terminfo and
+// curses, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse
+// without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 #include "platform/XAStagedProgramSupport.h"
@@ -269,6 +270,92 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        // A terminal emulator's terminfo database (iTerm2's): the current terminal set up by name, every capability
+        // of its description by the names term_entry.h gives the extended ones as well, the capability macros of
+        // keys and cursor motion, parameters put into a capability and written out with its padding; and a curses
+        // program's window with colours, line drawing characters and mouse events.
+        {"TerminfoDatabaseOfATerminalEmulatorAndACursesWindow", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#include <stdbool.h>
+#include <term.h>
+#include <curses.h>
+#define entry TDTerminfoEntry
+#include <term_entry.h>
+#undef entry
+
+static int TDWrite(int character) { return putchar(character); }
+
+NSDictionary<NSString *, id> *TDTerminfo(NSString *name) {
+    int status = 0;
+    char *terminal = strdup(name.UTF8String);
+    const int result = setupterm(terminal, 1, &status);
+    free(terminal);
+    if (result != OK || cur_term == NULL) return nil;
+    NSMutableDictionary<NSString *, id> *database = [NSMutableDictionary dictionary];
+    struct termtype *type = &cur_term->type;
+    for (int i = 0; i < NUM_STRINGS(type); i++) {
+        char *capability = ExtStrname(type, i, strnames);
+        char *value = tigetstr(capability);
+        if (value != NULL && value != (char *)-1) database[@(capability)] = @(value);
+    }
+    for (int i = 0; i < NUM_BOOLEANS(type); i++) {
+        const int value = tigetflag(ExtBoolname(type, i, boolnames));
+        if (value != -1) database[@(ExtBoolname(type, i, boolnames))] = @(value != 0);
+    }
+    for (int i = 0; i < NUM_NUMBERS(type); i++) {
+        const int value = tigetnum(ExtNumname(type, i, numnames));
+        if (value != -1) database[@(ExtNumname(type, i, numnames))] = @(value);
+    }
+    return database;
+}
+
+NSString *TDKeySequence(int key) {
+    const char *sequence = NULL;
+    switch (key) {
+    case KEY_BACKSPACE: sequence = key_backspace; break;
+    case KEY_DOWN: sequence = key_down; break;
+    case KEY_F(1): sequence = key_f1; break;
+    case KEY_F(63): sequence = key_f63; break;
+    case KEY_HOME: sequence = key_home; break;
+    case KEY_MOUSE: sequence = key_mouse; break;
+    default: sequence = user9; break;
+    }
+    return sequence ? @(sequence) : nil;
+}
+
+void TDMoveAndClear(int row, int column) {
+    if (cursor_address) tputs(tparm(cursor_address, row, column), 1, TDWrite);
+    if (clr_eol) putp(clr_eol);
+    if (auto_right_margin && columns > 0 && lines > 0 && max_colors >= 8) tputs(bell, 1, TDWrite);
+    del_curterm(set_curterm(NULL));
+}
+
+void TDDrawBox(void) {
+    initscr();
+    cbreak();
+    noecho();
+    keypad(stdscr, TRUE);
+    if (has_colors()) {
+        start_color();
+        use_default_colors();
+        init_pair(1, COLOR_WHITE, COLOR_BLUE);
+    }
+    int rows, cols;
+    getmaxyx(stdscr, rows, cols);
+    WINDOW *window = newwin(rows / 2, cols / 2, rows / 4, cols / 4);
+    wattron(window, COLOR_PAIR(1) | A_BOLD);
+    box(window, ACS_VLINE, ACS_HLINE);
+    mvwprintw(window, 1, 2, "%d x %d", rows, cols);
+    wattroff(window, COLOR_PAIR(1) | A_BOLD);
+    mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, NULL);
+    wrefresh(window);
+    MEVENT event;
+    if (wgetch(window) == KEY_MOUSE && getmouse(&event) == OK && (event.bstate & BUTTON1_CLICKED)) beep();
+    delwin(window);
+    printw("%s", unctrl('A' & 0x1f));
+    endwin();
+}
+)TD"},
         // A login screen that offers the passwords Safari saved for the app's associated domain, saves a new one
         // there and suggests a strong one (Blink's and other iOS apps' shared web credentials).
         {"SharedWebCredentialsOfALoginScreenOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(

@@ -1,0 +1,2 @@
+/* ncurses.h: the name of <curses.h> that programs written for ncurses include. */
+#include <curses.h>
