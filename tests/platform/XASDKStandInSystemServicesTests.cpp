@@ -4,7 +4,7 @@
 // events and scripting (AppleScript's registry too), Foundation's desktop services, CFNetwork's HTTP, host, Bonjour and
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
 // trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
-// protocols and block classes, libffi's calls and closures, terminfo and
+// protocols and block classes (and the legacy run-time's method lists), libffi's calls and closures, terminfo and
 // curses, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse
 // without errors or warnings, the SDK's own headers included.
 
@@ -355,6 +355,117 @@ void TDDrawBox(void) {
     printw("%s", unctrl('A' & 0x1f));
     endwin();
 }
+)TD"},
+        // Method swizzling written for both run-times (CleverTap's, after JRSwizzle): the modern run-time's functions
+        // where OBJC_API_VERSION says they exist, else the legacy run-time's method lists and the members of its
+        // methods, which Intel Macs built for Mac OS X 10.4 still have.
+        {"MethodSwizzlingForBothRunTimes", onMac(), R"TD(
+#import <Foundation/Foundation.h>
+#import <objc/objc-class.h>
+
+#if OBJC_API_VERSION >= 2
+#define TDGetClass(object) object_getClass(object)
+#else
+#define TDGetClass(object) (object ? object->isa : Nil)
+#endif
+
+BOOL TDSwizzle(Class cls, SEL original, SEL alternate) {
+#if OBJC_API_VERSION >= 2
+    Method originalMethod = class_getInstanceMethod(cls, original);
+    Method alternateMethod = class_getInstanceMethod(cls, alternate);
+    if (!originalMethod || !alternateMethod) return NO;
+    method_exchangeImplementations(originalMethod, alternateMethod);
+    return YES;
+#else
+    Method direct = NULL;
+    void *iterator = NULL;
+    struct objc_method_list *list = class_nextMethodList(cls, &iterator);
+    for (; list; list = class_nextMethodList(cls, &iterator)) {
+        for (int i = 0; i < list->method_count; i++) {
+            if (list->method_list[i].method_name == original) direct = &list->method_list[i];
+        }
+    }
+    if (!direct) return NO;
+    IMP implementation = direct->method_imp;
+    direct->method_imp = class_getInstanceMethod(cls, alternate)->method_imp;
+    return implementation != NULL;
+#endif
+}
+
+Class TDClassOf(id object) { return TDGetClass(object); }
+)TD"},
+        {"MethodSwizzlingForBothRunTimesOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
+#import <Foundation/Foundation.h>
+#import <objc/objc-class.h>
+
+#if OBJC_API_VERSION >= 2
+#define TDGetClass(object) object_getClass(object)
+#else
+#define TDGetClass(object) (object ? object->isa : Nil)
+#endif
+
+BOOL TDSwizzle(Class cls, SEL original, SEL alternate) {
+#if OBJC_API_VERSION >= 2
+    Method originalMethod = class_getInstanceMethod(cls, original);
+    Method alternateMethod = class_getInstanceMethod(cls, alternate);
+    if (!originalMethod || !alternateMethod) return NO;
+    method_exchangeImplementations(originalMethod, alternateMethod);
+    return YES;
+#else
+    Method direct = NULL;
+    void *iterator = NULL;
+    struct objc_method_list *list = class_nextMethodList(cls, &iterator);
+    for (; list; list = class_nextMethodList(cls, &iterator)) {
+        for (int i = 0; i < list->method_count; i++) {
+            if (list->method_list[i].method_name == original) direct = &list->method_list[i];
+        }
+    }
+    if (!direct) return NO;
+    IMP implementation = direct->method_imp;
+    direct->method_imp = class_getInstanceMethod(cls, alternate)->method_imp;
+    return implementation != NULL;
+#endif
+}
+
+Class TDClassOf(id object) { return TDGetClass(object); }
+)TD"},
+        {"MethodSwizzlingForBothRunTimesOnTheLegacyRunTime",
+         {"MacOSX", "i386-apple-macosx10.4", "objective-c", false, false,
+          {"-Wno-deprecated-declarations", "-Wno-deprecated-objc-isa-usage"}},
+         R"TD(
+#import <Foundation/Foundation.h>
+#import <objc/objc-class.h>
+
+#if OBJC_API_VERSION >= 2
+#define TDGetClass(object) object_getClass(object)
+#else
+#define TDGetClass(object) (object ? object->isa : Nil)
+#endif
+
+BOOL TDSwizzle(Class cls, SEL original, SEL alternate) {
+#if OBJC_API_VERSION >= 2
+    Method originalMethod = class_getInstanceMethod(cls, original);
+    Method alternateMethod = class_getInstanceMethod(cls, alternate);
+    if (!originalMethod || !alternateMethod) return NO;
+    method_exchangeImplementations(originalMethod, alternateMethod);
+    return YES;
+#else
+    Method direct = NULL;
+    void *iterator = NULL;
+    struct objc_method_list *list = class_nextMethodList(cls, &iterator);
+    for (; list; list = class_nextMethodList(cls, &iterator)) {
+        for (int i = 0; i < list->method_count; i++) {
+            if (list->method_list[i].method_name == original) direct = &list->method_list[i];
+        }
+    }
+    if (!direct) return NO;
+    IMP implementation = direct->method_imp;
+    direct->method_imp = class_getInstanceMethod(cls, alternate)->method_imp;
+    return implementation != NULL;
+#endif
+}
+
+Class TDClassOf(id object) { return TDGetClass(object); }
 )TD"},
         // A login screen that offers the passwords Safari saved for the app's associated domain, saves a new one
         // there and suggests a strong one (Blink's and other iOS apps' shared web credentials).

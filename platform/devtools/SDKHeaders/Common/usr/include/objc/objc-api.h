@@ -6,6 +6,25 @@
 #include <Availability.h>
 #include <TargetConditionals.h>
 
+/* 2 where the run-time functions of Mac OS X 10.5 and later exist (everywhere but Intel Macs built for 10.4 and
+   earlier); code written for both tests it before it reaches into the structures of classes and methods. */
+#if !defined(OBJC_API_VERSION)
+#if defined(__MAC_OS_X_VERSION_MIN_REQUIRED) && __MAC_OS_X_VERSION_MIN_REQUIRED < 1050
+#define OBJC_API_VERSION 0
+#else
+#define OBJC_API_VERSION 2
+#endif
+#endif
+
+/* The members of the run-time's structures that only the legacy run-time (32-bit Intel and PowerPC Macs) lays out. */
+#if !defined(OBJC2_UNAVAILABLE)
+#if __OBJC2__
+#define OBJC2_UNAVAILABLE __attribute__((unavailable))
+#else
+#define OBJC2_UNAVAILABLE __attribute__((availability(macos, introduced = 10.0, deprecated = 10.5)))
+#endif
+#endif
+
 #if !defined(OBJC_OLD_DISPATCH_PROTOTYPES)
 #define OBJC_OLD_DISPATCH_PROTOTYPES 1
 #endif

@@ -16,10 +16,28 @@
 
 #pragma clang assume_nonnull begin
 
+#if !OBJC_TYPES_DEFINED
 typedef struct objc_method *Method;
 typedef struct objc_ivar *Ivar;
 typedef struct objc_category *Category;
 typedef struct objc_property *objc_property_t;
+
+/* A class: its members beyond isa exist in the legacy run-time only; Class is the type to use. */
+struct objc_class {
+    Class _Nonnull isa OBJC_ISA_AVAILABILITY;
+#if !__OBJC2__
+    Class _Nullable super_class OBJC2_UNAVAILABLE;
+    const char *_Nonnull name OBJC2_UNAVAILABLE;
+    long version OBJC2_UNAVAILABLE;
+    long info OBJC2_UNAVAILABLE;
+    long instance_size OBJC2_UNAVAILABLE;
+    struct objc_ivar_list *_Nullable ivars OBJC2_UNAVAILABLE;
+    struct objc_method_list *_Nullable *_Nullable methodLists OBJC2_UNAVAILABLE;
+    struct objc_cache *_Nonnull cache OBJC2_UNAVAILABLE;
+    struct objc_protocol_list *_Nullable protocols OBJC2_UNAVAILABLE;
+#endif
+} OBJC2_UNAVAILABLE;
+#endif
 
 #if defined(__OBJC__)
 @class Protocol;
@@ -220,6 +238,109 @@ OBJC_EXPORT void objc_removeAssociatedObjects(id object);
 #define _C_STRUCT_E '}'
 #define _C_VECTOR '!'
 #define _C_CONST 'r'
+
+/* The structures and functions of the legacy run-time (32-bit Intel and PowerPC Macs), which code written for both
+   run-times still names behind OBJC_API_VERSION or __OBJC2__. */
+#if !__OBJC2__
+
+#define CLS_GETINFO(cls, infomask) ((cls)->info & (infomask))
+#define CLS_SETINFO(cls, infomask) ((cls)->info |= (infomask))
+#define CLS_CLASS 0x1
+#define CLS_META 0x2
+#define CLS_INITIALIZED 0x4
+#define CLS_POSING 0x8
+#define CLS_MAPPED 0x10
+#define CLS_FLUSH_CACHE 0x20
+#define CLS_GROW_CACHE 0x40
+#define CLS_NEED_BIND 0x80
+#define CLS_METHOD_ARRAY 0x100
+#define CLS_JAVA_HYBRID 0x200
+#define CLS_JAVA_CLASS 0x400
+#define CLS_INITIALIZING 0x800
+#define CLS_FROM_BUNDLE 0x1000
+#define CLS_HAS_CXX_STRUCTORS 0x2000
+#define CLS_NO_METHOD_ARRAY 0x4000
+#define CLS_HAS_LOAD_METHOD 0x8000
+#define CLS_CONSTRUCTING 0x10000
+#define CLS_EXT 0x20000
+
+struct objc_method_description_list {
+    int count;
+    struct objc_method_description list[1];
+};
+
+struct objc_protocol_list {
+    struct objc_protocol_list *_Nullable next;
+    long count;
+    __unsafe_unretained Protocol *_Nullable list[1];
+};
+
+struct objc_category {
+    char *_Nonnull category_name OBJC2_UNAVAILABLE;
+    char *_Nonnull class_name OBJC2_UNAVAILABLE;
+    struct objc_method_list *_Nullable instance_methods OBJC2_UNAVAILABLE;
+    struct objc_method_list *_Nullable class_methods OBJC2_UNAVAILABLE;
+    struct objc_protocol_list *_Nullable protocols OBJC2_UNAVAILABLE;
+} OBJC2_UNAVAILABLE;
+
+struct objc_ivar {
+    char *_Nullable ivar_name OBJC2_UNAVAILABLE;
+    char *_Nullable ivar_type OBJC2_UNAVAILABLE;
+    int ivar_offset OBJC2_UNAVAILABLE;
+#ifdef __LP64__
+    int space OBJC2_UNAVAILABLE;
+#endif
+} OBJC2_UNAVAILABLE;
+
+struct objc_ivar_list {
+    int ivar_count OBJC2_UNAVAILABLE;
+#ifdef __LP64__
+    int space OBJC2_UNAVAILABLE;
+#endif
+    struct objc_ivar ivar_list[1] OBJC2_UNAVAILABLE; /* as many as ivar_count */
+} OBJC2_UNAVAILABLE;
+
+struct objc_method {
+    SEL _Nonnull method_name OBJC2_UNAVAILABLE;
+    char *_Nullable method_types OBJC2_UNAVAILABLE;
+    IMP _Nonnull method_imp OBJC2_UNAVAILABLE;
+} OBJC2_UNAVAILABLE;
+
+struct objc_method_list {
+    struct objc_method_list *_Nullable obsolete OBJC2_UNAVAILABLE;
+    int method_count OBJC2_UNAVAILABLE;
+#ifdef __LP64__
+    int space OBJC2_UNAVAILABLE;
+#endif
+    struct objc_method method_list[1] OBJC2_UNAVAILABLE; /* as many as method_count */
+} OBJC2_UNAVAILABLE;
+
+typedef struct objc_cache *Cache OBJC2_UNAVAILABLE;
+
+struct objc_cache {
+    unsigned int mask OBJC2_UNAVAILABLE; /* the number of buckets less one */
+    unsigned int occupied OBJC2_UNAVAILABLE;
+    Method _Nullable buckets[1] OBJC2_UNAVAILABLE;
+};
+
+#define CACHE_BUCKET_NAME(B) ((B)->method_name)
+#define CACHE_BUCKET_IMP(B) ((B)->method_imp)
+#define CACHE_BUCKET_VALID(B) (B)
+
+OBJC_EXPORT struct objc_method_list *_Nullable class_nextMethodList(Class _Nullable cls,
+                                                                    void *_Nullable *_Nullable iterator)
+    OBJC2_UNAVAILABLE;
+OBJC_EXPORT void class_addMethods(Class _Nullable cls, struct objc_method_list *_Nonnull methods) OBJC2_UNAVAILABLE;
+OBJC_EXPORT void class_removeMethods(Class _Nullable cls, struct objc_method_list *_Nonnull methods)
+    OBJC2_UNAVAILABLE;
+OBJC_EXPORT IMP _Nullable class_lookupMethod(Class _Nullable cls, SEL _Nonnull sel) OBJC2_UNAVAILABLE;
+OBJC_EXPORT BOOL class_respondsToMethod(Class _Nullable cls, SEL _Nonnull sel) OBJC2_UNAVAILABLE;
+
+#else
+
+struct objc_method_list;
+
+#endif
 
 #pragma clang assume_nonnull end
 
