@@ -63,6 +63,30 @@ std::string previewItemsCode() {
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
+        // A window controller that keeps its window's frame as a persistable descriptor of its own (MacGap's and
+        // other apps' saved window frames), typed as AppKit types it, and restores it or the autosaved frame.
+        {"WindowFramesKeptAsPersistableDescriptors", onMac(), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDWindowController : NSWindowController
+@end
+
+@implementation TDWindowController
+
+- (void)restoreFrame:(NSDictionary<NSString *, NSWindowPersistableFrameDescriptor> *)frames {
+    NSWindowPersistableFrameDescriptor descriptor = frames[@"main"];
+    if (descriptor) [self.window setFrameFromString:descriptor];
+    else if (![self.window setFrameUsingName:@"TDMainWindow"]) [self.window center];
+}
+
+- (NSWindowPersistableFrameDescriptor)savedFrame {
+    [self.window saveFrameUsingName:@"TDMainWindow"];
+    [NSWindow removeFrameUsingName:@"TDOldMainWindow"];
+    return self.window.stringWithSavedFrame;
+}
+
+@end
+)"},
         {"KeyCharactersKeyboardTypesAndATextFieldsParagraphStyle", onMac("arm64-apple-macos12.0"), R"(
 #import <Cocoa/Cocoa.h>
 #import <Carbon/Carbon.h>

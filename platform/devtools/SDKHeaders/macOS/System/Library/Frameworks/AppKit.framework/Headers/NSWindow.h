@@ -131,6 +131,8 @@ static const NSModalResponse NSModalResponseOK API_AVAILABLE(macos(10.9)) = 1;
 static const NSModalResponse NSModalResponseCancel API_AVAILABLE(macos(10.9)) = 0;
 
 typedef NSString *NSWindowFrameAutosaveName NS_TYPED_EXTENSIBLE_ENUM;
+/* A window's frame and its screen's frame as a string, to store and restore (-stringWithSavedFrame). */
+typedef NSString *NSWindowPersistableFrameDescriptor;
 
 @class NSButton, NSText, NSEvent, NSGraphicsContext;
 @class NSTitlebarAccessoryViewController, NSUndoManager, NSDockTile, NSColorSpace, NSWindowTab, NSImage, NSButtonCell;
@@ -353,9 +355,9 @@ typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
 - (NSRect)constrainFrameRect:(NSRect)frameRect toScreen:(nullable NSScreen *)screen;
 @property (readonly) NSPoint mouseLocationOutsideOfEventStream;
 - (NSTimeInterval)animationResizeTime:(NSRect)newFrame;
-- (void)setFrameFromString:(NSString *)string;
-@property (readonly, copy) NSString *stringWithSavedFrame;
-+ (void)removeFrameUsingName:(NSString *)name;
+- (void)setFrameFromString:(NSWindowPersistableFrameDescriptor)string;
+@property (readonly, copy) NSWindowPersistableFrameDescriptor stringWithSavedFrame;
++ (void)removeFrameUsingName:(NSWindowFrameAutosaveName)name;
 - (void)setIsVisible:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
 - (void)setIsMiniaturized:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
 - (void)setIsZoomed:(BOOL)flag API_DEPRECATED("", macos(10.0, 10.14));
