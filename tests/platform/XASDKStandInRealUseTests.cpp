@@ -214,6 +214,17 @@ __Check_Compile_Time(offsetof(TDICMPHeader, sequenceNumber) == 6);
 
 const std::vector<UseCase> &frameworkCases() {
     static const std::vector<UseCase> cases = {
+        // Ordered sets filtered by a predicate, into a new set and in place.
+        {"OrderedSetsFilteredByAPredicate", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
+#import <Foundation/Foundation.h>
+
+NSOrderedSet<NSString *> *TDVisibleTags(NSOrderedSet<NSString *> *tags, NSMutableOrderedSet<NSString *> *recent) {
+    NSPredicate *visible = [NSPredicate predicateWithFormat:@"NOT (SELF BEGINSWITH %@)", @"."];
+    [recent filterUsingPredicate:visible];
+    NSOrderedSet<NSString *> *filtered = [tags filteredOrderedSetUsingPredicate:visible];
+    return filtered.count > 0 ? filtered : recent;
+}
+)TD"},
         {"ImageIOAndCoreImage", on("iPhoneOS", "arm64-apple-ios13.0"), R"(
 #import <UIKit/UIKit.h>
 #import <ImageIO/ImageIO.h>

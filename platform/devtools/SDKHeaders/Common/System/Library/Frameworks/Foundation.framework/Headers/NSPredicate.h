@@ -2,6 +2,7 @@
 #import <Foundation/NSObject.h>
 #import <Foundation/NSArray.h>
 #import <Foundation/NSSet.h>
+#import <Foundation/NSOrderedSet.h>
 #include <stdarg.h>
 
 @class NSDictionary<KeyType, ObjectType>, NSString;
@@ -44,6 +45,14 @@ NS_ASSUME_NONNULL_BEGIN
 
 @interface NSMutableSet<ObjectType> (NSPredicateSupport)
 - (void)filterUsingPredicate:(NSPredicate *)predicate API_AVAILABLE(macos(10.5), ios(3.0));
+@end
+
+@interface NSOrderedSet<ObjectType> (NSPredicateSupport)
+- (NSOrderedSet<ObjectType> *)filteredOrderedSetUsingPredicate:(NSPredicate *)p API_AVAILABLE(macos(10.7), ios(5.0));
+@end
+
+@interface NSMutableOrderedSet<ObjectType> (NSPredicateSupport)
+- (void)filterUsingPredicate:(NSPredicate *)p API_AVAILABLE(macos(10.7), ios(5.0));
 @end
 
 NS_ASSUME_NONNULL_END
