@@ -63,8 +63,8 @@ std::string previewItemsCode() {
 
 const std::vector<AppKitCase> &appKitCases() {
     static const std::vector<AppKitCase> cases = {
-        // A window controller that keeps its window's frame as a persistable descriptor of its own (MacGap's and
-        // other apps' saved window frames), typed as AppKit types it, and restores it or the autosaved frame.
+        // A window controller that keeps its window's frame as a persistable descriptor, typed as AppKit types it,
+        // and restores it or the autosaved frame.
         {"WindowFramesKeptAsPersistableDescriptors", onMac(), R"(
 #import <Cocoa/Cocoa.h>
 
