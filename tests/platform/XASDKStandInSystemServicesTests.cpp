@@ -5,8 +5,8 @@
 // proxy calls, the Carbon core of Core Services and its time services, Core Foundation's plug-ins, preferences, XML
 // trees, user notifications and file descriptors, Quick Look generators, dispatch I/O, launchd check-in, the run-time's
 // protocols and block classes (and the legacy run-time's method lists), libffi's calls and closures, terminfo and
-// curses, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it must parse
-// without errors or warnings, the SDK's own headers included.
+// curses, DNS messages, and BSD, malloc and Mach headers. Each case is a snippet written as real projects write it; it
+// must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 #include "platform/XAStagedProgramSupport.h"
@@ -270,6 +270,44 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
 
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
+        // An XMPP client's DNS lookup of a server's SRV records (Monal's): the answer parsed into its sections and
+        // records, the record's fields read in network order and its target name expanded, and the message header
+        // by the older names.
+        {"ServiceRecordsOfADNSAnswerParsedWithNameser", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
+#import <Foundation/Foundation.h>
+#import <nameser.h>
+#import <dns_sd.h>
+
+
+#ifndef T_SRV
+#define T_SRV kDNSServiceType_SRV
+#endif
+
+NSArray<NSDictionary *> *TDServices(const u_char *answer, int length) {
+    NSMutableArray<NSDictionary *> *services = [NSMutableArray array];
+    ns_msg message;
+    if (ns_initparse(answer, length, &message) < 0) return services;
+    for (int i = 0; i < ns_msg_count(message, ns_s_an); i++) {
+        ns_rr record;
+        if (ns_parserr(&message, ns_s_an, i, &record) < 0 || ns_rr_type(record) != ns_t_srv) continue;
+        const u_char *data = ns_rr_rdata(record);
+        u_int16_t priority, weight, port;
+        NS_GET16(priority, data);
+        NS_GET16(weight, data);
+        NS_GET16(port, data);
+        char target[NS_MAXDNAME];
+        if (ns_name_uncompress(ns_msg_base(message), ns_msg_end(message), data, target, sizeof target) < 0) continue;
+        [services addObject:@{@"priority" : @(priority), @"weight" : @(weight), @"port" : @(port),
+                              @"target" : @(target), @"class" : @(ns_rr_class(record) == C_IN)}];
+    }
+    return services;
+}
+
+int TDHeaderAnswers(const u_char *answer) {
+    const HEADER *header = (const HEADER *)answer;
+    return header->rcode == NOERROR ? ntohs(header->ancount) : 0;
+}
+)TD"},
         // A terminal emulator's terminfo database (iTerm2's): the current terminal set up by name, every capability
         // of its description by the names term_entry.h gives the extended ones as well, the capability macros of
         // keys and cursor motion, parameters put into a capability and written out with its padding; and a curses
