@@ -933,6 +933,37 @@ TEST(XARealProjectsScriptTest, CountsNullGivenForAnIntegerAsTheProjectsOwnCode) 
     }
 }
 
+// A pointer converted to an integer or back fails in Xcode as well: where the values come from the project alone (a
+// class method of its own declared to return NSUInteger *, as MacGap's menus declare one, whose result is assigned to
+// an NSUInteger and which returns one), the file's errors are the project's own code. The same conversion of a value
+// an SDK member gives stays an SDK gap (the stand-in's type could be the wrong one), and so does a file that has
+// another error besides.
+TEST(XARealProjectsScriptTest, CountsAConversionBetweenPointerAndIntegerOfTheProjectsOwnValuesAsItsOwnCode) {
+    const std::string menu = "\n@interface AppMenu : NSObject\n+ (NSUInteger *)modifiersFromString:(NSString *)text;\n@end\n"
+                             "@implementation AppMenu\n+ (NSUInteger *)modifiersFromString:(NSString *)text {\n"
+                             "    NSUInteger modifiers = text.length > 1 ? 1 : 0;\n    return modifiers;\n}\n@end\n";
+    const char *const sdkGap =
+        "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own code 0)";
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"void AppAddKey(NSString *key) {\n    NSUInteger modifiers = [AppMenu modifiersFromString:key];\n"
+         "    (void)modifiers;\n}\n",
+         kOneFileOfOwnCode},
+        {"void AppAddKey(NSString *key) {\n    NSUInteger *length = key.length;\n    (void)length;\n}\n", sdkGap},
+        {"void AppAddKey(NSString *key) {\n    NSUInteger modifiers = [AppMenu modifiersFromString:key];\n"
+         "    AppRegisterKey(key, modifiers);\n}\n",
+         sdkGap},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        EXPECT_THAT(reportOfAppWithCode(true, menu + testCase.code),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // The report of the fixture's folder when the app's delegate is compiled as Objective-C++ and ends with `code`.
 std::string reportOfObjectiveCxxAppWithCode(const std::string &code) {
     TemporaryFolder folder;
