@@ -2425,11 +2425,18 @@ TEST(XcodebuildBuildCompilerTest, WarningSettingsBecomeTheirFlagsForTheLanguages
 }
 
 // A warning group's flag comes before the flags of the warnings in it, as on Xcode's lines: a warning the project
-// switched off stays off though its group is on (or an error), and one switched on stays on though its group is off.
+// switched off stays off though its group is on (or an error), and one switched on stays on though its group is off;
+// the group's warnings that Xcode leaves off by default stay off too.
 TEST(XcodebuildBuildCompilerTest, AWarningGroupsFlagComesBeforeThoseOfItsWarnings) {
     const std::vector<std::pair<std::map<std::string, std::string>, std::vector<std::string>>> cases = {
         {{{"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "YES_ERROR"}, {"CLANG_WARN_IMPLICIT_SIGN_CONVERSION", "NO"}},
-         {"-Werror=conversion", "-Wno-sign-conversion"}},
+         {"-Werror=conversion", "-Wno-float-conversion", "-Wno-shorten-64-to-32", "-Wno-sign-conversion"}},
+        // Where the group is on, the warnings of it that the project leaves at Xcode's default (off) are switched off
+        // after it as Xcode's line does (Monal's share extension sets only the group, as an error, with -Werror).
+        {{{"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "YES_ERROR"}, {"CLANG_WARN_FLOAT_CONVERSION", "YES"}},
+         {"-Werror=conversion", "-Wfloat-conversion", "-Wno-shorten-64-to-32", "-Wno-sign-conversion"}},
+        {{{"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "YES"}, {"GCC_WARN_64_TO_32_BIT_CONVERSION", "YES"}},
+         {"-Wconversion", "-Wno-float-conversion", "-Wshorten-64-to-32", "-Wno-sign-conversion"}},
         {{{"CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION", "NO"},
           {"CLANG_WARN_BOOL_CONVERSION", "YES"},
           {"CLANG_WARN_INT_CONVERSION", "YES"},

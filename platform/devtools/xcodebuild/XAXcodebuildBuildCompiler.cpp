@@ -163,6 +163,13 @@ const XAWarningSetting *warningSetting(std::string_view setting) {
     return nullptr;
 }
 
+// The warnings of -Wconversion whose settings Xcode leaves off by default (its lines carry -Wno-sign-conversion,
+// -Wno-float-conversion and -Wno-shorten-64-to-32 where a project sets nothing).
+bool isOffByDefaultInConversionGroup(std::string_view setting) {
+    return setting == "CLANG_WARN_IMPLICIT_SIGN_CONVERSION" || setting == "CLANG_WARN_FLOAT_CONVERSION" ||
+           setting == "GCC_WARN_64_TO_32_BIT_CONVERSION";
+}
+
 // ---- Recursive search paths ----
 
 constexpr std::size_t kMaximumRecursiveFolders = 5000;
@@ -423,10 +430,18 @@ std::vector<std::string> XAClangArguments::makeLanguageArguments(XASourceLanguag
     arguments.insert(arguments.end(),
                      {"-fmessage-length=0", "-fdiagnostics-show-note-include-stack", "-fmacro-backtrace-limit=0"});
     appendLanguageFlags(arguments, language);
+    const std::string conversionGroup = value("CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION");
+    const bool conversionGroupOn = conversionGroup == "YES" || conversionGroup == "YES_ERROR";
     for (const XAWarningSetting &entry : kWarningSettings) {
         auto found = settings_.find(std::string(entry.setting));
         if (found != settings_.end()) {
             for (std::string &flag : XAWarningFlagsForSetting(found->first, found->second, language)) {
+                arguments.push_back(std::move(flag));
+            }
+        } else if (conversionGroupOn && isOffByDefaultInConversionGroup(entry.setting)) {
+            // Xcode writes the flag of a setting's default as well: -Wconversion (or -Werror=conversion) turns these
+            // warnings on only to have their default switch them off again further along its line.
+            for (std::string &flag : XAWarningFlagsForSetting(std::string(entry.setting), "NO", language)) {
                 arguments.push_back(std::move(flag));
             }
         }
