@@ -415,6 +415,52 @@ TEST(XARealProjectsScriptTest, CountsAHeaderOfAnUnclonedSubmoduleAsAMissingDepen
     }
 }
 
+// A header that a target does not find while its search paths lead into a git submodule that was never cloned (a
+// library's sources searched recursively, as ownCloud's client searches its communication library) is the submodule's,
+// a missing dependency, however it is spelled; a header the project names itself stays a missing project file, and
+// without such a search path the header is a missing project file as well.
+TEST(XARealProjectsScriptTest, CountsAHeaderOfATargetSearchingAnUnclonedSubmoduleAsAMissingDependency) {
+    struct Case {
+        const char *searchPaths;
+        const char *import;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"HEADER_SEARCH_PATHS = \"$(SRCROOT)/Vendor/Library/**\"; ", "#import \"LibraryCapabilities.h\"",
+         "missing project file 0, missing dependency 1, "},
+        {"USER_HEADER_SEARCH_PATHS = Vendor/Library/Sources; ", "#import \"LibraryCapabilities.h\"",
+         "missing project file 0, missing dependency 1, "},
+        {"HEADER_SEARCH_PATHS = \"$(SRCROOT)/Vendor/Library/**\"; ", "#import \"AppShelf.h\"",
+         "missing project file 1, missing dependency 0, "},
+        {"HEADER_SEARCH_PATHS = \"$(SRCROOT)/Vendor/Tools/**\"; ", "#import \"LibraryCapabilities.h\"",
+         "missing project file 1, missing dependency 0, "},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(std::string(testCase.searchPaths) + testCase.import);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/Vendor/Library");
+        std::filesystem::create_directories(folder.path() + "/ModuleFramework/Vendor/Tools/Sources");
+        std::ofstream(folder.path() + "/ModuleFramework/.gitmodules")
+            << "[submodule \"Library\"]\n\tpath = Vendor/Library\n\turl = https://example.com/Library.git\n";
+        const std::string project = folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj";
+        replaceInFile(project, "buildSettings = {PRODUCT_NAME = \"$(TARGET_NAME)\"; ",
+                      std::string("buildSettings = {PRODUCT_NAME = \"$(TARGET_NAME)\"; ") + testCase.searchPaths);
+        replaceInFile(project, "\t};\n\trootObject",
+                      "\t\t3F000000000000000000000D /* AppShelf.h */ = {isa = PBXFileReference; "
+                      "lastKnownFileType = sourcecode.c.h; path = AppShelf.h; sourceTree = \"<group>\"; };\n"
+                      "\t};\n\trootObject");
+        replaceInFile(project, "children = (3F0000000000000000000001, ",
+                      "children = (3F000000000000000000000D, 3F0000000000000000000001, ");
+        std::ofstream(folder.path() + "/ModuleFramework/App/main.m", std::ios::app) << "\n" << testCase.import << "\n";
+        const XATaskResults results = checkRealProjects(folder.path(), {"ModuleFramework"});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) +
+                                       "(SDK gap not completed 0, Swift interface 0, " + testCase.expected));
+    }
+}
+
 // A source file that the project names but that is not there cannot be parsed: inside a git submodule that was never
 // cloned (whose name may hold blanks) it is a missing dependency, elsewhere a file the build would generate, a missing
 // project file.
