@@ -380,6 +380,23 @@ class ProcessInfo2: NSObject {
     info.length = (off_t)device;
     return (int)[info ownerOf:@"/"];
 })"},
+    {"notification names initialised without a written type",
+     R"(import Foundation
+class SessionSelector: NSObject {
+    @objc static let statusDidChange = NSNotification.Name("SessionSelectorStatusDidChange")
+    @objc static let didChange = Notification.Name(rawValue: "SessionSelectorDidChange")
+    @objc let instanceName = Notification.Name("SessionSelectorInstance")
+})",
+     {"SWIFT_CLASS_PROPERTY(@property (nonatomic, class, readonly, copy) NSNotificationName _Nonnull "
+      "statusDidChange;)",
+      "SWIFT_CLASS_PROPERTY(@property (nonatomic, class, readonly, copy) NSNotificationName _Nonnull didChange;)",
+      "@property (nonatomic, readonly, copy) NSNotificationName _Nonnull instanceName;"},
+     R"(void use(SessionSelector *selector) {
+    [NSNotificationCenter.defaultCenter postNotificationName:SessionSelector.statusDidChange object:nil];
+    NSNotificationName name = SessionSelector.didChange;
+    (void)name;
+    (void)selector.instanceName.length;
+})"},
     {"SIMD vectors, as the preamble's vector types",
      R"(import simd
 class Pill: NSObject {

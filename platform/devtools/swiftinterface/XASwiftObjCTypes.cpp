@@ -253,6 +253,11 @@ const std::unordered_map<std::string, std::string> &objectPointerTypedefs() {
     return kNames;
 }
 
+// Notification names, which Swift nests in Notification and NSNotification: NSNotificationName to Objective-C.
+bool isNotificationName(const std::string &name) {
+    return name == "Notification.Name" || name == "NSNotification.Name";
+}
+
 // Core Foundation style types, written with their "Ref" name.
 const std::unordered_set<std::string> &referenceTypes() {
     static const std::unordered_set<std::string> kNames = {"CGColor",
@@ -409,7 +414,8 @@ bool XASwiftTypeBridge::looksLikeProtocol(const std::string &name) {
 }
 
 bool XASwiftTypeBridge::hasStandardBridging(const std::string &name) {
-    return scalarTypes().contains(name) || bridgedValueTypes().contains(name) || objectPointerTypedefs().contains(name);
+    return scalarTypes().contains(name) || bridgedValueTypes().contains(name) ||
+           objectPointerTypedefs().contains(name) || isNotificationName(name);
 }
 
 bool XASwiftTypeBridge::isSwiftOnlyProtocol(const std::string &name) { return swiftOnlyProtocols().contains(name); }
@@ -685,7 +691,7 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
         pointer.isReference = true;
         return pointer;
     }
-    if (name == "Notification.Name" || name == "NSNotification.Name") {
+    if (isNotificationName(name)) {
         return objectType("NSNotificationName", true);
     }
     if (auto scalar = scalarTypes().find(name); scalar != scalarTypes().end()) {
