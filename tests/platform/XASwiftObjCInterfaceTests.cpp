@@ -397,6 +397,22 @@ class SessionSelector: NSObject {
     (void)name;
     (void)selector.instanceName.length;
 })"},
+    {"properties initialised by an empty collection of their elements' type",
+     R"(import Foundation
+class Chooser: NSObject {
+    @objc var allowedNames = [String]()
+    @objc var counts = [String: NSNumber]()
+    @objc var urls = [URL]()
+    @objc var table = [[String]]()
+})",
+     {"@property (nonatomic, copy) NSArray<NSString *> * _Nonnull allowedNames;",
+      "@property (nonatomic, copy) NSDictionary<NSString *, NSNumber *> * _Nonnull counts;",
+      "@property (nonatomic, copy) NSArray<NSURL *> * _Nonnull urls;"},
+     R"(void use(Chooser *chooser) {
+    chooser.allowedNames = @[@"a"];
+    chooser.counts = @{@"a": @1};
+    (void)chooser.urls.firstObject.path;
+})"},
     {"SIMD vectors, as the preamble's vector types",
      R"(import simd
 class Pill: NSObject {
