@@ -677,7 +677,8 @@ class Mosh: XASession {
 // named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
 // imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
 // elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes, but a
-// property whose initial value calls a function of the headers has the function's result type.
+// property whose initial value calls a function of the headers has the function's result type. A type Swift nests in
+// a class may drop the class's name but its prefix (NSApplication.ModalResponse is NSModalResponse).
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
@@ -704,6 +705,7 @@ class Editor: NSViewController {
     @objc var style: NSParagraphStyle = NSParagraphStyle()
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
+    @objc func finish(handler: @escaping (NSApplication.ModalResponse) -> Void) {}
 })");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
@@ -720,7 +722,8 @@ class Editor: NSViewController {
           "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
           "@property (nonatomic, copy) NSDictionary<NSAttributedStringKey, id> * _Nonnull attributes;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
-          "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
+          "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;",
+          "- (void)finishWithHandler:(void (^ _Nonnull)(NSModalResponse))handler;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
     }
     for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
@@ -736,6 +739,7 @@ class Editor: NSViewController {
                                     "    editor.coord = XAGridCoordMake(1, 2);\n"
                                     "    editor.attributes = @{NSFontAttributeName : @1};\n"
                                     "    [editor findWithAction:NSFindPanelActionNext];\n"
+                                    "    [editor finishWithHandler:^(NSModalResponse response) { (void)response; }];\n"
                                     "    (void)([editor validate:info] & NSDragOperationCopy);\n"
                                     "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"
                                     "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"

@@ -568,7 +568,8 @@ XAObjCType XASwiftTypeBridge::bridgeTypedef(const std::string &name, const std::
 
 // The Objective-C names a type of the headers may have under its Swift name: the name as it is, or, for a type nested
 // in the class Swift moves it into, the class's name joined to it (NSData.WritingOptions is NSDataWritingOptions,
-// UIEvent.EventSubtype UIEventSubtype, NSAttributedString.Key NSAttributedStringKey).
+// UIEvent.EventSubtype UIEventSubtype, NSAttributedString.Key NSAttributedStringKey), or the owner's prefix joined to
+// it (NSApplication.ModalResponse is NSModalResponse).
 std::vector<std::string> XASwiftTypeBridge::objcNamesOfForeignType(const std::string &name) const {
     std::vector<std::string> candidates;
     if (const std::size_t dot = name.find('.'); dot == std::string::npos) {
@@ -587,6 +588,14 @@ std::vector<std::string> XASwiftTypeBridge::objcNamesOfForeignType(const std::st
                 candidates.push_back(objcOwner.substr(0, start) + nested);
                 break;
             }
+        }
+        // Or the nested name behind the owner's prefix alone (NSApplication.ModalResponse is NSModalResponse).
+        std::size_t prefix = 0;
+        while (prefix + 1 < objcOwner.size() && std::isupper(static_cast<unsigned char>(objcOwner[prefix + 1]))) {
+            ++prefix;
+        }
+        if (prefix > 0) {
+            candidates.push_back(objcOwner.substr(0, prefix) + nested);
         }
     }
     return candidates;
