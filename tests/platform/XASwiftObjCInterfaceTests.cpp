@@ -652,23 +652,38 @@ class Status: NSObject {
 }
 
 // An app's Swift class may descend from a class its bridging header declares: the interface imports the bridging
-// header, so that a file importing only the interface parses.
+// header, so that a file importing only the interface parses. A type that another type of the module nests under the
+// same name (Notifier.Trigger) is not that class.
 TEST(SwiftObjCInterface, AnAppsInterfaceImportsItsBridgingHeader) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Bridge/App-Bridging-Header.h",
-              "#import <Foundation/Foundation.h>\n@interface XASession : NSObject\n- (void)start;\n@end\n");
+              "#import <Foundation/Foundation.h>\n@interface XASession : NSObject\n- (void)start;\n@end\n"
+              "@interface Trigger : NSObject\n- (void)fire;\n@end\n");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
     options.bridgingHeader = folder.path() + "/Bridge/App-Bridging-Header.h";
-    options.objcClasses = {"XASession"};
+    options.objcClasses = {"XASession", "Trigger"};
     const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import Foundation
 class Mosh: XASession {
     @objc func stop() {}
-})")},
+}
+struct Notifier {
+    enum Trigger { case idle }
+}
+@objc(XAFoldTrigger)
+class FoldTrigger: Trigger {
+    @objc func fold() {}
+}
+class HighlightTrigger: Trigger {})")},
                                                     options);
     EXPECT_NE(header.find("#import \"" + options.bridgingHeader + "\"\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface XAFoldTrigger : Trigger\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface HighlightTrigger : Trigger\n"), std::string::npos) << header;
     EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
-                                    "void use(Mosh *mosh) { [mosh start]; [mosh stop]; }\n"),
+                                    "void use(Mosh *mosh, XAFoldTrigger *fold, HighlightTrigger *highlight) {\n"
+                                    "    [mosh start]; [mosh stop];\n"
+                                    "    [fold fire]; [fold fold]; [highlight fire];\n"
+                                    "}\n"),
               std::vector<std::string>{});
 }
 
