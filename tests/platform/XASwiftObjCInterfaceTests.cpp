@@ -693,7 +693,8 @@ class HighlightTrigger: Trigger {})")},
 // imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
 // elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes, but a
 // property whose initial value calls a function of the headers has the function's result type. A type Swift nests in
-// a class may drop the class's name but its prefix (NSApplication.ModalResponse is NSModalResponse).
+// a class may drop the class's name but its prefix (NSApplication.ModalResponse is NSModalResponse), and Foundation's
+// enumerations drop their prefix (ComparisonResult is NSComparisonResult).
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
@@ -721,6 +722,7 @@ class Editor: NSViewController {
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
     @objc func finish(handler: @escaping (NSApplication.ModalResponse) -> Void) {}
+    @objc func sort(by compare: @escaping (NSObject, NSObject) -> ComparisonResult) {}
 })");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
@@ -738,7 +740,8 @@ class Editor: NSViewController {
           "@property (nonatomic, copy) NSDictionary<NSAttributedStringKey, id> * _Nonnull attributes;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
           "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;",
-          "- (void)finishWithHandler:(void (^ _Nonnull)(NSModalResponse))handler;"}) {
+          "- (void)finishWithHandler:(void (^ _Nonnull)(NSModalResponse))handler;",
+          "- (void)sortBy:(NSComparisonResult (^ _Nonnull)(NSObject * _Nonnull, NSObject * _Nonnull))compare;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
     }
     for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
@@ -747,19 +750,22 @@ class Editor: NSViewController {
     for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "CVTimeStamp"}) {
         EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
-    EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
-                                    "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
-                                    "    editor.reached = XAReachedModeOn;\n"
-                                    "    editor.state = NSControlStateValueOn;\n"
-                                    "    editor.coord = XAGridCoordMake(1, 2);\n"
-                                    "    editor.attributes = @{NSFontAttributeName : @1};\n"
-                                    "    [editor findWithAction:NSFindPanelActionNext];\n"
-                                    "    [editor finishWithHandler:^(NSModalResponse response) { (void)response; }];\n"
-                                    "    (void)([editor validate:info] & NSDragOperationCopy);\n"
-                                    "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"
-                                    "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
-                                    "}\n"),
-              std::vector<std::string>{});
+    EXPECT_EQ(
+        problemsUsing(header,
+                      "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
+                      "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
+                      "    editor.reached = XAReachedModeOn;\n"
+                      "    editor.state = NSControlStateValueOn;\n"
+                      "    editor.coord = XAGridCoordMake(1, 2);\n"
+                      "    editor.attributes = @{NSFontAttributeName : @1};\n"
+                      "    [editor findWithAction:NSFindPanelActionNext];\n"
+                      "    [editor finishWithHandler:^(NSModalResponse response) { (void)response; }];\n"
+                      "    [editor sortBy:^NSComparisonResult(NSObject *a, NSObject *b) { return NSOrderedSame; }];\n"
+                      "    (void)([editor validate:info] & NSDragOperationCopy);\n"
+                      "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"
+                      "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
+                      "}\n"),
+        std::vector<std::string>{});
 }
 
 // A Swift class may descend from a class of a framework the project bundles outside the SDK and its products, found

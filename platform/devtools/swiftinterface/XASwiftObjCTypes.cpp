@@ -566,14 +566,18 @@ XAObjCType XASwiftTypeBridge::bridgeTypedef(const std::string &name, const std::
     return type;
 }
 
-// The Objective-C names a type of the headers may have under its Swift name: the name as it is, or, for a type nested
-// in the class Swift moves it into, the class's name joined to it (NSData.WritingOptions is NSDataWritingOptions,
-// UIEvent.EventSubtype UIEventSubtype, NSAttributedString.Key NSAttributedStringKey), or the owner's prefix joined to
-// it (NSApplication.ModalResponse is NSModalResponse).
+// The Objective-C names a type of the headers may have under its Swift name: the name as it is or behind Foundation's
+// prefix (ComparisonResult is NSComparisonResult), or, for a type nested in the class Swift moves it into, the class's
+// name joined to it (NSData.WritingOptions is NSDataWritingOptions, UIEvent.EventSubtype UIEventSubtype,
+// NSAttributedString.Key NSAttributedStringKey), or the owner's prefix joined to it (NSApplication.ModalResponse is
+// NSModalResponse).
 std::vector<std::string> XASwiftTypeBridge::objcNamesOfForeignType(const std::string &name) const {
     std::vector<std::string> candidates;
     if (const std::size_t dot = name.find('.'); dot == std::string::npos) {
         candidates.push_back(name);
+        if (!name.starts_with("NS") && !foreignClasses_.contains(name)) {
+            candidates.push_back("NS" + name); // Foundation's enumerations lose their prefix (ComparisonResult)
+        }
     } else if (name.find('.', dot + 1) == std::string::npos) {
         const std::string owner = name.substr(0, dot);
         const std::string nested = name.substr(dot + 1);
