@@ -768,6 +768,31 @@ class Editor: NSViewController {
         std::vector<std::string>{});
 }
 
+// An override takes the selector of the method Swift sees under its name: not one the headers mark unavailable
+// (setNeedsDisplay: of a view that leaves it to a property), but the one whose type words and the preposition before
+// them Swift drops (setNeedsDisplayInRect: is setNeedsDisplay(_:) of an NSRect).
+TEST(SwiftObjCInterface, AnOverrideTakesTheSelectorSwiftSeesUnderItsName) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/App-Bridging-Header.h", "#import \"XAView.h\"\n");
+    writeFile(folder.path() + "/Headers/XAView.h",
+              "#import <AppKit/AppKit.h>\n@interface XAView : NSView\n"
+              "- (void)setNeedsDisplay:(BOOL)needsDisplay NS_UNAVAILABLE;\n@end\n");
+    writeFile(folder.path() + "/View.swift", R"(import AppKit
+extension XAView {
+    override func setNeedsDisplay(_ invalidRect: NSRect) {}
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Headers/App-Bridging-Header.h";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/View.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
+    EXPECT_NE(header.find("- (void)setNeedsDisplayInRect:(NSRect)invalidRect;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("setNeedsDisplay:"), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import \"App-Swift.h\"\nvoid use(XAView *view) {\n"
+                                    "    [view setNeedsDisplayInRect:NSZeroRect];\n}\n"),
+              std::vector<std::string>{});
+}
+
 // A Swift class may descend from a class of a framework the project bundles outside the SDK and its products, found
 // on the target's framework search paths: the interface imports that framework's module, as Xcode's does, so that a
 // file importing only the interface parses with modules on and off, and names the framework's enumerations.
