@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -306,6 +307,50 @@ TEST_F(XABuildEndToEndTest, ASecondRunTakesTheCachedLogAndRunsNoXcodebuild) {
         ASSERT_TRUE(second->compilationInfosByFilePath().contains(path)) << path;
         EXPECT_EQ(second->compilationInfosByFilePath().at(path)->parsingCompilerArgs(), info->parsingCompilerArgs());
     }
+}
+
+// A project with Swift code is built in full, which writes the Objective-C interface of its Swift code. A second run on
+// the unchanged project takes the cached log: no xcodebuild runs, and nothing of the build, the interface included, is
+// written anew. A changed Swift file discards the log, and the next build writes the interface anew, with the changed
+// declarations.
+TEST_F(XABuildEndToEndTest, ASecondRunOfAnUnchangedSwiftProjectWritesNoInterfaceAnew) {
+    const std::string folder = copiedFixture("SwiftMixApp");
+    const std::string builds = scratch_ / "caches/tessary/BuildSymroots";
+    auto interfaceText = [&builds] {
+        for (const auto &[path, time] : XAFolderSnapshot(builds)) {
+            if (path.ends_with("/DerivedSources/App-Swift.h")) {
+                return XAContentsOfFile(path, nullptr).value_or("");
+            }
+        }
+        return std::string();
+    };
+    auto run = [this, &folder] {
+        XAProgressRecorder recorder;
+        EXPECT_TRUE(build(loadedProject(folder + "/SwiftMixApp.xcodeproj"), "App", "Debug")
+                        ->processBuildWithPermissionToProcessPCHs(false, recorder.handler()))
+            << testing::PrintToString(recorder.texts(XAProgressMessageKindError));
+        return recorder.texts(XAProgressMessageKindPreparationStep);
+    };
+
+    EXPECT_THAT(run(), Contains("Building the project"));
+    ASSERT_EQ(buildInvocations().size(), 1u);
+    ASSERT_THAT(interfaceText(), HasSubstr("@interface Note : NSObject"));
+    const auto built = XAFolderSnapshot(builds);
+
+    EXPECT_THAT(run(), AllOf(Contains("Reading cached build steps"), Not(Contains("Building the project"))));
+    EXPECT_EQ(buildInvocations().size(), 1u) << "xcodebuild ran again";
+    EXPECT_EQ(XAFolderSnapshot(builds), built) << "the build's folders were written to";
+
+    const std::string swiftFile = folder + "/App/Note.swift";
+    std::string swift = XAContentsOfFile(swiftFile, nullptr).value_or("");
+    ASSERT_TRUE(swift.ends_with("}\n"));
+    swift.insert(swift.size() - 2, "    @objc func archive() {}\n");
+    std::ofstream(swiftFile, std::ios::trunc) << swift;
+    fs::last_write_time(swiftFile, fs::file_time_type::clock::now() + std::chrono::seconds(5));
+
+    EXPECT_THAT(run(), Contains("Building the project"));
+    EXPECT_EQ(buildInvocations().size(), 2u);
+    EXPECT_THAT(interfaceText(), HasSubstr("- (void)archive;"));
 }
 
 // The modules a prefix header imported outlive the run that built them, so the next run reuses the saved header, and

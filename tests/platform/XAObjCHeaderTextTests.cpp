@@ -33,6 +33,8 @@ typedef struct {
 @end
 @interface XAPlayer (Seeking)
 - (void)seekToTime:(NSTimeInterval)time;
+- (void)setNeedsDisplay:(BOOL)needsDisplay NS_UNAVAILABLE;
+- (void)seek NS_SWIFT_UNAVAILABLE("Use seekToTime:");
 @end
 NS_INLINE XAPoint XAPointMake(int x) {
     XAPoint point = {x};

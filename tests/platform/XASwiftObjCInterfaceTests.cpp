@@ -380,6 +380,39 @@ class ProcessInfo2: NSObject {
     info.length = (off_t)device;
     return (int)[info ownerOf:@"/"];
 })"},
+    {"notification names initialised without a written type",
+     R"(import Foundation
+class SessionSelector: NSObject {
+    @objc static let statusDidChange = NSNotification.Name("SessionSelectorStatusDidChange")
+    @objc static let didChange = Notification.Name(rawValue: "SessionSelectorDidChange")
+    @objc let instanceName = Notification.Name("SessionSelectorInstance")
+})",
+     {"SWIFT_CLASS_PROPERTY(@property (nonatomic, class, readonly, copy) NSNotificationName _Nonnull "
+      "statusDidChange;)",
+      "SWIFT_CLASS_PROPERTY(@property (nonatomic, class, readonly, copy) NSNotificationName _Nonnull didChange;)",
+      "@property (nonatomic, readonly, copy) NSNotificationName _Nonnull instanceName;"},
+     R"(void use(SessionSelector *selector) {
+    [NSNotificationCenter.defaultCenter postNotificationName:SessionSelector.statusDidChange object:nil];
+    NSNotificationName name = SessionSelector.didChange;
+    (void)name;
+    (void)selector.instanceName.length;
+})"},
+    {"properties initialised by an empty collection of their elements' type",
+     R"(import Foundation
+class Chooser: NSObject {
+    @objc var allowedNames = [String]()
+    @objc var counts = [String: NSNumber]()
+    @objc var urls = [URL]()
+    @objc var table = [[String]]()
+})",
+     {"@property (nonatomic, copy) NSArray<NSString *> * _Nonnull allowedNames;",
+      "@property (nonatomic, copy) NSDictionary<NSString *, NSNumber *> * _Nonnull counts;",
+      "@property (nonatomic, copy) NSArray<NSURL *> * _Nonnull urls;"},
+     R"(void use(Chooser *chooser) {
+    chooser.allowedNames = @[@"a"];
+    chooser.counts = @{@"a": @1};
+    (void)chooser.urls.firstObject.path;
+})"},
     {"SIMD vectors, as the preamble's vector types",
      R"(import simd
 class Pill: NSObject {
@@ -619,23 +652,38 @@ class Status: NSObject {
 }
 
 // An app's Swift class may descend from a class its bridging header declares: the interface imports the bridging
-// header, so that a file importing only the interface parses.
+// header, so that a file importing only the interface parses. A type that another type of the module nests under the
+// same name (Notifier.Trigger) is not that class.
 TEST(SwiftObjCInterface, AnAppsInterfaceImportsItsBridgingHeader) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Bridge/App-Bridging-Header.h",
-              "#import <Foundation/Foundation.h>\n@interface XASession : NSObject\n- (void)start;\n@end\n");
+              "#import <Foundation/Foundation.h>\n@interface XASession : NSObject\n- (void)start;\n@end\n"
+              "@interface Trigger : NSObject\n- (void)fire;\n@end\n");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
     options.bridgingHeader = folder.path() + "/Bridge/App-Bridging-Header.h";
-    options.objcClasses = {"XASession"};
+    options.objcClasses = {"XASession", "Trigger"};
     const std::string header = XASwiftObjCInterface({XAReadSwiftDeclarations(R"(import Foundation
 class Mosh: XASession {
     @objc func stop() {}
-})")},
+}
+struct Notifier {
+    enum Trigger { case idle }
+}
+@objc(XAFoldTrigger)
+class FoldTrigger: Trigger {
+    @objc func fold() {}
+}
+class HighlightTrigger: Trigger {})")},
                                                     options);
     EXPECT_NE(header.find("#import \"" + options.bridgingHeader + "\"\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface XAFoldTrigger : Trigger\n"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface HighlightTrigger : Trigger\n"), std::string::npos) << header;
     EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
-                                    "void use(Mosh *mosh) { [mosh start]; [mosh stop]; }\n"),
+                                    "void use(Mosh *mosh, XAFoldTrigger *fold, HighlightTrigger *highlight) {\n"
+                                    "    [mosh start]; [mosh stop];\n"
+                                    "    [fold fire]; [fold fold]; [highlight fire];\n"
+                                    "}\n"),
               std::vector<std::string>{});
 }
 
@@ -644,7 +692,9 @@ class Mosh: XASession {
 // named as Xcode names it where the interface's imports declare it (the SDK's, those of the headers the bridging header
 // imports), written as its integer type elsewhere; other typedefs are named where imported and leave their members out
 // elsewhere (CoreVideo's, which Cocoa does not import); neither they nor block types nor functions are classes, but a
-// property whose initial value calls a function of the headers has the function's result type.
+// property whose initial value calls a function of the headers has the function's result type. A type Swift nests in
+// a class may drop the class's name but its prefix (NSApplication.ModalResponse is NSModalResponse), and Foundation's
+// enumerations drop their prefix (ComparisonResult is NSComparisonResult).
 TEST(SwiftObjCInterface, TheBuildNamesTheEnumerationsTheInterfaceImports) {
     TemporaryFolder folder;
     writeFile(folder.path() + "/Headers/Defines.h",
@@ -671,6 +721,8 @@ class Editor: NSViewController {
     @objc var style: NSParagraphStyle = NSParagraphStyle()
     @objc func write(_ data: Data, options: NSData.WritingOptions, method: @escaping (String, NSErrorPointer) -> Bool)
         throws {}
+    @objc func finish(handler: @escaping (NSApplication.ModalResponse) -> Void) {}
+    @objc func sort(by compare: @escaping (NSObject, NSObject) -> ComparisonResult) {}
 })");
     XASwiftInterfaceOptions options;
     options.moduleName = "App";
@@ -687,7 +739,9 @@ class Editor: NSViewController {
           "@property (nonatomic, copy) NSKeyValueChangeKey _Nonnull key;",
           "@property (nonatomic, copy) NSDictionary<NSAttributedStringKey, id> * _Nonnull attributes;",
           "- (BOOL)write:(NSData * _Nonnull)data options:(NSDataWritingOptions)options error:(NSError * _Nullable * "
-          "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;"}) {
+          "_Nullable)error method:(BOOL (^ _Nonnull)(NSString * _Nonnull, NSError * _Nullable * _Nullable))method;",
+          "- (void)finishWithHandler:(void (^ _Nonnull)(NSModalResponse))handler;",
+          "- (void)sortBy:(NSComparisonResult (^ _Nonnull)(NSObject * _Nonnull, NSObject * _Nonnull))compare;"}) {
         EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
     }
     for (const char *name : {"XAFinished", "NSDragOperation", "NSFindPanelAction", "XAHiddenMode", "XAGridCoord"}) {
@@ -696,17 +750,46 @@ class Editor: NSViewController {
     for (const char *left : {"XAHiddenCoord", "XAGridCoordMake", "CVTimeStamp"}) {
         EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
     }
-    EXPECT_EQ(problemsUsing(header, "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
-                                    "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
-                                    "    editor.reached = XAReachedModeOn;\n"
-                                    "    editor.state = NSControlStateValueOn;\n"
-                                    "    editor.coord = XAGridCoordMake(1, 2);\n"
-                                    "    editor.attributes = @{NSFontAttributeName : @1};\n"
-                                    "    [editor findWithAction:NSFindPanelActionNext];\n"
-                                    "    (void)([editor validate:info] & NSDragOperationCopy);\n"
-                                    "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"
-                                    "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
-                                    "}\n"),
+    EXPECT_EQ(
+        problemsUsing(header,
+                      "#import <Cocoa/Cocoa.h>\n#import \"App-Swift.h\"\n"
+                      "BOOL use(Editor *editor, id<NSDraggingInfo> info, NSError **error) {\n"
+                      "    editor.reached = XAReachedModeOn;\n"
+                      "    editor.state = NSControlStateValueOn;\n"
+                      "    editor.coord = XAGridCoordMake(1, 2);\n"
+                      "    editor.attributes = @{NSFontAttributeName : @1};\n"
+                      "    [editor findWithAction:NSFindPanelActionNext];\n"
+                      "    [editor finishWithHandler:^(NSModalResponse response) { (void)response; }];\n"
+                      "    [editor sortBy:^NSComparisonResult(NSObject *a, NSObject *b) { return NSOrderedSame; }];\n"
+                      "    (void)([editor validate:info] & NSDragOperationCopy);\n"
+                      "    return [editor write:[NSData data] options:NSDataWritingAtomic error:error\n"
+                      "                  method:^BOOL(NSString *path, NSError **inner) { return NO; }];\n"
+                      "}\n"),
+        std::vector<std::string>{});
+}
+
+// An override takes the selector of the method Swift sees under its name: not one the headers mark unavailable
+// (setNeedsDisplay: of a view that leaves it to a property), but the one whose type words and the preposition before
+// them Swift drops (setNeedsDisplayInRect: is setNeedsDisplay(_:) of an NSRect).
+TEST(SwiftObjCInterface, AnOverrideTakesTheSelectorSwiftSeesUnderItsName) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/App-Bridging-Header.h", "#import \"XAView.h\"\n");
+    writeFile(folder.path() + "/Headers/XAView.h",
+              "#import <AppKit/AppKit.h>\n@interface XAView : NSView\n"
+              "- (void)setNeedsDisplay:(BOOL)needsDisplay NS_UNAVAILABLE;\n@end\n");
+    writeFile(folder.path() + "/View.swift", R"(import AppKit
+extension XAView {
+    override func setNeedsDisplay(_ invalidRect: NSRect) {}
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Headers/App-Bridging-Header.h";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/View.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
+    EXPECT_NE(header.find("- (void)setNeedsDisplayInRect:(NSRect)invalidRect;"), std::string::npos) << header;
+    EXPECT_EQ(header.find("setNeedsDisplay:"), std::string::npos) << header;
+    EXPECT_EQ(problemsUsing(header, "#import \"App-Swift.h\"\nvoid use(XAView *view) {\n"
+                                    "    [view setNeedsDisplayInRect:NSZeroRect];\n}\n"),
               std::vector<std::string>{});
 }
 

@@ -460,9 +460,12 @@ private:
         } else if (kind == "call_expression") {
             const std::vector<TSNode> parts = namedChildren(value);
             const std::string callee = parts.empty() ? std::string() : dottedName(parts.front());
-            // A type's initialiser, or a function: the interface takes it for a type where one of that name is known
-            // (iTermMetalUnderlineDescriptor() as well as Formatter()).
-            if (!callee.empty()) {
+            // An empty collection of a type's elements (`[UTType]()`, `[String: Int]()`).
+            if (const std::optional<XASwiftType> collection = parts.empty() ? std::nullopt : collectionType(parts[0])) {
+                member.type = *collection;
+            } else if (!callee.empty()) {
+                // A type's initialiser, or a function: the interface takes it for a type where one of that name is
+                // known (iTermMetalUnderlineDescriptor() as well as Formatter()).
                 member.type = {XASwiftType::Kind::Named, callee, {}};
                 member.typeFromCall = true;
             }
@@ -474,6 +477,31 @@ private:
             }
         }
         member.hasType = member.type.kind != XASwiftType::Kind::Other || !member.initializerMember.empty();
+    }
+
+    // The collection type that the callee of an initialiser call names (`[UTType]` of `[UTType]()`, which the grammar
+    // reads as a literal holding the element's name); none for any other callee.
+    std::optional<XASwiftType> collectionType(TSNode callee) const {
+        const std::string_view kind = ts_node_type(callee);
+        if (kind == "array_type" || kind == "dictionary_type") {
+            return type(callee);
+        }
+        if (kind != "array_literal" && kind != "dictionary_literal") {
+            return std::nullopt;
+        }
+        XASwiftType collection;
+        collection.kind = kind == "array_literal" ? XASwiftType::Kind::Array : XASwiftType::Kind::Dictionary;
+        for (const TSNode element : namedChildren(callee)) {
+            const std::string name = dottedName(element);
+            if (name.empty() || !std::isupper(static_cast<unsigned char>(name[0]))) {
+                return std::nullopt;
+            }
+            collection.arguments.push_back({XASwiftType::Kind::Named, name, {}});
+        }
+        if (collection.arguments.size() != (kind == "array_literal" ? 1u : 2u)) {
+            return std::nullopt;
+        }
+        return collection;
     }
 
     // The names of a chain of members (`Dependencies.processInfoWrapper`, `Formatter.Style`), empty for any other

@@ -189,7 +189,12 @@ private:
             return std::nullopt;
         }
         const std::string &first = declaration.inherited.front();
-        if (const XAModuleDeclaration *own = moduleClass(first)) {
+        const XAModuleDeclaration *own = moduleClass(first);
+        // A type nested in another (Notifier.Trigger) is not the class of the headers that shares its name.
+        if (own && own->swiftName != first && options_.objcClasses.contains(first)) {
+            own = nullptr;
+        }
+        if (own) {
             if (own->declaration->kind != Kind::Class || !exposed_.contains(own)) {
                 return std::nullopt;
             }

@@ -253,6 +253,11 @@ const std::unordered_map<std::string, std::string> &objectPointerTypedefs() {
     return kNames;
 }
 
+// Notification names, which Swift nests in Notification and NSNotification: NSNotificationName to Objective-C.
+bool isNotificationName(const std::string &name) {
+    return name == "Notification.Name" || name == "NSNotification.Name";
+}
+
 // Core Foundation style types, written with their "Ref" name.
 const std::unordered_set<std::string> &referenceTypes() {
     static const std::unordered_set<std::string> kNames = {"CGColor",
@@ -409,7 +414,8 @@ bool XASwiftTypeBridge::looksLikeProtocol(const std::string &name) {
 }
 
 bool XASwiftTypeBridge::hasStandardBridging(const std::string &name) {
-    return scalarTypes().contains(name) || bridgedValueTypes().contains(name) || objectPointerTypedefs().contains(name);
+    return scalarTypes().contains(name) || bridgedValueTypes().contains(name) ||
+           objectPointerTypedefs().contains(name) || isNotificationName(name);
 }
 
 bool XASwiftTypeBridge::isSwiftOnlyProtocol(const std::string &name) { return swiftOnlyProtocols().contains(name); }
@@ -560,13 +566,18 @@ XAObjCType XASwiftTypeBridge::bridgeTypedef(const std::string &name, const std::
     return type;
 }
 
-// The Objective-C names a type of the headers may have under its Swift name: the name as it is, or, for a type nested
-// in the class Swift moves it into, the class's name joined to it (NSData.WritingOptions is NSDataWritingOptions,
-// UIEvent.EventSubtype UIEventSubtype, NSAttributedString.Key NSAttributedStringKey).
+// The Objective-C names a type of the headers may have under its Swift name: the name as it is or behind Foundation's
+// prefix (ComparisonResult is NSComparisonResult), or, for a type nested in the class Swift moves it into, the class's
+// name joined to it (NSData.WritingOptions is NSDataWritingOptions, UIEvent.EventSubtype UIEventSubtype,
+// NSAttributedString.Key NSAttributedStringKey), or the owner's prefix joined to it (NSApplication.ModalResponse is
+// NSModalResponse).
 std::vector<std::string> XASwiftTypeBridge::objcNamesOfForeignType(const std::string &name) const {
     std::vector<std::string> candidates;
     if (const std::size_t dot = name.find('.'); dot == std::string::npos) {
         candidates.push_back(name);
+        if (!name.starts_with("NS") && !foreignClasses_.contains(name)) {
+            candidates.push_back("NS" + name); // Foundation's enumerations lose their prefix (ComparisonResult)
+        }
     } else if (name.find('.', dot + 1) == std::string::npos) {
         const std::string owner = name.substr(0, dot);
         const std::string nested = name.substr(dot + 1);
@@ -581,6 +592,14 @@ std::vector<std::string> XASwiftTypeBridge::objcNamesOfForeignType(const std::st
                 candidates.push_back(objcOwner.substr(0, start) + nested);
                 break;
             }
+        }
+        // Or the nested name behind the owner's prefix alone (NSApplication.ModalResponse is NSModalResponse).
+        std::size_t prefix = 0;
+        while (prefix + 1 < objcOwner.size() && std::isupper(static_cast<unsigned char>(objcOwner[prefix + 1]))) {
+            ++prefix;
+        }
+        if (prefix > 0) {
+            candidates.push_back(objcOwner.substr(0, prefix) + nested);
         }
     }
     return candidates;
@@ -685,7 +704,7 @@ std::optional<XAObjCType> XASwiftTypeBridge::bridgeNamed(const XASwiftType &type
         pointer.isReference = true;
         return pointer;
     }
-    if (name == "Notification.Name" || name == "NSNotification.Name") {
+    if (isNotificationName(name)) {
         return objectType("NSNotificationName", true);
     }
     if (auto scalar = scalarTypes().find(name); scalar != scalarTypes().end()) {

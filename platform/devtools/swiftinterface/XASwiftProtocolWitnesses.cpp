@@ -60,7 +60,8 @@ std::vector<std::string> typeWords(const XASwiftType &type) {
 }
 
 // Whether the first piece is the base name with the argument type's words dropped from its middle
-// (convertPointToBacking of convertToBacking(_ point: CGPoint)), or the base name alone where the label is a
+// (convertPointToBacking of convertToBacking(_ point: CGPoint)) or from its end with a preposition before them
+// (setNeedsDisplayInRect: of setNeedsDisplay(_:) of an NSRect), or the base name alone where the label is a
 // preposition Swift adds (mouseDown: of mouseDown(with:)).
 bool firstPieceDropsWords(const std::string &piece, const std::string &baseName, const XASwiftParameter &parameter) {
     static const std::vector<std::string> kAddedLabels = {"with", "for", "at", "in", "from", "to"};
@@ -76,6 +77,14 @@ bool firstPieceDropsWords(const std::string &piece, const std::string &baseName,
             const bool wordEnds = after == piece.size() || std::isupper(static_cast<unsigned char>(piece[after]));
             if (at > 0 && wordEnds && piece.substr(0, at) + piece.substr(after) == baseName) {
                 return true;
+            }
+            // With the preposition before them (setNeedsDisplayInRect: of setNeedsDisplay(_ invalidRect: NSRect)).
+            for (const std::string_view preposition : {"In", "At", "For", "From", "To", "On", "Of", "By"}) {
+                const std::string before = piece.substr(0, at);
+                if (after == piece.size() && before.ends_with(preposition) &&
+                    before.substr(0, before.size() - preposition.size()) == baseName) {
+                    return true;
+                }
             }
         }
     }

@@ -159,7 +159,13 @@ std::vector<std::string> membersBetween(const std::string &text, std::size_t sta
             continue;
         }
         if (text[first] == '-' || text[first] == '+') {
-            members.push_back(declaredSelector(text, first + 1));
+            // Swift sees no method marked unavailable, so no Swift member overrides or implements it.
+            const std::string_view declaration =
+                std::string_view(text).substr(first, std::min(text.find(';', first), end) - first);
+            if (declaration.find("NS_UNAVAILABLE") == std::string_view::npos &&
+                declaration.find("NS_SWIFT_UNAVAILABLE") == std::string_view::npos) {
+                members.push_back(declaredSelector(text, first + 1));
+            }
         } else if (text.compare(first, 9, "@property") == 0) {
             members.push_back(declaredProperty(text, first + 9, std::min(text.find(';', first), end)));
         }
