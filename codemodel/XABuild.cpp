@@ -40,6 +40,12 @@ void send(const XAProgressHandler &progress, XAProgressMessageKind kind, const s
     }
 }
 
+void send(const XAProgressHandler &progress, const XAProgressMessage &message) {
+    if (progress) {
+        progress(message);
+    }
+}
+
 bool contains(const std::vector<std::string> &values, std::string_view value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -76,6 +82,43 @@ bool logDefersSDKCompletion(std::string_view log) {
 // Whether the header of a precompiled header is made as it was: the same output from the same arguments.
 bool samePCH(const XAPCHCompilationInfo &left, const XAPCHCompilationInfo &right) {
     return left.outputPath() == right.outputPath() && left.parsingCompilerArgs() == right.parsingCompilerArgs();
+}
+
+// A prefix header with SDK gaps fails every file that includes it: with the completion deferred, those files are
+// completed before any is parsed, as a build that did not defer completes them, rather than each held back. The
+// messages of a first attempt that the completion mends are not reported.
+bool processPCHsCompletingDeferredGaps(XABuild &build, const XAProgressHandler &progress) {
+    if (!build.deferredSDKCompletionFolder()) {
+        return build.processPCHsWithCompilationInfos(build.pchCompilationInfos(), progress);
+    }
+    std::vector<XAProgressMessage> held;
+    const bool ready = build.processPCHsWithCompilationInfos(
+        build.pchCompilationInfos(), [&held](const XAProgressMessage &message) { held.push_back(message); });
+    // A header that cannot be made has errors; one that is included as it is for files it cannot find reports its
+    // errors as warnings (XAPrecompiledHeaders.h).
+    const auto hasErrors = [](const XAProgressMessage &message) {
+        return message.isError() || message.message().starts_with("Error when parsing precompiled header");
+    };
+    if (ready && std::none_of(held.begin(), held.end(), hasErrors)) {
+        for (const XAProgressMessage &message : held) {
+            send(progress, message);
+        }
+        return true;
+    }
+    std::vector<std::string> sources;
+    for (const auto &[path, info] : build.compilationInfosByFilePath()) {
+        if (info->pchPath()) {
+            sources.push_back(path);
+        }
+    }
+    // The completion makes the headers that changed; processing them all again reuses those and reports them.
+    if (!sources.empty() && build.completeDeferredSDKCompletionForSources(sources, nullptr)) {
+        return build.processPCHsWithCompilationInfos(build.pchCompilationInfos(), progress);
+    }
+    for (const XAProgressMessage &message : held) {
+        send(progress, message);
+    }
+    return ready;
 }
 
 } // namespace
@@ -170,7 +213,7 @@ bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress
         return false;
     }
     if (permission && configuration_.usePrecompiledHeader()) {
-        return processPCHsWithCompilationInfos(pchCompilationInfos_, progress);
+        return processPCHsCompletingDeferredGaps(*this, progress);
     }
     return true;
 }

@@ -689,6 +689,23 @@ TEST(XACheckingOperationSDKCompletionTest, FilesWithoutGapsAreNotCompletedButThe
     EXPECT_THAT(job, HasSubstr("\"sources\": []"));
 }
 
+// A prefix header with gaps would fail every file: they are completed before any is parsed, and the header's failed
+// first attempt is not reported.
+TEST(XACheckingOperationSDKCompletionTest, APrefixHeaderWithGapsIsCompletedBeforeTheFilesAreParsed) {
+    const XATestProject project({kGapAndCleanFiles[1]}, "iOSApp");
+    project.append("iOSApp/iOSApp-Prefix.pch",
+                   "#ifdef __OBJC__\nstatic inline void prefixGap(UIView *v) { [v fancyPoke]; }\n#endif\n");
+    const auto operation = project.operation({forbiddenCall()});
+    EXPECT_EQ(XARunSynchronously(*operation), 1);
+    EXPECT_THAT(findingFiles(*operation), ElementsAre("B_Clean.m"));
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindError), IsEmpty());
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindWarning),
+                Not(Contains(HasSubstr("precompiled header"))));
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindCompilerError), IsEmpty());
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindDebug), Not(Contains(HasSubstr("Completing"))));
+    EXPECT_TRUE(namesCompletionHeader(infoOf(*operation, "B_Clean.m")));
+}
+
 // A build that is not a checking run's completes the target before its files are parsed, even where a check that
 // only prepared left a log of a build that deferred the completion in the cache.
 TEST(XACheckingOperationSDKCompletionTest, ABuildThatDoesNotDeferCompletesThoughACheckLeftADeferredLog) {
