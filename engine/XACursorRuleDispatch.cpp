@@ -176,6 +176,11 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
     XAParseAttempt attempt = XAParseAttempt::asAsked;
     parsed.unit.reset(XAParseTranslationUnit(index, compilationInfo.filePath(), compilationInfo.parsingCompilerArgs(),
                                              CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
+    if (!parsed.unit && holdBackSDKGaps) {
+        // The completion reads such a file as one that nothing it declares can mend; it counts it all the same.
+        parsed.result.heldBack = true;
+        return parsed;
+    }
     if (parsed.unit && holdBackSDKGaps && callsForSDKCompletion(parsed.unit.get(), compilationInfo)) {
         parsed.result.parsed = true;
         parsed.result.heldBack = true;
