@@ -8,6 +8,7 @@
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
+#include "core/XATemporaryFiles.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -39,6 +40,12 @@ void send(const XAProgressHandler &progress, XAProgressMessageKind kind, const s
     }
 }
 
+void send(const XAProgressHandler &progress, const XAProgressMessage &message) {
+    if (progress) {
+        progress(message);
+    }
+}
+
 bool contains(const std::vector<std::string> &values, std::string_view value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -59,6 +66,59 @@ bool isCompiledSourceFile(const XAProjectFile &file) {
 
 std::optional<std::string> nonEmpty(std::optional<std::string> text) {
     return text && !text->empty() ? text : std::nullopt;
+}
+
+// The build settings that ask the developer tools' stand-in to defer the SDK completion, and to complete the files a
+// request file names (XAXcodebuildSDKCompletion.h of the stand-in); other xcodebuilds ignore them.
+constexpr const char *kDeferredCompletionSetting = "TESSARY_SDK_COMPLETION_DEFERRED";
+constexpr const char *kCompletionRequestSetting = "TESSARY_SDK_COMPLETION_REQUEST";
+constexpr std::string_view kDeferredCompletionStep = "DeferredSDKCompletion";
+
+bool logDefersSDKCompletion(std::string_view log) {
+    return log.starts_with(std::string(kDeferredCompletionStep) + " ") ||
+           log.find("\n" + std::string(kDeferredCompletionStep) + " ") != std::string_view::npos;
+}
+
+// Whether the header of a precompiled header is made as it was: the same output from the same arguments.
+bool samePCH(const XAPCHCompilationInfo &left, const XAPCHCompilationInfo &right) {
+    return left.outputPath() == right.outputPath() && left.parsingCompilerArgs() == right.parsingCompilerArgs();
+}
+
+// A prefix header with SDK gaps fails every file that includes it: with the completion deferred, those files are
+// completed before any is parsed, as a build that did not defer completes them, rather than each held back. The
+// messages of a first attempt that the completion mends are not reported.
+bool processPCHsCompletingDeferredGaps(XABuild &build, const XAProgressHandler &progress) {
+    if (!build.deferredSDKCompletionFolder()) {
+        return build.processPCHsWithCompilationInfos(build.pchCompilationInfos(), progress);
+    }
+    std::vector<XAProgressMessage> held;
+    const bool ready = build.processPCHsWithCompilationInfos(
+        build.pchCompilationInfos(), [&held](const XAProgressMessage &message) { held.push_back(message); });
+    // A header that cannot be made has errors; one that is included as it is for files it cannot find reports its
+    // errors as warnings (XAPrecompiledHeaders.h).
+    const auto hasErrors = [](const XAProgressMessage &message) {
+        return message.isError() || message.message().starts_with("Error when parsing precompiled header");
+    };
+    if (ready && std::none_of(held.begin(), held.end(), hasErrors)) {
+        for (const XAProgressMessage &message : held) {
+            send(progress, message);
+        }
+        return true;
+    }
+    std::vector<std::string> sources;
+    for (const auto &[path, info] : build.compilationInfosByFilePath()) {
+        if (info->pchPath()) {
+            sources.push_back(path);
+        }
+    }
+    // The completion makes the headers that changed; processing them all again reuses those and reports them.
+    if (!sources.empty() && build.completeDeferredSDKCompletionForSources(sources, nullptr)) {
+        return build.processPCHsWithCompilationInfos(build.pchCompilationInfos(), progress);
+    }
+    for (const XAProgressMessage &message : held) {
+        send(progress, message);
+    }
+    return ready;
 }
 
 } // namespace
@@ -109,6 +169,11 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
         }
     }
 
+    pchPermission_ = permission;
+    return processBuildLog(permission, progress);
+}
+
+bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress) {
     send(progress, XAProgressMessageKindPreparationStep, "Processing build steps");
     buildStepsByTargetKey_ = XABuildLogParser::buildStepsByTargetKeyFromLog(buildLog_, *project_, progress);
     auto targetSteps = buildStepsByTargetKey_.find(keyForProjectName(project_->projectName(), target_->name()));
@@ -148,7 +213,71 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
         return false;
     }
     if (permission && configuration_.usePrecompiledHeader()) {
-        return processPCHsWithCompilationInfos(pchCompilationInfos_, progress);
+        return processPCHsCompletingDeferredGaps(*this, progress);
+    }
+    return true;
+}
+
+std::optional<std::string> XABuild::deferredSDKCompletionFolder() const {
+    for (const XABuildStep &step : targetBuildSteps_) {
+        if (step.name() == kDeferredCompletionStep && !step.arguments().empty()) {
+            return step.arguments().front();
+        }
+    }
+    return std::nullopt;
+}
+
+bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::string> &sources,
+                                                      const XAProgressHandler &progress) {
+    const std::optional<std::string> folder = deferredSDKCompletionFolder();
+    const std::optional<std::string> requestPath = XATemporaryFilePath("TessarySDKCompletionRequest-XXXXXXXXXX");
+    if (!folder || !requestPath) {
+        return false;
+    }
+    // The sources as the compile steps name them, which the stand-in compares with its own.
+    const std::set<std::string> requested(sources.begin(), sources.end());
+    std::string request = *folder + "\n";
+    for (const XABuildStep &step : targetBuildSteps_) {
+        if (step.kind() == XABuildStepKindCompileC && step.inputPath() &&
+            requested.count(XACompilationInfo::absoluteFilePathForCompilationBuildStep(step, *project_))) {
+            request += *step.inputPath() + "\n";
+        }
+    }
+    XAError error;
+    std::optional<std::string> log;
+    if (XAWriteFileAtomically(*requestPath, request, &error)) {
+        std::vector<std::string> arguments = xcodebuildArgsForDryRun(buildWasDryRun_, customSymrootPath(), nullptr);
+        arguments.push_back(std::string(kCompletionRequestSetting) + "=" + xa_buildSettingLiteral(*requestPath));
+        // The reasons of a failure go to the log only: the check goes on with the lines it has.
+        log = xcodebuildLogWithArgs(arguments, nullptr, buildAction_);
+    }
+    std::error_code ignored;
+    fs::remove(*requestPath, ignored);
+    if (!log || log->empty() || !logBuildsTarget(*log)) {
+        send(progress, XAProgressMessageKindWarning,
+             "Warning: The SDK completion of target '" + target_->name() + "' failed" +
+                 (error.message.empty() ? "" : ": " + error.message) +
+                 "; its files are checked with the compile lines they have.");
+        return false;
+    }
+    retiredCompilationInfos_.push_back(std::move(compilationInfosByFilePath_));
+    XAPCHCompilationInfos oldPCHInfos = pchCompilationInfos_;
+    retiredPCHCompilationInfos_.push_back(std::move(oldPCHInfos));
+    buildLog_ = std::move(*log);
+    // What the first processing reported holds for the new log as well: only what changed is made anew.
+    processBuildLog(false, nullptr);
+    if (pchPermission_ && configuration_.usePrecompiledHeader()) {
+        const XAPCHCompilationInfos &old = retiredPCHCompilationInfos_.back();
+        XAPCHCompilationInfos changed;
+        for (const auto &info : pchCompilationInfos_) {
+            if (std::none_of(old.begin(), old.end(), [&](const auto &known) { return samePCH(*known, *info); })) {
+                changed.push_back(info);
+            }
+        }
+        processPCHsWithCompilationInfos(changed, progress);
+    }
+    if (configuration_.saveBuildLogIntoDiskCache() && diskCache_) {
+        diskCache_->writeBuildLogToDisk(buildLog_, *project_, buildWasDryRun_, progress);
     }
     return true;
 }
@@ -271,7 +400,10 @@ bool XABuild::initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &pr
         return true;
     }
     std::string reason;
-    if (diskCache_->isValidForProject(*project_, &reason)) {
+    if (!defersSDKCompletion_ && logDefersSDKCompletion(*cached.buildLog)) {
+        send(progress, XAProgressMessageKindDebug,
+             "Discarding build step cache: its build deferred the SDK completion, which this build needs done");
+    } else if (diskCache_->isValidForProject(*project_, &reason)) {
         send(progress, XAProgressMessageKindPreparationStep, "Reading cached build steps");
         buildLog_ = *cached.buildLog;
         buildWasDryRun_ = cached.wasDryRun;
@@ -285,6 +417,7 @@ bool XABuild::performBuildAsDryRun(bool dryRun, const XAProgressHandler &progres
     if (!isComplete()) {
         return false;
     }
+    buildAction_ = "build";
     send(progress, XAProgressMessageKindPreparationStep, dryRun ? "Determining build steps" : "Building the project");
     const std::optional<std::string> symroot = customSymrootPath();
     if (symroot) {
@@ -305,6 +438,7 @@ bool XABuild::performBuildAsDryRun(bool dryRun, const XAProgressHandler &progres
         std::optional<std::string> testing = xcodebuildLogWithArgs(arguments, nullptr, "build-for-testing");
         if (testing && logBuildsTarget(*testing)) {
             log = std::move(testing);
+            buildAction_ = "build-for-testing";
         }
     }
     buildLog_ = log.value_or("");
@@ -366,6 +500,9 @@ std::vector<std::string> XABuild::xcodebuildArgsForDryRun(bool dryRun, const std
         arguments.push_back("SYMROOT=" + xa_buildSettingLiteral(*products));
         arguments.push_back("OBJROOT=" +
                             xa_buildSettingLiteral(xa_stringByAppendingPathComponent(*products, "Tessary-ObjRoot")));
+    }
+    if (defersSDKCompletion_) {
+        arguments.push_back(std::string(kDeferredCompletionSetting) + "=YES");
     }
     if (dryRun) {
         arguments.push_back("-dry-run");

@@ -65,6 +65,30 @@ public:
     // an empty runner restores the shared environment.
     void setXcodebuildRunnerForTesting(XAXcodebuildRunner runner);
 
+    // ---- The SDK completion, deferred ----
+    //
+    // The developer tools' stand-in completes what its SDK lacks for a target's files (through their compile lines)
+    // before it prints the log, parsing every file of the target to find out which need it. A caller that parses
+    // every file itself anyway (the checking run) may ask it to defer that: the log then shows the compile lines as
+    // they are, and a step "DeferredSDKCompletion <folder>" in the target's section where the completion is still to
+    // be made. The caller asks for the completion of the files whose parse shows gaps (XASDKCompletionCriterion.h),
+    // and the build then holds the log with their completed lines, as a build that did not defer would have had
+    // them. Every other caller keeps the completion before the log: it is the default. A cached log of a deferred
+    // build serves only a build that defers.
+
+    void setDefersSDKCompletion(bool defers) { defersSDKCompletion_ = defers; }
+    bool defersSDKCompletion() const { return defersSDKCompletion_; }
+    // The completion folder the target's deferred step names; no value when the log completed the target (or the
+    // developer tools complete nothing).
+    std::optional<std::string> deferredSDKCompletionFolder() const;
+    // Asks xcodebuild to complete the target for these sources (none: only to finish the target's completion), with
+    // the arguments of the run that printed the log, and takes the log it prints in place of the old one: the steps,
+    // the compilation infos and the precompiled headers that changed are made anew, and the log is cached. The infos
+    // handed out before stay valid. False, with the reason as a warning, when xcodebuild fails; the build is then as
+    // it was. Called on the preparing thread while nothing else reads the build.
+    bool completeDeferredSDKCompletionForSources(const std::vector<std::string> &sources,
+                                                 const XAProgressHandler &progress);
+
     // ---- The driver ----
 
     // The whole road: clear the module caches; take a valid cached log or run xcodebuild (a dry run unless a full
@@ -184,6 +208,8 @@ public:
     bool processPCHsWithCompilationInfos(const XAPCHCompilationInfos &infos, const XAProgressHandler &progress) const;
 
 private:
+    // The driver's work on a log: steps, compilation infos, Info.plist and (with permission) precompiled headers.
+    bool processBuildLog(bool permission, const XAProgressHandler &progress);
     bool isComplete() const;
     bool requireLoadedLibclang(const XAProgressHandler &progress) const;
     bool checkTargetCompilations(const XAProgressHandler &progress) const;
@@ -207,6 +233,12 @@ private:
 
     std::string buildLog_;
     bool buildWasDryRun_ = true;
+    std::string buildAction_ = "build"; // of the xcodebuild run whose log the build holds
+    bool defersSDKCompletion_ = false;
+    bool pchPermission_ = false;
+    // Infos replaced by a completion's log, kept for those who still hold them.
+    std::vector<XACompilationInfosByFilePath> retiredCompilationInfos_;
+    std::vector<XAPCHCompilationInfos> retiredPCHCompilationInfos_;
     XABuildStepsByTargetKey buildStepsByTargetKey_;
     std::vector<XABuildStep> targetBuildSteps_;
     std::shared_ptr<XAHeaderMapStandIns> headerMapStandIns_;

@@ -188,6 +188,12 @@ public:
     void setRuleRegistry(const XARuleRegistry &registry) { ruleRegistry_ = &registry; }
     const WorkQueue &customQueue() const { return customQueue_; }
     void setCustomQueue(WorkQueue queue) { customQueue_ = std::move(queue); }
+    // Whether the SDK stand-in is completed lazily: the build defers its completion (XABuild.h) and the per-file
+    // phase has only the files whose parse shows gaps completed, then checks them again (XACursorRulePhase.h). On by
+    // default, unless the environment variable TESSARY_LAZY_SDK_COMPLETION is "NO"; off, the build completes the
+    // target's files before any is parsed, as every other build does. Read when the run prepares.
+    bool completesSDKLazily() const { return completesSDKLazily_; }
+    void setCompletesSDKLazily(bool lazily) { completesSDKLazily_ = lazily; }
 
     const std::optional<Date> &preparationStartDate() const { return preparationStartDate_; }
     const std::optional<Date> &preparationEndDate() const { return preparationEndDate_; }
@@ -222,6 +228,12 @@ public:
 private:
     struct RunState;
 
+    static bool lazySDKCompletionByDefault();
+    // Completes the build's deferred SDK completion for the held-back files; the infos to check them with.
+    std::vector<std::shared_ptr<const XACompilationInfo>>
+    completeSDKGaps(const std::vector<std::shared_ptr<const XACompilationInfo>> &heldBack,
+                    const XAProgressHandler &progress);
+
     void runAfterPreparation(const std::shared_ptr<RunState> &run);
     void applyRulePasses(const std::shared_ptr<RunState> &run);
     void finishRun(RunState &run);
@@ -242,6 +254,7 @@ private:
     std::uint64_t numCheckedStatements_ = 0;
     XAOperationProgress progress_;
     WorkQueue customQueue_;
+    bool completesSDKLazily_ = lazySDKCompletionByDefault();
     const XARuleRegistry *ruleRegistry_;
     std::vector<XADiagnosticSuppression> diagnosticSuppressions_;
     std::map<std::string, std::string> parsingEnvironmentVariables_;

@@ -126,6 +126,8 @@ bool XACheckingOperation::prepareOperationWithProgress(const XAProgressHandler &
     }
 
     build_ = std::make_shared<XABuild>(project_, projectTarget_, projectBuildConfig_, configuration_);
+    // Only a run that parses every file itself can find the files with SDK gaps.
+    build_->setDefersSDKCompletion(completesSDKLazily_ && ruleSet_->requiresClang());
     const bool success = build_->processBuildWithPermissionToProcessPCHs(
         ruleSet_->requiresClang(), XAProgressHandlerWithMessagePrefix("Initialization", progress));
     interpretXIBs(*build_, progress);

@@ -20,6 +20,7 @@
 #include "project/XAProjectFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <set>
@@ -255,6 +256,34 @@ void XACheckingOperation::applyRulePasses(const std::shared_ptr<RunState> &run) 
 
 // ---- The per-file phase ----
 
+bool XACheckingOperation::lazySDKCompletionByDefault() {
+    const char *lazily = std::getenv("TESSARY_LAZY_SDK_COMPLETION");
+    return !(lazily && std::string_view(lazily) == "NO");
+}
+
+XACheckingOperation::CompilationInfos XACheckingOperation::completeSDKGaps(const CompilationInfos &heldBack,
+                                                                         const XAProgressHandler &progress) {
+    std::vector<std::string> sources;
+    for (const auto &info : heldBack) {
+        sources.push_back(info->filePath());
+    }
+    if (!heldBack.empty()) {
+        send(progress, XAProgressMessageKindDebug,
+             "Completing the SDK stand-in for " + std::to_string(heldBack.size()) +
+                 (heldBack.size() == 1 ? " file whose parse shows gaps" : " files whose parse shows gaps"));
+    }
+    if (!build_->completeDeferredSDKCompletionForSources(sources, progress)) {
+        return heldBack;
+    }
+    CompilationInfos completed;
+    const XACompilationInfosByFilePath &infos = build_->compilationInfosByFilePath();
+    for (const auto &info : heldBack) {
+        const auto found = infos.find(info->filePath());
+        completed.push_back(found != infos.end() ? found->second : info);
+    }
+    return completed;
+}
+
 XACheckingOperation::CompilationInfos XACheckingOperation::compilationInfosForFilesToCheck() const {
     CompilationInfos infos;
     if (!build_) {
@@ -332,6 +361,11 @@ std::optional<XADiagnostics> XACheckingOperation::applyCursorRulesToCompilations
     phase.setRuleRegistry(*ruleRegistry_);
     phase.setProgress(&progress_);
     phase.setProfiling(XAMinimumLogLevel() < 2);
+    if (build_ && build_->deferredSDKCompletionFolder()) {
+        phase.setSDKGapCompletion([this](const CompilationInfos &heldBack, const XAProgressHandler &progress) {
+            return completeSDKGaps(heldBack, progress);
+        });
+    }
     XACursorRulePhaseResult result = phase.run(infos, progress);
     numCheckedStatements_ = result.checkedStatements;
     if (suppressions) {

@@ -8,6 +8,7 @@
 #include "core/XAMachTime.h"
 #include "engine/XARuleSetProfiler.h"
 #include "project/XAProjectFile.h"
+#include "project/XASDKCompletionCriterion.h"
 
 namespace {
 
@@ -37,6 +38,26 @@ bool reportCompilerDiagnostics(CXTranslationUnit unit, const std::vector<std::st
         }
     }
     return !hasErrors;
+}
+
+// Whether the parse calls for the SDK completion: a diagnostic says so, or the arguments may hide one that would.
+bool callsForSDKCompletion(CXTranslationUnit unit, const XACompilationInfo &compilationInfo) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const unsigned count = clang.clang_getNumDiagnostics(unit);
+    for (unsigned i = 0; i < count; ++i) {
+        XADiagnosticOwner diagnostic(clang.clang_getDiagnostic(unit, i));
+        const CXDiagnosticSeverity severity = clang.clang_getDiagnosticSeverity(diagnostic.get());
+        const std::string option =
+            XAStringFromCXString(clang.clang_getDiagnosticOption(diagnostic.get(), nullptr)).value_or("");
+        if (XADiagnosticCallsForSDKCompletion(severity >= CXDiagnostic_Error, option)) {
+            return true;
+        }
+    }
+    const std::optional<std::string> language = compilationInfo.languageCompilerArgument();
+    const bool objectiveC = language ? language->find("objective-c") != std::string::npos
+                                     : compilationInfo.filePath().ends_with(".m") ||
+                                           compilationInfo.filePath().ends_with(".mm");
+    return XAArgumentsHideSDKCompletionDiagnostics(compilationInfo.parsingCompilerArgs(), objectiveC);
 }
 
 // Whether the walk goes into the cursor: its extent starts in a named file that is no system header. One extent and
@@ -145,7 +166,7 @@ XAFileCheckResult XACursorRuleDispatch::applyToTranslationUnit(CXTranslationUnit
 }
 
 XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationInfo &compilationInfo,
-                                             const XAProgressHandler &progress) const {
+                                             const XAProgressHandler &progress, bool holdBackSDKGaps) const {
     XAParsedFile parsed;
     if (isCancelled()) {
         parsed.result.cancelled = true;
@@ -155,6 +176,18 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
     XAParseAttempt attempt = XAParseAttempt::asAsked;
     parsed.unit.reset(XAParseTranslationUnit(index, compilationInfo.filePath(), compilationInfo.parsingCompilerArgs(),
                                              CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
+    if (!parsed.unit && holdBackSDKGaps) {
+        // The completion reads such a file as one that nothing it declares can mend; it counts it all the same.
+        parsed.result.heldBack = true;
+        return parsed;
+    }
+    if (parsed.unit && holdBackSDKGaps && callsForSDKCompletion(parsed.unit.get(), compilationInfo)) {
+        parsed.result.parsed = true;
+        parsed.result.heldBack = true;
+        parsed.unitOwnMemoryBytes = XAUnitOwnMemoryBytes(parsed.unit.get());
+        parsed.unit.reset();
+        return parsed;
+    }
     if (parsed.unit && attempt == XAParseAttempt::withoutPreprocessingRecord && progress) {
         progress(XAProgressMessage(XAProgressMessageKindWarning,
                                    "Warning: libclang could not read back the modules it built for this file with "

@@ -38,6 +38,9 @@ struct XAFileCheckResult {
     bool parsed = false; // libclang made a translation unit
     bool hasCompilerErrors = false;
     bool cancelled = false;    // the walk was broken off; the rules did not see the whole file
+    // The parse showed gaps of the SDK stand-in (XASDKCompletionCriterion.h) and was put aside, unreported, to be
+    // parsed again once they are completed.
+    bool heldBack = false;
     XADiagnostics diagnostics; // of the rules; empty when the rules did not see the file
     std::vector<XADiagnosticSuppression> suppressions;
     std::uint64_t checkedStatements = 0; // statement cursors whose kind some rule asked for
@@ -75,8 +78,10 @@ public:
     // checkFile in two steps, so that the rules can run on another worker than the parse: the parse with its
     // reports, and then the rules on a file that parsed without errors. The translation unit stays in `parsed`, so
     // that the caller chooses where it is disposed of.
-    XAParsedFile parseFile(CXIndex index, const XACompilationInfo &compilationInfo,
-                           const XAProgressHandler &progress) const;
+    // With `holdBackSDKGaps`, a parse that calls for the SDK completion is neither reported nor kept: it comes back
+    // held back, without its unit.
+    XAParsedFile parseFile(CXIndex index, const XACompilationInfo &compilationInfo, const XAProgressHandler &progress,
+                           bool holdBackSDKGaps = false) const;
     XAFileCheckResult checkParsedFile(XAParsedFile &parsed, const XACompilationInfo &compilationInfo,
                                       const XAProgressHandler &progress, XARuleSetProfiler *profiler = nullptr) const;
 

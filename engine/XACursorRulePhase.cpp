@@ -72,8 +72,13 @@ struct XACursorRulePhase::RunState {
     RunState(const CompilationInfos &infos, const XAProgressHandler &progress)
         : infos(infos), progress(progress), remaining(static_cast<std::int64_t>(infos.size())) {}
 
-    const CompilationInfos &infos;
+    CompilationInfos infos; // a held-back file's info is replaced by its completed one
     const XAProgressHandler &progress;
+    // While set, files with SDK gaps are held back: their indexes are collected, their start messages already sent.
+    bool holdBackSDKGaps = false;
+    std::mutex heldBackLock;
+    std::vector<std::size_t> heldBack;
+    std::vector<char> announced; // per file; not vector<bool>, whose neighbouring flags share a word
     std::vector<std::size_t> queuedFiles;          // indexes of the files with compiler arguments, in list order
     std::vector<bool> includesDeclarationsFromPCH; // per file: it is the first user of its precompiled header
     std::atomic<std::int64_t> remaining;
@@ -110,12 +115,13 @@ std::optional<XAParsedFile> XACursorRulePhase::parseFile(RunState &state, std::s
         return std::nullopt;
     }
     const XACompilationInfo &info = *state.infos[index];
-    if (state.progress) {
+    if (state.progress && !state.announced[index]) {
         state.progress(XAProgressMessage(
             XAProgressMessageKindFileStarted, std::nullopt,
             fileUserInfo(index, state.infos.size(), state.remaining.load(), XAPathInXcodeOfCompilation(info))));
     }
-    return dispatch_.parseFile(libclangIndex, info, state.progress);
+    state.announced[index] = true; // each index belongs to one worker at a time
+    return dispatch_.parseFile(libclangIndex, info, state.progress, state.holdBackSDKGaps);
 }
 
 void XACursorRulePhase::finishFile(RunState &state, std::size_t index, XAParsedFile &parsed) const {
@@ -123,6 +129,11 @@ void XACursorRulePhase::finishFile(RunState &state, std::size_t index, XAParsedF
     std::unique_ptr<XARuleSetProfiler> fileProfiler =
         state.profiler ? std::make_unique<XARuleSetProfiler>(dispatch_.rules()) : nullptr;
     XAFileCheckResult checked = dispatch_.checkParsedFile(parsed, info, state.progress, fileProfiler.get());
+    if (checked.heldBack) {
+        std::lock_guard lock(state.heldBackLock);
+        state.heldBack.push_back(index);
+        return;
+    }
     state.checkedStatements += checked.checkedStatements;
     const bool cancelled = checked.cancelled || (cancelled_ && cancelled_->load(std::memory_order_relaxed));
     if (!checked.parsed || checked.hasCompilerErrors || cancelled) {
@@ -155,6 +166,7 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     // Decided in list order before any file starts, so that which file brings a header's declarations to the rules
     // does not depend on the workers' timing.
     std::set<std::string> precompiledHeadersSeen;
+    state.announced.resize(infos.size());
     state.includesDeclarationsFromPCH.resize(infos.size());
     state.diagnosticsByFile.resize(infos.size());
     state.suppressionsByFile.resize(infos.size());
@@ -173,18 +185,53 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
         state.queuedFiles.push_back(index);
     }
 
+    state.holdBackSDKGaps = static_cast<bool>(gapCompletion_);
+    checkFiles(state, state.queuedFiles);
+    if (gapCompletion_ && !(cancelled_ && cancelled_->load(std::memory_order_relaxed))) {
+        // In list order, as the completion's request names them.
+        std::sort(state.heldBack.begin(), state.heldBack.end());
+        CompilationInfos heldBackInfos;
+        for (std::size_t index : state.heldBack) {
+            heldBackInfos.push_back(state.infos[index]);
+        }
+        const CompilationInfos completed = gapCompletion_(heldBackInfos, progress);
+        for (std::size_t position = 0; position < state.heldBack.size() && position < completed.size(); ++position) {
+            if (completed[position]) {
+                state.infos[state.heldBack[position]] = completed[position];
+            }
+        }
+        state.holdBackSDKGaps = false;
+        checkFiles(state, state.heldBack);
+    }
+
+    for (std::size_t index = 0; index < infos.size(); ++index) {
+        appendAll(state.result.diagnostics, std::move(state.diagnosticsByFile[index]));
+        appendAll(state.result.suppressions, std::move(state.suppressionsByFile[index]));
+    }
+    state.result.checkedStatements = state.checkedStatements.load();
+    if (state.profiler) {
+        state.profiler->logMeasurements();
+    }
+    return std::move(state.result);
+}
+
+void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> queuedFiles) const {
+    if (queuedFiles.empty()) {
+        return;
+    }
+    const CompilationInfos &infos = state.infos;
     tbb::enumerable_thread_specific<WorkerIndexes> workerIndexes;
     if (numberOfJobs_ > 1) {
         std::vector<std::uintmax_t> sizes(infos.size());
-        for (std::size_t index : state.queuedFiles) {
+        for (std::size_t index : queuedFiles) {
             sizes[index] = XAFileSizeOrZero(infos[index]->filePath());
         }
-        state.queuedFiles = XALargestFilesFirst(std::move(state.queuedFiles), sizes);
+        queuedFiles = XALargestFilesFirst(std::move(queuedFiles), sizes);
     }
     // The first file of each module context builds its modules while the others of that context wait; its rules then
     // run beside the other files.
-    const std::vector<std::optional<std::size_t>> contexts = moduleContexts(infos, state.queuedFiles);
-    XAModuleBuildSchedule schedule(state.queuedFiles, contexts);
+    const std::vector<std::optional<std::size_t>> contexts = moduleContexts(infos, queuedFiles);
+    XAModuleBuildSchedule schedule(queuedFiles, contexts);
     // Declared after the indexes, so that every unit is disposed of before its index.
     // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
     // wait: with more jobs a worker destroys its own unit rather than add to the peak.
@@ -193,7 +240,7 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     // Each job takes the next file when it has finished its last one, so that all stay busy to the end.
     static const char start = 0;
     static const char end = 0;
-    const auto checkFiles = [&] {
+    const auto work = [&] {
         XAHappensAfter(&start);
         while (const std::optional<std::size_t> index = schedule.next()) {
             const std::uint64_t room = memoryGate.enter(contexts[*index]);
@@ -214,19 +261,9 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     arena.execute([&] {
         tbb::task_group jobs;
         for (std::size_t job = 0; job < numberOfJobs_; ++job) {
-            jobs.run(checkFiles);
+            jobs.run(work);
         }
         jobs.wait();
     });
     XAHappensAfter(&end);
-
-    for (std::size_t index = 0; index < infos.size(); ++index) {
-        appendAll(state.result.diagnostics, std::move(state.diagnosticsByFile[index]));
-        appendAll(state.result.suppressions, std::move(state.suppressionsByFile[index]));
-    }
-    state.result.checkedStatements = state.checkedStatements.load();
-    if (state.profiler) {
-        state.profiler->logMeasurements();
-    }
-    return std::move(state.result);
 }

@@ -8,6 +8,12 @@
 // memory left for one more unit (XAParseMemoryGate), so files with large units are parsed fewer at a time. The
 // declarations of a precompiled header reach the rules once, through the first file (in list order) that uses it.
 //
+// When the build deferred the completion of the SDK stand-in (XABuild.h), a file whose parse shows gaps of the SDK
+// (XASDKCompletionCriterion.h) is held back, unreported; once the other files are done, the phase has the held-back
+// files completed (the SDK-gap completion, called also when none was held back, so that the completion is finished)
+// and checks them again with the compilation infos it returns. Their findings take their places in list order, as
+// if they had been checked with those infos from the start.
+//
 // Progress: kind 11 when a file starts and kind 14 when its results are merged, each with "num" (the file's place in
 // the list), "total", "remaining" and "file" (its path in Xcode); a file that does not parse, has compiler errors or
 // is cancelled during its walk ends without kind 14, and a file without compiler arguments is reported and never
@@ -19,6 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +40,9 @@ struct XACursorRulePhaseResult {
 class XACursorRulePhase {
 public:
     using CompilationInfos = std::vector<std::shared_ptr<const XACompilationInfo>>;
+    // Completes the SDK stand-in for the held-back files; their infos to check them with, one per file in the same
+    // order (the same ones when the completion failed).
+    using SDKGapCompletion = std::function<CompilationInfos(const CompilationInfos &, const XAProgressHandler &)>;
 
     // `numberOfJobs` files are parsed at once, but never more than the processors the process may use: the parallel
     // library refuses more workers than that, with a warning of its own on standard error.
@@ -49,6 +59,8 @@ public:
     void setProgress(XAOperationProgress *progress) { progress_ = progress; }
     // Times every rule call and logs a ranking of the rules at the end.
     void setProfiling(bool profiling) { profiling_ = profiling; }
+    // Holds back the files with SDK gaps and has them completed; none (the default) checks every file as it is.
+    void setSDKGapCompletion(SDKGapCompletion completion) { gapCompletion_ = std::move(completion); }
 
     // Checks the files: with one job in list order, with more the largest first (XAFileCheckingOrder.h), each job
     // taking the next file when it is done with one; the first file of each module context is parsed before the others
@@ -58,7 +70,9 @@ public:
 
 private:
     struct RunState;
-    // Parses the file, after its start message; no value when the run is cancelled.
+    // Checks the queued files (indexes into the state's infos) on the workers.
+    void checkFiles(RunState &state, std::vector<std::size_t> queuedFiles) const;
+    // Parses the file, after its start message (the first time); no value when the run is cancelled.
     std::optional<XAParsedFile> parseFile(RunState &state, std::size_t index, CXIndex libclangIndex) const;
     // Runs the rules on the parsed file and keeps its results; the unit stays in `parsed`.
     void finishFile(RunState &state, std::size_t index, XAParsedFile &parsed) const;
@@ -69,4 +83,5 @@ private:
     const std::atomic<bool> *cancelled_ = nullptr;
     XAOperationProgress *progress_ = nullptr;
     bool profiling_ = false;
+    SDKGapCompletion gapCompletion_;
 };

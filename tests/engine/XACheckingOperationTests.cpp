@@ -595,6 +595,141 @@ TEST(XACheckingOperationRunTest, TheExportNamesTheCheckedProjectTargetAndConfigu
     EXPECT_THAT(*diagnostic.get("fileSnippet")->string(), HasSubstr("abort"));
 }
 
+// ---- The SDK completion, lazily ----
+
+// A file that sends a message the UIKit stand-in does not declare, which ARC makes an error until it is completed,
+// and a file without gaps; both call abort(), which the test rule reports.
+const std::vector<XARuleCaseSourceFile> kGapAndCleanFiles = {
+    {"A_Gap.m", "#import <UIKit/UIKit.h>\n#include <stdlib.h>\nvoid gap(UIView *v) { [v fancyPoke]; abort(); }\n"},
+    {"B_Clean.m", "#include <stdlib.h>\nvoid clean(void) { abort(); }\n"}};
+
+// The files of the findings, in the order of the list.
+std::vector<std::string> findingFiles(const XACheckingOperation &operation) {
+    std::vector<std::string> files;
+    for (const XADiagnostic &diagnostic : operation.diagnostics().value_or(XADiagnostics{})) {
+        files.push_back(xa_lastPathComponent(diagnostic.filePath().value_or("")));
+    }
+    return files;
+}
+
+// The record of the SDK completion of the operation's target, found below the build's products folder.
+std::optional<std::filesystem::path> completionRecord(const XACheckingOperation &operation) {
+    const std::optional<std::string> products = operation.build()->customSymrootPath();
+    std::error_code error;
+    for (auto entry = std::filesystem::recursive_directory_iterator(products.value_or(""), error);
+         !error && entry != std::filesystem::end(entry); entry.increment(error)) {
+        if (entry->path().filename() == "record.json") {
+            return entry->path();
+        }
+    }
+    return std::nullopt;
+}
+
+bool namesCompletionHeader(const XACompilationInfo &info) {
+    const auto &arguments = info.parsingCompilerArgs();
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string &argument) { return argument.ends_with("/SDKCompletion.h"); });
+}
+
+const XACompilationInfo &infoOf(const XACheckingOperation &operation, const std::string &name) {
+    for (const auto &info : operation.compilationInfosForFilesToCheck()) {
+        if (xa_lastPathComponent(info->filePath()) == name) {
+            return *info;
+        }
+    }
+    throw std::runtime_error("no compilation info of " + name);
+}
+
+TEST(XACheckingOperationSDKCompletionTest, AFileWithGapsIsCompletedLazilyAndItsFindingsKeepTheirPlace) {
+    for (const bool lazily : {true, false}) {
+        SCOPED_TRACE(lazily ? "lazily" : "before the check");
+        const XATestProject project(kGapAndCleanFiles);
+        const auto operation = project.operation({forbiddenCall()});
+        operation->setCompletesSDKLazily(lazily);
+        EXPECT_EQ(XARunSynchronously(*operation), 1);
+        EXPECT_THAT(findingFiles(*operation), ElementsAre("A_Gap.m", "B_Clean.m"));
+        EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindCompilerError), IsEmpty());
+        EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindFileStarted), ElementsAre("A_Gap.m", "B_Clean.m"));
+        EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindFileFinished), ElementsAre("A_Gap.m", "B_Clean.m"));
+        const std::vector<std::string> debugTexts = XARecordedTexts(*operation, XAProgressMessageKindDebug);
+        EXPECT_EQ(std::count_if(debugTexts.begin(), debugTexts.end(),
+                                [](const std::string &text) { return text.starts_with("Completing the SDK"); }),
+                  lazily ? 1 : 0);
+        // The build holds the completed lines: of the file with gaps only.
+        EXPECT_TRUE(namesCompletionHeader(infoOf(*operation, "A_Gap.m")));
+        EXPECT_FALSE(namesCompletionHeader(infoOf(*operation, "B_Clean.m")));
+        EXPECT_FALSE(operation->build()->deferredSDKCompletionFolder());
+        const std::optional<std::filesystem::path> record = completionRecord(*operation);
+        ASSERT_TRUE(record);
+        const std::string text = XAContentsOfFile(record->string(), nullptr).value_or("");
+        EXPECT_THAT(text, AllOf(HasSubstr("\"files\": 2"), HasSubstr("\"filesCompleted\": 1")));
+
+        // A second check of the unchanged project completes nothing and holds nothing back.
+        const auto written = std::filesystem::last_write_time(*record);
+        const auto second = project.operation({forbiddenCall()});
+        EXPECT_EQ(XARunSynchronously(*second), 1);
+        EXPECT_THAT(findingFiles(*second), ElementsAre("A_Gap.m", "B_Clean.m"));
+        EXPECT_THAT(XARecordedTexts(*second, XAProgressMessageKindCompilerError), IsEmpty());
+        EXPECT_THAT(XARecordedTexts(*second, XAProgressMessageKindDebug), Not(Contains(HasSubstr("Completing"))));
+        EXPECT_EQ(std::filesystem::last_write_time(*record), written) << "the second check completed again";
+    }
+}
+
+TEST(XACheckingOperationSDKCompletionTest, FilesWithoutGapsAreNotCompletedButTheTargetsRecordIsWritten) {
+    const XATestProject project({kGapAndCleanFiles[1]});
+    const auto operation = project.operation({forbiddenCall()});
+    EXPECT_EQ(XARunSynchronously(*operation), 1);
+    EXPECT_THAT(findingFiles(*operation), ElementsAre("B_Clean.m"));
+    const std::optional<std::filesystem::path> record = completionRecord(*operation);
+    ASSERT_TRUE(record);
+    EXPECT_THAT(XAContentsOfFile(record->string(), nullptr).value_or(""),
+                AllOf(HasSubstr("\"files\": 1"), HasSubstr("\"filesWithErrors\": 0")));
+    // The completion parsed no file.
+    const std::string job = XAContentsOfFile((record->parent_path() / "job.json").string(), nullptr).value_or("");
+    EXPECT_THAT(job, HasSubstr("\"sources\": []"));
+}
+
+// A prefix header with gaps would fail every file: they are completed before any is parsed, and the header's failed
+// first attempt is not reported.
+TEST(XACheckingOperationSDKCompletionTest, APrefixHeaderWithGapsIsCompletedBeforeTheFilesAreParsed) {
+    const XATestProject project({kGapAndCleanFiles[1]}, "iOSApp");
+    project.append("iOSApp/iOSApp-Prefix.pch",
+                   "#ifdef __OBJC__\nstatic inline void prefixGap(UIView *v) { [v fancyPoke]; }\n#endif\n");
+    const auto operation = project.operation({forbiddenCall()});
+    EXPECT_EQ(XARunSynchronously(*operation), 1);
+    EXPECT_THAT(findingFiles(*operation), ElementsAre("B_Clean.m"));
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindError), IsEmpty());
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindWarning),
+                Not(Contains(HasSubstr("precompiled header"))));
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindCompilerError), IsEmpty());
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindDebug), Not(Contains(HasSubstr("Completing"))));
+    EXPECT_TRUE(namesCompletionHeader(infoOf(*operation, "B_Clean.m")));
+}
+
+// A build that is not a checking run's completes the target before its files are parsed, even where a check that
+// only prepared left a log of a build that deferred the completion in the cache.
+TEST(XACheckingOperationSDKCompletionTest, ABuildThatDoesNotDeferCompletesThoughACheckLeftADeferredLog) {
+    const XATestProject project(kGapAndCleanFiles);
+    const auto operation = project.operation({forbiddenCall()});
+    ASSERT_TRUE(operation->prepareOperationWithProgress(nullptr));
+    ASSERT_TRUE(operation->build()->deferredSDKCompletionFolder());
+    EXPECT_FALSE(namesCompletionHeader(infoOf(*operation, "A_Gap.m")));
+
+    auto build = std::make_shared<XABuild>(operation->project(), operation->projectTarget(),
+                                           operation->projectBuildConfig(), XAConfiguration());
+    XAMessageQueue messages;
+    ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(false, messages.progressHandler()))
+        << messages.formattedErrorMessages();
+    EXPECT_FALSE(build->deferredSDKCompletionFolder());
+    bool gapCompleted = false;
+    for (const auto &[path, info] : build->compilationInfosByFilePath()) {
+        if (path.ends_with("/A_Gap.m")) {
+            gapCompleted = namesCompletionHeader(*info);
+        }
+    }
+    EXPECT_TRUE(gapCompleted);
+}
+
 TEST(XACheckingOperationRunTest, EnoughFileErrorsAreAThirdOfTheFiles) {
     struct Case {
         std::size_t files;

@@ -12,6 +12,7 @@
 #include "platform/devtools/support/XASDKCompletionStore.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <sstream>
 
 using namespace XASDKStandIn;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -1167,6 +1169,12 @@ public:
     // A dry run into other products and intermediates folders, as a build of another target checked on its own.
     XAToolOutput dryRunInto(const std::string &products) const { return build(true, {name_}, products); }
 
+    // A dry run with more settings of the command line.
+    XAToolOutput dryRunWith(const std::vector<std::pair<std::string, std::string>> &settings,
+                            const std::vector<std::string> &targets = {}) const {
+        return build(true, targets.empty() ? std::vector<std::string>{name_} : targets, products_.path(), settings);
+    }
+
     std::vector<fs::path> records(const std::string &products = "") const {
         std::vector<fs::path> found;
         for (const auto &entry : fs::recursive_directory_iterator(products.empty() ? products_.path() : products)) {
@@ -1178,13 +1186,15 @@ public:
     }
 
 private:
-    XAToolOutput build(bool dryRun, const std::vector<std::string> &targets, const std::string &products) const {
+    XAToolOutput build(bool dryRun, const std::vector<std::string> &targets, const std::string &products,
+                       const std::vector<std::pair<std::string, std::string>> &settings = {}) const {
         XABuildSettingsRequest request;
         request.projectPath = path(name_ + ".xcodeproj");
         request.targetNames = targets;
         request.configuration = "Debug";
         request.dryRun = dryRun;
         request.commandLineSettings = {{"SYMROOT", products}, {"OBJROOT", products + "/Tessary-ObjRoot"}};
+        request.commandLineSettings.insert(request.commandLineSettings.end(), settings.begin(), settings.end());
         return XARunXcodebuildBuild(request, developerDir(), folder_.path());
     }
 
@@ -1231,6 +1241,137 @@ TEST(SDKCompletionBuildTest, DryRunCompletesOnlyFilesThatNeedItAndAnUnchangedPro
     std::ofstream(project.path("MacApp/AppDelegate.h"), std::ios::app) << "\n// changed\n";
     ASSERT_EQ(project.dryRun().status, 0);
     EXPECT_NE(fs::last_write_time(records.front()), written) << "a changed header left the completion as it was";
+}
+
+// ---- Deferred to the checker ----
+
+const std::pair<std::string, std::string> kDeferred{"TESSARY_SDK_COMPLETION_DEFERRED", "YES"};
+
+// The completion folder that the log's deferred step names; empty without one.
+std::string deferredFolder(const std::string &log) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("DeferredSDKCompletion ")) {
+            return line.substr(line.find(' ') + 1);
+        }
+    }
+    return "";
+}
+
+// The files that the compile lines of a log name with -include and -ivfsoverlay and that do not exist.
+std::vector<std::string> missingNamedFiles(const std::string &log) {
+    std::vector<std::string> missing;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string previous;
+        for (std::string word; words >> word; previous = word) {
+            if ((previous == "-include" || previous == "-ivfsoverlay") && !fs::exists(word)) {
+                missing.push_back(word);
+            }
+        }
+    }
+    return missing;
+}
+
+// Asks for the completion of the deferred target's folder for these sources.
+XAToolOutput requestCompletion(const ProjectCopy &project, const std::string &folder,
+                               const std::vector<std::string> &sources, const std::vector<std::string> &targets = {}) {
+    std::string request = folder + "\n";
+    for (const std::string &source : sources) {
+        request += project.path(source) + "\n";
+    }
+    const std::string file = project.path("completion-request.txt");
+    writeText(file, request);
+    return project.dryRunWith({{"TESSARY_SDK_COMPLETION_REQUEST", file}}, targets);
+}
+
+// A record without its time, which no two runs share.
+nlohmann::json timelessRecord(const fs::path &record) {
+    nlohmann::json json = nlohmann::json::parse(readText(record), nullptr, false);
+    json.erase("seconds");
+    return json;
+}
+
+TEST(SDKCompletionDeferralTest, ADeferredTargetIsCompletedOnRequestAsABuildThatDidNotDeferCompletesIt) {
+    const std::string gap = "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    ProjectCopy project;
+    std::ofstream(project.path("MacApp/main.m"), std::ios::app) << gap;
+    const XAToolOutput deferred = project.dryRunWith({kDeferred});
+    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+    const std::string folder = deferredFolder(deferred.standardOutput);
+    ASSERT_FALSE(folder.empty()) << deferred.standardOutput;
+    EXPECT_TRUE(project.records().empty()) << "the deferred build completed";
+    EXPECT_EQ(deferred.standardOutput.find("SDKCompletion.h"), std::string::npos);
+    EXPECT_THAT(missingNamedFiles(deferred.standardOutput), IsEmpty());
+
+    const XAToolOutput requested = requestCompletion(project, folder, {"MacApp/main.m"});
+    ASSERT_EQ(requested.status, 0) << requested.standardError;
+    EXPECT_EQ(deferredFolder(requested.standardOutput), "");
+    EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
+    const std::string header = folder + "/SDKCompletion.h";
+    std::map<std::string, bool> completedLines = completedCompileLines(project, requested.standardOutput, header);
+    EXPECT_TRUE(completedLines["main.m"]);
+    EXPECT_FALSE(completedLines["other"]);
+
+    // The same record and declarations as a build that completes before it prints its log.
+    ProjectCopy eager;
+    std::ofstream(eager.path("MacApp/main.m"), std::ios::app) << gap;
+    ASSERT_EQ(eager.dryRun().status, 0);
+    ASSERT_EQ(eager.records().size(), 1u);
+    ASSERT_EQ(project.records().size(), 1u);
+    EXPECT_EQ(timelessRecord(project.records().front()), timelessRecord(eager.records().front()));
+    EXPECT_EQ(readText(header), readText(eager.records().front().parent_path() / "SDKCompletion.h"));
+
+    // A later build, deferring or not, finds the target completed and completes nothing.
+    const auto written = fs::last_write_time(project.records().front());
+    const XAToolOutput again = project.dryRunWith({kDeferred});
+    EXPECT_EQ(deferredFolder(again.standardOutput), "");
+    EXPECT_EQ(completedCompileLines(project, again.standardOutput, header), completedLines);
+    EXPECT_EQ(fs::last_write_time(project.records().front()), written) << "the later build completed again";
+}
+
+TEST(SDKCompletionDeferralTest, ARequestWithoutSourcesFinishesATargetWithoutGapsAsABuildThatDidNotDefer) {
+    ProjectCopy project;
+    const XAToolOutput deferred = project.dryRunWith({kDeferred});
+    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+    const std::string folder = deferredFolder(deferred.standardOutput);
+    ASSERT_FALSE(folder.empty());
+    const XAToolOutput requested = requestCompletion(project, folder, {});
+    ASSERT_EQ(requested.status, 0) << requested.standardError;
+    EXPECT_EQ(deferredFolder(requested.standardOutput), "");
+    EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
+    // No file was parsed for it.
+    const nlohmann::json job = nlohmann::json::parse(readText(folder + "/job.json"), nullptr, false);
+    EXPECT_EQ(job["sources"], nlohmann::json::array());
+
+    ProjectCopy eager;
+    const XAToolOutput eagerOutput = eager.dryRun();
+    ASSERT_EQ(eager.records().size(), 1u);
+    ASSERT_EQ(project.records().size(), 1u);
+    EXPECT_EQ(timelessRecord(project.records().front()), timelessRecord(eager.records().front()));
+    EXPECT_EQ(timelessRecord(project.records().front())["filesWithErrors"], 0);
+    EXPECT_EQ(deferredFolder(project.dryRunWith({kDeferred}).standardOutput), "");
+}
+
+// A request names one target's folder: another target of the build stays deferred, its lines as they are.
+TEST(SDKCompletionDeferralTest, ARequestCompletesOnlyTheTargetItNames) {
+    ProjectCopy project("FrameworkApp");
+    const std::string gap = "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+    std::ofstream(project.path("App/main.m"), std::ios::app) << gap;
+    std::ofstream(project.path("Kit/KitWidget.m"), std::ios::app) << gap;
+    const std::vector<std::string> targets = {"App", "Kit"};
+    const XAToolOutput deferred = project.dryRunWith({kDeferred}, targets);
+    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+    // Each target's section ends with its own step; the first is the framework's, built first.
+    const std::string kitFolder = deferredFolder(deferred.standardOutput);
+    ASSERT_NE(kitFolder.find("/Kit.build/"), std::string::npos) << deferred.standardOutput;
+    const XAToolOutput requested = requestCompletion(project, kitFolder, {"Kit/KitWidget.m"}, targets);
+    ASSERT_EQ(requested.status, 0) << requested.standardError;
+    ASSERT_EQ(project.records().size(), 1u);
+    EXPECT_EQ(project.records().front().parent_path().string(), kitFolder);
+    EXPECT_NE(deferredFolder(requested.standardOutput).find("/App.build/"), std::string::npos);
+    EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
 }
 
 TEST(SDKCompletionStoreTest, TheBuildsFoldersAreReplacedWholeAndTheInnermostFirst) {

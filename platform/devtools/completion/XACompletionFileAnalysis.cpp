@@ -4,6 +4,7 @@
 #include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XACompletionValueTypes.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
+#include "project/XASDKCompletionCriterion.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr auto toString = XAStringOfCXString;
+
+// The warning option that enables the diagnostic ("-Wobjc-method-access"); empty for one without.
+std::string diagnosticOption(CXDiagnostic diagnostic) {
+    return toString(clang_getDiagnosticOption(diagnostic, nullptr));
+}
 
 // The n-th text in single quotes of a diagnostic's message, and the type its "(aka '...')" gives, if one follows;
 // that is part of it.
@@ -413,7 +419,7 @@ public:
         for (unsigned index = 0; index < count; ++index) {
             CXDiagnostic diagnostic = clang_getDiagnostic(unit_, index);
             const CXDiagnosticSeverity severity = clang_getDiagnosticSeverity(diagnostic);
-            if (severity >= CXDiagnostic_Error) {
+            if (XADiagnosticCallsForSDKCompletion(severity >= CXDiagnostic_Error, diagnosticOption(diagnostic))) {
                 findings_.hasErrors = true;
                 read(diagnostic);
             }

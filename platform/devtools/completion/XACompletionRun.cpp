@@ -7,6 +7,7 @@
 #include "platform/devtools/completion/XACompletionPreambles.h"
 #include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
+#include "project/XASDKCompletionCriterion.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,9 +76,13 @@ public:
 
     XACompletionOutcome run() {
         const auto start = std::chrono::steady_clock::now();
-        std::vector<std::size_t> all(states_.size());
-        for (std::size_t index = 0; index < all.size(); ++index) {
-            all[index] = index;
+        // The first round parses the files the job names, else all: what it finds of the others is that they need
+        // nothing.
+        std::vector<std::size_t> all;
+        for (std::size_t index = 0; index < states_.size(); ++index) {
+            if (!job_.sources || job_.sources->count(job_.compilations[index].source)) {
+                all.push_back(index);
+            }
         }
         projectNames_ = XAProjectHeaderNames(job_.compilations, developerRoot());
         projectFrameworkFolders_ = XAProjectFrameworkFolders(job_.compilations, developerRoot());
@@ -150,13 +155,8 @@ private:
 
     XAParseRequest requestOf(const XACompletionCompilation &compilation, const std::vector<std::string> &extra,
                              const std::string &headerText) {
-        std::vector<std::string> arguments = XACompletionParseArguments(compilation);
-        arguments.erase(std::remove(arguments.begin(), arguments.end(), "-w"), arguments.end());
-        // Warnings stay what they are (none is read, and -w of the compile line would hide the one upgraded), but a
-        // message to a method nobody declares, only a warning without ARC, is an error as with ARC: the completion
-        // declares the method.
-        arguments.insert(arguments.end(),
-                         {"-fno-spell-checking", "-ferror-limit=0", "-Wno-error", "-Werror=objc-method-access"});
+        // Every diagnostic that calls for completion is an error of this parse, and no other.
+        std::vector<std::string> arguments = XASDKCompletionParseArguments(XACompletionParseArguments(compilation));
         arguments.insert(arguments.end(), aliasArguments_.begin(), aliasArguments_.end());
         // Before the prefix header, which may use what the completion declares.
         arguments.insert(std::find(arguments.begin(), arguments.end(), "-include"), extra.begin(), extra.end());

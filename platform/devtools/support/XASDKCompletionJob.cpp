@@ -10,10 +10,12 @@ std::string XACompletionJobText(const XACompletionJob &job) {
                                 {"arguments", compilation.arguments},
                                 {"objectiveC", compilation.objectiveC}});
     }
-    return nlohmann::json{{"compilations", compilations},
-                          {"outputFolder", job.outputFolder},
-                          {"maximumRounds", job.maximumRounds}}
-        .dump(1);
+    nlohmann::json json{
+        {"compilations", compilations}, {"outputFolder", job.outputFolder}, {"maximumRounds", job.maximumRounds}};
+    if (job.sources) {
+        json["sources"] = *job.sources;
+    }
+    return json.dump(1);
 }
 
 std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text) {
@@ -25,6 +27,9 @@ std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text) 
         XACompletionJob job;
         job.outputFolder = json.at("outputFolder").get<std::string>();
         job.maximumRounds = json.value("maximumRounds", 3);
+        if (json.contains("sources")) {
+            job.sources = json.at("sources").get<std::set<std::string>>();
+        }
         for (const nlohmann::json &entry : json.at("compilations")) {
             job.compilations.push_back({entry.at("source").get<std::string>(),
                                         entry.at("workingDirectory").get<std::string>(),

@@ -19,6 +19,9 @@ struct XACompletionJob {
     std::vector<XACompletionCompilation> compilations;
     std::string outputFolder;
     int maximumRounds = 3;
+    // The files the first round parses, when not all: those whose own parse has shown gaps (the checker asks for
+    // them). The others count as files that need nothing; what the completion finds still serves the whole job.
+    std::optional<std::set<std::string>> sources;
 };
 
 struct XACompletionOutcome {

@@ -60,7 +60,9 @@ public:
         // run together.
         std::vector<XAStandInTargetBuild> builds;
         builds.reserve(order.size()); // the completions hold on to the builds
-        XASDKCompletionBatch completions(developerDirectory_);
+        XASDKCompletionBatch completions(
+            developerDirectory_,
+            XASDKCompletionDeferral::fromCommandLineSettings(request_.commandLineSettings, warnings_));
         for (const XABuildOrderTarget &entry : order) {
             XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
             if (platform && buildsForOtherPlatform(entry, choice->targets, *platform, *configuration)) {

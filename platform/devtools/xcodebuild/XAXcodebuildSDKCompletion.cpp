@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -202,11 +203,52 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
     }
 }
 
+// The step that ends a deferred target's section: the checker finds the folder to name in its request there.
+XAStandInBuildStep deferredCompletionStep(const XAStandInTargetBuild &build, const std::string &tool) {
+    XAStandInBuildStep step;
+    step.header = {"DeferredSDKCompletion", build.completionFolder};
+    const auto compile = std::find_if(build.steps.begin(), build.steps.end(), isCompileStep);
+    step.workingDirectory = compile->workingDirectory;
+    step.command = {tool, (std::filesystem::path(build.completionFolder) / "job.json").string(),
+                    (std::filesystem::path(build.completionFolder) / "outcome.json").string()};
+    return step;
+}
+
 } // namespace
 
-XASDKCompletionBatch::XASDKCompletionBatch(const std::string &developerDirectory)
+XASDKCompletionDeferral
+XASDKCompletionDeferral::fromCommandLineSettings(const std::vector<std::pair<std::string, std::string>> &settings,
+                                                 std::vector<std::string> &warnings) {
+    XASDKCompletionDeferral deferral;
+    for (const auto &[name, value] : settings) {
+        if (name == "TESSARY_SDK_COMPLETION_DEFERRED") {
+            deferral.deferred = value == "YES";
+        } else if (name == "TESSARY_SDK_COMPLETION_REQUEST" && !value.empty()) {
+            deferral.deferred = true;
+            XAError error;
+            const std::optional<std::string> text = XAContentsOfFile(value, &error);
+            if (!text) {
+                warnings.push_back("The SDK completion request cannot be read: " + error.message);
+                continue;
+            }
+            std::istringstream lines(*text);
+            std::string line;
+            if (std::getline(lines, line) && !line.empty()) {
+                deferral.requestedFolder = line;
+            }
+            while (std::getline(lines, line)) {
+                if (!line.empty()) {
+                    deferral.requestedSources.insert(line);
+                }
+            }
+        }
+    }
+    return deferral;
+}
+
+XASDKCompletionBatch::XASDKCompletionBatch(const std::string &developerDirectory, XASDKCompletionDeferral deferral)
     : tool_(developerDirectory + "/usr/libexec/sdk-completion"),
-      toolsStamp_(fileStamp(tool_) + fileStamp(developerDirectory + "/version.plist")) {
+      toolsStamp_(fileStamp(tool_) + fileStamp(developerDirectory + "/version.plist")), deferral_(std::move(deferral)) {
     const char *enabled = std::getenv("TESSARY_SDK_COMPLETION");
     enabled_ = !(enabled && std::string(enabled) == "NO") && std::filesystem::exists(tool_);
 }
@@ -249,10 +291,25 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
             XAWriteFileAtomically((folder / "job.key").string(), key, nullptr);
         }
     }
+    std::string toolJobText = jobText;
+    if (!pending.outcome && deferral_.deferred) {
+        if (deferral_.requestedFolder != build.completionFolder) {
+            build.steps.push_back(deferredCompletionStep(build, tool_));
+            return;
+        }
+        // The first round parses the requested files of the job; the key stays the whole job's.
+        job.sources.emplace();
+        for (const XACompletionCompilation &compilation : job.compilations) {
+            if (deferral_.requestedSources.count(compilation.source)) {
+                job.sources->insert(compilation.source);
+            }
+        }
+        toolJobText = XACompletionJobText(job);
+    }
     if (!pending.outcome) {
         XAError writeError;
         std::filesystem::remove(folder / "outcome.json", error); // what the tool writes tells that it completed
-        if (!XAWriteFileAtomically((folder / "job.json").string(), jobText, &writeError)) {
+        if (!XAWriteFileAtomically((folder / "job.json").string(), toolJobText, &writeError)) {
             build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
             return;
         }

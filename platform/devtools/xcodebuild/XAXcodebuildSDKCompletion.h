@@ -22,6 +22,17 @@
 //
 // No completion without the tool, for a target without compile steps, or when the environment variable
 // TESSARY_SDK_COMPLETION is "NO".
+//
+// A checker that parses every file of the target anyway can have only the files whose own parse shows gaps completed,
+// instead of the build parsing them all first. Two build settings of the command line ask for that:
+//
+// - TESSARY_SDK_COMPLETION_DEFERRED=YES: a target whose outcome is not known yet (neither from the last build nor from
+//   the store) is not completed; its compile lines are printed as they are (naming nothing of the completion), and a
+//   step "DeferredSDKCompletion <completion folder>" ends its section, which tells the checker that it may ask;
+// - TESSARY_SDK_COMPLETION_REQUEST=<file>: the file names a deferred target's completion folder on its first line and
+//   the sources to complete on the others; that target is completed with only those sources parsed in the first
+//   round (with none, the completion only writes its record and outcome), and the outcome is kept as the whole job's,
+//   so that later builds of the unchanged target reuse it. The other targets stay deferred.
 
 #include "core/XAHeaderMap.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
@@ -30,8 +41,22 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+// How the build completes, from its command-line settings: all at once (neither setting), deferred, or on request.
+struct XASDKCompletionDeferral {
+    bool deferred = false;
+    std::optional<std::string> requestedFolder;
+    std::set<std::string> requestedSources;
+
+    // A request file that cannot be read is a warning, and the build defers its targets.
+    static XASDKCompletionDeferral
+    fromCommandLineSettings(const std::vector<std::pair<std::string, std::string>> &settings,
+                            std::vector<std::string> &warnings);
+};
 
 // The completions of a build's targets, run together: `add` prepares a target's completion, reusing the outcome of
 // the last one when its job is unchanged; `run` completes the targets that need it in one run of the tool, which runs
@@ -39,7 +64,7 @@
 // warning and its compile lines as they are. The builds added must live until `run` returns.
 class XASDKCompletionBatch {
 public:
-    explicit XASDKCompletionBatch(const std::string &developerDirectory);
+    explicit XASDKCompletionBatch(const std::string &developerDirectory, XASDKCompletionDeferral deferral = {});
 
     // `projectHeaders` gives the entries of the header map that the completion's parses read in place of the maps
     // the compile lines name (XAProjectHeaderMap.h); asked only when they name maps.
@@ -59,5 +84,6 @@ private:
     // headers anew touches): a completion made by other tools or for other SDK headers is not reused.
     std::string toolsStamp_;
     bool enabled_ = false;
+    XASDKCompletionDeferral deferral_;
     std::vector<XAPendingCompletion> completions_;
 };
