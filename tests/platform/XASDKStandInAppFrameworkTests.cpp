@@ -332,6 +332,87 @@ const char *const kLocationSnippet = R"(
 @end
 )";
 
+const char *const kScriptBridgeThroughJavaScriptH = R"(
+#import <Foundation/Foundation.h>
+#import <JavaScriptCore/JavaScript.h>
+#import <JavaScriptCore/JSStringRefCF.h>
+#import <JavaScriptCore/JSContext.h>
+#import <JavaScriptCore/JSValue.h>
+
+typedef struct {
+    int calls;
+} TDBridgeState;
+
+static JSValueRef TDPostMessage(JSContextRef context, JSObjectRef function, JSObjectRef thisObject,
+                                size_t argumentCount, const JSValueRef arguments[], JSValueRef *exception) {
+    TDBridgeState *state = JSObjectGetPrivate(thisObject);
+    if (state) state->calls++;
+    if (argumentCount < 1 || !JSValueIsString(context, arguments[0])) return JSValueMakeUndefined(context);
+    JSStringRef text = JSValueToStringCopy(context, arguments[0], exception);
+    size_t size = JSStringGetMaximumUTF8CStringSize(text);
+    char *buffer = malloc(size);
+    JSStringGetUTF8CString(text, buffer, size);
+    NSLog(@"%s", buffer);
+    free(buffer);
+    JSStringRelease(text);
+    return JSValueMakeBoolean(context, true);
+}
+
+static void TDFinalize(JSObjectRef object) { free(JSObjectGetPrivate(object)); }
+
+static const JSStaticFunction TDBridgeFunctions[] = {
+    {"postMessage", TDPostMessage, kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontDelete},
+    {NULL, NULL, 0},
+};
+
+NSString *TDEvaluate(NSString *source, NSURL *url) {
+    JSClassDefinition definition = kJSClassDefinitionEmpty;
+    definition.className = "Bridge";
+    definition.staticFunctions = TDBridgeFunctions;
+    definition.finalize = TDFinalize;
+    JSClassRef bridgeClass = JSClassCreate(&definition);
+    JSContextGroupRef group = JSContextGroupCreate();
+    JSGlobalContextRef context = JSGlobalContextCreateInGroup(group, NULL);
+    JSObjectRef bridge = JSObjectMake(context, bridgeClass, calloc(1, sizeof(TDBridgeState)));
+    JSStringRef name = JSStringCreateWithUTF8CString("bridge");
+    JSObjectSetProperty(context, JSContextGetGlobalObject(context), name, bridge, kJSPropertyAttributeNone, NULL);
+    JSStringRelease(name);
+    JSObjectRef log = JSObjectMakeFunctionWithCallback(context, NULL, TDPostMessage);
+    JSValueProtect(context, log);
+    JSStringRef script = JSStringCreateWithCFString((__bridge CFStringRef)source);
+    JSStringRef sourceURL = JSStringCreateWithCFString((__bridge CFStringRef)url.absoluteString);
+    JSValueRef exception = NULL;
+    NSString *result = nil;
+    if (JSCheckScriptSyntax(context, script, sourceURL, 1, &exception)) {
+        JSValueRef value = JSEvaluateScript(context, script, NULL, sourceURL, 1, &exception);
+        if (value && !JSValueIsUndefined(context, value)) {
+            JSStringRef text = JSValueToStringCopy(context, value, &exception);
+            result = CFBridgingRelease(JSStringCopyCFString(kCFAllocatorDefault, text));
+            JSStringRelease(text);
+        }
+    }
+    JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(context, JSContextGetGlobalObject(context));
+    for (size_t i = 0; i < JSPropertyNameArrayGetCount(names); i++) {
+        JSStringRef property = JSPropertyNameArrayGetNameAtIndex(names, i);
+        (void)JSStringGetLength(property);
+    }
+    JSPropertyNameArrayRelease(names);
+    JSValueUnprotect(context, log);
+    JSStringRelease(script);
+    JSStringRelease(sourceURL);
+    JSGarbageCollect(context);
+    JSGlobalContextRelease(context);
+    JSContextGroupRelease(group);
+    JSClassRelease(bridgeClass);
+    return result;
+}
+
+JSValue *TDWrap(JSContext *context, JSValueRef value) {
+    JSGlobalContextRef global = context.JSGlobalContextRef;
+    return JSValueIsObject(global, value) ? [JSValue valueWithJSValueRef:value inContext:context] : nil;
+}
+)";
+
 const std::vector<FrameworkCase> &frameworkCases() {
     static const std::vector<FrameworkCase> cases = {
         {"PlayerViewControllersAndPictureInPicture", onIOS(), R"(
@@ -834,166 +915,8 @@ NSString *TDRun(NSString *source) {
         // An app's script bridge on the C API alone, through its own header: a class of static functions with a
         // finalizer, objects with private data, a context group, syntax checked before evaluation, the global object's
         // property names, and a value handed over to the Objective-C API.
-        {"ScriptBridgeOfAClassWithStaticFunctionsThroughJavaScriptH", onMac(), R"(
-#import <Foundation/Foundation.h>
-#import <JavaScriptCore/JavaScript.h>
-#import <JavaScriptCore/JSStringRefCF.h>
-#import <JavaScriptCore/JSContext.h>
-#import <JavaScriptCore/JSValue.h>
-
-typedef struct {
-    int calls;
-} TDBridgeState;
-
-static JSValueRef TDPostMessage(JSContextRef context, JSObjectRef function, JSObjectRef thisObject,
-                                size_t argumentCount, const JSValueRef arguments[], JSValueRef *exception) {
-    TDBridgeState *state = JSObjectGetPrivate(thisObject);
-    if (state) state->calls++;
-    if (argumentCount < 1 || !JSValueIsString(context, arguments[0])) return JSValueMakeUndefined(context);
-    JSStringRef text = JSValueToStringCopy(context, arguments[0], exception);
-    size_t size = JSStringGetMaximumUTF8CStringSize(text);
-    char *buffer = malloc(size);
-    JSStringGetUTF8CString(text, buffer, size);
-    NSLog(@"%s", buffer);
-    free(buffer);
-    JSStringRelease(text);
-    return JSValueMakeBoolean(context, true);
-}
-
-static void TDFinalize(JSObjectRef object) { free(JSObjectGetPrivate(object)); }
-
-static const JSStaticFunction TDBridgeFunctions[] = {
-    {"postMessage", TDPostMessage, kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontDelete},
-    {NULL, NULL, 0},
-};
-
-NSString *TDEvaluate(NSString *source, NSURL *url) {
-    JSClassDefinition definition = kJSClassDefinitionEmpty;
-    definition.className = "Bridge";
-    definition.staticFunctions = TDBridgeFunctions;
-    definition.finalize = TDFinalize;
-    JSClassRef bridgeClass = JSClassCreate(&definition);
-    JSContextGroupRef group = JSContextGroupCreate();
-    JSGlobalContextRef context = JSGlobalContextCreateInGroup(group, NULL);
-    JSObjectRef bridge = JSObjectMake(context, bridgeClass, calloc(1, sizeof(TDBridgeState)));
-    JSStringRef name = JSStringCreateWithUTF8CString("bridge");
-    JSObjectSetProperty(context, JSContextGetGlobalObject(context), name, bridge, kJSPropertyAttributeNone, NULL);
-    JSStringRelease(name);
-    JSObjectRef log = JSObjectMakeFunctionWithCallback(context, NULL, TDPostMessage);
-    JSValueProtect(context, log);
-    JSStringRef script = JSStringCreateWithCFString((__bridge CFStringRef)source);
-    JSStringRef sourceURL = JSStringCreateWithCFString((__bridge CFStringRef)url.absoluteString);
-    JSValueRef exception = NULL;
-    NSString *result = nil;
-    if (JSCheckScriptSyntax(context, script, sourceURL, 1, &exception)) {
-        JSValueRef value = JSEvaluateScript(context, script, NULL, sourceURL, 1, &exception);
-        if (value && !JSValueIsUndefined(context, value)) {
-            JSStringRef text = JSValueToStringCopy(context, value, &exception);
-            result = CFBridgingRelease(JSStringCopyCFString(kCFAllocatorDefault, text));
-            JSStringRelease(text);
-        }
-    }
-    JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(context, JSContextGetGlobalObject(context));
-    for (size_t i = 0; i < JSPropertyNameArrayGetCount(names); i++) {
-        JSStringRef property = JSPropertyNameArrayGetNameAtIndex(names, i);
-        (void)JSStringGetLength(property);
-    }
-    JSPropertyNameArrayRelease(names);
-    JSValueUnprotect(context, log);
-    JSStringRelease(script);
-    JSStringRelease(sourceURL);
-    JSGarbageCollect(context);
-    JSGlobalContextRelease(context);
-    JSContextGroupRelease(group);
-    JSClassRelease(bridgeClass);
-    return result;
-}
-
-JSValue *TDWrap(JSContext *context, JSValueRef value) {
-    JSGlobalContextRef global = context.JSGlobalContextRef;
-    return JSValueIsObject(global, value) ? [JSValue valueWithJSValueRef:value inContext:context] : nil;
-}
-)"},
-        {"ScriptBridgeOfAClassWithStaticFunctionsThroughJavaScriptHOnIOS", onIOS(true), R"(
-#import <Foundation/Foundation.h>
-#import <JavaScriptCore/JavaScript.h>
-#import <JavaScriptCore/JSStringRefCF.h>
-#import <JavaScriptCore/JSContext.h>
-#import <JavaScriptCore/JSValue.h>
-
-typedef struct {
-    int calls;
-} TDBridgeState;
-
-static JSValueRef TDPostMessage(JSContextRef context, JSObjectRef function, JSObjectRef thisObject,
-                                size_t argumentCount, const JSValueRef arguments[], JSValueRef *exception) {
-    TDBridgeState *state = JSObjectGetPrivate(thisObject);
-    if (state) state->calls++;
-    if (argumentCount < 1 || !JSValueIsString(context, arguments[0])) return JSValueMakeUndefined(context);
-    JSStringRef text = JSValueToStringCopy(context, arguments[0], exception);
-    size_t size = JSStringGetMaximumUTF8CStringSize(text);
-    char *buffer = malloc(size);
-    JSStringGetUTF8CString(text, buffer, size);
-    NSLog(@"%s", buffer);
-    free(buffer);
-    JSStringRelease(text);
-    return JSValueMakeBoolean(context, true);
-}
-
-static void TDFinalize(JSObjectRef object) { free(JSObjectGetPrivate(object)); }
-
-static const JSStaticFunction TDBridgeFunctions[] = {
-    {"postMessage", TDPostMessage, kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontDelete},
-    {NULL, NULL, 0},
-};
-
-NSString *TDEvaluate(NSString *source, NSURL *url) {
-    JSClassDefinition definition = kJSClassDefinitionEmpty;
-    definition.className = "Bridge";
-    definition.staticFunctions = TDBridgeFunctions;
-    definition.finalize = TDFinalize;
-    JSClassRef bridgeClass = JSClassCreate(&definition);
-    JSContextGroupRef group = JSContextGroupCreate();
-    JSGlobalContextRef context = JSGlobalContextCreateInGroup(group, NULL);
-    JSObjectRef bridge = JSObjectMake(context, bridgeClass, calloc(1, sizeof(TDBridgeState)));
-    JSStringRef name = JSStringCreateWithUTF8CString("bridge");
-    JSObjectSetProperty(context, JSContextGetGlobalObject(context), name, bridge, kJSPropertyAttributeNone, NULL);
-    JSStringRelease(name);
-    JSObjectRef log = JSObjectMakeFunctionWithCallback(context, NULL, TDPostMessage);
-    JSValueProtect(context, log);
-    JSStringRef script = JSStringCreateWithCFString((__bridge CFStringRef)source);
-    JSStringRef sourceURL = JSStringCreateWithCFString((__bridge CFStringRef)url.absoluteString);
-    JSValueRef exception = NULL;
-    NSString *result = nil;
-    if (JSCheckScriptSyntax(context, script, sourceURL, 1, &exception)) {
-        JSValueRef value = JSEvaluateScript(context, script, NULL, sourceURL, 1, &exception);
-        if (value && !JSValueIsUndefined(context, value)) {
-            JSStringRef text = JSValueToStringCopy(context, value, &exception);
-            result = CFBridgingRelease(JSStringCopyCFString(kCFAllocatorDefault, text));
-            JSStringRelease(text);
-        }
-    }
-    JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(context, JSContextGetGlobalObject(context));
-    for (size_t i = 0; i < JSPropertyNameArrayGetCount(names); i++) {
-        JSStringRef property = JSPropertyNameArrayGetNameAtIndex(names, i);
-        (void)JSStringGetLength(property);
-    }
-    JSPropertyNameArrayRelease(names);
-    JSValueUnprotect(context, log);
-    JSStringRelease(script);
-    JSStringRelease(sourceURL);
-    JSGarbageCollect(context);
-    JSGlobalContextRelease(context);
-    JSContextGroupRelease(group);
-    JSClassRelease(bridgeClass);
-    return result;
-}
-
-JSValue *TDWrap(JSContext *context, JSValueRef value) {
-    JSGlobalContextRef global = context.JSGlobalContextRef;
-    return JSValueIsObject(global, value) ? [JSValue valueWithJSValueRef:value inContext:context] : nil;
-}
-)"},
+        {"ScriptBridgeOfAClassWithStaticFunctionsThroughJavaScriptH", onMac(), kScriptBridgeThroughJavaScriptH},
+        {"ScriptBridgeOfAClassWithStaticFunctionsThroughJavaScriptHOnIOS", onIOS(true), kScriptBridgeThroughJavaScriptH},
         {"SleepAndWakeNotificationsOfTheIOKit", onMac(), R"(
 #import <Foundation/Foundation.h>
 #include <IOKit/pwr_mgt/IOPMLib.h>

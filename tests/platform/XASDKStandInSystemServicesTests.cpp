@@ -268,6 +268,42 @@ uint32_t TDFunctionOffset(const struct unwind_info_section_header *header, const
     return code;
 }
 
+const char *const kMethodSwizzlingForBothRunTimes = R"TD(
+#import <Foundation/Foundation.h>
+#import <objc/objc-class.h>
+
+#if OBJC_API_VERSION >= 2
+#define TDGetClass(object) object_getClass(object)
+#else
+#define TDGetClass(object) (object ? object->isa : Nil)
+#endif
+
+BOOL TDSwizzle(Class cls, SEL original, SEL alternate) {
+#if OBJC_API_VERSION >= 2
+    Method originalMethod = class_getInstanceMethod(cls, original);
+    Method alternateMethod = class_getInstanceMethod(cls, alternate);
+    if (!originalMethod || !alternateMethod) return NO;
+    method_exchangeImplementations(originalMethod, alternateMethod);
+    return YES;
+#else
+    Method direct = NULL;
+    void *iterator = NULL;
+    struct objc_method_list *list = class_nextMethodList(cls, &iterator);
+    for (; list; list = class_nextMethodList(cls, &iterator)) {
+        for (int i = 0; i < list->method_count; i++) {
+            if (list->method_list[i].method_name == original) direct = &list->method_list[i];
+        }
+    }
+    if (!direct) return NO;
+    IMP implementation = direct->method_imp;
+    direct->method_imp = class_getInstanceMethod(cls, alternate)->method_imp;
+    return implementation != NULL;
+#endif
+}
+
+Class TDClassOf(id object) { return TDGetClass(object); }
+)TD";
+
 const std::vector<ServiceCase> &serviceCases() {
     static const std::vector<ServiceCase> cases = {
         // An XMPP client's DNS lookup of a server's SRV records (Monal's): the answer parsed into its sections and
@@ -397,76 +433,8 @@ void TDDrawBox(void) {
         // Method swizzling written for both run-times (CleverTap's, after JRSwizzle): the modern run-time's functions
         // where OBJC_API_VERSION says they exist, else the legacy run-time's method lists and the members of its
         // methods, which Intel Macs built for Mac OS X 10.4 still have.
-        {"MethodSwizzlingForBothRunTimes", onMac(), R"TD(
-#import <Foundation/Foundation.h>
-#import <objc/objc-class.h>
-
-#if OBJC_API_VERSION >= 2
-#define TDGetClass(object) object_getClass(object)
-#else
-#define TDGetClass(object) (object ? object->isa : Nil)
-#endif
-
-BOOL TDSwizzle(Class cls, SEL original, SEL alternate) {
-#if OBJC_API_VERSION >= 2
-    Method originalMethod = class_getInstanceMethod(cls, original);
-    Method alternateMethod = class_getInstanceMethod(cls, alternate);
-    if (!originalMethod || !alternateMethod) return NO;
-    method_exchangeImplementations(originalMethod, alternateMethod);
-    return YES;
-#else
-    Method direct = NULL;
-    void *iterator = NULL;
-    struct objc_method_list *list = class_nextMethodList(cls, &iterator);
-    for (; list; list = class_nextMethodList(cls, &iterator)) {
-        for (int i = 0; i < list->method_count; i++) {
-            if (list->method_list[i].method_name == original) direct = &list->method_list[i];
-        }
-    }
-    if (!direct) return NO;
-    IMP implementation = direct->method_imp;
-    direct->method_imp = class_getInstanceMethod(cls, alternate)->method_imp;
-    return implementation != NULL;
-#endif
-}
-
-Class TDClassOf(id object) { return TDGetClass(object); }
-)TD"},
-        {"MethodSwizzlingForBothRunTimesOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), R"TD(
-#import <Foundation/Foundation.h>
-#import <objc/objc-class.h>
-
-#if OBJC_API_VERSION >= 2
-#define TDGetClass(object) object_getClass(object)
-#else
-#define TDGetClass(object) (object ? object->isa : Nil)
-#endif
-
-BOOL TDSwizzle(Class cls, SEL original, SEL alternate) {
-#if OBJC_API_VERSION >= 2
-    Method originalMethod = class_getInstanceMethod(cls, original);
-    Method alternateMethod = class_getInstanceMethod(cls, alternate);
-    if (!originalMethod || !alternateMethod) return NO;
-    method_exchangeImplementations(originalMethod, alternateMethod);
-    return YES;
-#else
-    Method direct = NULL;
-    void *iterator = NULL;
-    struct objc_method_list *list = class_nextMethodList(cls, &iterator);
-    for (; list; list = class_nextMethodList(cls, &iterator)) {
-        for (int i = 0; i < list->method_count; i++) {
-            if (list->method_list[i].method_name == original) direct = &list->method_list[i];
-        }
-    }
-    if (!direct) return NO;
-    IMP implementation = direct->method_imp;
-    direct->method_imp = class_getInstanceMethod(cls, alternate)->method_imp;
-    return implementation != NULL;
-#endif
-}
-
-Class TDClassOf(id object) { return TDGetClass(object); }
-)TD"},
+        {"MethodSwizzlingForBothRunTimes", onMac(), kMethodSwizzlingForBothRunTimes},
+        {"MethodSwizzlingForBothRunTimesOnIOS", on("iPhoneOS", "arm64-apple-ios12.0"), kMethodSwizzlingForBothRunTimes},
         {"MethodSwizzlingForBothRunTimesOnTheLegacyRunTime",
          {"MacOSX", "i386-apple-macosx10.4", "objective-c", false, false,
           {"-Wno-deprecated-declarations", "-Wno-deprecated-objc-isa-usage"}},
