@@ -48,6 +48,18 @@ std::string rangeText(const std::optional<XADiagnosticPosition> &start, const st
     return "[" + positionText(*start, withOffsets) + " - " + positionText(*end, withOffsets) + "]";
 }
 
+bool precedesInPlace(const XADiagnostic &left, const XADiagnostic &right) {
+    if (left.filePath() != right.filePath()) {
+        return left.filePath() < right.filePath(); // no file sorts first
+    }
+    const auto offsets = [](const XADiagnostic &diagnostic) {
+        const std::optional<XADiagnosticPosition> &start = diagnostic.startPositionBytes();
+        const std::optional<XADiagnosticPosition> &end = diagnostic.endPositionBytes();
+        return std::make_pair(start ? start->offset : 0, end ? end->offset : 0);
+    };
+    return offsets(left) < offsets(right);
+}
+
 } // namespace
 
 XADiagnostic XADiagnostic::diagnosticWithRuleName(
@@ -221,4 +233,8 @@ const XADiagnostic &XANullDiagnostic::nullDiagnostic() {
         return diagnostic;
     }();
     return null;
+}
+
+void XASortDiagnosticsByPlace(XADiagnostics &diagnostics) {
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), precedesInPlace);
 }

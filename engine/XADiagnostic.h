@@ -193,6 +193,11 @@ public:
 
 using XADiagnostics = std::vector<XADiagnostic>;
 
+// Puts findings in the order of their places: by file path (findings without a file first), then by start and end
+// byte offset; findings at the same place keep their order. For what rules gather from files checked in parallel,
+// whose order of arrival depends on the parsing threads' timing.
+void XASortDiagnosticsByPlace(XADiagnostics &diagnostics);
+
 template <> struct std::hash<XADiagnostic> {
     std::size_t operator()(const XADiagnostic &diagnostic) const { return diagnostic.hash(); }
 };

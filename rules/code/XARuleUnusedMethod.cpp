@@ -196,7 +196,10 @@ struct XARuleUnusedMethod : XACursorRule<XARuleUnusedMethod> {
 
     static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
         const XARuleStateStore &state = context.stateStore();
-        const auto candidates = state.copyOfStateList<XADiagnostic>(kCandidatesKey).value_or(XADiagnostics{});
+        // In the order of their places, so that which of two candidates of one name is reported does not depend on
+        // which file was parsed first.
+        auto candidates = state.copyOfStateList<XADiagnostic>(kCandidatesKey).value_or(XADiagnostics{});
+        XASortDiagnosticsByPlace(candidates);
         const auto used = state.copyOfStateSet<std::string>(kUsedMethodsKey).value_or(std::set<std::string>{});
         const auto declaredPublicly =
             state.copyOfStateSet<std::string>(kPublicMethodsKey).value_or(std::set<std::string>{});

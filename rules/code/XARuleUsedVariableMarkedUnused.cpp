@@ -10,6 +10,8 @@
 #include "engine/XARule.h"
 #include "engine/XARuleContext.h"
 
+#include <string_view>
+
 struct XARuleUsedVariableMarkedUnused : XACursorRule<XARuleUsedVariableMarkedUnused> {
     static XAXMLString ruleName() { return XAXMLString("Using a variable marked unused"); }
     static XAXMLString ruleDescription() {
@@ -59,12 +61,21 @@ private:
     }
 
     // The spellings of the tokens where the attribute is written: for "__unused" the macro's name, where the
-    // attribute's own extent lies inside the macro's definition.
+    // attribute's own extent lies inside the macro's definition. Only an attribute libclang does not expose by kind
+    // and written as one identifier of six or eight characters can read "unused" or "__unused"; every other one is
+    // passed over before its locations are rebuilt, since that searches the unit's whole table of source entries
+    // (for a variable of a precompiled header or module, loading them) and every referenced global of the SDK
+    // carries availability or visibility attributes.
     static std::string attributeText(CXCursor attribute) {
         const XALibclangFunctions &clang = XALibclang::fn();
+        if (clang.clang_getCursorKind(attribute) != CXCursor_UnexposedAttr) {
+            return "";
+        }
         const XACursorPosition start = XACursorExtentStart(attribute);
         const XACursorPosition end = XACursorExtentEnd(attribute);
-        if (!start.file || start.file != end.file) {
+        const unsigned length = end.offset - start.offset;
+        if (!start.file || start.file != end.file || end.offset < start.offset ||
+            (length != std::string_view("unused").size() && length != std::string_view("__unused").size())) {
             return "";
         }
         const CXTranslationUnit unit = clang.clang_Cursor_getTranslationUnit(attribute);

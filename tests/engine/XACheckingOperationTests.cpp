@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -81,6 +82,30 @@ struct XARuleTestCancelsInWalk : XACursorRule<XARuleTestCancelsInWalk> {
             cancelOperation();
         }
         return {};
+    }
+};
+
+// Reports the functions of the checked files after the code, in the reverse of the order it met them: the output
+// must not depend on the order in which a rule gathers findings.
+struct XARuleTestFunctionsAfterCode : XACursorRule<XARuleTestFunctionsAfterCode> {
+    static XAXMLString ruleName() { return XAXMLString("Functions after the code"); }
+    static XAXMLString ruleDescription() { return XAXMLString("Reports functions at the end."); }
+    static std::vector<int> cursorKinds() { return {CXCursor_FunctionDecl}; }
+    static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &context, const XACompilationInfo &) {
+        if (kind == CXCursor_FunctionDecl) {
+            context.stateStore().addValueToStateList(
+                diagnosticWithCursor(cursor, std::nullopt,
+                                     XAStringFromCXString(XALibclang::fn().clang_getCursorSpelling(cursor)),
+                                     XADiagnosticImpactStyle, XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh),
+                "TestFunctionsAfterCode");
+        }
+        return {};
+    }
+    static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
+        XADiagnostics found =
+            context.stateStore().copyOfStateList<XADiagnostic>("TestFunctionsAfterCode").value_or(XADiagnostics{});
+        std::reverse(found.begin(), found.end());
+        return found;
     }
 };
 
@@ -279,6 +304,22 @@ TEST(XACheckingOperationPerFileTest, OnlyTheFirstFileOfAPrecompiledHeaderBringsI
     EXPECT_THAT(identifiersOf(*found, "TestUnprefixedClass"), ElementsAre("PCHThing"));
 }
 
+TEST(XACheckingOperationRunTest, FindingsMadeAfterTheCodeComeInTheOrderOfTheirPlaces) {
+    const XATestProject project({{"Second.m", "void secondA(void) {}\nvoid secondB(void) {}\n"},
+                                 {"First.m", "void firstA(void) {}\nvoid firstB(void) {}\n"}});
+    const XARuleDescriptor &rule = XARuleTestFunctionsAfterCode::descriptor();
+    const auto operation = project.operation({&rule});
+    XARunSynchronously(*operation);
+    ASSERT_TRUE(operation->diagnostics());
+    std::vector<std::string> order;
+    for (const XADiagnostic &diagnostic : *operation->diagnostics()) {
+        if (diagnostic.ruleShortName() == rule.shortName) {
+            order.push_back(diagnostic.instanceIdentifier().value_or("(none)"));
+        }
+    }
+    EXPECT_THAT(order, ElementsAre("firstA", "firstB", "secondA", "secondB"));
+}
+
 TEST(XACheckingOperationPerFileTest, CompilerWarningsAreReportedAndCompilerErrorsKeepTheRulesAway) {
     const XATestProject project({{"Warned.m", "#warning careful\n#include <stdlib.h>\nvoid a(void) { abort(); }\n"},
                                  {"Broken.m", "#include <stdlib.h>\nvoid b(void) { abort(); int broken = ; }\n"}});
@@ -426,8 +467,8 @@ TEST(XACheckingOperationRunTest, AFailedPreparationEndsTheRunOnceWithoutDiagnost
                 HasSubstr("Just try again — the project caches have now been cleared"));
     // Each front end names the options as its user sets them.
     EXPECT_THAT(operation->formattedSuggestionsForFailedOperation(XAFrontEnd::CommandLine),
-                AllOf(HasSubstr("enable the '--fullBuild' option"), HasSubstr("the '--workspace' and '--scheme' options"),
-                      Not(HasSubstr("could not be parsed"))));
+                AllOf(HasSubstr("enable the '--fullBuild' option"),
+                      HasSubstr("the '--workspace' and '--scheme' options"), Not(HasSubstr("could not be parsed"))));
     EXPECT_THAT(operation->formattedSuggestionsForFailedOperation(XAFrontEnd::Desktop),
                 AllOf(HasSubstr("enable the 'Build project before checking' option"),
                       HasSubstr("the 'Xcode workspace to build project with' and 'Xcode scheme to build project with' "

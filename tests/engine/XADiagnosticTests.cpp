@@ -144,3 +144,25 @@ TEST(XADiagnosticTest, FileDisplayNameKeepsTheLocalizationFolder) {
 }
 
 } // namespace
+
+// Findings gathered from files checked in parallel arrive in any order; sorted by place they come out alike.
+TEST(XADiagnosticTest, SortingByPlaceOrdersByFileThenOffsetsAndKeepsTies) {
+    const auto at = [](std::optional<std::string> file, std::uint64_t start, std::uint64_t end, std::string message) {
+        XATestDiagnosticFields fields;
+        fields.filePath = std::move(file);
+        fields.start = XADiagnosticPosition{1, 1, start};
+        fields.end = XADiagnosticPosition{1, 1, end};
+        fields.message = std::move(message);
+        return XATestDiagnostic(fields);
+    };
+    XADiagnostics diagnostics = {at("/p/b.m", 10, 20, "b10"),     at("/p/a.m", 50, 60, "a50"),
+                                 at("/p/b.m", 10, 15, "b10-15"),  at(std::nullopt, 0, 0, "project"),
+                                 at("/p/a.m", 5, 9, "a5 first"),  at("/p/a.m", 5, 9, "a5 second"),
+                                 at("/p/a.h", 100, 110, "header")};
+    XASortDiagnosticsByPlace(diagnostics);
+    std::vector<std::string> order;
+    for (const XADiagnostic &diagnostic : diagnostics) {
+        order.push_back(diagnostic.instanceInfo()->xmlString());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"project", "header", "a5 first", "a5 second", "a50", "b10-15", "b10"}));
+}
