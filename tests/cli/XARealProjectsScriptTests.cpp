@@ -656,8 +656,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
 // With ARC a message that no visible @interface declares is an error without a note of where the class is declared;
 // when a file of the folder declares the class and the selector, inside a condition the build does not meet (a method
 // for the simulator in a device build), or a category of the class in a header the file does not import declares it,
-// what is missing is the project's: the file's errors are the project's own code. A selector no file of the project
-// declares stays an SDK gap.
+// what is missing is the project's: the file's errors are the project's own code. So are those of a message whose
+// selector's first keyword another class of the project declares a method of (its API under a signature the class
+// has not, as the SDK completion leaves it). A selector no file of the project declares stays an SDK gap.
 TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {
     struct Case {
         const char *sent;
@@ -670,6 +671,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
                          "project's own code 0)"},
         {"resetForTesting", kOneFileOfOwnCode},
         {"resetForTestingWithSeed:1", kOneFileOfOwnCode},
+        {"scanItem:1 previews:2", kOneFileOfOwnCode},
+        {"scanItems:1 previews:2", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
+                                   "dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.sent);
@@ -680,7 +684,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
                                              "- (void)again { [self ") +
                                  testCase.sent + "]; }\n@end\n";
         const std::string header = "@interface AppTester (Testing)\n- (void)resetForTesting;\n"
-                                   "- (void)resetForTestingWithSeed:(int)seed;\n@end\n";
+                                   "- (void)resetForTestingWithSeed:(int)seed;\n@end\n"
+                                   "@interface AppRemoteTester : NSObject\n"
+                                   "- (void)scanItem:(int)item decoder:(BOOL)decoder;\n@end\n";
         EXPECT_THAT(reportOfAppWithCode(true, code, header),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
