@@ -1016,6 +1016,41 @@ TEST(XARealProjectsScriptTest, CountsAConversionBetweenPointerAndIntegerOfThePro
     }
 }
 
+// An integer converted to a floating-point type that cannot hold its values is an error of -Werror=conversion in Xcode
+// as well (the fixture's app is built for arm64, where long double is double): where both types are the language's
+// and the values come from the project alone, or the constant is one the compiler defines, the file's errors are the
+// project's own code. The same conversion of a value an SDK function gives stays an SDK gap (the stand-in's type could
+// be the wrong one), and so does a file that has another error besides.
+TEST(XARealProjectsScriptTest, CountsAnIntegerConvertedToAFloatingPointTypeOfTheProjectsOwnValuesAsItsOwnCode) {
+    const char *const sdkGap =
+        "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own code 0)";
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"long double AppScaled(uintmax_t value, long double factor) { return value * factor; }\n", kOneFileOfOwnCode},
+        {"int AppOverflows(long double value) { return value >= UINTMAX_MAX; }\n", kOneFileOfOwnCode},
+        {"double AppSpan(void) { return CFAbsoluteTimeGetCurrent() + random(); }\n", sdkGap},
+        {"double AppScaled(uintmax_t value) { return value * AppFactor(); }\n", sdkGap},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                      "CLANG_ENABLE_MODULES = YES; }; name = Debug;",
+                      "CLANG_ENABLE_MODULES = YES; CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION = YES_ERROR; }; "
+                      "name = Debug;");
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n#include <stdint.h>\n#include <stdlib.h>\n" << testCase.code;
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
 // The report of the fixture's folder when the app's delegate is compiled as Objective-C++ and ends with `code`.
 std::string reportOfObjectiveCxxAppWithCode(const std::string &code) {
     TemporaryFolder folder;
