@@ -57,6 +57,7 @@ set(TESSARY_SDK_FORWARDING_HEADERS
   "Common|System/Library/Frameworks/XCUIAutomation.framework/Headers/XCUISiriService.h|XCTest/XCUISiriService.h"
   "iOS|System/Library/Frameworks/UIKit.framework/Headers/UICollectionViewFlowLayout.h|UIKit/UICollectionViewLayout.h"
   "macOS|System/Library/Frameworks/IOKit.framework/Headers/usb/USBSpec.h|IOKit/usb/USB.h"
+  "macOS|System/Library/Frameworks/WebKit.framework/Headers/WebKitAvailability.h|JavaScriptCore/WebKitAvailability.h"
   "macOS|usr/include/readline/readline.h|editline/readline.h"
   "macOS|usr/include/readline/history.h|editline/readline.h")
 set(TESSARY_SDK_FORWARDING_TREES "${CMAKE_CURRENT_BINARY_DIR}/SDKForwardingHeaders")

@@ -656,8 +656,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageToAMethodTheProjectDeclares
 // With ARC a message that no visible @interface declares is an error without a note of where the class is declared;
 // when a file of the folder declares the class and the selector, inside a condition the build does not meet (a method
 // for the simulator in a device build), or a category of the class in a header the file does not import declares it,
-// what is missing is the project's: the file's errors are the project's own code. A selector no file of the project
-// declares stays an SDK gap.
+// what is missing is the project's: the file's errors are the project's own code. So are those of a message whose
+// selector's first keyword another class of the project declares a method of (its API under a signature the class
+// has not, as the SDK completion leaves it). A selector no file of the project declares stays an SDK gap.
 TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnderAnUnmetConditionAsTheProjectsOwnCode) {
     struct Case {
         const char *sent;
@@ -670,6 +671,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
                          "project's own code 0)"},
         {"resetForTesting", kOneFileOfOwnCode},
         {"resetForTestingWithSeed:1", kOneFileOfOwnCode},
+        {"scanItem:1 previews:2", kOneFileOfOwnCode},
+        {"scanItems:1 previews:2", "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
+                                   "dependency 0, project's own code 0)"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.sent);
@@ -680,7 +684,9 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAMessageTheProjectDeclaresOnlyUnder
                                              "- (void)again { [self ") +
                                  testCase.sent + "]; }\n@end\n";
         const std::string header = "@interface AppTester (Testing)\n- (void)resetForTesting;\n"
-                                   "- (void)resetForTestingWithSeed:(int)seed;\n@end\n";
+                                   "- (void)resetForTestingWithSeed:(int)seed;\n@end\n"
+                                   "@interface AppRemoteTester : NSObject\n"
+                                   "- (void)scanItem:(int)item decoder:(BOOL)decoder;\n@end\n";
         EXPECT_THAT(reportOfAppWithCode(true, code, header),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
@@ -1007,6 +1013,41 @@ TEST(XARealProjectsScriptTest, CountsAConversionBetweenPointerAndIntegerOfThePro
         SCOPED_TRACE(testCase.code);
         EXPECT_THAT(reportOfAppWithCode(true, menu + testCase.code),
                     testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+    }
+}
+
+// An integer converted to a floating-point type that cannot hold its values is an error of -Werror=conversion in Xcode
+// as well (the fixture's app is built for arm64, where long double is double): where both types are the language's
+// and the values come from the project alone, or the constant is one the compiler defines, the file's errors are the
+// project's own code. The same conversion of a value an SDK function gives stays an SDK gap (the stand-in's type could
+// be the wrong one), and so does a file that has another error besides.
+TEST(XARealProjectsScriptTest, CountsAnIntegerConvertedToAFloatingPointTypeOfTheProjectsOwnValuesAsItsOwnCode) {
+    const char *const sdkGap =
+        "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own code 0)";
+    struct Case {
+        const char *code;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"long double AppScaled(uintmax_t value, long double factor) { return value * factor; }\n", kOneFileOfOwnCode},
+        {"int AppOverflows(long double value) { return value >= UINTMAX_MAX; }\n", kOneFileOfOwnCode},
+        {"double AppSpan(void) { return CFAbsoluteTimeGetCurrent() + random(); }\n", sdkGap},
+        {"double AppScaled(uintmax_t value) { return value * AppFactor(); }\n", sdkGap},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.code);
+        TemporaryFolder folder;
+        copyModuleFramework(folder.path());
+        replaceInFile(folder.path() + "/ModuleFramework/App.xcodeproj/project.pbxproj",
+                      "CLANG_ENABLE_MODULES = YES; }; name = Debug;",
+                      "CLANG_ENABLE_MODULES = YES; CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION = YES_ERROR; }; "
+                      "name = Debug;");
+        std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
+            << "\n#include <stdint.h>\n#include <stdlib.h>\n" << testCase.code;
+        const XATaskResults results =
+            checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 

@@ -700,6 +700,54 @@ TEST(SDKCompletionTest, AMessageForAProjectMethodOfTheOtherKindStaysAnError) {
     }
 }
 
+// A message to a class of the project that descends from NSObject alone, whose selector the project's headers do not
+// declare while they declare another method of its first keyword, calls the project's own API under a signature it
+// no longer has: nothing is completed in NSObject, and the file keeps its error, as it has in Xcode. A selector of
+// another first keyword, or one sent to a class that an SDK class other than NSObject stands above, is completed as
+// an SDK gap.
+TEST(SDKCompletionTest, AMessageForAChangedMethodOfTheProjectStaysAnError) {
+    const TemporaryFolder headers;
+    writeText(headers.path() + "/Core.h",
+              "#import <Cocoa/Cocoa.h>\n"
+              "@interface Core : NSObject\n- (void)scanURLs:(NSArray *)urls titleIndex:(NSUInteger)index;\n@end\n"
+              "@interface RemoteCore : NSObject\n"
+              "- (void)scanURL:(NSURL *)url titleIndex:(NSUInteger)index decoder:(BOOL)decoder;\n@end\n"
+              "@interface Panel : NSView\n- (void)fancyScan:(NSURL *)url;\n@end\n");
+    ParseSettings settings = macSettings();
+    settings.extraArguments = {"-I" + headers.path()};
+    struct Case {
+        const char *title;
+        const char *code;
+        const char *selector;
+        const char *declared; // what the generated header holds of the method; null: nothing
+    };
+    const std::vector<Case> cases = {
+        {"a changed signature of the project's method",
+         "void f(Core *core, NSURL *url) { [core scanURL:url titleIndex:0 previews:1]; }\n",
+         "scanURL:titleIndex:previews:", nullptr},
+        {"a class message of a changed signature",
+         "void f(NSURL *url) { [Core scanURLs:@[url] titleIndex:0 previews:1]; }\n", "scanURLs:titleIndex:previews:",
+         nullptr},
+        {"a selector of a first keyword the project has not", "void f(Core *core) { [core fancyFlushCaches]; }\n",
+         "fancyFlushCaches", "@interface NSObject (XASDKCompletion)\n- (id)fancyFlushCaches;"},
+        {"a subclass of an SDK class other than NSObject",
+         "void f(Panel *panel, NSURL *url) { [panel fancyScan:url animated:YES]; }\n", "fancyScan:animated:",
+         "@interface NSView (XASDKCompletion)\n- (id)fancyScan:(NSURL *)a0 animated:(BOOL)a1;"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        CompletedTarget target({{"File.m", std::string("#import \"Core.h\"\n") + testCase.code}}, &settings);
+        const std::string errors = joined(target.errors("File.m"));
+        if (testCase.declared) {
+            EXPECT_NE(target.header().find(testCase.declared), std::string::npos) << target.header();
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_EQ(target.header().find("scanURL"), std::string::npos) << target.header();
+            EXPECT_NE(errors.find(std::string("'") + testCase.selector + "'"), std::string::npos) << errors;
+        }
+    }
+}
+
 TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
     const std::vector<std::string> imports = {"#import \"FancyHelpers.h\"", "#import \"MyApp-Swift.h\"",
                                               "#import <AFNetworking/AFNetworking.h>",

@@ -1,7 +1,8 @@
 // Checks the application frameworks of the SDK stand-in that apps and libraries of both platforms use beside their
 // user interface: calendars (EventKit), Core Animation's constants, audio and video (AVFoundation, Core Media, Core
 // Video), OpenGL, the I/O Kit's notifications, event masks and USB constants, force feedback, Bluetooth,
-// JavaScriptCore's C API with Core Foundation strings (its classes of callbacks and static tables as well), Scripting Bridge, map snapshots, Core Data's stacks and models,
+// JavaScriptCore's C API with Core Foundation strings (its classes of callbacks and static tables as well) and its BigInts, with
+// WebKit's availability macros, Scripting Bridge, map snapshots, Core Data's stacks and models,
 // Core Telephony, StoreKit, CloudKit's databases, zones, records, subscriptions and change fetches (with the
 // options of iOS 10 and 11), dictionaries of shared key sets with SQLite's file control and mutexes, Accelerate's
 // vImage, vDSP, BLAS and LAPACK, image properties, web authentication, Sign in with Apple, Safari inside an app,
@@ -330,6 +331,65 @@ const char *const kLocationSnippet = R"(
     NSLog(@"%@ %@", visit.arrivalDate, visit.departureDate);
 }
 @end
+)";
+
+const char *const kBigIntsAndWebKitAvailability = R"(
+#import <Foundation/Foundation.h>
+#import <JavaScriptCore/JavaScriptCore.h>
+#import <JavaScriptCore/WebKitAvailability.h>
+
+#if WEBKIT_VERSION_MAX_ALLOWED < WEBKIT_VERSION_4_0
+#error "the SDK's WebKit is too old"
+#endif
+
+JSC_CLASS_AVAILABLE(macos(10.15), ios(13.0))
+@interface TDCounter : NSObject
+- (int64_t)total JSC_API_AVAILABLE(macos(15.0), ios(18.0));
+- (void)reset JSC_API_DEPRECATED("use -total", macos(10.15, 15.0), ios(13.0, 18.0));
+@end
+
+int64_t TDSum(JSContextRef context, JSValueRef left, JSValueRef right, JSValueRef *exception) {
+    if (@available(macOS 15.0, iOS 18.0, *)) {
+        if (!JSValueIsBigInt(context, left)) {
+            left = JSBigIntCreateWithDouble(context, JSValueToNumber(context, left, exception), exception);
+        }
+        JSValueRef limit = JSBigIntCreateWithString(context, JSStringCreateWithUTF8CString("9007199254740993"), exception);
+        switch (JSValueCompare(context, left, limit, exception)) {
+        case kJSRelationConditionGreaterThan:
+        case kJSRelationConditionEqual:
+            return INT64_MAX;
+        case kJSRelationConditionLessThan:
+        case kJSRelationConditionUndefined:
+            break;
+        }
+        if (JSValueCompareInt64(context, right, 0, exception) == kJSRelationConditionLessThan ||
+            JSValueCompareDouble(context, right, 0.5, exception) == kJSRelationConditionUndefined) {
+            return JSValueToInt64(context, left, exception);
+        }
+        uint64_t sum = JSValueToUInt64(context, left, exception) + JSValueToUInt64(context, right, exception);
+        JSValueRef total = JSBigIntCreateWithUInt64(context, sum, exception);
+        return JSValueToInt32(context, JSBigIntCreateWithInt64(context, (int64_t)sum, exception), exception) +
+               (int64_t)JSValueToUInt32(context, total, exception) + (JSValueCompareUInt64(context, total, 1, exception) == kJSRelationConditionEqual);
+    }
+    return (int64_t)JSValueToNumber(context, left, exception);
+}
+
+NSString *TDDescribe(JSContext *context, JSValue *value) {
+    if (@available(macOS 15.0, iOS 18.0, *)) {
+        if (value.isBigInt) {
+            JSValue *big = [JSValue valueWithNewBigIntFromString:@"123456789012345678901234567890" inContext:context];
+            JSValue *small = [JSValue valueWithNewBigIntFromInt64:-5 inContext:context];
+            JSValue *unsignedValue = [JSValue valueWithNewBigIntFromUInt64:UINT64_MAX inContext:context];
+            JSValue *fromDouble = [JSValue valueWithNewBigIntFromDouble:1e6 inContext:context];
+            if ([value compareJSValue:big] == kJSRelationConditionLessThan && [value compareInt64:-5] != kJSRelationConditionEqual &&
+                [value compareUInt64:[unsignedValue toUInt64]] != kJSRelationConditionGreaterThan &&
+                [value compareDouble:[fromDouble toDouble]] != kJSRelationConditionUndefined) {
+                return [NSString stringWithFormat:@"%lld %@", [value toInt64], small];
+            }
+        }
+    }
+    return [value toString];
+}
 )";
 
 const char *const kScriptBridgeThroughJavaScriptH = R"(
@@ -911,6 +971,20 @@ NSString *TDRun(NSString *source) {
     JSGlobalContextRelease(context);
     return text;
 }
+)"},
+        // BigInts across the bridge, on the C API and the Objective-C one, guarded by their systems; the WebKit version
+        // macros a header compares, and JavaScriptCore's and legacy WebKit's availability markers on its own API.
+        {"BigIntsAndWebKitAvailabilityMacrosOnMac", onMac(true), kBigIntsAndWebKitAvailability},
+        {"BigIntsAndWebKitAvailabilityMacrosOnIOS", onIOS(), kBigIntsAndWebKitAvailability},
+        {"LegacyWebKitAvailabilityHeaderOnMac", onMac(), R"(
+#import <WebKit/WebKitAvailability.h>
+#import <WebKit/WebKit.h>
+
+WEBKIT_CLASS_DEPRECATED_MAC(10_3, 10_14, "use TDModernPage")
+@interface TDLegacyPage : NSObject
+- (void)reload WEBKIT_DEPRECATED_MAC(10_3, 10_14);
+- (void)stop WEBKIT_AVAILABLE_MAC(10_5);
+@end
 )"},
         // An app's script bridge on the C API alone, through its own header: a class of static functions with a
         // finalizer, objects with private data, a context group, syntax checked before evaluation, the global object's

@@ -216,6 +216,11 @@ int TDInspect(const char *path) {
     struct termios attributes;
     tcgetattr(0, &attributes);
     cfmakeraw(&attributes);
+    if (setiopolicy_np(IOPOL_TYPE_VFS_HFS_CASE_SENSITIVITY, IOPOL_SCOPE_PROCESS,
+                       IOPOL_VFS_HFS_CASE_SENSITIVITY_FORCE_CASE_SENSITIVE) != 0 &&
+        getiopolicy_np(IOPOL_TYPE_DISK, IOPOL_SCOPE_THREAD) == IOPOL_THROTTLE) {
+        setiopolicy_np(IOPOL_TYPE_DISK, IOPOL_SCOPE_THREAD, IOPOL_UTILITY);
+    }
     DIR *directory = opendir(path);
     struct dirent *entry = readdir(directory);
     syslog(LOG_ERR, "%s %llu", entry->d_name, (unsigned long long)entry->d_ino);

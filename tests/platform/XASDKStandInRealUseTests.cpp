@@ -366,6 +366,49 @@ _out:
     return NO;
 }
 )"},
+        // Core Audio code of C++ (of C++98, as older audio apps build) that checks its results with the assertion
+        // macros' older names, which Core Services brings along; a file that asks for the underscored names alone
+        // keeps a function named check of its own.
+        {"CoreAudioWithAssertMacrosWithoutUnderscoresInCPlusPlus",
+         {"MacOSX", "arm64-apple-macos12.0", "c++", false, false, {"-std=gnu++98"}}, R"(
+#include <CoreServices/CoreServices.h>
+#include <CoreAudio/CoreAudio.h>
+
+static OSStatus TDNominalRate(AudioObjectID device, Float64 *rate) {
+    AudioObjectPropertyAddress address = {kAudioDevicePropertyNominalSampleRate, kAudioObjectPropertyScopeGlobal,
+                                          kAudioObjectPropertyElementMain};
+    UInt32 size = sizeof(*rate);
+    OSStatus status = AudioObjectGetPropertyData(device, &address, 0, NULL, &size, rate);
+    require_noerr(status, failed);
+    verify_noerr(AudioObjectGetPropertyDataSize(device, &address, 0, NULL, &size));
+    check(size == sizeof(Float64));
+    verify_noerr_action(status, status = 0);
+    require_action(*rate > 0, failed, status = -1);
+    require_noerr_string(status, failed, "no rate");
+    nrequire(*rate < 0, failed);
+    return noErr;
+failed:
+    return status;
+}
+check_compile_time(sizeof(Float64) == 8);
+
+OSStatus TDRate(AudioObjectID device) {
+    Float64 rate = 0;
+    return TDNominalRate(device, &rate);
+}
+)"},
+        {"AssertMacrosUnderscoredAloneLeaveTheNameCheckToTheProject", on("MacOSX", "arm64-apple-macos11.0"), R"(
+#define __ASSERT_MACROS_DEFINE_VERSIONS_WITHOUT_UNDERSCORES 0
+#import <Foundation/Foundation.h>
+#import <CoreServices/CoreServices.h>
+
+static BOOL check(NSString *name) { return name.length > 0; }
+
+BOOL TDValid(NSString *name) {
+    __Check(name != nil);
+    return check(name);
+}
+)"},
         {"PacketLayoutCheckedWhenCompilingInObjectiveC", on("MacOSX", "arm64-apple-macos11.0"), packetLayoutCode()},
         {"PacketLayoutCheckedWhenCompilingInObjectiveCPlusPlus",
          {"MacOSX", "arm64-apple-macos11.0", "objective-c++", true, false, {}},

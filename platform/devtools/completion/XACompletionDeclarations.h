@@ -65,6 +65,9 @@ struct XACompletionUse {
     std::string receiverClass;       // a method's class, empty for a selector sent to `id`; a class's superclass
     bool receiverIsSDKClass = false; // the class is declared by the SDK stand-in (a category completes it)
     std::string receiverImport;      // the SDK header that declares the receiver's class, or the superclass
+    // The class of the project that a message went to, when its method is completed in the class's nearest SDK
+    // superclass (receiverClass); empty for a message to a class of the SDK, to a completed class, or to `id`.
+    std::string projectReceiverClass;
     std::optional<XACompletedMethod> method;
     int typeParameters = 0; // a class used with type arguments
     // The use shows a C type, which no other use makes an Objective-C class: `sizeof(Name)`, a variable of the type

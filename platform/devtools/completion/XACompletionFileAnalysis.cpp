@@ -1602,6 +1602,9 @@ private:
         if (!receiverClass.empty() && owner.empty()) {
             return; // a project root class: not the SDK's to complete
         }
+        if (owner != receiverClass) {
+            use.projectReceiverClass = receiverClass;
+        }
         use.receiverClass = owner;
         findings_.uses.push_back(std::move(use));
     }

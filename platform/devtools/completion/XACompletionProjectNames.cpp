@@ -560,6 +560,11 @@ std::string folderOfOption(const std::vector<std::string> &arguments, std::size_
 
 std::string XACategoryMethodName(const std::string &methodKey) { return "category " + methodKey; }
 
+std::string XAFirstSelectorKeyword(const std::string &methodKey) {
+    const std::size_t colon = methodKey.find(':');
+    return methodKey.substr(1, colon == std::string::npos ? std::string::npos : colon);
+}
+
 std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text) {
     std::set<std::string> names;
     XAHeaderDeclarations(XAHeaderTokenizer(text, names).tokens(), names).read();

@@ -25,6 +25,10 @@
 // again: only such a method makes a message to a class of the SDK valid that the SDK does not declare.
 std::string XACategoryMethodName(const std::string &methodKey);
 
+// The first keyword of a method key's selector, whatever its kind: "scanURL:" for "-scanURL:titleIndex:", "new" for
+// "+new".
+std::string XAFirstSelectorKeyword(const std::string &methodKey);
+
 // The names one header's text declares.
 std::set<std::string> XANamesDeclaredInHeaderText(const std::string &text);
 

@@ -85,6 +85,11 @@ public:
             }
         }
         projectNames_ = XAProjectHeaderNames(job_.compilations, developerRoot());
+        for (const std::string &name : projectNames_) {
+            if (name.size() > 1 && (name.front() == '-' || name.front() == '+')) {
+                projectMethodKeywords_.insert(XAFirstSelectorKeyword(name));
+            }
+        }
         projectFrameworkFolders_ = XAProjectFrameworkFolders(job_.compilations, developerRoot());
         writeFrameworkAliases();
         parse(all, false);
@@ -220,13 +225,27 @@ private:
             // A method the project's headers declare: for a message to a class, one a category or protocol of the
             // project declares (a method of a class of the project never answers a message to a class of the SDK).
             return !use.method ||
-                   !projectNames_.count(use.receiverClass.empty() ? use.method->key()
-                                                                  : XACategoryMethodName(use.method->key()));
+                   (!projectNames_.count(use.receiverClass.empty() ? use.method->key()
+                                                                   : XACategoryMethodName(use.method->key())) &&
+                    !projectAPIChanged(use));
         }
         if (use.kind == XACompletionUse::Kind::Header) {
             return true;
         }
         return !projectNames_.count(use.name) && !sdkNames_.count(use.name);
+    }
+
+    // Whether a message to a class of the project that descends from NSObject alone sends a selector that the
+    // project's headers do not declare, while they declare another method (of either kind) of its first keyword:
+    // HandBrake's tests send -scanURL:titleIndex:previews:minDuration:keepPreviews:... to its core, whose headers have
+    // -scanURLs:... and a remote core's -scanURL:...:hardwareDecoder:.... The message calls the project's own API under
+    // a signature it no longer has, an error in Xcode as well, which a method completed in NSObject would hide.
+    bool projectAPIChanged(const XACompletionUse &use) const {
+        if (use.projectReceiverClass.empty() || use.receiverClass != "NSObject") {
+            return false;
+        }
+        const std::string key = use.method->key();
+        return !projectNames_.count(key) && projectMethodKeywords_.count(XAFirstSelectorKeyword(key)) > 0;
     }
 
     // The names of the Objective-C runtime's types stay usable though a project's header may declare them again
@@ -605,6 +624,7 @@ private:
     XASDKHeaderDeclarations sdkHeaders_;      // what the SDK headers declare, read once for all parses
     std::set<std::string> projectModuleMaps_; // module maps of the project's frameworks, read as empty
     std::set<std::string> projectNames_;
+    std::set<std::string> projectMethodKeywords_; // the first keywords of the project's methods ("scanURL:")
     std::vector<std::string> projectFrameworkFolders_;
     std::vector<std::string> aliasArguments_; // the overlay of the project's frameworks' miscased headers, or none
     std::map<std::string, std::string> sdkNames_;

@@ -43,4 +43,7 @@ JS_EXPORT void JSGarbageCollect(JSContextRef ctx);
 }
 #endif
 
+/* The availability macros come with every header of the C API, as its declarations use them. */
+#include <JavaScriptCore/WebKitAvailability.h>
+
 #endif /* JSBase_h */

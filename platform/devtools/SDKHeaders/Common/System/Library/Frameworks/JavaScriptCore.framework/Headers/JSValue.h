@@ -65,6 +65,23 @@ API_AVAILABLE(macos(10.9), ios(7.0))
 + (nullable JSValue *)valueWithNewPromiseRejectedWithReason:(id)reason inContext:(JSContext *)context API_AVAILABLE(macos(10.15), ios(13.0));
 - (BOOL)isInstanceOf:(id)value;
 - (BOOL)isEqualWithTypeCoercionToObject:(id)value;
+/* BigInts: made from a string of digits, 64-bit integers or an integral double; converted back to 64-bit integers
+   (truncated as the C API does), and compared with other values and numbers. */
++ (nullable JSValue *)valueWithNewBigIntFromString:(NSString *)string inContext:(JSContext *)context
+    API_AVAILABLE(macos(15.0), ios(18.0));
++ (nullable JSValue *)valueWithNewBigIntFromInt64:(int64_t)int64 inContext:(JSContext *)context
+    API_AVAILABLE(macos(15.0), ios(18.0));
++ (nullable JSValue *)valueWithNewBigIntFromUInt64:(uint64_t)uint64 inContext:(JSContext *)context
+    API_AVAILABLE(macos(15.0), ios(18.0));
++ (nullable JSValue *)valueWithNewBigIntFromDouble:(double)value inContext:(JSContext *)context
+    API_AVAILABLE(macos(15.0), ios(18.0));
+@property (readonly) BOOL isBigInt API_AVAILABLE(macos(15.0), ios(18.0));
+- (int64_t)toInt64 API_AVAILABLE(macos(15.0), ios(18.0));
+- (uint64_t)toUInt64 API_AVAILABLE(macos(15.0), ios(18.0));
+- (JSRelationCondition)compareJSValue:(JSValue *)other API_AVAILABLE(macos(15.0), ios(18.0));
+- (JSRelationCondition)compareInt64:(int64_t)other API_AVAILABLE(macos(15.0), ios(18.0));
+- (JSRelationCondition)compareUInt64:(uint64_t)other API_AVAILABLE(macos(15.0), ios(18.0));
+- (JSRelationCondition)compareDouble:(double)other API_AVAILABLE(macos(15.0), ios(18.0));
 @end
 
 /* Values that carry Foundation's and Quartz's geometry structures as objects with x, y, width, height, location and length. */

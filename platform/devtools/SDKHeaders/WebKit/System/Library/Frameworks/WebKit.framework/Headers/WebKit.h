@@ -21,6 +21,7 @@
 #import <WebKit/WKProcessPool.h>
 #import <WebKit/WKBackForwardList.h>
 #if TARGET_OS_OSX
+#import <WebKit/WebKitAvailability.h>
 #import <WebKit/WebView.h>
 #import <WebKit/WebFrame.h>
 #import <WebKit/WebPreferences.h>
