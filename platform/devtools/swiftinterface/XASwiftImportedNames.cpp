@@ -90,7 +90,8 @@ std::vector<std::string> selectorPieces(const std::string &selector) {
 
 // Whether a selector's first piece is what Swift makes of the base name and the first label: the base name itself
 // before an unlabelled argument, or with the label after it (fileExistsAtPath), or after the words of the result's
-// type and "By" (URLByAppendingPathComponent of an NSURL is appendingPathComponent).
+// type, with or without "By" (URLByAppendingPathComponent of an NSURL is appendingPathComponent,
+// colorWithAlphaComponent of an NSColor withAlphaComponent).
 bool firstPieceMatches(const std::string &piece, const std::string &base, const std::string &label,
                        const std::string &resultType) {
     if (label != "_") {
@@ -100,12 +101,14 @@ bool firstPieceMatches(const std::string &piece, const std::string &base, const 
     if (piece == base || withLowercaseStart(piece) == base) {
         return true;
     }
-    const std::string by = "By" + capitalized(base);
-    if (!piece.ends_with(by) || piece.size() == by.size()) {
-        return false;
+    for (const std::string &joined : {capitalized(base), "By" + capitalized(base)}) {
+        if (piece.size() > joined.size() && piece.ends_with(joined) &&
+            lowercased(withoutPrefix(resultType))
+                .ends_with(lowercased(piece.substr(0, piece.size() - joined.size())))) {
+            return true;
+        }
     }
-    const std::string typeWords = piece.substr(0, piece.size() - by.size());
-    return lowercased(withoutPrefix(resultType)).ends_with(lowercased(typeWords));
+    return false;
 }
 
 bool methodMatches(const XAObjCTypedMember &member, const std::string &name, const std::vector<std::string> &labels) {
