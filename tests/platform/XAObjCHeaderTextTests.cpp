@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Declarations as headers write them: selectors over several lines, properties with attributes and macros, forward
@@ -71,6 +75,62 @@ extern XAPlayerLevel XAPlayerLevelOf(XAPlayer *player);
     XAReadHeaderImports("#import <AppKit/AppKit.h>\n#  include \"Defines.h\"\n@import Foundation;\n", modules, headers);
     EXPECT_EQ(modules, std::set<std::string>{"AppKit"});
     EXPECT_EQ(headers, (std::set<std::string>{"AppKit.h", "Defines.h"}));
+}
+
+// The members whose values are objects of a class, as a chain of Swift members goes through them: properties named by
+// an acronym, class properties and methods, results of instancetype and of generic classes, nullability from the
+// attributes or the type, NS_SWIFT_NAME; scalars, `id` and unavailable members are none.
+TEST(ObjCHeaderText, ReadsTheClassesOfMembersThatHoldObjects) {
+    XAObjCHeaderDeclarations declarations;
+    XAReadObjCHeaderDeclarations(R"(NS_ASSUME_NONNULL_BEGIN
+@interface XALibrary : NSObject
+@property (class, readonly, strong) XALibrary *defaultLibrary;
+@property (nullable, readonly, copy) NSURL *URL API_AVAILABLE(macos(10.10));
+@property (readonly) NSArray<NSString *> *names;
+@property (readonly) NSInteger count;
+@property (readonly) id delegate;
+- (instancetype)initWithName:(NSString *)name;
+- (NSURL * _Nullable)URLByAppendingName:(NSString *)name isFolder:(BOOL)folder;
+- (XALibrary *)legacyLibrary NS_UNAVAILABLE;
+@end
+@interface NSFileManager (XAPaths)
+@property (readonly, nonatomic) NSURL *xa_supportFolder
+    NS_SWIFT_NAME(supportFolder);
+@end
+NS_ASSUME_NONNULL_END
+)",
+                                 declarations);
+    struct Expected {
+        std::string owner, selector, swiftName, type;
+        bool nullable, isClass, isProperty;
+    };
+    const std::vector<Expected> expected = {
+        {"XALibrary", "defaultLibrary", "", "XALibrary", false, true, true},
+        {"XALibrary", "URL", "", "NSURL", true, false, true},
+        {"XALibrary", "names", "", "NSArray", false, false, true},
+        {"XALibrary", "initWithName:", "", "XALibrary", false, false, false},
+        {"XALibrary", "URLByAppendingName:isFolder:", "", "NSURL", true, false, false},
+        {"NSFileManager", "xa_supportFolder", "supportFolder", "NSURL", false, false, true},
+    };
+    std::vector<Expected> found;
+    for (const auto &[owner, members] : declarations.typedMembers) {
+        for (const XAObjCTypedMember &member : members) {
+            found.push_back({owner, member.selector, member.swiftName, member.type, member.nullable, member.isClass,
+                             member.isProperty});
+        }
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    for (const Expected &member : expected) {
+        const auto match = std::find_if(found.begin(), found.end(), [&](const Expected &candidate) {
+            return candidate.owner == member.owner && candidate.selector == member.selector;
+        });
+        ASSERT_NE(match, found.end()) << member.selector;
+        EXPECT_EQ(match->swiftName, member.swiftName) << member.selector;
+        EXPECT_EQ(match->type, member.type) << member.selector;
+        EXPECT_EQ(match->nullable, member.nullable) << member.selector;
+        EXPECT_EQ(match->isClass, member.isClass) << member.selector;
+        EXPECT_EQ(match->isProperty, member.isProperty) << member.selector;
+    }
 }
 
 } // namespace

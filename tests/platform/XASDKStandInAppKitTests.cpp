@@ -2238,6 +2238,38 @@ BOOL TDCanReadTaskOf(pid_t pid) {
 }
 @end
 )"},
+        // A window controller and a view controller whose superclasses take their text fields' editing notifications
+        // pass them on to super: every object declares them, whatever protocols its class adopts.
+        {"TextEditingNotificationsPassedOnToSuper", onMac("x86_64-apple-macosx10.14"), R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDTerminalWindowController : NSWindowController
+@property (nonatomic) NSTextField *titleField;
+@end
+
+@implementation TDTerminalWindowController
+- (void)controlTextDidChange:(NSNotification *)notification {
+    if (notification.object != self.titleField) {
+        [super controlTextDidChange:notification];
+    }
+}
+@end
+
+@interface TDPreferencesViewController : NSViewController
+@end
+
+@interface TDGeneralPreferencesViewController : TDPreferencesViewController <NSTextFieldDelegate>
+@end
+
+@implementation TDGeneralPreferencesViewController
+- (void)controlTextDidBeginEditing:(NSNotification *)notification {
+    [super controlTextDidBeginEditing:notification];
+}
+- (void)controlTextDidEndEditing:(NSNotification *)notification {
+    [super controlTextDidEndEditing:notification];
+}
+@end
+)"},
     };
     return cases;
 }

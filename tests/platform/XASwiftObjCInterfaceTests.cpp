@@ -768,6 +768,71 @@ class Editor: NSViewController {
         std::vector<std::string>{});
 }
 
+// A property without a written type whose initial value is a chain of members and calls, or a closure called at once
+// that returns one, has the type of the chain's last member: as the module's Swift declarations write it, or as the
+// headers declare it under the name Swift imports it by (a class property without the words of its class, a leading
+// acronym in lower case, a method whose result's type and "By" start its selector, NS_SWIFT_NAME). A chain through a
+// member nobody declares, an optional chain, or a closure that returns from inside a statement tells no type, and the
+// property is left out.
+TEST(SwiftObjCInterface, PropertiesInitialisedByChainsOfMembersAndClosuresTakeTheLastMembersType) {
+    TemporaryFolder folder;
+    writeFile(folder.path() + "/Headers/App-Bridging-Header.h", "#import \"NSFileManager+Paths.h\"\n");
+    writeFile(folder.path() + "/Headers/NSFileManager+Paths.h",
+              "#import <Foundation/Foundation.h>\nNS_ASSUME_NONNULL_BEGIN\n@interface NSFileManager (Paths)\n"
+              "@property (readonly, nonatomic) NSURL *xa_supportFolder\n    NS_SWIFT_NAME(supportFolder);\n@end\n"
+              "NS_ASSUME_NONNULL_END\n");
+    writeFile(folder.path() + "/Loader.swift", R"(import Foundation
+class Report: NSObject {}
+class Store: NSObject {
+    static let shared = Store()
+    var maybe: Report?
+    func makeReport(named name: String) -> Report { Report() }
+}
+class Loader: NSObject {
+    @objc static let settingsURL = {
+        var parts = URLComponents()
+        parts.scheme = "x-settings"
+        if #available(macOS 13, *) {
+            parts.path = "notifications"
+        }
+        return parts.url!
+    }()
+    @objc static var stylesURL = FileManager.default.supportFolder.appendingPathComponent("Styles", isDirectory: true)
+    @objc let report = Store.shared.makeReport(named: "daily")
+    @objc let queue = { () -> OperationQueue in OperationQueue() }()
+    @objc let home = FileManager.default.homeDirectoryForCurrentUser
+    @objc let undeclared = Store.shared.makeSummary()
+    @objc let chained = Store.shared.maybe?.description
+    @objc let branching = {
+        if Bool.random() { return Report() }
+        return Report()
+    }()
+})");
+    XASwiftInterfaceOptions options;
+    options.moduleName = "App";
+    options.bridgingHeader = folder.path() + "/Headers/App-Bridging-Header.h";
+    const std::string header = XAGenerateSwiftInterface(
+        {{folder.path() + "/Loader.swift"}, {}, sdkPath("MacOSX"), "", {folder.path() + "/Headers"}, {}, {}}, options);
+    for (const char *declaration :
+         {"SWIFT_CLASS_PROPERTY(@property (nonatomic, class, readonly, copy) NSURL * _Nonnull settingsURL;)",
+          "SWIFT_CLASS_PROPERTY(@property (nonatomic, class, copy) NSURL * _Nullable stylesURL;)",
+          "@property (nonatomic, readonly, strong) Report * _Nonnull report;",
+          "@property (nonatomic, readonly, strong) NSOperationQueue * _Nonnull queue;",
+          "@property (nonatomic, readonly, copy) NSURL * _Nonnull home;"}) {
+        EXPECT_NE(header.find(declaration), std::string::npos) << declaration << "\n" << header;
+    }
+    for (const char *left : {"undeclared", "chained", "branching"}) {
+        EXPECT_EQ(header.find(left), std::string::npos) << left << "\n" << header;
+    }
+    EXPECT_EQ(problemsUsing(header, "#import <Foundation/Foundation.h>\n#import \"App-Swift.h\"\n"
+                                    "NSString *use(Loader *loader) {\n"
+                                    "    NSURL *settings = Loader.settingsURL;\n"
+                                    "    [loader.queue addOperationWithBlock:^{}];\n"
+                                    "    (void)loader.report;\n"
+                                    "    return settings ? Loader.stylesURL.path : loader.home.path;\n}\n"),
+              std::vector<std::string>{});
+}
+
 // An override takes the selector of the method Swift sees under its name: not one the headers mark unavailable
 // (setNeedsDisplay: of a view that leaves it to a property), but the one whose type words and the preposition before
 // them Swift drops (setNeedsDisplayInRect: is setNeedsDisplay(_:) of an NSRect).

@@ -1202,7 +1202,7 @@ TEST(XcodebuildBuildLogTest, AModelGeneratedInSwiftIsDeclaredByTheTargetsSwiftIn
 // a crash reporter's exception server needs: a definition of the SDK (mach_exc.defs, from SDKROOT) gives its client
 // header and user source in DerivedSources, the header being the SDK's interface of that name, and the source is
 // compiled as C with the target's files; a definition of the project's own, marked for the server side, gives the
-// server's files, which the stand-in does not write.
+// server's header, written from the definition's routines, and no client header; its sources are not written.
 TEST(XcodebuildBuildLogTest, MachInterfaceDefinitionsGenerateTheirHeadersBeforeTheSourcesCompile) {
     ProductsFolder products;
     TemporaryFolder copy;
@@ -1228,7 +1228,8 @@ TEST(XcodebuildBuildLogTest, MachInterfaceDefinitionsGenerateTheirHeadersBeforeT
                    "4D0000000000000000000004 /* Preferences.xcdatamodel in Sources */,\n"
                    "4D0000000000000000000005 /* mach_exc.defs in Sources */,\n"
                    "4D0000000000000000000006 /* relay.defs in Sources */,"}});
-        writeFile(folder + "/CoreDataApp/relay.defs", "subsystem relay 4100;\n");
+        writeFile(folder + "/CoreDataApp/relay.defs",
+                  "subsystem relay 4100;\nserverprefix relay_;\nroutine Forward(server: mach_port_t; in code: int);\n");
         std::ofstream(folder + "/CoreDataApp/main.m", std::ios::app)
             << "#import \"mach_exc.h\"\n"
                "mach_msg_size_t TDRequestSize(void) { return sizeof(__Request__mach_exception_raise_t); }\n";
@@ -1252,7 +1253,11 @@ TEST(XcodebuildBuildLogTest, MachInterfaceDefinitionsGenerateTheirHeadersBeforeT
     EXPECT_EQ(migs[1]->argumentAtIndex(1), derived + "/relayServer.c");
     EXPECT_EQ(migs[1]->argumentAtIndex(2), folder + "/relay.defs");
     EXPECT_TRUE(containsSequence(toolLine(*migs[1], "mig"), {"-header", "/dev/null", "-user", "/dev/null"}));
-    EXPECT_FALSE(fs::exists(derived + "/relayServer.h"));
+    EXPECT_NE(XAContentsOfFile(derived + "/relayServer.h", nullptr)
+                  .value_or("")
+                  .find("kern_return_t relay_Forward(\n\tmach_port_t server,\n\tint code);"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(derived + "/relayServer.c"));
     EXPECT_FALSE(fs::exists(derived + "/relay.h"));
 
     const XABuildStep *user = stepWithInput(steps, "CompileC", derived + "/mach_excUser.c");

@@ -463,6 +463,10 @@ private:
             // An empty collection of a type's elements (`[UTType]()`, `[String: Int]()`).
             if (const std::optional<XASwiftType> collection = parts.empty() ? std::nullopt : collectionType(parts[0])) {
                 member.type = *collection;
+            } else if (!parts.empty() && std::string_view(ts_node_type(parts[0])) == "lambda_literal") {
+                inferClosureType(parts[0], member);
+            } else if (isMethodName(callee)) {
+                member.initializerChain = chain(value); // `Foo.shared.make(x)`: the method's result
             } else if (!callee.empty()) {
                 // A type's initialiser, or a function: the interface takes it for a type where one of that name is
                 // known (iTermMetalUnderlineDescriptor() as well as Formatter()).
@@ -475,8 +479,143 @@ private:
             if (dot != std::string::npos && std::isupper(static_cast<unsigned char>(name[0]))) {
                 member.initializerMember = name;
             }
+            member.initializerChain = chain(value);
+        } else if (kind == "postfix_expression") {
+            member.initializerChain = chain(value);
         }
-        member.hasType = member.type.kind != XASwiftType::Kind::Other || !member.initializerMember.empty();
+        member.hasType = member.type.kind != XASwiftType::Kind::Other || !member.initializerMember.empty() ||
+                         member.initializerChain.has_value();
+    }
+
+    // Whether a callee's last name is a method's rather than a type's (`Foo.shared.make`, not `Formatter.Style`).
+    static bool isMethodName(const std::string &callee) {
+        const std::size_t dot = callee.rfind('.');
+        return dot != std::string::npos && dot + 1 < callee.size() &&
+               !std::isupper(static_cast<unsigned char>(callee[dot + 1]));
+    }
+
+    // A closure called at once (`= { ... }()`) is of its written result type, or of what it returns: the chain of
+    // members its one `return` (or its one expression) is, through the constants and variables it declares before.
+    // A closure that returns from inside a statement, or whose result is anything else, tells no type.
+    void inferClosureType(TSNode closure, XASwiftMember &member) const {
+        if (const auto signature = namedChildOfType(closure, "lambda_function_type")) {
+            const std::vector<TSNode> parts = children(*signature);
+            bool afterArrow = false;
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                afterArrow = afterArrow || (!ts_node_is_named(parts[index]) && text(parts[index]) == "->");
+                if (afterArrow && isTypeNode(parts[index])) {
+                    member.type = typeFollowedByBang(parts[index], parts, index);
+                    return;
+                }
+            }
+        }
+        const auto statements = namedChildOfType(closure, "statements");
+        if (!statements) {
+            return;
+        }
+        const std::vector<TSNode> body = namedChildren(*statements);
+        std::optional<XASwiftMemberChain> result;
+        for (std::size_t index = 0; index < body.size(); ++index) {
+            const TSNode statement = body[index];
+            const std::string_view kind = ts_node_type(statement);
+            if (kind == "property_declaration") {
+                addLocal(statement, member.initializerLocals);
+            } else if (kind == "control_transfer_statement" && text(statement).starts_with("return")) {
+                const std::vector<TSNode> returned = namedChildren(statement);
+                if (result || returned.size() != 1) {
+                    return;
+                }
+                result = chain(returned.front());
+            } else if (containsReturn(statement)) {
+                return;
+            } else if (body.size() == 1) {
+                result = chain(statement); // a closure of one expression returns it
+            }
+        }
+        member.initializerChain = std::move(result);
+    }
+
+    // A closure's constant or variable: its written type (as a chain that makes a value of it) or its initial value's
+    // chain.
+    void addLocal(TSNode declaration, std::vector<std::pair<std::string, XASwiftMemberChain>> &locals) const {
+        XASwiftMember local;
+        std::optional<XASwiftMemberChain> value;
+        for (const TSNode child : namedChildren(declaration)) {
+            const std::string_view kind = ts_node_type(child);
+            if (kind == "pattern") {
+                readPattern(child, local);
+            } else if (kind == "type_annotation") {
+                if (const XASwiftType written = firstNamedType(child); written.kind == XASwiftType::Kind::Named) {
+                    value = XASwiftMemberChain{{{written.name, true, {}, false}}};
+                }
+            } else if (!value && !local.name.empty() && !isTrivia(child)) {
+                value = chain(child);
+            }
+        }
+        if (!local.name.empty() && value) {
+            locals.emplace_back(local.name, std::move(*value));
+        }
+    }
+
+    // Whether a return statement stands anywhere inside a statement, outside the closures it holds.
+    bool containsReturn(TSNode node) const {
+        const std::string_view kind = ts_node_type(node);
+        if (kind == "lambda_literal") {
+            return false;
+        }
+        if (kind == "control_transfer_statement" && text(node).starts_with("return")) {
+            return true;
+        }
+        for (const TSNode child : namedChildren(node)) {
+            if (containsReturn(child)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The chain of members and calls an expression is (`FileManager.default.url(for:in:)`, `parts.url!`); none for
+    // any other expression, an optional chain (`a?.b`) or a call with a trailing closure among them.
+    std::optional<XASwiftMemberChain> chain(TSNode node) const {
+        const std::string_view kind = ts_node_type(node);
+        const std::vector<TSNode> parts = namedChildren(node);
+        if (kind == "simple_identifier") {
+            return XASwiftMemberChain{{{identifier(node), false, {}, false}}};
+        }
+        if (kind == "navigation_expression" && parts.size() == 2 &&
+            std::string_view(ts_node_type(parts[1])) == "navigation_suffix") {
+            std::optional<XASwiftMemberChain> target = chain(parts[0]);
+            const auto suffix = namedChildOfType(parts[1], "simple_identifier");
+            const uint32_t between = ts_node_start_byte(parts[1]) - ts_node_end_byte(parts[0]);
+            if (!target || !suffix ||
+                text_.substr(ts_node_end_byte(parts[0]), between).find('?') != std::string::npos) {
+                return std::nullopt;
+            }
+            target->links.push_back({identifier(*suffix), false, {}, false});
+            return target;
+        }
+        if (kind == "call_expression" && parts.size() == 2 &&
+            std::string_view(ts_node_type(parts[1])) == "call_suffix") {
+            std::optional<XASwiftMemberChain> callee = chain(parts[0]);
+            const auto arguments = namedChildOfType(parts[1], "value_arguments");
+            if (!callee || !arguments || namedChildOfType(parts[1], "lambda_literal") || callee->links.back().call) {
+                return std::nullopt;
+            }
+            callee->links.back().call = true;
+            for (const TSNode argument : namedChildren(*arguments)) {
+                const auto label = namedChildOfType(argument, "value_argument_label");
+                callee->links.back().labels.push_back(label ? std::string(text(*label)) : std::string("_"));
+            }
+            return callee;
+        }
+        if (kind == "postfix_expression" && parts.size() == 2 && std::string_view(ts_node_type(parts[1])) == "bang") {
+            std::optional<XASwiftMemberChain> target = chain(parts[0]);
+            if (target) {
+                target->links.back().unwrapped = true;
+            }
+            return target;
+        }
+        return std::nullopt;
     }
 
     // The collection type that the callee of an initialiser call names (`[UTType]` of `[UTType]()`, which the grammar

@@ -6,7 +6,9 @@
 
 #include "platform/devtools/swiftinterface/XASwiftConditionalCompilation.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A type as written: a name with its generic arguments (`Set<NSNumber>`, `UIView.ContentMode` as one dotted name),
@@ -57,6 +59,19 @@ struct XASwiftParameter {
     bool inOut = false;
 };
 
+// An expression that is a chain of members and calls (`FileManager.default.temporaryDirectory`,
+// `URLComponents().url!`, `Foo.shared.bar(x)`): its first link names a type (a call of it makes a value of it) or a
+// constant, each next link a member, called with argument labels or not, and unwrapped with `!` or not.
+struct XASwiftMemberChain {
+    struct Link {
+        std::string name;
+        bool call = false;
+        std::vector<std::string> labels; // a call's argument labels, "_" for none
+        bool unwrapped = false;
+    };
+    std::vector<Link> links;
+};
+
 struct XASwiftMember {
     enum class Kind { Property, Method, Initializer, Subscript, EnumCase };
     Kind kind = Kind::Method;
@@ -69,6 +84,12 @@ struct XASwiftMember {
     // that member's, "Type.member", which only the module's declarations tell.
     std::string initializerMember;
     bool typeFromCall = false; // the type is the callee of the initial value (`= Formatter()`), which may be a function
+    // An untyped stored property whose initial value is a chain of members and calls, or a closure called at once
+    // that returns one (`= { var parts = URLComponents(); ...; return parts.url! }()`): its type is the last link's,
+    // which the declarations of the module and of the headers tell. The closure's constants and variables whose
+    // values are chains, by name, are in `initializerLocals`.
+    std::optional<XASwiftMemberChain> initializerChain;
+    std::vector<std::pair<std::string, XASwiftMemberChain>> initializerLocals;
     bool isLet = false;
     // A computed property or a subscript without a setter, a protocol property with `get` only.
     bool isReadOnlyComputed = false;

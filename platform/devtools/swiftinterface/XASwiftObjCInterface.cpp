@@ -1,5 +1,6 @@
 #include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
 
+#include "platform/devtools/swiftinterface/XASwiftImportedNames.h"
 #include "platform/devtools/swiftinterface/XASwiftObjCTypes.h"
 #include "platform/devtools/swiftinterface/XASwiftProtocolWitnesses.h"
 
@@ -453,7 +454,7 @@ private:
     // A stored property whose type is not written and cannot be told from its initial value (`= UUID().uuidString`)
     // has the type of the property of that name that one of the module's protocols the type adopts requires.
     XASwiftMember typedByRequirement(const XASwiftMember &member, const std::vector<std::string> &protocols) const {
-        if (member.hasType) {
+        if (member.hasType && (!member.initializerChain || storedType(member))) {
             return member;
         }
         for (const std::string &protocol : protocols) {
@@ -464,6 +465,9 @@ private:
                     XASwiftMember typed = member;
                     typed.type = requirement.type;
                     typed.hasType = true;
+                    typed.initializerMember.clear();
+                    typed.initializerChain.reset();
+                    typed.typeFromCall = false;
                     return typed;
                 }
             }
@@ -504,9 +508,7 @@ private:
                     return XASwiftType{XASwiftType::Kind::Named, owner, {}};
                 }
                 if (member.kind == XASwiftMember::Kind::Property && member.hasType) {
-                    return member.initializerMember.empty() ? std::optional<XASwiftType>(member.type)
-                           : depth < 4                      ? typeOfMember(member.initializerMember, depth + 1)
-                                                            : std::nullopt;
+                    return depth < 4 ? storedType(member, depth + 1) : std::nullopt;
                 }
             }
         }
@@ -534,15 +536,144 @@ private:
         return XASwiftType{XASwiftType::Kind::Named, found->second, {}};
     }
 
-    std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol,
-                                            std::vector<std::string> &selectors) {
+    // The type of a property: written, or told by its initial value (a member of a type, a call of a type or of a
+    // C function, a chain of members and calls).
+    std::optional<XASwiftType> storedType(const XASwiftMember &member, int depth = 0) const {
         if (!member.hasType) {
             return std::nullopt;
         }
-        const std::optional<XASwiftType> swiftType =
-            !member.initializerMember.empty()                       ? typeOfMember(member.initializerMember)
-            : member.typeFromCall && !isKnownType(member.type.name) ? functionResult(member.type.name)
-                                                                    : std::optional<XASwiftType>(member.type);
+        std::optional<XASwiftType> type;
+        if (!member.initializerMember.empty()) {
+            type = typeOfMember(member.initializerMember, depth);
+        } else if (member.typeFromCall && !isKnownType(member.type.name)) {
+            type = functionResult(member.type.name);
+        } else if (member.type.kind != XASwiftType::Kind::Other) {
+            type = member.type;
+        }
+        if (!type && member.initializerChain && depth < 4) {
+            type = typeOfChain(*member.initializerChain, member.initializerLocals, depth + 1);
+        }
+        return type;
+    }
+
+    // ---- Chains of members ----
+
+    using XALocals = std::vector<std::pair<std::string, XASwiftMemberChain>>;
+
+    // The type of a chain of members and calls, link by link from a type, a value of a type made by calling it, or a
+    // constant among the locals: each member's type as the module's Swift declarations write it or the headers
+    // declare it. A member nobody declares, or a value that may be nil and goes on without `!`, tells none.
+    std::optional<XASwiftType> typeOfChain(const XASwiftMemberChain &chain, const XALocals &locals, int depth) const {
+        if (chain.links.empty() || depth > 8) {
+            return std::nullopt;
+        }
+        const XASwiftMemberChain::Link &root = chain.links.front();
+        std::optional<XASwiftType> type;
+        std::size_t next = 1;
+        const auto local = std::find_if(locals.begin(), locals.end(), [&](const auto &entry) {
+            return entry.first == root.name && &entry.second != &chain;
+        });
+        if (local != locals.end() && !root.call) {
+            type = typeOfChain(local->second, locals, depth + 1);
+        } else if (root.call) {
+            type = isKnownType(root.name)
+                       ? std::optional<XASwiftType>(XASwiftType{XASwiftType::Kind::Named, root.name, {}})
+                       : functionResult(root.name);
+        } else if (chain.links.size() >= 2 && isKnownType(root.name)) {
+            type = memberType(root.name, chain.links[1], true, depth);
+            next = 2;
+        }
+        if (type && chain.links[next - 1].unwrapped) {
+            type = unwrapped(*type);
+        }
+        for (std::size_t index = next; type && index < chain.links.size(); ++index) {
+            if (type->kind != XASwiftType::Kind::Named) {
+                return std::nullopt; // an optional's members need `?.` or `!`
+            }
+            type = memberType(type->name, chain.links[index], false, depth);
+            if (type && chain.links[index].unwrapped) {
+                type = unwrapped(*type);
+            }
+        }
+        return type;
+    }
+
+    static std::optional<XASwiftType> unwrapped(const XASwiftType &type) {
+        const bool optional =
+            type.kind == XASwiftType::Kind::Optional || type.kind == XASwiftType::Kind::ImplicitlyUnwrapped;
+        return optional ? (type.arguments.empty() ? std::nullopt : std::optional<XASwiftType>(type.arguments.front()))
+                        : std::nullopt;
+    }
+
+    // The type of a member of a type, or of what calling it returns: from the module's declarations of the type, or
+    // else from the headers' declarations of its Objective-C class and the classes above it.
+    std::optional<XASwiftType> memberType(const std::string &typeName, const XASwiftMemberChain::Link &link,
+                                          bool isStatic, int depth) const {
+        bool ownType = false;
+        for (const XAModuleDeclaration &entry : declarations_) {
+            if (entry.swiftName != typeName && entry.declaration->name != typeName) {
+                continue;
+            }
+            ownType = ownType || entry.declaration->kind != Kind::Extension;
+            for (const XASwiftMember &member : entry.declaration->members) {
+                if (member.name != link.name || member.modifiers.isStatic != isStatic) {
+                    continue;
+                }
+                if (member.kind == XASwiftMember::Kind::Property && !link.call) {
+                    return storedType(member, depth + 1);
+                }
+                if (member.kind == XASwiftMember::Kind::Method && link.call && member.hasType && !member.isAsync &&
+                    labelsOf(member) == link.labels) {
+                    return member.type;
+                }
+            }
+        }
+        return ownType ? std::nullopt
+                       : objcMemberType(XASwiftTypeBridge::objcClassOfSwiftType(typeName), link, isStatic);
+    }
+
+    static std::vector<std::string> labelsOf(const XASwiftMember &member) {
+        std::vector<std::string> labels;
+        for (const XASwiftParameter &parameter : member.parameters) {
+            labels.push_back(parameter.label.empty() ? "_" : parameter.label);
+        }
+        return labels;
+    }
+
+    // The member of an Objective-C class (or of a class above it) that Swift sees under the link's name and labels:
+    // the type of its value, when one member of that name declares one.
+    std::optional<XASwiftType> objcMemberType(std::string objcClass, const XASwiftMemberChain::Link &link,
+                                              bool isStatic) const {
+        for (int depth = 0; depth < 64 && !objcClass.empty(); ++depth) {
+            std::optional<XASwiftType> found;
+            const auto members = options_.objcTypedMembers.find(objcClass);
+            for (const XAObjCTypedMember &member :
+                 members == options_.objcTypedMembers.end() ? std::vector<XAObjCTypedMember>() : members->second) {
+                if (member.isClass != isStatic ||
+                    !XASwiftImportsMemberAs(member, objcClass, link.name, link.call, link.labels)) {
+                    continue;
+                }
+                XASwiftType type{XASwiftType::Kind::Named, XASwiftTypeBridge::swiftNameOfBridgedClass(member.type), {}};
+                if (member.nullable) {
+                    type = XASwiftType{XASwiftType::Kind::Optional, {}, {type}};
+                }
+                if (found && (found->kind != type.kind || found->name != type.name)) {
+                    return std::nullopt; // two members of the name disagree
+                }
+                found = type;
+            }
+            if (found) {
+                return found;
+            }
+            const auto superclass = options_.objcSuperclasses.find(objcClass);
+            objcClass = superclass == options_.objcSuperclasses.end() ? std::string() : superclass->second;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> propertyText(const XASwiftMember &member, bool inProtocol,
+                                            std::vector<std::string> &selectors) {
+        const std::optional<XASwiftType> swiftType = storedType(member);
         std::optional<XAObjCType> type = swiftType ? bridge_.bridge(*swiftType) : std::nullopt;
         if (!type) {
             return std::nullopt;

@@ -21,6 +21,17 @@
 #include <string>
 #include <vector>
 
+// A method or property of an Objective-C class whose value is an object of a class: what a chain of members in a
+// Swift initial value (`FileManager.default.temporaryDirectory`) goes through.
+struct XAObjCTypedMember {
+    std::string selector;  // a property's name ("defaultManager"), a method's selector ("URLByAppendingPathComponent:")
+    std::string swiftName; // what NS_SWIFT_NAME gives: "temporaryDirectory", "appending(path:)"; empty for none
+    std::string type;      // the class of its value ("NSURL"); a result of instancetype is the declaring class
+    bool nullable = false;
+    bool isClass = false; // a class method or class property
+    bool isProperty = false;
+};
+
 struct XASwiftInterfaceOptions {
     std::string moduleName;     // PRODUCT_MODULE_NAME
     bool publicOnly = false;    // a framework's interface: public and open declarations only
@@ -54,6 +65,8 @@ struct XASwiftInterfaceOptions {
     std::map<std::string, std::string> objcTypedefs;
     std::set<std::string> unimportedTypedefs;
     std::map<std::string, std::vector<std::string>> objcClassMembers;
+    // The members of the classes and their categories whose values are objects, by class.
+    std::map<std::string, std::vector<XAObjCTypedMember>> objcTypedMembers;
     // The C functions the headers declare whose result is a type of one name, with that type
     // (VT100GridCoordMake gives a VT100GridCoord): a property whose initial value calls one has that type.
     std::map<std::string, std::string> objcFunctionResults;

@@ -413,6 +413,20 @@ bool XASwiftTypeBridge::looksLikeProtocol(const std::string &name) {
                               "Observing", "Presenting", "Representable"});
 }
 
+std::string XASwiftTypeBridge::objcClassOfSwiftType(const std::string &name) {
+    const auto bridged = bridgedValueTypes().find(name);
+    return bridged != bridgedValueTypes().end() ? bridged->second.objcName : objcNameOfForeignType(name);
+}
+
+std::string XASwiftTypeBridge::swiftNameOfBridgedClass(const std::string &objcName) {
+    for (const auto &[swiftName, bridged] : bridgedValueTypes()) {
+        if (bridged.copied && objcName == bridged.objcName) {
+            return swiftName;
+        }
+    }
+    return objcName;
+}
+
 bool XASwiftTypeBridge::hasStandardBridging(const std::string &name) {
     return scalarTypes().contains(name) || bridgedValueTypes().contains(name) ||
            objectPointerTypedefs().contains(name) || isNotificationName(name);

@@ -84,6 +84,11 @@ public:
 
     // The Objective-C name of a class, protocol or type that Swift renames (Bundle is NSBundle); the name otherwise.
     static std::string objcNameOfForeignType(const std::string &name);
+    // The Objective-C class whose members a Swift type has: the class Foundation bridges a value type to (NSURL of
+    // URL), the class a Swift name renames (NSFileManager of FileManager), or the name itself.
+    static std::string objcClassOfSwiftType(const std::string &name);
+    // The Swift value type Foundation bridges to an Objective-C class (URL of NSURL); the class's name otherwise.
+    static std::string swiftNameOfBridgedClass(const std::string &objcName);
     // Whether a name that the module does not declare is taken for an Objective-C protocol rather than a class.
     static bool looksLikeProtocol(const std::string &name);
     // Whether a name is one of the types whose bridging the standard library and Foundation define (Int, String).

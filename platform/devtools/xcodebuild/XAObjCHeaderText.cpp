@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -174,6 +177,147 @@ std::vector<std::string> membersBetween(const std::string &text, std::size_t sta
     return members;
 }
 
+// Whether a word is a macro a declaration ends with (NS_SWIFT_NAME, API_AVAILABLE, NS_TYPED_ENUM).
+bool isMacroName(const std::string &word) {
+    return word.find('_') != std::string::npos &&
+           std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The class of the object a type written in a declaration is (`nullable NSURL *`, `NSArray<NSString *> *`,
+// `instancetype`, which is `owner`), and whether it may be nil; none for any other type.
+std::optional<std::pair<std::string, bool>> objectType(std::string type, const std::string &owner) {
+    static const std::set<std::string> kQualifiers = {"nullable",
+                                                      "nonnull",
+                                                      "_Nullable",
+                                                      "_Nonnull",
+                                                      "null_unspecified",
+                                                      "_Null_unspecified",
+                                                      "null_resettable",
+                                                      "__kindof",
+                                                      "const",
+                                                      "__nullable",
+                                                      "__nonnull",
+                                                      "__strong",
+                                                      "__weak",
+                                                      "__unsafe_unretained",
+                                                      "__autoreleasing"};
+    for (std::size_t open = type.find('<'); open != std::string::npos; open = type.find('<')) {
+        const std::size_t close = type.find('>', open);
+        type.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+    }
+    std::vector<std::string> names;
+    bool nullable = false;
+    for (std::size_t position = 0; position < type.size();) {
+        const std::size_t end = identifierEnd(type, position);
+        if (end == position) {
+            ++position;
+            continue;
+        }
+        const std::string word = type.substr(position, end - position);
+        nullable =
+            nullable || word == "nullable" || word == "_Nullable" || word == "__nullable" || word == "null_resettable";
+        if (!kQualifiers.contains(word) && !isMacroName(word)) {
+            names.push_back(word);
+        }
+        position = end;
+    }
+    if (names.size() == 1 && names[0] == "instancetype") {
+        return std::pair(owner, nullable);
+    }
+    if (names.size() != 1 || std::count(type.begin(), type.end(), '*') != 1 || names[0] == "id" || names[0] == "void" ||
+        names[0] == "char") {
+        return std::nullopt;
+    }
+    return std::pair(names[0], nullable);
+}
+
+// The name a property declaration declares between its attributes and its end: the last identifier that is no macro
+// (of capitals and underscores, or followed by its arguments), an acronym included (`NSURL *URL`).
+std::string propertyName(const std::string &text, std::size_t position, std::size_t end) {
+    std::string name;
+    while (position < end) {
+        const std::size_t wordEnd = identifierEnd(text, position);
+        if (wordEnd == position) {
+            position = text[position] == '(' ? skipParentheses(text, position) : position + 1;
+            continue;
+        }
+        const std::string word = text.substr(position, wordEnd - position);
+        const std::size_t next = skipBlanks(text, wordEnd);
+        if (!isMacroName(word) && (next >= end || text[next] != '(')) {
+            name = word;
+        }
+        position = next < end && text[next] == '(' ? skipParentheses(text, next) : wordEnd;
+    }
+    return name;
+}
+
+// What NS_SWIFT_NAME(...) in a declaration names, blanks removed; empty for none.
+std::string swiftNameIn(std::string_view declaration) {
+    constexpr std::string_view kMacro = "NS_SWIFT_NAME(";
+    const std::size_t found = declaration.find(kMacro);
+    if (found == std::string_view::npos) {
+        return {};
+    }
+    const std::string text(declaration.substr(found + kMacro.size() - 1));
+    const std::size_t end = skipParentheses(text, 0);
+    std::string name = text.substr(1, end >= 2 ? end - 2 : 0);
+    std::erase_if(name, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return name;
+}
+
+// The methods and properties declared between two positions of a header's text whose values are objects of a class.
+std::vector<XAObjCTypedMember> typedMembersBetween(const std::string &text, std::size_t start, std::size_t end,
+                                                   const std::string &owner) {
+    std::vector<XAObjCTypedMember> members;
+    for (std::size_t line = text.find('\n', start); line != std::string::npos && line < end;
+         line = text.find('\n', line + 1)) {
+        const std::size_t first = text.find_first_not_of(" \t", line + 1);
+        if (first == std::string::npos || first >= end) {
+            continue;
+        }
+        const std::size_t close = std::min(text.find(';', first), end);
+        const std::string_view declaration = std::string_view(text).substr(first, close - first);
+        if (declaration.find("NS_UNAVAILABLE") != std::string_view::npos ||
+            declaration.find("NS_SWIFT_UNAVAILABLE") != std::string_view::npos) {
+            continue;
+        }
+        XAObjCTypedMember member;
+        member.swiftName = swiftNameIn(declaration);
+        std::optional<std::pair<std::string, bool>> type;
+        if (text[first] == '-' || text[first] == '+') {
+            const std::size_t open = skipBlanks(text, first + 1);
+            const std::size_t after = skipParentheses(text, open);
+            if (after <= open + 1) {
+                continue;
+            }
+            type = objectType(text.substr(open + 1, after - open - 2), owner);
+            member.selector = declaredSelector(text, first + 1);
+            member.isClass = text[first] == '+';
+        } else if (text.compare(first, 9, "@property") == 0) {
+            std::size_t position = skipBlanks(text, first + 9);
+            const std::size_t after = skipParentheses(text, position);
+            const std::string attributes = text.substr(position, after - position);
+            member.selector = propertyName(text, after, close);
+            member.isProperty = true;
+            member.isClass = attributes.find("class") != std::string::npos;
+            const std::size_t name = text.rfind(member.selector, close);
+            if (member.selector.empty() || name == std::string::npos || name < after) {
+                continue;
+            }
+            type = objectType(text.substr(after, name - after), owner);
+            if (type && attributes.find("nullable") != std::string::npos) {
+                type->second = true;
+            }
+        }
+        if (type && !member.selector.empty()) {
+            member.type = type->first;
+            member.nullable = type->second;
+            members.push_back(std::move(member));
+        }
+    }
+    return members;
+}
+
 // The protocols a header's text declares, with the selectors of their methods and the names of their properties.
 void collectProtocols(const std::string &text, std::map<std::string, std::vector<std::string>> &protocols) {
     constexpr std::string_view kKeyword = "@protocol";
@@ -220,14 +364,12 @@ void collectInterfaces(const std::string &text, XAObjCHeaderDeclarations &declar
         std::vector<std::string> members = membersBetween(text, nameEnd, end);
         std::vector<std::string> &known = declarations.classMembers[name];
         known.insert(known.end(), members.begin(), members.end());
+        std::vector<XAObjCTypedMember> typed = typedMembersBetween(text, nameEnd, end, name);
+        std::vector<XAObjCTypedMember> &knownTyped = declarations.typedMembers[name];
+        knownTyped.insert(knownTyped.end(), std::make_move_iterator(typed.begin()),
+                          std::make_move_iterator(typed.end()));
         found = end;
     }
-}
-
-// Whether a word is a macro a declaration ends with (NS_SWIFT_NAME, API_AVAILABLE, NS_TYPED_ENUM).
-bool isMacroName(const std::string &word) {
-    return word.find('_') != std::string::npos &&
-           std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // The typedefs of a header's text other than of enumerations and blocks: `typedef struct { ... } Name;`,

@@ -4,6 +4,8 @@
 // compiler: the classes with their superclasses and the selectors they and their categories declare, the protocols
 // with theirs, the enumerations with their integer types, the block types; and what a header imports.
 
+#include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +16,8 @@ struct XAObjCHeaderDeclarations {
     std::map<std::string, std::string> superclasses; // by class
     // By class and by protocol: the selectors of their methods and the names of their properties.
     std::map<std::string, std::vector<std::string>> classMembers;
+    // By class: the members whose values are objects of a class, with that class.
+    std::map<std::string, std::vector<XAObjCTypedMember>> typedMembers;
     std::map<std::string, std::vector<std::string>> protocols;
     // NS_ENUM, NS_OPTIONS and NS_CLOSED_ENUM, and integer typedefs marked NS_TYPED_(EXTENSIBLE_)ENUM, with their type.
     std::map<std::string, std::string> enumerations;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -86,6 +87,10 @@ void addHeaderDeclarations(const std::string &text, bool imported, XASwiftInterf
     for (auto &[name, members] : declarations.classMembers) {
         std::vector<std::string> &known = options.objcClassMembers[name];
         known.insert(known.end(), members.begin(), members.end());
+    }
+    for (auto &[name, members] : declarations.typedMembers) {
+        std::vector<XAObjCTypedMember> &known = options.objcTypedMembers[name];
+        known.insert(known.end(), std::make_move_iterator(members.begin()), std::make_move_iterator(members.end()));
     }
     for (const auto &[name, pointee] : declarations.typedefs) {
         if (imported) {

@@ -11,6 +11,7 @@
 #include "platform/devtools/xcodebuild/XACoreDataSwiftFiles.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
+#include "platform/devtools/xcodebuild/XAMachInterfaceDefinition.h"
 #include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
 #include "project/XAPhaseBuildFiles.h"
@@ -901,8 +902,9 @@ private:
     // server side ("Server") <name>Server.h and <name>Server.c, all into DERIVED_FILE_DIR, which every compile line
     // searches; the .c files are compiled with the phase's own files. The client header the generator writes for a
     // definition of the SDK (usr/include/mach/mach_exc.defs) is the interface the SDK's header of that name declares
-    // (<mach/mach_exc.h>), so the generated header includes it. The definitions themselves are not read: the server
-    // side's files, and those of the project's own definitions, are left unwritten and uncompiled.
+    // (<mach/mach_exc.h>), so the generated header includes it. The headers of the project's own definitions are
+    // written from their routines; their .c files are left unwritten and uncompiled, as are the server side's of the
+    // SDK's definitions.
     void planInterfaceDefinitions() {
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() != XAProjectBuildPhaseTypeSources) {
@@ -954,7 +956,7 @@ private:
         const bool ofTheSDK =
             !sdk.empty() && XAPathIsInsideOrEqual(definition, sdkHeaders) && fs::exists(sdkHeader, error);
         if (!ofTheSDK) {
-            inputExists(definition);
+            writeInterfaceHeaders(step, definition, client ? clientHeader : none, server ? serverHeader : none);
             return;
         }
         if (!client) {
@@ -968,6 +970,25 @@ private:
                                                   xa_relativePathFromPath(sdkHeader, sdkHeaders) + ">\n");
         step.files.emplace_back(clientSource, "#include \"" + headerName + "\"\n");
         sources.push_back(clientSource);
+        step.effect = XAProductEffect::WriteFiles;
+    }
+
+    // The headers of a definition of the project's own, from its routines: the client's, the server's or both (none
+    // where the path is /dev/null).
+    void writeInterfaceHeaders(XAStandInBuildStep &step, const std::string &definition, const std::string &clientHeader,
+                               const std::string &serverHeader) {
+        const std::optional<std::string> text = XAContentsOfFile(definition, nullptr);
+        if (!text) {
+            inputExists(definition);
+            return;
+        }
+        const XAMachInterfaceDefinition interface = XAReadMachInterfaceDefinition(*text);
+        for (const auto &[path, server] : {std::pair(clientHeader, false), std::pair(serverHeader, true)}) {
+            if (path != "/dev/null") {
+                generatedFiles_.insert(path);
+                step.files.emplace_back(path, XAMachInterfaceHeader(interface, server, xa_lastPathComponent(path)));
+            }
+        }
         step.effect = XAProductEffect::WriteFiles;
     }
 

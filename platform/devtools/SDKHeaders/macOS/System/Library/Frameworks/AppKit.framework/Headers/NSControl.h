@@ -124,6 +124,14 @@ typedef NS_ENUM(NSUInteger, NSLineBreakMode) {
 - (NSArray<NSString *> *)control:(NSControl *)control textView:(NSTextView *)textView completions:(NSArray<NSString *> *)words forPartialWordRange:(NSRange)charRange indexOfSelectedItem:(NSInteger *)index;
 @end
 
+/* The editing notifications a control sends its delegate, declared on every object as well: an object whose
+   superclass handles them may pass them on to super. */
+@interface NSObject (NSControlSubclassNotifications)
+- (void)controlTextDidBeginEditing:(NSNotification *)obj;
+- (void)controlTextDidEndEditing:(NSNotification *)obj;
+- (void)controlTextDidChange:(NSNotification *)obj;
+@end
+
 APPKIT_EXTERN NSNotificationName NSControlTextDidBeginEditingNotification;
 APPKIT_EXTERN NSNotificationName NSControlTextDidEndEditingNotification;
 APPKIT_EXTERN NSNotificationName NSControlTextDidChangeNotification;
