@@ -1158,6 +1158,37 @@ TEST(SDKCompletionTest, AResultTypeThatItsPlaceShowsIsCompletedInOneRound) {
     EXPECT_EQ(target.record()["rounds"], 1) << "the results' types needed a round of their own";
 }
 
+// A round after the first reads a file that now parses only when another round follows: reading its names visits
+// every declaration its modules hold. A file with gaps is read whole either way.
+TEST(SDKCompletionTest, AParseWithoutGapsIsReadOnlyWhenAsked) {
+    struct Case {
+        std::string text;
+        bool readsParseWithoutGaps;
+        bool hasErrors;
+        bool namesRead;
+    };
+    const std::string clean = "#import <Cocoa/Cocoa.h>\nvoid mine(NSView *v) { [v setNeedsDisplay:YES]; }\n";
+    const std::string gap = "#import <Cocoa/Cocoa.h>\nvoid mine(NSView *v) { [v fancyPoke]; }\n";
+    const std::vector<Case> cases = {
+        {clean, true, false, true}, {clean, false, false, false}, {gap, true, true, true}, {gap, false, true, true}};
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/File.m";
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.text + (test.readsParseWithoutGaps ? " read whole" : " read when it has gaps"));
+        const ParsedUnit unit(path, macSettings(), &test.text);
+        ASSERT_TRUE(unit.unit());
+        XAFileAnalysisContext context;
+        context.objectiveC = true;
+        context.readsParseWithoutGaps = test.readsParseWithoutGaps;
+        const XAFileFindings findings = XAAnalyseTranslationUnit(unit.unit(), context);
+        EXPECT_EQ(findings.hasErrors, test.hasErrors);
+        EXPECT_EQ(findings.namesRead, test.namesRead);
+        EXPECT_EQ(findings.projectNames.count("mine"), test.namesRead ? 1u : 0u);
+        EXPECT_EQ(findings.sdkNames.count("NSView") + findings.classes.count("NSView") > 0, test.namesRead);
+        EXPECT_EQ(findings.uses.empty(), !test.hasErrors);
+    }
+}
+
 TEST(SDKCompletionTest, FilesThatBeginWithTheSameImportsShareOnePrecompiledPreamble) {
     std::map<std::string, std::string> files;
     for (const char *name : {"A.m", "B.m", "C.m"}) {

@@ -411,6 +411,10 @@ public:
     XAAnalysis(CXTranslationUnit unit, const XAFileAnalysisContext &context) : unit_(unit), context_(context) {}
 
     XAFileFindings run() {
+        if (!context_.readsParseWithoutGaps && !showsGaps()) {
+            findings_.namesRead = false;
+            return std::move(findings_);
+        }
         if (context_.preamble) {
             classes_ = context_.preamble->classes;
         }
@@ -434,6 +438,18 @@ public:
     }
 
 private:
+    // Whether a diagnostic of the parse calls for completion, which is what makes the reading set hasErrors.
+    bool showsGaps() const {
+        bool gaps = false;
+        for (unsigned index = 0, count = clang_getNumDiagnostics(unit_); index < count && !gaps; ++index) {
+            CXDiagnostic diagnostic = clang_getDiagnostic(unit_, index);
+            gaps = XADiagnosticCallsForSDKCompletion(clang_getDiagnosticSeverity(diagnostic) >= CXDiagnostic_Error,
+                                                     diagnosticOption(diagnostic));
+            clang_disposeDiagnostic(diagnostic);
+        }
+        return gaps;
+    }
+
     // ---- declared names ----
 
     std::string importSpelling(const std::string &path) const {

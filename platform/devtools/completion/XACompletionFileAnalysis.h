@@ -86,6 +86,7 @@ struct XAFileFindings {
     std::map<std::string, std::string> sdkNames;
     std::map<std::string, XAClassInParse> classes; // the Objective-C classes the parse declares
     std::set<std::string> declaringFiles;          // the files whose declarations the parse read
+    bool namesRead = true; // false: a parse without gaps that was not read (XAFileAnalysisContext)
 };
 
 // What the SDK's headers declare, read once per completion: the first parse that reads a header records its names and
@@ -132,8 +133,12 @@ struct XAFileAnalysisContext {
     // The project's framework folders (-F), where a framework header spelt with another letter case is found as
     // macOS finds it; null: none.
     const std::vector<std::string> *projectFrameworkFolders = nullptr;
+    // False: a parse without a diagnostic that calls for completion is not read at all, its findings saying only
+    // that (`namesRead` false). Reading the names visits every declaration the parse reaches, those of the modules it
+    // loads too, which takes more time than the parse itself.
+    bool readsParseWithoutGaps = true;
 };
 
-// Reads the parse: the names it declares (but those of SDK headers an earlier parse read), and (for a parse with
-// errors) what the errors ask for.
+// Reads the parse: the names it declares (but those of SDK headers an earlier parse read; none of a parse without gaps
+// when the context says so), and (for a parse with errors) what the errors ask for.
 XAFileFindings XAAnalyseTranslationUnit(CXTranslationUnit unit, const XAFileAnalysisContext &context);

@@ -110,7 +110,16 @@ public:
         while (!failing.empty() && rounds < job_.maximumRounds && merge(failing)) {
             ++rounds;
             writeOutputs();
-            parse(failing, true);
+            // What the files of a round declare counts only for the next round's merge: the files that now parse are
+            // read whole only when another round follows.
+            parse(failing, true, false);
+            const bool another = rounds < job_.maximumRounds &&
+                                 std::any_of(failing.begin(), failing.end(),
+                                             [this](std::size_t index) { return needsCompletion(states_[index]); });
+            if (another && std::any_of(failing.begin(), failing.end(),
+                                       [this](std::size_t index) { return !states_[index].findings.namesRead; })) {
+                parse(failing, true);
+            }
             std::vector<std::size_t> still;
             for (std::size_t index : failing) {
                 // The SDK headers that the completion imports are read now.
@@ -176,7 +185,8 @@ private:
         return request;
     }
 
-    void parse(const std::vector<std::size_t> &files, bool completed) {
+    // Parses the files, with what the completion wrote or without; a parse without gaps is read only when asked.
+    void parse(const std::vector<std::size_t> &files, bool completed, bool readsParsesWithoutGaps = true) {
         const std::vector<std::string> extra = completed ? completionArguments() : std::vector<std::string>{};
         const std::string headerText = completed ? headerText_ : "";
         std::vector<XAParseRequest> requests;
@@ -190,6 +200,7 @@ private:
                 request.arguments = XAArgumentsWithPreamble(request.arguments, *preambles[position]);
                 request.context.preamble = &preambles[position]->findings;
             }
+            request.context.readsParseWithoutGaps = readsParsesWithoutGaps; // after the preambles, read whole
             std::vector<const char *> pointers;
             for (const std::string &argument : request.arguments) {
                 pointers.push_back(argument.c_str());
