@@ -143,6 +143,99 @@ static void TDReleaseBuffer(const void *address, void *context) {}
 
 const std::vector<MacApplicationCase> &macApplicationCases() {
     static const std::vector<MacApplicationCase> cases = {
+        // A terminal's instant replay: the shareable windows asked for, a stream of one window's frames with its
+        // configuration and sample output, a screenshot of a display, and the recording played in AVKit's player
+        // view with its controls, trimming and full-screen delegate.
+        {"ScreenCaptureStreamsPlayedInAPlayerView", onMac("arm64-apple-macosx14.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <ScreenCaptureKit/ScreenCaptureKit.h>
+#import <AVKit/AVKit.h>
+
+@interface TDReplayRecorder : NSObject <SCStreamOutput, SCStreamDelegate, AVPlayerViewDelegate>
+@property (nonatomic, strong) SCStream *stream;
+@property (nonatomic, strong) AVPlayerView *playerView;
+@property (nonatomic) NSInteger frames;
+@end
+
+@implementation TDReplayRecorder
+- (void)recordWindowNumber:(CGWindowID)number {
+    [SCShareableContent getShareableContentExcludingDesktopWindows:YES onScreenWindowsOnly:YES
+                                                 completionHandler:^(SCShareableContent *content, NSError *error) {
+        for (SCWindow *window in content.windows) {
+            if (window.windowID != number || ![window.owningApplication.bundleIdentifier hasPrefix:@"com."]) {
+                continue;
+            }
+            SCContentFilter *filter = [[SCContentFilter alloc] initWithDesktopIndependentWindow:window];
+            SCStreamConfiguration *configuration = [[SCStreamConfiguration alloc] init];
+            configuration.width = (size_t)CGRectGetWidth(window.frame) * 2;
+            configuration.height = (size_t)CGRectGetHeight(window.frame) * 2;
+            configuration.minimumFrameInterval = CMTimeMake(1, 30);
+            configuration.pixelFormat = kCVPixelFormatType_32BGRA;
+            configuration.showsCursor = NO;
+            configuration.queueDepth = 5;
+            self.stream = [[SCStream alloc] initWithFilter:filter configuration:configuration delegate:self];
+            NSError *addError = nil;
+            if (![self.stream addStreamOutput:self type:SCStreamOutputTypeScreen
+                           sampleHandlerQueue:dispatch_get_main_queue() error:&addError]) {
+                NSLog(@"%@ %@", addError, error);
+                return;
+            }
+            [self.stream startCaptureWithCompletionHandler:^(NSError *startError) {
+                if ([startError.domain isEqualToString:SCStreamErrorDomain] &&
+                    startError.code == SCStreamErrorUserDeclined) {
+                    NSLog(@"declined");
+                }
+            }];
+        }
+    }];
+}
+
+- (void)stream:(SCStream *)stream didOutputSampleBuffer:(CMSampleBufferRef)sampleBuffer ofType:(SCStreamOutputType)type {
+    if (type != SCStreamOutputTypeScreen || !CMSampleBufferIsValid(sampleBuffer)) {
+        return;
+    }
+    CFArrayRef attachments = CMSampleBufferGetSampleAttachmentsArray(sampleBuffer, false);
+    NSDictionary *info = attachments ? (__bridge NSDictionary *)CFArrayGetValueAtIndex(attachments, 0) : nil;
+    if ([info[SCStreamFrameInfoStatus] integerValue] == SCFrameStatusComplete) {
+        self.frames += 1;
+    }
+}
+
+- (void)stream:(SCStream *)stream didStopWithError:(NSError *)error {
+    [self.stream stopCaptureWithCompletionHandler:nil];
+}
+
+- (void)screenshotOfDisplay:(SCDisplay *)display {
+    SCContentFilter *filter = [[SCContentFilter alloc] initWithDisplay:display excludingWindows:@[]];
+    [SCScreenshotManager captureImageWithFilter:filter configuration:[[SCStreamConfiguration alloc] init]
+                              completionHandler:^(CGImageRef image, NSError *error) {
+        NSLog(@"%zu x %zu %ld", image ? CGImageGetWidth(image) : 0, image ? CGImageGetHeight(image) : 0,
+              (long)display.width);
+    }];
+}
+
+- (void)playMovieAtURL:(NSURL *)url inView:(NSView *)container {
+    self.playerView = [[AVPlayerView alloc] initWithFrame:container.bounds];
+    self.playerView.player = [AVPlayer playerWithURL:url];
+    self.playerView.controlsStyle = AVPlayerViewControlsStyleFloating;
+    self.playerView.showsFrameSteppingButtons = YES;
+    self.playerView.videoGravity = AVLayerVideoGravityResizeAspect;
+    self.playerView.delegate = self;
+    [container addSubview:self.playerView];
+    if (self.playerView.canBeginTrimming) {
+        [self.playerView beginTrimmingWithCompletionHandler:^(AVPlayerViewTrimResult result) {
+            if (result == AVPlayerViewTrimOKButton) {
+                [self.playerView flashChapterNumber:1 chapterTitle:@"Trimmed"];
+            }
+        }];
+    }
+}
+
+- (void)playerViewDidExitFullScreen:(AVPlayerView *)playerView {
+    [playerView.player pause];
+}
+@end
+)"},
         // A web-based Mac app's walk over the legacy document model, each class imported from its own header: the
         // attributes of a node as a named node map, their names and values, and the node kinds.
         {"LegacyDocumentModelAttributesFromTheirOwnHeaders", onMac("x86_64-apple-macosx10.13"), R"(
