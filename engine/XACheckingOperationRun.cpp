@@ -56,17 +56,12 @@ private:
 
 // One pass over the rules, one parallel iteration per rule; the findings are collected in the rules' order, whatever
 // order the iterations end in.
-// The pass after the code reports what rules gathered while files were checked in parallel: each rule's findings
-// are put in the order of their places, so that the output does not depend on which file was parsed first.
 void applyPass(const XACheckingOperation::Rules &rules, XARuleDescriptor::ContextPhase XARuleDescriptor::*phase,
                XARuleContext &context, XADiagnosticCollection &collection) {
     std::vector<XADiagnostics> found(rules.size());
     XAParallelFor(rules.size(), [&](std::size_t index) {
         if (XARuleDescriptor::ContextPhase apply = rules[index]->*phase) {
             found[index] = apply(context);
-            if (phase == &XARuleDescriptor::applyAfterCodeWithContext) {
-                XASortDiagnosticsByPlace(found[index]);
-            }
         }
     });
     for (XADiagnostics &diagnostics : found) {

@@ -81,8 +81,9 @@ struct XARuleDiscardedOpaqueNotificationObserver : XACursorRule<XARuleDiscardedO
 
     static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
         const XARuleStateStore &state = context.stateStore();
-        const auto candidates =
-            state.copyOfStateList<XADiagnostic>(stateKey("MessageExprDiags")).value_or(XADiagnostics{});
+        // Gathered from files checked in parallel: put in the order of their places.
+        auto candidates = state.copyOfStateList<XADiagnostic>(stateKey("MessageExprDiags")).value_or(XADiagnostics{});
+        XASortDiagnosticsByPlace(candidates);
         std::set<std::string> used;
         for (const char *name :
              {"AssignedMessageExprs", "GivenAsArgsMessageExprs", "VoidCastMessageExprs", "ReturnedMessageExprs"}) {

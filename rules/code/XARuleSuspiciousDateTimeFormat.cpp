@@ -74,7 +74,11 @@ struct XARuleSuspiciousDateTimeFormat : XACursorRule<XARuleSuspiciousDateTimeFor
     }
 
     static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
-        return context.stateStore().copyOfStateList<XADiagnostic>(kProvisionalDiagnosticsKey).value_or(XADiagnostics{});
+        // Gathered from files checked in parallel: put in the order of their places.
+        XADiagnostics found =
+            context.stateStore().copyOfStateList<XADiagnostic>(kProvisionalDiagnosticsKey).value_or(XADiagnostics{});
+        XASortDiagnosticsByPlace(found);
+        return found;
     }
 
 private:

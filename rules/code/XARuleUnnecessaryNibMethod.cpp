@@ -94,6 +94,7 @@ struct XARuleUnnecessaryNibMethod : XACursorRule<XARuleUnnecessaryNibMethod> {
                 awakened.insert(superclasses.begin(), superclasses.end());
             }
         }
+        XASortDiagnosticsByPlace(*provisional); // gathered from files checked in parallel
         std::erase_if(*provisional, [&](const XADiagnostic &diagnostic) {
             return diagnostic.instanceIdentifier() && awakened.contains(*diagnostic.instanceIdentifier());
         });

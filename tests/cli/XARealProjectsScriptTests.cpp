@@ -628,6 +628,8 @@ std::string reportOfAppWithCode(bool arc, const std::string &code, const std::st
 
 const char *const kOneFileOfOwnCode =
     "(SDK gap not completed 0, Swift interface 0, missing project file 0, missing dependency 0, project's own code 1)";
+const char *const kOneFileOfSDKGap =
+    "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own code 0)";
 
 // Without ARC a message to a method that a class of the project lacks is only a warning, whose note shows where the
 // class is declared; when that file declares the selector itself (as a class method), what is missing is the
@@ -749,12 +751,10 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfAClassTheProjectDeclaresOnlyUnderAn
         const char *use;
         const char *expected;
     };
-    const char *const sdkGap = "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
-                               "dependency 0, project's own code 0)";
     const Case cases[] = {
         {"- (id)make { return [AppSheet new]; }", kOneFileOfOwnCode},
         {"- (void)show { AppSheet *sheet = nil; (void)sheet; }", kOneFileOfOwnCode},
-        {"- (id)make { return [AppPanel new]; }", sdkGap},
+        {"- (id)make { return [AppPanel new]; }", kOneFileOfSDKGap},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.use);
@@ -776,14 +776,12 @@ TEST(XARealProjectsScriptTest, CountsErrorsOfASuperclassOrProtocolTheProjectDecl
         const char *declaration;
         const char *expected;
     };
-    const char *const sdkGap = "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing "
-                               "dependency 0, project's own code 0)";
     const Case cases[] = {
         {"@interface AppAlbumController : AppPhotoController\n@end\n", kOneFileOfOwnCode},
         {"@interface AppAlbumController : NSObject <AppScrubberDataSource>\n@end\n", kOneFileOfOwnCode},
         {"@protocol AppAlbumDataSource <AppScrubberDataSource>\n@end\n", kOneFileOfOwnCode},
-        {"@interface AppAlbumController : AppPanelController\n@end\n", sdkGap},
-        {"@interface AppAlbumController : NSObject <AppScrubberDelegate>\n@end\n", sdkGap},
+        {"@interface AppAlbumController : AppPanelController\n@end\n", kOneFileOfSDKGap},
+        {"@interface AppAlbumController : NSObject <AppScrubberDelegate>\n@end\n", kOneFileOfSDKGap},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.declaration);
@@ -991,11 +989,10 @@ TEST(XARealProjectsScriptTest, CountsNullGivenForAnIntegerAsTheProjectsOwnCode) 
 // an SDK member gives stays an SDK gap (the stand-in's type could be the wrong one), and so does a file that has
 // another error besides.
 TEST(XARealProjectsScriptTest, CountsAConversionBetweenPointerAndIntegerOfTheProjectsOwnValuesAsItsOwnCode) {
-    const std::string menu = "\n@interface AppMenu : NSObject\n+ (NSUInteger *)modifiersFromString:(NSString *)text;\n@end\n"
-                             "@implementation AppMenu\n+ (NSUInteger *)modifiersFromString:(NSString *)text {\n"
-                             "    NSUInteger modifiers = text.length > 1 ? 1 : 0;\n    return modifiers;\n}\n@end\n";
-    const char *const sdkGap =
-        "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own code 0)";
+    const std::string menu =
+        "\n@interface AppMenu : NSObject\n+ (NSUInteger *)modifiersFromString:(NSString *)text;\n@end\n"
+        "@implementation AppMenu\n+ (NSUInteger *)modifiersFromString:(NSString *)text {\n"
+        "    NSUInteger modifiers = text.length > 1 ? 1 : 0;\n    return modifiers;\n}\n@end\n";
     struct Case {
         const char *code;
         const char *expected;
@@ -1004,10 +1001,11 @@ TEST(XARealProjectsScriptTest, CountsAConversionBetweenPointerAndIntegerOfThePro
         {"void AppAddKey(NSString *key) {\n    NSUInteger modifiers = [AppMenu modifiersFromString:key];\n"
          "    (void)modifiers;\n}\n",
          kOneFileOfOwnCode},
-        {"void AppAddKey(NSString *key) {\n    NSUInteger *length = key.length;\n    (void)length;\n}\n", sdkGap},
+        {"void AppAddKey(NSString *key) {\n    NSUInteger *length = key.length;\n    (void)length;\n}\n",
+         kOneFileOfSDKGap},
         {"void AppAddKey(NSString *key) {\n    NSUInteger modifiers = [AppMenu modifiersFromString:key];\n"
          "    AppRegisterKey(key, modifiers);\n}\n",
-         sdkGap},
+         kOneFileOfSDKGap},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
@@ -1022,8 +1020,6 @@ TEST(XARealProjectsScriptTest, CountsAConversionBetweenPointerAndIntegerOfThePro
 // project's own code. The same conversion of a value an SDK function gives stays an SDK gap (the stand-in's type could
 // be the wrong one), and so does a file that has another error besides.
 TEST(XARealProjectsScriptTest, CountsAnIntegerConvertedToAFloatingPointTypeOfTheProjectsOwnValuesAsItsOwnCode) {
-    const char *const sdkGap =
-        "(SDK gap not completed 1, Swift interface 0, missing project file 0, missing dependency 0, project's own code 0)";
     struct Case {
         const char *code;
         const char *expected;
@@ -1031,8 +1027,8 @@ TEST(XARealProjectsScriptTest, CountsAnIntegerConvertedToAFloatingPointTypeOfThe
     const Case cases[] = {
         {"long double AppScaled(uintmax_t value, long double factor) { return value * factor; }\n", kOneFileOfOwnCode},
         {"int AppOverflows(long double value) { return value >= UINTMAX_MAX; }\n", kOneFileOfOwnCode},
-        {"double AppSpan(void) { return CFAbsoluteTimeGetCurrent() + random(); }\n", sdkGap},
-        {"double AppScaled(uintmax_t value) { return value * AppFactor(); }\n", sdkGap},
+        {"double AppSpan(void) { return CFAbsoluteTimeGetCurrent() + random(); }\n", kOneFileOfSDKGap},
+        {"double AppScaled(uintmax_t value) { return value * AppFactor(); }\n", kOneFileOfSDKGap},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.code);
@@ -1043,11 +1039,13 @@ TEST(XARealProjectsScriptTest, CountsAnIntegerConvertedToAFloatingPointTypeOfThe
                       "CLANG_ENABLE_MODULES = YES; CLANG_WARN_SUSPICIOUS_IMPLICIT_CONVERSION = YES_ERROR; }; "
                       "name = Debug;");
         std::ofstream(folder.path() + "/ModuleFramework/App/AppDelegate.m", std::ios::app)
-            << "\n#include <stdint.h>\n#include <stdlib.h>\n" << testCase.code;
+            << "\n#include <stdint.h>\n#include <stdlib.h>\n"
+            << testCase.code;
         const XATaskResults results =
             checkRealProjects(folder.path(), {"ModuleFramework"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
         EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-        EXPECT_THAT(standardOutput(results), testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
+        EXPECT_THAT(standardOutput(results),
+                    testing::HasSubstr(std::string(kAppWithOneFailingFile) + testCase.expected));
     }
 }
 

@@ -15,7 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <thread>
@@ -82,30 +81,6 @@ struct XARuleTestCancelsInWalk : XACursorRule<XARuleTestCancelsInWalk> {
             cancelOperation();
         }
         return {};
-    }
-};
-
-// Reports the functions of the checked files after the code, in the reverse of the order it met them: the output
-// must not depend on the order in which a rule gathers findings.
-struct XARuleTestFunctionsAfterCode : XACursorRule<XARuleTestFunctionsAfterCode> {
-    static XAXMLString ruleName() { return XAXMLString("Functions after the code"); }
-    static XAXMLString ruleDescription() { return XAXMLString("Reports functions at the end."); }
-    static std::vector<int> cursorKinds() { return {CXCursor_FunctionDecl}; }
-    static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &context, const XACompilationInfo &) {
-        if (kind == CXCursor_FunctionDecl) {
-            context.stateStore().addValueToStateList(
-                diagnosticWithCursor(cursor, std::nullopt,
-                                     XAStringFromCXString(XALibclang::fn().clang_getCursorSpelling(cursor)),
-                                     XADiagnosticImpactStyle, XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh),
-                "TestFunctionsAfterCode");
-        }
-        return {};
-    }
-    static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
-        XADiagnostics found =
-            context.stateStore().copyOfStateList<XADiagnostic>("TestFunctionsAfterCode").value_or(XADiagnostics{});
-        std::reverse(found.begin(), found.end());
-        return found;
     }
 };
 
@@ -302,22 +277,6 @@ TEST(XACheckingOperationPerFileTest, OnlyTheFirstFileOfAPrecompiledHeaderBringsI
         operation->applyCursorRules({unprefixedClass()}, *context, nullptr, nullptr);
     ASSERT_TRUE(found);
     EXPECT_THAT(identifiersOf(*found, "TestUnprefixedClass"), ElementsAre("PCHThing"));
-}
-
-TEST(XACheckingOperationRunTest, FindingsMadeAfterTheCodeComeInTheOrderOfTheirPlaces) {
-    const XATestProject project({{"Second.m", "void secondA(void) {}\nvoid secondB(void) {}\n"},
-                                 {"First.m", "void firstA(void) {}\nvoid firstB(void) {}\n"}});
-    const XARuleDescriptor &rule = XARuleTestFunctionsAfterCode::descriptor();
-    const auto operation = project.operation({&rule});
-    XARunSynchronously(*operation);
-    ASSERT_TRUE(operation->diagnostics());
-    std::vector<std::string> order;
-    for (const XADiagnostic &diagnostic : *operation->diagnostics()) {
-        if (diagnostic.ruleShortName() == rule.shortName) {
-            order.push_back(diagnostic.instanceIdentifier().value_or("(none)"));
-        }
-    }
-    EXPECT_THAT(order, ElementsAre("firstA", "firstB", "secondA", "secondB"));
 }
 
 TEST(XACheckingOperationPerFileTest, CompilerWarningsAreReportedAndCompilerErrorsKeepTheRulesAway) {

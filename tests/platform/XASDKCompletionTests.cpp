@@ -726,13 +726,13 @@ TEST(SDKCompletionTest, AMessageForAChangedMethodOfTheProjectStaysAnError) {
          "void f(Core *core, NSURL *url) { [core scanURL:url titleIndex:0 previews:1]; }\n",
          "scanURL:titleIndex:previews:", nullptr},
         {"a class message of a changed signature",
-         "void f(NSURL *url) { [Core scanURLs:@[url] titleIndex:0 previews:1]; }\n", "scanURLs:titleIndex:previews:",
-         nullptr},
+         "void f(NSURL *url) { [Core scanURLs:@[url] titleIndex:0 previews:1]; }\n",
+         "scanURLs:titleIndex:previews:", nullptr},
         {"a selector of a first keyword the project has not", "void f(Core *core) { [core fancyFlushCaches]; }\n",
          "fancyFlushCaches", "@interface NSObject (XASDKCompletion)\n- (id)fancyFlushCaches;"},
         {"a subclass of an SDK class other than NSObject",
-         "void f(Panel *panel, NSURL *url) { [panel fancyScan:url animated:YES]; }\n", "fancyScan:animated:",
-         "@interface NSView (XASDKCompletion)\n- (id)fancyScan:(NSURL *)a0 animated:(BOOL)a1;"},
+         "void f(Panel *panel, NSURL *url) { [panel fancyScan:url animated:YES]; }\n",
+         "fancyScan:animated:", "@interface NSView (XASDKCompletion)\n- (id)fancyScan:(NSURL *)a0 animated:(BOOL)a1;"},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.title);
@@ -1036,7 +1036,7 @@ TEST(SDKCompletionTest, ClassesThatAFrameworkWithSwiftSourcesOnlyNamesAreNeverDe
         ParseSettings settings = macSettings();
         settings.extraArguments = {"-F" + frameworks.path()};
         CompletedTarget target({{"Checks.m", "#import <Matching/Matching.h>\n"
-                                             "void check(id value) { [MTExpect(value) toEqual:@1]; }\n"}},
+                                             "void expectOne(id value) { [MTExpect(value) toEqual:@1]; }\n"}},
                                &settings);
         const std::string header = target.header();
         EXPECT_EQ(header.find("- (id)toEqual:(id)a0;") != std::string::npos, !swift) << header;

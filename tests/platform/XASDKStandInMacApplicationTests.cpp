@@ -236,6 +236,79 @@ const std::vector<MacApplicationCase> &macApplicationCases() {
 }
 @end
 )"},
+        // A terminal's browser panel: pages of its own URL scheme answered by a handler, and links that become
+        // downloads, written where the download delegate decides.
+        {"WebViewSchemeHandlerAndDownloads", onMac("arm64-apple-macosx12.0"), R"(
+#import <Cocoa/Cocoa.h>
+#import <WebKit/WebKit.h>
+
+@interface TDBrowserPanel : NSObject <WKURLSchemeHandler, WKNavigationDelegate, WKDownloadDelegate>
+@property (nonatomic, strong) WKWebView *webView;
+@property (nonatomic, strong) NSMutableArray<WKDownload *> *downloads;
+@end
+
+@implementation TDBrowserPanel
+- (instancetype)init {
+    if ((self = [super init])) {
+        WKWebViewConfiguration *configuration = [[WKWebViewConfiguration alloc] init];
+        [configuration setURLSchemeHandler:self forURLScheme:@"td-internal"];
+        NSAssert([configuration urlSchemeHandlerForURLScheme:@"td-internal"] == self, @"registered");
+        _webView = [[WKWebView alloc] initWithFrame:NSZeroRect configuration:configuration];
+        _webView.navigationDelegate = self;
+        _downloads = [NSMutableArray array];
+    }
+    return self;
+}
+
+- (void)webView:(WKWebView *)webView startURLSchemeTask:(id<WKURLSchemeTask>)urlSchemeTask {
+    NSData *page = [@"<h1>Settings</h1>" dataUsingEncoding:NSUTF8StringEncoding];
+    [urlSchemeTask didReceiveResponse:[[NSURLResponse alloc] initWithURL:urlSchemeTask.request.URL
+                                                                MIMEType:@"text/html"
+                                                   expectedContentLength:(NSInteger)page.length
+                                                        textEncodingName:@"utf-8"]];
+    [urlSchemeTask didReceiveData:page];
+    [urlSchemeTask didFinish];
+}
+
+- (void)webView:(WKWebView *)webView stopURLSchemeTask:(id<WKURLSchemeTask>)urlSchemeTask {
+}
+
+- (void)webView:(WKWebView *)webView
+    decidePolicyForNavigationAction:(WKNavigationAction *)navigationAction
+                    decisionHandler:(void (^)(WKNavigationActionPolicy))decisionHandler {
+    decisionHandler(navigationAction.shouldPerformDownload ? WKNavigationActionPolicyDownload
+                                                           : WKNavigationActionPolicyAllow);
+}
+
+- (void)webView:(WKWebView *)webView
+    navigationAction:(WKNavigationAction *)navigationAction
+    didBecomeDownload:(WKDownload *)download {
+    download.delegate = self;
+    [self.downloads addObject:download];
+}
+
+- (void)download:(WKDownload *)download
+    decideDestinationUsingResponse:(NSURLResponse *)response
+                 suggestedFilename:(NSString *)suggestedFilename
+                 completionHandler:(void (^)(NSURL *))completionHandler {
+    NSURL *folder = [NSFileManager.defaultManager URLsForDirectory:NSDownloadsDirectory inDomains:NSUserDomainMask].firstObject;
+    completionHandler([folder URLByAppendingPathComponent:suggestedFilename]);
+}
+
+- (void)download:(WKDownload *)download didFailWithError:(NSError *)error resumeData:(NSData *)resumeData {
+    if (resumeData) {
+        [self.webView resumeDownloadFromResumeData:resumeData completionHandler:^(WKDownload *resumed) {
+            resumed.delegate = self;
+        }];
+    }
+}
+
+- (void)downloadDidFinish:(WKDownload *)download {
+    [self.downloads removeObject:download];
+    NSLog(@"%@ %f", download.originalRequest.URL, download.progress.fractionCompleted);
+}
+@end
+)"},
         // A web-based Mac app's walk over the legacy document model, each class imported from its own header: the
         // attributes of a node as a named node map, their names and values, and the node kinds.
         {"LegacyDocumentModelAttributesFromTheirOwnHeaders", onMac("x86_64-apple-macosx10.13"), R"(
@@ -1406,9 +1479,11 @@ BOOL TDStartQuietly(AudioObjectID device) {
         // transforms bring Core Graphics' own, so a category on NSValue can box a CGAffineTransform (as UIKit's
         // geometry does on iOS). In Objective-C++, as such a framework is written, and through modules.
         {"AffineTransformsBoxedWithFoundationAloneInObjectiveCPlusPlus",
-         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c++", true, false, {}}, kBoxedAffineTransform},
+         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c++", true, false, {}},
+         kBoxedAffineTransform},
         {"AffineTransformsBoxedWithFoundationAloneThroughModules",
-         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c", true, true, {}}, kBoxedAffineTransform},
+         {"MacOSX", "x86_64-apple-macosx10.7", "objective-c", true, true, {}},
+         kBoxedAffineTransform},
         // An app builder of the manual-memory era: an icon family written element by element in ARGB, standard
         // icons by their types, a path field that completes what is typed, a PostScript pasteboard, and the
         // certificates of a keychain search read as CSSM data.

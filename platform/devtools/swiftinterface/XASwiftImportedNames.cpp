@@ -74,20 +74,6 @@ std::string propertyName(const XAObjCTypedMember &member, const std::string &obj
     return withLowercaseStart(name);
 }
 
-std::vector<std::string> selectorPieces(const std::string &selector) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (const char character : selector) {
-        if (character == ':') {
-            pieces.push_back(piece);
-            piece.clear();
-        } else {
-            piece += character;
-        }
-    }
-    return pieces;
-}
-
 // Whether a selector's first piece is what Swift makes of the base name and the first label: the base name itself
 // before an unlabelled argument, or with the label after it (fileExistsAtPath), or after the words of the result's
 // type, with or without "By" (URLByAppendingPathComponent of an NSURL is appendingPathComponent,
@@ -118,13 +104,13 @@ bool methodMatches(const XAObjCTypedMember &member, const std::string &name, con
             return false;
         }
         std::vector<std::string> given =
-            selectorPieces(member.swiftName.substr(open + 1, member.swiftName.size() - open - 2));
+            XASelectorPieces(member.swiftName.substr(open + 1, member.swiftName.size() - open - 2));
         return given == labels;
     }
     if (member.selector.find(':') == std::string::npos) {
         return labels.empty() && withLowercaseStart(member.selector) == name;
     }
-    const std::vector<std::string> pieces = selectorPieces(member.selector);
+    const std::vector<std::string> pieces = XASelectorPieces(member.selector);
     if (pieces.size() != labels.size() || !firstPieceMatches(pieces[0], name, labels[0], member.type)) {
         return false;
     }
@@ -144,4 +130,18 @@ bool XASwiftImportsMemberAs(const XAObjCTypedMember &member, const std::string &
         return !call && propertyName(member, objcClass) == name;
     }
     return call && methodMatches(member, name, labels);
+}
+
+std::vector<std::string> XASelectorPieces(const std::string &selector) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const char character : selector) {
+        if (character == ':') {
+            pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += character;
+        }
+    }
+    return pieces;
 }

@@ -16,3 +16,7 @@
 // with these argument labels ("_" for none).
 bool XASwiftImportsMemberAs(const XAObjCTypedMember &member, const std::string &objcClass, const std::string &name,
                             bool call, const std::vector<std::string> &labels);
+
+// The pieces of a selector, each without its colon ("fileExistsAtPath:isDirectory:" gives "fileExistsAtPath" and
+// "isDirectory"); a selector without arguments gives none.
+std::vector<std::string> XASelectorPieces(const std::string &selector);

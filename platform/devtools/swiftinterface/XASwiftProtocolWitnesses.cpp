@@ -1,5 +1,6 @@
 #include "platform/devtools/swiftinterface/XASwiftProtocolWitnesses.h"
 
+#include "platform/devtools/swiftinterface/XASwiftImportedNames.h"
 #include "platform/devtools/swiftinterface/XASwiftObjCTypes.h"
 
 #include <algorithm>
@@ -91,20 +92,6 @@ bool firstPieceDropsWords(const std::string &piece, const std::string &baseName,
     return false;
 }
 
-std::vector<std::string> selectorPieces(const std::string &selector) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (const char character : selector) {
-        if (character == ':') {
-            pieces.push_back(piece);
-            piece.clear();
-        } else {
-            piece += character;
-        }
-    }
-    return pieces;
-}
-
 // Whether a piece is the label (capitalised after the base name, with or without "With") followed by the words of
 // the argument's type.
 bool pieceMatches(const std::string &piece, const std::string &label, const XASwiftType &type, bool afterBaseName) {
@@ -133,7 +120,7 @@ bool XASwiftMemberImplementsRequirement(const XASwiftMember &member, const std::
     if (member.parameters.empty()) {
         return requirement == member.name;
     }
-    const std::vector<std::string> pieces = selectorPieces(requirement);
+    const std::vector<std::string> pieces = XASelectorPieces(requirement);
     if (pieces.size() != member.parameters.size()) {
         return false;
     }

@@ -1,7 +1,7 @@
 /* WKNavigationDelegate.h: the delegate that decides on and follows the navigations of a web view. */
 #import <WebKit/WKFoundation.h>
 
-@class WKNavigation, WKNavigationAction, WKNavigationResponse, WKWebView, WKWebpagePreferences;
+@class WKDownload, WKNavigation, WKNavigationAction, WKNavigationResponse, WKWebView, WKWebpagePreferences;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -41,6 +41,12 @@ typedef NS_ENUM(NSInteger, WKNavigationResponsePolicy) {
                     completionHandler:(void (^)(NSURLSessionAuthChallengeDisposition disposition,
                                                 NSURLCredential *_Nullable credential))completionHandler;
 - (void)webViewWebContentProcessDidTerminate:(WKWebView *)webView API_AVAILABLE(macos(10.11), ios(9.0));
+- (void)webView:(WKWebView *)webView
+    navigationAction:(WKNavigationAction *)navigationAction
+    didBecomeDownload:(WKDownload *)download API_AVAILABLE(macos(11.3), ios(14.5));
+- (void)webView:(WKWebView *)webView
+    navigationResponse:(WKNavigationResponse *)navigationResponse
+     didBecomeDownload:(WKDownload *)download API_AVAILABLE(macos(11.3), ios(14.5));
 @end
 
 NS_ASSUME_NONNULL_END

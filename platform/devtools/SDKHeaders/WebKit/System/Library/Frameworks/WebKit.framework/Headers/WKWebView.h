@@ -8,7 +8,7 @@
 #import <AppKit/AppKit.h>
 #endif
 
-@class WKNavigation, WKWebViewConfiguration, WKBackForwardList, WKBackForwardListItem, WKSnapshotConfiguration;
+@class WKDownload, WKNavigation, WKWebViewConfiguration, WKBackForwardList, WKBackForwardListItem, WKSnapshotConfiguration;
 @protocol WKNavigationDelegate, WKUIDelegate;
 
 NS_ASSUME_NONNULL_BEGIN
@@ -65,6 +65,12 @@ WK_CLASS_AVAILABLE(macos(10.10), ios(8.0))
 @property (nonatomic, readonly, strong) UIScrollView *scrollView;
 #endif
 @property (nonatomic, getter=isInspectable) BOOL inspectable API_AVAILABLE(macos(13.3), ios(16.4));
+- (void)startDownloadUsingRequest:(NSURLRequest *)request
+                completionHandler:(void (^)(WKDownload *download))completionHandler
+    API_AVAILABLE(macos(11.3), ios(14.5));
+- (void)resumeDownloadFromResumeData:(NSData *)resumeData
+                   completionHandler:(void (^)(WKDownload *download))completionHandler
+    API_AVAILABLE(macos(11.3), ios(14.5));
 @end
 
 NS_ASSUME_NONNULL_END

@@ -3,6 +3,7 @@
 #import <WebKit/WKWebpagePreferences.h>
 
 @class WKPreferences, WKUserContentController, WKProcessPool, WKWebsiteDataStore;
+@protocol WKURLSchemeHandler;
 
 NS_ASSUME_NONNULL_BEGIN
 
@@ -57,6 +58,10 @@ WK_CLASS_AVAILABLE(macos(10.10), ios(8.0))
 @property (nonatomic) BOOL limitsNavigationsToAppBoundDomains API_AVAILABLE(macos(11.0), ios(14.0));
 @property (null_resettable, nonatomic, copy)
     WKWebpagePreferences *defaultWebpagePreferences API_AVAILABLE(macos(10.15), ios(13.0));
+- (void)setURLSchemeHandler:(nullable id<WKURLSchemeHandler>)urlSchemeHandler
+               forURLScheme:(NSString *)urlScheme API_AVAILABLE(macos(10.13), ios(11.0));
+- (nullable id<WKURLSchemeHandler>)urlSchemeHandlerForURLScheme:(NSString *)urlScheme
+    API_AVAILABLE(macos(10.13), ios(11.0));
 @end
 
 NS_ASSUME_NONNULL_END

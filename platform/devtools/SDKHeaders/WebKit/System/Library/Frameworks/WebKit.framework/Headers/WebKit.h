@@ -20,6 +20,10 @@
 #import <WebKit/WKWebsiteDataStore.h>
 #import <WebKit/WKProcessPool.h>
 #import <WebKit/WKBackForwardList.h>
+#import <WebKit/WKURLSchemeTask.h>
+#import <WebKit/WKURLSchemeHandler.h>
+#import <WebKit/WKDownload.h>
+#import <WebKit/WKDownloadDelegate.h>
 #if TARGET_OS_OSX
 #import <WebKit/WebKitAvailability.h>
 #import <WebKit/WebView.h>
