@@ -1,5 +1,6 @@
 /* AVRoutePickerView.h: the button that picks where audio and video play (AirPlay, Bluetooth), and its delegate. */
 #import <AVKit/AVKitDefines.h>
+#import <AVFoundation/AVFoundation.h>
 #import <AppKit/AppKit.h>
 
 @protocol AVRoutePickerViewDelegate;
