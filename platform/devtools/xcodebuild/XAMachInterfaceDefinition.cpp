@@ -123,21 +123,21 @@ private:
         }
     }
 
-    // `Name = specification [ctype: CName] [intran: ...]`.
+    // `Name = type [ctype: CName] [intran: ...]`.
     void readType(const std::string &declaration) {
         const std::size_t equals = declaration.find('=');
         if (equals == std::string::npos) {
             return;
         }
         const std::string name = xa_trimmed(std::string_view(declaration).substr(0, equals));
-        std::string specification = declaration.substr(equals + 1);
-        XAMachType type = typeOf(specification);
+        const std::string typeText = declaration.substr(equals + 1);
+        XAMachType type = typeOf(typeText);
         type.cType = name;
-        const std::string lower = lowercased(specification);
+        const std::string lower = lowercased(typeText);
         if (const std::size_t ctype = lower.find("ctype"); ctype != std::string::npos) {
             const std::size_t colon = lower.find(':', ctype);
             if (colon != std::string::npos && xa_trimmed(lower.substr(ctype + 5, colon - ctype - 5)).empty()) {
-                std::string cName = specification.substr(colon + 1);
+                std::string cName = typeText.substr(colon + 1);
                 for (const char *next : {"intran", "outtran", "destructor", "cusertype", "cservertype"}) {
                     cName = cName.substr(0, lowercased(cName).find(next));
                 }
@@ -151,28 +151,28 @@ private:
         }
     }
 
-    // How a type specification is passed: an array whose size is given as `[]` or `[*:N]` has a count, one of a fixed
+    // How a type as written is passed: an array whose size is given as `[]` or `[*:N]` has a count, one of a fixed
     // size is a C array; a name is whatever the type of that name is.
-    XAMachType typeOf(std::string specification) const {
-        specification = xa_trimmed(specification);
-        if (!specification.empty() && specification[0] == '^') {
-            specification = xa_trimmed(std::string_view(specification).substr(1));
+    XAMachType typeOf(std::string typeText) const {
+        typeText = xa_trimmed(typeText);
+        if (!typeText.empty() && typeText[0] == '^') {
+            typeText = xa_trimmed(std::string_view(typeText).substr(1));
         }
-        const std::string word = firstWord(specification);
+        const std::string word = firstWord(typeText);
         const std::string lower = lowercased(word);
         XAMachType type;
         if (lower == "array") {
-            const std::size_t open = specification.find('[');
-            const std::size_t close = specification.find(']', open);
+            const std::size_t open = typeText.find('[');
+            const std::size_t close = typeText.find(']', open);
             const std::string size =
                 open == std::string::npos || close == std::string::npos
                     ? std::string()
-                    : xa_trimmed(std::string_view(specification).substr(open + 1, close - open - 1));
+                    : xa_trimmed(std::string_view(typeText).substr(open + 1, close - open - 1));
             type.counted = size.empty() || size[0] == '*';
             type.fixedArray = !type.counted;
-            const std::size_t of = lowercased(specification).find(" of ");
+            const std::size_t of = lowercased(typeText).find(" of ");
             const std::string element =
-                of == std::string::npos ? std::string("char") : typeOf(specification.substr(of + 4)).cType;
+                of == std::string::npos ? std::string("char") : typeOf(typeText.substr(of + 4)).cType;
             type.cType = element + " *";
         } else if (lower == "c_string") {
             type.cType = "char *";
