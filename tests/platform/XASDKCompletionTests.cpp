@@ -1208,18 +1208,61 @@ TEST(SDKCompletionTest, FilesThatBeginWithTheSameImportsShareOnePrecompiledPream
     EXPECT_NE(target.header().find("@interface NSView (XASDKCompletion)"), std::string::npos) << target.header();
 }
 
+// With modules, a file that shares a preamble is read without the declarations of the preamble and its modules,
+// which the preamble's reading holds; one that imports a module of its own (also through a directive that the scan
+// of its text passes over), or whose reading needs the members that the preamble declares for a class it
+// implements, is read whole as before.
+TEST(SDKCompletionTest, AFileSharingAPreambleIsReadWholeWhereItsOwnDeclarationsDoNotTellEnough) {
+    const std::string preamble = "#import <Cocoa/Cocoa.h>\n\n";
+    const std::map<std::string, std::string> files = {
+        {"Plain.m", preamble + "void plain(NSView *v) { [v fancyPoke]; }\n"},
+        {"OwnModule.m", preamble + "void own(NSView *v);\n#import <WebKit/WebKit.h>\n"
+                                   "void web(WKWebView *w) { [w fancyWebPoke]; }\n"},
+        {"HiddenImport.m", preamble + "void hidden(NSView *v);\n#/* the map */ import <MapKit/MapKit.h>\n"
+                                      "void map(MKMapView *m) { [m fancyMapPoke]; }\n"},
+        {"Member.m", preamble + "@implementation NSView (Mine)\n"
+                                "- (void)mine { [self fancyShade:self.alphaValue level:NSFancyLevelHigh]; }\n@end\n"}};
+    ParseSettings settings = macSettings();
+    settings.modules = true;
+    const CompletedTarget target(files, &settings);
+    for (const auto &[name, text] : files) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(target.completes(name));
+        EXPECT_EQ(joined(target.errors(name)), "") << target.header();
+    }
+    EXPECT_TRUE(target.hasCompletionFile("Preambles/0.pch"));
+    const std::string header = target.header();
+    // The class of WebKit's module, which the preamble does not load, is known as an SDK class.
+    EXPECT_NE(header.find("@interface WKWebView (XASDKCompletion)\n- (id)fancyWebPoke;"), std::string::npos)
+        << header;
+    EXPECT_NE(header.find("@interface MKMapView (XASDKCompletion)\n- (id)fancyMapPoke;"), std::string::npos)
+        << header;
+    // The property that NSView declares in the preamble's module gives the argument's type.
+    EXPECT_NE(header.find("- (id)fancyShade:(CGFloat)a0 level:(long)a1;"), std::string::npos) << header;
+}
+
 TEST(SDKCompletionTest, APreambleIsTheImportsOfSDKHeadersAFileBeginsWith) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"// Header comment\n/* and\n   more */\n#import <Cocoa/Cocoa.h>\n#import <WebKit/WebKit.h>\n\nint x;\n",
-         "#import <Cocoa/Cocoa.h>\n#import <WebKit/WebKit.h>\n"},
-        {"#import <Cocoa/Cocoa.h>\n#import \"Mine.h\"\n#import <WebKit/WebKit.h>\n", "#import <Cocoa/Cocoa.h>\n"},
-        {"#define X 1\n#import <Cocoa/Cocoa.h>\n", ""},
-        {"#include <stdio.h>\n", ""},
-        {"#import <Cocoa/Cocoa.h> // with a comment\n", ""},
-        {"#if TARGET_OS_IOS\n#import <UIKit/UIKit.h>\n#endif\n", ""},
+    struct Case {
+        std::string text;
+        std::string preamble;
+        bool importsBeyond; // an import or include besides the preamble's lines
     };
-    for (const auto &[text, preamble] : cases) {
-        EXPECT_EQ(XAImportPreambleOfText(text), preamble) << text;
+    const std::vector<Case> cases = {
+        {"// Header comment\n/* and\n   more */\n#import <Cocoa/Cocoa.h>\n#import <WebKit/WebKit.h>\n\nint x;\n",
+         "#import <Cocoa/Cocoa.h>\n#import <WebKit/WebKit.h>\n", false},
+        {"#import <Cocoa/Cocoa.h>\n#import \"Mine.h\"\n#import <WebKit/WebKit.h>\n", "#import <Cocoa/Cocoa.h>\n", true},
+        {"#define X 1\n#import <Cocoa/Cocoa.h>\n", "", true},
+        {"#include <stdio.h>\n", "", true},
+        {"#import <Cocoa/Cocoa.h> // with a comment\n", "", true},
+        {"#if TARGET_OS_IOS\n#import <UIKit/UIKit.h>\n#endif\n", "", true},
+        {"#import <Cocoa/Cocoa.h>\nint x;\n@import WebKit;\n", "#import <Cocoa/Cocoa.h>\n", true},
+        {"#import <Cocoa/Cocoa.h>\nint x;\n  #  include_next <stdio.h>\n", "#import <Cocoa/Cocoa.h>\n", true},
+        {"#import <Cocoa/Cocoa.h>\nint x;\n#pragma clang module import WebKit\n", "#import <Cocoa/Cocoa.h>\n", true},
+        {"#import <Cocoa/Cocoa.h>\n#define IMPORTANT 1\n#pragma mark - import\n", "#import <Cocoa/Cocoa.h>\n", false},
+    };
+    for (const Case &test : cases) {
+        EXPECT_EQ(XAImportPreambleOfText(test.text), test.preamble) << test.text;
+        EXPECT_EQ(XAImportsBeyondPreamble(test.text), test.importsBeyond) << test.text;
     }
 }
 

@@ -430,7 +430,7 @@ public:
             afterFatalError_ = afterFatalError_ || severity == CXDiagnostic_Fatal;
             clang_disposeDiagnostic(diagnostic);
         }
-        if (context_.sdkHeaders) {
+        if (context_.sdkHeaders && !findings_.needsEveryDeclaration) {
             recordSDKHeaders();
         }
         findings_.classes = std::move(classes_);
@@ -1496,6 +1496,8 @@ private:
     // the parse's top-level declarations: a file asks for them once per value given to a completed member.
     void collectMembersOfImplementedClasses() {
         membersOfImplementedClasses_.emplace();
+        // The interfaces and categories of a class may lie in the preamble or a module.
+        findings_.needsEveryDeclaration = findings_.needsEveryDeclaration || context_.localDeclarationsOnly;
         if (!bodies_) {
             return; // asked only for a body's class, once the bodies are found
         }

@@ -87,6 +87,9 @@ struct XAFileFindings {
     std::map<std::string, XAClassInParse> classes; // the Objective-C classes the parse declares
     std::set<std::string> declaringFiles;          // the files whose declarations the parse read
     bool namesRead = true; // false: a parse without gaps that was not read (XAFileAnalysisContext)
+    // The reading of a parse of local declarations only needed the others (XAFileAnalysisContext): its findings are
+    // not to be used, and it recorded no SDK header.
+    bool needsEveryDeclaration = false;
 };
 
 // What the SDK's headers declare, read once per completion: the first parse that reads a header records its names and
@@ -137,6 +140,10 @@ struct XAFileAnalysisContext {
     // that (`namesRead` false). Reading the names visits every declaration the parse reaches, those of the modules it
     // loads too, which takes more time than the parse itself.
     bool readsParseWithoutGaps = true;
+    // The parse was made to visit its own declarations only (clang_createIndex's first argument), not those of the
+    // precompiled preamble and the modules it loads, which the preamble's findings hold: the reading then reports
+    // whatever needs the others (`needsEveryDeclaration`).
+    bool localDeclarationsOnly = false;
 };
 
 // Reads the parse: the names it declares (but those of SDK headers an earlier parse read; none of a parse without gaps

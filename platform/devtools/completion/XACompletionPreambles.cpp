@@ -52,6 +52,26 @@ bool hasErrors(CXTranslationUnit unit) {
     return false;
 }
 
+// What a file of the group that adds nothing to the preamble loads: an empty file in place of the group's first.
+std::size_t loadedASTBytesOfEmptyFile(const XAParseRequest &request, const XAPreamble &preamble) {
+    const std::vector<std::string> arguments = XAArgumentsWithPreamble(request.arguments, preamble);
+    std::vector<const char *> pointers;
+    for (const std::string &argument : arguments) {
+        pointers.push_back(argument.c_str());
+    }
+    CXUnsavedFile empty{request.source.c_str(), "", 0};
+    CXIndex index = clang_createIndex(1, 0);
+    CXTranslationUnit unit = nullptr;
+    clang_parseTranslationUnit2(index, request.source.c_str(), pointers.data(), static_cast<int>(pointers.size()),
+                                &empty, 1, CXTranslationUnit_KeepGoing, &unit);
+    const std::size_t bytes = unit && !hasErrors(unit) ? XALoadedASTBytes(unit) : 0;
+    if (unit) {
+        clang_disposeTranslationUnit(unit);
+    }
+    clang_disposeIndex(index);
+    return bytes;
+}
+
 // Parses the preamble's text as a header with the group's arguments and saves it precompiled; null when it has errors
 // or cannot be saved.
 std::unique_ptr<XAPreamble> precompile(const std::filesystem::path &stem, const std::string &text,
@@ -76,6 +96,7 @@ std::unique_ptr<XAPreamble> precompile(const std::filesystem::path &stem, const 
         if (clang_saveTranslationUnit(unit, made->pchPath.c_str(), clang_defaultSaveOptions(unit)) ==
             CXSaveError_None) {
             made->findings = XAAnalyseTranslationUnit(unit, request.context);
+            made->loadedASTBytes = loadedASTBytesOfEmptyFile(request, *made);
             preamble = std::move(made);
         }
     }
@@ -87,6 +108,20 @@ std::unique_ptr<XAPreamble> precompile(const std::filesystem::path &stem, const 
 }
 
 } // namespace
+
+std::size_t XALoadedASTBytes(CXTranslationUnit unit) {
+    CXTUResourceUsage usage = clang_getCXTUResourceUsage(unit);
+    std::size_t bytes = 0;
+    for (unsigned index = 0; index < usage.numEntries; ++index) {
+        const CXTUResourceUsageKind kind = usage.entries[index].kind;
+        if (kind == CXTUResourceUsage_ExternalASTSource_Membuffer_Malloc ||
+            kind == CXTUResourceUsage_ExternalASTSource_Membuffer_MMap) {
+            bytes += usage.entries[index].amount;
+        }
+    }
+    clang_disposeCXTUResourceUsage(usage);
+    return bytes;
+}
 
 std::string XAImportPreambleOfText(const std::string &text) {
     std::string preamble;
@@ -108,6 +143,24 @@ std::string XAImportPreambleOfText(const std::string &text) {
         }
     }
     return preamble;
+}
+
+bool XAImportsBeyondPreamble(const std::string &text) {
+    const std::string preamble = XAImportPreambleOfText(text);
+    const long preambleLines = std::count(preamble.begin(), preamble.end(), '\n');
+    long directives = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = trimmed(line);
+        if (line.rfind("@import", 0) == 0) {
+            ++directives;
+        } else if (!line.empty() && line.front() == '#') {
+            const std::string directive = trimmed(line.substr(1));
+            directives += directive.rfind("import", 0) == 0 || directive.rfind("include", 0) == 0 ||
+                          directive.rfind("pragma clang module import", 0) == 0;
+        }
+    }
+    return directives > preambleLines;
 }
 
 std::vector<std::string> XAArgumentsWithPreamble(const std::vector<std::string> &arguments,

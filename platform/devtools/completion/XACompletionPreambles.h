@@ -17,7 +17,13 @@
 struct XAPreamble {
     std::string pchPath;
     XAFileFindings findings; // what its parse declares
+    // The bytes of the precompiled files (the preamble and the modules it loads) that a parse of an empty file with
+    // the preamble loads; 0 when unknown. A parse that loads more has imported modules of its own.
+    std::size_t loadedASTBytes = 0;
 };
+
+// The bytes of the precompiled files (precompiled headers and modules) that the parse loaded.
+std::size_t XALoadedASTBytes(CXTranslationUnit unit);
 
 // One parse to run: the source and the arguments of its parse (working directory among them).
 struct XAParseRequest {
@@ -29,6 +35,10 @@ struct XAParseRequest {
 // The `#import <...>` lines a source text begins with (after blank lines and comments), one per line; empty when it
 // begins otherwise.
 std::string XAImportPreambleOfText(const std::string &text);
+
+// Whether the source text has an import or include directive beyond the `#import <...>` lines it begins with (one
+// that a comment or a false condition hides counts too).
+bool XAImportsBeyondPreamble(const std::string &text);
 
 // The arguments of a parse with the preamble in place of the includes its arguments name.
 std::vector<std::string> XAArgumentsWithPreamble(const std::vector<std::string> &arguments, const XAPreamble &preamble);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -201,26 +202,7 @@ private:
                 request.context.preamble = &preambles[position]->findings;
             }
             request.context.readsParseWithoutGaps = readsParsesWithoutGaps; // after the preambles, read whole
-            std::vector<const char *> pointers;
-            for (const std::string &argument : request.arguments) {
-                pointers.push_back(argument.c_str());
-            }
-            CXIndex index = clang_createIndex(0, 0);
-            CXTranslationUnit unit = nullptr;
-            clang_parseTranslationUnit2(index, request.source.c_str(), pointers.data(),
-                                        static_cast<int>(pointers.size()), nullptr, 0, CXTranslationUnit_KeepGoing,
-                                        &unit);
-            XAFileFindings findings;
-            if (unit) {
-                findings = XAAnalyseTranslationUnit(unit, request.context);
-                findings.classes.clear(); // needed only while the parse is read
-                findings.declaringFiles.clear();
-                clang_disposeTranslationUnit(unit);
-            } else {
-                findings.hasErrors = true;
-                findings.blockingHeader = "";
-            }
-            clang_disposeIndex(index);
+            XAFileFindings findings = parseAndRead(request, preambles[position]);
             states_[files[position]].findings = std::move(findings);
             states_[files[position]].parsedWithCompletion = completed;
         });
@@ -229,6 +211,59 @@ private:
                 collectNames(preamble->findings, true);
             }
         }
+    }
+
+    // A parse with a preamble reads only its own declarations when it loads no module the preamble does not: the
+    // rest are the preamble's and its modules', which the preamble's findings hold and whose reading would
+    // deserialise every declaration of those modules for each file again. A file that imports more than its preamble
+    // is read whole at once; one that loads more all the same, or whose reading needs the other declarations after
+    // all, is parsed again and read whole.
+    static XAFileFindings parseAndRead(XAParseRequest &request, const XAPreamble *preamble) {
+        if (preamble && preamble->loadedASTBytes > 0 && importsOnlyItsPreamble(request.source)) {
+            request.context.localDeclarationsOnly = true;
+            if (std::optional<XAFileFindings> findings = parseAndReadOnce(request, preamble->loadedASTBytes)) {
+                return std::move(*findings);
+            }
+            request.context.localDeclarationsOnly = false;
+        }
+        return parseAndReadOnce(request, 0).value();
+    }
+
+    static bool importsOnlyItsPreamble(const std::string &source) {
+        const std::optional<std::string> text = XAContentsOfFile(source, nullptr);
+        return text && !XAImportsBeyondPreamble(*text);
+    }
+
+    // Null when a parse of local declarations only loaded more than the preamble's `loadedASTBytes` or its reading
+    // needed the other declarations.
+    static std::optional<XAFileFindings> parseAndReadOnce(const XAParseRequest &request, std::size_t loadedASTBytes) {
+        std::vector<const char *> pointers;
+        for (const std::string &argument : request.arguments) {
+            pointers.push_back(argument.c_str());
+        }
+        const bool local = request.context.localDeclarationsOnly;
+        CXIndex index = clang_createIndex(local ? 1 : 0, 0);
+        CXTranslationUnit unit = nullptr;
+        clang_parseTranslationUnit2(index, request.source.c_str(), pointers.data(), static_cast<int>(pointers.size()),
+                                    nullptr, 0, CXTranslationUnit_KeepGoing, &unit);
+        std::optional<XAFileFindings> findings;
+        if (!unit) {
+            findings.emplace();
+            findings->hasErrors = true;
+            findings->blockingHeader = "";
+        } else if (!local || XALoadedASTBytes(unit) == loadedASTBytes) { // else it loaded a module of its own
+            findings = XAAnalyseTranslationUnit(unit, request.context);
+            findings->classes.clear(); // needed only while the parse is read
+            findings->declaringFiles.clear();
+            if (findings->needsEveryDeclaration) {
+                findings.reset();
+            }
+        }
+        if (unit) {
+            clang_disposeTranslationUnit(unit);
+        }
+        clang_disposeIndex(index);
+        return findings;
     }
 
     bool usable(const XACompletionUse &use) const {
