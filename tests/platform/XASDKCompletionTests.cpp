@@ -1210,8 +1210,8 @@ TEST(SDKCompletionTest, FilesThatBeginWithTheSameImportsShareOnePrecompiledPream
 
 // With modules, a file that shares a preamble is read without the declarations of the preamble and its modules,
 // which the preamble's reading holds; one that imports a module of its own (also through a directive that the scan
-// of its text passes over), or whose reading needs the members that the preamble declares for a class it
-// implements, is read whole as before.
+// of its text passes over) is read whole as before. A category of an SDK class still finds the type of a property
+// that the class declares in the preamble's module.
 TEST(SDKCompletionTest, AFileSharingAPreambleIsReadWholeWhereItsOwnDeclarationsDoNotTellEnough) {
     const std::string preamble = "#import <Cocoa/Cocoa.h>\n\n";
     const std::map<std::string, std::string> files = {
