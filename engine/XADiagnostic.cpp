@@ -238,3 +238,9 @@ const XADiagnostic &XANullDiagnostic::nullDiagnostic() {
 void XASortDiagnosticsByPlace(XADiagnostics &diagnostics) {
     std::stable_sort(diagnostics.begin(), diagnostics.end(), precedesInPlace);
 }
+
+XADiagnostics XAGatheredDiagnosticsByPlace(std::optional<XADiagnostics> gathered) {
+    XADiagnostics diagnostics = std::move(gathered).value_or(XADiagnostics{});
+    XASortDiagnosticsByPlace(diagnostics);
+    return diagnostics;
+}

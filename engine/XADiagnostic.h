@@ -197,6 +197,8 @@ using XADiagnostics = std::vector<XADiagnostic>;
 // byte offset; findings at the same place keep their order. For what rules gather from files checked in parallel,
 // whose order of arrival depends on the parsing threads' timing.
 void XASortDiagnosticsByPlace(XADiagnostics &diagnostics);
+// What a rule gathered from files checked in parallel (a state list, absent when it gathered nothing), sorted so.
+XADiagnostics XAGatheredDiagnosticsByPlace(std::optional<XADiagnostics> gathered);
 
 template <> struct std::hash<XADiagnostic> {
     std::size_t operator()(const XADiagnostic &diagnostic) const { return diagnostic.hash(); }

@@ -81,9 +81,8 @@ struct XARuleDiscardedOpaqueNotificationObserver : XACursorRule<XARuleDiscardedO
 
     static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
         const XARuleStateStore &state = context.stateStore();
-        // Gathered from files checked in parallel: put in the order of their places.
-        auto candidates = state.copyOfStateList<XADiagnostic>(stateKey("MessageExprDiags")).value_or(XADiagnostics{});
-        XASortDiagnosticsByPlace(candidates);
+        const XADiagnostics candidates =
+            XAGatheredDiagnosticsByPlace(state.copyOfStateList<XADiagnostic>(stateKey("MessageExprDiags")));
         std::set<std::string> used;
         for (const char *name :
              {"AssignedMessageExprs", "GivenAsArgsMessageExprs", "VoidCastMessageExprs", "ReturnedMessageExprs"}) {

@@ -229,11 +229,8 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
     }
 
     static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
-        // Gathered from files checked in parallel: put in the order of their places.
-        std::vector<XADiagnostic> provisional = context.stateStore()
-                                                    .copyOfStateList<XADiagnostic>(kProvisionalDiagnosticsKey)
-                                                    .value_or(std::vector<XADiagnostic>{});
-        XASortDiagnosticsByPlace(provisional);
+        const XADiagnostics provisional = XAGatheredDiagnosticsByPlace(
+            context.stateStore().copyOfStateList<XADiagnostic>(kProvisionalDiagnosticsKey));
         context.stateStore().removeObjectForStateKey(kProvisionalDiagnosticsKey);
         context.stateStore().removeObjectForStateKey(kCheckedDeclarationsKey);
         std::map<std::string, bool> verdicts; // by normalised word, for this pass

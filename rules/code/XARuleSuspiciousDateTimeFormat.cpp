@@ -74,11 +74,8 @@ struct XARuleSuspiciousDateTimeFormat : XACursorRule<XARuleSuspiciousDateTimeFor
     }
 
     static XADiagnostics applyAfterCodeWithContext(XARuleContext &context) {
-        // Gathered from files checked in parallel: put in the order of their places.
-        XADiagnostics found =
-            context.stateStore().copyOfStateList<XADiagnostic>(kProvisionalDiagnosticsKey).value_or(XADiagnostics{});
-        XASortDiagnosticsByPlace(found);
-        return found;
+        return XAGatheredDiagnosticsByPlace(
+            context.stateStore().copyOfStateList<XADiagnostic>(kProvisionalDiagnosticsKey));
     }
 
 private:

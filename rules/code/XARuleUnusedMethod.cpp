@@ -198,8 +198,8 @@ struct XARuleUnusedMethod : XACursorRule<XARuleUnusedMethod> {
         const XARuleStateStore &state = context.stateStore();
         // In the order of their places, so that which of two candidates of one name is reported does not depend on
         // which file was parsed first.
-        auto candidates = state.copyOfStateList<XADiagnostic>(kCandidatesKey).value_or(XADiagnostics{});
-        XASortDiagnosticsByPlace(candidates);
+        const XADiagnostics candidates =
+            XAGatheredDiagnosticsByPlace(state.copyOfStateList<XADiagnostic>(kCandidatesKey));
         const auto used = state.copyOfStateSet<std::string>(kUsedMethodsKey).value_or(std::set<std::string>{});
         const auto declaredPublicly =
             state.copyOfStateSet<std::string>(kPublicMethodsKey).value_or(std::set<std::string>{});

@@ -40,16 +40,10 @@ const std::string &resourceDirectory() {
 
 bool parsesEmptyFileWithoutError(const std::vector<std::string> &arguments) {
     static constexpr const char *kTrialFileName = "/tessary-completion-argument-trial.m";
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments) {
-        pointers.push_back(argument.c_str());
-    }
     CXUnsavedFile emptyFile{kTrialFileName, "", 0};
     CXIndex index = clang_createIndex(0, 0);
-    CXTranslationUnit unit = nullptr;
-    const CXErrorCode code = clang_parseTranslationUnit2(index, kTrialFileName, pointers.data(),
-                                                         static_cast<int>(pointers.size()), &emptyFile, 1, 0, &unit);
-    bool accepted = code == CXError_Success && unit;
+    CXTranslationUnit unit = XACompletionParse(index, kTrialFileName, arguments, 0, &emptyFile);
+    bool accepted = unit != nullptr;
     for (unsigned position = 0, count = unit ? clang_getNumDiagnostics(unit) : 0; accepted && position < count;
          ++position) {
         CXDiagnostic diagnostic = clang_getDiagnostic(unit, position);
@@ -66,6 +60,18 @@ bool parsesEmptyFileWithoutError(const std::vector<std::string> &arguments) {
 } // namespace
 
 const std::string &XALinkedClangResourceDirectory() { return resourceDirectory(); }
+
+CXTranslationUnit XACompletionParse(CXIndex index, const std::string &source, const std::vector<std::string> &arguments,
+                                    unsigned options, CXUnsavedFile *unsaved) {
+    std::vector<const char *> pointers;
+    for (const std::string &argument : arguments) {
+        pointers.push_back(argument.c_str());
+    }
+    CXTranslationUnit unit = nullptr;
+    clang_parseTranslationUnit2(index, source.c_str(), pointers.data(), static_cast<int>(pointers.size()), unsaved,
+                                unsaved ? 1 : 0, options, &unit);
+    return unit;
+}
 
 bool XALinkedClangAcceptsArguments(const std::vector<std::string> &arguments) {
     static std::mutex mutex;

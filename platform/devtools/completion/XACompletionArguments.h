@@ -8,6 +8,8 @@
 
 #include "platform/devtools/support/XASDKCompletionJob.h"
 
+#include <clang-c/Index.h>
+
 #include <string>
 #include <vector>
 
@@ -23,3 +25,8 @@ bool XALinkedClangAcceptsArguments(const std::vector<std::string> &arguments);
 // and the compilation's working directory added, and the SDK stand-in of the developer directory the tool serves
 // (XAStandInDeveloperDirectory) in place of an SDK that does not exist.
 std::vector<std::string> XACompletionParseArguments(const XACompletionCompilation &compilation);
+
+// Parses the source with the arguments (and the unsaved file, when given) through the index; null when libclang makes
+// no unit.
+CXTranslationUnit XACompletionParse(CXIndex index, const std::string &source, const std::vector<std::string> &arguments,
+                                    unsigned options, CXUnsavedFile *unsaved = nullptr);

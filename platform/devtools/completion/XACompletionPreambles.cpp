@@ -2,6 +2,7 @@
 
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
+#include "platform/devtools/completion/XACompletionArguments.h"
 
 #include <algorithm>
 #include <map>
@@ -54,16 +55,11 @@ bool hasErrors(CXTranslationUnit unit) {
 
 // What a file of the group that adds nothing to the preamble loads: an empty file in place of the group's first.
 std::size_t loadedASTBytesOfEmptyFile(const XAParseRequest &request, const XAPreamble &preamble) {
-    const std::vector<std::string> arguments = XAArgumentsWithPreamble(request.arguments, preamble);
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments) {
-        pointers.push_back(argument.c_str());
-    }
     CXUnsavedFile empty{request.source.c_str(), "", 0};
     CXIndex index = clang_createIndex(1, 0);
-    CXTranslationUnit unit = nullptr;
-    clang_parseTranslationUnit2(index, request.source.c_str(), pointers.data(), static_cast<int>(pointers.size()),
-                                &empty, 1, CXTranslationUnit_KeepGoing, &unit);
+    CXTranslationUnit unit =
+        XACompletionParse(index, request.source, XAArgumentsWithPreamble(request.arguments, preamble),
+                          CXTranslationUnit_KeepGoing, &empty);
     const std::size_t bytes = unit && !hasErrors(unit) ? XALoadedASTBytes(unit) : 0;
     if (unit) {
         clang_disposeTranslationUnit(unit);
@@ -80,15 +76,9 @@ std::unique_ptr<XAPreamble> precompile(const std::filesystem::path &stem, const 
     if (!XAWriteFileAtomically(header, text, nullptr)) {
         return nullptr;
     }
-    const std::vector<std::string> arguments = headerArguments(request.arguments, request.source);
-    std::vector<const char *> pointers;
-    for (const std::string &argument : arguments) {
-        pointers.push_back(argument.c_str());
-    }
     CXIndex index = clang_createIndex(0, 0);
-    CXTranslationUnit unit = nullptr;
-    clang_parseTranslationUnit2(index, header.c_str(), pointers.data(), static_cast<int>(pointers.size()), nullptr, 0,
-                                CXTranslationUnit_Incomplete | CXTranslationUnit_ForSerialization, &unit);
+    CXTranslationUnit unit = XACompletionParse(index, header, headerArguments(request.arguments, request.source),
+                                               CXTranslationUnit_Incomplete | CXTranslationUnit_ForSerialization);
     std::unique_ptr<XAPreamble> preamble;
     if (unit && !hasErrors(unit)) {
         auto made = std::make_unique<XAPreamble>();
@@ -177,11 +167,15 @@ std::vector<std::string> XAArgumentsWithPreamble(const std::vector<std::string> 
     return result;
 }
 
-std::vector<const XAPreamble *> XACompletionPreambles::prepare(const std::vector<XAParseRequest> &requests) {
+std::vector<XACompletionPreambles::XAPreambleOfRequest>
+XACompletionPreambles::prepare(const std::vector<XAParseRequest> &requests) {
+    std::vector<XAPreambleOfRequest> result(requests.size());
     // Groups of requests by arguments and preamble text; only groups of several files gain from a preamble.
     std::map<std::pair<std::vector<std::string>, std::string>, std::vector<std::size_t>> groups;
     for (std::size_t index = 0; index < requests.size(); ++index) {
-        std::string text = XAImportPreambleOfText(XAContentsOfFile(requests[index].source, nullptr).value_or(""));
+        const std::string contents = XAContentsOfFile(requests[index].source, nullptr).value_or("");
+        std::string text = XAImportPreambleOfText(contents);
+        result[index].importsOnlyThePreamble = !XAImportsBeyondPreamble(contents);
         if (!text.empty()) {
             groups[{requests[index].arguments, std::move(text)}].push_back(index);
         }
@@ -202,10 +196,9 @@ std::vector<const XAPreamble *> XACompletionPreambles::prepare(const std::vector
         preambles_[group] =
             precompile(folder_ / std::to_string(group), shared[group].first, requests[shared[group].second]);
     });
-    std::vector<const XAPreamble *> result(requests.size(), nullptr);
     for (std::size_t group = 0; group < members.size(); ++group) {
         for (std::size_t index : *members[group]) {
-            result[index] = preambles_[group].get();
+            result[index].preamble = preambles_[group].get();
         }
     }
     return result;

@@ -47,9 +47,16 @@ class XACompletionPreambles {
 public:
     explicit XACompletionPreambles(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // Makes the preambles of the requests, in parallel; per request its preamble, or null. The preambles of an
-    // earlier call are replaced.
-    std::vector<const XAPreamble *> prepare(const std::vector<XAParseRequest> &requests);
+    // A request's preamble (null for none), and whether its file imports nothing beyond its preamble's lines
+    // (XAImportsBeyondPreamble).
+    struct XAPreambleOfRequest {
+        const XAPreamble *preamble = nullptr;
+        bool importsOnlyThePreamble = false;
+    };
+
+    // Makes the preambles of the requests, in parallel; per request its preamble. The preambles of an earlier call
+    // are replaced.
+    std::vector<XAPreambleOfRequest> prepare(const std::vector<XAParseRequest> &requests);
 
 private:
     std::filesystem::path folder_;

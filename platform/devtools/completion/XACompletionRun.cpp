@@ -194,21 +194,23 @@ private:
         for (std::size_t index : files) {
             requests.push_back(requestOf(job_.compilations[index], extra, headerText));
         }
-        const std::vector<const XAPreamble *> preambles = preambles_.prepare(requests);
+        const std::vector<XACompletionPreambles::XAPreambleOfRequest> preambles = preambles_.prepare(requests);
         XAParallelFor(files.size(), [&](std::size_t position) {
             XAParseRequest &request = requests[position];
-            if (preambles[position]) {
-                request.arguments = XAArgumentsWithPreamble(request.arguments, *preambles[position]);
-                request.context.preamble = &preambles[position]->findings;
+            const XAPreamble *preamble = preambles[position].preamble;
+            if (preamble) {
+                request.arguments = XAArgumentsWithPreamble(request.arguments, *preamble);
+                request.context.preamble = &preamble->findings;
             }
             request.context.readsParseWithoutGaps = readsParsesWithoutGaps; // after the preambles, read whole
             XAFileFindings findings = parseAndRead(request, preambles[position]);
             states_[files[position]].findings = std::move(findings);
             states_[files[position]].parsedWithCompletion = completed;
         });
-        for (const XAPreamble *preamble : std::set<const XAPreamble *>(preambles.begin(), preambles.end())) {
-            if (preamble) {
-                collectNames(preamble->findings, true);
+        std::set<const XAPreamble *> made;
+        for (const XACompletionPreambles::XAPreambleOfRequest &ofRequest : preambles) {
+            if (ofRequest.preamble && made.insert(ofRequest.preamble).second) {
+                collectNames(ofRequest.preamble->findings, true);
             }
         }
     }
@@ -218,8 +220,10 @@ private:
     // deserialise every declaration of those modules for each file again. A file that imports more than its preamble
     // is read whole at once; one that loads more all the same, or whose reading needs the other declarations after
     // all, is parsed again and read whole.
-    static XAFileFindings parseAndRead(XAParseRequest &request, const XAPreamble *preamble) {
-        if (preamble && preamble->loadedASTBytes > 0 && importsOnlyItsPreamble(request.source)) {
+    static XAFileFindings parseAndRead(XAParseRequest &request,
+                                       const XACompletionPreambles::XAPreambleOfRequest &ofRequest) {
+        const XAPreamble *preamble = ofRequest.preamble;
+        if (preamble && preamble->loadedASTBytes > 0 && ofRequest.importsOnlyThePreamble) {
             request.context.localDeclarationsOnly = true;
             if (std::optional<XAFileFindings> findings = parseAndReadOnce(request, preamble->loadedASTBytes)) {
                 return std::move(*findings);
@@ -229,23 +233,13 @@ private:
         return parseAndReadOnce(request, 0).value();
     }
 
-    static bool importsOnlyItsPreamble(const std::string &source) {
-        const std::optional<std::string> text = XAContentsOfFile(source, nullptr);
-        return text && !XAImportsBeyondPreamble(*text);
-    }
-
     // Null when a parse of local declarations only loaded more than the preamble's `loadedASTBytes` or its reading
     // needed the other declarations.
     static std::optional<XAFileFindings> parseAndReadOnce(const XAParseRequest &request, std::size_t loadedASTBytes) {
-        std::vector<const char *> pointers;
-        for (const std::string &argument : request.arguments) {
-            pointers.push_back(argument.c_str());
-        }
         const bool local = request.context.localDeclarationsOnly;
         CXIndex index = clang_createIndex(local ? 1 : 0, 0);
-        CXTranslationUnit unit = nullptr;
-        clang_parseTranslationUnit2(index, request.source.c_str(), pointers.data(), static_cast<int>(pointers.size()),
-                                    nullptr, 0, CXTranslationUnit_KeepGoing, &unit);
+        CXTranslationUnit unit =
+            XACompletionParse(index, request.source, request.arguments, CXTranslationUnit_KeepGoing);
         std::optional<XAFileFindings> findings;
         if (!unit) {
             findings.emplace();

@@ -1,41 +1,33 @@
 #include "platform/devtools/swiftinterface/XASwiftImportedNames.h"
 
+#include "core/XAString.h"
+
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
 bool isUpper(char character) { return std::isupper(static_cast<unsigned char>(character)) != 0; }
 
-std::string lowercased(std::string text) {
-    for (char &character : text) {
-        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+// The number of capitals a name begins with.
+std::size_t leadingCapitals(const std::string &name) {
+    std::size_t run = 0;
+    while (run < name.size() && isUpper(name[run])) {
+        ++run;
     }
-    return text;
-}
-
-std::string capitalized(std::string text) {
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    }
-    return text;
+    return run;
 }
 
 // A name with its leading capitals in lower case, but for the one that starts the next word (URLString is urlString).
 std::string withLowercaseStart(const std::string &name) {
-    std::size_t run = 0;
-    while (run < name.size() && isUpper(name[run])) {
-        ++run;
-    }
+    const std::size_t run = leadingCapitals(name);
     const std::size_t lowered = run == name.size() || run <= 1 ? run : run - 1;
-    return lowercased(name.substr(0, lowered)) + name.substr(lowered);
+    return xa_asciiLowercased(name.substr(0, lowered)) + name.substr(lowered);
 }
 
 // A class's name without its prefix of capitals (FileManager of NSFileManager, URL of NSURL).
 std::string withoutPrefix(const std::string &name) {
-    std::size_t run = 0;
-    while (run < name.size() && isUpper(name[run])) {
-        ++run;
-    }
+    const std::size_t run = leadingCapitals(name);
     return run >= 3 && run < name.size() ? name.substr(run - 1) : name.substr(std::min<std::size_t>(run, 2));
 }
 
@@ -81,16 +73,17 @@ std::string propertyName(const XAObjCTypedMember &member, const std::string &obj
 bool firstPieceMatches(const std::string &piece, const std::string &base, const std::string &label,
                        const std::string &resultType) {
     if (label != "_") {
-        return piece == base + capitalized(label) || piece == base + "With" + capitalized(label) ||
-               withLowercaseStart(piece) == base + capitalized(label);
+        return piece == base + xa_firstCharCapitalized(label) ||
+               piece == base + "With" + xa_firstCharCapitalized(label) ||
+               withLowercaseStart(piece) == base + xa_firstCharCapitalized(label);
     }
     if (piece == base || withLowercaseStart(piece) == base) {
         return true;
     }
-    for (const std::string &joined : {capitalized(base), "By" + capitalized(base)}) {
+    for (const std::string &joined : {xa_firstCharCapitalized(base), "By" + xa_firstCharCapitalized(base)}) {
         if (piece.size() > joined.size() && piece.ends_with(joined) &&
-            lowercased(withoutPrefix(resultType))
-                .ends_with(lowercased(piece.substr(0, piece.size() - joined.size())))) {
+            xa_asciiLowercased(withoutPrefix(resultType))
+                .ends_with(xa_asciiLowercased(piece.substr(0, piece.size() - joined.size())))) {
             return true;
         }
     }
@@ -111,15 +104,8 @@ bool methodMatches(const XAObjCTypedMember &member, const std::string &name, con
         return labels.empty() && withLowercaseStart(member.selector) == name;
     }
     const std::vector<std::string> pieces = XASelectorPieces(member.selector);
-    if (pieces.size() != labels.size() || !firstPieceMatches(pieces[0], name, labels[0], member.type)) {
-        return false;
-    }
-    for (std::size_t index = 1; index < pieces.size(); ++index) {
-        if (pieces[index] != labels[index]) {
-            return false;
-        }
-    }
-    return true;
+    return pieces.size() == labels.size() && firstPieceMatches(pieces[0], name, labels[0], member.type) &&
+           std::equal(pieces.begin() + 1, pieces.end(), labels.begin() + 1);
 }
 
 } // namespace

@@ -19,9 +19,6 @@ struct XAMachType {
     bool fixedArray = false;
 };
 
-// mig's keywords are of any case.
-std::string lowercased(const std::string &text) { return xa_asciiLowercased(text); }
-
 // The words of a text between blanks.
 std::vector<std::string> words(const std::string &text) {
     std::vector<std::string> found;
@@ -96,11 +93,11 @@ public:
 
 private:
     void readStatement(const std::string &statement) {
-        const std::string keyword = lowercased(firstWord(statement));
+        const std::string keyword = xa_asciiLowercased(firstWord(statement));
         const std::string rest = xa_trimmed(std::string_view(statement).substr(keyword.size()));
         if (keyword == "subsystem") {
             for (const std::string &word : words(rest)) {
-                const std::string lower = lowercased(word);
+                const std::string lower = xa_asciiLowercased(word);
                 if (!word.empty() && isNameCharacter(word[0]) && !std::isdigit(static_cast<unsigned char>(word[0])) &&
                     lower != "kerneluser" && lower != "kernelserver") {
                     definition_.subsystem = word;
@@ -133,13 +130,13 @@ private:
         const std::string typeText = declaration.substr(equals + 1);
         XAMachType type = typeOf(typeText);
         type.cType = name;
-        const std::string lower = lowercased(typeText);
+        const std::string lower = xa_asciiLowercased(typeText);
         if (const std::size_t ctype = lower.find("ctype"); ctype != std::string::npos) {
             const std::size_t colon = lower.find(':', ctype);
             if (colon != std::string::npos && xa_trimmed(lower.substr(ctype + 5, colon - ctype - 5)).empty()) {
                 std::string cName = typeText.substr(colon + 1);
                 for (const char *next : {"intran", "outtran", "destructor", "cusertype", "cservertype"}) {
-                    cName = cName.substr(0, lowercased(cName).find(next));
+                    cName = cName.substr(0, xa_asciiLowercased(cName).find(next));
                 }
                 if (!xa_trimmed(cName).empty()) {
                     type.cType = xa_trimmed(cName);
@@ -159,18 +156,17 @@ private:
             typeText = xa_trimmed(std::string_view(typeText).substr(1));
         }
         const std::string word = firstWord(typeText);
-        const std::string lower = lowercased(word);
+        const std::string lower = xa_asciiLowercased(word);
         XAMachType type;
         if (lower == "array") {
             const std::size_t open = typeText.find('[');
             const std::size_t close = typeText.find(']', open);
-            const std::string size =
-                open == std::string::npos || close == std::string::npos
-                    ? std::string()
-                    : xa_trimmed(std::string_view(typeText).substr(open + 1, close - open - 1));
+            const std::string size = open == std::string::npos || close == std::string::npos
+                                         ? std::string()
+                                         : xa_trimmed(std::string_view(typeText).substr(open + 1, close - open - 1));
             type.counted = size.empty() || size[0] == '*';
             type.fixedArray = !type.counted;
-            const std::size_t of = lowercased(typeText).find(" of ");
+            const std::size_t of = xa_asciiLowercased(typeText).find(" of ");
             const std::string element =
                 of == std::string::npos ? std::string("char") : typeOf(typeText.substr(of + 4)).cType;
             type.cType = element + " *";
@@ -239,8 +235,8 @@ private:
             if (word.empty()) {
                 continue;
             }
-            if (kDirections.contains(lowercased(word))) {
-                argument.direction = lowercased(word);
+            if (kDirections.contains(xa_asciiLowercased(word))) {
+                argument.direction = xa_asciiLowercased(word);
             } else {
                 argument.name = word;
             }
