@@ -266,20 +266,26 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
     buildLog_ = std::move(*log);
     // What the first processing reported holds for the new log as well: only what changed is made anew.
     processBuildLog(false, nullptr);
-    if (pchPermission_ && configuration_.usePrecompiledHeader()) {
-        const XAPCHCompilationInfos &old = retiredPCHCompilationInfos_.back();
-        XAPCHCompilationInfos changed;
-        for (const auto &info : pchCompilationInfos_) {
-            if (std::none_of(old.begin(), old.end(), [&](const auto &known) { return samePCH(*known, *info); })) {
-                changed.push_back(info);
-            }
+    const XAPCHCompilationInfos &old = retiredPCHCompilationInfos_.back();
+    XAPCHCompilationInfos changed;
+    for (const auto &info : pchCompilationInfos_) {
+        if (std::none_of(old.begin(), old.end(), [&](const auto &known) { return samePCH(*known, *info); })) {
+            changed.push_back(info);
         }
+    }
+    completionChangedPCHs_ = !changed.empty();
+    if (pchPermission_ && configuration_.usePrecompiledHeader()) {
         processPCHsWithCompilationInfos(changed, progress);
     }
     if (configuration_.saveBuildLogIntoDiskCache() && diskCache_) {
         diskCache_->writeBuildLogToDisk(buildLog_, *project_, buildWasDryRun_, progress);
     }
     return true;
+}
+
+bool XABuild::parsesAsBeforeCompletion(const XACompilationInfo &before, const XACompilationInfo &after) const {
+    return before.filePath() == after.filePath() && before.parsingCompilerArgs() == after.parsingCompilerArgs() &&
+           before.pchPath() == after.pchPath() && !(before.pchPath() && completionChangedPCHs_);
 }
 
 // Swift files are not checked; what the checker sees of them is the Objective-C interface the build wrote.

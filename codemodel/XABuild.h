@@ -88,6 +88,9 @@ public:
     // it was. Called on the preparing thread while nothing else reads the build.
     bool completeDeferredSDKCompletionForSources(const std::vector<std::string> &sources,
                                                  const XAProgressHandler &progress);
+    // Whether a file parses with the info the completion's log gave as it did with the one before: the same
+    // arguments, and, for a file that uses a prefix header, no precompiled header of the target made anew.
+    bool parsesAsBeforeCompletion(const XACompilationInfo &before, const XACompilationInfo &after) const;
 
     // ---- The driver ----
 
@@ -236,6 +239,7 @@ private:
     std::string buildAction_ = "build"; // of the xcodebuild run whose log the build holds
     bool defersSDKCompletion_ = false;
     bool pchPermission_ = false;
+    bool completionChangedPCHs_ = false; // the last completion's log gave a precompiled header other arguments
     // Infos replaced by a completion's log, kept for those who still hold them.
     std::vector<XACompilationInfosByFilePath> retiredCompilationInfos_;
     std::vector<XAPCHCompilationInfos> retiredPCHCompilationInfos_;

@@ -229,7 +229,8 @@ private:
     struct RunState;
 
     static bool lazySDKCompletionByDefault();
-    // Completes the build's deferred SDK completion for the held-back files; the infos to check them with.
+    // Completes the build's deferred SDK completion for the held-back files; the infos to check them with, the same
+    // ones where the completion changed nothing of a file's parse.
     std::vector<std::shared_ptr<const XACompilationInfo>>
     completeSDKGaps(const std::vector<std::shared_ptr<const XACompilationInfo>> &heldBack,
                     const XAProgressHandler &progress);

@@ -278,8 +278,11 @@ XACheckingOperation::CompilationInfos XACheckingOperation::completeSDKGaps(const
     CompilationInfos completed;
     const XACompilationInfosByFilePath &infos = build_->compilationInfosByFilePath();
     for (const auto &info : heldBack) {
+        // A file the completion left as it was keeps its info, which tells the phase that its first parse stands.
         const auto found = infos.find(info->filePath());
-        completed.push_back(found != infos.end() ? found->second : info);
+        completed.push_back(found != infos.end() && !build_->parsesAsBeforeCompletion(*info, *found->second)
+                                ? found->second
+                                : info);
     }
     return completed;
 }

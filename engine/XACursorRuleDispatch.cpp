@@ -176,19 +176,28 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
     XAParseAttempt attempt = XAParseAttempt::asAsked;
     parsed.unit.reset(XAParseTranslationUnit(index, compilationInfo.filePath(), compilationInfo.parsingCompilerArgs(),
                                              CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
-    if (!parsed.unit && holdBackSDKGaps) {
-        // The completion reads such a file as one that nothing it declares can mend; it counts it all the same.
+    const bool parsedWithoutRecord = attempt == XAParseAttempt::withoutPreprocessingRecord;
+    if (holdBackSDKGaps && (!parsed.unit || callsForSDKCompletion(parsed.unit.get(), compilationInfo))) {
+        // A file that does not parse is one the completion reads as nothing it declares can mend; it is held back
+        // all the same.
+        std::vector<XAProgressMessage> report;
+        reportParse(parsed, compilationInfo, parsedWithoutRecord, error,
+                    [&report](const XAProgressMessage &message) { report.push_back(message); });
+        if (!parsed.result.parsed || parsed.result.hasCompilerErrors) {
+            parsed.result.heldBackReport = std::move(report);
+        }
         parsed.result.heldBack = true;
-        return parsed;
-    }
-    if (parsed.unit && holdBackSDKGaps && callsForSDKCompletion(parsed.unit.get(), compilationInfo)) {
-        parsed.result.parsed = true;
-        parsed.result.heldBack = true;
-        parsed.unitOwnMemoryBytes = XAUnitOwnMemoryBytes(parsed.unit.get());
         parsed.unit.reset();
         return parsed;
     }
-    if (parsed.unit && attempt == XAParseAttempt::withoutPreprocessingRecord && progress) {
+    reportParse(parsed, compilationInfo, parsedWithoutRecord, error, progress);
+    return parsed;
+}
+
+void XACursorRuleDispatch::reportParse(XAParsedFile &parsed, const XACompilationInfo &compilationInfo,
+                                       bool parsedWithoutRecord, const XAError &error,
+                                       const XAProgressHandler &progress) const {
+    if (parsed.unit && parsedWithoutRecord && progress) {
         progress(XAProgressMessage(XAProgressMessageKindWarning,
                                    "Warning: libclang could not read back the modules it built for this file with "
                                    "macro expansions and inclusion directives; it was parsed without them, so rules "
@@ -203,7 +212,7 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
                 XAProgressMessage(XAProgressMessageKindError, "FATAL: Unrecoverable compiler error: " + error.message +
                                                                   ": " + compilationInfo.filePath() + arguments));
         }
-        return parsed;
+        return;
     }
     parsed.result.parsed = true;
     parsed.unitOwnMemoryBytes = XAUnitOwnMemoryBytes(parsed.unit.get());
@@ -212,7 +221,6 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
         parsed.result.hasCompilerErrors = true;
         parsed.unit.reset();
     }
-    return parsed;
 }
 
 XAFileCheckResult XACursorRuleDispatch::checkParsedFile(XAParsedFile &parsed, const XACompilationInfo &compilationInfo,

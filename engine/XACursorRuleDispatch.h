@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class XARuleSetProfiler;
@@ -41,6 +42,9 @@ struct XAFileCheckResult {
     // The parse showed gaps of the SDK stand-in (XASDKCompletionCriterion.h) and was put aside, unreported, to be
     // parsed again once they are completed.
     bool heldBack = false;
+    // Of a held-back parse that failed or has compiler errors: what reporting it would have sent, in order. Should
+    // the completion leave the file's arguments as they are, that report is the whole of checking the file again.
+    std::optional<std::vector<XAProgressMessage>> heldBackReport;
     XADiagnostics diagnostics; // of the rules; empty when the rules did not see the file
     std::vector<XADiagnosticSuppression> suppressions;
     std::uint64_t checkedStatements = 0; // statement cursors whose kind some rule asked for
@@ -79,7 +83,7 @@ public:
     // reports, and then the rules on a file that parsed without errors. The translation unit stays in `parsed`, so
     // that the caller chooses where it is disposed of.
     // With `holdBackSDKGaps`, a parse that calls for the SDK completion is neither reported nor kept: it comes back
-    // held back, without its unit.
+    // held back, without its unit, with its report kept aside where that report is all it would give.
     XAParsedFile parseFile(CXIndex index, const XACompilationInfo &compilationInfo, const XAProgressHandler &progress,
                            bool holdBackSDKGaps = false) const;
     XAFileCheckResult checkParsedFile(XAParsedFile &parsed, const XACompilationInfo &compilationInfo,
@@ -97,6 +101,9 @@ public:
     suppressionForCursor(CXCursor cursor, int kind, const XAProgressHandler &progress, const XARuleRegistry &registry);
 
 private:
+    // Reports the parse's outcome and compiler diagnostics, and lets go of a unit with compiler errors.
+    void reportParse(XAParsedFile &parsed, const XACompilationInfo &compilationInfo, bool parsedWithoutRecord,
+                     const XAError &error, const XAProgressHandler &progress) const;
     bool isCancelled() const { return cancelled_ && cancelled_->load(std::memory_order_relaxed); }
     void callRules(CXCursor cursor, int kind, const XACompilationInfo &compilationInfo, XADiagnostics &diagnostics,
                    XARuleSetProfiler *profiler) const;

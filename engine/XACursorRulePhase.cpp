@@ -78,6 +78,7 @@ struct XACursorRulePhase::RunState {
     bool holdBackSDKGaps = false;
     std::mutex heldBackLock;
     std::vector<std::size_t> heldBack;
+    std::vector<std::optional<std::vector<XAProgressMessage>>> heldBackReports; // per file, written by its task
     std::vector<char> announced; // per file; not vector<bool>, whose neighbouring flags share a word
     std::vector<std::size_t> queuedFiles;          // indexes of the files with compiler arguments, in list order
     std::vector<bool> includesDeclarationsFromPCH; // per file: it is the first user of its precompiled header
@@ -130,6 +131,7 @@ void XACursorRulePhase::finishFile(RunState &state, std::size_t index, XAParsedF
         state.profiler ? std::make_unique<XARuleSetProfiler>(dispatch_.rules()) : nullptr;
     XAFileCheckResult checked = dispatch_.checkParsedFile(parsed, info, state.progress, fileProfiler.get());
     if (checked.heldBack) {
+        state.heldBackReports[index] = std::move(checked.heldBackReport);
         std::lock_guard lock(state.heldBackLock);
         state.heldBack.push_back(index);
         return;
@@ -154,6 +156,37 @@ void XACursorRulePhase::finishFile(RunState &state, std::size_t index, XAParsedF
     }
 }
 
+std::vector<std::size_t> XACursorRulePhase::completeHeldBackFiles(RunState &state) const {
+    // In list order, as the completion's request names them.
+    std::sort(state.heldBack.begin(), state.heldBack.end());
+    CompilationInfos heldBackInfos;
+    for (std::size_t index : state.heldBack) {
+        heldBackInfos.push_back(state.infos[index]);
+    }
+    const CompilationInfos completed = gapCompletion_(heldBackInfos, state.progress);
+    std::vector<std::size_t> parseAgain;
+    for (std::size_t position = 0; position < state.heldBack.size(); ++position) {
+        const std::size_t index = state.heldBack[position];
+        const bool unchanged = position >= completed.size() || !completed[position] ||
+                               completed[position] == state.infos[index];
+        if (unchanged && state.heldBackReports[index]) {
+            // Parsed again with the same arguments, the file would give the same report, and nothing more.
+            if (state.progress) {
+                for (const XAProgressMessage &message : *state.heldBackReports[index]) {
+                    state.progress(message);
+                }
+            }
+            countFileFinished(state);
+            continue;
+        }
+        if (!unchanged) {
+            state.infos[index] = completed[position];
+        }
+        parseAgain.push_back(index);
+    }
+    return parseAgain;
+}
+
 XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, const XAProgressHandler &progress) {
     RunState state(infos, progress);
     if (profiling_) {
@@ -169,6 +202,7 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     state.announced.resize(infos.size());
     state.includesDeclarationsFromPCH.resize(infos.size());
     state.diagnosticsByFile.resize(infos.size());
+    state.heldBackReports.resize(infos.size());
     state.suppressionsByFile.resize(infos.size());
     for (std::size_t index = 0; index < infos.size(); ++index) {
         const XACompilationInfo &info = *infos[index];
@@ -188,20 +222,8 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     state.holdBackSDKGaps = static_cast<bool>(gapCompletion_);
     checkFiles(state, state.queuedFiles);
     if (gapCompletion_ && !(cancelled_ && cancelled_->load(std::memory_order_relaxed))) {
-        // In list order, as the completion's request names them.
-        std::sort(state.heldBack.begin(), state.heldBack.end());
-        CompilationInfos heldBackInfos;
-        for (std::size_t index : state.heldBack) {
-            heldBackInfos.push_back(state.infos[index]);
-        }
-        const CompilationInfos completed = gapCompletion_(heldBackInfos, progress);
-        for (std::size_t position = 0; position < state.heldBack.size() && position < completed.size(); ++position) {
-            if (completed[position]) {
-                state.infos[state.heldBack[position]] = completed[position];
-            }
-        }
         state.holdBackSDKGaps = false;
-        checkFiles(state, state.heldBack);
+        checkFiles(state, completeHeldBackFiles(state));
     }
 
     for (std::size_t index = 0; index < infos.size(); ++index) {

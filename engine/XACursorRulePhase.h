@@ -12,7 +12,8 @@
 // (XASDKCompletionCriterion.h) is held back, unreported; once the other files are done, the phase has the held-back
 // files completed (the SDK-gap completion, called also when none was held back, so that the completion is finished)
 // and checks them again with the compilation infos it returns. Their findings take their places in list order, as
-// if they had been checked with those infos from the start.
+// if they had been checked with those infos from the start. A file whose info comes back as it was, and whose first
+// parse gave only a report (it failed or had compiler errors), is not parsed again: that report is sent then.
 //
 // Progress: kind 11 when a file starts and kind 14 when its results are merged, each with "num" (the file's place in
 // the list), "total", "remaining" and "file" (its path in Xcode); a file that does not parse, has compiler errors or
@@ -41,7 +42,7 @@ class XACursorRulePhase {
 public:
     using CompilationInfos = std::vector<std::shared_ptr<const XACompilationInfo>>;
     // Completes the SDK stand-in for the held-back files; their infos to check them with, one per file in the same
-    // order (the same ones when the completion failed).
+    // order (the same ones where the completion changed nothing of a file's parse, or failed).
     using SDKGapCompletion = std::function<CompilationInfos(const CompilationInfos &, const XAProgressHandler &)>;
 
     // `numberOfJobs` files are parsed at once, but never more than the processors the process may use: the parallel
@@ -77,6 +78,8 @@ private:
     // Runs the rules on the parsed file and keeps its results; the unit stays in `parsed`.
     void finishFile(RunState &state, std::size_t index, XAParsedFile &parsed) const;
     void countFileFinished(RunState &state) const;
+    // Has the held-back files completed and reports those whose first parse stands; the ones to parse again.
+    std::vector<std::size_t> completeHeldBackFiles(RunState &state) const;
 
     XACursorRuleDispatch dispatch_;
     std::size_t numberOfJobs_;

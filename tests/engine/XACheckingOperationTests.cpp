@@ -675,6 +675,31 @@ TEST(XACheckingOperationSDKCompletionTest, AFileWithGapsIsCompletedLazilyAndItsF
     }
 }
 
+// A file held back for its errors that the completion cannot mend (a project header is missing) keeps its compile
+// line, and its first parse stands: it is not parsed again, which the test shows by mending the file while the
+// completion runs. The file with gaps is completed and parsed again.
+TEST(XACheckingOperationSDKCompletionTest, AFileTheCompletionLeavesAsItWasIsNotParsedAgain) {
+    std::vector<XARuleCaseSourceFile> files = kGapAndCleanFiles;
+    files.push_back({"C_Blocked.m", "#import \"Missing.h\"\n#include <stdlib.h>\nvoid blocked(void) { abort(); }\n"});
+    const XATestProject project(files);
+    const auto operation = project.operation({forbiddenCall()});
+    const std::string blocked = project.caseFile("C_Blocked.m");
+    int completions = 0;
+    XARunSynchronously(*operation, [&](const XAProgressMessage &message) {
+        if (message.kind() == XAProgressMessageKindDebug && message.message().starts_with("Completing the SDK")) {
+            ++completions;
+            std::ofstream(blocked) << "#include <stdlib.h>\nvoid blocked(void) { abort(); }\n";
+        }
+    });
+    ASSERT_EQ(completions, 1);
+    EXPECT_TRUE(namesCompletionHeader(infoOf(*operation, "A_Gap.m")));
+    EXPECT_FALSE(namesCompletionHeader(infoOf(*operation, "C_Blocked.m")));
+    EXPECT_THAT(findingFiles(*operation), ElementsAre("A_Gap.m", "B_Clean.m"));
+    EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindCompilerError),
+                ElementsAre(HasSubstr("'Missing.h' file not found")));
+    EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindFileFinished), ElementsAre("A_Gap.m", "B_Clean.m"));
+}
+
 TEST(XACheckingOperationSDKCompletionTest, FilesWithoutGapsAreNotCompletedButTheTargetsRecordIsWritten) {
     const XATestProject project({kGapAndCleanFiles[1]});
     const auto operation = project.operation({forbiddenCall()});
