@@ -276,13 +276,18 @@ XACheckingOperation::CompilationInfos XACheckingOperation::completeSDKGaps(const
         return heldBack;
     }
     CompilationInfos completed;
+    std::size_t changed = 0;
     const XACompilationInfosByFilePath &infos = build_->compilationInfosByFilePath();
     for (const auto &info : heldBack) {
         // A file the completion left as it was keeps its info, which tells the phase that its first parse stands.
         const auto found = infos.find(info->filePath());
-        completed.push_back(found != infos.end() && !build_->parsesAsBeforeCompletion(*info, *found->second)
-                                ? found->second
-                                : info);
+        const bool changes = found != infos.end() && !build_->parsesAsBeforeCompletion(*info, *found->second);
+        completed.push_back(changes ? found->second : info);
+        changed += changes ? 1 : 0;
+    }
+    if (!heldBack.empty()) {
+        send(progress, XAProgressMessageKindDebug,
+             "The SDK completion changed the compile lines of " + std::to_string(changed) + " of them");
     }
     return completed;
 }
