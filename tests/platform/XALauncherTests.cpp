@@ -10,7 +10,7 @@ using namespace XAStagedPrograms;
 namespace {
 
 // A copy of the launcher in an installed tree of its own whose libexec/Tessary reports what it was started with:
-// its arguments one per line between markers, then DEVELOPER_DIR and PATH.
+// its arguments one per line between markers, then DEVELOPER_DIR, PATH and GLIBC_TUNABLES.
 class LauncherTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,7 +21,8 @@ protected:
                   "#!/bin/sh\n"
                   "for argument in \"$@\"; do printf '<%s>\\n' \"$argument\"; done\n"
                   "printf 'DEVELOPER_DIR=%s\\n' \"${DEVELOPER_DIR-unset}\"\n"
-                  "printf 'PATH=%s\\n' \"$PATH\"\n",
+                  "printf 'PATH=%s\\n' \"$PATH\"\n"
+                  "printf 'GLIBC_TUNABLES=%s\\n' \"${GLIBC_TUNABLES-unset}\"\n",
                   true);
     }
 
@@ -70,6 +71,23 @@ TEST_F(LauncherTest, NamesItsOwnDeveloperDirectoryUnlessTheUserNamedOne) {
         EXPECT_NE(output.find("\nPATH=" + treePath() + "/Developer/usr/bin:/usr/bin:/bin\n"), std::string::npos)
             << testCase.name << ":\n"
             << output;
+    }
+}
+
+// The allocator's settings that keep a parse's memory for the next come first, so that a setting of the user's own,
+// later in the list, wins.
+TEST_F(LauncherTest, SetsTheAllocatorForParsesButTheUsersSettingsWin) {
+    const std::string ours =
+        "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864";
+    Environment userChosen = cleanEnvironment();
+    userChosen["GLIBC_TUNABLES"] = "glibc.malloc.hugetlb=0";
+    for (const auto &[environment, expected] :
+         std::vector<std::pair<Environment, std::string>>{{cleanEnvironment(), ours},
+                                                          {userChosen, ours + ":glibc.malloc.hugetlb=0"}}) {
+        XATaskResults results = run(launcher(), {}, environment);
+        ASSERT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_NE(standardOutput(results).find("\nGLIBC_TUNABLES=" + expected + "\n"), std::string::npos)
+            << standardOutput(results);
     }
 }
 
