@@ -1261,8 +1261,9 @@ TEST(SDKCompletionTest, APreambleIsTheImportsOfSDKHeadersAFileBeginsWith) {
         {"#import <Cocoa/Cocoa.h>\n#define IMPORTANT 1\n#pragma mark - import\n", "#import <Cocoa/Cocoa.h>\n", false},
     };
     for (const Case &test : cases) {
-        EXPECT_EQ(XAImportPreambleOfText(test.text), test.preamble) << test.text;
-        EXPECT_EQ(XAImportsBeyondPreamble(test.text), test.importsBeyond) << test.text;
+        const std::string preamble = XAImportPreambleOfText(test.text);
+        EXPECT_EQ(preamble, test.preamble) << test.text;
+        EXPECT_EQ(XAImportsBeyondPreamble(test.text, preamble), test.importsBeyond) << test.text;
     }
 }
 

@@ -135,8 +135,7 @@ std::string XAImportPreambleOfText(const std::string &text) {
     return preamble;
 }
 
-bool XAImportsBeyondPreamble(const std::string &text) {
-    const std::string preamble = XAImportPreambleOfText(text);
+bool XAImportsBeyondPreamble(const std::string &text, const std::string &preamble) {
     const long preambleLines = std::count(preamble.begin(), preamble.end(), '\n');
     long directives = 0;
     std::istringstream lines(text);
@@ -175,7 +174,7 @@ XACompletionPreambles::prepare(const std::vector<XAParseRequest> &requests) {
     for (std::size_t index = 0; index < requests.size(); ++index) {
         const std::string contents = XAContentsOfFile(requests[index].source, nullptr).value_or("");
         std::string text = XAImportPreambleOfText(contents);
-        result[index].importsOnlyThePreamble = !XAImportsBeyondPreamble(contents);
+        result[index].importsOnlyThePreamble = !XAImportsBeyondPreamble(contents, text);
         if (!text.empty()) {
             groups[{requests[index].arguments, std::move(text)}].push_back(index);
         }

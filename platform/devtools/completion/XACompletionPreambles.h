@@ -36,9 +36,9 @@ struct XAParseRequest {
 // begins otherwise.
 std::string XAImportPreambleOfText(const std::string &text);
 
-// Whether the source text has an import or include directive beyond the `#import <...>` lines it begins with (one
-// that a comment or a false condition hides counts too).
-bool XAImportsBeyondPreamble(const std::string &text);
+// Whether the source text has an import or include directive beyond the `#import <...>` lines it begins with, its
+// `preamble` (XAImportPreambleOfText); one that a comment or a false condition hides counts too.
+bool XAImportsBeyondPreamble(const std::string &text, const std::string &preamble);
 
 // The arguments of a parse with the preamble in place of the includes its arguments name.
 std::vector<std::string> XAArgumentsWithPreamble(const std::vector<std::string> &arguments, const XAPreamble &preamble);
