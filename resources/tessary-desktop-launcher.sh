@@ -18,12 +18,8 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX+set}" ]; then
     QTWEBENGINE_DISABLE_SANDBOX=1
     export QTWEBENGINE_DISABLE_SANDBOX
 fi
-# Lets the C library back large allocations with huge pages where the kernel offers them on request, and keep the
-# memory of one parse for the next: a parse of a file that imports framework modules allocates and fills hundreds of
-# megabytes at once, and with small pages most of its time went to that; blocks of up to 32 MiB come from the heap
-# instead of mappings of their own, and a heap keeps up to 64 MiB it no longer uses, so that the next parse does not
-# take the pages anew from the kernel (for many small files that had doubled the time of a check). A setting of the
-# user's own comes after ours and wins.
+# The C library's allocator set as for the command line (tessary-launcher.sh says why); a setting of the user's own
+# comes after ours and wins.
 GLIBC_TUNABLES="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 export GLIBC_TUNABLES
 exec "$root/libexec/Tessary" "$@"
