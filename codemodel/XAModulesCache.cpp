@@ -136,6 +136,16 @@ std::string XAModulesCacheKey() {
            (developerDirectory ? XASDKLayoutStamp(*developerDirectory) : "");
 }
 
+std::size_t XANumberOfBuiltModules(const std::string &folder) {
+    std::size_t count = 0;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        count += entry->path().extension() == ".pcm" ? 1 : 0;
+    }
+    return count;
+}
+
 void XAClearModuleCaches(const XAProgressHandler &progress) {
     const int descriptor = openLockFile();
     if (descriptor < 0) {

@@ -22,6 +22,7 @@
 
 #include "core/XAProgressMessage.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,9 @@ std::string XAModulesCacheKey();
 // its folder, its System/Library/Frameworks and its usr/include, which change whenever headers are added, removed or
 // the folders laid out anew. Empty without SDKs.
 std::string XASDKLayoutStamp(const std::string &developerDirectory);
+
+// The number of modules built in the folder and the folders within it (their .pcm files); 0 when it cannot be read.
+std::size_t XANumberOfBuiltModules(const std::string &folder);
 
 // Removes the "ModuleCaches" folder with everything in it, unless a check uses it: then the folder stays and a
 // debugging message says so. A failure other than a missing folder is reported as an error message "Could not remove

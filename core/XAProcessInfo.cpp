@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <mutex>
 #include <sched.h>
 #include <set>
@@ -174,6 +175,12 @@ std::optional<std::uint64_t> xa_residentMemoryBytes() {
     }
     const long pageSize = sysconf(_SC_PAGESIZE);
     return pageSize > 0 ? std::optional(residentPages * static_cast<std::uint64_t>(pageSize)) : std::nullopt;
+}
+
+void xa_releaseFreeMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 std::optional<std::string> XAHostUUIDFromMachineID(std::string_view machineID) {

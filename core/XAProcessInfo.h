@@ -33,6 +33,10 @@ uint32_t xa_numberOfUsableProcessors();
 // The resident memory of this process in bytes (from /proc/self/statm); no value when it cannot be read.
 std::optional<std::uint64_t> xa_residentMemoryBytes();
 
+// Gives the memory the allocator holds free back to the system (glibc keeps freed memory for reuse, up to the limits
+// the launchers set), so that what runs next, in this process or another, finds it.
+void xa_releaseFreeMemory();
+
 // The machine's identifier from /etc/machine-id (or /var/lib/dbus/machine-id) as an upper-case UUID in the
 // 8-4-4-4-12 form; read once and kept for the life of the process. No value when neither file holds one.
 std::optional<std::string> xa_hostUUID();

@@ -1,11 +1,13 @@
 #include "engine/XACursorRulePhase.h"
 
+#include "codemodel/XAModulesCache.h"
+#include "codemodel/XAParseOutputRoom.h"
 #include "core/XABackgroundDisposal.h"
 #include "core/XAParallelFor.h"
 #include "core/XAProcessInfo.h"
 #include "engine/XAFileCheckingOrder.h"
-#include "engine/XAModuleBuildSchedule.h"
 #include "engine/XAParseMemoryGate.h"
+#include "engine/XAParseSchedule.h"
 #include "engine/XARuleSetProfiler.h"
 
 #include <tbb/enumerable_thread_specific.h>
@@ -36,19 +38,32 @@ private:
     XAClangIndexOwner including_;
 };
 
-// Per file (by index into the infos) the number of its distinct module context among the queued files, or no value
-// for a file without modules.
-std::vector<std::optional<std::size_t>> moduleContexts(const XACursorRulePhase::CompilationInfos &infos,
-                                                       const std::vector<std::size_t> &queuedFiles) {
-    std::vector<std::optional<std::size_t>> contexts(infos.size());
+// Per index of the infos, the kind of the queued files (XAParseKindKey).
+std::vector<std::size_t> parseKinds(const XACursorRulePhase::CompilationInfos &infos,
+                                    const std::vector<std::size_t> &queuedFiles) {
+    std::vector<std::size_t> kinds(infos.size());
     std::map<std::vector<std::string>, std::size_t> numbers;
     for (std::size_t index : queuedFiles) {
-        if (std::optional<std::vector<std::string>> key = XAModuleContextKey(infos[index]->parsingCompilerArgs())) {
-            const std::size_t number = numbers.size();
-            contexts[index] = numbers.emplace(std::move(*key), number).first->second;
-        }
+        const std::size_t number = numbers.size();
+        kinds[index] = numbers.emplace(XAParseKindKey(infos[index]->parsingCompilerArgs()), number).first->second;
     }
-    return contexts;
+    return kinds;
+}
+
+// The number of modules in the modules caches of the file's arguments.
+std::size_t builtModules(const XACompilationInfo &info) {
+    std::size_t count = 0;
+    for (const std::string &folder : XAModulesCacheFolders(info.parsingCompilerArgs())) {
+        count += XANumberOfBuiltModules(folder);
+    }
+    return count;
+}
+
+// For a file parsed alone of its kind, the number of modules before its parse: whether it builds any tells whether
+// the others of its kind may go ahead.
+std::optional<std::size_t> builtModulesIfAlone(XAParseSchedule &schedule, const XACompilationInfo &info,
+                                               std::size_t index) {
+    return schedule.isParsedAlone(index) ? std::optional(builtModules(info)) : std::nullopt;
 }
 
 XADictionary fileUserInfo(std::size_t index, std::size_t total, std::int64_t remaining, const std::string &file) {
@@ -79,7 +94,7 @@ struct XACursorRulePhase::RunState {
     std::mutex heldBackLock;
     std::vector<std::size_t> heldBack;
     std::vector<std::optional<std::vector<XAProgressMessage>>> heldBackReports; // per file, written by its task
-    std::vector<char> announced; // per file; not vector<bool>, whose neighbouring flags share a word
+    std::vector<char> announced;                   // per file; not vector<bool>, whose neighbouring flags share a word
     std::vector<std::size_t> queuedFiles;          // indexes of the files with compiler arguments, in list order
     std::vector<bool> includesDeclarationsFromPCH; // per file: it is the first user of its precompiled header
     std::atomic<std::int64_t> remaining;
@@ -167,8 +182,8 @@ std::vector<std::size_t> XACursorRulePhase::completeHeldBackFiles(RunState &stat
     std::vector<std::size_t> parseAgain;
     for (std::size_t position = 0; position < state.heldBack.size(); ++position) {
         const std::size_t index = state.heldBack[position];
-        const bool unchanged = position >= completed.size() || !completed[position] ||
-                               completed[position] == state.infos[index];
+        const bool unchanged =
+            position >= completed.size() || !completed[position] || completed[position] == state.infos[index];
         if (unchanged && state.heldBackReports[index]) {
             // Parsed again with the same arguments, the file would give the same report, and nothing more.
             if (state.progress) {
@@ -222,6 +237,9 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     state.holdBackSDKGaps = static_cast<bool>(gapCompletion_);
     checkFiles(state, state.queuedFiles);
     if (gapCompletion_ && !(cancelled_ && cancelled_->load(std::memory_order_relaxed))) {
+        // The units of the first parses are gone: their memory goes back to the system for the completion's tool and
+        // for the modules the parses after it build anew.
+        xa_releaseFreeMemory();
         state.holdBackSDKGaps = false;
         checkFiles(state, completeHeldBackFiles(state));
     }
@@ -250,10 +268,10 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
         }
         queuedFiles = XALargestFilesFirst(std::move(queuedFiles), sizes);
     }
-    // The first file of each module context builds its modules while the others of that context wait; its rules then
-    // run beside the other files.
-    const std::vector<std::optional<std::size_t>> contexts = moduleContexts(infos, queuedFiles);
-    XAModuleBuildSchedule schedule(queuedFiles, contexts);
+    // The first file of each kind builds its modules, and shows how large its units are, while the others of that kind
+    // wait; its rules then run beside the other files.
+    const std::vector<std::size_t> kinds = parseKinds(infos, queuedFiles);
+    XAParseSchedule schedule(queuedFiles, kinds);
     // Declared after the indexes, so that every unit is disposed of before its index.
     // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
     // wait: with more jobs a worker destroys its own unit rather than add to the peak.
@@ -265,11 +283,12 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
     const auto work = [&] {
         XAHappensAfter(&start);
         while (const std::optional<std::size_t> index = schedule.next()) {
-            const std::uint64_t room = memoryGate.enter(contexts[*index]);
+            const std::uint64_t room = memoryGate.enter(kinds[*index]);
+            const std::optional<std::size_t> modulesBefore = builtModulesIfAlone(schedule, *infos[*index], *index);
             std::optional<XAParsedFile> parsed =
                 parseFile(state, *index, workerIndexes.local().index(state.includesDeclarationsFromPCH[*index]));
-            schedule.parseEnded(*index);
-            memoryGate.parseEnded(contexts[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0);
+            schedule.parseEnded(*index, modulesBefore && builtModules(*infos[*index]) > *modulesBefore);
+            memoryGate.parseEnded(kinds[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0);
             if (parsed) {
                 finishFile(state, *index, *parsed);
                 disposal.dispose(std::move(parsed->unit));

@@ -64,8 +64,8 @@ public:
     void setSDKGapCompletion(SDKGapCompletion completion) { gapCompletion_ = std::move(completion); }
 
     // Checks the files: with one job in list order, with more the largest first (XAFileCheckingOrder.h), each job
-    // taking the next file when it is done with one; the first file of each module context is parsed before the others
-    // of its context start (XAModuleBuildSchedule.h). Translation units are disposed of on a thread of their own.
+    // taking the next file when it is done with one; the first file of each kind is parsed before the others of its
+    // kind start (XAParseSchedule.h). Translation units are disposed of on a thread of their own.
     // Call once per phase object.
     XACursorRulePhaseResult run(const CompilationInfos &infos, const XAProgressHandler &progress);
 

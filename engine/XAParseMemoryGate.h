@@ -7,7 +7,7 @@
 // (libclang 19 keeps, for every module it loads with a detailed preprocessing record, a place for each excluded
 // conditional block of every module that module was built from), so eight of them at once can pass 2 GiB. Before a
 // parse starts, the gate adds to the resident memory of the process the room it keeps for each parse under way and
-// for the new one: as much as the largest unit seen so far of the file's kind (its module context), or of any kind
+// for the new one: as much as the largest unit seen so far of the file's kind (XAParseSchedule.h), or of any kind
 // before one of its own has ended. It lets the parse start when the sum stays within its limit, and always when no
 // other file is in hand, so that the check never stalls; with small units the gate never waits.
 
@@ -21,8 +21,8 @@
 class XAParseMemoryGate {
 public:
     using ResidentMemory = std::function<std::optional<std::uint64_t>()>;
-    // The kind of file whose units are alike: its module context, or no value for a file without modules.
-    using FileKind = std::optional<std::size_t>;
+    // The kind of file whose units are alike (XAParseKindKey).
+    using FileKind = std::size_t;
 
     // `residentMemory` gives the process's resident memory in bytes (no value when unknown: the gate then never waits).
     XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory);

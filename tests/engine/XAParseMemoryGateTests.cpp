@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const XAParseMemoryGate::FileKind objectiveC = 0;
-const XAParseMemoryGate::FileKind plainC = std::nullopt;
+const XAParseMemoryGate::FileKind plainC = 1;
 
 // A gate with a limit of 1,000 bytes over a resident memory the test sets.
 struct GateWithFakeMemory {
@@ -62,7 +62,7 @@ TEST(XAParseMemoryGateTest, ExpectsAUnitAsLargeAsTheLargestOfItsKindOrOfAnyKindB
     fake.parse(plainC, 40);
     // Small units of their own kind still fit beside the large one; a first file of a new kind is taken to be large.
     EXPECT_EQ(fake.gate.enter(plainC), 50u);
-    EXPECT_EQ(fake.gate.enter(XAParseMemoryGate::FileKind(1)), 600u);
+    EXPECT_EQ(fake.gate.enter(XAParseMemoryGate::FileKind(2)), 600u);
 }
 
 TEST(XAParseMemoryGateTest, NeverStallsTheCheck) {
