@@ -4,6 +4,7 @@
 #include "codemodel/XALibclang.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XAUserFolders.h"
 #include "project/XADevEnvironment.h"
 
@@ -138,9 +139,10 @@ std::string XAModulesCacheKey() {
 
 std::size_t XANumberOfBuiltModules(const std::string &folder) {
     std::size_t count = 0;
+    std::size_t entries = 0;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
+         !error && entry != end && ++entries <= XAMaximumEntriesOfProjectFolder; entry.increment(error)) {
         count += entry->path().extension() == ".pcm" ? 1 : 0;
     }
     return count;

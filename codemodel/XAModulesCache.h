@@ -47,7 +47,8 @@ std::string XAModulesCacheKey();
 // the folders laid out anew. Empty without SDKs.
 std::string XASDKLayoutStamp(const std::string &developerDirectory);
 
-// The number of modules built in the folder and the folders within it (their .pcm files); 0 when it cannot be read.
+// The number of modules built in the folder and the folders within it (their .pcm files) among its first 100,000
+// entries (a project's build settings may name any folder); 0 when it cannot be read.
 std::size_t XANumberOfBuiltModules(const std::string &folder);
 
 // Removes the "ModuleCaches" folder with everything in it, unless a check uses it: then the folder stays and a
