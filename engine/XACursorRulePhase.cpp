@@ -94,7 +94,7 @@ struct XACursorRulePhase::RunState {
     std::mutex heldBackLock;
     std::vector<std::size_t> heldBack;
     std::vector<std::optional<std::vector<XAProgressMessage>>> heldBackReports; // per file, written by its task
-    std::vector<char> announced;                   // per file; not vector<bool>, whose neighbouring flags share a word
+    std::vector<char> announced; // per file; not vector<bool>, whose neighbouring flags share a word
     std::vector<std::size_t> queuedFiles;          // indexes of the files with compiler arguments, in list order
     std::vector<bool> includesDeclarationsFromPCH; // per file: it is the first user of its precompiled header
     std::atomic<std::int64_t> remaining;
@@ -182,8 +182,8 @@ std::vector<std::size_t> XACursorRulePhase::completeHeldBackFiles(RunState &stat
     std::vector<std::size_t> parseAgain;
     for (std::size_t position = 0; position < state.heldBack.size(); ++position) {
         const std::size_t index = state.heldBack[position];
-        const bool unchanged =
-            position >= completed.size() || !completed[position] || completed[position] == state.infos[index];
+        const bool unchanged = position >= completed.size() || !completed[position] ||
+                               completed[position] == state.infos[index];
         if (unchanged && state.heldBackReports[index]) {
             // Parsed again with the same arguments, the file would give the same report, and nothing more.
             if (state.progress) {
