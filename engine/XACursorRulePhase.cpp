@@ -59,11 +59,9 @@ std::size_t builtModules(const XACompilationInfo &info) {
     return count;
 }
 
-// For a file parsed alone of its kind, the number of modules before its parse: whether it builds any tells whether
-// the others of its kind may go ahead.
-std::optional<std::size_t> builtModulesIfAlone(XAParseSchedule &schedule, const XACompilationInfo &info,
-                                               std::size_t index) {
-    return schedule.isParsedAlone(index) ? std::optional(builtModules(info)) : std::nullopt;
+// Whether the file's parse may build modules: it is parsed alone of its kind, with a modules cache.
+bool mayBuildModules(XAParseSchedule &schedule, const XACompilationInfo &info, std::size_t index) {
+    return schedule.isParsedAlone(index) && !XAModulesCacheFolders(info.parsingCompilerArgs()).empty();
 }
 
 XADictionary fileUserInfo(std::size_t index, std::size_t total, std::int64_t remaining, const std::string &file) {
@@ -276,22 +274,31 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
     // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
     // wait: with more jobs a worker destroys its own unit rather than add to the peak.
     XABackgroundDisposal<XATranslationUnitOwner> disposal(std::min<std::size_t>(numberOfJobs_, 2));
-    XAParseMemoryGate memoryGate(fileMemoryLimitBytes, xa_residentMemoryBytes);
+    XAParseMemoryGate memoryGate(fileMemoryLimitBytes, xa_residentMemoryBytes, xa_releaseFreeMemory);
     // Each job takes the next file when it has finished its last one, so that all stay busy to the end.
     static const char start = 0;
     static const char end = 0;
     const auto work = [&] {
         XAHappensAfter(&start);
         while (const std::optional<std::size_t> index = schedule.next()) {
-            const std::uint64_t room = memoryGate.enter(kinds[*index]);
-            const std::optional<std::size_t> modulesBefore = builtModulesIfAlone(schedule, *infos[*index], *index);
+            const XACompilationInfo &info = *infos[*index];
+            const bool buildsModules = mayBuildModules(schedule, info, *index);
+            const std::uint64_t room = memoryGate.enter(kinds[*index], buildsModules);
+            // Whether a file parsed alone built modules tells whether the others of its kind may go ahead.
+            const std::size_t modulesBefore = buildsModules ? builtModules(info) : 0;
             std::optional<XAParsedFile> parsed =
                 parseFile(state, *index, workerIndexes.local().index(state.includesDeclarationsFromPCH[*index]));
-            schedule.parseEnded(*index, modulesBefore && builtModules(*infos[*index]) > *modulesBefore);
-            memoryGate.parseEnded(kinds[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0);
+            schedule.parseEnded(*index, buildsModules && builtModules(info) > modulesBefore);
+            memoryGate.parseEnded(kinds[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0, buildsModules);
             if (parsed) {
                 finishFile(state, *index, *parsed);
-                disposal.dispose(std::move(parsed->unit));
+                if (memoryGate.isBuildingModules()) {
+                    // Destroyed here rather than on the disposal thread, so that its memory goes back at once.
+                    parsed->unit.reset();
+                    memoryGate.releaseFreeMemory();
+                } else {
+                    disposal.dispose(std::move(parsed->unit));
+                }
             }
             memoryGate.leave();
         }

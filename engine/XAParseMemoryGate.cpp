@@ -10,8 +10,10 @@ constexpr std::chrono::milliseconds lookAgainInterval{20};
 
 } // namespace
 
-XAParseMemoryGate::XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory)
-    : limitBytes_(limitBytes), residentMemory_(std::move(residentMemory)) {}
+XAParseMemoryGate::XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory,
+                                     ReleaseFreeMemory releaseFreeMemory)
+    : limitBytes_(limitBytes), residentMemory_(std::move(residentMemory)),
+      releaseFreeMemory_(std::move(releaseFreeMemory)) {}
 
 std::uint64_t XAParseMemoryGate::expectedUnitBytes(FileKind kind) const {
     const auto known = largestUnitBytes_.find(kind);
@@ -26,7 +28,10 @@ bool XAParseMemoryGate::hasRoomFor(std::uint64_t room) const {
     return !resident || *resident + roomOfParsesUnderWay_ + room <= limitBytes_;
 }
 
-std::uint64_t XAParseMemoryGate::enter(FileKind kind) {
+std::uint64_t XAParseMemoryGate::enter(FileKind kind, bool mayBuildModules) {
+    if (mayBuildModules) {
+        releaseFreeMemory_();
+    }
     std::unique_lock lock(mutex_);
     std::uint64_t room = expectedUnitBytes(kind);
     while (!hasRoomFor(room)) {
@@ -35,13 +40,22 @@ std::uint64_t XAParseMemoryGate::enter(FileKind kind) {
     }
     roomOfParsesUnderWay_ += room;
     ++inHand_;
+    moduleBuildsUnderWay_ += mayBuildModules ? 1 : 0;
     return room;
 }
 
-void XAParseMemoryGate::parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes) {
+bool XAParseMemoryGate::isBuildingModules() const {
+    std::lock_guard lock(mutex_);
+    return moduleBuildsUnderWay_ > 0;
+}
+
+void XAParseMemoryGate::releaseFreeMemory() { releaseFreeMemory_(); }
+
+void XAParseMemoryGate::parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes, bool mayBuildModules) {
     {
         std::lock_guard lock(mutex_);
         roomOfParsesUnderWay_ -= room;
+        moduleBuildsUnderWay_ -= mayBuildModules ? 1 : 0;
         std::uint64_t &largest = largestUnitBytes_[kind];
         largest = std::max(largest, unitBytes);
         largestOfAnyKind_ = std::max(largestOfAnyKind_, unitBytes);

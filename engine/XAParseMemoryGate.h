@@ -10,6 +10,12 @@
 // for the new one: as much as the largest unit seen so far of the file's kind (XAParseSchedule.h), or of any kind
 // before one of its own has ended. It lets the parse start when the sum stays within its limit, and always when no
 // other file is in hand, so that the check never stalls; with small units the gate never waits.
+//
+// The memory of a destroyed unit mostly stays with the allocator, free but still resident, where the next units reuse
+// it; given back each time the gate waits, it made a large check a third slower, as the pages come anew (and small
+// where the allocator asks for huge ones). It goes back to the system only before a parse that may build modules and
+// while one runs: building a framework's modules nests one compiler in another for each module it depends on, which
+// takes far more memory than the unit left at the end (over a gigabyte for AppKit), unseen by the room kept for it.
 
 #include <condition_variable>
 #include <cstdint>
@@ -21,17 +27,23 @@
 class XAParseMemoryGate {
 public:
     using ResidentMemory = std::function<std::optional<std::uint64_t>()>;
+    using ReleaseFreeMemory = std::function<void()>;
     // The kind of file whose units are alike (XAParseKindKey).
     using FileKind = std::size_t;
 
-    // `residentMemory` gives the process's resident memory in bytes (no value when unknown: the gate then never waits).
-    XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory);
+    // `residentMemory` gives the process's resident memory in bytes (no value when unknown: the gate then never waits);
+    // `releaseFreeMemory` gives the allocator's free memory back to the system.
+    XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory, ReleaseFreeMemory releaseFreeMemory);
 
     // Returns when a parse of a file of `kind` may start, with the room kept for it; the caller then holds a file until
-    // leave().
-    std::uint64_t enter(FileKind kind);
+    // leave(). `mayBuildModules`: the parse may build modules (the file is the one parsed alone of its kind).
+    std::uint64_t enter(FileKind kind, bool mayBuildModules = false);
     // The parse that entered with `room` has ended with a unit of `unitBytes` (0 when it made none).
-    void parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes);
+    void parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes, bool mayBuildModules = false);
+    // Whether a parse that may build modules is under way: a unit is then best destroyed at once and its memory given
+    // back (releaseFreeMemory()), rather than kept by the allocator through the build.
+    bool isBuildingModules() const;
+    void releaseFreeMemory();
     // The caller's file is finished and its unit handed over for disposal.
     void leave();
 
@@ -41,10 +53,12 @@ private:
 
     const std::uint64_t limitBytes_;
     const ResidentMemory residentMemory_;
+    const ReleaseFreeMemory releaseFreeMemory_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::map<FileKind, std::uint64_t> largestUnitBytes_;
     std::uint64_t largestOfAnyKind_ = 0;
     std::uint64_t roomOfParsesUnderWay_ = 0; // their memory may not show in the resident memory yet
     std::size_t inHand_ = 0;                 // files entered and not left
+    std::size_t moduleBuildsUnderWay_ = 0;
 };

@@ -13,10 +13,17 @@ namespace {
 const XAParseMemoryGate::FileKind objectiveC = 0;
 const XAParseMemoryGate::FileKind plainC = 1;
 
-// A gate with a limit of 1,000 bytes over a resident memory the test sets.
+// A gate with a limit of 1,000 bytes over a resident memory the test sets, of which `freeButResident` goes when the
+// free memory is given back.
 struct GateWithFakeMemory {
     std::atomic<std::uint64_t> resident{100};
-    XAParseMemoryGate gate{1000, [this] { return std::optional<std::uint64_t>(resident.load()); }};
+    std::atomic<std::uint64_t> freeButResident{0};
+    std::atomic<int> releases{0};
+    XAParseMemoryGate gate{1000, [this] { return std::optional<std::uint64_t>(resident.load()); },
+                           [this] {
+                               ++releases;
+                               resident -= freeButResident.exchange(0);
+                           }};
 
     // Parses one file of `kind` whose unit has `unitBytes`, and keeps it in hand.
     void parse(XAParseMemoryGate::FileKind kind, std::uint64_t unitBytes) {
@@ -77,8 +84,36 @@ TEST(XAParseMemoryGateTest, NeverStallsTheCheck) {
     EXPECT_EQ(second.wait_for(2s), std::future_status::ready);
 
     // Without a reading of the resident memory the gate never waits.
-    XAParseMemoryGate unknownMemory(1000, [] { return std::optional<std::uint64_t>(); });
+    XAParseMemoryGate unknownMemory(
+        1000, [] { return std::optional<std::uint64_t>(); }, [] {});
     unknownMemory.parseEnded(objectiveC, unknownMemory.enter(objectiveC), 4000);
     EXPECT_EQ(std::async(std::launch::async, [&] { return unknownMemory.enter(objectiveC); }).wait_for(2s),
               std::future_status::ready);
+}
+
+TEST(XAParseMemoryGateTest, GivesFreeMemoryBackBeforeAndWhileParsesThatMayBuildModulesRun) {
+    GateWithFakeMemory fake;
+    fake.parse(objectiveC, 400); // in hand
+    EXPECT_EQ(fake.releases, 0); // the allocator keeps its free memory for the next units
+    EXPECT_FALSE(fake.gate.isBuildingModules());
+
+    // Destroyed units left 500 free but resident: given back first, it makes room for a parse that may build modules.
+    fake.resident = 900;
+    fake.freeButResident = 500;
+    std::future<std::uint64_t> building =
+        std::async(std::launch::async, [&] { return fake.gate.enter(objectiveC, true); });
+    ASSERT_EQ(building.wait_for(2s), std::future_status::ready);
+    const std::uint64_t buildingRoom = building.get();
+    EXPECT_EQ(fake.releases, 1);
+    EXPECT_EQ(fake.resident, 400u);
+    EXPECT_TRUE(fake.gate.isBuildingModules());
+
+    // Builds of two kinds at once: the gate counts them.
+    fake.resident = 100;
+    const std::uint64_t otherBuildingRoom = fake.gate.enter(plainC, true);
+    fake.gate.parseEnded(objectiveC, buildingRoom, 200, true);
+    EXPECT_TRUE(fake.gate.isBuildingModules());
+    fake.gate.parseEnded(plainC, otherBuildingRoom, 50, true);
+    EXPECT_FALSE(fake.gate.isBuildingModules());
+    EXPECT_EQ(fake.releases, 2);
 }
