@@ -23,6 +23,10 @@ bool XADiagnosticCallsForSDKCompletion(bool isError, std::string_view warningOpt
 // ARC whose options silence the warning of a message to an undeclared method.
 bool XAArgumentsHideSDKCompletionDiagnostics(const std::vector<std::string> &arguments, bool objectiveC);
 
+// The name of the categories in which the completion declares the methods of the SDK's classes that the stand-in
+// lacks. The SDK may declare such a method in the class itself: these categories are not the frameworks' own.
+inline constexpr std::string_view kSDKCompletionCategoryName = "XASDKCompletion";
+
 // The arguments of the completion's own parse of a file: the line's arguments without what hides warnings, and with
 // what turns every diagnostic that calls for completion into an error (and no other).
 std::vector<std::string> XASDKCompletionParseArguments(std::vector<std::string> arguments);

@@ -1,7 +1,8 @@
 // A method implemented in a category while another category of the same class has a method of the same name: which
 // implementation the runtime uses is undefined. Conflicts with the frameworks' categories (seen in system headers,
-// up the superclass chain) are found file by file; conflicts between the project's own categories after the code,
-// from the category methods every file recorded.
+// up the superclass chain; not the SDK completion's, which may stand for the class's own methods) are found file by
+// file; conflicts between the project's own categories after the code, from the category methods every file
+// recorded.
 
 #include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACodeModelRecords.h"
@@ -10,6 +11,7 @@
 #include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XARule.h"
+#include "project/XASDKCompletionCriterion.h"
 
 #include <map>
 #include <tuple>
@@ -108,7 +110,8 @@ struct XARuleCategoryMethodConflict : XACursorRule<XARuleCategoryMethodConflict>
                 selectorFirstPart,
                 [&](CXCursor other) {
                     const std::string otherName = textOf(XACursorSpelling(other));
-                    if (otherName == categoryName || !XACursorIsInSystemHeader(other)) {
+                    if (otherName == categoryName || otherName == kSDKCompletionCategoryName ||
+                        !XACursorIsInSystemHeader(other)) {
                         return true;
                     }
                     XAVisitChildren(other, [&](CXCursor otherMethod) {

@@ -1,5 +1,7 @@
 #include "platform/devtools/completion/XACompletionDeclarations.h"
 
+#include "project/XASDKCompletionCriterion.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -495,7 +497,7 @@ void XACompletionDeclarations::appendObjectiveCDeclarations(std::string &text) c
         text += "@end\n";
     }
     for (const auto &[name, category] : categories_) {
-        text += "@interface " + name + " (XASDKCompletion)\n";
+        text += "@interface " + name + " (" + std::string(kSDKCompletionCategoryName) + ")\n";
         appendMethods(text, category.methods);
         text += "@end\n";
     }

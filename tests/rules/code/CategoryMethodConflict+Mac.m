@@ -82,3 +82,15 @@
 - (IBAction)openDocument:(id)sender {
 }
 @end
+
+//--- a view's category overriding a method that the SDK completion declares in a category of NSView is not reported
+# 1 "SDKCompletion.h" 1 3
+@interface NSView (XASDKCompletion)
+- (id)showContextMenuForSelection:(id)a0;
+@end
+# 5 "CategoryMethodConflict+Mac.m" 2
+@implementation TextView (Menus)
+- (void)showContextMenuForSelection:(id)sender {
+    [super showContextMenuForSelection:sender];
+}
+@end
