@@ -292,10 +292,10 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
             memoryGate.parseEnded(kinds[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0, buildsModules);
             if (parsed) {
                 finishFile(state, *index, *parsed);
-                if (memoryGate.isBuildingModules()) {
+                if (memoryGate.keepsMemoryLow()) {
                     // Destroyed here rather than on the disposal thread, so that its memory goes back at once.
                     parsed->unit.reset();
-                    memoryGate.releaseFreeMemory();
+                    memoryGate.giveMemoryBack();
                 } else {
                     disposal.dispose(std::move(parsed->unit));
                 }

@@ -28,8 +28,13 @@ bool XAParseMemoryGate::hasRoomFor(std::uint64_t room) const {
     return !resident || *resident + roomOfParsesUnderWay_ + room <= limitBytes_;
 }
 
+bool XAParseMemoryGate::isMemoryHigh() const {
+    const std::optional<std::uint64_t> resident = residentMemory_();
+    return resident && *resident > limitBytes_ / 2;
+}
+
 std::uint64_t XAParseMemoryGate::enter(FileKind kind, bool mayBuildModules) {
-    if (mayBuildModules) {
+    if (mayBuildModules && isMemoryHigh()) {
         releaseFreeMemory_();
     }
     std::unique_lock lock(mutex_);
@@ -44,12 +49,17 @@ std::uint64_t XAParseMemoryGate::enter(FileKind kind, bool mayBuildModules) {
     return room;
 }
 
-bool XAParseMemoryGate::isBuildingModules() const {
-    std::lock_guard lock(mutex_);
-    return moduleBuildsUnderWay_ > 0;
+bool XAParseMemoryGate::keepsMemoryLow() const {
+    {
+        std::lock_guard lock(mutex_);
+        if (moduleBuildsUnderWay_ == 0) {
+            return false;
+        }
+    }
+    return isMemoryHigh();
 }
 
-void XAParseMemoryGate::releaseFreeMemory() { releaseFreeMemory_(); }
+void XAParseMemoryGate::giveMemoryBack() { releaseFreeMemory_(); }
 
 void XAParseMemoryGate::parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes, bool mayBuildModules) {
     {

@@ -12,10 +12,11 @@
 // other file is in hand, so that the check never stalls; with small units the gate never waits.
 //
 // The memory of a destroyed unit mostly stays with the allocator, free but still resident, where the next units reuse
-// it; given back each time the gate waits, it made a large check a third slower, as the pages come anew (and small
-// where the allocator asks for huge ones). It goes back to the system only before a parse that may build modules and
-// while one runs: building a framework's modules nests one compiler in another for each module it depends on, which
-// takes far more memory than the unit left at the end (over a gigabyte for AppKit), unseen by the room kept for it.
+// it; given back each time the gate waits, it made a large check a third slower, and a check of small units a tenth,
+// as the pages come anew (and small where the allocator asks for huge ones). It goes back to the system only while
+// the resident memory is over half the limit, before a parse that may build modules and while one runs: building a
+// framework's modules nests one compiler in another for each module it depends on, which takes far more memory than
+// the unit left at the end (over a gigabyte for AppKit), unseen by the room kept for it.
 
 #include <condition_variable>
 #include <cstdint>
@@ -40,16 +41,17 @@ public:
     std::uint64_t enter(FileKind kind, bool mayBuildModules = false);
     // The parse that entered with `room` has ended with a unit of `unitBytes` (0 when it made none).
     void parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes, bool mayBuildModules = false);
-    // Whether a parse that may build modules is under way: a unit is then best destroyed at once and its memory given
-    // back (releaseFreeMemory()), rather than kept by the allocator through the build.
-    bool isBuildingModules() const;
-    void releaseFreeMemory();
+    // Whether a unit is best destroyed at once and its memory given back (givesMemoryBack()) rather than kept by the
+    // allocator: a parse that may build modules is under way while the resident memory is over half the limit.
+    bool keepsMemoryLow() const;
+    void giveMemoryBack();
     // The caller's file is finished and its unit handed over for disposal.
     void leave();
 
 private:
     std::uint64_t expectedUnitBytes(FileKind kind) const; // called under the lock
     bool hasRoomFor(std::uint64_t room) const;            // called under the lock
+    bool isMemoryHigh() const;
 
     const std::uint64_t limitBytes_;
     const ResidentMemory residentMemory_;

@@ -91,14 +91,13 @@ TEST(XAParseMemoryGateTest, NeverStallsTheCheck) {
               std::future_status::ready);
 }
 
-TEST(XAParseMemoryGateTest, GivesFreeMemoryBackBeforeAndWhileParsesThatMayBuildModulesRun) {
+TEST(XAParseMemoryGateTest, GivesFreeMemoryBackBeforeAndWhileParsesThatMayBuildModulesRunWithMemoryHigh) {
     GateWithFakeMemory fake;
     fake.parse(objectiveC, 400); // in hand
-    EXPECT_EQ(fake.releases, 0); // the allocator keeps its free memory for the next units
-    EXPECT_FALSE(fake.gate.isBuildingModules());
+    fake.resident = 900;
+    EXPECT_FALSE(fake.gate.keepsMemoryLow()); // no build: the allocator keeps its free memory for the next units
 
     // Destroyed units left 500 free but resident: given back first, it makes room for a parse that may build modules.
-    fake.resident = 900;
     fake.freeButResident = 500;
     std::future<std::uint64_t> building =
         std::async(std::launch::async, [&] { return fake.gate.enter(objectiveC, true); });
@@ -106,14 +105,17 @@ TEST(XAParseMemoryGateTest, GivesFreeMemoryBackBeforeAndWhileParsesThatMayBuildM
     const std::uint64_t buildingRoom = building.get();
     EXPECT_EQ(fake.releases, 1);
     EXPECT_EQ(fake.resident, 400u);
-    EXPECT_TRUE(fake.gate.isBuildingModules());
+    EXPECT_FALSE(fake.gate.keepsMemoryLow()) << "under half the limit";
+    fake.resident = 700;
+    EXPECT_TRUE(fake.gate.keepsMemoryLow());
 
-    // Builds of two kinds at once: the gate counts them.
+    // A build that starts with the memory low gives nothing back; the gate counts builds of two kinds at once.
     fake.resident = 100;
     const std::uint64_t otherBuildingRoom = fake.gate.enter(plainC, true);
+    EXPECT_EQ(fake.releases, 1);
+    fake.resident = 700;
     fake.gate.parseEnded(objectiveC, buildingRoom, 200, true);
-    EXPECT_TRUE(fake.gate.isBuildingModules());
+    EXPECT_TRUE(fake.gate.keepsMemoryLow());
     fake.gate.parseEnded(plainC, otherBuildingRoom, 50, true);
-    EXPECT_FALSE(fake.gate.isBuildingModules());
-    EXPECT_EQ(fake.releases, 2);
+    EXPECT_FALSE(fake.gate.keepsMemoryLow());
 }
