@@ -12,11 +12,12 @@
 // other file is in hand, so that the check never stalls; with small units the gate never waits.
 //
 // The memory of a destroyed unit mostly stays with the allocator, free but still resident, where the next units reuse
-// it; given back each time the gate waits, it made a large check a third slower, and a check of small units a tenth,
-// as the pages come anew (and small where the allocator asks for huge ones). It goes back to the system only while
-// the resident memory is over half the limit, before a parse that may build modules and while one runs: building a
-// framework's modules nests one compiler in another for each module it depends on, which takes far more memory than
-// the unit left at the end (over a gigabyte for AppKit), unseen by the room kept for it.
+// it. Given back each time the gate waited, it made a large check a third slower, and given back around every module
+// build, a check of small units a tenth, as the pages come anew (and small where the allocator asks for huge ones). It
+// goes back to the system only while the resident memory is over half the limit, before a parse that may build
+// modules and while one runs: building a framework's modules nests one compiler in another for each module it depends
+// on, which takes far more memory than the unit left at the end (over a gigabyte for AppKit), unseen by the room kept
+// for it.
 
 #include <condition_variable>
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     std::uint64_t enter(FileKind kind, bool mayBuildModules = false);
     // The parse that entered with `room` has ended with a unit of `unitBytes` (0 when it made none).
     void parseEnded(FileKind kind, std::uint64_t room, std::uint64_t unitBytes, bool mayBuildModules = false);
-    // Whether a unit is best destroyed at once and its memory given back (givesMemoryBack()) rather than kept by the
+    // Whether a unit is best destroyed at once and its memory given back (giveMemoryBack()) rather than kept by the
     // allocator: a parse that may build modules is under way while the resident memory is over half the limit.
     bool keepsMemoryLow() const;
     void giveMemoryBack();
