@@ -250,6 +250,27 @@ public class Folder: NSManagedObject {
     [folder insertObject:folder inFilesAtIndex:0];
     [folder touch];
 })"},
+    {"functions bound to C symbols by @_silgen_name, which have no body, before the classes",
+     R"(import Cocoa
+@_silgen_name("wrapper_call") func _style(_: UnsafeRawPointer) -> (Int)
+@_silgen_name("wrapper_call2") func _select(
+    _: UnsafeRawPointer,
+    modifiers: Int
+)
+private let pointer = lookUp("symbol")
+class ViewWrapper: NSObject {
+    @objc var style: Int { 0 }
+}
+@_silgen_name("wrapper_call3") func _count(_: UnsafeRawPointer) -> (Int)
+class SourceWrapper: NSObject {
+    @objc func lineCount() -> Int { 0 }
+})",
+     {"@interface ViewWrapper : NSObject", "@property (nonatomic, readonly) NSInteger style;",
+      "@interface SourceWrapper : NSObject", "- (NSInteger)lineCount SWIFT_WARN_UNUSED_RESULT;"},
+     R"(void use(ViewWrapper *view, SourceWrapper *source) {
+    (void)view.style;
+    (void)[source lineCount];
+})"},
     {"C function pointers, existential and aliased types, Dispatch's objects, types of initial values, and the "
      "error before a trailing closure",
      R"(import Foundation

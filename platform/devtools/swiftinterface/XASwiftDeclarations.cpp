@@ -3,6 +3,7 @@
 #include <tree_sitter/api.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 #include <optional>
@@ -786,9 +787,9 @@ bool isWordCharacter(char character) {
            (character >= '0' && character <= '9') || character == '_';
 }
 
-// Where the `func` keyword of an @NSManaged declaration starts, after the attributes and modifiers that follow
-// `@NSManaged` at `position`; npos when the declaration is no function.
-std::size_t managedFunctionKeyword(const std::string &text, std::size_t position) {
+// Where the `func` keyword of the declaration whose attributes and modifiers start at `position` stands; npos when the
+// declaration is no function.
+std::size_t functionKeywordOfDeclaration(const std::string &text, std::size_t position) {
     while (position < text.size()) {
         position = text.find_first_not_of(" \t\r\n", position);
         if (position == std::string::npos) {
@@ -815,16 +816,24 @@ std::size_t managedFunctionKeyword(const std::string &text, std::size_t position
     return std::string::npos;
 }
 
-// Core Data's @NSManaged methods have no body, which Swift accepts in a class but the grammar reads only in a
-// protocol: each such method gets an empty one, at the end of the line that closes its parameters, so that the
-// grammar reads it as any other method.
-std::string withBodiesOfManagedFunctions(const std::string &text) {
+// The attributes under which Swift accepts a function without a body, which the grammar reads only in a protocol
+// (elsewhere it takes the braces of the next declaration for the body, and loses that declaration): Core Data's
+// @NSManaged methods, and functions that @_silgen_name binds to a symbol implemented elsewhere.
+constexpr std::array<std::string_view, 2> kBodilessFunctionAttributes = {"@NSManaged", "@_silgen_name"};
+
+bool mentionsBodilessFunctionAttribute(const std::string &text) {
+    return std::any_of(kBodilessFunctionAttributes.begin(), kBodilessFunctionAttributes.end(),
+                       [&text](std::string_view attribute) { return text.find(attribute) != std::string::npos; });
+}
+
+// Each function under the attribute that has no body gets an empty one, at the end of the line that closes its
+// parameters, so that the grammar reads it as any other function.
+std::string withBodiesOfFunctionsUnder(const std::string &text, std::string_view attribute) {
     std::string result;
     std::size_t copied = 0;
-    constexpr std::string_view kAttribute = "@NSManaged";
-    for (std::size_t found = text.find(kAttribute); found != std::string::npos;
-         found = text.find(kAttribute, found + kAttribute.size())) {
-        const std::size_t keyword = managedFunctionKeyword(text, found + kAttribute.size());
+    for (std::size_t found = text.find(attribute); found != std::string::npos;
+         found = text.find(attribute, found + attribute.size())) {
+        const std::size_t keyword = functionKeywordOfDeclaration(text, found);
         const std::size_t open = keyword == std::string::npos ? keyword : text.find('(', keyword);
         std::size_t close = open;
         for (int depth = 0; close != std::string::npos && close < text.size(); ++close) {
@@ -862,12 +871,14 @@ const XASwiftAttribute *XASwiftModifiers::attribute(const std::string &name) con
 
 XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path,
                                           const XASwiftBuildConditions &conditions) {
-    if (text.find("#if") == std::string::npos && text.find("@NSManaged") == std::string::npos) {
+    if (text.find("#if") == std::string::npos && !mentionsBodilessFunctionAttribute(text)) {
         return XASwiftReader(text).read(path);
     }
     std::string resolved = XAResolveSwiftConditionalCompilation(text, conditions);
-    if (resolved.find("@NSManaged") != std::string::npos) {
-        resolved = withBodiesOfManagedFunctions(resolved);
+    for (std::string_view attribute : kBodilessFunctionAttributes) {
+        if (resolved.find(attribute) != std::string::npos) {
+            resolved = withBodiesOfFunctionsUnder(resolved, attribute);
+        }
     }
     return XASwiftReader(resolved).read(path);
 }
