@@ -518,6 +518,30 @@ CGImageRef TDScale(CGImageRef image, vImagePixelCount width, vImagePixelCount he
 }
 @end
 )"},
+        // An editor plug-in's cursor column, its tab closing and word characters (XVim).
+        {"AccessibilityRangesWindowTabGroupsAndMutableCharacterSets", on("MacOSX", "arm64-apple-macos11.0", true), R"(
+@import Cocoa;
+
+NSUInteger TDInsertionColumn(NSView *view) {
+    NSRange columns = view.accessibilityColumnIndexRange;
+    NSRange shared = view.accessibilitySharedCharacterRange;
+    return columns.location + view.accessibilityRowIndexRange.length + shared.length +
+           (NSUInteger)view.accessibilityRowCount;
+}
+
+void TDCloseSelectedTab(NSWindowController *controller) {
+    NSWindowTabGroup *group = controller.window.tabGroup;
+    [group.selectedWindow performClose:nil];
+    NSLog(@"%@ %lu %d", group.identifier, (unsigned long)group.windows.count, group.isTabBarVisible);
+}
+
+NSCharacterSet *TDWordCharacters(void) {
+    NSMutableCharacterSet *set = NSMutableCharacterSet.alphanumericCharacterSet;
+    [set formUnionWithCharacterSet:[NSCharacterSet punctuationCharacterSet]];
+    [[NSMutableCharacterSet characterSetWithCharactersInString:@"_"] invert];
+    return set;
+}
+)"},
         {"WhatFoundationBringsAlong", on("iPhoneOS", "arm64-apple-ios14.0"), R"(
 #import <Foundation/Foundation.h>
 

@@ -53,6 +53,25 @@ enum {
 - (void)formUnionWithCharacterSet:(NSCharacterSet *)otherSet;
 - (void)formIntersectionWithCharacterSet:(NSCharacterSet *)otherSet;
 - (void)invert;
+@property (readonly, class, copy) NSMutableCharacterSet *controlCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *whitespaceCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *whitespaceAndNewlineCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *decimalDigitCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *letterCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *lowercaseLetterCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *uppercaseLetterCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *nonBaseCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *alphanumericCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *decomposableCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *illegalCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *punctuationCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *capitalizedLetterCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *symbolCharacterSet;
+@property (readonly, class, copy) NSMutableCharacterSet *newlineCharacterSet API_AVAILABLE(macos(10.5), ios(2.0));
++ (NSMutableCharacterSet *)characterSetWithRange:(NSRange)aRange;
++ (NSMutableCharacterSet *)characterSetWithCharactersInString:(NSString *)aString;
++ (NSMutableCharacterSet *)characterSetWithBitmapRepresentation:(NSData *)data;
++ (nullable NSMutableCharacterSet *)characterSetWithContentsOfFile:(NSString *)fName;
 @end
 
 NS_ASSUME_NONNULL_END

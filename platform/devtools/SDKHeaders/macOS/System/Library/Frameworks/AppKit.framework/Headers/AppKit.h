@@ -33,6 +33,7 @@
 #import <AppKit/NSViewController.h>
 #import <AppKit/NSScreen.h>
 #import <AppKit/NSWindow.h>
+#import <AppKit/NSWindowTabGroup.h>
 #import <AppKit/NSWindowController.h>
 #import <AppKit/NSApplication.h>
 #import <AppKit/NSUserInterfaceItemSearching.h>

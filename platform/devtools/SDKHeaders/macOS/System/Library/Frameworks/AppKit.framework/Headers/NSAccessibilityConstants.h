@@ -32,6 +32,25 @@ typedef NS_ENUM(NSInteger, NSAccessibilitySortDirection) {
     NSAccessibilitySortDirectionDescending = 2,
 } API_AVAILABLE(macos(10.10));
 
+typedef NS_ENUM(NSInteger, NSAccessibilityRulerMarkerType) {
+    NSAccessibilityRulerMarkerTypeUnknown = 0,
+    NSAccessibilityRulerMarkerTypeTabStopLeft,
+    NSAccessibilityRulerMarkerTypeTabStopRight,
+    NSAccessibilityRulerMarkerTypeTabStopCenter,
+    NSAccessibilityRulerMarkerTypeTabStopDecimal,
+    NSAccessibilityRulerMarkerTypeIndentHead,
+    NSAccessibilityRulerMarkerTypeIndentTail,
+    NSAccessibilityRulerMarkerTypeIndentFirstLine
+} API_AVAILABLE(macos(10.10));
+
+typedef NS_ENUM(NSInteger, NSAccessibilityUnits) {
+    NSAccessibilityUnitsUnknown = 0,
+    NSAccessibilityUnitsInches,
+    NSAccessibilityUnitsCentimeters,
+    NSAccessibilityUnitsPoints,
+    NSAccessibilityUnitsPicas
+} API_AVAILABLE(macos(10.10));
+
 typedef NS_ENUM(NSInteger, NSAccessibilityPriorityLevel) {
     NSAccessibilityPriorityLow = 10,
     NSAccessibilityPriorityMedium = 50,

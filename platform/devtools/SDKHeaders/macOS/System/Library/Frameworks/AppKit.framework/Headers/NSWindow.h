@@ -135,7 +135,10 @@ typedef NSString *NSWindowFrameAutosaveName NS_TYPED_EXTENSIBLE_ENUM;
 typedef NSString *NSWindowPersistableFrameDescriptor;
 
 @class NSButton, NSText, NSEvent, NSGraphicsContext;
-@class NSTitlebarAccessoryViewController, NSUndoManager, NSDockTile, NSColorSpace, NSWindowTab, NSImage, NSButtonCell;
+@class NSTitlebarAccessoryViewController, NSUndoManager, NSDockTile, NSColorSpace, NSWindowTab, NSWindowTabGroup, NSImage,
+    NSButtonCell;
+
+typedef NSString *NSWindowTabbingIdentifier;
 
 typedef NS_OPTIONS(NSUInteger, NSWindowCollectionBehavior) {
     NSWindowCollectionBehaviorDefault = 0,
@@ -390,6 +393,7 @@ typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
 - (void)selectPreviousTab:(nullable id)sender API_AVAILABLE(macos(10.12));
 - (void)moveTabToNewWindow:(nullable id)sender API_AVAILABLE(macos(10.12));
 - (void)toggleTabBar:(nullable id)sender API_AVAILABLE(macos(10.12));
+@property (nullable, readonly, weak) NSWindowTabGroup *tabGroup API_AVAILABLE(macos(10.13));
 - (void)toggleTabOverview:(nullable id)sender API_AVAILABLE(macos(10.13));
 - (BOOL)tryToPerform:(SEL)action with:(nullable id)object;
 - (nullable id)validRequestorForSendType:(nullable NSPasteboardType)sendType returnType:(nullable NSPasteboardType)returnType;
