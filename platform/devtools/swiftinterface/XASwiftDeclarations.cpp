@@ -1,5 +1,7 @@
 #include "platform/devtools/swiftinterface/XASwiftDeclarations.h"
 
+#include "platform/devtools/swiftinterface/XASwiftFunctionBodies.h"
+
 #include <tree_sitter/api.h>
 
 #include <algorithm>
@@ -38,6 +40,7 @@ public:
             return file;
         }
         const TSNode root = ts_tree_root_node(tree.get());
+        hasErrors_ = ts_node_has_error(root);
         for (uint32_t index = 0; index < ts_node_named_child_count(root); ++index) {
             const TSNode child = ts_node_named_child(root, index);
             const std::string_view kind = ts_node_type(child);
@@ -51,6 +54,9 @@ public:
         }
         return file;
     }
+
+    // Whether the grammar failed somewhere in the text read.
+    bool hasErrors() const { return hasErrors_; }
 
 private:
     std::string_view text(TSNode node) const {
@@ -780,7 +786,34 @@ private:
     }
 
     const std::string &text_;
+    bool hasErrors_ = false;
 };
+
+std::size_t countOfDeclarationsAndMembers(const std::vector<XASwiftTypeDeclaration> &declarations) {
+    std::size_t count = 0;
+    for (const XASwiftTypeDeclaration &declaration : declarations) {
+        count += 1 + declaration.members.size() + countOfDeclarationsAndMembers(declaration.nested);
+    }
+    return count;
+}
+
+// A text the grammar fails on is read again with its function bodies blanked (XASwiftFunctionBodies.h); the reading
+// that finds more declarations and members holds.
+XASwiftSourceFile readDeclarations(const std::string &text, const std::string &path) {
+    XASwiftReader reader(text);
+    XASwiftSourceFile file = reader.read(path);
+    if (!reader.hasErrors()) {
+        return file;
+    }
+    const std::string blanked = XABlankSwiftFunctionBodies(text);
+    if (blanked == text) {
+        return file;
+    }
+    XASwiftSourceFile again = XASwiftReader(blanked).read(path);
+    return countOfDeclarationsAndMembers(again.declarations) > countOfDeclarationsAndMembers(file.declarations)
+               ? std::move(again)
+               : std::move(file);
+}
 
 bool isWordCharacter(char character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
@@ -872,7 +905,7 @@ const XASwiftAttribute *XASwiftModifiers::attribute(const std::string &name) con
 XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::string &path,
                                           const XASwiftBuildConditions &conditions) {
     if (text.find("#if") == std::string::npos && !mentionsBodilessFunctionAttribute(text)) {
-        return XASwiftReader(text).read(path);
+        return readDeclarations(text, path);
     }
     std::string resolved = XAResolveSwiftConditionalCompilation(text, conditions);
     for (std::string_view attribute : kBodilessFunctionAttributes) {
@@ -880,5 +913,5 @@ XASwiftSourceFile XAReadSwiftDeclarations(const std::string &text, const std::st
             resolved = withBodiesOfFunctionsUnder(resolved, attribute);
         }
     }
-    return XASwiftReader(resolved).read(path);
+    return readDeclarations(resolved, path);
 }
