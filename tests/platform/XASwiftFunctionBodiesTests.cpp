@@ -72,9 +72,12 @@ class After: NSObject { @objc func b() {} })",
 }
 @_silgen_name("wrapper") func _wrapped(_: UnsafeRawPointer) -> (Int)
 let table = Table.init(rows: 2)
+private(set) var state = 0
+let handler = makeHandler({ value in print(value) })
 class Kept: NSObject { @objc var value = 1 })",
                                    {"func count() -> Int\n    var title: String { get set }",
                                     "func _wrapped(_: UnsafeRawPointer) -> (Int)\n", "Table.init(rows: 2)",
+                                    "makeHandler({ value in print(value) })",
                                     "class Kept: NSObject { @objc var value = 1 }"},
                                    {}}));
 

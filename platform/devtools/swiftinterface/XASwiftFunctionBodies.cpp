@@ -146,7 +146,9 @@ private:
                 ++nesting;
             } else if (character == ')' || character == ']') {
                 parametersSeen = parametersSeen || (character == ')' && nesting == 1);
-                --nesting;
+                if (--nesting < 0) {
+                    return std::nullopt; // the word stood inside parentheses: `private(set)`, a parameter's label
+                }
             } else if (nesting == 0 && character == '{') {
                 return matchingBrace(position);
             } else if (nesting == 0 && (character == '}' || character == ';')) {
