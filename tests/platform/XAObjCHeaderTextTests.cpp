@@ -77,6 +77,40 @@ extern XAPlayerLevel XAPlayerLevelOf(XAPlayer *player);
     EXPECT_EQ(headers, (std::set<std::string>{"AppKit.h", "Defines.h"}));
 }
 
+// What a comment shows as an example, or a block under `#if 0` holds, is not declared; a string that holds `//` or
+// `/*` hides nothing after it, and the `#else` branch of `#if 0` is read.
+TEST(ObjCHeaderText, LeavesOutCommentsAndBlocksSwitchedOff) {
+    XAObjCHeaderDeclarations declarations;
+    XAReadObjCHeaderDeclarations(R"(#define XASite @"https://example.com/*"
+#define XAQuote '"'
+/* How the state looked before it became a class:
+    ```
+    typedef struct {
+        NSInteger days;
+    } XATrialState;
+    ```
+*/
+// @interface XAOld : NSObject
+#if 0
+@interface XAOff : NSObject
+#ifdef DEBUG
+@end
+#endif
+typedef int XAOffLevel;
+#else
+@interface XAOn : NSObject
+@end
+#endif
+#if 0 // kept for the old build
+typedef int XAGone;
+#endif
+typedef struct { int x; } XAKept;
+)",
+                                 declarations);
+    EXPECT_EQ(declarations.classes, std::set<std::string>{"XAOn"});
+    EXPECT_EQ(declarations.typedefs, (std::map<std::string, std::string>{{"XAKept", ""}}));
+}
+
 // The members whose values are objects of a class, as a chain of Swift members goes through them: properties named by
 // an acronym, class properties and methods, results of instancetype and of generic classes, nullability from the
 // attributes or the type, NS_SWIFT_NAME; scalars, `id` and unavailable members are none.

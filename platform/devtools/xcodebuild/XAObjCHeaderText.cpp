@@ -429,6 +429,73 @@ void collectTypedefs(const std::string &text, std::map<std::string, std::string>
     }
 }
 
+// Whether the line at `position` is `#if 0`, maybe with a comment after it.
+bool disabledBlockStartsAt(const std::string &text, std::size_t position) {
+    const std::size_t end =
+        std::min({text.find('\n', position), text.find("//", position), text.find("/*", position), text.size()});
+    std::string line = text.substr(position + 1, end - position - 1);
+    std::erase_if(line, [](char character) { return character == ' ' || character == '\t' || character == '\r'; });
+    return line == "if0";
+}
+
+// Where the block under the `#if 0` at `position` ends: at its `#else` or `#elif` (whose branch a build may take), or
+// after its `#endif`; nested conditionals are passed over.
+std::size_t endOfDisabledBlock(const std::string &text, std::size_t position) {
+    int depth = 0;
+    for (std::size_t lineStart = position; lineStart < text.size();) {
+        const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+        const std::size_t hash = text.find_first_not_of(" \t", lineStart);
+        if (hash < lineEnd && text[hash] == '#') {
+            const std::size_t word = text.find_first_not_of(" \t", hash + 1);
+            const std::string_view directive =
+                word < lineEnd ? std::string_view(text).substr(word, lineEnd - word) : std::string_view();
+            if (directive.starts_with("if")) {
+                ++depth;
+            } else if (directive.starts_with("endif") && --depth == 0) {
+                return lineEnd;
+            } else if (depth == 1 && (directive.starts_with("else") || directive.starts_with("elif"))) {
+                return lineStart;
+            }
+        }
+        lineStart = lineEnd + 1;
+    }
+    return text.size();
+}
+
+// The text with its comments and the blocks under `#if 0` blanked (their line breaks kept): a declaration a comment
+// shows as an example, or one switched off, is none. String and character literals are kept as they are.
+std::string withCommentsAndDisabledBlocksBlanked(const std::string &text) {
+    std::string result = text;
+    const auto blank = [&result](std::size_t start, std::size_t end) {
+        for (std::size_t position = start; position < end && position < result.size(); ++position) {
+            result[position] = result[position] == '\n' ? '\n' : ' ';
+        }
+    };
+    for (std::size_t position = 0; position < text.size();) {
+        const char character = text[position];
+        if (text.compare(position, 2, "//") == 0 || text.compare(position, 2, "/*") == 0) {
+            const bool line = text[position + 1] == '/';
+            const std::size_t close = text.find(line ? "\n" : "*/", position + 2);
+            const std::size_t end = close == std::string::npos ? text.size() : close + (line ? 0 : 2);
+            blank(position, end);
+            position = end;
+        } else if (character == '"' || character == '\'') {
+            std::size_t end = position + 1;
+            while (end < text.size() && text[end] != character && text[end] != '\n') {
+                end += text[end] == '\\' ? 2 : 1;
+            }
+            position = end + 1;
+        } else if (character == '#' && disabledBlockStartsAt(text, position)) {
+            const std::size_t end = endOfDisabledBlock(text, position);
+            blank(position, end);
+            position = end;
+        } else {
+            ++position;
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 void XAReadHeaderImports(const std::string &text, std::set<std::string> &modules, std::set<std::string> &headers) {
@@ -486,7 +553,8 @@ void collectFunctionResults(const std::string &text, std::map<std::string, std::
     }
 }
 
-void XAReadObjCHeaderDeclarations(const std::string &text, XAObjCHeaderDeclarations &declarations) {
+void XAReadObjCHeaderDeclarations(const std::string &headerText, XAObjCHeaderDeclarations &declarations) {
+    const std::string text = withCommentsAndDisabledBlocksBlanked(headerText);
     collectInterfaces(text, declarations);
     collectProtocols(text, declarations.protocols);
     collectEnumerations(text, declarations.enumerations);
