@@ -50,18 +50,21 @@ std::vector<std::size_t> parseKinds(const XACursorRulePhase::CompilationInfos &i
     return kinds;
 }
 
-// The number of modules in the modules caches of the file's arguments.
-std::size_t builtModules(const XACompilationInfo &info) {
+// The number of modules in the modules cache folders.
+std::size_t builtModules(const std::vector<std::string> &cacheFolders) {
     std::size_t count = 0;
-    for (const std::string &folder : XAModulesCacheFolders(info.parsingCompilerArgs())) {
+    for (const std::string &folder : cacheFolders) {
         count += XANumberOfBuiltModules(folder);
     }
     return count;
 }
 
-// Whether the file's parse may build modules: it is parsed alone of its kind, with a modules cache.
-bool mayBuildModules(XAParseSchedule &schedule, const XACompilationInfo &info, std::size_t index) {
-    return schedule.isParsedAlone(index) && !XAModulesCacheFolders(info.parsingCompilerArgs()).empty();
+// The modules cache folders of a file whose parse may build modules, as it is parsed alone of its kind; none for the
+// others.
+std::vector<std::string> modulesCacheFoldersIfAlone(XAParseSchedule &schedule, const XACompilationInfo &info,
+                                                    std::size_t index) {
+    return schedule.isParsedAlone(index) ? XAModulesCacheFolders(info.parsingCompilerArgs())
+                                         : std::vector<std::string>();
 }
 
 XADictionary fileUserInfo(std::size_t index, std::size_t total, std::int64_t remaining, const std::string &file) {
@@ -282,13 +285,14 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
         XAHappensAfter(&start);
         while (const std::optional<std::size_t> index = schedule.next()) {
             const XACompilationInfo &info = *infos[*index];
-            const bool buildsModules = mayBuildModules(schedule, info, *index);
+            const std::vector<std::string> cacheFolders = modulesCacheFoldersIfAlone(schedule, info, *index);
+            const bool buildsModules = !cacheFolders.empty();
             const std::uint64_t room = memoryGate.enter(kinds[*index], buildsModules);
             // Whether a file parsed alone built modules tells whether the others of its kind may go ahead.
-            const std::size_t modulesBefore = buildsModules ? builtModules(info) : 0;
+            const std::size_t modulesBefore = builtModules(cacheFolders);
             std::optional<XAParsedFile> parsed =
                 parseFile(state, *index, workerIndexes.local().index(state.includesDeclarationsFromPCH[*index]));
-            schedule.parseEnded(*index, buildsModules && builtModules(info) > modulesBefore);
+            schedule.parseEnded(*index, buildsModules && builtModules(cacheFolders) > modulesBefore);
             memoryGate.parseEnded(kinds[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0, buildsModules);
             if (parsed) {
                 finishFile(state, *index, *parsed);

@@ -390,12 +390,8 @@ void collectTypedefs(const std::string &text, std::map<std::string, std::string>
         bool statement = true;
         for (int braces = 0; position < text.size() && !(braces == 0 && text[position] == ';');) {
             const char character = text[position];
-            if (text.compare(position, 2, "//") == 0 || text.compare(position, 2, "/*") == 0) {
-                const bool line = text[position + 1] == '/';
-                const std::size_t close = text.find(line ? "\n" : "*/", position + 2);
-                position = close == std::string::npos ? text.size() : close + (line ? 1 : 2);
-            } else if ((character == '@' || character == '#') && braces == 0) {
-                statement = false; // the word in a comment or a macro, not a declaration: a directive comes first
+            if ((character == '@' || character == '#') && braces == 0) {
+                statement = false; // the word in a macro, not a declaration: a directive comes first
                 break;
             } else if (character == '{' || character == '}') {
                 braces += character == '{' ? 1 : -1;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the Objective-C interface of Swift code needs to know of Objective-C headers, read from their text without a
-// compiler: the classes with their superclasses and the selectors they and their categories declare, the protocols
+// compiler (comments and blocks under `#if 0` left out): the classes with their superclasses and the selectors they and their categories declare, the protocols
 // with theirs, the enumerations with their integer types, the block types; and what a header imports.
 
 #include "platform/devtools/swiftinterface/XASwiftObjCInterface.h"
