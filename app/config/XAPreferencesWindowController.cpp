@@ -5,11 +5,40 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QLayout>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The pane's picture filling the toolbar's icon square: the style's pictures come with margins of their own (the
+// desktop picture sits small and high in its square), so the visible part is cut out and centred at full size.
+QIcon toolbarIcon(const QIcon &icon, QSize size) {
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect visible;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                visible |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (visible.isEmpty()) {
+        return icon;
+    }
+    const QImage scaled = image.copy(visible).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage square(size, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawImage((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2, scaled);
+    painter.end();
+    return QIcon(QPixmap::fromImage(square));
+}
+
+} // namespace
 
 XAPreferencesWindowController::XAPreferencesWindowController() {
     panes_.push_back(std::make_unique<XAGeneralPrefsViewController>());
@@ -28,7 +57,8 @@ void XAPreferencesWindowController::windowDidLoad() {
     stack_ = new QStackedWidget(content);
     auto *group = new QActionGroup(content);
     for (const std::unique_ptr<XAPreferencesPane> &pane : panes_) {
-        QAction *item = toolbar_->addAction(pane->toolbarItemImage(), pane->toolbarItemLabel());
+        QAction *item =
+            toolbar_->addAction(toolbarIcon(pane->toolbarItemImage(), toolbar_->iconSize()), pane->toolbarItemLabel());
         item->setCheckable(true);
         item->setData(pane->identifier());
         group->addAction(item);

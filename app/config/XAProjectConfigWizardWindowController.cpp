@@ -3,6 +3,7 @@
 #include "app/controls/XAFilePanels.h"
 #include "app/controls/XAProgressIndicator.h"
 #include "app/shell/XADispatch.h"
+#include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAWindow.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
@@ -42,10 +43,12 @@ std::shared_ptr<XAWorkspaceSchemeLister> &sharedSchemeLister() {
 }
 
 // Logs each error message of a worker at the warning level as "<prefix><message>".
+// The wizard's reading errors (a workspace whose pods are not installed names projects that are not there) go to the
+// application's log window, not to the terminal.
 XAProgressHandler errorLogger(std::string prefix) {
     return [prefix](const XAProgressMessage &message) {
         if (message.isError()) {
-            XALog(XALogLevelError, "%s%s", prefix.c_str(), message.message().c_str());
+            XAPostLogMessage(XALogLevelError, prefix + message.message());
         }
     };
 }
@@ -329,7 +332,7 @@ void XAProjectConfigWizardWindowController::populateWorkspacesPopUpButtonWithCom
         std::vector<std::shared_ptr<XAWorkspace>> kept;
         if (project) {
             for (std::shared_ptr<XAWorkspace> &workspace :
-                 project->relatedWorkspacesWithProgress(XAProgressHandlerLoggingErrors())) {
+                 project->relatedWorkspacesWithProgress(errorLogger("Error: "))) {
                 if (!pathHasProjectBundleComponent(workspace->xcworkspacePath())) {
                     kept.push_back(std::move(workspace));
                 }

@@ -6,6 +6,7 @@
 #include "app/controls/XAQtConversions.h"
 #include "app/shell/XAWindow.h"
 
+#include <QAbstractItemDelegate>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@ void XAStringArrayEditorWindowController::windowDidLoad() {
     XAWindowController::windowDidLoad();
     window()->resize(420, 360);
     window()->setFrameAutosaveName(QStringLiteral("stringArrayEditorWindow"));
+    window()->setWindowTitle(optionName_); // the option edited, not only the application's name
     xa_adoptDarkWindowStyle();
     QWidget *content = window()->contentView();
     auto *layout = new QVBoxLayout(content);
@@ -70,6 +72,11 @@ void XAStringArrayEditorWindowController::windowDidLoad() {
     tableView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateControlsState(); });
+    // An empty row (the one "+" adds, left empty) is no value: it goes when its editor closes, after the view is done
+    // with the editor.
+    connect(
+        tableView_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { removeEmptyRows(); },
+        Qt::QueuedConnection);
     layout->addWidget(tableView_, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -139,6 +146,18 @@ void XAStringArrayEditorWindowController::removeButtonPressed() {
         values_.erase(values_.begin() + *row);
     }
     tableView_->clearSelection();
+    validationErrorMessagesForRows_.reset();
+    validateValues();
+    reloadTable();
+    updateControlsState();
+}
+
+void XAStringArrayEditorWindowController::removeEmptyRows() {
+    const auto isEmpty = [](const std::string &value) { return value.empty(); };
+    if (std::none_of(values_.begin(), values_.end(), isEmpty)) {
+        return;
+    }
+    values_.erase(std::remove_if(values_.begin(), values_.end(), isEmpty), values_.end());
     validationErrorMessagesForRows_.reset();
     validateValues();
     reloadTable();

@@ -58,6 +58,8 @@ public:
     bool acceptDrop(const std::vector<int> &draggedRows, int dropRow);
 
     void updateControlsState();
+    // Takes out the rows left empty.
+    void removeEmptyRows();
     void validateValues();
     std::optional<std::string> validationErrorForRow(int row) const;
     bool allValuesAreValid() const;

@@ -88,9 +88,10 @@ XALogLineStyle XALogLineStyleForColor(const std::optional<XAColor> &color) {
 
 XACheckingOperationLogView::XACheckingOperationLogView(QWidget *parent) : QWidget(parent) {
     buildTextView();
+    // The flush runs once after the first line of a batch is queued, and not at all while nothing arrives.
+    messageQueueTimer_.setSingleShot(true);
     messageQueueTimer_.setInterval(XAFlushIntervalMilliseconds);
     connect(&messageQueueTimer_, &QTimer::timeout, this, [this] { flushQueuedMessages(); });
-    messageQueueTimer_.start();
     markerUpdateThrottleTimer_.setSingleShot(true);
     markerUpdateThrottleTimer_.setInterval(XAMarkerUpdateDelayMilliseconds);
     connect(&markerUpdateThrottleTimer_, &QTimer::timeout, this, [this] { updateScrollerMarkers(); });
@@ -113,7 +114,8 @@ void XACheckingOperationLogView::buildTextView() {
     palette.setColor(QPalette::Highlight, QColor(57, 61, 107));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     textView_->setPalette(palette);
-    textView_->document()->setDocumentMargin(2);
+    // The text keeps clear of the sidebar and the window edge.
+    textView_->document()->setDocumentMargin(8);
 
     scrollView_ = new XAScrollView(this);
     scrollView_->setDocumentView(textView_);
@@ -132,6 +134,9 @@ void XACheckingOperationLogView::logMessage(const std::optional<std::string> &te
         return;
     }
     queuedMessages_.emplace_back(*text, color);
+    if (!messageQueueTimer_.isActive()) {
+        messageQueueTimer_.start();
+    }
 }
 
 void XACheckingOperationLogView::logProgressMessage(const XAProgressMessage &message) {

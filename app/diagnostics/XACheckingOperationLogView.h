@@ -59,12 +59,12 @@ public:
     // Whether the user is dragging one of the scrollers.
     bool scrollViewIsBeingManipulated() const;
 
-    // Appends every queued line; called by the flush timer.
+    // Appends every queued line; called by the flush timer, which runs only while lines wait.
     void flushQueuedMessages();
     // Recomputes the vertical scroller's marks from the marked runs of the text.
     void updateScrollerMarkers();
 
-    // The flush interval (0.1 s) and the delay of the mark update after the last size change (10 ms).
+    // The flush delay (0.1 s) and the delay of the mark update after the last size change (10 ms).
     void setFlushIntervalMilliseconds(int milliseconds) { messageQueueTimer_.setInterval(milliseconds); }
     void setMarkerUpdateDelayMilliseconds(int milliseconds) { markerUpdateThrottleTimer_.setInterval(milliseconds); }
     bool isMarkerUpdatePending() const { return markerUpdateThrottleTimer_.isActive(); }

@@ -47,11 +47,13 @@ constexpr const char *kWaitingPaneMessage = "Please wait for the diagnostic \ngr
 
 class XAFileDialogSavePanel : public XAExportSavePanel {
 public:
-    void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters, Handler handler) override {
+    void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters,
+                      const QString &suggestedName, Handler handler) override {
         auto *dialog = new QFileDialog(parent, title);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setNameFilters(nameFilters);
+        dialog->selectFile(suggestedName);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowModality(Qt::NonModal);
         QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, handler](int result) {
@@ -232,8 +234,35 @@ void XADiagnosticsViewController::configureTable() {
                                          new XADiagnosticCountCell(tableView_));
     tableView_->setItemDelegateForColumn(XADiagnosticsTableModel::columnWithIdentifier(XADiagnosticsInfoColumn),
                                          new XADiagnosticInfoCell(tableView_));
-    connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { updateDiagnosticInfoWebView(); });
+    connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        rememberSelectedGroup();
+        updateDiagnosticInfoWebView();
+    });
+}
+
+// The group the user chose stays chosen across filters: a filter that hides it (or hides everything) leaves it to
+// come back, selected with its page, when the filter lets it through again.
+void XADiagnosticsViewController::rememberSelectedGroup() {
+    if (refilling_) {
+        return;
+    }
+    const QModelIndexList selected = tableView_->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? -1 : selected.constFirst().row();
+    const XADiagnosticGroup *group =
+        row >= 0 && std::size_t(row) < tableRows_->size() ? (*tableRows_)[std::size_t(row)].group.get() : nullptr;
+    selectedGroupKey_ =
+        group && group->representative() ? std::optional(group->representative()->collationKey()) : std::nullopt;
+}
+
+void XADiagnosticsViewController::reselectRememberedGroup() {
+    for (std::size_t row = 0; selectedGroupKey_ && row < tableRows_->size(); ++row) {
+        const XADiagnosticGroup *group = (*tableRows_)[row].group.get();
+        if (group && group->representative() && group->representative()->collationKey() == *selectedGroupKey_) {
+            tableView_->selectRow(int(row));
+            tableView_->scrollTo(tableModel_->index(int(row), 0));
+            return;
+        }
+    }
 }
 
 // ---- Presenting a run ----
@@ -264,6 +293,7 @@ void XADiagnosticsViewController::clearPresentedDiagnostics() {
     generation_->fetch_add(1);
     operation_.reset();
     diagnostics_.clear();
+    selectedGroupKey_.reset();
     searchTokenField_->clear();
     clearUI();
 }
@@ -273,7 +303,9 @@ void XADiagnosticsViewController::clearUI() {
     tableRows_ = std::make_shared<const XADiagnosticTableRows>();
     diagnosticGroupHTMLs_.clear();
     showNoDiagnosticsView(false, false);
+    refilling_ = true; // emptying the table is not the user's choice of no group
     tableModel_->setRows(tableRows_);
+    refilling_ = false;
     tableView_->scrollToTop();
     clearWebViewWithMessage(std::nullopt);
     exportDiagnosticsButton_->setEnabled(false);
@@ -394,7 +426,11 @@ void XADiagnosticsViewController::showGrouping(std::shared_ptr<const XADiagnosti
         diagnosticGroupHTMLs_.assign(tableRows_->size(), QString());
     }
     tableModel_->setRows(tableRows_);
+    reselectRememberedGroup();
     exportDiagnosticsButton_->setEnabled(!tableRows_->empty());
+    if (tableRows_->empty()) {
+        clearWebViewWithMessage(QStringLiteral("No diagnostics match the filter."));
+    }
     const QString count = shown == total ? QString::number(shown) : QStringLiteral("%1 / %2").arg(shown).arg(total);
     infoTextField_->setText(QStringLiteral("Showing %1 diagnostics in %2 groups.").arg(count).arg(tableRows_->size()));
 }
@@ -523,13 +559,17 @@ void XADiagnosticsViewController::exportDiagnosticsPressed() {
                                .arg(QString::fromStdString(format), QString::fromStdString(extension.value_or("*"))));
     }
     QPointer<XADiagnosticsViewController> self(this);
-    XAExportSavePanel::shared().runSavePanel(view()->window(), QStringLiteral("Export diagnostics"), nameFilters,
-                                             [self](const std::optional<XAExportSavePanel::Choice> &choice) {
-                                                 if (self && choice) {
-                                                     self->exportToPath(choice->path,
-                                                                        nameFilterTitle(choice->nameFilter).toLower());
-                                                 }
-                                             });
+    const QString projectName =
+        operation_ && operation_->project() ? QString::fromStdString(operation_->project()->projectName()) : QString();
+    const QString suggestedName =
+        projectName.isEmpty() ? QStringLiteral("Diagnostics") : QStringLiteral("%1 Diagnostics").arg(projectName);
+    XAExportSavePanel::shared().runSavePanel(
+        view()->window(), QStringLiteral("Export diagnostics"), nameFilters, suggestedName,
+        [self](const std::optional<XAExportSavePanel::Choice> &choice) {
+            if (self && choice) {
+                self->exportToPath(choice->path, nameFilterTitle(choice->nameFilter).toLower());
+            }
+        });
 }
 
 void XADiagnosticsViewController::exportToPath(const QString &path, const QString &format) {

@@ -42,8 +42,9 @@ public:
     };
     using Handler = std::function<void(const std::optional<Choice> &choice)>; // none when cancelled
     virtual ~XAExportSavePanel() = default;
+    // The panel proposes the suggested file name (without extension: the chosen filter's is added).
     virtual void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters,
-                              Handler handler) = 0;
+                              const QString &suggestedName, Handler handler) = 0;
 
     static XAExportSavePanel &shared();
     // Replaces the shared panel (tests); an empty pointer restores the real one.
@@ -128,6 +129,8 @@ private:
     bool isCurrent(std::uint64_t generation) const;
     void showFileLinksHint();
     void exportToPath(const QString &path, const QString &format);
+    void rememberSelectedGroup();
+    void reselectRememberedGroup();
 
     std::shared_ptr<const XADiagnosticGroupPageRenderer> renderer_;
     std::shared_ptr<std::atomic<std::uint64_t>> generation_;
@@ -141,6 +144,9 @@ private:
 
     QPointer<XASplitView> splitView_;
     QPointer<XATableView> tableView_;
+    // The collation key of the group the user selected last, kept while filters hide it.
+    std::optional<std::string> selectedGroupKey_;
+    bool refilling_ = false;
     XADiagnosticsTableModel *tableModel_ = nullptr;
     QPointer<XADiagnosticPageView> webView_;
     QPointer<QPushButton> exportDiagnosticsButton_;

@@ -170,7 +170,8 @@ void XATokenField::insertToken(QTextCursor &cursor, const QString &token) {
     QTextCharFormat format;
     format.setObjectType(kTokenObjectType);
     format.setProperty(kTokenTextProperty, token);
-    format.setToolTip(XATokenTextAttachmentCell(token).explanation());
+    // As styled text the tool tip wraps at a readable width; plain text would make one line across the screen.
+    format.setToolTip(QStringLiteral("<p>%1</p>").arg(XATokenTextAttachmentCell(token).explanation().toHtmlEscaped()));
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
     cursor.setCharFormat(QTextCharFormat());
 }
@@ -237,6 +238,14 @@ void XATokenField::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Enter:
     case Qt::Key_Tab:
         tokenizeEditingText();
+        return;
+    case Qt::Key_Escape:
+        // The completer's popup closes on its own first; then the field empties. Escape stops here either way.
+        if (hasContent() &&
+            !(delegate_ && delegate_->doCommandBySelector(this, XATokenFieldCommand::CancelOperation))) {
+            clear();
+        }
+        event->accept();
         return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete: {

@@ -162,7 +162,7 @@ void XAWebDelegate::openFileLink(const QString &path, const XAScriptValue &line,
     std::error_code ignored;
     const bool exists = std::filesystem::exists(filePath, ignored);
     if (exists && !xa_fileIsTextFile(filePath)) {
-        XAFileRevealer::shared().revealPath(filePath);
+        XARevealPathOrExplain(filePath);
         return;
     }
     XAError error;

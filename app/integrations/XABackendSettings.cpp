@@ -32,6 +32,14 @@ std::optional<std::string> xa_updateCheckAddress() {
     return configuredValue("TESSARY_UPDATE_CHECK_URL", "UpdateCheckURL");
 }
 
+std::optional<std::string> xa_feedbackEmailAddress() {
+    return configuredValue("TESSARY_FEEDBACK_EMAIL", "FeedbackEmailAddress");
+}
+
+std::optional<std::string> xa_issueTrackerAddress() {
+    return configuredValue("TESSARY_ISSUE_TRACKER_URL", "IssueTrackerURL");
+}
+
 std::optional<XAContactCard> xa_crashReportContactCard() {
     const std::optional<std::string> name = configuredValue(nullptr, "CrashReportingContactName");
     const std::optional<std::string> email = configuredValue(nullptr, "CrashReportingContactEmail");

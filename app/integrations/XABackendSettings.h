@@ -9,6 +9,8 @@
 // | user name        | TESSARY_BACKEND_USER        | "BackendUserName"            |
 // | password         | TESSARY_BACKEND_PASSWORD    | "BackendPassword"            |
 // | update address   | TESSARY_UPDATE_CHECK_URL    | "UpdateCheckURL"             |
+// | feedback e-mail  | TESSARY_FEEDBACK_EMAIL      | "FeedbackEmailAddress"       |
+// | issue tracker    | TESSARY_ISSUE_TRACKER_URL   | "IssueTrackerURL"            |
 // | contact name     |                             | "CrashReportingContactName"  |
 // | contact e-mail   |                             | "CrashReportingContactEmail" |
 
@@ -26,6 +28,10 @@ struct XABackendSettings {
 
 // The address that the update check asks for the newest version; no value when none is configured.
 std::optional<std::string> xa_updateCheckAddress();
+// Where feedback is mailed and where the issue tracker is; no value when none is configured, so that the commands
+// that would use them are not offered.
+std::optional<std::string> xa_feedbackEmailAddress();
+std::optional<std::string> xa_issueTrackerAddress();
 
 // The user's contact details for crash reports (the stand-in for the user's own address-book card): no value when
 // neither a name nor an e-mail is set.

@@ -67,8 +67,16 @@ std::vector<XAEditorCommand> editorCommands() {
 std::shared_ptr<XACodeEditorApp> desktopDefaultEditor(const QString &infoText) {
     auto editor = XACodeEditorApp::editorWithName(
         "Default Application", "desktop-default", std::string(),
-        [](XACodeEditorApp &, const std::string &path, unsigned long, unsigned long, XAError *) {
-            return XAURLOpener::shared().openURL(QUrl::fromLocalFile(qs(path)));
+        [](XACodeEditorApp &, const std::string &path, unsigned long, unsigned long, XAError *error) {
+            if (XAURLOpener::shared().openURL(QUrl::fromLocalFile(qs(path)))) {
+                return true;
+            }
+            XASetError(error, QStringLiteral("The desktop has no application that opens %1 (xdg-open could not open "
+                                             "it). Choose a code editor in Preferences, Integrations, or set a "
+                                             "default application for this kind of file.")
+                                  .arg(qs(path))
+                                  .toStdString());
+            return false;
         },
         infoText);
     editor->setOpensAtLine(false);

@@ -119,7 +119,10 @@ bool XACodeEditorApp::openFile(const std::string &path, unsigned long line, unsi
     const bool opened = openFileBlock_(*this, path, line, column, &blockError);
     if (!opened && error) {
         *error = blockError.message.empty()
-                     ? XAError(QStringLiteral("Could not open the file in %1").arg(qs(name())).toStdString())
+                     ? XAError(QStringLiteral("Could not open the file in %1. Choose another code editor in "
+                                              "Preferences, Integrations.")
+                                   .arg(qs(name()))
+                                   .toStdString())
                      : blockError;
     }
     return opened;

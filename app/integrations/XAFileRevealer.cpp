@@ -1,12 +1,12 @@
 #include "app/integrations/XAFileRevealer.h"
+#include "app/controls/XAAlerts.h"
+#include "app/integrations/XAURLOpener.h"
 #include "app/shell/XASharedService.h"
 
-#include "core/XALog.h"
 #include "core/XAPaths.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -57,14 +57,12 @@ bool showItemsInFileManager(const std::string &path) {
 
 class XADesktopFileRevealer : public XAFileRevealer {
 public:
-    void revealPath(const std::string &path) override {
+    bool revealPath(const std::string &path) override {
         if (showItemsInFileManager(path)) {
-            return;
+            return true;
         }
         const QString folder = QString::fromStdString(xa_stringByDeletingLastPathComponent(path));
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-            XALog(XALogLevelError, "Error: cannot show %s in a file manager", path.c_str());
-        }
+        return XAURLOpener::shared().openURL(QUrl::fromLocalFile(folder));
     }
 };
 
@@ -95,6 +93,17 @@ QString XAFileManagerName() {
 }
 
 QString XAShowInFileManagerTitle() { return QStringLiteral("Show in %1").arg(XAFileManagerName()); }
+
+void XARevealPathOrExplain(const std::string &path) {
+    if (XAFileRevealer::shared().revealPath(path)) {
+        return;
+    }
+    xa_showOKTitle(QStringLiteral("Could not show the file"),
+                   QStringLiteral("No file manager could show %1: none answered on the session bus, and no "
+                                  "application is set to open folders. Install a file manager, or choose one for "
+                                  "folders (inode/directory) in your desktop's default applications.")
+                       .arg(QString::fromStdString(path)));
+}
 
 XAFileRevealer &XAFileRevealer::shared() { return SharedRevealer::get(); }
 

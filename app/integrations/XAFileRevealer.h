@@ -14,10 +14,14 @@ QString XAFileManagerName();
 // "Show in <file manager>": the text of every action that reveals a file.
 QString XAShowInFileManagerTitle();
 
+// Shows the path in the file manager; when none can show it, an alert says so and what to change.
+void XARevealPathOrExplain(const std::string &path);
+
 class XAFileRevealer {
 public:
     virtual ~XAFileRevealer() = default;
-    virtual void revealPath(const std::string &path) = 0;
+    // Whether a file manager took the path.
+    virtual bool revealPath(const std::string &path) = 0;
 
     static XAFileRevealer &shared();
     static void setShared(std::shared_ptr<XAFileRevealer> revealer); // an empty pointer restores the real one

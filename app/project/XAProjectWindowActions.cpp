@@ -224,7 +224,7 @@ void XAProjectWindowController::showAnnotationHeaderAdded(const std::string &fil
                     {QStringLiteral("OK"), XAShowInFileManagerTitle()},
                     [fileTargetPath](const XAAlert &, int response) {
                         if (response == XAAlertFirstButtonReturn + 1) {
-                            XAFileRevealer::shared().revealPath(fileTargetPath);
+                            XARevealPathOrExplain(fileTargetPath);
                         }
                     });
 }

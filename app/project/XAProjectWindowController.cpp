@@ -85,6 +85,9 @@ void XAProjectWindowController::windowDidLoad() {
     XAWindowController::windowDidLoad();
     buildContentView();
     xa_adoptDarkWindowStyle();
+    // The window holds a check's results and unsaved configuration: Escape belongs to its fields, and the window
+    // closes only by a close command, through the question about unsaved changes.
+    window()->setClosesOnEscape(false);
     window()->setWindowTitle(QString());
     projectNameField_->setText(QString());
     projectOrgNameField_->setText(QString());

@@ -4,8 +4,10 @@
 #include "app/config/XAPreferencesWindowController.h"
 #include "app/controls/XAAlerts.h"
 #include "app/integrations/XAAboutWindowController.h"
+#include "app/integrations/XABackendSettings.h"
 #include "app/integrations/XACLIInstallWindowController.h"
 #include "app/integrations/XACrashReporter.h"
+#include "app/integrations/XAURLOpener.h"
 #include "app/integrations/XAUpdater.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XAGUIState.h"
@@ -22,8 +24,8 @@
 #include "core/XAURLEncoding.h"
 #include "core/XAUserDefaults.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QLayout>
 #include <QMenuBar>
 #include <QUrl>
@@ -68,6 +70,11 @@ void XAAppDelegate::connectMenuActions() {
     connect(mainMenu_.openDocumentAction(), &QAction::triggered, this, [this] { openDocument(nullptr); });
     connect(mainMenu_.installCLIToolsAction(), &QAction::triggered, this, [this] { installCLITools(nullptr); });
     connect(mainMenu_.quitAction(), &QAction::triggered, this, [this] { terminate(); });
+    connect(mainMenu_.closeAction(), &QAction::triggered, this, [] {
+        if (auto *window = dynamic_cast<XAWindow *>(QApplication::activeWindow())) {
+            window->performClose();
+        }
+    });
     connect(mainMenu_.aboutAction(), &QAction::triggered, this, [this] { orderFrontAboutPanel(nullptr); });
     connect(mainMenu_.preferencesAction(), &QAction::triggered, this, [this] { showPreferences(nullptr); });
     connect(mainMenu_.checkForUpdatesAction(), &QAction::triggered, this, [this] { checkForUpdatesToApp(nullptr); });
@@ -80,6 +87,8 @@ void XAAppDelegate::connectMenuActions() {
     connect(mainMenu_.fileMenu(), &QMenu::aboutToShow, this,
             [this] { mainMenu_.checkForUpdatesAction()->setVisible(XAUpdater::canCheckForUpdates()); });
     mainMenu_.checkForUpdatesAction()->setVisible(XAUpdater::canCheckForUpdates());
+    connect(mainMenu_.helpMenu(), &QMenu::aboutToShow, this, [this] { updateHelpMenuItems(); });
+    updateHelpMenuItems();
     setUserInterfaceEnabled(false);
 }
 
@@ -186,6 +195,20 @@ void XAAppDelegate::openProjectAtPath(const std::string &path) {
         deferredProjectPathToOpen_ = path;
         return;
     }
+    // A project opened over the one shown replaces it: the unsaved configuration is asked about first, as when the
+    // window closes.
+    if (isProjectWindowVisible() &&
+        !projectVC_->closeProjectWithPossibleUserPromptAndCompletion([this, path](bool may) {
+            if (may) {
+                showProjectWindowWithProjectAtPath(path);
+            }
+        })) {
+        return;
+    }
+    showProjectWindowWithProjectAtPath(path);
+}
+
+void XAAppDelegate::showProjectWindowWithProjectAtPath(const std::string &path) {
     showProjectWindow();
     if (projectVC_) {
         projectVC_->openProject(path);
@@ -215,10 +238,16 @@ void XAAppDelegate::showProjectWindow() {
 
 void XAAppDelegate::projectWindowWillClose() {
     XADispatchToMainAfter(0.05, [this] {
-        if (mainNaviVC_) {
+        // Not when another project was opened in its place.
+        if (mainNaviVC_ && !isProjectWindowVisible()) {
             mainNaviVC_->showWindow(this);
         }
     });
+}
+
+bool XAAppDelegate::isProjectWindowVisible() const {
+    return projectVC_ && projectVC_->windowController().isWindowLoaded() &&
+           projectVC_->windowController().window()->isVisible();
 }
 
 XAWindowController *XAAppDelegate::latestVisiblePrimaryWindowController() const {
@@ -326,27 +355,54 @@ void XAAppDelegate::checkForUpdatesToApp(const void *) {
 }
 
 void XAAppDelegate::sendFeedback(const void *) {
+    const std::optional<std::string> address = xa_feedbackEmailAddress();
+    if (!address) {
+        xa_showOKTitle(QStringLiteral("No feedback address"), QStringLiteral("No address for feedback is configured."));
+        return;
+    }
     const QString message = QStringLiteral("The default email application will be opened for sending an email message "
                                            "to the following address:\n\n%1")
-                                .arg(QString::fromUtf8(XAFeedbackEmailAddress));
-    XAAlertPresenter::shared().present({QStringLiteral("Send feedback email"),
-                                        message,
-                                        XAAlertStyle::Informational,
-                                        {QStringLiteral("Send"), QStringLiteral("Cancel")}},
-                                       nullptr, [](const XAAlert &, int response) {
-                                           if (response != XAAlertFirstButtonReturn) {
-                                               return;
-                                           }
-                                           const std::string url = "mailto:" + xa_URLEncoded(XAFeedbackEmailAddress) +
-                                                                   "?subject=" + xa_URLEncoded(XAApplicationName) +
-                                                                   "%20Feedback%20(version%20" +
-                                                                   xa_URLEncoded(xa_version()) + ")";
-                                           QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-                                       });
+                                .arg(QString::fromStdString(*address));
+    XAAlertPresenter::shared().present(
+        {QStringLiteral("Send feedback email"),
+         message,
+         XAAlertStyle::Informational,
+         {QStringLiteral("Send"), QStringLiteral("Cancel")}},
+        nullptr, [address = *address](const XAAlert &, int response) {
+            if (response != XAAlertFirstButtonReturn) {
+                return;
+            }
+            const std::string url = "mailto:" + xa_URLEncoded(address) +
+                                    "?subject=" + xa_URLEncoded(XAApplicationName) + "%20Feedback%20(version%20" +
+                                    xa_URLEncoded(xa_version()) + ")";
+            if (!XAURLOpener::shared().openURL(QUrl(QString::fromStdString(url)))) {
+                xa_showOKTitle(QStringLiteral("Could not start an email application"),
+                               QStringLiteral("No email application could be started for mailto: addresses. Choose "
+                                              "one in your desktop's default applications, or write to %1 yourself.")
+                                   .arg(QString::fromStdString(address)));
+            }
+        });
 }
 
 void XAAppDelegate::navigateToIssueTracker(const void *) {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(XABackendBaseAddress) + QStringLiteral("/issues")));
+    const std::optional<std::string> address = xa_issueTrackerAddress();
+    if (!address) {
+        xa_showOKTitle(QStringLiteral("No issue tracker"), QStringLiteral("No issue tracker address is configured."));
+        return;
+    }
+    if (!XAURLOpener::shared().openURL(QUrl(QString::fromStdString(*address)))) {
+        xa_showOKTitle(QStringLiteral("Could not start a web browser"),
+                       QStringLiteral("No web browser could be started to show the issue tracker. Choose a default "
+                                      "web browser in your desktop's settings (or with xdg-settings), or open %1 "
+                                      "yourself.")
+                           .arg(QString::fromStdString(*address)));
+    }
+}
+
+// Feedback and the issue tracker are offered only where an address for them is configured.
+void XAAppDelegate::updateHelpMenuItems() {
+    mainMenu_.feedbackAction()->setVisible(xa_feedbackEmailAddress().has_value());
+    mainMenu_.issueTrackerAction()->setVisible(xa_issueTrackerAddress().has_value());
 }
 
 void XAAppDelegate::showDocumentation(const void *) {
@@ -382,9 +438,7 @@ void XAAppDelegate::crashTheApp(const void *) {
 // ---- Quitting ----
 
 XATerminateReply XAAppDelegate::applicationShouldTerminate() {
-    const bool projectWindowVisible = projectVC_ && projectVC_->windowController().isWindowLoaded() &&
-                                      projectVC_->windowController().window()->isVisible();
-    if (!projectWindowVisible) {
+    if (!isProjectWindowVisible()) {
         return XATerminateReply::Now;
     }
     auto decided = std::make_shared<bool>(false);

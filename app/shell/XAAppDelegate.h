@@ -96,6 +96,9 @@ public:
     std::size_t observerCount() const { return observers_.size(); }
 
 private:
+    void showProjectWindowWithProjectAtPath(const std::string &path);
+    void updateHelpMenuItems();
+    bool isProjectWindowVisible() const;
     void createControllers();
     void registerObservers();
     void initializationDidComplete();
@@ -123,7 +126,3 @@ private:
 
 // Asks the running application to quit (through its delegate when there is one).
 void XAApplicationTerminate();
-
-// The vendor's addresses for feedback and its issue tracker.
-inline constexpr const char *XAFeedbackEmailAddress = "feedback@tessary.invalid";
-inline constexpr const char *XABackendBaseAddress = "https://tessary.invalid";

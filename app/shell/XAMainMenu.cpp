@@ -1,5 +1,7 @@
 #include "app/shell/XAMainMenu.h"
 
+#include "app/shell/XAWindow.h"
+
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPalette>
@@ -16,6 +18,10 @@ XAMainMenu::XAMainMenu()
     fileMenu_->addSeparator();
     openDocument_ = fileMenu_->addAction(QStringLiteral("Open…"));
     openDocument_->setShortcut(QKeySequence::Open);
+    // Every window has the close shortcut itself (the window that has the focus closes); the item shows it and does
+    // the same, so the key is not claimed twice in one window.
+    close_ = fileMenu_->addAction(
+        QStringLiteral("Close\t%1").arg(XAWindow::closeShortcuts().first().toString(QKeySequence::NativeText)));
     fileMenu_->addSeparator();
     quit_ = fileMenu_->addAction(QStringLiteral("Quit Tessary"));
     quit_->setShortcut(QKeySequence::Quit);

@@ -30,6 +30,7 @@ public:
 
     QAction *openDocumentAction() const { return openDocument_; }
     QAction *installCLIToolsAction() const { return installCLITools_; }
+    QAction *closeAction() const { return close_; }
     QAction *quitAction() const { return quit_; }
     QAction *aboutAction() const { return about_; }
     QAction *preferencesAction() const { return preferences_; }
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<QMenu> helpMenu_;
     QPointer<QAction> openDocument_;
     QPointer<QAction> installCLITools_;
+    QPointer<QAction> close_;
     QPointer<QAction> quit_;
     QPointer<QAction> about_;
     QPointer<QAction> preferences_;

@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -90,6 +91,7 @@ void XAMainNaviWindowController::windowDidLoad() {
     recentProjectsTable_->horizontalHeader()->resizeSection(0, 36);
     recentProjectsTable_->horizontalHeader()->setStretchLastSection(true);
     connect(recentProjectsTable_, &QTableView::doubleClicked, this, [this] { recentProjectsDoubleClicked(); });
+    recentProjectsTable_->installEventFilter(this);
     recentProjectsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(recentProjectsTable_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &position) { showContextMenu(position); });
@@ -254,7 +256,9 @@ void XAMainNaviWindowController::updateProjectsTable() {
             recentProjectsTable_->setSpan(row, 0, 1, 2); // headers span the icon column too
         }
     }
-    recentProjectsTitleField_->setText(QStringLiteral("Recent projects:"));
+    // The table's own section headers name the lists; a caption above them would say "Recent projects" twice.
+    recentProjectsTitleField_->setText(QString());
+    recentProjectsTitleField_->hide();
     xa_clearPlaceholderLabel(recentProjectsTable_);
 }
 
@@ -358,9 +362,23 @@ void XAMainNaviWindowController::openProjectPressed() {
     }
 }
 
+bool XAMainNaviWindowController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != recentProjectsTable_ || event->type() != QEvent::KeyPress) {
+        return XAWindowController::eventFilter(watched, event);
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!isReturn || key->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    recentProjectsDoubleClicked();
+    return true;
+}
+
 void XAMainNaviWindowController::recentProjectsDoubleClicked() {
     const QModelIndexList selected = recentProjectsTable_->selectionModel()->selectedRows();
-    const long row = selected.isEmpty() ? -1 : selected.first().row();
+    const QModelIndex current = recentProjectsTable_->currentIndex();
+    const long row = !selected.isEmpty() ? selected.first().row() : current.isValid() ? current.row() : -1;
     const XAProjectReference *found = projectReferenceForRow(row);
     if (!found) {
         return;
@@ -408,6 +426,6 @@ void XAMainNaviWindowController::removeSelectedRecentProject() {
 
 void XAMainNaviWindowController::revealSelectedRecentProjectInFinder() {
     if (const XAProjectReference *reference = projectReferenceForRow(clickedRow_)) {
-        XAFileRevealer::shared().revealPath(reference->pathOnDisk());
+        XARevealPathOrExplain(reference->pathOnDisk());
     }
 }

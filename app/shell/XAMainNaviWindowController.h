@@ -63,6 +63,7 @@ public:
     QString toolTipForRow(long row) const;
 
     void openProjectPressed();
+    // Opens the selected project (or, with none selected, the one at the keyboard's current row).
     void recentProjectsDoubleClicked();
     // Fills the context menu for the clicked row (-1: none).
     void menuNeedsUpdate(QMenu *menu, long clickedRow);
@@ -77,6 +78,8 @@ public:
 
 protected:
     void windowDidLoad() override;
+    // Return on the table opens its project, not the window's default button (the file dialog).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void decorateWindow(QWidget *content);

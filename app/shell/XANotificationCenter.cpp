@@ -32,14 +32,14 @@ void XANotificationCenter::postOnMainThread(XANotification notification) {
     XADispatchToMain([this, notification = std::move(notification)] { post(notification); });
 }
 
-void XAInstallLogNotificationForwarding() {
-    XASetLogNotificationHandler([](int level, const std::string &trimmedMessage) {
-        if (trimmedMessage.empty()) {
-            return;
-        }
-        XADictionary userInfo;
-        userInfo.set(XALogMessageNotificationLogLevelKey, XAValue(static_cast<std::int64_t>(level)));
-        userInfo.set(XALogMessageNotificationMessageKey, XAValue(trimmedMessage));
-        XANotificationCenter::defaultCenter().postOnMainThread({XALogMessageNotificationName, nullptr, userInfo});
-    });
+void XAPostLogMessage(int level, const std::string &trimmedMessage) {
+    if (trimmedMessage.empty()) {
+        return;
+    }
+    XADictionary userInfo;
+    userInfo.set(XALogMessageNotificationLogLevelKey, XAValue(static_cast<std::int64_t>(level)));
+    userInfo.set(XALogMessageNotificationMessageKey, XAValue(trimmedMessage));
+    XANotificationCenter::defaultCenter().postOnMainThread({XALogMessageNotificationName, nullptr, userInfo});
 }
+
+void XAInstallLogNotificationForwarding() { XASetLogNotificationHandler(XAPostLogMessage); }

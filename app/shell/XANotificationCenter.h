@@ -53,3 +53,6 @@ inline constexpr const char *XAWindowDidBecomeMainNotificationName = "XAWindowDi
 // Sends the lines that XALog lets through to the log notification ("XALogMessageNotificationName" with the level
 // and the trimmed text), posted on the GUI thread. The log targets decide whether lines arrive at all.
 void XAInstallLogNotificationForwarding();
+// Posts one line (trimmed; an empty one is dropped) to the log notification only, from any thread: for what belongs in
+// the application's log window and not on the terminal.
+void XAPostLogMessage(int level, const std::string &trimmedMessage);

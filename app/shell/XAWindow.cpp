@@ -5,8 +5,10 @@
 
 #include "core/XAUserDefaults.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedLayout>
@@ -15,6 +17,19 @@ XAWindow::XAWindow(XAWindowController *controller, QWidget *parent)
     : QDialog(parent), controller_(controller), contentLayout_(new QStackedLayout(this)) {
     contentLayout_->setContentsMargins(0, 0, 0, 0);
     setContentView(new QWidget(this));
+    closeAction_ = new QAction(QStringLiteral("Close"), this);
+    closeAction_->setShortcuts(closeShortcuts());
+    closeAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction_, &QAction::triggered, this, [this] { performClose(); });
+    addAction(closeAction_);
+}
+
+QList<QKeySequence> XAWindow::closeShortcuts() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence controlW(Qt::CTRL | Qt::Key_W);
+    keys.removeAll(controlW);
+    keys.prepend(controlW);
+    return keys;
 }
 
 QWidget *XAWindow::contentView() const { return contentLayout_->currentWidget(); }
@@ -31,11 +46,17 @@ void XAWindow::reject() {
         QDialog::reject();
         return;
     }
-    if (controller_ && !controller_->windowShouldClose()) {
+    if (closesOnEscape_) {
+        performClose();
+    }
+}
+
+void XAWindow::performClose() {
+    if (!isVisible() || (controller_ && !controller_->windowShouldClose())) {
         return;
     }
-    // Escape is the user's close: it goes through closeEvent, so that whoever watches the window learns that it
-    // closed (the start window's close ends the application; a dialog's plain hiding would leave it running unseen).
+    // The user's close goes through closeEvent, so that whoever watches the window learns that it closed (the start
+    // window's close ends the application; a dialog's plain hiding would leave it running unseen).
     close();
 }
 

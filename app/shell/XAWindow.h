@@ -9,11 +9,14 @@
 // is shown. Every window is shown no larger than its screen's free area.
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 
 #include <optional>
 
+class QAction;
 class QStackedLayout;
 class XAWindowController;
 
@@ -32,8 +35,19 @@ public:
     QWidget *initialFirstResponder() const { return initialFirstResponder_; }
     void setInitialFirstResponder(QWidget *responder) { initialFirstResponder_ = responder; }
 
-    // Escape: closes, as the close button does, only when the controller agrees.
+    // Escape: closes, as the close button does, only when the controller agrees, and only in a window that closes
+    // on Escape. A window that holds work (the project window) turns that off: there Escape belongs to its fields.
     void reject() override;
+    bool closesOnEscape() const { return closesOnEscape_; }
+    void setClosesOnEscape(bool closes) { closesOnEscape_ = closes; }
+
+    // The user's close (the File menu's "Close", the platform's close shortcut): asks the controller first, as the
+    // title bar's close button does.
+    void performClose();
+    // The platform's close shortcut (Ctrl+W), which every window has.
+    QAction *closeAction() const { return closeAction_; }
+    // Ctrl+W first, then the platform's other close keys.
+    static QList<QKeySequence> closeShortcuts();
 
     // The size kept for the autosave name, if any.
     std::optional<QSize> savedSize() const;
@@ -49,6 +63,8 @@ private:
     QStackedLayout *contentLayout_;
     QString frameAutosaveName_;
     QPointer<QWidget> initialFirstResponder_;
+    QAction *closeAction_ = nullptr;
     bool closing_ = false;
+    bool closesOnEscape_ = true;
     QSize shownSize_;
 };

@@ -26,6 +26,7 @@ XAWrapperWindowController::XAWrapperWindowController(std::shared_ptr<XAViewContr
 void XAWrapperWindowController::windowDidLoad() {
     XAWindowController::windowDidLoad();
     window()->setFrameAutosaveName(autosaveName_);
+    window()->setWindowTitle(title_);
     xa_adoptDarkWindowStyle();
     QWidget *content = window()->contentView();
     titleTextField_ = new QLabel(title_, content);

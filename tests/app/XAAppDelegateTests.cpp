@@ -1,8 +1,11 @@
 // The application delegate: launch in unit-test mode, initialisation that fails or succeeds, project requests that
-// arrive during "Initializing…", quitting with and without a project window, and log lines on the GUI thread.
+// arrive during "Initializing…", quitting with and without a project window, closing windows and opening one
+// project over another, the Help menu's addresses, and log lines on the GUI thread.
 
+#include "app/integrations/XAURLOpener.h"
 #include "app/shell/XAAppDelegate.h"
 #include "app/shell/XAGUIState.h"
+#include "app/shell/XAMainMenu.h"
 #include "app/shell/XAMainNaviWindowController.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAProjectList.h"
@@ -212,9 +215,10 @@ private slots:
         QCOMPARE(quitCount_, 2);
     }
 
-    // Linux has no dock to bring a hidden window back: Escape on the start window quits, and Escape on the project
-    // window brings the start window back; neither leaves the process without a visible window.
-    void escapeNeverLeavesTheApplicationWithoutAWindow() {
+    // Linux has no dock to bring a hidden window back: closing the project window (the File menu's "Close", which
+    // shows the platform's close key) brings the start window back, and Escape on the start window quits; neither
+    // leaves the process without a visible window.
+    void closingNeverLeavesTheApplicationWithoutAWindow() {
         XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
         delegate_->applicationDidFinishLaunching();
         QVERIFY(XAWaitFor([this] { return delegate_->userInterfaceEnabled(); }));
@@ -224,7 +228,12 @@ private slots:
         delegate_->openProjectAtPath("/p/A.xcodeproj");
         XAWindow *project = projectWindow_->controller->window();
         QVERIFY(project->isVisible() && !start->isVisible());
-        QTest::keyClick(project, Qt::Key_Escape);
+        project->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(project));
+        QAction *close = delegate_->mainMenu().closeAction();
+        QVERIFY(delegate_->mainMenu().fileMenu()->actions().contains(close));
+        QCOMPARE(close->text(), QStringLiteral("Close\tCtrl+W"));
+        close->trigger();
         QVERIFY(!project->isVisible());
         QVERIFY(XAWaitFor([start] { return start->isVisible(); }));
         QCOMPARE(quitCount_, 0);
@@ -232,6 +241,64 @@ private slots:
         QTest::keyClick(start, Qt::Key_Escape);
         QVERIFY(!start->isVisible());
         QVERIFY(XAWaitFor([this] { return quitCount_ == 1; }));
+    }
+
+    // A project opened over the one shown (Ctrl+O, a file handed over) waits for the project window's answer about
+    // unsaved changes: it opens on "may close", and not at all on "cancel".
+    void aProjectOpenedOverAnotherAsksFirst() {
+        XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
+        delegate_->applicationDidFinishLaunching();
+        QVERIFY(XAWaitFor([this] { return delegate_->userInterfaceEnabled(); }));
+        delegate_->openProjectAtPath("/p/A.xcodeproj");
+        QCOMPARE(projectWindow_->closeRequests, 0); // nothing was shown yet
+        delegate_->openProjectAtPath("/p/B.xcodeproj");
+        QCOMPARE(projectWindow_->closeRequests, 1);
+        QCOMPARE(projectWindow_->opened, std::vector<std::string>{"/p/A.xcodeproj"});
+        projectWindow_->pendingCompletion(false);
+        QCOMPARE(projectWindow_->opened, std::vector<std::string>{"/p/A.xcodeproj"});
+
+        delegate_->openProjectAtPath("/p/C.xcodeproj");
+        projectWindow_->pendingCompletion(true);
+        QCOMPARE(projectWindow_->opened, (std::vector<std::string>{"/p/A.xcodeproj", "/p/C.xcodeproj"}));
+        QVERIFY(projectWindow_->controller->window()->isVisible());
+
+        projectWindow_->mayCloseAtOnce = true;
+        delegate_->openProjectAtPath("/p/D.xcodeproj");
+        QCOMPARE(projectWindow_->opened.back(), std::string("/p/D.xcodeproj"));
+    }
+
+    // Feedback and the issue tracker are offered only with an address; an address no application can open is said
+    // so, with what to change.
+    void feedbackAndTheIssueTrackerNeedAnAddressAndSayWhenNothingOpensIt() {
+        QMenu *help = delegate_->mainMenu().helpMenu();
+        QAction *feedback = delegate_->mainMenu().feedbackAction();
+        QAction *tracker = delegate_->mainMenu().issueTrackerAction();
+        Q_EMIT help->aboutToShow();
+        QVERIFY(!feedback->isVisible());
+        QVERIFY(!tracker->isVisible());
+
+        XAUserDefaults::standard().setObject("IssueTrackerURL", XAValue("https://tracker.example.com/issues"));
+        XAUserDefaults::standard().setObject("FeedbackEmailAddress", XAValue("feedback@example.com"));
+        Q_EMIT help->aboutToShow();
+        QVERIFY(feedback->isVisible());
+        QVERIFY(tracker->isVisible());
+
+        auto opener = std::make_shared<XARecordingURLOpener>();
+        opener->succeeds = false;
+        XAURLOpener::setShared(opener);
+        tracker->trigger();
+        QCOMPARE(opener->opened, std::vector<QUrl>{QUrl(QStringLiteral("https://tracker.example.com/issues"))});
+        QCOMPARE(alerts_->shown().size(), std::size_t(1));
+        QCOMPARE(alerts_->shown()[0].alert.title, QStringLiteral("Could not start a web browser"));
+        QVERIFY(alerts_->shown()[0].alert.message.contains(QStringLiteral("default web browser")));
+
+        alerts_->answerNextWith(QStringLiteral("Send"));
+        feedback->trigger();
+        QCOMPARE(alerts_->shown().size(), std::size_t(3));
+        QVERIFY(alerts_->shown()[1].alert.message.contains(QStringLiteral("feedback@example.com")));
+        QVERIFY(opener->opened.back().toString().startsWith(QStringLiteral("mailto:feedback")));
+        QCOMPARE(alerts_->shown()[2].alert.title, QStringLiteral("Could not start an email application"));
+        XAURLOpener::setShared(nullptr);
     }
 
     // Qt's own messages (the web engine's graphics information, widget warnings) stay off the terminal on a normal

@@ -104,14 +104,17 @@ private:
 
 class XAScriptedSavePanel : public XAExportSavePanel {
 public:
-    void runSavePanel(QWidget *, const QString &title, const QStringList &nameFilters, Handler handler) override {
+    void runSavePanel(QWidget *, const QString &title, const QStringList &nameFilters, const QString &suggestedName,
+                      Handler handler) override {
         titles.append(title);
         filters = nameFilters;
+        suggestedNames.append(suggestedName);
         handler(answer);
     }
     std::optional<Choice> answer;
     QStringList titles;
     QStringList filters;
+    QStringList suggestedNames;
 };
 
 struct XAShownDiagnosticsView {
@@ -700,6 +703,7 @@ private slots:
         shown.controller.exportDiagnosticsPressed();
         QCOMPARE(panel->titles, QStringList{"Export diagnostics"});
         QCOMPARE(panel->filters, (QStringList{"JSON (*.json)", "Property List (*.plist)"}));
+        QCOMPARE(panel->suggestedNames, QStringList{"Diagnostics"}); // a name to start from, even without a project
         QVERIFY(XAWaitFor([&] { return QFile::exists(folder + "/report.plist"); }));
 
         panel->answer = XAExportSavePanel::Choice{folder + "/report.txt", "JSON (*.json)"};

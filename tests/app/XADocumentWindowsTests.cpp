@@ -1,4 +1,5 @@
-// The HTML window (rendering off the GUI thread, the find bar, links) and the documentation and licence windows.
+// The HTML window (rendering off the GUI thread, the find bar, links, closing by key) and the documentation and
+// licence windows.
 
 #include "app/config/XADocumentWindows.h"
 #include "app/diagnostics/XAWebView.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QTest>
 #include <QThread>
@@ -130,6 +132,22 @@ private slots:
             find->trigger();
             QVERIFY(controller->findBar()->isVisible());
             controller->window()->close();
+        }
+    }
+
+    // The documentation closes as every window does, from the page: with Escape and with the close shortcut.
+    void escapeAndTheCloseShortcutCloseTheDocumentation() {
+        XAAppDocsWindowController documentation;
+        for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+            QVERIFY(showAndWaitForPage(documentation));
+            documentation.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(documentation.window()));
+            documentation.webView()->setFocus();
+            QWidget *page =
+                documentation.webView()->focusProxy() ? documentation.webView()->focusProxy() : documentation.webView();
+            QTest::keyClick(page, key.key(), key.keyboardModifiers());
+            QVERIFY2(XAWaitFor([&] { return !documentation.window()->isVisible(); }),
+                     qPrintable(QKeySequence(key).toString()));
         }
     }
 

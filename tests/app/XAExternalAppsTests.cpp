@@ -146,7 +146,10 @@ private slots:
         QCOMPARE(opener->opened[0], QUrl::fromLocalFile(qs(file_)));
         opener->succeeds = false;
         QVERIFY(!devEnvironment.openFileInEditor(file_, 12, 4, &error));
-        QCOMPARE(qs(error.message), QStringLiteral("Could not open the file in Default Application"));
+        // The message says why and where to choose another editor.
+        QVERIFY2(qs(error.message).contains(QStringLiteral("no application that opens ") + qs(file_)),
+                 qPrintable(qs(error.message)));
+        QVERIFY(qs(error.message).contains(QStringLiteral("Preferences, Integrations")));
     }
 
     // Without Zeal the documentation of a symbol is looked up with the web search.
@@ -199,7 +202,9 @@ private slots:
         devEnvironment.selectEditorWithBundleId("com.apple.dt.Xcode");
         xa_setXcodeFileCommand(XAUserDefaults::standard(), XACommandTemplate{"failing", "{file}"});
         QVERIFY(!devEnvironment.openFileInEditor(file_, 1, 0, &error));
-        QCOMPARE(qs(error.message), QStringLiteral("Could not open the file in Xcode"));
+        QCOMPARE(qs(error.message),
+                 QStringLiteral("Could not open the file in Xcode. Choose another code editor in Preferences, "
+                                "Integrations."));
     }
 
     void ideCommands() {

@@ -19,7 +19,6 @@
 #include "support/XAProjectWindowTestBase.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTextEdit>
@@ -159,7 +158,7 @@ private slots:
         QVERIFY(!wizard->wasInitializedWithBaseConfiguration());
         QVERIFY(XAWaitFor([&] { return wizard->workspacesLoaded(); }));
         wizard->codeGeneratedCheckBox()->setChecked(true);
-        saveSheetOverWindow(controller_->window(), wizard->window(), QStringLiteral("wizard"));
+        XASaveSheetScreenshot(controller_->window(), wizard->window(), QStringLiteral("wizard"));
         wizard->saveConfigurationAndDismiss();
         QVERIFY(controller_->projectState()->configuration->performFullBuild());
         QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
@@ -210,20 +209,6 @@ private:
         XANotificationCenter::defaultCenter().post({XAWebDelegateGenericActionNotificationName, nullptr,
                                                     XADictionary{{XAWebDelegateGenericActionNameKey, action},
                                                                  {XAWebDelegateGenericActionParamKey, parameter}}});
-    }
-
-    // Without a window server a sheet is a window of its own: the picture lays it at the top of its parent,
-    // centred, as it appears on the screen.
-    static void saveSheetOverWindow(QWidget *window, QWidget *sheet, const QString &name) {
-        const QString path = XASaveScreenshot(window, name);
-        QImage picture(path);
-        QPainter painter(&picture);
-        const int x = (picture.width() - sheet->width()) / 2;
-        painter.drawPixmap(x, 0, sheet->grab());
-        painter.setPen(QColor(0, 0, 0, 160));
-        painter.drawRect(x, -1, sheet->width() - 1, sheet->height());
-        painter.end();
-        picture.save(path, "PNG");
     }
 
     std::shared_ptr<XAScriptedFilePanels> panels_;

@@ -1,5 +1,5 @@
 // The start window: its rows with and without projects open in the IDE, names of projects that share a name, the
-// context menu, opening a project, and loading the lists once.
+// context menu, opening a project (also with Return), and loading the lists once.
 
 #include "app/controls/XAViewExtensions.h"
 #include "app/shell/XAMainNaviWindowController.h"
@@ -9,10 +9,15 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -74,7 +79,8 @@ private slots:
         QVERIFY(controller_->isGroupRow(0));
         QCOMPARE(std::get<QString>(controller_->projectsListRows()[0]), QStringLiteral("Recent projects"));
         QVERIFY(controller_->rowIsInRecentProjectsSection(1));
-        QCOMPARE(controller_->recentProjectsTitleField()->text(), QStringLiteral("Recent projects:"));
+        // The header names the list once: no caption above the table repeats it.
+        QVERIFY(controller_->recentProjectsTitleField()->isHidden());
         QMenu menu;
         controller_->menuNeedsUpdate(&menu, 1);
         QCOMPARE(actionTitles(menu), QStringList({"Remove From Recent Projects", "Show in Files"}));
@@ -107,6 +113,37 @@ private slots:
         QCOMPARE(actionTitles(menu), QStringList({XAShowInFileManagerTitle()}));
         menu.actions().front()->trigger();
         QCOMPARE(revealer_->revealed, std::vector<std::string>{controller_->projectReferenceForRow(2)->pathOnDisk()});
+    }
+
+    // A file manager that cannot show the project is said so in the window, with what to change; nothing goes to
+    // the terminal only.
+    void showingInAFileManagerThatFailsSaysWhyInTheWindow() {
+        const std::string alpha = environment_->makeProject("a", "Alpha");
+        recent_->addProjectWithPath(alpha, blueIcon());
+        showWithOpenProjects(std::nullopt);
+        revealer_->succeeds = false;
+        QMenu menu;
+        controller_->menuNeedsUpdate(&menu, 1);
+        menu.actions().back()->trigger();
+        QCOMPARE(revealer_->revealed, std::vector<std::string>{alpha});
+        QCOMPARE(alerts_->shown().size(), std::size_t(1));
+        QCOMPARE(alerts_->shown()[0].alert.title, QStringLiteral("Could not show the file"));
+        QVERIFY(alerts_->shown()[0].alert.message.contains(QString::fromStdString(alpha)));
+        QVERIFY(alerts_->shown()[0].alert.message.contains(QStringLiteral("default applications")));
+
+        // The real message, as the user sees it.
+        XAAlertPresenter::setShared(nullptr);
+        QString picture;
+        QTimer::singleShot(200, this, [this, &picture] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                picture = XASaveSheetScreenshot(controller_->window(), box,
+                                                QStringLiteral("start-window-show-in-file-manager-failed"));
+                box->buttons().constFirst()->click();
+            }
+        });
+        menu.actions().back()->trigger();
+        XAAlertPresenter::setShared(alerts_);
+        QVERIFY(!picture.isEmpty());
     }
 
     void onlyProjectsSharingANameGetASuffix() {
@@ -157,6 +194,53 @@ private slots:
         QCOMPARE(alerts_->shown()[0].alert.style, XAAlertStyle::Critical);
         QVERIFY(alerts_->shown()[0].asSheet);
         XANotificationCenter::defaultCenter().removeObserver(observer);
+    }
+
+    // The keyboard's way in: Return on a selected recent project opens that project; the window's button for the
+    // file dialog answers only to itself.
+    void returnOnASelectedRowOpensItsProjectNotTheFileDialog() {
+        const std::string alpha = environment_->makeProject("a", "Alpha");
+        recent_->addProjectWithPath(alpha, blueIcon());
+        recent_->addProjectWithPath(environment_->makeProject("b", "Beta"), blueIcon());
+        showWithOpenProjects(std::nullopt);
+        QPushButton *openButton = nullptr;
+        for (QPushButton *button : controller_->window()->findChildren<QPushButton *>()) {
+            openButton = button->text() == QStringLiteral("Open Project…") ? button : openButton;
+        }
+        QVERIFY(openButton);
+        int fileDialogRequests = 0;
+        connect(openButton, &QPushButton::clicked, this, [&fileDialogRequests] { ++fileDialogRequests; });
+        std::vector<std::string> requested;
+        const std::uint64_t observer = XANotificationCenter::defaultCenter().addObserver(
+            XAOpenProjectNotificationName, controller_.get(), [&requested](const XANotification &notification) {
+                requested.push_back(*notification.userInfo.get(XAOpenProjectNotificationProjectPathKey)->string());
+            });
+
+        controller_->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(controller_->window()));
+        QTableView *table = controller_->recentProjectsTable();
+        table->setFocus(Qt::TabFocusReason);
+        selectRow(2); // Alpha, added first, is the older one
+        table->setCurrentIndex(table->model()->index(2, 1));
+        XASaveScreenshot(controller_->window(), QStringLiteral("start-window-recent-row-selected"));
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(requested, std::vector<std::string>{alpha});
+        QCOMPARE(fileDialogRequests, 0);
+
+        openButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(openButton, Qt::Key_Return);
+        QCOMPARE(fileDialogRequests, 1);
+        QCOMPARE(requested.size(), size_t(1));
+        XANotificationCenter::defaultCenter().removeObserver(observer);
+    }
+
+    // Shown and filled, the start window waits without any timer.
+    void anIdleStartWindowWakesNoTimer() {
+        recent_->addProjectWithPath(environment_->makeProject("a", "Alpha"), blueIcon());
+        showWithOpenProjects(std::nullopt);
+        QTest::qWait(1500); // one-shot delays of the showing run out first
+        const QStringList wakeUps = XATimerEventsWhileIdle(1500);
+        QVERIFY2(wakeUps.isEmpty(), qPrintable(wakeUps.join(QStringLiteral(", "))));
     }
 
     void removingFromTheMenuRefillsTheTable() {

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -100,7 +102,10 @@ private slots:
             field.setTokens({QString::fromUtf8(c.token)});
             QTextCursor token(field.document());
             token.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-            QCOMPARE(token.charFormat().toolTip(), c.explanation);
+            // Styled text, so that the tip wraps instead of running across the screen.
+            const QString toolTip = token.charFormat().toolTip();
+            QVERIFY(Qt::mightBeRichText(toolTip));
+            QCOMPARE(QTextDocumentFragment::fromHtml(toolTip).toPlainText(), c.explanation);
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -246,6 +247,52 @@ QStringList XACutWidgets(QWidget *window) {
         }
     }
     return cut;
+}
+
+QString XASaveSheetScreenshot(QWidget *window, QWidget *sheet, const QString &name) {
+    const QString path = XASaveScreenshot(window, name);
+    QImage picture(path);
+    QPainter painter(&picture);
+    const int x = (picture.width() - sheet->width()) / 2;
+    painter.drawPixmap(x, 0, sheet->grab());
+    painter.setPen(QColor(0, 0, 0, 160));
+    painter.drawRect(x, -1, sheet->width() - 1, sheet->height());
+    painter.end();
+    picture.save(path, "PNG");
+    return path;
+}
+
+namespace {
+
+// Notes every timer event of the application's thread, by receiver.
+class XATimerEventRecorder : public QObject {
+public:
+    QStringList receivers;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Timer) {
+            QString receiver = QString::fromLatin1(watched->metaObject()->className());
+            if (const QObject *owner = watched->parent()) {
+                receiver += QStringLiteral(" of ") + QString::fromLatin1(owner->metaObject()->className());
+            }
+            receivers << receiver;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QStringList XATimerEventsWhileIdle(int milliseconds) {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    XATimerEventRecorder recorder;
+    qApp->installEventFilter(&recorder);
+    QTest::qWait(milliseconds);
+    qApp->removeEventFilter(&recorder);
+    QApplication::setCursorFlashTime(flashTime);
+    return recorder.receivers;
 }
 
 bool XAWaitFor(const std::function<bool()> &condition, int timeoutMilliseconds) {

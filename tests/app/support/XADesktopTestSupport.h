@@ -109,8 +109,12 @@ private:
 
 class XARecordingFileRevealer : public XAFileRevealer {
 public:
-    void revealPath(const std::string &path) override { revealed.push_back(path); }
+    bool revealPath(const std::string &path) override {
+        revealed.push_back(path);
+        return succeeds;
+    }
     std::vector<std::string> revealed;
+    bool succeeds = true;
 };
 
 // Records the addresses it is asked to open; answers with `succeeds`.
@@ -194,6 +198,12 @@ QStringList XACutWidgets(QWidget *window);
 QString XASaveScreenshot(QWidget *widget, const QString &name);
 // The same for a window with the windows it owns (hints, pop-ups) drawn over it where they stand.
 QString XASaveWindowScreenshot(QWidget *window, const QString &name);
+// A sheet over its window: without a window server a sheet is a window of its own, so the picture lays it at the top
+// of its parent, centred, as it appears on the screen.
+QString XASaveSheetScreenshot(QWidget *window, QWidget *sheet, const QString &name);
+// What received timer events while the application sat idle for the time (the caret does not blink meanwhile): one
+// entry per event, the receiver's class, and for a timer the class of the object it belongs to. Empty when asleep.
+QStringList XATimerEventsWhileIdle(int milliseconds);
 // Runs the event loop until the condition holds or the time is up; returns the condition. The time is what the wait
 // needs on a quiet machine: it is stretched for a suite that runs many web views at once, and more under
 // ThreadSanitizer, since every wait is for something that does happen and a slow machine only makes it later.
