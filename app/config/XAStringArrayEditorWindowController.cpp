@@ -6,7 +6,6 @@
 #include "app/controls/XAQtConversions.h"
 #include "app/shell/XAWindow.h"
 
-#include <QAbstractItemDelegate>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
@@ -72,11 +71,6 @@ void XAStringArrayEditorWindowController::windowDidLoad() {
     tableView_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     connect(tableView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateControlsState(); });
-    // An empty row (the one "+" adds, left empty) is no value: it goes when its editor closes, after the view is done
-    // with the editor.
-    connect(
-        tableView_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] { removeEmptyRows(); },
-        Qt::QueuedConnection);
     layout->addWidget(tableView_, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -123,6 +117,9 @@ void XAStringArrayEditorWindowController::updateControlsState() {
 
 void XAStringArrayEditorWindowController::addButtonPressed() {
     window();
+    // A row still being edited commits first; one left empty goes.
+    tableView_->setCurrentIndex({});
+    removeEmptyRows();
     // Inserted, not reloaded: a reload would take away the editor of a row still being edited.
     const QModelIndex last = model_->appendEmptyRow();
     if (validationErrorMessagesForRows_) {
@@ -153,14 +150,19 @@ void XAStringArrayEditorWindowController::removeButtonPressed() {
 }
 
 void XAStringArrayEditorWindowController::removeEmptyRows() {
-    const auto isEmpty = [](const std::string &value) { return value.empty(); };
-    if (std::none_of(values_.begin(), values_.end(), isEmpty)) {
+    if (!tableView_ || !model_) {
         return;
     }
-    values_.erase(std::remove_if(values_.begin(), values_.end(), isEmpty), values_.end());
-    validationErrorMessagesForRows_.reset();
-    validateValues();
-    reloadTable();
+    for (int row = int(values_.size()) - 1; row >= 0; --row) {
+        // A row whose editor is open (a new one) stays until its editor closes.
+        if (!values_[std::size_t(row)].empty() || tableView_->indexWidget(model_->index(row))) {
+            continue;
+        }
+        model_->removeValueRow(row);
+        if (validationErrorMessagesForRows_ && std::size_t(row) < validationErrorMessagesForRows_->size()) {
+            validationErrorMessagesForRows_->erase(validationErrorMessagesForRows_->begin() + row);
+        }
+    }
     updateControlsState();
 }
 
@@ -171,6 +173,11 @@ void XAStringArrayEditorWindowController::setValueOfRow(int row, const std::stri
     values_[std::size_t(row)] = text;
     validateValues();
     updateControlsState();
+    if (text.empty()) {
+        // An empty row (the one "+" adds, left empty) is no value: it goes once its editor has closed.
+        QMetaObject::invokeMethod(
+            this, [this] { removeEmptyRows(); }, Qt::QueuedConnection);
+    }
 }
 
 void XAStringArrayEditorWindowController::validateValues() {

@@ -114,6 +114,15 @@ QModelIndex XAStringArrayModel::appendEmptyRow() {
     return index(row);
 }
 
+void XAStringArrayModel::removeValueRow(int row) {
+    if (!controller_ || row < 0 || row >= rowCount()) {
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    controller_->values().erase(controller_->values().begin() + row);
+    endRemoveRows();
+}
+
 void XAStringArrayModel::rowsChanged() {
     if (rowCount() > 0) {
         emit dataChanged(index(0), index(rowCount() - 1));

@@ -35,6 +35,8 @@ public:
     void reload();
     // Adds an empty last row to the controller's values; returns its index.
     QModelIndex appendEmptyRow();
+    // Takes out one row; editors open on other rows stay open.
+    void removeValueRow(int row);
     // Every row's text or looks changed; the rows themselves stay.
     void rowsChanged();
     void detach() { controller_ = nullptr; }

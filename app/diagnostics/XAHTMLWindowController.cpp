@@ -90,6 +90,13 @@ void XAHTMLWindowController::buildContent() {
 
     layout->addWidget(findBar_);
     layout->addWidget(webView_, 1);
+    // The page takes every key it is given and hands Escape nowhere: from the page, Escape is the window's, as in
+    // every other window (the find field keeps its own).
+    auto *escape = new QAction(webView_);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    webView_->addAction(escape);
+    connect(escape, &QAction::triggered, this, [this] { window()->reject(); });
     window()->setContentView(content);
     window()->resize(800, 700);
 }

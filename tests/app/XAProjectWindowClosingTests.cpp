@@ -3,8 +3,11 @@
 // does; and a window with nothing to do wakes no timer.
 
 #include "app/controls/XAAlerts.h"
+#include "app/controls/XASplitView.h"
 #include "app/controls/XATabView.h"
+#include "app/controls/XATableView.h"
 #include "app/diagnostics/XACheckingOperationLogView.h"
+#include "app/diagnostics/XADiagnosticPageView.h"
 #include "app/diagnostics/XADiagnosticsViewController.h"
 #include "app/diagnostics/XATokenField.h"
 #include "app/project/XAProjectWindowController.h"
@@ -14,8 +17,10 @@
 #include "support/XAProjectWindowTestBase.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <fstream>
@@ -48,7 +53,7 @@ private slots:
     // empties and shows every diagnostic again; the window, its project and its diagnostics stay.
     void escapeInTheFilterEmptiesItAndNeverClosesTheWindow() {
         QVERIFY(openCheckedProject(3));
-        XADiagnosticsViewController *diagnostics = controller_->diagnosticsVC().get();
+        XADiagnosticsViewController *diagnostics = controller_->diagnosticsVC();
         XATokenField *field = diagnostics->searchTokenField();
         controller_->tabView()->selectTabViewItemAtIndex(1);
         activate();
@@ -56,7 +61,8 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("rule=NS"));
         QCOMPARE(field->editingText(), QStringLiteral("rule=NS"));
         for (int press = 0; press < 3; ++press) {
-            QWidget *receiver = field->completer()->popup()->isVisible() ? field->completer()->popup() : field;
+            QWidget *receiver =
+                field->completer()->popup()->isVisible() ? static_cast<QWidget *>(field->completer()->popup()) : field;
             QTest::keyClick(receiver, Qt::Key_Escape);
             QVERIFY(controller_->window()->isVisible());
         }
@@ -97,7 +103,7 @@ private slots:
         // The real question, as a sheet on the window.
         XAAlertPresenter::setShared(nullptr);
         QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
-        QMessageBox *question = nullptr;
+        QPointer<QMessageBox> question;
         QVERIFY(XAWaitFor([&] {
             question = controller_->window()->findChild<QMessageBox *>();
             return question && question->isVisible();
@@ -111,8 +117,7 @@ private slots:
         }
         QVERIFY(cancel);
         cancel->click();
-        QVERIFY(XAWaitFor([&] { return !controller_->window()->findChild<QMessageBox *>(); }) ||
-                !question->isVisible());
+        QVERIFY(XAWaitFor([&] { return question.isNull() || !question->isVisible(); }));
         QVERIFY(controller_->window()->isVisible());
         QVERIFY(controller_->projectState());
         XAAlertPresenter::setShared(alerts_);
@@ -143,6 +148,10 @@ private slots:
 
 private:
     bool openCheckedProject(int diagnosticCount) {
+        // With a configuration file of its own the project opens without the wizard.
+        const std::string configuration = environment_->path() + "/main.tessary.json";
+        std::ofstream(configuration) << "{}";
+        project_->configFilePath = configuration;
         controller_->showWindow(nullptr);
         controller_->openProject(project_->path);
         if (!XAWaitFor([this] { return controller_->projectState() != nullptr; })) {
@@ -162,9 +171,11 @@ private:
         for (int line = 1; line <= diagnosticCount; ++line) {
             diagnostics.push_back(diagnosticOfRule("NSLogUsed", line));
         }
+        const std::size_t notified = notifier_->delivered.size();
         run->finish(diagnostics);
-        return XAWaitFor([this, diagnosticCount] {
-            return controller_->runButton()->text() == QStringLiteral("Start checking") &&
+        // The check's end is told by its notification; then the window can close again.
+        return XAWaitFor([this, notified, diagnosticCount] {
+            return notifier_->delivered.size() > notified && controller_->isCloseButtonEnabled() &&
                    controller_->diagnosticsVC()->diagnostics().size() == std::size_t(diagnosticCount);
         });
     }

@@ -114,19 +114,23 @@ private slots:
                                 .arg(table->viewport()->height())));
         XASaveScreenshot(shown.editor->window(), QStringLiteral("list-editor-added-row"));
 
-        QTest::mouseClick(shown.editor->addButton(), Qt::LeftButton); // the first new row is still open
-        QVERIFY(XAWaitFor([&] { return editorOfRow(31) && editorOfRow(31)->hasFocus(); }));
-        QTest::keyClicks(editorOfRow(31), "42");
-        QTest::keyClick(editorOfRow(31), Qt::Key_Return);
-        QVERIFY(XAWaitFor([&] { return shown.editor->rows().back() == "42"; })); // the editor commits queued
-        QCOMPARE(shown.editor->rows().size(), std::size_t(32));
+        // A new row left empty goes when its editing ends: here by the next "+".
         QTest::mouseClick(shown.editor->addButton(), Qt::LeftButton);
-        QVERIFY(XAWaitFor([&] { return editorOfRow(32) != nullptr; }));
-        QTest::keyClicks(editorOfRow(32), "x"); // invalid: the sheet must not end with it
+        QVERIFY(XAWaitFor([&] { return editorOfRow(30) && editorOfRow(30)->hasFocus(); }));
+        QCOMPARE(shown.editor->rows().size(), std::size_t(31));
+        QTest::keyClicks(editorOfRow(30), "42");
+        QTest::keyClick(editorOfRow(30), Qt::Key_Return);
+        QVERIFY(XAWaitFor([&] { return shown.editor->rows().back() == "42"; })); // the editor commits queued
+        QCOMPARE(shown.editor->rows().size(), std::size_t(31));
+        QTest::mouseClick(shown.editor->addButton(), Qt::LeftButton);
+        QVERIFY(XAWaitFor([&] { return editorOfRow(31) != nullptr; }));
+        QTest::keyClicks(editorOfRow(31), "x"); // invalid: the sheet must not end with it
         QTest::mouseClick(shown.editor->saveButton(), Qt::LeftButton);
         QVERIFY(!shown.returnCode);
-        QCOMPARE(alerts_->shown().back().alert.message, QStringLiteral("Item #33: Value must be a number"));
-        shown.editor->setValueOfRow(32, "");
+        QCOMPARE(alerts_->shown().back().alert.message, QStringLiteral("Item #32: Value must be a number"));
+        // Emptied and left, the row goes from the list too.
+        shown.editor->setValueOfRow(31, "");
+        QVERIFY(XAWaitFor([&] { return shown.editor->rows().size() == 31; }));
         QTest::mouseClick(shown.editor->saveButton(), Qt::LeftButton);
         QCOMPARE(shown.returnCode, std::optional(1));
         values.push_back("42");
