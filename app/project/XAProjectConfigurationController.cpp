@@ -412,6 +412,11 @@ void XAProjectConfigurationController::configureProjectUsingWizardDialogProvidin
         XAProjectGUIState *current = host_.projectState();
         if (returnCode == 1 && current && current->configuration) {
             wizard->modifyConfigurationBasedOnUserChoices(*current->configuration);
+            // Without a configuration file of the project's own the answers are kept nowhere yet, even when they
+            // are the defaults: closing asks to save them, so that the wizard does not ask again next time.
+            if (!host_.hasProjectSpecificTessaryConfigFile()) {
+                current->lastLoadedOrSavedConfiguration.reset();
+            }
         }
         if (completion) {
             completion();

@@ -164,6 +164,20 @@ private slots:
         QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
     }
 
+    // The wizard's default answers are answers too: kept in no file yet, closing asks to save them (else the wizard
+    // would ask again at the next opening).
+    void theWizardsDefaultAnswersAreAskedAboutBeforeClosing() {
+        QVERIFY(openProject());
+        auto wizard = presentedSheet<XAProjectConfigWizardWindowController>();
+        QVERIFY(wizard);
+        QVERIFY(XAWaitFor([&] { return wizard->workspacesLoaded(); }));
+        wizard->saveConfigurationAndDismiss();
+        alerts_->answerNextWith(QStringLiteral("Cancel"));
+        QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(nullptr));
+        QCOMPARE(alerts_->shown().back().alert.title, QStringLiteral("Save configuration changes?"));
+        QCOMPARE(alerts_->shown().back().alert.buttons.size(), 3); // nothing saved to compare with
+    }
+
 private:
     bool openProject() {
         controller_->showWindow(nullptr);
