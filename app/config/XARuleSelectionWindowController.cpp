@@ -56,6 +56,7 @@ void XARuleSelectionWindowController::windowDidLoad() {
     xa_adoptDarkWindowStyle();
     window()->resize(980, 640);
     window()->setFrameAutosaveName(QStringLiteral("ruleSelectionWindow"));
+    window()->setWindowTitle(QStringLiteral("Select Rules"));
     window()->installEventFilter(this);
     QWidget *content = window()->contentView();
     auto *layout = new QVBoxLayout(content);

@@ -69,6 +69,10 @@ public:
         QList<QAbstractButton *> buttons;
         for (const QString &title : titles) {
             buttons.append(box->addButton(title, QMessageBox::AcceptRole));
+            // Escape presses "Cancel", as on every desktop; without one it does nothing (the box stays).
+            if (title == QStringLiteral("Cancel")) {
+                box->setEscapeButton(buttons.back());
+            }
         }
         auto responseOf = [buttons, box] {
             const qsizetype index = buttons.indexOf(box->clickedButton());

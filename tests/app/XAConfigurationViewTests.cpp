@@ -577,6 +577,7 @@ private slots:
         sheet->xa_showModalInParent(parent->window(), nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(sheet->window()));
         QCOMPARE(sheet->titleTextField()->text(), QStringLiteral("Configuration"));
+        QCOMPARE(sheet->window()->windowTitle(), QStringLiteral("Configuration")); // the frame names it too
         QCOMPARE(sheet->window()->frameAutosaveName(), QStringLiteral("configWindow"));
         XATableView *table = viewController->tableView();
         QVERIFY2(table->columnWidth(XAConfigurationViewController::ValueColumn) >= 300,

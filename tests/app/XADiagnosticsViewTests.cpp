@@ -272,23 +272,31 @@ private slots:
         QCOMPARE(XADiagnosticInfoCell::truncatedLine(name, 2000), name.text);
     }
 
+    // A filter that hides everything says so in the pane and keeps the chosen group: it comes back, selected with its
+    // page, when the filter lets it through again.
     void theInfoLineCountsShownDiagnosticsAndAFilterThatHidesAllDisablesExport() {
         XAShownDiagnosticsView shown;
         shown.controller.displayDiagnostics(nullptr, mixedDiagnostics(), false);
         QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
         QCOMPARE(shown.rowCount(), 3);
         QVERIFY(shown.controller.exportDiagnosticsButton()->isEnabled());
+        shown.select(1);
+        QVERIFY(XAWaitFor([&] { return !shown.controller.webView()->loadedHTML().isEmpty(); }));
+        const QString page = shown.controller.webView()->loadedHTML();
 
         shown.controller.searchTokenField()->setTokens({"rule=Nothing*"});
         shown.controller.updateFilteredDiagnosticsInTable();
         QVERIFY(shown.waitForInfo(QStringLiteral("Showing 0 / 5 diagnostics in 0 groups.")));
         QCOMPARE(shown.rowCount(), 0);
         QVERIFY(!shown.controller.exportDiagnosticsButton()->isEnabled());
+        QCOMPARE(shown.placeholder(), QStringLiteral("No diagnostics match the filter."));
 
-        // A filter that hides nothing shows the bare count again.
+        // A filter that hides nothing shows the bare count again, and the group chosen before.
         shown.controller.searchTokenField()->setTokens({"file=*.m"});
         shown.controller.updateFilteredDiagnosticsInTable();
         QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
+        QCOMPARE(shown.controller.tableView()->selectionModel()->selectedRows().value(0).row(), 1);
+        QVERIFY(XAWaitFor([&] { return shown.controller.webView()->loadedHTML() == page; }));
     }
 
     void everyTokenMustAcceptAndCompletionsComeFromTheShownDiagnostics() {

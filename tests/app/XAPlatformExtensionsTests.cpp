@@ -206,6 +206,21 @@ private slots:
         QCOMPARE(response, 1000);
     }
 
+    // Escape answers "Cancel" where the alert has one, wherever that button stands.
+    void escapeOnTheRealAlertPressesCancel() {
+        QWidget window;
+        window.show();
+        int response = 0;
+        xa_showInWindow(&window, QStringLiteral("Save?"), QString(),
+                        {QStringLiteral("Save…"), QStringLiteral("Cancel"), QStringLiteral("Don’t Save")},
+                        [&response](const XAAlert &, int code) { response = code; });
+        auto *box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(XAWaitFor([&] { return response != 0; }));
+        QCOMPARE(response, 1001);
+    }
+
     void theGreatestScreenScaleWinsAndNeverFallsBelowOne() {
         QCOMPARE(xa_maxScaleFactor({1.0, 2.0}), 2.0);
         QCOMPARE(xa_maxScaleFactor({}), 1.0);

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -81,6 +82,23 @@ private slots:
             QVERIFY(!pane->hasResizableWidth() && !pane->hasResizableHeight());
         }
         QCOMPARE(identifiers, (QStringList{"general", "integrations", "sparkle"}));
+    }
+
+    // The pictures of the panes fill the same square, centred: none smaller or higher than the others.
+    void theToolbarPicturesAreOfOneSizeAndCentred() {
+        XAPreferencesWindowController controller;
+        const QSize square = controller.toolbar()->iconSize();
+        for (QAction *item : controller.toolbar()->actions()) {
+            const QImage picture = item->icon().pixmap(square).toImage();
+            QRect visible;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x) {
+                    visible |= qAlpha(picture.pixel(x, y)) > 0 ? QRect(x, y, 1, 1) : QRect();
+                }
+            }
+            QVERIFY2(std::max(visible.width(), visible.height()) == square.width(), qPrintable(item->text()));
+            QVERIFY2(std::abs(visible.center().y() - picture.rect().center().y()) <= 1, qPrintable(item->text()));
+        }
     }
 
     // No stored policy and a stored empty one both select "Ask each time"; picking stores the value.

@@ -97,6 +97,7 @@ private slots:
         }
         ShownEditor shown(values, digitsOrNothing);
         QVERIFY(QTest::qWaitForWindowExposed(shown.editor->window()));
+        QCOMPARE(shown.editor->window()->windowTitle(), QStringLiteral("Allowed names")); // the option, in the frame
         QListView *table = shown.editor->tableView();
         auto editorOfRow = [&](int row) {
             auto *field = qobject_cast<QLineEdit *>(table->indexWidget(shown.index(row)));
