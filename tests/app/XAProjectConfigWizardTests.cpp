@@ -4,7 +4,9 @@
 
 #include "app/config/XAProjectConfigWizardWindowController.h"
 #include "app/controls/XAProgressIndicator.h"
+#include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAWindow.h"
+#include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "project/XAProject.h"
 #include "project/XAWorkspace.h"
@@ -263,6 +265,32 @@ private slots:
         QVERIFY(!answers.associatedWorkspacePath());
         QVERIFY(!answers.associatedWorkspaceSchemeName());
         QCOMPARE(answers.targetName().value_or(""), std::string("Shop"));
+    }
+
+    // A workspace whose pods are not installed names a project that is not there: the wizard lists it all the same
+    // and tells the application's log window, not the terminal.
+    void aWorkspaceNamingAMissingProjectIsReportedInTheLogWindowOnly() {
+        std::ofstream(folder_ + "/Shop.xcworkspace/contents.xcworkspacedata")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Workspace version = \"1.0\">\n"
+               "<FileRef location = \"group:Pods/Pods.xcodeproj\"></FileRef>\n</Workspace>\n";
+        const int previousTargets = XALogTargets();
+        std::vector<std::string> terminalLines;
+        XASetLogTargets(XALogTargetNotification); // what would reach the terminal, caught here
+        XASetLogNotificationHandler([&](int, const std::string &line) { terminalLines.push_back(line); });
+        std::vector<std::string> windowLines;
+        const std::uint64_t observer = XANotificationCenter::defaultCenter().addObserver(
+            XALogMessageNotificationName, nullptr, [&windowLines](const XANotification &note) {
+                windowLines.push_back(*note.userInfo.get(XALogMessageNotificationMessageKey)->string());
+            });
+        open(nullptr);
+        QVERIFY(XAWaitFor([&] { return wizard_->workspacesLoaded(); }));
+        QVERIFY(XAWaitFor([&] { return !windowLines.empty(); }));
+        XANotificationCenter::defaultCenter().removeObserver(observer);
+        XASetLogNotificationHandler(nullptr);
+        XASetLogTargets(previousTargets);
+        QVERIFY2(windowLines.front().starts_with("Error: Reading workspace data: Workspace FileRef not found on disk"),
+                 windowLines.front().c_str());
+        QVERIFY(terminalLines.empty());
     }
 
 private:
