@@ -1,6 +1,7 @@
 #include "engine/XAInclusionRuleSupport.h"
 
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 #include "engine/XAClangFilePaths.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectTarget.h"
@@ -15,6 +16,25 @@ bool XATargetUsesPrefixHeader(const XARuleContext &context) {
         context.project()->pathToPrefixHeaderForTarget(*context.projectTarget(), context.projectBuildConfig()->name());
     std::error_code error;
     return path && std::filesystem::exists(*path, error);
+}
+
+std::optional<std::string> XABridgingHeaderPathOfTarget(const XARuleContext &context) {
+    if (!context.project() || !context.projectTarget() || !context.projectBuildConfig()) {
+        return std::nullopt;
+    }
+    const std::shared_ptr<const XABuildSettings> settings = context.project()->resolvedBuildSettingsForTarget(
+        *context.projectTarget(), context.projectBuildConfig()->name());
+    if (!settings) {
+        return std::nullopt;
+    }
+    const auto setting = settings->find("SWIFT_OBJC_BRIDGING_HEADER");
+    const std::string path = setting == settings->end() ? std::string() : xa_trimmed(setting->second);
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    return xa_stringByStandardizingPath(
+        xa_isAbsolutePath(path) ? path
+                                : xa_stringByAppendingPathComponent(context.project()->projectDiskRootPath(), path));
 }
 
 std::optional<std::string> XAPCHInclusionsFolderOfCompilation(const XACompilationInfo &compilationInfo) {

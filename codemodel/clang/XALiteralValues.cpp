@@ -48,6 +48,56 @@ std::string withoutSurroundingQuotes(const std::string &literal) {
     return literal.substr(start, literal.find_last_not_of('"') - start + 1);
 }
 
+// Whether the cursor's place is spelled elsewhere than where it stands: in a macro's definition or argument.
+bool isWrittenByMacroExpansion(CXCursor cursor) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXSourceLocation location = clang.clang_getCursorLocation(cursor);
+    CXFile spellingFile = nullptr;
+    CXFile expansionFile = nullptr;
+    unsigned spellingOffset = 0;
+    unsigned expansionOffset = 0;
+    clang.clang_getSpellingLocation(location, &spellingFile, nullptr, nullptr, &spellingOffset);
+    clang.clang_getExpansionLocation(location, &expansionFile, nullptr, nullptr, &expansionOffset);
+    return spellingOffset != expansionOffset || !clang.clang_File_isEqual(spellingFile, expansionFile);
+}
+
+// The selector of a selector expression that a macro expansion wrote, whose tokens lie in the macro's definition
+// (perhaps in another file) and its arguments: libclang prints a declaration with its body as the compiler read it,
+// so it is the n-th "@selector(...)" of the printed routine (or other declaration) that holds it, n being its place
+// among the selector expressions of that declaration.
+std::optional<std::string> selectorOfPrintedHolder(CXCursor selectorExpr) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    CXCursor holder = XAEnclosingFunctionOrMethod(selectorExpr);
+    if (XAIsNullCursor(holder)) {
+        holder = clang.clang_getCursorSemanticParent(selectorExpr);
+    }
+    const CXSourceLocation location = clang.clang_getCursorLocation(selectorExpr);
+    std::size_t index = 0;
+    bool found = false;
+    XAVisitChildren(holder, [&](CXCursor descendant) {
+        if (descendant.kind == CXCursor_ObjCSelectorExpr) {
+            found = clang.clang_equalLocations(clang.clang_getCursorLocation(descendant), location) != 0;
+            index += found ? 0 : 1;
+        }
+        return found ? CXChildVisit_Break : CXChildVisit_Recurse;
+    });
+    if (!found) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view kSelectorStart = "@selector(";
+    const std::string printed = XAStringFromCXString(clang.clang_getCursorPrettyPrinted(holder, nullptr)).value_or("");
+    std::size_t start = printed.find(kSelectorStart);
+    for (std::size_t skipped = 0; skipped < index && start != std::string::npos; ++skipped) {
+        start = printed.find(kSelectorStart, start + kSelectorStart.size());
+    }
+    const std::size_t end = start == std::string::npos ? start : printed.find(')', start);
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    start += kSelectorStart.size();
+    return printed.substr(start, end - start);
+}
+
 } // namespace
 
 std::optional<std::string> XAStringLiteralValue(CXCursor cursor) {
@@ -76,6 +126,9 @@ std::optional<std::uint64_t> XAIntegerLiteralValue(CXCursor cursor) {
 std::optional<std::string> XASelectorExprString(CXCursor cursor) {
     if (cursor.kind != CXCursor_ObjCSelectorExpr) {
         return std::nullopt;
+    }
+    if (isWrittenByMacroExpansion(cursor)) {
+        return selectorOfPrintedHolder(cursor).value_or("");
     }
     std::string selector;
     bool inParentheses = false;

@@ -16,8 +16,9 @@
 std::optional<std::string> XAStringLiteralValue(CXCursor cursor);
 // The value of an integer literal (0x10 gives 16).
 std::optional<std::uint64_t> XAIntegerLiteralValue(CXCursor cursor);
-// The selector of @selector(...), as written between its parentheses ("initWithFrame:style:"); "" for a selector
-// expression without parentheses.
+// The selector of @selector(...), as written between its parentheses ("initWithFrame:style:"), also when a macro
+// expansion writes it (from the macro's definition or its arguments); "" for a selector expression without
+// parentheses or whose selector cannot be read.
 std::optional<std::string> XASelectorExprString(CXCursor cursor);
 
 // XAStringLiteralValue of a message's argument at the 0-based index (the receiver not counted), under parentheses.

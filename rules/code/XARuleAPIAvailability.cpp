@@ -6,6 +6,7 @@
 // as if it tests in another way at run time whether an API of that version exists is left alone.
 
 #include "codemodel/clang/XAAvailabilityGuards.h"
+#include "codemodel/clang/XAClassDeclarations.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XALiteralValues.h"
@@ -14,6 +15,7 @@
 #include "codemodel/clang/XANullChecks.h"
 #include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XASymbolIdentity.h"
+#include "codemodel/clang/XATypeQueries.h"
 #include "core/XAVersionStrings.h"
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
@@ -65,6 +67,76 @@ XAPlatform platformOfAvailabilityName(std::string_view name) {
         return XAPlatformOSX;
     }
     return XAPlatformOther;
+}
+
+// The class a method declaration belongs to (a category's class), else its container (a protocol).
+CXCursor declaringClassOrProtocol(CXCursor method) {
+    const CXCursor container = XALibclang::fn().clang_getCursorSemanticParent(method);
+    const CXCursor classDecl = XAClassOfObjCContainer(container);
+    return XAIsNullCursor(classDecl) ? container : classDecl;
+}
+
+// Whether the message's receiver says which class's method it sends: its static type is the declaring class of the
+// method libclang took or one of its subclasses, or, for a protocol's method, a class or a type that names the
+// protocol. On `id`, on `Class` or on a class whose chain does not declare the selector, libclang takes whichever
+// declaration of the selector it knows, which need not be the one the code sends.
+bool receiverNamesDeclaringClass(CXCursor message, CXCursor method) {
+    constexpr int kMaximumClasses = 100;
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXCursor container = clang.clang_getCursorSemanticParent(method);
+    const CXCursor receiverClass = XAMessageReceiverClassDecl(message);
+    if (container.kind == CXCursor_ObjCProtocolDecl) {
+        // A class's conformance, or a receiver typed "id<Protocol>", names the protocol.
+        const std::string receiverType =
+            XAStringFromCXString(clang.clang_getTypeSpelling(XACursorType(XAExplicitMessageReceiver(message))))
+                .value_or("");
+        return receiverClass.kind == CXCursor_ObjCInterfaceDecl ||
+               receiverType.find("<" + XACursorSpelling(container).value_or("")) != std::string::npos;
+    }
+    if (receiverClass.kind != CXCursor_ObjCInterfaceDecl) {
+        return false;
+    }
+    const CXCursor declaringClass = XAClassOfObjCContainer(container);
+    CXCursor candidate = receiverClass;
+    for (int step = 0; step < kMaximumClasses && candidate.kind == CXCursor_ObjCInterfaceDecl; ++step) {
+        if (clang.clang_equalCursors(XAClassOfObjCContainer(candidate), declaringClass)) {
+            return true;
+        }
+        candidate = XASuperclassOfInterface(candidate);
+    }
+    return false;
+}
+
+// Whether a method or property declaration of the project (outside system headers) in the container has the selector.
+bool containerDeclaresSelector(CXCursor container, const std::string &selector, CXCursorKind methodKind) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    bool found = false;
+    XAVisitChildren(container, [&](CXCursor member) {
+        if (member.kind == methodKind) {
+            found = XACursorSpelling(member) == selector;
+        } else if (member.kind == CXCursor_ObjCPropertyDecl) {
+            found = XAStringFromCXString(clang.clang_Cursor_getObjCPropertyGetterName(member)) == selector ||
+                    XAStringFromCXString(clang.clang_Cursor_getObjCPropertySetterName(member)) == selector;
+        }
+        return found ? CXChildVisit_Break : CXChildVisit_Continue;
+    });
+    return found;
+}
+
+// Whether the project's own code (anything outside system headers) declares a method of the selector, of the
+// method's kind, in a class, category or protocol that the translation unit knows.
+bool projectDeclaresSelector(CXCursor message, const std::string &selector, CXCursorKind methodKind) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    const CXCursor unit = clang.clang_getTranslationUnitCursor(clang.clang_Cursor_getTranslationUnit(message));
+    bool found = false;
+    XAVisitChildren(unit, [&](CXCursor declaration) {
+        if ((XAKindIsInList(declaration.kind, XAObjCContainerKinds) || declaration.kind == CXCursor_ObjCProtocolDecl) &&
+            !XACursorIsInSystemHeader(declaration)) {
+            found = containerDeclaresSelector(declaration, selector, methodKind);
+        }
+        return found ? CXChildVisit_Break : CXChildVisit_Continue;
+    });
+    return found;
 }
 } // namespace
 
@@ -201,6 +273,7 @@ private:
         std::vector<XAAvailabilityGuardedRange> guardedRanges;
         std::map<std::string, bool> guardedByVersion; // the guard search depends on the version only
         std::set<std::string> caseLabels;             // debugging descriptions of the labels seen
+        std::map<std::string, bool> projectSelectors; // kind and selector -> whether the project declares it
         XADiagnostics diagnostics;
 
         CXChildVisitResult visit(CXCursor cursor, CXCursor parent) {
@@ -229,7 +302,13 @@ private:
             if (avoidFalsePositives && looksGuarded(cursor, parent, *version)) {
                 return CXChildVisit_Recurse;
             }
-            report(cursor, *version);
+            const bool receiverNamesClass =
+                cursor.kind != CXCursor_ObjCMessageExpr || receiverNamesDeclaringClass(cursor, declaration);
+            if (!receiverNamesClass && sendsProjectMethod(cursor, declaration)) {
+                return CXChildVisit_Recurse;
+            }
+            report(cursor, *version,
+                   receiverNamesClass ? XALibclang::fn().clang_getNullCursor() : declaringClassOrProtocol(declaration));
             // The callee inside a reported call would be the same API a second time.
             return cursor.kind == CXCursor_CallExpr ? CXChildVisit_Continue : CXChildVisit_Recurse;
         }
@@ -273,10 +352,26 @@ private:
             return parent.kind == CXCursor_CaseStmt || caseLabels.contains(XACursorDebugDescription(cursor));
         }
 
-        void report(CXCursor cursor, const std::string &version) {
-            const std::string name = (cursor.kind == CXCursor_ObjCMessageExpr ? XAMessageExprMethodDisplayName(cursor)
-                                                                              : XACursorDisplayName(cursor))
-                                         .value_or("");
+        // A message to the project's own method: libclang took an SDK declaration of the selector for a receiver that
+        // does not say its class, while the project declares a method of that selector too. Known per selector and
+        // kind for the routine.
+        bool sendsProjectMethod(CXCursor message, CXCursor declaration) {
+            const std::string selector = XACursorSpelling(declaration).value_or("");
+            const CXCursorKind kind = XALibclang::fn().clang_getCursorKind(declaration);
+            auto [known, inserted] = projectSelectors.try_emplace(std::to_string(kind) + selector, false);
+            if (inserted) {
+                known->second = !selector.empty() && projectDeclaresSelector(message, selector, kind);
+            }
+            return known->second;
+        }
+
+        // `declaringClass`, unless null, is the class (or protocol) whose declaration of a message's method was
+        // taken, named because the receiver does not say it.
+        void report(CXCursor cursor, const std::string &version, CXCursor declaringClass) {
+            const std::string name =
+                (cursor.kind == CXCursor_ObjCMessageExpr ? messageDisplayName(cursor, declaringClass)
+                                                         : XACursorDisplayName(cursor))
+                    .value_or("");
             const XAXMLString info("<codesymbol>" + xa_escapedForXML(name) + "</codesymbol> is only available since " +
                                    xa_escapedForXML(version) + ", but the minimum deployment target is " +
                                    xa_escapedForXML(minimumVersion));
@@ -284,6 +379,17 @@ private:
                                                        XADiagnosticSeverityError, XADiagnosticConfidenceLow));
         }
     };
+
+    // "-[NSString containsString:]": the receiver's class, or the class whose declaration was taken when given.
+    static std::optional<std::string> messageDisplayName(CXCursor message, CXCursor declaringClass) {
+        if (XAIsNullCursor(declaringClass)) {
+            return XAMessageExprMethodDisplayName(message);
+        }
+        const bool classMethod =
+            XALibclang::fn().clang_getCursorReferenced(message).kind == CXCursor_ObjCClassMethodDecl;
+        return std::string(classMethod ? "+" : "-") + "[" + XACursorSpelling(declaringClass).value_or("") + " " +
+               XACursorDisplayName(message).value_or("") + "]";
+    }
 
     // The declarations whose availability the routine's code may assume: the routine, its first declaration (in an
     // interface or a prototype), the class or category interfaces they belong to, and a category's class.

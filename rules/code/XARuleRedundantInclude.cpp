@@ -68,6 +68,10 @@ struct XARuleRedundantInclude : XACursorRule<XARuleRedundantInclude> {
         if (!inclusions || inclusions->contains(*file) || !inclusions->contains(*included)) {
             return {};
         }
+        // Swift reads the bridging header without the prefix header: what it imports is needed there.
+        if (XABridgingHeaderPathOfTarget(context) == *file) {
+            return {};
+        }
         if (boolForOption(kIgnoreSystemHeaders, context) && isSystemHeader(cursor, context, compilationInfo)) {
             return {};
         }

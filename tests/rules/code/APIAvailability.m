@@ -292,6 +292,31 @@ API_AVAILABLE(ios(8.0))
 - (BOOL)hasX { return [self containsString:@"x"]; }
 @end
 
+//--- a message to id sends the project's own method when the project declares one of the selector
+| project: {"deploymentTarget": "4.3"}
+#import <CoreImage/CoreImage.h>
+@interface NSValue (Geometry)
+- (CGAffineTransform)CGAffineTransformValue;
+@end
+@interface Cell : NSObject
+- (BOOL)containsString:(NSString *)text;
+@end
+CGAffineTransform transformOf(id value) {
+    return [value CGAffineTransformValue];
+}
+BOOL cellHasX(NSArray *grid, NSUInteger row) {
+    return [[grid objectAtIndex:row] containsString:@"x"];
+}
+BOOL textHasX(NSString *text) {
+    return ↓[text containsString:@"x"]; // expect: id=-[NSString containsString:]
+}
+
+//--- a message to id whose selector only the SDK declares names the class whose declaration was taken
+BOOL hasX(id text) {
+    return ↓[text containsString:@"x"]; // expect: id=-[NSString containsString:]
+}
+// expect-info: -[NSString containsString:] is only available since 8.0
+
 //--- without a deployment target nothing is reported
 | project: {"deploymentTarget": ""}
 BOOL hasX(NSString *s) {

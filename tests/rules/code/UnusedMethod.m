@@ -246,3 +246,45 @@ void stop(id<Cancellable> task) {
     task.cancelled = YES;
     Job.verbose = YES;
 }
+
+//--- selectors, messages and NSSelectorFromString that macro expansions put into the file make methods used
+| file: Observing.h
+#define OBSERVE_RESIZE                                                                                                 \
+    [[NSNotificationCenter defaultCenter] addObserver:self                                                             \
+                                             selector:@selector(sizeChanged:)                                          \
+                                                 name:@"Resize"                                                        \
+                                               object:nil]
+#define OBSERVE(selectorName) [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(selectorName) name:@"Any" object:nil]
+#define SEND_RELOAD [self reloadFromHeaderMacro]
+#define SELECTOR_NAMED_IN_HEADER NSSelectorFromString(@"namedInHeaderMacro")
+| file: Panel.m
+#import "Observing.h"
+#define OBSERVE_LOCALLY [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(localChanged:) name:@"Local" object:nil]
+#define OBSERVE_HERE(selectorName) [[NSNotificationCenter defaultCenter] addObserver:self selector:@selector(selectorName) name:@"Here" object:nil]
+@interface Panel : NSObject
+@end
+@implementation Panel
+- (void)sizeChanged:(id)sender {
+}
+- (void)argumentChanged:(id)sender {
+}
+- (void)localChanged:(id)sender {
+}
+- (void)localArgumentChanged:(id)sender {
+}
+- (void)reloadFromHeaderMacro {
+}
+- (void)namedInHeaderMacro {
+}
+↓- (void)neverObserved:(id)sender { // expect: id=-[Panel neverObserved:]
+}
+- (void)start {
+    OBSERVE_RESIZE;
+    OBSERVE(argumentChanged:);
+    OBSERVE_LOCALLY;
+    OBSERVE_HERE(localArgumentChanged:);
+    SEND_RELOAD;
+    (void)SELECTOR_NAMED_IN_HEADER;
+}
+@end
+void startPanel(Panel *panel) { [panel start]; }

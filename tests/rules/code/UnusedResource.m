@@ -25,6 +25,25 @@ void namesInCode(void) {
 // expect-file: App/unused.png
 // expect-file: App/Images.xcassets/Moon.imageset
 
+//--- names that macro expansions put into the file make resources used, from a header's macros and the file's own
+| file: Images.h
+#define LOGO_IMAGE [UIImage imageNamed:@"logo"]
+#define IMAGE_NAMED(name) [UIImage imageNamed:name]
+| file: Screen.m
+#import "Images.h"
+#define HELP_URL [[NSBundle mainBundle] URLForResource:@"help" withExtension:@"html"]
+#define BADGE_PATH "images/badge~ipad.png"
+void namesInMacros(void) {
+    (void)LOGO_IMAGE;
+    (void)IMAGE_NAMED(@"Star");
+    (void)HELP_URL;
+    const char *badge = BADGE_PATH;
+    (void)badge;
+}
+// expect-file: App/Credits.rtf
+// expect-file: App/unused.png
+// expect-file: App/Images.xcassets/Moon.imageset
+
 //--- a name assembled at run time is not recognised
 void assembledName(int index) {
     [UIImage imageNamed:@"logo"];

@@ -13,6 +13,19 @@ void f(void) { (void)NSLocalizedStringFromTable(@"farewell", @"Menu", @"Quits th
 // expect-file: en.lproj/Localizable.strings id=Localizable farewell
 // expect-file: en.lproj/Localizable.strings id=Localizable pair
 
+//--- keys that macro expansions load count, from a header's macros and the file's own
+| file: Strings.h
+#define FAREWELL_TEXT NSLocalizedString(@"farewell", @"Quits the app")
+#define MENU_TEXT(key) NSLocalizedStringFromTable(key, @"Menu", nil)
+| file: Screen.m
+#import "Strings.h"
+#define PAIR_TEXT NSLocalizedString(@"pair", @"Files")
+void f(void) {
+    (void)FAREWELL_TEXT;
+    (void)PAIR_TEXT;
+    (void)MENU_TEXT(@"farewell");
+}
+
 //--- a key loaded through a listed routine counts; through another function of the project it does not
 | options: {"localizedStringRoutines": ["AppString"]}
 NSString *AppString(NSString *key);

@@ -1,0 +1,9 @@
+| fixture: bridging-header
+
+//--- an import of the bridging header that the prefix header also makes is not reported, the same in a source file is
+#import "Bridged-Swift.h"
+↓#import "../App/Common.h"
+
+NSString *noteText(void) {
+    return [[Note new] text];
+}
