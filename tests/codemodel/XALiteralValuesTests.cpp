@@ -14,6 +14,8 @@ namespace {
 
 const char *const kLiteralsSnippet = R"(#import <UIKit/UIKit.h>
 #define kTitle @"Macro" " title"
+#define kResizeSelector @selector(sizeChanged:)
+#define SELECTOR_OF(name) @selector(name)
 void literals(UIButton *button, NSString *variable) {
     NSString *objc = @"abc";
     CFStringRef cf = CFSTR("abc");
@@ -25,13 +27,15 @@ void literals(UIButton *button, NSString *variable) {
     double floating = 1.5;
     SEL selector = @selector(initWithFrame:style:);
     SEL simple = @selector(description);
+    SEL fromMacro = kResizeSelector;
+    SEL fromArgument = SELECTOR_OF(observeValueForKeyPath:ofObject:change:context:);
     NSString *macro = kTitle;
     [button setTitle:@"a" forState:UIControlStateNormal];
     [button setTitle:variable forState:UIControlStateNormal];
     [button setTitle:(@"p") forState:UIControlStateNormal];
     [button layoutIfNeeded];
     (void)cf; (void)c; (void)joined; (void)held; (void)hex; (void)character; (void)floating; (void)selector;
-    (void)simple; (void)macro;
+    (void)simple; (void)macro; (void)fromMacro; (void)fromArgument;
 }
 )";
 
@@ -77,6 +81,9 @@ TEST_F(XALiteralValuesTest, IntegerLiteralsAndSelectors) {
     EXPECT_EQ(XAIntegerLiteralValue(initializerOf("floating")), std::nullopt);
     EXPECT_EQ(XASelectorExprString(initializerOf("selector")), "initWithFrame:style:");
     EXPECT_EQ(XASelectorExprString(initializerOf("simple")), "description");
+    // Written by macro expansions: the tokens lie in the definition, and in the argument.
+    EXPECT_EQ(XASelectorExprString(initializerOf("fromMacro")), "sizeChanged:");
+    EXPECT_EQ(XASelectorExprString(initializerOf("fromArgument")), "observeValueForKeyPath:ofObject:change:context:");
     EXPECT_EQ(XASelectorExprString(initializerOf("objc")), std::nullopt);
 }
 
