@@ -102,7 +102,9 @@ bool receiverNamesDeclaringClass(CXCursor message, CXCursor method) {
         if (clang.clang_equalCursors(XAClassOfObjCContainer(candidate), declaringClass)) {
             return true;
         }
-        candidate = XASuperclassOfInterface(candidate);
+        // The superclass reference need not be the first child (a generic superclass's type arguments, attributes).
+        candidate = clang.clang_getCursorReferenced(
+            XAFirstChildOfKind(XAInterfaceDefinition(candidate), CXCursor_ObjCSuperClassRef, CXChildVisit_Continue));
     }
     return false;
 }

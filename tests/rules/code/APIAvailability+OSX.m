@@ -20,3 +20,10 @@ void run(void) {
     touchOnly();
     ↓macOnly();
 }
+
+//--- a message to an instance of a subclass of the declaring class names the receiver's class
+| project: {"deploymentTarget": "10.7"}
+#import <AppKit/AppKit.h>
+NSLayoutConstraint *pin(NSLayoutYAxisAnchor *anchor, NSLayoutYAxisAnchor *other) {
+    return ↓[anchor constraintEqualToAnchor:other]; // expect: id=-[NSLayoutYAxisAnchor constraintEqualToAnchor:]
+}
