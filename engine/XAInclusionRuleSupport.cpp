@@ -37,6 +37,11 @@ std::optional<std::string> XABridgingHeaderPathOfTarget(const XARuleContext &con
                                 : xa_stringByAppendingPathComponent(context.project()->projectDiskRootPath(), path));
 }
 
+bool XAFileIsMadeByBuild(const std::string &path, const XARuleContext &context) {
+    const std::optional<std::string> products = context.build() ? context.build()->customSymrootPath() : std::nullopt;
+    return products && XAPathIsInsideOrEqual(path, xa_stringByStandardizingPath(*products));
+}
+
 std::optional<std::string> XAPCHInclusionsFolderOfCompilation(const XACompilationInfo &compilationInfo) {
     if (!compilationInfo.pchPath()) {
         return std::nullopt;

@@ -16,6 +16,9 @@ bool XATargetUsesPrefixHeader(const XARuleContext &context);
 // The header that the context's target names as its Swift bridging header (SWIFT_OBJC_BRIDGING_HEADER), absolute (a
 // relative path taken against the project folder) and lexically normalised; no value when it names none.
 std::optional<std::string> XABridgingHeaderPathOfTarget(const XARuleContext &context);
+// Whether the file lies in the build's own products folder, where the build writes what it generates (the Swift
+// interface of the target, Core Data classes): no file of the project.
+bool XAFileIsMadeByBuild(const std::string &path, const XARuleContext &context);
 // The folder of the compilation's precompiled header; no value when it includes none.
 std::optional<std::string> XAPCHInclusionsFolderOfCompilation(const XACompilationInfo &compilationInfo);
 // The file an inclusion directive includes, absolute (a relative name taken against the compilation's working

@@ -68,8 +68,9 @@ struct XARuleRedundantInclude : XACursorRule<XARuleRedundantInclude> {
         if (!inclusions || inclusions->contains(*file) || !inclusions->contains(*included)) {
             return {};
         }
-        // Swift reads the bridging header without the prefix header: what it imports is needed there.
-        if (XABridgingHeaderPathOfTarget(context) == *file) {
+        // Swift reads the bridging header without the prefix header: what it imports is needed there. A header the
+        // build generated is no one's to change.
+        if (XABridgingHeaderPathOfTarget(context) == *file || XAFileIsMadeByBuild(*file, context)) {
             return {};
         }
         if (boolForOption(kIgnoreSystemHeaders, context) && isSystemHeader(cursor, context, compilationInfo)) {

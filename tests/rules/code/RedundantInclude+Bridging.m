@@ -7,3 +7,9 @@
 NSString *noteText(void) {
     return [[Note new] text];
 }
+
+//--- with system headers reported, nothing is reported in the generated Swift interface, which imports them too
+| options: {"ignoreSystemHeaders": false}
+#import "Bridged-Swift.h"
+↓#import <UIKit/UIKit.h>
+// expect-file: App/Legacy.h
