@@ -1651,4 +1651,71 @@ TEST(SDKStandInDeclarationTest, InterfaceBuilderMarkersBecomeAttributes) {
     }
 }
 
+// A message's selector as its receiver's class declares it: "property" when a @property declares it as its getter,
+// "method" when a method declaration does, "missing" when neither does.
+std::string declarationKind(CXCursor message) {
+    const CXCursor method = clang_getCursorReferenced(message);
+    const std::string selector = textOf(clang_getCursorSpelling(message));
+    struct Search {
+        std::string selector;
+        std::string kind = "missing";
+    } search{selector};
+    clang_visitChildren(
+        clang_getCursorSemanticParent(method),
+        [](CXCursor child, CXCursor, CXClientData data) {
+            auto *state = static_cast<Search *>(data);
+            if (child.kind == CXCursor_ObjCPropertyDecl &&
+                textOf(clang_Cursor_getObjCPropertyGetterName(child)) == state->selector) {
+                state->kind = "property";
+            } else if ((child.kind == CXCursor_ObjCInstanceMethodDecl || child.kind == CXCursor_ObjCClassMethodDecl) &&
+                       textOf(clang_getCursorSpelling(child)) == state->selector && state->kind == "missing") {
+                state->kind = "method";
+            }
+            return CXChildVisit_Continue;
+        },
+        &search);
+    return search.kind;
+}
+
+// What the SDK declares as a method is a method in the stand-in too (a property would have dot syntax suggested for
+// its messages), and what it declares as a property stays one.
+TEST(SDKStandInDeclarationTest, AccessorsAreMethodsOrPropertiesAsTheSDKDeclaresThem) {
+    const std::string code =
+        "#import <Cocoa/Cocoa.h>\n"
+        "void f(NSURL *url, NSURLProtectionSpace *space, NSPrintInfo *info, NSSavePanel *panel) {\n"
+        "  (void)[url fileReferenceURL]; (void)[url filePathURL]; (void)[url absoluteString];\n"
+        "  (void)[url path]; (void)[url lastPathComponent]; (void)[url isFileURL];\n"
+        "  (void)[[[NSBundle mainBundle] bundleURL] standardizedURL];\n"
+        "  (void)[space isProxy]; (void)[space realm];\n"
+        "  (void)[NSMenu menuBarVisible]; (void)[info dictionary]; (void)[info paperSize];\n"
+        "  (void)[panel filename]; (void)[panel directory]; (void)[panel URL];\n"
+        "}\n";
+    const std::map<std::string, std::string> expected = {
+        {"fileReferenceURL", "method"},
+        {"filePathURL", "property"},
+        {"absoluteString", "property"},
+        {"path", "property"},
+        {"lastPathComponent", "property"},
+        {"isFileURL", "property"},
+        {"mainBundle", "property"},
+        {"bundleURL", "property"},
+        {"standardizedURL", "property"},
+        {"isProxy", "method"},
+        {"realm", "property"},
+        {"menuBarVisible", "method"},
+        {"dictionary", "method"},
+        {"paperSize", "property"},
+        {"filename", "method"},
+        {"directory", "method"},
+        {"URL", "property"},
+    };
+    ParsedUnit unit(snippetPath("objective-c"), macOS(), &code);
+    ASSERT_NE(unit.unit(), nullptr);
+    std::map<std::string, std::string> kinds;
+    for (CXCursor message : unit.cursors([](CXCursor cursor) { return cursor.kind == CXCursor_ObjCMessageExpr; })) {
+        kinds[textOf(clang_getCursorSpelling(message))] = declarationKind(message);
+    }
+    EXPECT_EQ(kinds, expected);
+}
+
 } // namespace

@@ -204,8 +204,8 @@ typedef NSUInteger NSURLBookmarkFileCreationOptions;
 @property (readonly) const char *fileSystemRepresentation NS_RETURNS_INNER_POINTER API_AVAILABLE(macos(10.9), ios(7.0));
 @property (readonly, getter=isFileURL) BOOL fileURL;
 @property (nullable, readonly, copy) NSURL *standardizedURL;
-@property (nullable, readonly, copy) NSURL *fileReferenceURL;
 @property (nullable, readonly, copy) NSURL *filePathURL;
+- (nullable NSURL *)fileReferenceURL;
 
 - (BOOL)checkResourceIsReachableAndReturnError:(NSError **)error;
 - (BOOL)isFileReferenceURL;

@@ -35,7 +35,7 @@ FOUNDATION_EXPORT NSString *const NSURLAuthenticationMethodServerTrust API_AVAIL
              authenticationMethod:(nullable NSString *)authenticationMethod;
 @property (nullable, readonly, copy) NSString *realm;
 @property (readonly) BOOL receivesCredentialSecurely;
-@property (readonly) BOOL isProxy;
+- (BOOL)isProxy;
 @property (readonly, copy) NSString *host;
 @property (readonly) NSInteger port;
 @property (nullable, readonly, copy) NSString *proxyType;

@@ -65,7 +65,8 @@ typedef NS_OPTIONS(NSUInteger, NSMenuProperties) {
 - (void)cancelTracking API_AVAILABLE(macos(10.5));
 - (void)submenuAction:(nullable id)sender;
 - (void)helpRequested:(NSEvent *)eventPtr;
-@property (class) BOOL menuBarVisible;
++ (BOOL)menuBarVisible;
++ (void)setMenuBarVisible:(BOOL)visible;
 @property (readonly) CGFloat menuBarHeight;
 @property CGFloat minimumWidth API_AVAILABLE(macos(10.6));
 @property (readonly) NSSize size API_AVAILABLE(macos(10.6));

@@ -38,7 +38,7 @@ APPKIT_EXTERN NSPrintJobDispositionValue const NSPrintCancelJob;
 @property (class, copy) NSPrintInfo *sharedPrintInfo;
 - (instancetype)initWithDictionary:(NSDictionary<NSPrintInfoAttributeKey, id> *)attributes NS_DESIGNATED_INITIALIZER;
 - (instancetype)init;
-@property (readonly, strong) NSMutableDictionary<NSPrintInfoAttributeKey, id> *dictionary;
+- (NSMutableDictionary<NSPrintInfoAttributeKey, id> *)dictionary;
 @property (nullable, copy) NSString *paperName;
 @property (nullable, readonly, copy) NSString *localizedPaperName API_AVAILABLE(macos(10.7));
 @property NSSize paperSize;

@@ -47,9 +47,11 @@ enum {
 - (void)beginWithCompletionHandler:(void (^)(NSModalResponse result))handler API_AVAILABLE(macos(10.6));
 - (NSModalResponse)runModal;
 - (NSInteger)runModalForDirectory:(nullable NSString *)path file:(nullable NSString *)name API_DEPRECATED("Use -runModal instead", macos(10.0, 10.6));
-@property (nullable, readonly, copy) NSString *filename API_DEPRECATED("Use -URL instead", macos(10.0, 10.6));
-@property (nullable, copy) NSString *directory API_DEPRECATED("Use -directoryURL instead", macos(10.0, 10.6));
-@property (nullable, copy) NSString *requiredFileType API_DEPRECATED("Use -allowedFileTypes instead", macos(10.0, 10.6));
+- (null_unspecified NSString *)filename API_DEPRECATED("Use -URL instead", macos(10.0, 10.6));
+- (null_unspecified NSString *)directory API_DEPRECATED("Use -directoryURL instead", macos(10.0, 10.6));
+- (void)setDirectory:(null_unspecified NSString *)path API_DEPRECATED("Use -setDirectoryURL: instead", macos(10.0, 10.6));
+- (null_unspecified NSString *)requiredFileType API_DEPRECATED("Use -allowedFileTypes instead", macos(10.0, 10.6));
+- (void)setRequiredFileType:(null_unspecified NSString *)type API_DEPRECATED("Use -setAllowedFileTypes: instead", macos(10.0, 10.6));
 - (void)beginSheetForDirectory:(nullable NSString *)path file:(nullable NSString *)name modalForWindow:(nullable NSWindow *)docWindow modalDelegate:(nullable id)delegate didEndSelector:(nullable SEL)didEndSelector contextInfo:(nullable void *)contextInfo API_DEPRECATED("Use -beginSheetModalForWindow:completionHandler: instead", macos(10.0, 10.6));
 @end
 
