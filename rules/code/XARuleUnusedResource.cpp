@@ -1,7 +1,7 @@
 // Resource files of the target, and image sets of its asset catalogs, whose names occur nowhere they could be loaded
-// from: no string literal of the code, no resource reference of a XIB, no property list of the project, no text of
-// another resource and no name the platform loads by convention. A name can also be put together at run time, so
-// the findings are only possible ones, as the rule's warning says.
+// from: no string literal of the code (the Swift code of a mixed target included), no resource reference of a XIB, no
+// property list of the project, no text of another resource and no name the platform loads by convention. A name can
+// also be put together at run time, so the findings are only possible ones, as the rule's warning says.
 
 #include "codemodel/clang/XALiteralValues.h"
 #include "codemodel/clang/XAPossibleStringValues.h"
@@ -13,6 +13,7 @@
 #include "project/XAAssetCatalogSet.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
+#include "project/XASwiftStringLiterals.h"
 #include "project/XAXIB.h"
 
 #include <set>
@@ -137,10 +138,11 @@ private:
     }
 
     static std::set<std::string> usedNames(const XARuleContext &context) {
+        std::set<std::string> literals =
+            context.stateStore().copyOfStateSet<std::string>(kStringLiteralValuesKey).value_or(std::set<std::string>{});
+        literals.merge(XASwiftStringLiteralValuesOfTarget(*context.projectTarget()));
         std::set<std::string> used;
-        for (const std::string &literal : context.stateStore()
-                                              .copyOfStateSet<std::string>(kStringLiteralValuesKey)
-                                              .value_or(std::set<std::string>{})) {
+        for (const std::string &literal : literals) {
             used.insert(lastComponentWithoutExtension(literal));
         }
         for (const std::shared_ptr<const XAXIB> &xib : context.XIBsForCheckedTarget()) {

@@ -55,3 +55,19 @@ void assembledName(int index) {
     [UIImage imageNamed:@"Moon"];
 }
 // expect-file: App/unused.png
+
+//--- names in string literals of the target's Swift code make resources used; comments and interpolations name none
+void nothingNamedInObjectiveC(void) {}
+// expect-file: App/help.html
+// expect-file: App/unused.png
+// expect-file: App/Images.xcassets/Moon.imageset
+| file: Toolbar.swift
+import UIKit
+
+final class Toolbar: NSObject {
+    let browse = UIImage(named: "logo")
+    let names = ["images/badge~ipad.png", #"Credits.rtf"#, "Star"]
+    // UIImage(named: "help.html")
+    /* "Moon" is /* not */ named */
+    func unused(_ index: Int) -> String { return "unused\(index).png" }
+}

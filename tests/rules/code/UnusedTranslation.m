@@ -57,3 +57,12 @@ void f(void) {
     (void)NSLocalizedStringFromTable(@"farewell", @"Menu", @"Quits the app");
 }
 // expect-file: en.lproj/Localizable.strings id=Localizable pair
+
+//--- a string literal of the target's Swift code counts as a key loaded from any table
+void f(void) {}
+// expect-file: en.lproj/Localizable.strings id=Localizable pair
+| file: Farewell.swift
+import Foundation
+
+let farewell = NSLocalizedString("farewell", comment: "Quits the app")
+// NSLocalizedString("pair", comment: "Files")
