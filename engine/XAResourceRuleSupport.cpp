@@ -6,6 +6,7 @@
 #include "core/XAString.h"
 #include "core/XATextOffsets.h"
 #include "core/XAValue.h"
+#include "core/XAXMLText.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 
@@ -186,6 +187,10 @@ void XAForEachTranslationBesideReference(
 
 std::string XATranslationRegionName(const XAProjectFile &file) {
     return file.humanReadableRegionCode().value_or("global");
+}
+
+std::string XATranslationKeyMarkup(const std::string &key) {
+    return "\u201C<code>" + xa_escapedForXML(key) + "</code>\u201D";
 }
 
 std::pair<std::string, std::string> XATranslationBorderPunctuation(const std::string &translation,

@@ -71,6 +71,10 @@ void XAForEachTranslationBesideReference(
 // The name of a translation's language for messages ("German"); "global" for a file outside a localisation folder.
 std::string XATranslationRegionName(const XAProjectFile &file);
 
+// A translation key in a message's markup, in quotation marks of the text itself: a key can be any word ("or",
+// "done"), and the plain form of a message keeps no mark of its tags.
+std::string XATranslationKeyMarkup(const std::string &key);
+
 // The border punctuation at the start and at the end of a translation: the longest runs of the punctuation
 // characters (with their full-width forms and the marks of other scripts that mean one of them: "。", "、" and the
 // Greek question mark) and white space at either end, without the white space on their inner sides ("  ¿Qué?" gives

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -94,6 +96,21 @@ std::string chainIdentity(const std::string &path) {
     return error ? xa_absoluteCLIPath(path) : canonical.string();
 }
 
+// A problem with an .xcconfig file is logged once in a process: the checker reads each file for the fingerprint of
+// the build settings and again for every rule on build settings, and the same unreadable file or missing include
+// would otherwise be reported each time.
+void logOnce(int level, const std::string &message) {
+    static std::mutex mutex;
+    static std::set<std::string> logged;
+    {
+        std::lock_guard lock(mutex);
+        if (!logged.insert(message).second) {
+            return;
+        }
+    }
+    XALog(level, message);
+}
+
 struct XcconfigReading {
     std::string containerRootPath;
     std::string topLevelFilePath;
@@ -111,8 +128,7 @@ XcconfigReading::read(const std::string &path, const std::optional<std::string> 
     auto text = XATextOfFile(path, &error);
     if (!text) {
         const std::string includedFrom = includedFromFile ? "(included from: " + *includedFromFile + ")" : "";
-        XALog(XALogLevelError, "Error reading .xcconfig file %s: %s %s", path.c_str(), error.message.c_str(),
-              includedFrom.c_str());
+        logOnce(XALogLevelError, "Error reading .xcconfig file " + path + ": " + error.message + " " + includedFrom);
         return std::nullopt;
     }
     includeChain.push_back(chainIdentity(path));
@@ -138,8 +154,8 @@ void XcconfigReading::appendInclude(const std::string &writtenPath, const std::s
                                     std::vector<XCConfigFileStatement> &statements) {
     auto includedPath = resolvedIncludePath(writtenPath, includingFile, containerRootPath);
     if (!includedPath) {
-        XALog(XALogLevelError, "Error processing .xcconfig file include in %s: cannot find file %s",
-              topLevelFilePath.c_str(), writtenPath.c_str());
+        logOnce(XALogLevelError,
+                "Error processing .xcconfig file include in " + topLevelFilePath + ": cannot find file " + writtenPath);
         return;
     }
     const std::string identity = chainIdentity(*includedPath);

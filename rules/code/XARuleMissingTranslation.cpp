@@ -209,8 +209,8 @@ struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
                     (!isPlaceholder(value, file->localeIdentifier()) && !xa_trimmed(value).empty())) {
                     continue;
                 }
-                const std::string info = "The " + language + " translation for <string>" + xa_escapedForXML(label) +
-                                         "</string> has value <string>" + xa_escapedForXML(value) + "</string>";
+                const std::string info = "The " + language + " translation for " + XATranslationKeyMarkup(label) +
+                                         " has value <string>" + xa_escapedForXML(value) + "</string>";
                 diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(), XAXMLString(info), key,
                                                          XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
                                                          XADiagnosticConfidenceHigh));
@@ -270,8 +270,8 @@ private:
                                                           const std::string &language, const FileList &stringsFiles,
                                                           const FileList &stringsDictFiles,
                                                           const StringsTables &tables) {
-        const std::string translation = "The " + XALanguageDisplayName(language) + " translation for <string>" +
-                                        xa_escapedForXML(key) + "</string>";
+        const std::string translation =
+            "The " + XALanguageDisplayName(language) + " translation for " + XATranslationKeyMarkup(key);
         if (stringsFiles.empty() && stringsDictFiles.empty()) {
             return diagnosticWithFile(
                 std::nullopt,

@@ -1,6 +1,7 @@
 // Entries of the target's `.strings` tables that no code loads through NSLocalizedString and its relatives. Every
-// file records the keys it loads in the run's state; the pass after the code goes through the tables, development
-// region first, and reports each unused (table, key) once. Code can compute keys, so the findings are uncertain.
+// file records the keys it loads in the run's state, and a string literal of the target's Swift code counts as a key
+// loaded from any table; the pass after the code goes through the tables, development region first, and reports each
+// unused (table, key) once. Code can compute keys, so the findings are uncertain.
 
 #include "core/XARegex.h"
 #include "core/XAXMLText.h"
@@ -8,6 +9,7 @@
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProjectTarget.h"
+#include "project/XASwiftStringLiterals.h"
 
 #include <set>
 #include <unordered_set>
@@ -73,6 +75,8 @@ struct XARuleUnusedTranslation : XACursorRule<XARuleUnusedTranslation> {
         for (const XALocalizationKeyUsage &usage : XARecordedLocalizationKeyUsages(context, ruleShortName())) {
             used.insert(usageIdentity(usage.key, usage.table));
         }
+        // Swift code is not parsed: each of its literals counts as a key loaded from any table.
+        const std::set<std::string> namedInSwift = XASwiftStringLiteralValuesOfTarget(*context.projectTarget());
         std::vector<std::shared_ptr<XAProjectFile>> stringsFiles;
         for (const auto &file : context.projectTarget()->resourceFiles()) {
             if (file->isStringsFile()) {
@@ -93,18 +97,17 @@ struct XARuleUnusedTranslation : XACursorRule<XARuleUnusedTranslation> {
             }
             for (const auto &[key, value] : *table) {
                 const std::string identity = usageIdentity(key, tableName);
-                if (used.contains(identity) ||
+                if (used.contains(identity) || namedInSwift.contains(key) ||
                     (tablesOfInterfaceFiles.contains(tableName) && isInterfaceObjectKey(key)) ||
                     !reported.insert(identity).second) {
                     continue;
                 }
-                diagnostics.push_back(
-                    diagnosticWithFile(file->pathOnDisk(),
-                                       XAXMLString("The localization string for <string>" + xa_escapedForXML(key) +
-                                                   "</string> in the <code>" + xa_escapedForXML(tableName) +
-                                                   "</code> table seems to be unused."),
-                                       tableName + " " + key, XADiagnosticImpactMaintainability,
-                                       XADiagnosticSeverityConcern, XADiagnosticConfidenceLow));
+                diagnostics.push_back(diagnosticWithFile(
+                    file->pathOnDisk(),
+                    XAXMLString("The localization string for " + XATranslationKeyMarkup(key) + " in the <code>" +
+                                xa_escapedForXML(tableName) + "</code> table seems to be unused."),
+                    tableName + " " + key, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
+                    XADiagnosticConfidenceLow));
             }
         }
         return diagnostics;

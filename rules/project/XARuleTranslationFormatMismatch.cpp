@@ -45,8 +45,8 @@ private:
                                     const XAProjectFile &referenceFile, const std::string &referenceValue) {
         const std::string region = xa_escapedForXML(XATranslationRegionName(file));
         const std::string referenceRegion = xa_escapedForXML(XATranslationRegionName(referenceFile));
-        return XAXMLString("<p>The " + region + " translation for <string>" + xa_escapedForXML(key) +
-                           "</string> has different format specifiers than the " + referenceRegion +
+        return XAXMLString("<p>The " + region + " translation for " + XATranslationKeyMarkup(key) +
+                           " has different format specifiers than the " + referenceRegion +
                            " translation.</p><ul><li>" + region + ": <string>" + xa_escapedForXML(value) +
                            "</string></li><li>" + referenceRegion + ": <string>" + xa_escapedForXML(referenceValue) +
                            "</string></li></ul>");

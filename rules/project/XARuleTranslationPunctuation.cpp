@@ -75,7 +75,7 @@ private:
                                     const Borders &beginnings, const Borders &endings) {
         const std::string region = xa_escapedForXML(XATranslationRegionName(file));
         const std::string referenceRegion = xa_escapedForXML(XATranslationRegionName(referenceFile));
-        std::string sentence = "The " + region + " translation for " + quoted(key) +
+        std::string sentence = "The " + region + " translation for " + XATranslationKeyMarkup(key) +
                                " differs in border punctuation from the " + referenceRegion + " translation:";
         if (beginnings) {
             sentence += " The beginnings are " + quoted(beginnings->first) + " and " + quoted(beginnings->second) + ".";

@@ -151,6 +151,20 @@ TEST_F(XAXcconfigFileTest, UnreadableFilesGiveNoStatementsAndAreLogged) {
     EXPECT_THAT(logLines().back().second, HasSubstr("(included from: " + top + ")"));
 }
 
+// The checker reads a file for the build settings' fingerprint and for each rule on build settings: one unreadable
+// file, or one include that cannot be found, is one message however often it is read.
+TEST_F(XAXcconfigFileTest, EachProblemIsLoggedOnceHoweverOftenTheFileIsRead) {
+    const std::string top = write("top.xcconfig", "#include \"Absent.xcconfig\"\nTOP = 1\n");
+    for (int reading = 0; reading < 3; ++reading) {
+        EXPECT_FALSE(XAReadXcconfigStatements(folder_ + "/Local.xcconfig", folder_));
+        EXPECT_TRUE(XAReadXcconfigStatements(top, folder_));
+    }
+    EXPECT_THAT(logLines(), ElementsAre(Pair(XALogLevelError, HasSubstr("Error reading .xcconfig file " + folder_ +
+                                                                        "/Local.xcconfig: ")),
+                                        Pair(XALogLevelError, "Error processing .xcconfig file include in " + top +
+                                                                  ": cannot find file Absent.xcconfig")));
+}
+
 TEST_F(XAXcconfigFileTest, CountsLinesOfEveryLineEndingAndReadsUTF16) {
     const std::string crlf = write("crlf.xcconfig", "A = 1\r\n\r\nB = 2\rC = 3\n");
     auto statements = XAReadXcconfigStatements(crlf, "");

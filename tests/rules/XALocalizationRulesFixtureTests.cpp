@@ -19,10 +19,10 @@ TEST(XALocalizationRulesFixtureTest, TheLocalizedAppGivesItsUnusedKeysAndItsUnco
         ElementsAre(
             XAFixtureFinding{"App/AppDelegate.m", 17, "", ""},
             XAFixtureFinding{"Base.lproj/Menu.strings", 0, "Menu farewell",
-                             "The localization string for farewell in the Menu table seems to be unused."},
+                             "The localization string for “farewell” in the Menu table seems to be unused."},
             XAFixtureFinding{"en.lproj/Localizable.strings", 0, "Localizable farewell",
-                             "The localization string for farewell in the Localizable table seems to be unused."},
+                             "The localization string for “farewell” in the Localizable table seems to be unused."},
             XAFixtureFinding{"en.lproj/Localizable.strings", 0, "Localizable pair",
-                             "The localization string for pair in the Localizable table seems to be unused."}))
+                             "The localization string for “pair” in the Localizable table seems to be unused."}))
         << "every loaded key is in every language's table, no text is set from a literal, and the formats fit";
 }

@@ -46,7 +46,7 @@ TEST(XARuleTranslationFormatMismatchTest, TranslationsWithOtherSpecifiersThanThe
         << "a key without a development-region or Base value has nothing to be compared with";
     const XAFixtureFinding *count = findingWithIdentifier(check, "count");
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->info, "The German translation for count has different format specifiers than the English "
+    EXPECT_EQ(count->info, "The German translation for “count” has different format specifiers than the English "
                            "translation.German: %@ ElementeEnglish: %d items");
     EXPECT_EQ(count->line, 0u) << "the finding concerns the whole file";
 }
@@ -62,7 +62,7 @@ TEST(XARuleTranslationPunctuationTest, BordersThatDifferFromTheReferenceAreRepor
                             "label App/de.lproj/Localizable.strings"));
     const XAFixtureFinding *label = findingWithIdentifier(check, "label");
     ASSERT_NE(label, nullptr);
-    EXPECT_THAT(label->info, HasSubstr("The German translation for label differs in border punctuation from the "
+    EXPECT_THAT(label->info, HasSubstr("The German translation for “label” differs in border punctuation from the "
                                        "English translation: The endings are : and ."));
     const XAFixtureFinding *ask = findingWithIdentifier(check, "ask");
     ASSERT_NE(ask, nullptr);

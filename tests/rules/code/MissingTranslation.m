@@ -7,9 +7,9 @@ void f(void) {
     (void)NSLocalizedString(@"farewell", @"Leaving the app, again");
 }
 // expect-file: fr.lproj/Localizable.strings id=farewell
-// expect-info: The French translation for farewell is missing
+// expect-info: The French translation for “farewell” is missing
 // expect-file: de.lproj/Localizable.strings id=farewell
-// expect-info: The German translation for farewell is missing
+// expect-info: The German translation for “farewell” is missing
 
 //--- keys that every language has, and a table that only the base localisation has, are found
 void f(void) {
@@ -21,9 +21,9 @@ void f(void) {
 //--- a table without any file is missing in every language, without a file
 void f(void) { (void)NSLocalizedStringFromTable(@"intro", @"Help", @"Help text"); }
 // expect-nofile: id=intro
-// expect-info: The French translation for intro is missing: no string resource files found for the table Help.
+// expect-info: The French translation for “intro” is missing: no string resource files found for the table Help.
 // expect-nofile: id=intro
-// expect-info: The German translation for intro is missing: no string resource files found for the table Help.
+// expect-info: The German translation for “intro” is missing: no string resource files found for the table Help.
 
 //--- a table that a String Catalog holds is not looked up in the folders, and a folder of no language is no translation
 // The target's Onboarding.xcstrings holds the table Onboarding; mul.lproj holds Settings.storyboard's catalog.
@@ -37,7 +37,7 @@ void f(void) {
 //--- a plural entry is found in the stringsdict file; a language without one has no file of the table
 void f(void) { (void)NSLocalizedStringFromTable(@"files", @"Plurals", @"Number of files"); }
 // expect-nofile: id=files
-// expect-info: The German translation for files is missing: no string resource files found
+// expect-info: The German translation for “files” is missing: no string resource files found
 
 //--- a key that the stringsdict files lack is reported on the most specific one
 void f(void) { (void)NSLocalizedStringFromTable(@"folders", @"Plurals", @"Number of folders"); }
@@ -54,7 +54,7 @@ void f(void) { (void)NSLocalizedString(@"farewell", @"Leaving the app"); }
 // expect-file: fr.lproj/Localizable.strings id=farewell
 // expect-file: de.lproj/Localizable.strings id=farewell
 // expect-file: en.lproj/Localizable.strings id=welcome
-// expect-info: The English translation for welcome is missing
+// expect-info: The English translation for “welcome” is missing
 
 //--- a function named as a localized-string routine loads its first argument from the default table
 | options: {"localizedStringRoutines": ["AppString"]}

@@ -4,7 +4,7 @@
 //--- each unused key is reported once, on the development region's file; InfoPlist and stringsdict entries never
 void f(void);
 // expect-file: en.lproj/Localizable.strings id=Localizable farewell
-// expect-info: The localization string for farewell in the Localizable table seems to be unused.
+// expect-info: The localization string for “farewell” in the Localizable table seems to be unused.
 // expect-file: en.lproj/Localizable.strings id=Localizable pair
 // expect-file: Base.lproj/Menu.strings id=Menu farewell
 

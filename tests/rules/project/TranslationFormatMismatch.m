@@ -4,5 +4,5 @@
 // truncated Broken table, and "noReference", which has neither a development-region nor a Base value to compare with.
 void f(void);
 // expect-file: App/de.lproj/Localizable.strings id=count
-// expect-info: German translation for count has different format specifiers than the English translation
+// expect-info: German translation for “count” has different format specifiers than the English translation
 // expect-file: App/ja.lproj/Localizable.strings id=three
