@@ -5,6 +5,6 @@
 // arguments the reference reads in turn; the Other table, which has neither a development-region nor a Base table.
 void f(void);
 // expect-file: App/de.lproj/Localizable.strings id=files
-// expect-info: The German translation for files has different format specifiers than the English translation.
+// expect-info: The German translation for “files” has different format specifiers than the English translation.
 // expect-file: App/fr.lproj/Menu.strings id=pages
-// expect-info: The French translation for pages has different format specifiers than the Base translation.
+// expect-info: The French translation for “pages” has different format specifiers than the Base translation.

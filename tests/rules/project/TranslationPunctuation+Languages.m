@@ -5,7 +5,7 @@
 // and German put before "?", ":" and "…", and the Other table, which has neither a development-region nor a Base table.
 void f(void);
 // expect-file: App/de.lproj/Localizable.strings id=save
-// expect-info: The German translation for save differs in border punctuation from the English translation: The endings are ? and .
+// expect-info: The German translation for “save” differs in border punctuation from the English translation: The endings are ? and .
 // expect-file: App/zh-Hans.lproj/Localizable.strings id=size
 // expect-info: The endings are : and 。.
 // expect-file: App/fr.lproj/Menu.strings id=open
