@@ -31,7 +31,7 @@ private:
                 const std::size_t lineEnd = text_.find('\n', position);
                 position = lineEnd == std::string_view::npos ? text_.size() : lineEnd;
             } else if (rest.starts_with("/*")) {
-                position = endOfBlockComment(position);
+                position = XASwiftBlockCommentEnd(text_, position);
             } else if (const std::size_t quote = text_.find_first_not_of('#', position);
                        quote != std::string_view::npos && text_[quote] == '"') {
                 position = scanString(quote, quote - position);
@@ -46,25 +46,6 @@ private:
             }
         }
         return position;
-    }
-
-    // Block comments nest in Swift.
-    std::size_t endOfBlockComment(std::size_t position) const {
-        int depth = 0;
-        while (position < text_.size()) {
-            if (text_.compare(position, 2, "/*") == 0) {
-                ++depth;
-                position += 2;
-            } else if (text_.compare(position, 2, "*/") == 0) {
-                position += 2;
-                if (--depth == 0) {
-                    return position;
-                }
-            } else {
-                ++position;
-            }
-        }
-        return text_.size();
     }
 
     // Where a source line of a multi-line literal starts in its value, and whether a line break (rather than a line
@@ -183,6 +164,24 @@ private:
 };
 
 } // namespace
+
+std::size_t XASwiftBlockCommentEnd(std::string_view text, std::size_t position) {
+    int depth = 0;
+    while (position < text.size()) {
+        if (text.compare(position, 2, "/*") == 0) {
+            ++depth;
+            position += 2;
+        } else if (text.compare(position, 2, "*/") == 0) {
+            position += 2;
+            if (--depth == 0) {
+                return position;
+            }
+        } else {
+            ++position;
+        }
+    }
+    return text.size();
+}
 
 std::vector<std::string> XASwiftStringLiteralValues(std::string_view text) {
     return XASwiftLiteralScanner(text).values();

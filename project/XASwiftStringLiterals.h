@@ -9,12 +9,17 @@
 // from each line. A literal with an interpolation (`"icon-\(index)"`) has no fixed value and gives none; the literals
 // inside its interpolations do.
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class XAProjectTarget;
+
+// Where the block comment that opens at `position` ends, past its `*/`: block comments nest in Swift. The text's end
+// when it is never closed.
+std::size_t XASwiftBlockCommentEnd(std::string_view text, std::size_t position);
 
 // The values of the text's string literals without interpolations, in the order they begin.
 std::vector<std::string> XASwiftStringLiteralValues(std::string_view text);

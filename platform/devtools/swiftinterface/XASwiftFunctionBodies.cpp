@@ -1,5 +1,7 @@
 #include "platform/devtools/swiftinterface/XASwiftFunctionBodies.h"
 
+#include "project/XASwiftStringLiterals.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -58,7 +60,7 @@ private:
             return lineEnd == std::string::npos ? text_.size() : lineEnd;
         }
         if (rest.starts_with("/*")) {
-            return endOfBlockComment(position);
+            return XASwiftBlockCommentEnd(text_, position);
         }
         std::size_t quote = position;
         while (quote < text_.size() && text_[quote] == '#') {
@@ -68,25 +70,6 @@ private:
             return position;
         }
         return endOfString(quote, quote - position);
-    }
-
-    // Block comments nest in Swift.
-    std::size_t endOfBlockComment(std::size_t position) const {
-        int depth = 0;
-        while (position < text_.size()) {
-            if (text_.compare(position, 2, "/*") == 0) {
-                ++depth;
-                position += 2;
-            } else if (text_.compare(position, 2, "*/") == 0) {
-                position += 2;
-                if (--depth == 0) {
-                    return position;
-                }
-            } else {
-                ++position;
-            }
-        }
-        return text_.size();
     }
 
     // A string literal opened at `quote` after `hashes` number signs (a raw string), one line or multi-line.
