@@ -28,6 +28,11 @@ bool takesToolArguments(const XAConfigurationOption &option) {
            option.longName() == XAConfiguration::kExtraXcodebuildArgs;
 }
 
+// "-1" after a numeric option is its value, which the option then judges; no option is named by a number.
+bool isNumberForOption(const XAConfigurationOption &option, const std::string &entry) {
+    return option.valueTypeClass() == XAOptionValueClass::Number && xa_isNonEmptyNumeric(entry);
+}
+
 // A value for the option from the next entry, when it may have one; consumes that entry.
 std::optional<std::string> takeValue(const XAConfigurationOption &option, const std::vector<std::string> &arguments,
                                      size_t &index) {
@@ -35,7 +40,7 @@ std::optional<std::string> takeValue(const XAConfigurationOption &option, const 
         return std::nullopt;
     }
     const std::string &next = arguments[index + 1];
-    if (beginsWithDash(next) && !takesToolArguments(option)) {
+    if (beginsWithDash(next) && !takesToolArguments(option) && !isNumberForOption(option, next)) {
         return std::nullopt;
     }
     if (option.valueType() == XAOptionValueTypeBool && !option.valueIsValid(XAOptionValue(next), nullptr)) {

@@ -78,6 +78,9 @@ std::vector<std::string> positionalProblems(const XACLIArgs &args) {
             projects.push_back(positionals[index]);
         }
     }
+    if (std::find(projects.begin(), projects.end(), "") != projects.end()) {
+        problems.push_back("The " + command + " command is given an empty path as its project");
+    }
     if (projects.size() > 1) {
         problems.push_back("The " + command + " command takes one project, but " + std::to_string(projects.size()) +
                            " are given: " + xa_componentsJoinedByString(projects, ", "));

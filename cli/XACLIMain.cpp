@@ -90,7 +90,8 @@ int runCommand(const XACLIEnvironment &environment, const std::string &programNa
     }
     if (command == "validateconfig") {
         const std::vector<std::string> parameters = environment.commandParameters();
-        return XACLIValidateConfig(parameters.empty() ? std::nullopt : std::optional(parameters.front()));
+        return XACLIValidateConfig(parameters.empty() ? std::nullopt : std::optional(parameters.front()),
+                                   environment.args().boolValueOfNamedArg(XAConfiguration::kVerbose));
     }
     return XACLIRunProjectCommand(environment, command);
 }
@@ -208,11 +209,11 @@ std::optional<XAConfiguration> XACLILoadConfiguration(const XACLIArgs &args, con
     return configuration;
 }
 
-int XACLIValidateConfig(const std::optional<std::string> &path) {
+int XACLIValidateConfig(const std::optional<std::string> &path, bool verbose) {
     XAMessageQueue queue;
     const XAConfiguration configuration = XAConfiguration::configFromFile(path, queue.progressHandler());
     const std::string errors = queue.formattedErrorMessages();
-    XAWriteToStdout(configuration.dump() + "\n\n" + (errors.empty() ? "OK" : errors) + "\n");
+    XAWriteToStdout((verbose ? configuration.dump() + "\n\n" : "") + (errors.empty() ? "OK" : errors) + "\n");
     return errors.empty() ? 0 : 1;
 }
 

@@ -32,8 +32,9 @@ std::optional<XACLIEnvironment> XACLIParseArgs(const std::vector<std::string> &a
 // tag, a workspace or scheme that cannot be used): each is logged as "Error: <message>".
 std::optional<XAConfiguration> XACLILoadConfiguration(const XACLIArgs &args, const XAProject &project);
 
-// "validateconfig": the configuration's dump and then its errors, or "OK". 1 when there were errors.
-int XACLIValidateConfig(const std::optional<std::string> &path);
+// "validateconfig": the errors of the configuration, or "OK"; when verbose, the configuration's dump before them.
+// 1 when there were errors.
+int XACLIValidateConfig(const std::optional<std::string> &path, bool verbose);
 // "rules" and "tags": descriptions of the named rules or tags, of all public ones without names. Unknown names are
 // reported on standard error and give 1.
 int XACLIPrintRules(const std::vector<std::string> &ruleShortNames);

@@ -234,13 +234,14 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
     if (!folder || !requestPath) {
         return false;
     }
-    // The sources as the compile steps name them, which the stand-in compares with its own.
+    // The sources as the compile steps name them, which the stand-in compares with its own; each line is escaped as
+    // the log's arguments are, so that a name with a line break takes one line.
     const std::set<std::string> requested(sources.begin(), sources.end());
-    std::string request = *folder + "\n";
+    std::string request = xa_buildLogArgument(*folder) + "\n";
     for (const XABuildStep &step : targetBuildSteps_) {
         if (step.kind() == XABuildStepKindCompileC && step.inputPath() &&
             requested.count(XACompilationInfo::absoluteFilePathForCompilationBuildStep(step, *project_))) {
-            request += *step.inputPath() + "\n";
+            request += xa_buildLogArgument(*step.inputPath()) + "\n";
         }
     }
     XAError error;

@@ -254,7 +254,7 @@ std::vector<std::string> XABuild::XIBFilePathsFromBuildSteps(const std::vector<X
         std::optional<std::string> fromCommand;
         const std::vector<std::string> &commands = step.commands();
         for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
-            const std::vector<std::string> columns = xa_argumentLineColumns(*command);
+            const std::vector<std::string> columns = xa_buildLogLineColumns(*command);
             if (!columns.empty() && xa_lastPathComponent(columns.front()) == "ibtool") {
                 if (xa_isAbsolutePath(columns.back())) {
                     fromCommand = columns.back();

@@ -12,7 +12,7 @@ XABuildStep::XABuildStep(const std::vector<std::string> &xcodebuildLines) {
     if (xcodebuildLines.empty()) {
         return;
     }
-    std::vector<std::string> columns = xa_argumentLineColumns(xcodebuildLines.front());
+    std::vector<std::string> columns = xa_buildLogLineColumns(xcodebuildLines.front());
     if (!columns.empty()) {
         name_ = std::move(columns.front());
         arguments_.assign(std::make_move_iterator(columns.begin() + 1), std::make_move_iterator(columns.end()));

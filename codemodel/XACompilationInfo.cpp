@@ -32,7 +32,7 @@ template <std::size_t N> bool isOneOf(std::string_view text, const std::array<st
 std::optional<std::pair<std::string, std::string>> variableAssignment(const std::string &line) {
     const std::string trimmed = xa_trimmed(line);
     if (trimmed.starts_with("setenv ")) {
-        const std::vector<std::string> columns = xa_argumentLineColumns(line);
+        const std::vector<std::string> columns = xa_buildLogLineColumns(line);
         if (columns.size() >= 3 && columns[0] == "setenv") {
             return std::make_pair(columns[1], columns[2]);
         }
@@ -118,7 +118,7 @@ XACompilationInfo::XACompilationInfo(Role role, const XABuildStep &step, const X
     auto changeDirectory =
         std::find_if(commands.begin(), commands.end(), [](const std::string &line) { return line.starts_with("cd "); });
     if (changeDirectory != commands.end()) {
-        const std::vector<std::string> columns = xa_argumentLineColumns(*changeDirectory);
+        const std::vector<std::string> columns = xa_buildLogLineColumns(*changeDirectory);
         if (columns.size() > 1) {
             workingDirectory_ = columns[1];
         }
@@ -140,7 +140,7 @@ XACompilationInfo::XACompilationInfo(Role role, const XABuildStep &step, const X
     }
 
     for (auto line = commands.rbegin(); line != commands.rend(); ++line) {
-        std::vector<std::string> columns = xa_argumentLineColumns(*line);
+        std::vector<std::string> columns = xa_buildLogLineColumns(*line);
         if (!columns.empty() && isCompilerExecutable(columns.front())) {
             compilerPath_ = columns.front();
             originalCompilerArgs_ = std::vector<std::string>(columns.begin() + 1, columns.end());

@@ -438,7 +438,7 @@ std::string XAPrecompiledHeaderManifestText(const XAPrecompiledHeaderManifest &m
     XAValue::Array dependencies;
     for (const auto &[path, digest] : manifest.dependencies) {
         XADictionary entry;
-        entry.set("path", XAValue(path));
+        entry.set("path", XAValue(XAUTF8RecordText(path))); // a file name need not be UTF-8
         entry.set("sha256", XAValue(digest));
         dependencies.emplace_back(std::move(entry));
     }
@@ -463,7 +463,7 @@ std::optional<XAPrecompiledHeaderManifest> XAPrecompiledHeaderManifestFromText(s
         if (path == nullptr || digest == nullptr) {
             return std::nullopt;
         }
-        manifest.dependencies.emplace_back(*path, *digest);
+        manifest.dependencies.emplace_back(XABytesOfUTF8RecordText(*path), *digest);
     }
     return manifest;
 }

@@ -29,6 +29,9 @@ std::optional<std::string> XAReasonNotToWalkProjectFolder(const std::string &fol
         return std::nullopt; // missing or unreadable: the walk itself finds nothing
     }
     const std::string lexical = xa_stringByStandardizingPath(folder);
+    if (lexical == "/") {
+        return "The folder " + folder + " is not searched for resources: it is the root of the whole file system";
+    }
     if (real == "/" || (real != lexical && XAPathIsInsideOrEqual(lexical, real))) {
         return "The folder " + folder + " is not searched for resources: a symbolic link leads it to '" + real +
                "', which holds the folder itself or the whole file system";

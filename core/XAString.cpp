@@ -3,6 +3,7 @@
 #include "core/XARegex.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <memory>
 
@@ -777,7 +778,39 @@ std::vector<std::string> xa_componentsSeparatedByString(std::string_view s, std:
     return pieces;
 }
 
-std::vector<std::string> xa_argumentLineColumns(std::string_view s) {
+namespace {
+
+// A byte as two hexadecimal digits, and the byte that the first two characters of a text write that way.
+std::string hexDigitsOf(char byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    return {kDigits[value >> 4], kDigits[value & 0xF]};
+}
+
+std::optional<char> byteOfHexDigits(std::string_view text) {
+    if (text.size() < 2 || !std::isxdigit(static_cast<unsigned char>(text[0])) ||
+        !std::isxdigit(static_cast<unsigned char>(text[1]))) {
+        return std::nullopt;
+    }
+    return static_cast<char>(std::stoi(std::string(text.substr(0, 2)), nullptr, 16));
+}
+
+// The character or byte that `escaped` (the character after a backslash) stands for in a build log, and how many
+// characters after the backslash it takes: "n" and "r" are line ends, "xHH" a byte that is not UTF-8.
+std::pair<char, size_t> buildLogEscape(std::string_view escaped) {
+    if (escaped.starts_with('n')) {
+        return {'\n', 1};
+    }
+    if (escaped.starts_with('r')) {
+        return {'\r', 1};
+    }
+    if (const std::optional<char> byte = escaped.starts_with('x') ? byteOfHexDigits(escaped.substr(1)) : std::nullopt) {
+        return {*byte, 3};
+    }
+    return {escaped[0], 1};
+}
+
+std::vector<std::string> argumentLineColumns(std::string_view s, bool buildLogEscapes) {
     std::vector<std::string> columns;
     const size_t n = s.size();
     size_t i = 0;
@@ -794,7 +827,10 @@ std::vector<std::string> xa_argumentLineColumns(std::string_view s) {
             if (c == '\\') {
                 // The escaping backslash goes; the character after it is taken as it is.
                 if (i + 1 < n) {
-                    column.push_back(s[i + 1]);
+                    const auto [character, length] =
+                        buildLogEscapes ? buildLogEscape(s.substr(i + 1)) : std::pair<char, size_t>{s[i + 1], 1};
+                    column.push_back(character);
+                    i += length - 1;
                 }
                 i += 2;
                 continue;
@@ -808,6 +844,38 @@ std::vector<std::string> xa_argumentLineColumns(std::string_view s) {
         columns.push_back(std::move(column));
     }
     return columns;
+}
+
+} // namespace
+
+std::vector<std::string> xa_argumentLineColumns(std::string_view s) { return argumentLineColumns(s, false); }
+
+std::vector<std::string> xa_buildLogLineColumns(std::string_view s) { return argumentLineColumns(s, true); }
+
+std::string xa_buildLogArgument(std::string_view argument) {
+    if (argument.empty()) {
+        return "\"\""; // an empty argument keeps its place
+    }
+    std::string escaped;
+    escaped.reserve(argument.size() + 8);
+    for (size_t offset = 0; offset < argument.size();) {
+        const XAUTF8Char character = XADecodeUTF8(argument, offset);
+        const size_t length = std::max<size_t>(character.length, 1);
+        if (!character.valid) {
+            for (const char byte : argument.substr(offset, length)) {
+                escaped += "\\x" + hexDigitsOf(byte);
+            }
+        } else if (argument[offset] == '\n' || argument[offset] == '\r') {
+            escaped += argument[offset] == '\n' ? "\\n" : "\\r";
+        } else {
+            if (length == 1 && std::string_view(" \t\"\\").find(argument[offset]) != std::string_view::npos) {
+                escaped.push_back('\\');
+            }
+            escaped.append(argument.substr(offset, length));
+        }
+        offset += length;
+    }
+    return escaped;
 }
 
 namespace {
@@ -951,4 +1019,34 @@ std::string_view XAValidUTF8(std::string_view bytes, std::string &storage) {
         offset += length;
     }
     return replaced ? std::string_view(storage) : bytes;
+}
+
+std::string XAUTF8RecordText(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    size_t offset = 0;
+    while (offset < bytes.size()) {
+        const XAUTF8Char character = XADecodeUTF8(bytes, offset);
+        const size_t length = std::max<size_t>(character.length, 1);
+        if (character.valid && character.codePoint != 0) {
+            text.append(bytes.substr(offset, length));
+        } else {
+            for (const char byte : bytes.substr(offset, length)) {
+                text += '\0' + hexDigitsOf(byte);
+            }
+        }
+        offset += length;
+    }
+    return text;
+}
+
+std::string XABytesOfUTF8RecordText(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (size_t offset = 0; offset < text.size(); ++offset) {
+        const std::optional<char> escaped = text[offset] == '\0' ? byteOfHexDigits(text.substr(offset + 1)) : std::nullopt;
+        bytes.push_back(escaped.value_or(text[offset]));
+        offset += escaped ? 2 : 0;
+    }
+    return bytes;
 }

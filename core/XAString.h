@@ -56,6 +56,12 @@ XAUTF8Char XADecodeUTF8(std::string_view s, size_t offset);
 // view of `storage`, which then holds the decoded text.
 std::string_view XAValidUTF8(std::string_view bytes, std::string &storage);
 
+// Bytes of any kind (a file name on Linux, an argument) as valid UTF-8 for a record that must be UTF-8, such as JSON,
+// and restored exactly when read back: each byte of an invalid sequence, and each NUL, becomes a NUL and two
+// hexadecimal digits. Valid UTF-8 without NUL, as every name a UTF-8 system writes, stays as it is.
+std::string XAUTF8RecordText(std::string_view bytes);
+std::string XABytesOfUTF8RecordText(std::string_view text);
+
 // A read-only ICU text over UTF-8 bytes whose native indexes are byte offsets, for break iterators
 // and regular expressions. The bytes must outlive it; a text over 2^31 bytes or more is never
 // needed here and is refused (get() returns null) so no index can overflow.
@@ -242,6 +248,15 @@ std::vector<std::string> xa_componentsSeparatedByString(std::string_view s, std:
 // part of the token and is removed (so "\\" gives one backslash). An unterminated token runs to the
 // end; an empty line gives no columns. Linear in the length of the line.
 std::vector<std::string> xa_argumentLineColumns(std::string_view s);
+
+// The columns of a line of a build log: as xa_argumentLineColumns, where a backslash also writes a line feed as "\n",
+// a carriage return as "\r" and a byte that is no part of UTF-8 as "\xHH", so that any file name fits in a line of
+// UTF-8 text. Xcode escapes with a backslash only characters that are special to a shell.
+std::vector<std::string> xa_buildLogLineColumns(std::string_view s);
+
+// One argument, whatever its bytes, as a line of a build log holds it: the column that xa_buildLogLineColumns reads
+// back. An empty argument is written as "" so that it keeps its place.
+std::string xa_buildLogArgument(std::string_view argument);
 
 // Calls `handler` for each user-perceived character (grapheme cluster, so "\r\n" is one) in text
 // order, until it sets its stop flag.

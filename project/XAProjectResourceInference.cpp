@@ -101,7 +101,7 @@ void addCopyStepResources(const XAResourceBuildStep &step, const XAResourceBuild
 // The output of a XIB or storyboard compile step: what ibtool's "--compile" names, else the source's file name.
 void addInterfaceBuilderStepResource(const XAResourceBuildStep &step, std::vector<std::string> &paths) {
     for (const std::string &command : step.commands) {
-        const std::vector<std::string> columns = xa_argumentLineColumns(command);
+        const std::vector<std::string> columns = xa_buildLogLineColumns(command);
         if (columns.empty() || !columns.front().ends_with("/ibtool")) {
             continue;
         }

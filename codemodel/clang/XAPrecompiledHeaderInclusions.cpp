@@ -7,6 +7,7 @@
 #include "core/XAJSON.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 
 #include <filesystem>
 #include <optional>
@@ -54,12 +55,13 @@ std::optional<std::string> headerFileIdentity(const std::string &path) {
            ":" + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
 }
 
+// The paths of a kept list, and a list to keep: written as UTF-8 record texts, since a file name need not be UTF-8.
 std::set<std::string> stringSet(const XAValue *value) {
     std::set<std::string> strings;
     if (const XAValue::Array *array = value ? value->array() : nullptr) {
         for (const XAValue &element : *array) {
             if (const std::string *text = element.string()) {
-                strings.insert(*text);
+                strings.insert(XABytesOfUTF8RecordText(*text));
             }
         }
     }
@@ -69,7 +71,7 @@ std::set<std::string> stringSet(const XAValue *value) {
 XAValue stringArray(const std::set<std::string> &strings) {
     XAValue::Array array;
     for (const std::string &text : strings) {
-        array.emplace_back(text);
+        array.emplace_back(XAUTF8RecordText(text));
     }
     return XAValue(std::move(array));
 }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sched.h>
 
 using namespace XAStagedPrograms;
@@ -560,6 +561,7 @@ TEST_F(XACLICheckTest, EveryInvalidArgumentEndsTheRunNamingOptionAndValue) {
          argumentError + "'numConcurrentJobs' in argument: Value must be an integer no greater than "
                          "9223372036854775807 (value given: 99999999999999999999)"},
         {{"--numConcurrentJobs", "2", "--onlyRules", "NSLogUsed"}, 0, ""},
+        {{"--numConcurrentJobs", "0", "--onlyRules", "NSLogUsed"}, 0, ""}, // as many as the processors
         {{"--fileExclusionRegexes", "("},
          1,
          argumentError + "'fileExclusionRegexes' in argument: Invalid regular expression '(': *"},
@@ -688,4 +690,39 @@ TEST(XACLIWorkspaceSchemeTest, TheSchemeMustBeOneOfTheWorkspace) {
          1,
          "Error: Option 'workspace': The 'scheme' option must be given as well (value given: " + workspace + ")"},
         fixture.check({"--workspace", workspace, "--target", "App"}));
+}
+
+// File names are bytes on Linux: a source named with a byte that is no part of UTF-8 and one with a line break in its
+// name are built, parsed and checked like any other, and the JSON and property-list outputs stay valid (the byte is
+// written as U+FFFD there, the line break as the format escapes it).
+TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
+    const XACLICheckedFixture fixture("CheckedApp", "CheckedApp");
+    const std::string folder = fixture.projectFolder() + "/CheckedApp/";
+    const std::string project = fixture.projectFolder() + "/CheckedApp.xcodeproj/project.pbxproj";
+    std::filesystem::rename(folder + "AppDelegate.m", folder + "App\xFF" "Delegate.m");
+    writeFile(folder + "ma\nin.m", replacingAll(XAContentsOfFile(folder + "main.m", nullptr).value_or(""), "@autoreleasepool {",
+                                                "@autoreleasepool {\n        NSLog(@\"starting\");"));
+    std::filesystem::remove(folder + "main.m");
+    std::string projectText = XAContentsOfFile(project, nullptr).value_or("");
+    projectText = replacingAll(projectText, "path = AppDelegate.m;", "path = \"App\xFF" "Delegate.m\";");
+    writeFile(project, replacingAll(projectText, "path = main.m;", "path = \"ma\\nin.m\";"));
+
+    const XATaskResults json = fixture.check({"--onlyRules", "NSLogUsed", "-o", "json"});
+    EXPECT_EQ(json.exitStatus, 0) << standardError(json);
+    const nlohmann::json document = nlohmann::json::parse(standardOutput(json), nullptr, false);
+    ASSERT_FALSE(document.is_discarded()) << standardOutput(json);
+    std::multiset<std::string> files;
+    for (const nlohmann::json &diagnostic : document["diagnostics"]) {
+        files.insert(diagnostic["file"].get<std::string>());
+    }
+    EXPECT_EQ(files, (std::multiset<std::string>{folder + "App\uFFFD" "Delegate.m", folder + "ma\nin.m"}))
+        << standardError(json);
+
+    const XATaskResults plist = fixture.check({"--onlyRules", "NSLogUsed", "-o", "plist"});
+    XAError error;
+    const std::optional<XAValue> list = XAPropertyListFromData(standardOutput(plist), "output", &error);
+    ASSERT_TRUE(list) << error.message;
+    ASSERT_NE(list->get("diagnostics"), nullptr);
+    ASSERT_NE(list->get("diagnostics")->array(), nullptr);
+    EXPECT_EQ(list->get("diagnostics")->array()->size(), 2u) << standardError(plist);
 }

@@ -72,6 +72,18 @@ TEST(XACLIEndToEndTest, UsageAndExitStatusesOfTheCommandLine) {
          1,
          "",
          "Argument error: Argument --verbose needs a boolean value: maybe\nRun `tessary help` for usage info.\n"},
+        {"check with an empty project path",
+         {"check", ""},
+         1,
+         "",
+         "Argument error: The check command is given an empty path as its project\nRun `tessary help` for usage "
+         "info.\n"},
+        {"a negative number of jobs is one error",
+         {"check", "--numConcurrentJobs", "-1", "NoSuchFolder/App.xcodeproj"},
+         1,
+         "",
+         "Argument error: Option 'numConcurrentJobs' in argument: Value must be an _unsigned_ integer: greater or "
+         "equal to zero (value given: -1)\nRun `tessary help` for usage info.\n"},
         {"version", {"version"}, 0, TESSARY_VERSION, ""},
     };
     for (const Case &testCase : cases) {
@@ -165,11 +177,15 @@ TEST(XACLIEndToEndTest, ConfigurationFilesAreValidatedAndTheExampleIsPrinted) {
     writeFile(folder.path() + "/bad.tessary.json", "{ \"numConcurrentJobs\": \"abc\" }\n");
     const XATaskResults good = tessary({"validateconfig", folder.path() + "/good.tessary.json"});
     EXPECT_EQ(good.exitStatus, 0);
-    EXPECT_TRUE(standardOutput(good).ends_with("\n\nOK\n")) << standardOutput(good);
+    EXPECT_EQ(standardOutput(good), "OK\n");
     const XATaskResults bad = tessary({"validateconfig", folder.path() + "/bad.tessary.json"});
     EXPECT_EQ(bad.exitStatus, 1);
-    EXPECT_NE(standardOutput(bad).find("\u2022 ERROR: Option 'numConcurrentJobs'"), std::string::npos)
-        << standardOutput(bad);
+    EXPECT_EQ(standardOutput(bad).rfind("\u2022 ERROR: Option 'numConcurrentJobs'", 0), 0u) << standardOutput(bad);
+    // The configuration itself only when asked for.
+    const XATaskResults verbose = tessary({"validateconfig", "--verbose", folder.path() + "/bad.tessary.json"});
+    EXPECT_EQ(verbose.exitStatus, 1);
+    EXPECT_THAT(standardOutput(verbose), testing::EndsWith("\n\n" + standardOutput(bad)));
+    EXPECT_GT(standardOutput(verbose).size(), standardOutput(bad).size() + 100) << "the configuration's dump";
 
     const XATaskResults example = tessary({"exampleconfig"});
     EXPECT_EQ(example.exitStatus, 0);

@@ -8,8 +8,8 @@
 
 namespace fs = std::filesystem;
 
-// A folder a project names is walked unless a link leads it to the file system's root or back above itself; a link
-// to a folder beside it is walked like any folder, and so is a path that climbs with "..".
+// A folder a project names is walked unless it is the file system's root or a link leads it there or back above
+// itself; a link to a folder beside it is walked like any folder, and so is a path that climbs with "..".
 TEST(XAProjectFolderWalkTest, LinksToTheRootOrBackAboveTheFolderAreNotWalked) {
     XAScratchFolder scratch;
     const std::string project = scratch / "Project";
@@ -22,9 +22,11 @@ TEST(XAProjectFolderWalkTest, LinksToTheRootOrBackAboveTheFolderAreNotWalked) {
     struct Case {
         std::string folder;
         bool walked;
-    } cases[] = {{project + "/Everything", false},
-                 {project + "/Resources/Up", false},
+        std::string reason = ""; // a part of the refusal's message
+    } cases[] = {{project + "/Everything", false, "a symbolic link leads it to '/'"},
+                 {project + "/Resources/Up", false, "a symbolic link leads it to '"},
                  {project + "/Resources/Scratch", false},
+                 {"/", false, "it is the root of the whole file system"},
                  {project + "/Shared", true},
                  {project + "/Resources/Sounds", true},
                  {project + "/Resources/../..", true},
@@ -34,6 +36,7 @@ TEST(XAProjectFolderWalkTest, LinksToTheRootOrBackAboveTheFolderAreNotWalked) {
         EXPECT_EQ(!refusal, c.walked) << c.folder;
         if (refusal) {
             EXPECT_NE(refusal->find(c.folder + " is not searched"), std::string::npos) << *refusal;
+            EXPECT_NE(refusal->find(c.reason), std::string::npos) << *refusal;
         }
     }
 }

@@ -518,6 +518,31 @@ TEST(XAStringBadInput, ValidUTF8ReplacesEachInvalidSequenceOnce) {
     EXPECT_EQ(XAValidUTF8(valid, storage).data(), valid.data()); // no copy when nothing changes
 }
 
+// A name of any bytes goes into a UTF-8 record and comes back as it was; a name in UTF-8 is written as it is.
+TEST(XAStringBadInput, UTF8RecordTextCarriesAnyBytesAndRestoresThem) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"Sources/caf\xC3\xA9 \n\t.m", "Sources/caf\xC3\xA9 \n\t.m"},
+        {"App\xFF.m", std::string("App\0FF.m", 8)},
+        {"\xE2\x82x", std::string("\0E2\082x", 7)},          // each byte of a truncated sequence
+        {std::string("nul\0", 4), std::string("nul\0" "00", 6)}, // the escape itself is escaped
+        {std::string("\0" "41", 3), std::string("\0" "0041", 5)},
+        {"\xC0\xAF\xED\xA0\x80", std::string("\0C0\0AF\0ED\0A0\080", 15)}, // overlong, a surrogate
+    };
+    for (const Case &testCase : cases) {
+        const std::string text = XAUTF8RecordText(testCase.bytes);
+        EXPECT_EQ(text, testCase.text);
+        std::string storage;
+        EXPECT_EQ(XAValidUTF8(text, storage), text) << "valid UTF-8";
+        EXPECT_EQ(XABytesOfUTF8RecordText(text), testCase.bytes);
+    }
+    EXPECT_EQ(XABytesOfUTF8RecordText(std::string("cut\0F", 5)), std::string("cut\0F", 5)) << "no two digits";
+}
+
 TEST(XAStringTest, UTF16LengthCountsSurrogatePairsAsTwo) {
     EXPECT_EQ(xa_utf16Length(""), 0u);
     EXPECT_EQ(xa_utf16Length("abc"), 3u);

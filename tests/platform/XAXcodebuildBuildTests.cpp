@@ -2355,15 +2355,16 @@ TEST(XcodebuildBuildLogTest, ArgumentsAreEscapedAsTheLogReaderSplitsThem) {
         {"tab\there", "tab\\\there"},
         {"say \"hi\"", "say\\ \\\"hi\\\""},
         {"back\\slash", "back\\\\slash"},
-        {"line\nbreak", "line\\ break"},
+        {"line\nbreak\r", "line\\nbreak\\r"},
+        {"byte \xFF, cut \xC3, \xC3\xA9", "byte\\ \\xFF,\\ cut\\ \\xC3,\\ \xC3\xA9"},
         {"", "\"\""},
     };
     for (const auto &[argument, escaped] : cases) {
         EXPECT_EQ(XAEscapedLogArgument(argument), escaped);
-        if (argument.find('\n') == std::string::npos) {
-            EXPECT_EQ(xa_argumentLineColumns("tool " + escaped + " end"),
-                      (std::vector<std::string>{"tool", argument, "end"}));
-        }
+        std::string storage;
+        EXPECT_EQ(XAValidUTF8(escaped, storage), escaped) << "the log stays UTF-8";
+        EXPECT_EQ(xa_buildLogLineColumns("tool " + escaped + " end"),
+                  (std::vector<std::string>{"tool", argument, "end"}));
     }
 }
 

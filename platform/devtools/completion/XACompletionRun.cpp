@@ -601,7 +601,9 @@ private:
             }
             roots.push_back({{"name", folder}, {"type", "directory"}, {"contents", entries}});
         }
-        return nlohmann::json{{"version", 0}, {"use-external-names", false}, {"roots", roots}}.dump(1);
+        // A name that is not UTF-8 cannot stand in the overlay's JSON: it is written with U+FFFD and finds nothing.
+        return nlohmann::json{{"version", 0}, {"use-external-names", false}, {"roots", roots}}.dump(
+            1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 
     XACompletionOutcome outcome(int rounds, double seconds) {
@@ -650,7 +652,7 @@ private:
                               {"filesCompleted", completed}, {"filesStillFailing", stillFailing},
                               {"filesBlocked", blocked},     {"rounds", rounds},
                               {"seconds", seconds},          {"names", names}};
-        writeFile(folder_ / "record.json", record.dump(1));
+        writeFile(folder_ / "record.json", record.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
         return outcome;
     }
 

@@ -1,19 +1,52 @@
 #include "platform/devtools/support/XASDKCompletionJob.h"
 
+#include "core/XAString.h"
+
 #include <nlohmann/json.hpp>
+
+// Paths and arguments are bytes (a file name need not be UTF-8): they go into the JSON as record texts.
+namespace {
+
+nlohmann::json recordOf(const std::string &bytes) { return XAUTF8RecordText(bytes); }
+
+template <typename Container> nlohmann::json recordOf(const Container &texts) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const std::string &text : texts) {
+        array.push_back(XAUTF8RecordText(text));
+    }
+    return array;
+}
+
+std::string bytesOf(const nlohmann::json &json) { return XABytesOfUTF8RecordText(json.get<std::string>()); }
+
+std::vector<std::string> bytesOfAll(const nlohmann::json &json) {
+    std::vector<std::string> texts = json.get<std::vector<std::string>>();
+    for (std::string &text : texts) {
+        text = XABytesOfUTF8RecordText(text);
+    }
+    return texts;
+}
+
+std::set<std::string> bytesOfSet(const nlohmann::json &json) {
+    const std::vector<std::string> texts = bytesOfAll(json);
+    return std::set<std::string>(texts.begin(), texts.end());
+}
+
+} // namespace
 
 std::string XACompletionJobText(const XACompletionJob &job) {
     nlohmann::json compilations = nlohmann::json::array();
     for (const XACompletionCompilation &compilation : job.compilations) {
-        compilations.push_back({{"source", compilation.source},
-                                {"workingDirectory", compilation.workingDirectory},
-                                {"arguments", compilation.arguments},
+        compilations.push_back({{"source", recordOf(compilation.source)},
+                                {"workingDirectory", recordOf(compilation.workingDirectory)},
+                                {"arguments", recordOf(compilation.arguments)},
                                 {"objectiveC", compilation.objectiveC}});
     }
-    nlohmann::json json{
-        {"compilations", compilations}, {"outputFolder", job.outputFolder}, {"maximumRounds", job.maximumRounds}};
+    nlohmann::json json{{"compilations", compilations},
+                        {"outputFolder", recordOf(job.outputFolder)},
+                        {"maximumRounds", job.maximumRounds}};
     if (job.sources) {
-        json["sources"] = *job.sources;
+        json["sources"] = recordOf(*job.sources);
     }
     return json.dump(1);
 }
@@ -25,16 +58,14 @@ std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text) 
     }
     try {
         XACompletionJob job;
-        job.outputFolder = json.at("outputFolder").get<std::string>();
+        job.outputFolder = bytesOf(json.at("outputFolder"));
         job.maximumRounds = json.value("maximumRounds", 3);
         if (json.contains("sources")) {
-            job.sources = json.at("sources").get<std::set<std::string>>();
+            job.sources = bytesOfSet(json.at("sources"));
         }
         for (const nlohmann::json &entry : json.at("compilations")) {
-            job.compilations.push_back({entry.at("source").get<std::string>(),
-                                        entry.at("workingDirectory").get<std::string>(),
-                                        entry.at("arguments").get<std::vector<std::string>>(),
-                                        entry.value("objectiveC", false)});
+            job.compilations.push_back({bytesOf(entry.at("source")), bytesOf(entry.at("workingDirectory")),
+                                        bytesOfAll(entry.at("arguments")), entry.value("objectiveC", false)});
         }
         return job;
     } catch (const nlohmann::json::exception &) {
@@ -43,9 +74,9 @@ std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text) 
 }
 
 std::string XACompletionOutcomeText(const XACompletionOutcome &outcome) {
-    return nlohmann::json{{"completedSources", outcome.completedSources},
-                          {"arguments", outcome.arguments},
-                          {"targetArguments", outcome.targetArguments},
+    return nlohmann::json{{"completedSources", recordOf(outcome.completedSources)},
+                          {"arguments", recordOf(outcome.arguments)},
+                          {"targetArguments", recordOf(outcome.targetArguments)},
                           {"prefixHeaderCompleted", outcome.prefixHeaderCompleted}}
         .dump(1);
 }
@@ -56,10 +87,8 @@ std::optional<XACompletionOutcome> XACompletionOutcomeFromText(const std::string
         return std::nullopt;
     }
     try {
-        return XACompletionOutcome{json.at("completedSources").get<std::set<std::string>>(),
-                                   json.at("arguments").get<std::vector<std::string>>(),
-                                   json.at("targetArguments").get<std::vector<std::string>>(),
-                                   json.value("prefixHeaderCompleted", false)};
+        return XACompletionOutcome{bytesOfSet(json.at("completedSources")), bytesOfAll(json.at("arguments")),
+                                   bytesOfAll(json.at("targetArguments")), json.value("prefixHeaderCompleted", false)};
     } catch (const nlohmann::json::exception &) {
         return std::nullopt;
     }

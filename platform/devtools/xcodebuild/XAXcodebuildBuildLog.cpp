@@ -1,5 +1,7 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildLog.h"
 
+#include "core/XAString.h"
+
 #include <cctype>
 
 namespace {
@@ -65,24 +67,7 @@ void appendStep(std::string &text, const XAStandInBuildStep &step) {
 
 } // namespace
 
-std::string XAEscapedLogArgument(std::string_view argument) {
-    if (argument.empty()) {
-        return "\"\""; // an empty argument keeps its place
-    }
-    std::string escaped;
-    escaped.reserve(argument.size() + 8);
-    for (char character : argument) {
-        if (isLineBreak(character)) {
-            escaped += "\\ ";
-            continue;
-        }
-        if (character == ' ' || character == '\t' || character == '"' || character == '\\') {
-            escaped.push_back('\\');
-        }
-        escaped.push_back(character);
-    }
-    return escaped;
-}
+std::string XAEscapedLogArgument(std::string_view argument) { return xa_buildLogArgument(argument); }
 
 std::string XALogArgumentLine(const std::vector<std::string> &arguments) {
     std::string line;

@@ -20,9 +20,9 @@
 //   ** BUILD SUCCEEDED **
 //
 // Step headers are unindented and the step's lines indented by four blanks; a blank line ends every step. In step
-// headers, "cd" lines and tool lines, each argument is escaped as the log's readers split it (a backslash before a
-// blank, a tab, a double quote or a backslash); exported values are quoted when they hold anything but plain
-// characters.
+// headers, "cd" lines and tool lines, each argument is escaped as the log's readers split it (xa_buildLogLineColumns:
+// a backslash before a blank, a tab, a double quote or a backslash; "\n" and "\r" for line ends, "\xHH" for a byte
+// that is no part of UTF-8); exported values are quoted when they hold anything but plain characters.
 
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildSteps.h"
 
@@ -31,8 +31,8 @@
 #include <utility>
 #include <vector>
 
-// One argument as a log line holds it. An empty argument is written as "" so that it keeps its place; a line break
-// cannot stand in a log line and is written as an escaped blank.
+// One argument as a log line holds it, whatever its bytes. An empty argument is written as "" so that it keeps its
+// place.
 std::string XAEscapedLogArgument(std::string_view argument);
 
 // The arguments escaped and joined by blanks.

@@ -3,6 +3,7 @@
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 #include "core/XATask.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
@@ -214,6 +215,12 @@ XAStandInBuildStep deferredCompletionStep(const XAStandInTargetBuild &build, con
     return step;
 }
 
+// A path of the request file, written as a build log's argument.
+std::string requestedPath(const std::string &line) {
+    const std::vector<std::string> columns = xa_buildLogLineColumns(line);
+    return columns.size() == 1 ? columns.front() : line;
+}
+
 } // namespace
 
 XASDKCompletionDeferral
@@ -234,11 +241,11 @@ XASDKCompletionDeferral::fromCommandLineSettings(const std::vector<std::pair<std
             std::istringstream lines(*text);
             std::string line;
             if (std::getline(lines, line) && !line.empty()) {
-                deferral.requestedFolder = line;
+                deferral.requestedFolder = requestedPath(line);
             }
             while (std::getline(lines, line)) {
                 if (!line.empty()) {
-                    deferral.requestedSources.insert(line);
+                    deferral.requestedSources.insert(requestedPath(line));
                 }
             }
         }
