@@ -1044,7 +1044,8 @@ std::string XABytesOfUTF8RecordText(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (size_t offset = 0; offset < text.size(); ++offset) {
-        const std::optional<char> escaped = text[offset] == '\0' ? byteOfHexDigits(text.substr(offset + 1)) : std::nullopt;
+        const std::optional<char> escaped =
+            text[offset] == '\0' ? byteOfHexDigits(text.substr(offset + 1)) : std::nullopt;
         bytes.push_back(escaped.value_or(text[offset]));
         offset += escaped ? 2 : 0;
     }

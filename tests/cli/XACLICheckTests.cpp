@@ -18,8 +18,8 @@
 #include <fstream>
 #include <optional>
 #include <regex>
-#include <set>
 #include <sched.h>
+#include <set>
 
 using namespace XAStagedPrograms;
 
@@ -699,12 +699,14 @@ TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     const XACLICheckedFixture fixture("CheckedApp", "CheckedApp");
     const std::string folder = fixture.projectFolder() + "/CheckedApp/";
     const std::string project = fixture.projectFolder() + "/CheckedApp.xcodeproj/project.pbxproj";
-    std::filesystem::rename(folder + "AppDelegate.m", folder + "App\xFF" "Delegate.m");
-    writeFile(folder + "ma\nin.m", replacingAll(XAContentsOfFile(folder + "main.m", nullptr).value_or(""), "@autoreleasepool {",
-                                                "@autoreleasepool {\n        NSLog(@\"starting\");"));
+    const std::string byteName = std::string("App\xFF") + "Delegate.m";
+    std::filesystem::rename(folder + "AppDelegate.m", folder + byteName);
+    writeFile(folder + "ma\nin.m",
+              replacingAll(XAContentsOfFile(folder + "main.m", nullptr).value_or(""), "@autoreleasepool {",
+                           "@autoreleasepool {\n        NSLog(@\"starting\");"));
     std::filesystem::remove(folder + "main.m");
     std::string projectText = XAContentsOfFile(project, nullptr).value_or("");
-    projectText = replacingAll(projectText, "path = AppDelegate.m;", "path = \"App\xFF" "Delegate.m\";");
+    projectText = replacingAll(projectText, "path = AppDelegate.m;", "path = \"" + byteName + "\";");
     writeFile(project, replacingAll(projectText, "path = main.m;", "path = \"ma\\nin.m\";"));
 
     const XATaskResults json = fixture.check({"--onlyRules", "NSLogUsed", "-o", "json"});
@@ -715,7 +717,7 @@ TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     for (const nlohmann::json &diagnostic : document["diagnostics"]) {
         files.insert(diagnostic["file"].get<std::string>());
     }
-    EXPECT_EQ(files, (std::multiset<std::string>{folder + "App\uFFFD" "Delegate.m", folder + "ma\nin.m"}))
+    EXPECT_EQ(files, (std::multiset<std::string>{folder + "App\uFFFDDelegate.m", folder + "ma\nin.m"}))
         << standardError(json);
 
     const XATaskResults plist = fixture.check({"--onlyRules", "NSLogUsed", "-o", "plist"});
@@ -725,4 +727,10 @@ TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     ASSERT_NE(list->get("diagnostics"), nullptr);
     ASSERT_NE(list->get("diagnostics")->array(), nullptr);
     EXPECT_EQ(list->get("diagnostics")->array()->size(), 2u) << standardError(plist);
+
+    for (const std::string format : {"human", "xcode"}) {
+        const XATaskResults results = fixture.check({"--onlyRules", "NSLogUsed", "-o", format});
+        EXPECT_EQ(results.exitStatus, 0) << format << "\n" << standardError(results);
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr("ma\nin.m")) << format;
+    }
 }

@@ -524,13 +524,14 @@ TEST(XAStringBadInput, UTF8RecordTextCarriesAnyBytesAndRestoresThem) {
         std::string bytes;
         std::string text;
     };
+    const std::string nul(1, '\0');
     const std::vector<Case> cases = {
         {"", ""},
         {"Sources/caf\xC3\xA9 \n\t.m", "Sources/caf\xC3\xA9 \n\t.m"},
         {"App\xFF.m", std::string("App\0FF.m", 8)},
-        {"\xE2\x82x", std::string("\0E2\082x", 7)},          // each byte of a truncated sequence
-        {std::string("nul\0", 4), std::string("nul\0" "00", 6)}, // the escape itself is escaped
-        {std::string("\0" "41", 3), std::string("\0" "0041", 5)},
+        {"\xE2\x82x", std::string("\0E2\082x", 7)}, // each byte of a truncated sequence
+        {"nul" + nul, "nul" + nul + "00"},          // the escape itself is escaped
+        {nul + "41", nul + "0041"},
         {"\xC0\xAF\xED\xA0\x80", std::string("\0C0\0AF\0ED\0A0\080", 15)}, // overlong, a surrogate
     };
     for (const Case &testCase : cases) {

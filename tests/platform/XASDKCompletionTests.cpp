@@ -1714,9 +1714,10 @@ TEST(SDKCompletionBuildTest, TheTargetsOfABuildAreCompletedTogetherEachOnItsOwnL
 }
 
 // A job the completion tool cannot read fails alone: the tool completes the others and ends with the failure's status.
+// A source's name, which need not be UTF-8, comes back in the outcome as it was.
 TEST(SDKCompletionBuildTest, TheCompletionToolCompletesEveryJobItCanRead) {
     TemporaryFolder folder;
-    const std::string source = folder.path() + "/main.m";
+    const std::string source = folder.path() + "/ma\xFF\nin.m";
     writeText(source, "#import <Cocoa/Cocoa.h>\nvoid fancy(NSView *v) { [v fancyPoke]; }\n");
     XACompletionJob job;
     job.outputFolder = folder.path() + "/SDKCompletion";

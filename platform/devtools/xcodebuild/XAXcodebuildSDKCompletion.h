@@ -30,9 +30,10 @@
 //   the store) is not completed; its compile lines are printed as they are (naming nothing of the completion), and a
 //   step "DeferredSDKCompletion <completion folder>" ends its section, which tells the checker that it may ask;
 // - TESSARY_SDK_COMPLETION_REQUEST=<file>: the file names a deferred target's completion folder on its first line and
-//   the sources to complete on the others (each written as an argument of the build log); that target is completed with only those sources parsed in the first
-//   round (with none, the completion only writes its record and outcome), and the outcome is kept as the whole job's,
-//   so that later builds of the unchanged target reuse it. The other targets stay deferred.
+//   the sources to complete on the others (each written as an argument of the build log); that target is completed with
+//   only those sources parsed in the first round (with none, the completion only writes its record and outcome), and
+//   the outcome is kept as the whole job's, so that later builds of the unchanged target reuse it. The other targets
+//   stay deferred.
 
 #include "core/XAHeaderMap.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
