@@ -1525,7 +1525,7 @@ TEST(SDKCompletionDeferralTest, TheFrameworkAliasesAreOnEveryLineFromTheFirstDef
     for (const std::string &line : firstLines) {
         EXPECT_NE(line.find("-ivfsoverlay " + overlay), std::string::npos) << line;
     }
-    EXPECT_NE(readText(overlay).find(project.path("MacApp/APPDELEGATE.h")), std::string::npos) << readText(overlay);
+    EXPECT_NE(readText(overlay).find("\"APPDELEGATE.h\""), std::string::npos) << readText(overlay);
     const auto written = fs::last_write_time(overlay);
 
     const XAToolOutput requested = requestCompletion(project, folder, {});
