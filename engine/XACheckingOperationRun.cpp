@@ -5,6 +5,7 @@
 
 #include "codemodel/XABuild.h"
 #include "codemodel/XAProjectBuildLogCache.h"
+#include "core/XAAvailableMemory.h"
 #include "core/XACollections.h"
 #include "core/XALog.h"
 #include "core/XAParallelFor.h"
@@ -369,6 +370,11 @@ std::optional<XADiagnostics> XACheckingOperation::applyCursorRulesToCompilations
     phase.setRuleRegistry(*ruleRegistry_);
     phase.setProgress(&progress_);
     phase.setProfiling(XAMinimumLogLevel() < 2);
+    const XAParseMemoryLimit memoryLimit = XAParseMemoryLimitFor(xa_memoryAvailableToProcess());
+    phase.setMemoryLimit(memoryLimit.bytes);
+    if (configuration_.verbose()) {
+        send(progress, XAProgressMessageKindInfo, memoryLimit.description);
+    }
     if (build_ && build_->deferredSDKCompletionFolder()) {
         phase.setSDKGapCompletion([this](const CompilationInfos &heldBack, const XAProgressHandler &progress) {
             return completeSDKGaps(heldBack, progress);

@@ -74,10 +74,6 @@ XADictionary fileUserInfo(std::size_t index, std::size_t total, std::int64_t rem
                         {"file", XAValue(file)}};
 }
 
-// What the resident memory of a check may reach while its files are parsed: units whose modules make them large
-// are then parsed fewer at a time, keeping a check at 8 jobs under 2 GiB with room for a parse's passing needs.
-constexpr std::uint64_t fileMemoryLimitBytes = std::uint64_t{1750} << 20;
-
 template <typename T> void appendAll(std::vector<T> &all, std::vector<T> &&more) {
     all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
@@ -277,7 +273,7 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
     // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
     // wait: with more jobs a worker destroys its own unit rather than add to the peak.
     XABackgroundDisposal<XATranslationUnitOwner> disposal(std::min<std::size_t>(numberOfJobs_, 2));
-    XAParseMemoryGate memoryGate(fileMemoryLimitBytes, xa_residentMemoryBytes, xa_releaseFreeMemory);
+    XAParseMemoryGate memoryGate(memoryLimitBytes_, xa_residentMemoryBytes, xa_releaseFreeMemory);
     // Each job takes the next file when it has finished its last one, so that all stay busy to the end.
     static const char start = 0;
     static const char end = 0;

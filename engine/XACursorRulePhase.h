@@ -23,6 +23,7 @@
 #include "codemodel/XACompilationInfo.h"
 #include "engine/XACursorRuleDispatch.h"
 #include "engine/XAOperationProgress.h"
+#include "engine/XAParseMemoryLimit.h"
 
 #include <atomic>
 #include <cstdint>
@@ -60,6 +61,9 @@ public:
     void setProgress(XAOperationProgress *progress) { progress_ = progress; }
     // Times every rule call and logs a ranking of the rules at the end.
     void setProfiling(bool profiling) { profiling_ = profiling; }
+    // What the resident memory of the check may reach while its files are parsed (XAParseMemoryLimit.h): units whose
+    // modules make them large are then parsed fewer at a time. The least limit unless set.
+    void setMemoryLimit(std::uint64_t bytes) { memoryLimitBytes_ = bytes; }
     // Holds back the files with SDK gaps and has them completed; none (the default) checks every file as it is.
     void setSDKGapCompletion(SDKGapCompletion completion) { gapCompletion_ = std::move(completion); }
 
@@ -86,5 +90,6 @@ private:
     const std::atomic<bool> *cancelled_ = nullptr;
     XAOperationProgress *progress_ = nullptr;
     bool profiling_ = false;
+    std::uint64_t memoryLimitBytes_ = kLeastParseMemoryLimitBytes;
     SDKGapCompletion gapCompletion_;
 };

@@ -20,6 +20,6 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${QTWEBENGINE_DISABLE_SANDBOX+set}" ]; then
 fi
 # The C library's allocator set as for the command line (tessary-launcher.sh says why); a setting of the user's own
 # comes after ours and wins.
-GLIBC_TUNABLES="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+GLIBC_TUNABLES="@TESSARY_ALLOCATOR_TUNABLES@${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 export GLIBC_TUNABLES
 exec "$root/libexec/Tessary" "$@"

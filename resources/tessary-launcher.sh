@@ -23,6 +23,6 @@ export PATH
 # instead of mappings of their own, and a heap keeps up to 64 MiB it no longer uses, so that the next parse does not
 # take the pages anew from the kernel (for many small files that had doubled the time of a check). A setting of the
 # user's own comes after ours and wins.
-GLIBC_TUNABLES="glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+GLIBC_TUNABLES="@TESSARY_ALLOCATOR_TUNABLES@${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 export GLIBC_TUNABLES
 exec "$root/libexec/Tessary" cli "$@"

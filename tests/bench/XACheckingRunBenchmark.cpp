@@ -15,6 +15,12 @@
 // "cold_check_ms", "cold_parse_ms", "check_ms" and "parse_ms". With gaps 1 every third file uses SDK members the
 // stand-in lacks, which the SDK completion of the first check declares.
 //
+// BM_FirstSecondAndThirdCheckOfAliasedTarget/<files>: a macOS target with Clang modules whose files import a header
+// beside them with another letter case than it has, which the checker reads through the overlay of the target's
+// framework aliases; each round empties every cache and times three checks: "first_check_ms", "second_check_ms",
+// "third_check_ms" (medians) and "second_over_third", the median ratio, which stays near 1 when the first check's
+// compile lines are those of the later ones (else the second check builds every module again).
+//
 // BM_CheckAgainstBareParse/<files>/<rules>: a generated project of Objective-C files, each importing the UIKit
 // stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckWithCategoriesAgainstBareParse: the
 // same with modules on and categories of NSString and UIView in every file, whose methods are looked up among the
@@ -121,6 +127,38 @@ public:
 
 private:
     XABenchmarkFolder folder_{"tessary-bench-check"};
+};
+
+// A macOS target of `files` files with Clang modules, each importing "XASHARED.h" for the XAShared.h beside it.
+class XAGeneratedAliasedProject {
+public:
+    explicit XAGeneratedAliasedProject(int files) {
+        const std::filesystem::path sources = folder_.path() / "Sources";
+        std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
+        std::filesystem::create_directories(sources);
+        std::string project = XASourcesOnlyProjectText(XANumberedSourceFileNames("XAAliased", files), "",
+                                                       {"XAShared.h"}, "Settings.xcconfig");
+        for (std::size_t found = project.find("SDKROOT = iphoneos"); found != std::string::npos;
+             found = project.find("SDKROOT = iphoneos", found)) {
+            project.replace(found, 18, "SDKROOT = macosx");
+        }
+        std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj") << project;
+        std::ofstream(sources / "Settings.xcconfig") << "CLANG_ENABLE_MODULES = YES\nMACOSX_DEPLOYMENT_TARGET = 11.0\n";
+        std::ofstream(sources / "XAShared.h") << "#import <Cocoa/Cocoa.h>\n@interface XAShared : NSView\n"
+                                                 "- (NSRect)sharedFrame;\n@end\n";
+        for (int index = 0; index < files; ++index) {
+            const std::string name = "XAAliased" + std::to_string(index);
+            std::ofstream(sources / (name + ".m"))
+                << "#import <Cocoa/Cocoa.h>\n#import \"XASHARED.h\"\n\n@interface " << name
+                << " : XAShared\n@end\n\n@implementation " << name
+                << "\n- (void)drawRect:(NSRect)dirty {\n    [[NSColor redColor] set];\n    NSRectFill(dirty);\n"
+                   "    if (NSWidth([self sharedFrame]) > 0) {\n        [self setNeedsDisplay:YES];\n    }\n}\n@end\n";
+        }
+    }
+    std::string xcodeprojPath() const { return folder_.path() / "App.xcodeproj"; }
+
+private:
+    XABenchmarkFolder folder_{"tessary-bench-aliased"};
 };
 
 double peakResidentMiB() {
@@ -477,8 +515,55 @@ void BM_ColdCheckAgainstBareParse(benchmark::State &state) {
     state.counters["ratio"] = median(warmRatios);
 }
 
+// state.range(0): the number of files.
+void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XABenchmarkFolder caches("tessary-bench-aliases");
+    const XAGeneratedAliasedProject generated(static_cast<int>(state.range(0)));
+    auto project = XAProject::projectWithXcodeproj(generated.xcodeprojPath());
+    project->loadProject(nullptr);
+    const XAConfiguration configuration = benchmarkConfiguration();
+    std::vector<double> firsts, seconds, thirds, ratios;
+    std::size_t files = 0;
+    for (auto _ : state) {
+        clearCachesOfFirstCheck(*project);
+        std::vector<double> times;
+        for (int round = 0; round < 3; ++round) {
+            const XACheckOutcome outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+            if (outcome.failure) {
+                state.SkipWithError(outcome.failure->c_str());
+                return;
+            }
+            if (!outcome.filesWithCompilerErrors.empty()) {
+                state.SkipWithError(("compiler errors in " + *outcome.filesWithCompilerErrors.begin()).c_str());
+                return;
+            }
+            times.push_back(outcome.seconds);
+            files = outcome.checkedFiles.size();
+        }
+        firsts.push_back(times[0]);
+        seconds.push_back(times[1]);
+        thirds.push_back(times[2]);
+        ratios.push_back(times[1] / times[2]);
+    }
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["first_check_ms"] = 1000 * median(firsts);
+    state.counters["second_check_ms"] = 1000 * median(seconds);
+    state.counters["third_check_ms"] = 1000 * median(thirds);
+    state.counters["second_over_third"] = median(ratios);
+}
+
 } // namespace
 
+BENCHMARK(BM_FirstSecondAndThirdCheckOfAliasedTarget)
+    ->Arg(60)
+    ->ArgName("files")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
 BENCHMARK(BM_CheckAgainstBareParse)
     ->Args({500, 0})
     ->Args({500, 1})

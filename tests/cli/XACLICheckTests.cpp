@@ -637,6 +637,21 @@ TEST_F(XACLICheckTest, JobsAreBoundedByTheProcessorsTheProcessMayUse) {
     }
 }
 
+// The limit of the memory that parses may take, chosen from what the process may use, is named with --verbose only.
+TEST_F(XACLICheckTest, VerboseOutputNamesTheParseMemoryLimit) {
+    const std::string limit = "Parsing files while the check's resident memory leaves room for one more unit below ";
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "verbose" : "quiet");
+        std::vector<std::string> arguments = {"--onlyRules", "NSLogUsed", "-o", "xcode"};
+        if (verbose) {
+            arguments.push_back("--verbose");
+        }
+        const XATaskResults results = check(arguments);
+        EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+        EXPECT_EQ((standardOutput(results) + standardError(results)).find(limit) != std::string::npos, verbose);
+    }
+}
+
 // A configuration file holds values of the same kinds: one that its option cannot use is an error of the
 // configuration, and nothing is checked.
 TEST_F(XACLICheckTest, AnInvalidValueOfTheConfigurationFileEndsTheRun) {

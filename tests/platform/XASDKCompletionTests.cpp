@@ -1497,6 +1497,45 @@ TEST(SDKCompletionDeferralTest, ARequestCompletesOnlyTheTargetItNames) {
     EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
 }
 
+// The compiler invocations of a log (of compile steps and of precompiled headers), in its order.
+std::vector<std::string> compilerLines(const std::string &log) {
+    std::vector<std::string> lines;
+    std::istringstream stream(log);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find(" -x objective-c") != std::string::npos || line.find(" -x c ") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// A target that imports a header with another letter case than it has: the first, deferred build's lines already
+// name the overlay of its aliases, and are those of every later build, so that the checker's first parses and its
+// later ones share one context of the module cache. The completion leaves the files it found laid out as they are.
+TEST(SDKCompletionDeferralTest, TheFrameworkAliasesAreOnEveryLineFromTheFirstDeferredBuildOn) {
+    ProjectCopy project;
+    std::ofstream(project.path("MacApp/main.m"), std::ios::app) << "\n#import \"APPDELEGATE.h\"\n";
+    const XAToolOutput deferred = project.dryRunWith({kDeferred});
+    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+    const std::string folder = deferredFolder(deferred.standardOutput);
+    ASSERT_FALSE(folder.empty()) << deferred.standardOutput;
+    const std::string overlay = folder + "/framework-aliases-overlay.yaml";
+    const std::vector<std::string> firstLines = compilerLines(deferred.standardOutput);
+    ASSERT_FALSE(firstLines.empty()) << deferred.standardOutput;
+    for (const std::string &line : firstLines) {
+        EXPECT_NE(line.find("-ivfsoverlay " + overlay), std::string::npos) << line;
+    }
+    EXPECT_NE(readText(overlay).find("\"APPDELEGATE.h\""), std::string::npos) << readText(overlay);
+    const auto written = fs::last_write_time(overlay);
+
+    const XAToolOutput requested = requestCompletion(project, folder, {});
+    ASSERT_EQ(requested.status, 0) << requested.standardError;
+    EXPECT_EQ(deferredFolder(requested.standardOutput), "");
+    EXPECT_EQ(compilerLines(requested.standardOutput), firstLines);
+    EXPECT_EQ(compilerLines(project.dryRunWith({kDeferred}).standardOutput), firstLines);
+    EXPECT_EQ(fs::last_write_time(overlay), written) << "the completion wrote the overlay again";
+}
+
 TEST(SDKCompletionStoreTest, TheBuildsFoldersAreReplacedWholeAndTheInnermostFirst) {
     const XASDKCompletionStore store(
         "/unused", {"/p/Products/Obj/App.build/SDKCompletion", "/p/Products/Obj", "/p/Products", "/"});

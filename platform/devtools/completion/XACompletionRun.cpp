@@ -6,6 +6,7 @@
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
 #include "platform/devtools/completion/XACompletionProjectNames.h"
+#include "platform/devtools/completion/XAFrameworkAliases.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 #include "project/XASDKCompletionCriterion.h"
 
@@ -25,15 +26,6 @@ struct XAFileState {
     bool failedAtFirst = false;
     bool parsedWithCompletion = false; // a round parsed it with what the completion wrote
 };
-
-std::string sdkRootOf(const std::vector<std::string> &arguments) {
-    for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
-        if (arguments[index] == "-isysroot") {
-            return arguments[index + 1];
-        }
-    }
-    return "";
-}
 
 // Whether the compilation compiles C++ or Objective-C++: by its language option, else by the source's extension.
 bool isCPlusPlus(const XACompletionCompilation &compilation) {
@@ -92,7 +84,7 @@ public:
             }
         }
         projectFrameworkFolders_ = XAProjectFrameworkFolders(job_.compilations, developerRoot());
-        writeFrameworkAliases();
+        aliasArguments_ = XAWriteFrameworkAliases(job_.compilations, folder_);
         parse(all, false);
         std::vector<std::size_t> failing;
         for (std::size_t index : all) {
@@ -136,13 +128,7 @@ public:
     }
 
 private:
-    // The developer directory the SDK lies in (…/Developer of …/Developer/Platforms/X.platform/Developer/SDKs/X.sdk),
-    // whose headers are never the project's.
-    std::string developerRoot() const {
-        const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
-        const std::size_t platforms = sdkRoot.find("/Platforms/");
-        return platforms == std::string::npos ? sdkRoot : sdkRoot.substr(0, platforms + 1);
-    }
+    std::string developerRoot() const { return XACompletionDeveloperRoot(job_.compilations); }
 
     static bool needsCompletion(const XAFileState &state) {
         return state.findings.hasErrors && !state.findings.blockingHeader;
@@ -179,7 +165,7 @@ private:
         XAParseRequest request{
             compilation.source,
             std::move(arguments),
-            {compilation.objectiveC, cPlusPlus, sdkRootOf(compilation.arguments), headerPath_, headerText}};
+            {compilation.objectiveC, cPlusPlus, XACompletionSDKRoot(compilation.arguments), headerPath_, headerText}};
         request.context.sdkHeaders = &sdkHeaders_;
         request.context.completedEnumerationConstants = &declarations_.enumerationConstants();
         request.context.projectFrameworkFolders = &projectFrameworkFolders_;
@@ -461,20 +447,20 @@ private:
             for (const std::string &map : projectModuleMaps_) {
                 files.emplace_back(map, empty);
             }
-            writeFile(modulesOverlayPath_, overlayText(files));
+            writeFile(modulesOverlayPath_, XAOverlayText(files));
         }
         if (declarations_.headers().empty()) {
             return;
         }
         // Every header the SDK lacks becomes an empty file of its own, laid into the SDK's folders by the overlay.
-        const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
+        const std::string sdkRoot = job_.compilations.empty() ? "" : XACompletionSDKRoot(job_.compilations.front().arguments);
         std::vector<std::pair<std::string, std::string>> files;
         for (const std::string &header : declarations_.headers()) {
             const std::filesystem::path file = folder_ / "Headers" / header;
             writeFile(file, sdkFileText(header, sdkRoot));
             files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
         }
-        writeFile(overlayPath_, overlayText(files));
+        writeFile(overlayPath_, XAOverlayText(files));
     }
 
     // The spelling of a framework header whose framework name or header name differs from an SDK framework's or a
@@ -506,104 +492,13 @@ private:
         const std::size_t framework = path.find(".framework/Modules/module.modulemap");
         if (framework == std::string::npos) {
             if (const std::optional<std::string> spelling = correctlyCasedSpelling(path, sdkRoot)) {
-                return frameworkAliasText(*spelling);
+                return XAFrameworkAliasText(*spelling);
             }
             return "// An SDK header the SDK stand-in lacks; what it declares is completed from use.\n";
         }
         const std::string name = std::filesystem::path(path.substr(0, framework)).filename().string();
         return "// A module the SDK stand-in lacks; what it declares is completed from use.\nframework module " + name +
                " {\n  umbrella header \"" + name + ".h\"\n  export *\n  module * { export * }\n}\n";
-    }
-
-    // The headers that the project's frameworks and sources import with another letter case than the framework or the
-    // header has (<CocoaLUmberjack/DDLog.h> in CocoaLumberjack.framework, "Model.H" beside Model.h), which macOS
-    // finds: each is laid into the SDK's frameworks as a header that imports the correct spelling, or beside the
-    // header it means (or beside the importing file), by an overlay that every parse and compile line of the target
-    // reads (a module's build, where these are imported, shows no error to react to).
-    void writeFrameworkAliases() {
-        const std::string sdkRoot = job_.compilations.empty() ? "" : sdkRootOf(job_.compilations.front().arguments);
-        std::vector<std::string> sources;
-        for (const XACompletionCompilation &compilation : job_.compilations) {
-            sources.push_back(compilation.source);
-            appendPrefixHeaders(compilation, sources);
-        }
-        // A quoted import spelt with another letter case than the file beside the importer is laid there.
-        std::set<std::string> projectFiles; // the sources, prefix headers and the project's headers they import
-        const std::map<std::string, std::string> besideImporters =
-            XAQuotedImportsIgnoringCase(sources, projectFrameworkFolders_, &projectFiles);
-        const XAMiscasedFrameworkImports imports = XAProjectFrameworkImportsIgnoringCase(
-            projectFrameworkFolders_, std::vector<std::string>(projectFiles.begin(), projectFiles.end()));
-        // A header spelt with another letter case than its own name in its framework is laid beside it, in the
-        // framework's folder, where the compiler looks (it looks for a framework in the first folder that has it).
-        std::vector<std::pair<std::string, std::string>> files(imports.headerFiles.begin(), imports.headerFiles.end());
-        files.insert(files.end(), besideImporters.begin(), besideImporters.end());
-        const std::vector<std::pair<std::string, std::string>> aliases =
-            sdkFrameworkAliases(imports.spellings, sdkRoot);
-        files.insert(files.end(), aliases.begin(), aliases.end());
-        if (files.empty()) {
-            return;
-        }
-        const std::string overlay = (folder_ / "framework-aliases-overlay.yaml").string();
-        if (writeFile(overlay, overlayText(files))) {
-            aliasArguments_ = {"-ivfsoverlay", overlay};
-        }
-    }
-
-    // The headers that the compile line includes before the source (the prefix header), outside the developer
-    // directory.
-    void appendPrefixHeaders(const XACompletionCompilation &compilation, std::vector<std::string> &files) const {
-        const std::vector<std::string> &arguments = compilation.arguments;
-        const std::string root = developerRoot();
-        for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
-            if (arguments[index] == "-include" && (root.empty() || !arguments[index + 1].starts_with(root))) {
-                files.push_back((std::filesystem::path(compilation.workingDirectory) / arguments[index + 1]).string());
-            }
-        }
-    }
-
-    // A framework's name spelt with another letter case is laid into the SDK's frameworks, searched after the
-    // project's, as a header that imports the correct spelling: each (path in the SDK, file written), none without an
-    // SDK.
-    std::vector<std::pair<std::string, std::string>>
-    sdkFrameworkAliases(const std::map<std::string, std::string> &spellings, const std::string &sdkRoot) const {
-        std::vector<std::pair<std::string, std::string>> files;
-        if (sdkRoot.empty()) {
-            return files;
-        }
-        for (const auto &[spelling, correct] : spellings) {
-            const std::size_t slash = spelling.find('/');
-            const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) +
-                                       ".framework/Headers/" + spelling.substr(slash + 1);
-            const std::filesystem::path file = folder_ / "FrameworkAliases" / header;
-            writeFile(file, frameworkAliasText(correct));
-            files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
-        }
-        return files;
-    }
-
-    static std::string frameworkAliasText(const std::string &correctSpelling) {
-        return "// An SDK header spelt with another letter case, which macOS finds.\n#import <" + correctSpelling +
-               ">\n";
-    }
-
-    // A virtual file-system overlay that lays files (virtual path, file on disk) into their folders.
-    static std::string overlayText(const std::vector<std::pair<std::string, std::string>> &files) {
-        std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
-        for (const auto &[virtualPath, external] : files) {
-            const std::filesystem::path path(virtualPath);
-            folders[path.parent_path().string()].emplace_back(path.filename().string(), external);
-        }
-        nlohmann::json roots = nlohmann::json::array();
-        for (const auto &[folder, contents] : folders) {
-            nlohmann::json entries = nlohmann::json::array();
-            for (const auto &[name, external] : contents) {
-                entries.push_back({{"name", name}, {"type", "file"}, {"external-contents", external}});
-            }
-            roots.push_back({{"name", folder}, {"type", "directory"}, {"contents", entries}});
-        }
-        // A name that is not UTF-8 cannot stand in the overlay's JSON: it is written with U+FFFD and finds nothing.
-        return nlohmann::json{{"version", 0}, {"use-external-names", false}, {"roots", roots}}.dump(
-            1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 
     XACompletionOutcome outcome(int rounds, double seconds) {

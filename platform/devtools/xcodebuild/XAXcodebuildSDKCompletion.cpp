@@ -5,6 +5,7 @@
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XATask.h"
+#include "platform/devtools/completion/XAFrameworkAliases.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
 
@@ -204,6 +205,17 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
     }
 }
 
+// Every compiler step of a deferred target names the overlay of its framework aliases, as the completion's outcome
+// will (its target arguments), so that the compile lines a checker parses first are those of every later build.
+void applyFrameworkAliases(XAStandInTargetBuild &build, const std::vector<XACompletionCompilation> &compilations) {
+    const std::vector<std::string> arguments = XAWriteFrameworkAliases(compilations, build.completionFolder);
+    for (XAStandInBuildStep &step : build.steps) {
+        if (isCompilerStep(step)) {
+            insertBeforeOutputOptions(step, arguments);
+        }
+    }
+}
+
 // The step that ends a deferred target's section: the checker finds the folder to name in its request there.
 XAStandInBuildStep deferredCompletionStep(const XAStandInTargetBuild &build, const std::string &tool) {
     XAStandInBuildStep step;
@@ -301,6 +313,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     std::string toolJobText = jobText;
     if (!pending.outcome && deferral_.deferred) {
         if (deferral_.requestedFolder != build.completionFolder) {
+            applyFrameworkAliases(build, job.compilations);
             build.steps.push_back(deferredCompletionStep(build, tool_));
             return;
         }
