@@ -29,7 +29,7 @@ std::optional<FileVersion> versionOfFile(const std::string &path) {
 }
 
 std::shared_ptr<const XAFileLineIndex> readIndex(const std::string &path) {
-    return std::make_shared<const XAFileLineIndex>(XAContentsOfFile(path, nullptr).value_or(""));
+    return std::make_shared<const XAFileLineIndex>(XAContentsOfFile(path, nullptr, XAFileKindSourceFile).value_or(""));
 }
 
 // The indexes kept for the active runs.

@@ -191,7 +191,7 @@ std::optional<std::chrono::system_clock::time_point> XAProject::projectModificat
 }
 
 std::optional<std::string> XAProject::projectHash() const {
-    std::optional<std::string> text = XAContentsOfFile(pbxprojPath(), nullptr);
+    std::optional<std::string> text = XAContentsOfFile(pbxprojPath(), nullptr, XAFileKindProjectFile);
     if (!text || !isValidUTF8(*text)) {
         return std::nullopt;
     }

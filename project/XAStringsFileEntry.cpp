@@ -2,6 +2,7 @@
 
 #include "project/XAStringsFileEntry.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyListLint.h"
 #include "core/XAScanner.h"
@@ -9,7 +10,6 @@
 #include "core/XATextOffsets.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProjectFile.h"
-#include "project/XAStringsTableLimit.h"
 
 #include <cstdio>
 
@@ -151,11 +151,7 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     if (!isStringsFile() || !pathOnDisk()) {
         return std::nullopt;
     }
-    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk())) {
-        XASetError(error, tooLarge->message);
-        return std::nullopt;
-    }
-    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error);
+    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error, XAFileKindStringsTable);
     if (!text || text->empty()) {
         return std::nullopt;
     }
@@ -170,11 +166,11 @@ bool XAProjectFile::stringsFileIsValidWithError(XAError *error) const {
     if (!pathOnDisk()) {
         return false;
     }
-    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk())) {
+    if (std::optional<XAError> tooLarge = XAFileKindReadingError(*pathOnDisk(), XAFileKindStringsTable)) {
         XASetError(error, tooLarge->message);
         return false;
     }
-    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), nullptr);
+    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), nullptr, XAFileKindStringsTable);
     if (text && xa_trimmed(*text).empty()) {
         return true;
     }

@@ -58,8 +58,8 @@ bool XAWorkspace::readWorkspaceDataWithProgress(const XAProgressHandler &progres
         workspaceName_ = xa_stringByDeletingPathExtension(bundleName);
     }
     XAError error;
-    std::optional<std::string> data =
-        XAContentsOfFile(xa_stringByAppendingPathComponent(xcworkspacePath_, "contents.xcworkspacedata"), &error);
+    std::optional<std::string> data = XAContentsOfFile(
+        xa_stringByAppendingPathComponent(xcworkspacePath_, "contents.xcworkspacedata"), &error, XAFileKindProjectFile);
     if (!data) {
         sendError(progress, "Could not read workspace data: " + error.message);
         return false;

@@ -163,7 +163,7 @@ std::shared_ptr<const XAXIB> XAXIB::XIBWithFile(const std::string &path) { retur
 
 XAXIB::XAXIB(std::string filePath) : filePath_(std::move(filePath)) {
     XAError error;
-    XIBData_ = XAContentsOfFile(filePath_, &error);
+    XIBData_ = XAContentsOfFile(filePath_, &error, XAFileKindInterfaceFile);
     std::unique_ptr<pugi::xml_document> document;
     if (!XIBData_) {
         // A missing or unreadable file has no data at all, which the message says in these words whatever the

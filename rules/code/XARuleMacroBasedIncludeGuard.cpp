@@ -38,7 +38,7 @@ private:
     // An unreadable header, or one that is not UTF-8, has none.
     static std::vector<std::string> readTexts(const std::string &path) {
         std::vector<std::string> texts;
-        const std::optional<std::string> contents = XAContentsOfFile(path, nullptr);
+        const std::optional<std::string> contents = XAContentsOfFile(path, nullptr, XAFileKindSourceFile);
         std::string storage;
         if (!contents || XAValidUTF8(*contents, storage).data() != contents->data()) {
             return texts;

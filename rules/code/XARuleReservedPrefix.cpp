@@ -87,7 +87,8 @@ private:
             return false;
         }
         const std::optional<std::string> path = XACursorFilePath(macro);
-        const std::optional<std::string> contents = path ? XAContentsOfFile(*path, nullptr) : std::nullopt;
+        const std::optional<std::string> contents =
+            path ? XAContentsOfFile(*path, nullptr, XAFileKindSourceFile) : std::nullopt;
         const std::string name = XACursorSpelling(macro).value_or("");
         if (!contents || name.empty()) {
             return false;

@@ -106,6 +106,9 @@ private:
     }
 
     static bool bytesEqual(const std::string &path, const std::string &otherPath) {
+        if (XAFileKindReadingError(path, XAFileKindAny) || XAFileKindReadingError(otherPath, XAFileKindAny)) {
+            return false; // a named pipe would block
+        }
         std::ifstream first(path, std::ios::binary);
         std::ifstream second(otherPath, std::ios::binary);
         if (!first || !second) {

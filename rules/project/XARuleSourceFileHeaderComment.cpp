@@ -26,7 +26,7 @@ const std::set<std::string> &sourceFileExtensions() {
 
 // The file's lines when it reads as UTF-8, split at LF and CRLF alike; an unreadable file has none.
 std::vector<std::string> linesOfUTF8File(const std::string &path) {
-    std::optional<std::string> bytes = XAContentsOfFile(path, nullptr);
+    std::optional<std::string> bytes = XAContentsOfFile(path, nullptr, XAFileKindSourceFile);
     if (!bytes) {
         return {};
     }

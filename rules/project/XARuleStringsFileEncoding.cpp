@@ -25,7 +25,7 @@ struct XARuleStringsFileEncoding : XAProjectRule<XARuleStringsFileEncoding> {
     static std::optional<XATextEncoding> encodingOfFile(const XAProjectFile &file) {
         const std::string path = file.pathOnDisk().value_or("");
         XAError error;
-        const std::optional<std::string> contents = XAContentsOfFile(path, &error);
+        const std::optional<std::string> contents = XAContentsOfFile(path, &error, XAFileKindStringsTable);
         if (!contents) {
             XALog(XALogLevelError, "Error reading file %s: %s", path.c_str(), error.message.c_str());
             return std::nullopt;

@@ -58,7 +58,8 @@ std::string assetSymbol(const std::string &name) {
 // Whether the folder of a catalog gives its assets' names its own name as a prefix ("provides-namespace" among the
 // properties of its Contents.json).
 bool providesNamespace(const std::filesystem::path &folder) {
-    const std::string contents = XAContentsOfFile((folder / "Contents.json").string(), nullptr).value_or("");
+    const std::string contents =
+        XAContentsOfFile((folder / "Contents.json").string(), nullptr, XAFileKindAssetCatalogDescription).value_or("");
     const std::size_t key = contents.find("\"provides-namespace\"");
     if (key == std::string::npos) {
         return false;
