@@ -110,14 +110,19 @@ bool sourceIsMissing(const std::optional<std::string> &sourcePath, const std::ve
     return !std::filesystem::exists(workingDirectory(arguments) / *sourcePath, error);
 }
 
-// A source file libclang must not be handed, since it would wait on a named pipe or read a device without end, or
-// one too large for a source file, gives the error that names it.
+// A source file or prefix header (-include) that libclang must not be handed, since it would wait on a named pipe or
+// read a device without end, or one too large for a source file, gives the error that names it.
 std::optional<XAError> sourceRefusal(const std::optional<std::string> &sourcePath,
                                      const std::vector<std::string> &arguments) {
-    if (!sourcePath) {
-        return std::nullopt;
+    const std::filesystem::path folder = workingDirectory(arguments);
+    std::optional<XAError> refusal =
+        sourcePath ? XAFileKindReadingError((folder / *sourcePath).string(), XAFileKindSourceFile) : std::nullopt;
+    for (std::size_t index = 0; !refusal && index + 1 < arguments.size(); ++index) {
+        if (arguments[index] == "-include") {
+            refusal = XAFileKindReadingError((folder / arguments[index + 1]).string(), XAFileKindSourceFile);
+        }
     }
-    return XAFileKindReadingError((workingDirectory(arguments) / *sourcePath).string(), XAFileKindSourceFile);
+    return refusal;
 }
 
 // A failed parse gets a code whose text speaks of something else ("Translation unit is NULL" for a source file that

@@ -36,6 +36,11 @@ inline constexpr XAFileKind XAFileKindAssetCatalogDescription{"asset catalog des
 // the file, so a named pipe cannot block it.
 std::optional<XAError> XAFileKindReadingError(const std::string &path, const XAFileKind &kind);
 
+// The whole contents of a regular file (links followed) no larger than the kind's bound; an error naming the file and
+// the reason otherwise. A named pipe, a device or a folder is refused without waiting and without reading.
+// (XAContentsOfFile without a kind reads a file of any kind.)
+std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error, const XAFileKind &kind);
+
 // Opens the file at `path` for reading without waiting (a named pipe cannot block it) and returns its descriptor, which
 // the caller closes, when it is a regular file within the kind's bound; else -1 and an error that names the file.
 // `size` (may be null) receives its size.

@@ -1,6 +1,6 @@
 #include "core/XAImage.h"
 
-#include "core/XAPaths.h"
+#include "core/XAFileKind.h"
 #include "core/XAURLEncoding.h"
 
 #include <stb_image.h>

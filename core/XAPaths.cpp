@@ -627,6 +627,10 @@ bool xa_fileIsTextFile(const std::string &path) {
     return bytes && isTextInRecognisedEncoding(*bytes);
 }
 
+std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error) {
+    return XAContentsOfFile(path, error, XAFileKindAny);
+}
+
 std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error, const XAFileKind &kind) {
     std::uintmax_t size = 0;
     const int fd = XAOpenFileOfKind(path, kind, error, &size);

@@ -13,7 +13,6 @@
 // receiver first or, for the shared file manager, none at all.
 
 #include "core/XAError.h"
-#include "core/XAFileKind.h"
 
 #include <functional>
 #include <optional>
@@ -120,10 +119,8 @@ std::optional<std::string> xa_existingPathIgnoringCase(const std::string &path);
 // without NUL characters, or UTF-16 or UTF-32 with a byte-order mark. False for folders, missing and binary files.
 bool xa_fileIsTextFile(const std::string &path);
 
-// The whole contents of a regular file (links followed) no larger than the kind's bound; an error naming the file and
-// the reason otherwise. A named pipe, a device or a folder is refused without waiting and without reading.
-std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error,
-                                            const XAFileKind &kind = XAFileKindAny);
+// The whole contents of a regular file (links followed); an error naming the file and the reason otherwise.
+std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error);
 // Replaces the file at `path` as one step: the contents go to a new file in the same folder, which is flushed to
 // disk and then renamed over `path`, so readers see the old or the new contents, never a part. The folder must exist.
 // On failure the old file is untouched, the new one removed, and the error names the file and the reason.

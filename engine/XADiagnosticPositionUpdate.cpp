@@ -2,6 +2,7 @@
 
 #include "engine/XADiagnostic.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
 #include "core/XATextOffsets.h"

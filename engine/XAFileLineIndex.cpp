@@ -1,5 +1,6 @@
 #include "engine/XAFileLineIndex.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "project/XAAssetCatalogSet.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAJSON.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"

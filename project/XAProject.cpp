@@ -1,6 +1,7 @@
 #include "project/XAProject.h"
 
 #include "core/XAAppVersion.h"
+#include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"

@@ -111,8 +111,8 @@ bool truthValueOfString(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> XATextOfFile(const std::string &path, XAError *error, const XAFileKind &kind) {
-    auto bytes = XAContentsOfFile(path, error, kind);
+std::optional<std::string> XATextOfFile(const std::string &path, XAError *error) {
+    auto bytes = XAContentsOfFile(path, error);
     if (!bytes) {
         return std::nullopt;
     }

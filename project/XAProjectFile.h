@@ -187,9 +187,8 @@ private:
 
 // The text of a file of the user's project as UTF-8: UTF-8 with or without byte-order mark, or UTF-16 (recognised
 // by its byte-order mark or the NUL bytes of ASCII text). No value, with an error, when the file cannot be read or
-// is no text in these encodings, or is no regular file or larger than its kind may be.
-std::optional<std::string> XATextOfFile(const std::string &path, XAError *error,
-                                        const XAFileKind &kind = XAFileKindTextFile);
+// is no text in these encodings.
+std::optional<std::string> XATextOfFile(const std::string &path, XAError *error);
 
 // A resource file name without scale and device modifiers: the extension removed, every "@2x", then "@3x", then
 // "~iphone", then "~ipad" removed, the extension put back ("Icon@2x~ipad.png" gives "Icon.png").

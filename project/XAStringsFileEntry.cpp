@@ -151,7 +151,11 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     if (!isStringsFile() || !pathOnDisk()) {
         return std::nullopt;
     }
-    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error, XAFileKindStringsTable);
+    if (std::optional<XAError> refusal = XAFileKindReadingError(*pathOnDisk(), XAFileKindStringsTable)) {
+        XASetError(error, refusal->message);
+        return std::nullopt;
+    }
+    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error);
     if (!text || text->empty()) {
         return std::nullopt;
     }
@@ -170,7 +174,7 @@ bool XAProjectFile::stringsFileIsValidWithError(XAError *error) const {
         XASetError(error, tooLarge->message);
         return false;
     }
-    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), nullptr, XAFileKindStringsTable);
+    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), nullptr);
     if (text && xa_trimmed(*text).empty()) {
         return true;
     }

@@ -1,5 +1,6 @@
 #include "project/XAWorkspace.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironment.h"

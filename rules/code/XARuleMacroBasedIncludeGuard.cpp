@@ -1,6 +1,7 @@
 // Headers guarded by "#ifndef NAME_H" and "#define NAME_H", which the once pragma says in one line.
 
 #include "codemodel/clang/XACursorText.h"
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "engine/XARule.h"

@@ -6,6 +6,7 @@
 #include "codemodel/clang/XAKnownSymbolPrefixes.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"

@@ -7,6 +7,7 @@
 #include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"

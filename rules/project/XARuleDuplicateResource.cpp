@@ -2,6 +2,7 @@
 // same data twice. Files inside folder references are taken one by one; asset catalogs, empty files and empty folders
 // are left alone.
 
+#include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
 #include "core/XAProjectFolderWalk.h"

@@ -3,6 +3,7 @@
 // renamed or copied) and the template's unfilled company placeholder are reported; a missing header only on request.
 // The files of the target's Sources phase are read as text; nothing is parsed.
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XAXMLText.h"

@@ -1,6 +1,7 @@
 // String resource files of the checked target that are not stored as UTF-8. Git treats some other encodings, such as
 // UTF-16, as binary and shows no line differences for them.
 
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XATextEncoding.h"

@@ -303,9 +303,9 @@ TEST_F(XABuildScriptsTest, SettingsThatLoadCodeReachNeitherTheLauncherNorTheScri
     auto build = makeBuild();
     XAProgressRecorder recorder;
     const auto resources = build->cocoaPodsResourcePathsWithProgress(recorder.handler());
-    ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
     EXPECT_FALSE(fs::exists(marker)) << "the project's library ran in: "
                                      << XAContentsOfFile(marker, nullptr).value_or("");
+    ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
     EXPECT_EQ(recordedValue(*resources, "other="), "seen");
     EXPECT_THAT(*resources, Not(Contains(HasSubstr("record/sees-"))));
 }

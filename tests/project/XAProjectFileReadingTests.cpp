@@ -86,11 +86,6 @@ const std::vector<XAProjectFileReader> &readers() {
              XAError error;
              return set.updateFromContentsJSONFile(path, &error) ? std::string() : error.message;
          }},
-        {"Other.txt", XAFileKindTextFile,
-         [](const std::string &path) {
-             XAError error;
-             return XATextOfFile(path, &error) ? std::string() : error.message;
-         }},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 

@@ -1,7 +1,5 @@
 #include "platform/devtools/xcodebuild/XAStandInXMLFile.h"
 
-#include "core/XAPaths.h"
-
 std::string XALoadStandInXMLFile(pugi::xml_document &document, const std::string &path, const XAFileKind &kind) {
     XAError error;
     const std::optional<std::string> text = XAContentsOfFile(path, &error, kind);

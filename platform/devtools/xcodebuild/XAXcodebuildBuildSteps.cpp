@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildSteps.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
