@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string_view>
 
 #include <fcntl.h>
@@ -87,4 +88,49 @@ std::optional<XAError> XAFileKindReadingError(const std::string &path, const XAF
         return std::nullopt; // reading it says why it cannot be read
     }
     return XAFileKindStatusError(path, status, kind);
+}
+
+bool XAReadFileOfKind(const std::string &path, const XAFileKind &kind, XAError *error,
+                      const std::function<bool(std::string_view piece)> &visit) {
+    const int fd = XAOpenFileOfKind(path, kind, error);
+    if (fd < 0) {
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    char buffer[65536];
+    std::uintmax_t total = 0;
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) {
+            return true;
+        }
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            const int code = errno;
+            XASetError(error, "Cannot read " + path + ": " + std::strerror(code), code);
+            return false;
+        }
+        total += static_cast<std::uintmax_t>(count);
+        if (std::optional<XAError> tooLarge = XAFileKindSizeError(path, total, kind)) { // it grew while it was read
+            XASetError(error, tooLarge->message, tooLarge->code);
+            return false;
+        }
+        if (!visit(std::string_view(buffer, static_cast<std::size_t>(count)))) {
+            return false;
+        }
+    }
+}
+
+std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error, const XAFileKind &kind) {
+    std::string contents;
+    const bool read = XAReadFileOfKind(path, kind, error, [&contents](std::string_view piece) {
+        contents.append(piece);
+        return true;
+    });
+    return read ? std::optional<std::string>(std::move(contents)) : std::nullopt;
 }

@@ -8,8 +8,10 @@
 #include "core/XAError.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -40,6 +42,12 @@ std::optional<XAError> XAFileKindReadingError(const std::string &path, const XAF
 // the reason otherwise. A named pipe, a device or a folder is refused without waiting and without reading.
 // (XAContentsOfFile without a kind reads a file of any kind.)
 std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error, const XAFileKind &kind);
+
+// Reads the file like XAContentsOfFile, handing its bytes to `visit` piece by piece, in order, without holding them;
+// `visit` returns false to stop. False when the file is refused or cannot be read (with an error naming it) or when
+// `visit` stopped.
+bool XAReadFileOfKind(const std::string &path, const XAFileKind &kind, XAError *error,
+                      const std::function<bool(std::string_view piece)> &visit);
 
 // Opens the file at `path` for reading without waiting (a named pipe cannot block it) and returns its descriptor, which
 // the caller closes, when it is a regular file within the kind's bound; else -1 and an error that names the file.

@@ -4,10 +4,7 @@
 
 #include <openssl/evp.h>
 
-#include <cerrno>
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -43,27 +40,16 @@ std::string xa_MD5Hash(std::string_view text) { return hexDigest(EVP_md5(), text
 std::string xa_hashForFilePath(std::string_view path) { return xa_SHA1Hash(path); }
 
 std::optional<std::string> xa_SHA256HashOfFileAtPath(const std::string &path) {
-    // Regular files only: a named pipe would block, a device might never end.
-    const int fd = XAOpenFileOfKind(path, XAFileKindAny, nullptr);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digestContext(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (!digestContext || EVP_DigestInit_ex(digestContext.get(), EVP_sha256(), nullptr) != 1) {
         return std::nullopt;
     }
-    char buffer[64 * 1024];
-    for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0 || EVP_DigestUpdate(digestContext.get(), buffer, static_cast<std::size_t>(count)) != 1) {
-            return std::nullopt;
-        }
+    // Regular files only: a named pipe would block, a device might never end.
+    const bool hashed = XAReadFileOfKind(path, XAFileKindAny, nullptr, [&digestContext](std::string_view piece) {
+        return EVP_DigestUpdate(digestContext.get(), piece.data(), piece.size()) == 1;
+    });
+    if (!hashed) {
+        return std::nullopt;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;

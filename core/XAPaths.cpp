@@ -631,42 +631,6 @@ std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *er
     return XAContentsOfFile(path, error, XAFileKindAny);
 }
 
-std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error, const XAFileKind &kind) {
-    std::uintmax_t size = 0;
-    const int fd = XAOpenFileOfKind(path, kind, error, &size);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    std::string contents;
-    contents.reserve(static_cast<size_t>(size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            const int code = errno;
-            XASetError(error, "Cannot read " + path + ": " + std::strerror(code), code);
-            return std::nullopt;
-        }
-        contents.append(buffer, static_cast<size_t>(count));
-        if (contents.size() > kind.maximumSize) { // it grew while it was read
-            const std::optional<XAError> tooLarge = XAFileKindSizeError(path, contents.size(), kind);
-            XASetError(error, tooLarge->message, tooLarge->code);
-            return std::nullopt;
-        }
-    }
-    return contents;
-}
-
 bool XAWriteFileAtomically(const std::string &path, std::string_view contents, XAError *error, unsigned permissions) {
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
