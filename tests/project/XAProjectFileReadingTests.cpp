@@ -45,6 +45,12 @@ std::string strings(const std::vector<std::pair<int, std::string>> &lines) {
     return text;
 }
 
+// Info.plist files and entitlements are property lists, read alike.
+std::string readPropertyList(const std::string &path) {
+    XAError error;
+    return XAPropertyListFromFile(path, &error) ? std::string() : error.message;
+}
+
 const std::vector<XAProjectFileReader> &readers() {
     static const std::vector<XAProjectFileReader> list = {
         {"project.pbxproj", XAFileKindProjectFile,
@@ -52,16 +58,8 @@ const std::vector<XAProjectFileReader> &readers() {
              XAError error;
              return XAReadPbxproj(path, &error) ? std::string() : error.message;
          }},
-        {"Info.plist", XAFileKindPropertyList,
-         [](const std::string &path) {
-             XAError error;
-             return XAPropertyListFromFile(path, &error) ? std::string() : error.message;
-         }},
-        {"App.entitlements", XAFileKindPropertyList,
-         [](const std::string &path) {
-             XAError error;
-             return XAPropertyListFromFile(path, &error) ? std::string() : error.message;
-         }},
+        {"Info.plist", XAFileKindPropertyList, readPropertyList},
+        {"App.entitlements", XAFileKindPropertyList, readPropertyList},
         {"Localizable.strings", XAFileKindStringsTable,
          [](const std::string &path) {
              const auto file =
