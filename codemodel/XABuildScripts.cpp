@@ -161,14 +161,16 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
     }
     const std::string seconds = std::to_string(buildScriptTimeLimit_.count());
     confinement.writableFolders = {*buildRoot};
+    // The build settings reach the script inside the confinement only: timeout and bubblewrap run outside it, in an
+    // environment of our own.
+    confinement.environment = environment;
     std::vector<std::string> command = {"--kill-after=5", seconds, confinement.toolPath};
     for (std::string &argument : confinement.commandLine({"/bin/sh", script})) {
         command.push_back(std::move(argument));
     }
     const XATaskResults results =
-        XATask::xa_execute("/usr/bin/timeout", command, *buildRoot, std::nullopt, [&environment](XATaskSetup &setup) {
-            setup.xa_addEnvironmentVariablesFromDictionary(environment);
-        });
+        XATask::xa_execute("/usr/bin/timeout", command, *buildRoot, std::nullopt,
+                           [](XATaskSetup &setup) { setup.environment = XAConfinement::launcherEnvironment(); });
     if (results.error || results.exitStatus != 0) {
         const bool timedOut = results.exitStatus == kTimedOutStatus || results.exitStatus == kKilledStatus;
         warn(progress, "The CocoaPods resource script " + script +

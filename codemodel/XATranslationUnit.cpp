@@ -3,6 +3,7 @@
 #include "codemodel/XACompilerArgumentTrial.h"
 #include "codemodel/XAConstantLiterals.h"
 #include "codemodel/XAParseOutputRoom.h"
+#include "core/XAFileKind.h"
 #include "project/XAParsingArguments.h"
 
 #include <algorithm>
@@ -109,6 +110,21 @@ bool sourceIsMissing(const std::optional<std::string> &sourcePath, const std::ve
     return !std::filesystem::exists(workingDirectory(arguments) / *sourcePath, error);
 }
 
+// A source file or prefix header (-include) that libclang must not be handed, since it would wait on a named pipe or
+// read a device without end, or one too large for a source file, gives the error that names it.
+std::optional<XAError> sourceRefusal(const std::optional<std::string> &sourcePath,
+                                     const std::vector<std::string> &arguments) {
+    const std::filesystem::path folder = workingDirectory(arguments);
+    std::optional<XAError> refusal =
+        sourcePath ? XAFileKindReadingError((folder / *sourcePath).string(), XAFileKindSourceFile) : std::nullopt;
+    for (std::size_t index = 0; !refusal && index + 1 < arguments.size(); ++index) {
+        if (arguments[index] == "-include") {
+            refusal = XAFileKindReadingError((folder / arguments[index + 1]).string(), XAFileKindSourceFile);
+        }
+    }
+    return refusal;
+}
+
 // A failed parse gets a code whose text speaks of something else ("Translation unit is NULL" for a source file that
 // does not exist, "An AST deserialization error has occurred" for an unknown front-end option): the cause is named
 // instead, as the compiler would name it. A missing source file (one a build would generate, say) comes first, since
@@ -204,6 +220,12 @@ CXErrorCode parseAgainOnReadableModules(CXIndex index, const std::optional<std::
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,
                                          XAParseAttempt *attempt) {
+    if (std::optional<XAError> refusal = sourceRefusal(sourcePath, arguments)) {
+        if (error) {
+            *error = *refusal;
+        }
+        return nullptr;
+    }
     for (const std::string &folder : XAModulesCacheFolders(arguments)) {
         if (std::optional<std::string> problem = XAFolderWriteProblem(folder)) {
             if (error) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace {
 
@@ -25,6 +26,30 @@ std::vector<std::string> hiddenFolders() {
 bool isPlainFolder(const std::string &path) {
     std::error_code error;
     return fs::is_directory(fs::symlink_status(path, error));
+}
+
+// Variables that make the dynamic loader, the C library or a shell load or run code of their own choosing.
+const std::set<std::string> &unsafeVariableNames() {
+    static const std::set<std::string> names = {
+        // the C library's
+        "GLIBC_TUNABLES", "GCONV_PATH", "GETCONF_DIR", "HOSTALIASES", "LOCALDOMAIN", "LOCPATH", "MALLOC_TRACE",
+        "NIS_PATH", "NLSPATH", "RES_OPTIONS", "RESOLV_HOST_CONF", "TZDIR",
+        // the shells'
+        "BASH_ENV", "ENV", "SHELLOPTS", "BASHOPTS", "PS4", "IFS", "CDPATH", "PROMPT_COMMAND",
+        // the interpreters' a script may start
+        "PERL5OPT", "PERL5LIB", "PYTHONPATH", "PYTHONSTARTUP", "RUBYOPT", "NODE_OPTIONS"};
+    return names;
+}
+
+// The variables of the confined command: bubblewrap starts from an empty environment and sets each one.
+void appendEnvironmentArguments(const XAConfinement &confinement, std::vector<std::string> &arguments) {
+    arguments.push_back("--clearenv");
+    for (const auto &[name, value] : confinement.environment) {
+        if (!name.empty() && name.find('=') == std::string::npos && name.find('\0') == std::string::npos &&
+            value.find('\0') == std::string::npos && !XAConfinement::isUnsafeVariable(name)) {
+            arguments.insert(arguments.end(), {"--setenv", name, value});
+        }
+    }
 }
 
 // The arguments that set up the confinement, without the command.
@@ -54,6 +79,7 @@ std::vector<std::string> confinementArguments(const XAConfinement &confinement) 
     if (!confinement.writableFolders.empty()) {
         arguments.insert(arguments.end(), {"--chdir", confinement.writableFolders.front()});
     }
+    appendEnvironmentArguments(confinement, arguments);
     return arguments;
 }
 
@@ -79,6 +105,14 @@ void XAConfinement::setDefaultToolPath(std::string path) {
     defaultToolPathStorage() = std::move(path);
 }
 
+std::map<std::string, std::string> XAConfinement::launcherEnvironment() {
+    return {{"PATH", "/usr/bin:/bin"}, {"LC_ALL", "C"}};
+}
+
+bool XAConfinement::isUnsafeVariable(const std::string &name) {
+    return name.starts_with("LD_") || name.starts_with("BASH_FUNC_") || unsafeVariableNames().contains(name);
+}
+
 bool XAConfinement::isAvailable() const {
     static std::mutex mutex;
     static std::map<std::string, bool> answers;
@@ -88,8 +122,11 @@ bool XAConfinement::isAvailable() const {
         std::error_code error;
         XAConfinement probe;
         probe.toolPath = toolPath;
-        answer->second = fs::is_regular_file(toolPath, error) &&
-                         XATask::xa_execute(toolPath, probe.commandLine({"/bin/true"})).exitStatus == 0;
+        const auto ownEnvironment = [](XATaskSetup &setup) { setup.environment = launcherEnvironment(); };
+        answer->second =
+            fs::is_regular_file(toolPath, error) &&
+            XATask::xa_execute(toolPath, probe.commandLine({"/bin/true"}), std::nullopt, std::nullopt, ownEnvironment)
+                    .exitStatus == 0;
     }
     return answer->second;
 }

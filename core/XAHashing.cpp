@@ -1,8 +1,9 @@
 #include "core/XAHashing.h"
 
+#include "core/XAFileKind.h"
+
 #include <openssl/evp.h>
 
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -39,18 +40,15 @@ std::string xa_MD5Hash(std::string_view text) { return hexDigest(EVP_md5(), text
 std::string xa_hashForFilePath(std::string_view path) { return xa_SHA1Hash(path); }
 
 std::optional<std::string> xa_SHA256HashOfFileAtPath(const std::string &path) {
-    std::ifstream stream(path, std::ios::binary);
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> digestContext(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!stream || !digestContext || EVP_DigestInit_ex(digestContext.get(), EVP_sha256(), nullptr) != 1) {
+    if (!digestContext || EVP_DigestInit_ex(digestContext.get(), EVP_sha256(), nullptr) != 1) {
         return std::nullopt;
     }
-    char buffer[64 * 1024];
-    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
-        if (EVP_DigestUpdate(digestContext.get(), buffer, static_cast<std::size_t>(stream.gcount())) != 1) {
-            return std::nullopt;
-        }
-    }
-    if (stream.bad()) {
+    // Regular files only: a named pipe would block, a device might never end.
+    const bool hashed = XAReadFileOfKind(path, XAFileKindAny, nullptr, [&digestContext](std::string_view piece) {
+        return EVP_DigestUpdate(digestContext.get(), piece.data(), piece.size()) == 1;
+    });
+    if (!hashed) {
         return std::nullopt;
     }
     unsigned char digest[EVP_MAX_MD_SIZE];

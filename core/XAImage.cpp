@@ -1,5 +1,6 @@
 #include "core/XAImage.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAURLEncoding.h"
 
 #include <stb_image.h>
@@ -40,14 +41,12 @@ std::optional<XAImage> XAImage::imageWithData(std::string_view bytes, XAError *e
 }
 
 std::optional<XAImage> XAImage::imageWithContentsOfFile(const std::string &path, XAError *error) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
-        XASetError(error, "Cannot read the image file " + path);
+    const std::optional<std::string> bytes = XAContentsOfFile(path, error, XAFileKindImage);
+    if (!bytes) {
         return std::nullopt;
     }
     XAError readError;
-    std::optional<XAImage> image = imageWithData(bytes, &readError);
+    std::optional<XAImage> image = imageWithData(*bytes, &readError);
     if (!image) {
         XASetError(error, path + ": " + readError.message);
     }

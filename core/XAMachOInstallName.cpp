@@ -1,5 +1,7 @@
 #include "core/XAMachOInstallName.h"
 
+#include "core/XAFileKind.h"
+
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -138,6 +140,9 @@ std::optional<std::string> XAMachOInstallName(std::string_view data) {
 }
 
 std::optional<std::string> XAMachOInstallNameOfFile(const std::string &path) {
+    if (XAFileKindReadingError(path, XAFileKindAny)) {
+        return std::nullopt; // a named pipe would block, a device might never end
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "core/XAPaths.h"
 
+#include "core/XAFileKind.h"
+
 #include "core/XAString.h"
 
 #include <algorithm>
@@ -620,50 +622,13 @@ std::optional<std::string> xa_existingPathIgnoringCase(const std::string &path) 
 }
 
 bool xa_fileIsTextFile(const std::string &path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false; // folders, devices and pipes are no text files, and reading a device might never end
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return !file.bad() && isTextInRecognisedEncoding(bytes);
+    // Folders, devices and pipes are no text files, and reading a device might never end.
+    const std::optional<std::string> bytes = XAContentsOfFile(path, nullptr, XAFileKindTextFile);
+    return bytes && isTextInRecognisedEncoding(*bytes);
 }
 
 std::optional<std::string> XAContentsOfFile(const std::string &path, XAError *error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        XASetError(error, "Cannot read " + path + ": " + std::strerror(errno), errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        XASetError(error, "Cannot read " + path + ": not a regular file", EISDIR);
-        return std::nullopt;
-    }
-    std::string contents;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            const int code = errno;
-            ::close(fd);
-            XASetError(error, "Cannot read " + path + ": " + std::strerror(code), code);
-            return std::nullopt;
-        }
-        contents.append(buffer, static_cast<size_t>(count));
-    }
-    ::close(fd);
-    return contents;
+    return XAContentsOfFile(path, error, XAFileKindAny);
 }
 
 bool XAWriteFileAtomically(const std::string &path, std::string_view contents, XAError *error, unsigned permissions) {

@@ -5,15 +5,9 @@
 #include "core/XALibplistBridge.h"
 #include "core/XAOpenStepReader.h"
 #include "core/XAOpenStepWriter.h"
+#include "core/XAPaths.h"
 #include "core/XAPropertyListText.h"
 #include "core/XAXMLPropertyListChecker.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
 
 namespace {
 
@@ -33,47 +27,6 @@ std::optional<XAValue> readBinaryPropertyList(std::string_view bytes, const std:
         return std::nullopt;
     }
     return XAValueFromLibplistBinary(bytes, sourceName, error);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Files
-
-std::optional<std::string> readFileBytes(const std::string &path, XAError *error) {
-    auto failure = [&](int code) -> std::optional<std::string> {
-        XASetError(error, "cannot read " + path + ": " + std::system_category().message(code), code);
-        return std::nullopt;
-    };
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return failure(errno);
-    }
-    struct Closer {
-        int descriptor;
-        ~Closer() { ::close(descriptor); }
-    } closer{descriptor};
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        return failure(errno);
-    }
-    if (S_ISDIR(status.st_mode)) {
-        return failure(EISDIR);
-    }
-    std::string bytes;
-    bytes.reserve(status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0);
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return failure(errno);
-        }
-        if (count == 0) {
-            return bytes;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -146,9 +99,9 @@ std::optional<XAValue> XAStringsTableFromData(std::string_view bytes, const std:
     return XAOpenStepReader::read(bytes, sourceName, XAOpenStepReadMode::StringsFile, error);
 }
 
-std::optional<XAValue> XAPropertyListFromFile(const std::string &path, XAError *error,
-                                              XAPropertyListFormat *formatOut) {
-    std::optional<std::string> bytes = readFileBytes(path, error);
+std::optional<XAValue> XAPropertyListFromFile(const std::string &path, XAError *error, XAPropertyListFormat *formatOut,
+                                              const XAFileKind &kind) {
+    std::optional<std::string> bytes = XAContentsOfFile(path, error, kind);
     if (!bytes) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/XAError.h"
+#include "core/XAFileKind.h"
 #include "core/XAISO8601Date.h" // property lists write dates as ISO-8601 text
 #include "core/XAValue.h"
 
@@ -25,10 +26,11 @@ std::optional<XAValue> XAPropertyListFromData(std::string_view bytes, const std:
 // alike. A property list that holds no dictionary gets the text reader's error, which names the line.
 std::optional<XAValue> XAStringsTableFromData(std::string_view bytes, const std::string &sourceName, XAError *error);
 
-// Reads the file at `path` as XAPropertyListFromData does; a file that cannot be read gives an error naming
-// the file and the system's reason.
+// Reads the file at `path` as XAPropertyListFromData does; a file that cannot be read (or is no regular file, or is
+// larger than its kind may be) gives an error naming the file and the reason.
 std::optional<XAValue> XAPropertyListFromFile(const std::string &path, XAError *error,
-                                              XAPropertyListFormat *formatOut = nullptr);
+                                              XAPropertyListFormat *formatOut = nullptr,
+                                              const XAFileKind &kind = XAFileKindPropertyList);
 
 // XML property list (UTF-8). XML 1.0 cannot carry control characters other than tab, line feed and carriage
 // return, not even as character references, nor U+FFFE/U+FFFF or malformed UTF-8; each of those in a string or

@@ -5,6 +5,7 @@
 #include "codemodel/clang/XAAnnotations.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XATranslationUnitMemo.h"
+#include "core/XAFileKind.h"
 #include "core/XAMachTime.h"
 #include "engine/XARuleSetProfiler.h"
 #include "project/XAProjectFile.h"
@@ -170,6 +171,13 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
     XAParsedFile parsed;
     if (isCancelled()) {
         parsed.result.cancelled = true;
+        return parsed;
+    }
+    // libclang is never handed a file that would make it wait (a named pipe) or read without end (a device).
+    if (std::optional<XAError> refusal = XAFileKindReadingError(compilationInfo.filePath(), XAFileKindSourceFile)) {
+        if (progress) {
+            progress(XAProgressMessage(XAProgressMessageKindError, refusal->message + "; it is left out of the check"));
+        }
         return parsed;
     }
     XAError error;

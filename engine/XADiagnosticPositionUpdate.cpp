@@ -2,6 +2,7 @@
 
 #include "engine/XADiagnostic.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
 #include "core/XATextOffsets.h"
@@ -43,7 +44,7 @@ std::size_t lastCharacterStart(std::string_view text) {
 
 // A file's text when it can be read and is valid UTF-8; the positions of other files stay as libclang gave them.
 std::shared_ptr<const std::string> utf8TextOfFile(const std::string &path) {
-    std::optional<std::string> contents = XAContentsOfFile(path, nullptr);
+    std::optional<std::string> contents = XAContentsOfFile(path, nullptr, XAFileKindSourceFile);
     if (!contents) {
         return nullptr;
     }

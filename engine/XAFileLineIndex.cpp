@@ -1,5 +1,6 @@
 #include "engine/XAFileLineIndex.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::optional<FileVersion> versionOfFile(const std::string &path) {
 }
 
 std::shared_ptr<const XAFileLineIndex> readIndex(const std::string &path) {
-    return std::make_shared<const XAFileLineIndex>(XAContentsOfFile(path, nullptr).value_or(""));
+    return std::make_shared<const XAFileLineIndex>(XAContentsOfFile(path, nullptr, XAFileKindSourceFile).value_or(""));
 }
 
 // The indexes kept for the active runs.

@@ -1,6 +1,6 @@
 #include "engine/XALocalizationRuleSupport.h"
 
-#include "project/XAStringsTableLimit.h"
+#include "core/XAFileKind.h"
 
 #include "codemodel/clang/XALocalizedStringLookups.h"
 #include "core/XALocales.h"
@@ -69,11 +69,7 @@ std::optional<XAValue> readStringsTable(const XAProjectFile &file, XAError *erro
         XASetError(error, "The strings file " + file.basename() + " has no path on disk");
         return std::nullopt;
     }
-    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*file.pathOnDisk())) {
-        XASetError(error, tooLarge->message);
-        return std::nullopt;
-    }
-    return XAPropertyListFromFile(*file.pathOnDisk(), error);
+    return XAPropertyListFromFile(*file.pathOnDisk(), error, nullptr, XAFileKindStringsTable);
 }
 
 } // namespace

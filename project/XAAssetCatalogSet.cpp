@@ -1,5 +1,6 @@
 #include "project/XAAssetCatalogSet.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAJSON.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
@@ -45,7 +46,7 @@ std::shared_ptr<const XAAssetCatalogSet> XAAssetCatalogSet::setWithPath(const st
 
 bool XAAssetCatalogSet::updateFromContentsJSONFile(const std::string &path, XAError *error) {
     XAError underlying;
-    std::optional<std::string> text = XAContentsOfFile(path, &underlying);
+    std::optional<std::string> text = XAContentsOfFile(path, &underlying, XAFileKindAssetCatalogDescription);
     std::optional<XAValue> contents = text ? XAValueFromJSON(*text, false, path, &underlying) : std::nullopt;
     if (!contents) {
         XASetError(error, "Cannot read asset catalog set " + pathOnDisk_ + ": " + underlying.message);

@@ -1,5 +1,7 @@
 #include "project/XAImageResolution.h"
 
+#include "core/XAFileKind.h"
+
 #include <stb_image.h>
 
 #include <algorithm>
@@ -25,17 +27,16 @@ using XAFrames = std::vector<XAImageResolution>;
 class XAMappedFile {
 public:
     explicit XAMappedFile(const std::string &path) {
-        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::uintmax_t size = 0;
+        const int descriptor = XAOpenFileOfKind(path, XAFileKindImage, nullptr, &size);
         if (descriptor < 0) {
             return;
         }
-        struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            void *mapped =
-                ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (size > 0) {
+            void *mapped = ::mmap(nullptr, static_cast<std::size_t>(size), PROT_READ, MAP_PRIVATE, descriptor, 0);
             if (mapped != MAP_FAILED) {
                 data_ = static_cast<const std::uint8_t *>(mapped);
-                size_ = static_cast<std::size_t>(status.st_size);
+                size_ = static_cast<std::size_t>(size);
             }
         }
         ::close(descriptor);

@@ -4,7 +4,7 @@
 
 std::shared_ptr<const XAValue> XAReadPbxproj(const std::string &pbxprojPath, XAError *error) {
     XAError readError;
-    std::optional<XAValue> contents = XAPropertyListFromFile(pbxprojPath, &readError);
+    std::optional<XAValue> contents = XAPropertyListFromFile(pbxprojPath, &readError, nullptr, XAFileKindProjectFile);
     if (!contents) {
         if (error) {
             *error = readError;

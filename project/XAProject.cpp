@@ -1,6 +1,7 @@
 #include "project/XAProject.h"
 
 #include "core/XAAppVersion.h"
+#include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
@@ -191,7 +192,7 @@ std::optional<std::chrono::system_clock::time_point> XAProject::projectModificat
 }
 
 std::optional<std::string> XAProject::projectHash() const {
-    std::optional<std::string> text = XAContentsOfFile(pbxprojPath(), nullptr);
+    std::optional<std::string> text = XAContentsOfFile(pbxprojPath(), nullptr, XAFileKindProjectFile);
     if (!text || !isValidUTF8(*text)) {
         return std::nullopt;
     }

@@ -1,11 +1,11 @@
 #include "project/XAProjectFile.h"
 
+#include "core/XAFileKind.h"
 #include "core/XALocales.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAPropertyListText.h"
 #include "core/XAString.h"
-#include "project/XAStringsTableLimit.h"
 
 #include <algorithm>
 #include <array>
@@ -364,11 +364,7 @@ std::optional<XAValue> XAProjectFile::stringsFileDictionary(XAError *error) cons
         XASetError(error, "The strings file " + name() + " has no path on disk");
         return std::nullopt;
     }
-    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk_)) {
-        XASetError(error, tooLarge->message);
-        return std::nullopt;
-    }
-    auto bytes = XAContentsOfFile(*pathOnDisk_, error);
+    auto bytes = XAContentsOfFile(*pathOnDisk_, error, XAFileKindStringsTable);
     if (!bytes) {
         return std::nullopt;
     }

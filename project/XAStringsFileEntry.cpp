@@ -2,6 +2,7 @@
 
 #include "project/XAStringsFileEntry.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyListLint.h"
 #include "core/XAScanner.h"
@@ -9,7 +10,6 @@
 #include "core/XATextOffsets.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProjectFile.h"
-#include "project/XAStringsTableLimit.h"
 
 #include <cstdio>
 
@@ -151,8 +151,8 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     if (!isStringsFile() || !pathOnDisk()) {
         return std::nullopt;
     }
-    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk())) {
-        XASetError(error, tooLarge->message);
+    if (std::optional<XAError> refusal = XAFileKindReadingError(*pathOnDisk(), XAFileKindStringsTable)) {
+        XASetError(error, refusal->message);
         return std::nullopt;
     }
     std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error);
@@ -170,7 +170,7 @@ bool XAProjectFile::stringsFileIsValidWithError(XAError *error) const {
     if (!pathOnDisk()) {
         return false;
     }
-    if (std::optional<XAError> tooLarge = XAStringsTableSizeError(*pathOnDisk())) {
+    if (std::optional<XAError> tooLarge = XAFileKindReadingError(*pathOnDisk(), XAFileKindStringsTable)) {
         XASetError(error, tooLarge->message);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "project/XAWorkspace.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironment.h"
@@ -58,8 +59,8 @@ bool XAWorkspace::readWorkspaceDataWithProgress(const XAProgressHandler &progres
         workspaceName_ = xa_stringByDeletingPathExtension(bundleName);
     }
     XAError error;
-    std::optional<std::string> data =
-        XAContentsOfFile(xa_stringByAppendingPathComponent(xcworkspacePath_, "contents.xcworkspacedata"), &error);
+    std::optional<std::string> data = XAContentsOfFile(
+        xa_stringByAppendingPathComponent(xcworkspacePath_, "contents.xcworkspacedata"), &error, XAFileKindProjectFile);
     if (!data) {
         sendError(progress, "Could not read workspace data: " + error.message);
         return false;

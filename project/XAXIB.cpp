@@ -1,5 +1,6 @@
 #include "project/XAXIB.h"
 
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -163,9 +165,17 @@ std::shared_ptr<const XAXIB> XAXIB::XIBWithFile(const std::string &path) { retur
 
 XAXIB::XAXIB(std::string filePath) : filePath_(std::move(filePath)) {
     XAError error;
-    XIBData_ = XAContentsOfFile(filePath_, &error);
+    // A named pipe, a device or a file too large is not opened, and the message says why; a folder has no data, as a
+    // missing file has.
+    std::optional<XAError> refusal = XAFileKindReadingError(filePath_, XAFileKindInterfaceFile);
+    if (refusal && refusal->code == EISDIR) {
+        refusal.reset();
+    }
+    XIBData_ = refusal ? std::nullopt : XAContentsOfFile(filePath_, &error, XAFileKindInterfaceFile);
     std::unique_ptr<pugi::xml_document> document;
-    if (!XIBData_) {
+    if (refusal) {
+        readError_ = XAError("Error parsing XIB XML " + filePath_ + " : " + refusal->message, refusal->code);
+    } else if (!XIBData_) {
         // A missing or unreadable file has no data at all, which the message says in these words whatever the
         // system's reason was.
         readError_ = XAError("Error parsing XIB XML " + filePath_ + " : empty NSData", error.code);

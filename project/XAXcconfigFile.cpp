@@ -1,5 +1,6 @@
 #include "project/XAXcconfigFile.h"
 
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XARegex.h"
@@ -125,7 +126,9 @@ struct XcconfigReading {
 std::optional<std::vector<XCConfigFileStatement>>
 XcconfigReading::read(const std::string &path, const std::optional<std::string> &includedFromFile) {
     XAError error;
-    auto text = XATextOfFile(path, &error);
+    const std::optional<XAError> refusal = XAFileKindReadingError(path, XAFileKindBuildSettingsFile);
+    auto text = refusal ? std::nullopt : XATextOfFile(path, &error);
+    error = refusal.value_or(error);
     if (!text) {
         const std::string includedFrom = includedFromFile ? "(included from: " + *includedFromFile + ")" : "";
         logOnce(XALogLevelError, "Error reading .xcconfig file " + path + ": " + error.message + " " + includedFrom);

@@ -25,4 +25,8 @@ export PATH
 # user's own comes after ours and wins.
 GLIBC_TUNABLES="@TESSARY_ALLOCATOR_TUNABLES@${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 export GLIBC_TUNABLES
+# A build with AddressSanitizer (TESSARY_SANITIZE) runs only without the sanitizer's alternate signal stacks, since
+# libclang installs stacks of its own; other builds do not read the variable. A setting of the user's own wins.
+ASAN_OPTIONS="use_sigaltstack=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export ASAN_OPTIONS
 exec "$root/libexec/Tessary" cli "$@"

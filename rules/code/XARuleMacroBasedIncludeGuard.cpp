@@ -1,6 +1,7 @@
 // Headers guarded by "#ifndef NAME_H" and "#define NAME_H", which the once pragma says in one line.
 
 #include "codemodel/clang/XACursorText.h"
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "engine/XARule.h"
@@ -38,7 +39,7 @@ private:
     // An unreadable header, or one that is not UTF-8, has none.
     static std::vector<std::string> readTexts(const std::string &path) {
         std::vector<std::string> texts;
-        const std::optional<std::string> contents = XAContentsOfFile(path, nullptr);
+        const std::optional<std::string> contents = XAContentsOfFile(path, nullptr, XAFileKindSourceFile);
         std::string storage;
         if (!contents || XAValidUTF8(*contents, storage).data() != contents->data()) {
             return texts;

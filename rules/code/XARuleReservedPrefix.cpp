@@ -6,6 +6,7 @@
 #include "codemodel/clang/XAKnownSymbolPrefixes.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
@@ -87,7 +88,8 @@ private:
             return false;
         }
         const std::optional<std::string> path = XACursorFilePath(macro);
-        const std::optional<std::string> contents = path ? XAContentsOfFile(*path, nullptr) : std::nullopt;
+        const std::optional<std::string> contents =
+            path ? XAContentsOfFile(*path, nullptr, XAFileKindSourceFile) : std::nullopt;
         const std::string name = XACursorSpelling(macro).value_or("");
         if (!contents || name.empty()) {
             return false;

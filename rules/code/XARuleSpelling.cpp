@@ -7,6 +7,7 @@
 #include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
@@ -58,7 +59,8 @@ const std::unordered_set<std::string> &programmingWords() {
         std::unordered_set<std::string> set;
         const std::optional<std::string> path = xa_pathForResourcePath(kWordListResource);
         XAError error("No such resource");
-        const std::optional<std::string> text = path ? XAContentsOfFile(*path, &error) : std::nullopt;
+        const std::optional<std::string> text =
+            path ? XAContentsOfFile(*path, &error, XAFileKindSourceFile) : std::nullopt;
         if (!text) {
             XALog(XALogLevelDebug, "Error reading resource file %s: %s", kWordListResource, error.message.c_str());
             return set;

@@ -2,6 +2,7 @@
 // same data twice. Files inside folder references are taken one by one; asset catalogs, empty files and empty folders
 // are left alone.
 
+#include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
 #include "core/XAProjectFolderWalk.h"
@@ -106,6 +107,9 @@ private:
     }
 
     static bool bytesEqual(const std::string &path, const std::string &otherPath) {
+        if (XAFileKindReadingError(path, XAFileKindAny) || XAFileKindReadingError(otherPath, XAFileKindAny)) {
+            return false; // a named pipe would block
+        }
         std::ifstream first(path, std::ios::binary);
         std::ifstream second(otherPath, std::ios::binary);
         if (!first || !second) {

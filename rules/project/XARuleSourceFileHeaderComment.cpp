@@ -3,6 +3,7 @@
 // renamed or copied) and the template's unfilled company placeholder are reported; a missing header only on request.
 // The files of the target's Sources phase are read as text; nothing is parsed.
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XAXMLText.h"
@@ -26,7 +27,7 @@ const std::set<std::string> &sourceFileExtensions() {
 
 // The file's lines when it reads as UTF-8, split at LF and CRLF alike; an unreadable file has none.
 std::vector<std::string> linesOfUTF8File(const std::string &path) {
-    std::optional<std::string> bytes = XAContentsOfFile(path, nullptr);
+    std::optional<std::string> bytes = XAContentsOfFile(path, nullptr, XAFileKindSourceFile);
     if (!bytes) {
         return {};
     }

@@ -1,6 +1,7 @@
 // String resource files of the checked target that are not stored as UTF-8. Git treats some other encodings, such as
 // UTF-16, as binary and shows no line differences for them.
 
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XATextEncoding.h"
@@ -25,7 +26,7 @@ struct XARuleStringsFileEncoding : XAProjectRule<XARuleStringsFileEncoding> {
     static std::optional<XATextEncoding> encodingOfFile(const XAProjectFile &file) {
         const std::string path = file.pathOnDisk().value_or("");
         XAError error;
-        const std::optional<std::string> contents = XAContentsOfFile(path, &error);
+        const std::optional<std::string> contents = XAContentsOfFile(path, &error, XAFileKindStringsTable);
         if (!contents) {
             XALog(XALogLevelError, "Error reading file %s: %s", path.c_str(), error.message.c_str());
             return std::nullopt;

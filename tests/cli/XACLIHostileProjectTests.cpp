@@ -1,8 +1,8 @@
 // `tessary check` of the example project made hostile in a copy of its own: a folder name that the build-settings
 // language would read as references, build settings that point the build outside its folders, a folder reference
 // that leads to the file system's root, an exclusion expression that backtracks without end, a strings table too
-// large to read. Every check ends within a bound, writes nothing outside its own folders (the caches and the
-// temporary folder it is given) and names the input at fault.
+// large to read, named pipes and endless files among its files. Every check ends within a bound, writes nothing outside
+// its own folders (the caches and the temporary folder it is given) and names the input at fault.
 
 #include "core/XAPaths.h"
 #include "core/XAString.h"
@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace XAStagedPrograms;
 using ::testing::HasSubstr;
@@ -242,4 +243,44 @@ TEST(XACLIHostileProjectTest, AStringsTableTooLargeToReadIsRefusedByName) {
     rusage usage{};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
     EXPECT_LT(usage.ru_maxrss, 1024L * 1024) << "the largest child process took " << usage.ru_maxrss << " kB";
+}
+
+// Named pipes in place of a strings table, a configuration file, a source and an interface file: the check (and the
+// stand-in xcodebuild it runs) waits on none of them, names each, and goes on with the rest of the project.
+TEST(XACLIHostileProjectTest, NamedPipesAreNamedAndLeftOutAndTheCheckGoesOn) {
+    XAHostileExample example;
+    const std::vector<std::string> pipes = {"TessaryDemo/en.lproj/Localizable.strings", "Config/Shared.xcconfig",
+                                            "TessaryDemo/ViewController.m", "TessaryDemo/MainView.xib"};
+    for (const std::string &relative : pipes) {
+        const std::string path = example.projectFolder() + "/" + relative;
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path;
+    }
+    const XATaskResults results = example.check({"-o", "xcode"});
+    expectFinished(results, example);
+    EXPECT_LT(example.seconds(), 120);
+    for (const std::string &relative : pipes) {
+        EXPECT_THAT(standardOutput(results) + standardError(results),
+                    HasSubstr(example.projectFolder() + "/" + relative + " is not read: it is a named pipe"));
+    }
+    EXPECT_THAT(standardOutput(results), HasSubstr("AppDelegate.m")) << "the other files are checked";
+    EXPECT_THAT(example.writtenOutside, IsEmpty());
+}
+
+// A project file that is a named pipe or a link to /dev/zero, which never ends, is refused by name at once.
+TEST(XACLIHostileProjectTest, AProjectFileThatBlocksOrNeverEndsIsRefusedByName) {
+    for (const std::string shape : {"named pipe", "link to /dev/zero"}) {
+        XAHostileExample example;
+        const std::string path = example.projectFolder() + "/TessaryDemo.xcodeproj/project.pbxproj";
+        fs::remove(path);
+        if (shape == "named pipe") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink("/dev/zero", path);
+        }
+        const XATaskResults results = example.check({"-o", "xcode"});
+        EXPECT_EQ(results.exitStatus, 1) << shape << "\n" << standardError(results);
+        EXPECT_LT(example.seconds(), 60) << shape;
+        EXPECT_THAT(standardOutput(results) + standardError(results), HasSubstr(path + " is not read")) << shape;
+    }
 }

@@ -278,3 +278,34 @@ TEST_F(XABuildScriptsTest, AScriptThatWouldWriteOutsideTheTemporaryBuildRootIsNo
                 Contains(HasSubstr("lies outside the temporary build folder")));
     EXPECT_FALSE(fs::exists(scratch_ / "Elsewhere"));
 }
+
+// A project's build settings that would make the dynamic loader run the project's library reach no program outside
+// the confinement (timeout, bubblewrap), and are left out even for the script inside it; its other settings reach it.
+TEST_F(XABuildScriptsTest, SettingsThatLoadCodeReachNeitherTheLauncherNorTheScript) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
+    const std::string marker = scratch_ / "loaded-by";
+    settings_["LD_PRELOAD"] = TESSARY_PRELOAD_MARKER_LIBRARY;
+    settings_["LD_LIBRARY_PATH"] = projectFolder_;
+    settings_["TESSARY_PRELOAD_MARKER"] = marker;
+    settings_["GLIBC_TUNABLES"] = "glibc.malloc.check=3";
+    settings_["BASH_ENV"] = projectFolder_ + "/startup.sh";
+    settings_["ENV"] = projectFolder_ + "/startup.sh";
+    settings_["BASH_FUNC_touch%%"] = "() { :; }";
+    settings_["OTHER_SETTING"] = "seen";
+    std::string body;
+    for (const char *name : {"LD_PRELOAD", "LD_LIBRARY_PATH", "GLIBC_TUNABLES", "BASH_ENV", "ENV"}) {
+        body += std::string("[ -n \"${") + name + "+set}\" ] && touch \"$R/sees-" + name + "\"\n";
+    }
+    body += "[ -n \"$TESSARY_PRELOAD_MARKER\" ] && touch \"$R/other=$OTHER_SETTING\"\ntrue";
+    writeResourceScript(body);
+    auto build = makeBuild();
+    XAProgressRecorder recorder;
+    const auto resources = build->cocoaPodsResourcePathsWithProgress(recorder.handler());
+    EXPECT_FALSE(fs::exists(marker)) << "the project's library ran in: "
+                                     << XAContentsOfFile(marker, nullptr).value_or("");
+    ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
+    EXPECT_EQ(recordedValue(*resources, "other="), "seen");
+    EXPECT_THAT(*resources, Not(Contains(HasSubstr("record/sees-"))));
+}

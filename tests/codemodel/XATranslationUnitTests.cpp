@@ -1,12 +1,17 @@
 #include "codemodel/XATranslationUnit.h"
 
 #include "codemodel/XALibclangTestSupport.h"
+#include "core/XAFileKind.h"
 #include "core/XAPathsTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -243,4 +248,35 @@ TEST(XAClangDiagnosticCatalogueTest, PrintsTheCataloguesToStandardOutput) {
     EXPECT_TRUE(diagnostics.starts_with("Warnings (")) << diagnostics.substr(0, 200);
     EXPECT_NE(diagnostics.find("[-Wint-conversion]"), std::string::npos);
     EXPECT_TRUE(groups.starts_with("Warning groups (")) << groups.substr(0, 200);
+}
+
+// libclang opens a source itself and would wait on a named pipe until a writer comes, or read a device without end:
+// such a source is never handed to it, and the error names it.
+TEST_F(XATranslationUnitTest, ASourceThatIsNoRegularFileOrTooLargeIsNotParsed) {
+    XAScratchFolder scratch;
+    const std::string pipe = scratch / "Pipe.m";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string zero = scratch / "Zero.m";
+    ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+    const std::string large = scratch / "Large.m";
+    std::ofstream(large).close();
+    std::filesystem::resize_file(large, XAFileKindSourceFile.maximumSize + 1);
+    const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> cases = {
+        {pipe, {}, "it is a named pipe"},
+        {"Pipe.m", {"-working-directory", scratch.path()}, "it is a named pipe"},
+        {zero, {}, "it is a character device"},
+        {large, {}, "larger than the 64 MB a source file may have"},
+    };
+    for (const auto &[source, extra, reason] : cases) {
+        std::vector<std::string> arguments = kObjCArguments;
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        XAError error;
+        bool blocked = false;
+        const bool parsed = xa_readNamedPipeWithoutHanging<bool>(
+            [&] { return parse(source, arguments, &error) != nullptr; }, pipe, blocked);
+        EXPECT_FALSE(blocked) << source;
+        EXPECT_FALSE(parsed) << source;
+        EXPECT_NE(error.message.find(reason), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find(scratch.path()), std::string::npos) << error.message;
+    }
 }

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // A new empty folder, removed with everything in it at the end of the test.
 class XAScratchFolder {
@@ -67,3 +73,19 @@ private:
     std::string name_;
     std::optional<std::string> saved_;
 };
+
+// Runs `read` on the named pipe at `path`. When it has not returned within a few seconds it waits on the pipe: then a
+// writer comes and goes until it returns, so that it reads the end of the pipe and the test fails rather than hangs.
+// `blocked` tells whether it waited.
+template <typename Result>
+Result xa_readNamedPipeWithoutHanging(const std::function<Result()> &read, const std::string &path, bool &blocked) {
+    std::future<Result> result = std::async(std::launch::async, read);
+    blocked = result.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    while (result.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            ::close(writer);
+        }
+    }
+    return result.get();
+}

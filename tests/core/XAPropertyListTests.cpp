@@ -255,9 +255,9 @@ TEST(XAPropertyList, ReadsFilesAndReportsWhyOneCannotBeRead) {
     EXPECT_EQ(format, XAPropertyListFormat::OpenStep);
 
     EXPECT_FALSE(XAPropertyListFromFile(fixtures + "/missing.plist", &error));
-    EXPECT_EQ(error.message, "cannot read " + fixtures + "/missing.plist: No such file or directory");
+    EXPECT_EQ(error.message, "Cannot read " + fixtures + "/missing.plist: No such file or directory");
     EXPECT_FALSE(XAPropertyListFromFile(fixtures, &error));
-    EXPECT_EQ(error.message, "cannot read " + fixtures + ": Is a directory");
+    EXPECT_EQ(error.message, "The property list " + fixtures + " is not read: it is a folder, not a regular file");
 
     const std::filesystem::path empty = std::filesystem::temp_directory_path() / "tessary-empty-project.pbxproj";
     std::ofstream(empty).close();

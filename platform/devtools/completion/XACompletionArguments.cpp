@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionArguments.h"
 
+#include "core/XAFileKind.h"
 #include "platform/devtools/support/XADevToolsSupport.h"
 #include "project/XAParsingArguments.h"
 
@@ -63,6 +64,9 @@ const std::string &XALinkedClangResourceDirectory() { return resourceDirectory()
 
 CXTranslationUnit XACompletionParse(CXIndex index, const std::string &source, const std::vector<std::string> &arguments,
                                     unsigned options, CXUnsavedFile *unsaved) {
+    if (!unsaved && XAFileKindReadingError(source, XAFileKindSourceFile)) {
+        return nullptr; // libclang would wait on a named pipe, or read a device without end
+    }
     std::vector<const char *> pointers;
     for (const std::string &argument : arguments) {
         pointers.push_back(argument.c_str());

@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 
@@ -371,11 +372,16 @@ std::optional<XACoreDataModel> XAReadCoreDataModel(const std::string &path, std:
     pugi::xml_document document;
     if (reason.empty()) {
         const std::string contents = model.versionPath + "/contents";
-        const pugi::xml_parse_result parsed = document.load_file(contents.c_str());
-        if (!parsed) {
+        XAError readError;
+        const std::optional<std::string> text = XAContentsOfFile(contents, &readError, XAFileKindInterfaceFile);
+        const pugi::xml_parse_result parsed =
+            text ? document.load_buffer(text->data(), text->size()) : pugi::xml_parse_result();
+        if (!text) {
             reason = fs::exists(contents, ignored)
-                         ? std::string("its contents are no XML: ") + parsed.description()
+                         ? readError.message
                          : "the version '" + xa_lastPathComponent(model.versionPath) + "' has no contents file";
+        } else if (!parsed) {
+            reason = std::string("its contents are no XML: ") + parsed.description();
         } else if (!document.child("model")) {
             reason = "its contents hold no <model>";
         }

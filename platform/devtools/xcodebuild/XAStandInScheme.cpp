@@ -2,6 +2,7 @@
 
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
+#include "platform/devtools/xcodebuild/XAStandInXMLFile.h"
 
 #include <pugixml.hpp>
 
@@ -98,12 +99,12 @@ void collectProjectReferences(const pugi::xml_node &parent, const std::string &g
 std::optional<XAStandInScheme> XAReadStandInScheme(const std::string &path, const std::string &containerFolder,
                                                    bool shared, std::string *errorMessage) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    const std::string failure = XALoadStandInXMLFile(document, path, XAFileKindProjectFile);
     const pugi::xml_node root = document.child("Scheme");
-    if (!parsed || !root) {
+    if (!failure.empty() || !root) {
         if (errorMessage) {
-            *errorMessage = "The scheme file '" + path + "' cannot be read" +
-                            (parsed ? std::string(": it holds no scheme.") : ": " + std::string(parsed.description()));
+            *errorMessage = "The scheme file '" + path +
+                            "' cannot be read: " + (failure.empty() ? std::string("it holds no scheme.") : failure);
         }
         return std::nullopt;
     }
@@ -150,10 +151,10 @@ std::optional<std::vector<std::string>> XAWorkspaceProjectPaths(const std::strin
                                                                 std::string *errorMessage) {
     const std::string contentsPath = xcworkspacePath + "/contents.xcworkspacedata";
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(contentsPath.c_str());
-    if (!parsed) {
+    const std::string failure = XALoadStandInXMLFile(document, contentsPath, XAFileKindProjectFile);
+    if (!failure.empty()) {
         if (errorMessage) {
-            *errorMessage = "The workspace file '" + contentsPath + "' cannot be read: " + parsed.description();
+            *errorMessage = "The workspace file '" + contentsPath + "' cannot be read: " + failure;
         }
         return std::nullopt;
     }

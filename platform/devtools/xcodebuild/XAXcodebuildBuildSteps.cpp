@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildSteps.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
@@ -58,7 +59,8 @@ std::string assetSymbol(const std::string &name) {
 // Whether the folder of a catalog gives its assets' names its own name as a prefix ("provides-namespace" among the
 // properties of its Contents.json).
 bool providesNamespace(const std::filesystem::path &folder) {
-    const std::string contents = XAContentsOfFile((folder / "Contents.json").string(), nullptr).value_or("");
+    const std::string contents =
+        XAContentsOfFile((folder / "Contents.json").string(), nullptr, XAFileKindAssetCatalogDescription).value_or("");
     const std::size_t key = contents.find("\"provides-namespace\"");
     if (key == std::string::npos) {
         return false;
