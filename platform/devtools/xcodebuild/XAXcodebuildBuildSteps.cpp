@@ -10,6 +10,7 @@
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 #include "platform/devtools/xcodebuild/XACoreDataSwiftFiles.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
+#include "platform/devtools/xcodebuild/XAIntentDefinition.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
 #include "platform/devtools/xcodebuild/XAMachInterfaceDefinition.h"
 #include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
@@ -179,6 +180,7 @@ public:
         planPackageModules();
         planDataModels();
         planInterfaceDefinitions();
+        planIntentDefinitions();
         planGeneratedFilesHeaderMap();
         const std::size_t swiftInterfacePosition = build_.steps.size();
         for (const auto &phase : target_.buildPhases()) {
@@ -990,6 +992,70 @@ private:
             }
         }
         step.effect = XAProductEffect::WriteFiles;
+    }
+
+    // ---- Intent definitions ----
+
+    // The intent definitions of the Sources phases (a localised one through its variant group; not those whose build
+    // file says "no_codegen") generate the classes of their intents before anything compiles, in Objective-C unless
+    // INTENTS_CODEGEN_LANGUAGE says Swift, or leaves the choice to Xcode ("Automatic") in a target with Swift files:
+    // headers only, reached by name through the map of generated files, as Core Data's classes are. Their
+    // implementation files are left unwritten and uncompiled.
+    void planIntentDefinitions() {
+        const std::string language = setting("INTENTS_CODEGEN_LANGUAGE");
+        if (language == "Swift" || ((language.empty() || language == "Automatic") && !swiftSources().empty())) {
+            return;
+        }
+        std::vector<std::string> definitions;
+        std::set<std::string> withoutCodegen;
+        for (const auto &[phase, files] : sourcesPhaseFiles()) {
+            for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
+                const auto &attributes = buildFile.attributes;
+                if (std::find(attributes.begin(), attributes.end(), "no_codegen") != attributes.end()) {
+                    withoutCodegen.insert(diskPath(*buildFile.file).value_or(""));
+                }
+            }
+            std::vector<std::shared_ptr<XAProjectFile>> candidates = phase->phaseFiles();
+            candidates.insert(candidates.end(), files.begin(), files.end());
+            for (const auto &file : candidates) {
+                const std::optional<std::string> path = diskPath(*file);
+                if (path && xa_pathExtension(*path) == "intentdefinition" && !withoutCodegen.contains(*path) &&
+                    std::find(definitions.begin(), definitions.end(), absolutePath(*path)) == definitions.end()) {
+                    definitions.push_back(absolutePath(*path));
+                }
+            }
+        }
+        for (const std::string &definition : definitions) {
+            planIntentDefinition(definition);
+        }
+    }
+
+    void planIntentDefinition(const std::string &definition) {
+        const std::string folder = setting("DERIVED_FILE_DIR") + "/IntentDefinitionGenerated/" +
+                                   xa_stringByDeletingPathExtension(xa_lastPathComponent(definition));
+        XAStandInBuildStep &step =
+            addStep({"IntentDefinitionCodegen", definition},
+                    {setting("DEVELOPER_DIR") + "/usr/bin/intentbuilderc", "generate", "-input", definition, "-output",
+                     folder, "-language", "Objective-C", "-moduleName", setting("PRODUCT_MODULE_NAME")});
+        if (!inputExists(definition)) {
+            return;
+        }
+        std::string reason;
+        const std::optional<XAIntentDefinition> read = XAReadIntentDefinition(definition, &reason);
+        if (!read) {
+            build_.warnings.push_back("The intent definition '" + definition + "' cannot be read (" + reason +
+                                      "): no classes are generated from it.");
+            return;
+        }
+        for (XAGeneratedSourceFile &file : XAIntentDefinitionGeneratedHeaders(*read)) {
+            const std::string path = folder + "/" + file.name;
+            generatedFiles_.insert(path);
+            generatedHeaders_.emplace(file.name, path);
+            step.files.emplace_back(path, std::move(file.contents));
+        }
+        if (!step.files.empty()) {
+            step.effect = XAProductEffect::WriteFiles;
+        }
     }
 
     // The map of the generated headers, which the compile lines search first for quoted imports: Xcode writes it
