@@ -12,6 +12,7 @@
 #include "project/XABuildSettingValues.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectBuildConfiguration.h"
+#include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 
@@ -369,7 +370,7 @@ void XABuild::readInfoPlist(const XAProgressHandler &progress) {
         }
         if (target_->infoPlistIsExpectedToExist()) {
             send(progress, phase ? XAProgressMessageKindWarning : XAProgressMessageKindError,
-                 phase ? *infoPlistProblem_ : "Error: Cannot find an Info.plist file. " + *infoPlistProblem_);
+                 (phase ? "Warning: " : "Error: Cannot find an Info.plist file. ") + *infoPlistProblem_);
         }
         return;
     }

@@ -490,7 +490,7 @@ TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailu
          "Helper/Info.plist",
          std::nullopt,
          "ObjCPointerComparison", // the fixture has no release configuration, which NSLogUsed checks
-         {"WARNING: Initialization: The Info.plist file $FILE is made by the build phase 'Write Info.plist', which a "
+         {"Initialization: Warning: The Info.plist file $FILE is made by the build phase 'Write Info.plist', which a "
           "check does not run, so the rules that read the Info.plist cannot read it."},
          false,
          "Helper",

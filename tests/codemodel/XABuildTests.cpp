@@ -509,11 +509,12 @@ TEST_F(XABuildEndToEndTest, AnInfoPlistThatAScriptPhaseWritesIsAWarningNamingThe
         {"named by the script", "shellScript = \"echo",
          "shellScript = \"sed s/1/2/ t.plist > \\\"$INFOPLIST_FILE\\\"; echo", "Run Script"},
     };
+    const std::string folder = copiedFixture("iOSApp");
+    const std::string projectFile = folder + "/iOSApp.xcodeproj/project.pbxproj";
+    const std::string project = XAContentsOfFile(projectFile, nullptr).value_or("");
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.label);
-        const std::string folder = copiedFixture("iOSApp");
-        const std::string projectFile = folder + "/iOSApp.xcodeproj/project.pbxproj";
-        std::string text = XAContentsOfFile(projectFile, nullptr).value_or("");
+        std::string text = project;
         const std::size_t at = text.find(testCase.from, text.find("/* Begin PBXShellScriptBuildPhase section */"));
         ASSERT_NE(at, std::string::npos);
         text.replace(at, testCase.from.size(), testCase.to);
@@ -527,7 +528,7 @@ TEST_F(XABuildEndToEndTest, AnInfoPlistThatAScriptPhaseWritesIsAWarningNamingThe
                                      "build phase '" + testCase.phase + "', which a check does not run, so the " +
                                      "rules that read the Info.plist cannot read it.";
         EXPECT_THAT(recorder.texts(XAProgressMessageKindError), IsEmpty());
-        EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning), Contains(expected));
+        EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning), Contains("Warning: " + expected));
         EXPECT_EQ(build->infoPlistProblem(), expected);
         EXPECT_EQ(build->compilationInfosByFilePath().size(), 3u);
     }

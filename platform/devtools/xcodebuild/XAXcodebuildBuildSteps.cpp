@@ -1007,19 +1007,14 @@ private:
             return;
         }
         std::vector<std::string> definitions;
-        std::set<std::string> withoutCodegen;
         for (const auto &[phase, files] : sourcesPhaseFiles()) {
-            for (const XASourceBuildFile &buildFile : sourceBuildFiles(*phase)) {
-                const auto &attributes = buildFile.attributes;
-                if (std::find(attributes.begin(), attributes.end(), "no_codegen") != attributes.end()) {
-                    withoutCodegen.insert(diskPath(*buildFile.file).value_or(""));
-                }
-            }
+            const std::set<std::string> withoutCodegen = namesOfBuildFilesWithAttribute(*phase, "no_codegen");
             std::vector<std::shared_ptr<XAProjectFile>> candidates = phase->phaseFiles();
             candidates.insert(candidates.end(), files.begin(), files.end());
             for (const auto &file : candidates) {
                 const std::optional<std::string> path = diskPath(*file);
-                if (path && xa_pathExtension(*path) == "intentdefinition" && !withoutCodegen.contains(*path) &&
+                if (path && xa_pathExtension(*path) == "intentdefinition" &&
+                    !withoutCodegen.contains(xa_lastPathComponent(*path)) &&
                     std::find(definitions.begin(), definitions.end(), absolutePath(*path)) == definitions.end()) {
                     definitions.push_back(absolutePath(*path));
                 }
@@ -1028,6 +1023,34 @@ private:
         for (const std::string &definition : definitions) {
             planIntentDefinition(definition);
         }
+    }
+
+    // The names of the files and variant groups ("Intents.intentdefinition") whose build files in the phase carry the
+    // attribute.
+    static std::set<std::string> namesOfBuildFilesWithAttribute(const XAProjectBuildPhase &phase,
+                                                                const std::string &attribute) {
+        std::set<std::string> names;
+        const XAValue *own = phase.pbx_ownObject();
+        const XAValue *list = own ? own->get("files") : nullptr;
+        const XAValue::Array *ids = list ? list->array() : nullptr;
+        for (std::size_t index = 0; ids && index < ids->size(); ++index) {
+            const std::string *id = (*ids)[index].string();
+            const XAValue *buildFile = id ? phase.pbx_dictForID(*id) : nullptr;
+            const XAValue *settings = buildFile ? buildFile->get("settings") : nullptr;
+            const XAValue *attributes = settings ? settings->get("ATTRIBUTES") : nullptr;
+            const XAValue::Array *values = attributes ? attributes->array() : nullptr;
+            if (!values || std::find(values->begin(), values->end(), XAValue(attribute)) == values->end()) {
+                continue;
+            }
+            const std::string *reference = buildFile->stringForKey("fileRef");
+            const XAValue *referenced = reference ? phase.pbx_dictForID(*reference) : nullptr;
+            const std::string *name = referenced ? referenced->stringForKey("name") : nullptr;
+            const std::string *path = referenced ? referenced->stringForKey("path") : nullptr;
+            if (name || path) {
+                names.insert(xa_lastPathComponent(name ? *name : *path));
+            }
+        }
+        return names;
     }
 
     void planIntentDefinition(const std::string &definition) {
