@@ -1008,9 +1008,22 @@ private:
         }
         std::vector<std::string> definitions;
         for (const auto &[phase, files] : sourcesPhaseFiles()) {
-            const std::set<std::string> withoutCodegen = namesOfBuildFilesWithAttribute(*phase, "no_codegen");
-            std::vector<std::shared_ptr<XAProjectFile>> candidates = phase->phaseFiles();
-            candidates.insert(candidates.end(), files.begin(), files.end());
+            const std::vector<XANamedBuildFile> named = namedBuildFiles(*phase);
+            std::set<std::string> withoutCodegen;
+            std::vector<std::shared_ptr<XAProjectFile>> candidates = files;
+            for (const XANamedBuildFile &buildFile : named) {
+                if (xa_pathExtension(buildFile.name) != "intentdefinition") {
+                    continue;
+                }
+                if (std::find(buildFile.attributes.begin(), buildFile.attributes.end(), "no_codegen") !=
+                    buildFile.attributes.end()) {
+                    withoutCodegen.insert(buildFile.name);
+                } else if (candidates.size() == files.size()) {
+                    // A localised definition is a variant group, whose files only the phase's own list expands.
+                    const std::vector<std::shared_ptr<XAProjectFile>> phaseFiles = phase->phaseFiles();
+                    candidates.insert(candidates.end(), phaseFiles.begin(), phaseFiles.end());
+                }
+            }
             for (const auto &file : candidates) {
                 const std::optional<std::string> path = diskPath(*file);
                 if (path && xa_pathExtension(*path) == "intentdefinition" &&
@@ -1025,32 +1038,40 @@ private:
         }
     }
 
-    // The names of the files and variant groups ("Intents.intentdefinition") whose build files in the phase carry the
-    // attribute.
-    static std::set<std::string> namesOfBuildFilesWithAttribute(const XAProjectBuildPhase &phase,
-                                                                const std::string &attribute) {
-        std::set<std::string> names;
+    struct XANamedBuildFile {
+        std::string name; // of the file or variant group it names ("Intents.intentdefinition")
+        std::vector<std::string> attributes;
+    };
+
+    // The phase's build files that name a file or a variant group, with their ATTRIBUTES.
+    static std::vector<XANamedBuildFile> namedBuildFiles(const XAProjectBuildPhase &phase) {
+        std::vector<XANamedBuildFile> named;
         const XAValue *own = phase.pbx_ownObject();
         const XAValue *list = own ? own->get("files") : nullptr;
         const XAValue::Array *ids = list ? list->array() : nullptr;
         for (std::size_t index = 0; ids && index < ids->size(); ++index) {
             const std::string *id = (*ids)[index].string();
             const XAValue *buildFile = id ? phase.pbx_dictForID(*id) : nullptr;
-            const XAValue *settings = buildFile ? buildFile->get("settings") : nullptr;
-            const XAValue *attributes = settings ? settings->get("ATTRIBUTES") : nullptr;
-            const XAValue::Array *values = attributes ? attributes->array() : nullptr;
-            if (!values || std::find(values->begin(), values->end(), XAValue(attribute)) == values->end()) {
-                continue;
-            }
-            const std::string *reference = buildFile->stringForKey("fileRef");
+            const std::string *reference = buildFile ? buildFile->stringForKey("fileRef") : nullptr;
             const XAValue *referenced = reference ? phase.pbx_dictForID(*reference) : nullptr;
             const std::string *name = referenced ? referenced->stringForKey("name") : nullptr;
             const std::string *path = referenced ? referenced->stringForKey("path") : nullptr;
-            if (name || path) {
-                names.insert(xa_lastPathComponent(name ? *name : *path));
+            if (!name && !path) {
+                continue;
             }
+            XANamedBuildFile file{xa_lastPathComponent(name ? *name : *path), {}};
+            const XAValue *settings = buildFile->get("settings");
+            const XAValue *attributes = settings ? settings->get("ATTRIBUTES") : nullptr;
+            if (const XAValue::Array *values = attributes ? attributes->array() : nullptr) {
+                for (const XAValue &value : *values) {
+                    if (const std::string *text = value.string()) {
+                        file.attributes.push_back(*text);
+                    }
+                }
+            }
+            named.push_back(std::move(file));
         }
-        return names;
+        return named;
     }
 
     void planIntentDefinition(const std::string &definition) {
