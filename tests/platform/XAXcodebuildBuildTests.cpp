@@ -952,16 +952,22 @@ namespace {
 
 std::string coreDataAppFolder() { return sourceFolder("tests/fixtures/projects/CoreDataApp"); }
 
-// A dry run of the Core Data fixture, or of a copy of it that `vary` changed first.
-BuildRun coreDataAppRun(const ProductsFolder &products, const TemporaryFolder &copy,
-                        const std::function<void(const std::string &)> &vary = nullptr) {
-    std::string folder = coreDataAppFolder();
+// A dry run of the fixture app `name` (its project and target have its name), or of a copy of it that `vary` changed
+// first.
+BuildRun appFixtureRun(const std::string &name, const ProductsFolder &products, const TemporaryFolder &copy,
+                       const std::function<void(const std::string &)> &vary) {
+    std::string folder = sourceFolder("tests/fixtures/projects/" + name);
     if (vary) {
-        fs::copy(folder, copy.path() + "/CoreDataApp", fs::copy_options::recursive);
-        folder = copy.path() + "/CoreDataApp";
+        fs::copy(folder, copy.path() + "/" + name, fs::copy_options::recursive);
+        folder = copy.path() + "/" + name;
         vary(folder);
     }
-    return runBuild(projectRequest(folder + "/CoreDataApp.xcodeproj", {"CoreDataApp"}, "Debug"), products, folder);
+    return runBuild(projectRequest(folder + "/" + name + ".xcodeproj", {name}, "Debug"), products, folder);
+}
+
+BuildRun coreDataAppRun(const ProductsFolder &products, const TemporaryFolder &copy,
+                        const std::function<void(const std::string &)> &vary = nullptr) {
+    return appFixtureRun("CoreDataApp", products, copy, vary);
 }
 
 // The folder a DataModelCodegen step writes into: the last argument of its momc line.
@@ -1281,29 +1287,13 @@ TEST(XcodebuildBuildLogTest, MachInterfaceDefinitionsGenerateTheirHeadersBeforeT
     }
 }
 
-namespace {
-
-// A dry run of the intents fixture, or of a copy of it that `vary` changed first.
-BuildRun intentsAppRun(const ProductsFolder &products, const TemporaryFolder &copy,
-                       const std::function<void(const std::string &)> &vary = nullptr) {
-    std::string folder = sourceFolder("tests/fixtures/projects/IntentsApp");
-    if (vary) {
-        fs::copy(folder, copy.path() + "/IntentsApp", fs::copy_options::recursive);
-        folder = copy.path() + "/IntentsApp";
-        vary(folder);
-    }
-    return runBuild(projectRequest(folder + "/IntentsApp.xcodeproj", {"IntentsApp"}, "Debug"), products, folder);
-}
-
-} // namespace
-
 // The intent definition of the Sources phase, localised in a variant group, generates the headers of its intents,
 // types and enumerations before anything compiles; the map of generated files finds them by name, so that the handler
 // that imports them parses with its compile line.
 TEST(XcodebuildBuildLogTest, IntentDefinitionsGenerateTheHeadersTheSourcesImport) {
     ProductsFolder products;
     TemporaryFolder unused;
-    BuildRun run = intentsAppRun(products, unused);
+    BuildRun run = appFixtureRun("IntentsApp", products, unused, nullptr);
     ASSERT_EQ(run.output.status, 0) << run.output.standardError;
     EXPECT_EQ(run.output.standardError, "");
     const std::string folder = sourceFolder("tests/fixtures/projects/IntentsApp") + "/IntentsApp";
@@ -1365,7 +1355,7 @@ TEST(XcodebuildBuildLogTest, IntentDefinitionsThatGenerateNoHeaders) {
         SCOPED_TRACE(testCase.label);
         ProductsFolder products;
         TemporaryFolder copy;
-        BuildRun run = intentsAppRun(products, copy, testCase.vary);
+        BuildRun run = appFixtureRun("IntentsApp", products, copy, testCase.vary);
         ASSERT_EQ(run.output.status, 0) << run.output.standardError;
         if (testCase.warning.empty()) {
             EXPECT_EQ(run.output.standardError, "");

@@ -104,20 +104,25 @@ struct XASourceBuildFile {
 
 // The files of a Sources phase with their per-file compiler flags. Build files that name no file of the project's
 // tree (variant groups, sub-project products, broken references) have nothing to compile.
+// A build file's ATTRIBUTES ("Client", "no_codegen", ...), from its settings.
+std::vector<std::string> attributesOf(const XAValue *settings) {
+    std::vector<std::string> attributes;
+    const XAValue *list = settings ? settings->get("ATTRIBUTES") : nullptr;
+    if (const XAValue::Array *values = list ? list->array() : nullptr) {
+        for (const XAValue &attribute : *values) {
+            if (const std::string *text = attribute.string()) {
+                attributes.push_back(*text);
+            }
+        }
+    }
+    return attributes;
+}
+
 std::vector<XASourceBuildFile> sourceBuildFiles(const XAProjectBuildPhase &phase) {
     std::vector<XASourceBuildFile> files;
     for (const XAPhaseBuildFile &buildFile : XAPhaseBuildFiles(phase)) {
         const std::string *flags = buildFile.settings ? buildFile.settings->stringForKey("COMPILER_FLAGS") : nullptr;
-        std::vector<std::string> attributes;
-        const XAValue *list = buildFile.settings ? buildFile.settings->get("ATTRIBUTES") : nullptr;
-        if (const XAValue::Array *values = list ? list->array() : nullptr) {
-            for (const XAValue &attribute : *values) {
-                if (const std::string *text = attribute.string()) {
-                    attributes.push_back(*text);
-                }
-            }
-        }
-        files.push_back({buildFile.file, flags ? *flags : std::string(), std::move(attributes)});
+        files.push_back({buildFile.file, flags ? *flags : std::string(), attributesOf(buildFile.settings)});
     }
     return files;
 }
@@ -1008,15 +1013,14 @@ private:
         }
         std::vector<std::string> definitions;
         for (const auto &[phase, files] : sourcesPhaseFiles()) {
-            const std::vector<XANamedBuildFile> named = namedBuildFiles(*phase);
             std::set<std::string> withoutCodegen;
             std::vector<std::shared_ptr<XAProjectFile>> candidates = files;
-            for (const XANamedBuildFile &buildFile : named) {
+            for (const XAPhaseBuildFileName &buildFile : XAPhaseBuildFileNames(*phase)) {
                 if (xa_pathExtension(buildFile.name) != "intentdefinition") {
                     continue;
                 }
-                if (std::find(buildFile.attributes.begin(), buildFile.attributes.end(), "no_codegen") !=
-                    buildFile.attributes.end()) {
+                const std::vector<std::string> attributes = attributesOf(buildFile.settings);
+                if (std::find(attributes.begin(), attributes.end(), "no_codegen") != attributes.end()) {
                     withoutCodegen.insert(buildFile.name);
                 } else if (candidates.size() == files.size()) {
                     // A localised definition is a variant group, whose files only the phase's own list expands.
@@ -1036,42 +1040,6 @@ private:
         for (const std::string &definition : definitions) {
             planIntentDefinition(definition);
         }
-    }
-
-    struct XANamedBuildFile {
-        std::string name; // of the file or variant group it names ("Intents.intentdefinition")
-        std::vector<std::string> attributes;
-    };
-
-    // The phase's build files that name a file or a variant group, with their ATTRIBUTES.
-    static std::vector<XANamedBuildFile> namedBuildFiles(const XAProjectBuildPhase &phase) {
-        std::vector<XANamedBuildFile> named;
-        const XAValue *own = phase.pbx_ownObject();
-        const XAValue *list = own ? own->get("files") : nullptr;
-        const XAValue::Array *ids = list ? list->array() : nullptr;
-        for (std::size_t index = 0; ids && index < ids->size(); ++index) {
-            const std::string *id = (*ids)[index].string();
-            const XAValue *buildFile = id ? phase.pbx_dictForID(*id) : nullptr;
-            const std::string *reference = buildFile ? buildFile->stringForKey("fileRef") : nullptr;
-            const XAValue *referenced = reference ? phase.pbx_dictForID(*reference) : nullptr;
-            const std::string *name = referenced ? referenced->stringForKey("name") : nullptr;
-            const std::string *path = referenced ? referenced->stringForKey("path") : nullptr;
-            if (!name && !path) {
-                continue;
-            }
-            XANamedBuildFile file{xa_lastPathComponent(name ? *name : *path), {}};
-            const XAValue *settings = buildFile->get("settings");
-            const XAValue *attributes = settings ? settings->get("ATTRIBUTES") : nullptr;
-            if (const XAValue::Array *values = attributes ? attributes->array() : nullptr) {
-                for (const XAValue &value : *values) {
-                    if (const std::string *text = value.string()) {
-                        file.attributes.push_back(*text);
-                    }
-                }
-            }
-            named.push_back(std::move(file));
-        }
-        return named;
     }
 
     void planIntentDefinition(const std::string &definition) {
