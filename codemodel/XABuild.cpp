@@ -12,6 +12,7 @@
 #include "project/XABuildSettingValues.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectBuildConfiguration.h"
+#include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
 
@@ -358,9 +359,18 @@ void XABuild::readInfoPlist(const XAProgressHandler &progress) {
     infoPlistDictionary_.reset();
     infoPlistProblem_.reset();
     if (!infoPlistFilePath_) {
-        infoPlistProblem_ = missingInfoPlistReason();
+        const std::optional<std::string> processed = processedInfoPlistPath(targetBuildSteps_);
+        const std::optional<std::string> phase = processed ? scriptPhaseMakingFile(*processed) : std::nullopt;
+        if (phase) {
+            // Not the project's fault, and only the rules that read the Info.plist miss it: a warning.
+            infoPlistProblem_ = "The Info.plist file " + *processed + " is made by the build phase '" + *phase +
+                                "', which a check does not run, so the rules that read the Info.plist cannot read it.";
+        } else {
+            infoPlistProblem_ = missingInfoPlistReason();
+        }
         if (target_->infoPlistIsExpectedToExist()) {
-            send(progress, XAProgressMessageKindError, "Error: Cannot find an Info.plist file. " + *infoPlistProblem_);
+            send(progress, phase ? XAProgressMessageKindWarning : XAProgressMessageKindError,
+                 (phase ? "Warning: " : "Error: Cannot find an Info.plist file. ") + *infoPlistProblem_);
         }
         return;
     }
@@ -385,6 +395,37 @@ std::string XABuild::missingInfoPlistReason() const {
         settings && settings->contains("INFOPLIST_FILE") ? nonEmpty(settings->at("INFOPLIST_FILE")) : std::nullopt;
     return "The build log shows no ProcessInfoPlistFile step for target '" + target_->name() + "'" +
            (setting ? ", and its INFOPLIST_FILE setting names " + *setting + "." : ", and it sets no INFOPLIST_FILE.");
+}
+
+// The name of the target's script phase that writes the file at `path` (the build runs it; a check does not): one
+// that names the file among its outputs, or whose script names the INFOPLIST_FILE setting or the file's path in the
+// project's folder.
+std::optional<std::string> XABuild::scriptPhaseMakingFile(const std::string &path) const {
+    const std::shared_ptr<const XABuildSettings> settings = targetBuildSettings();
+    const XABuildSettings noSettings;
+    const std::string folder = project_->projectDiskRootPath();
+    const std::string file = xa_stringByStandardizingPath(path);
+    const std::string relative = xa_relativePathFromPath(file, folder);
+    for (const auto &phase : target_->buildPhases()) {
+        if (phase->phaseType() != XAProjectBuildPhaseTypeShellScript) {
+            continue;
+        }
+        for (const std::string &output : phase->outputPaths()) {
+            const std::string resolved = XABuildSettingValueText(
+                stringByResolvingBuildSettingReferencesInString(output, settings ? *settings : noSettings));
+            if (xa_stringByStandardizingPath(xa_isAbsolutePath(resolved)
+                                                 ? resolved
+                                                 : xa_stringByAppendingPathComponent(folder, resolved)) == file) {
+                return phase->displayName();
+            }
+        }
+        const std::string script = phase->shellScriptContents();
+        if (script.find("INFOPLIST_FILE") != std::string::npos ||
+            (!relative.starts_with("../") && script.find(relative) != std::string::npos)) {
+            return phase->displayName();
+        }
+    }
+    return std::nullopt;
 }
 
 bool XABuild::initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &progress) {

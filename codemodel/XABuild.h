@@ -218,6 +218,7 @@ private:
     bool checkTargetCompilations(const XAProgressHandler &progress) const;
     void readInfoPlist(const XAProgressHandler &progress);
     std::string missingInfoPlistReason() const;
+    std::optional<std::string> scriptPhaseMakingFile(const std::string &path) const;
     std::shared_ptr<const XABuildSettings> targetBuildSettings() const;
     XAParsingEnvironment parsingEnvironment() const;
     // The driver's set for the whole build, else (when the steps are handled on their own) a new one.

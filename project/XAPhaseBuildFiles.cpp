@@ -1,5 +1,6 @@
 #include "project/XAPhaseBuildFiles.h"
 
+#include "core/XAPaths.h"
 #include "project/XAProjectBuildPhase.h"
 
 namespace {
@@ -47,4 +48,17 @@ std::vector<std::string> XAPhaseVersionGroupPaths(const XAProjectBuildPhase &pha
         }
     });
     return paths;
+}
+
+std::vector<XAPhaseBuildFileName> XAPhaseBuildFileNames(const XAProjectBuildPhase &phase) {
+    std::vector<XAPhaseBuildFileName> names;
+    forEachReferencingBuildFile(phase, [&](const XAValue &buildFile, const std::string &fileRef) {
+        const XAValue *referenced = phase.pbx_dictForID(fileRef);
+        const std::string *name = referenced ? referenced->stringForKey("name") : nullptr;
+        const std::string *path = referenced ? referenced->stringForKey("path") : nullptr;
+        if (name || path) {
+            names.push_back({name ? *name : xa_lastPathComponent(*path), buildFile.get("settings")});
+        }
+    });
+    return names;
 }

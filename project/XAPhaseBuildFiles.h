@@ -23,3 +23,12 @@ std::vector<XAPhaseBuildFile> XAPhaseBuildFiles(const XAProjectBuildPhase &phase
 // The disk paths of the version groups the phase names (the versions of a Core Data model, "Model.xcdatamodeld",
 // which a Sources phase compiles), in "files" order. Those that the project's groups do not reach are left out.
 std::vector<std::string> XAPhaseVersionGroupPaths(const XAProjectBuildPhase &phase);
+
+struct XAPhaseBuildFileName {
+    std::string name;                  // of the file or group the build file names ("Intents.intentdefinition")
+    const XAValue *settings = nullptr; // as above
+};
+
+// The names of what the phase's build files name, files and groups alike (a variant group of a localised file,
+// which XAPhaseBuildFiles leaves out): its "name", else the last component of its "path"; in "files" order.
+std::vector<XAPhaseBuildFileName> XAPhaseBuildFileNames(const XAProjectBuildPhase &phase);

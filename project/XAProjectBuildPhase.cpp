@@ -66,6 +66,15 @@ std::string XAProjectBuildPhase::shellScriptContents() const {
     return script ? *script : std::string();
 }
 
+std::string XAProjectBuildPhase::displayName() const {
+    const XAValue *own = pbx_ownObject();
+    const std::string *name = own ? own->stringForKey("name") : nullptr;
+    if (name && !name->empty()) {
+        return *name;
+    }
+    return phaseType() == XAProjectBuildPhaseTypeShellScript ? "Run Script" : phaseTypeName();
+}
+
 std::vector<std::shared_ptr<XAProjectFile>> XAProjectBuildPhase::phaseFiles() const {
     std::lock_guard lock(phaseFilesMutex_);
     if (!phaseFileObjects_) {

@@ -35,6 +35,9 @@ public:
     std::vector<std::string> outputPaths() const;
     // "shellScript"; empty when missing.
     std::string shellScriptContents() const;
+    // The name the project gives the phase ("name", as Xcode shows it); else its kind's name, as Xcode shows an
+    // unnamed script phase ("Run Script").
+    std::string displayName() const;
 
     // The project files of the phase's build files, in "files" order, made once on first use. A build file that
     // names a variant group stands for the group's children; build files of sub-project products (reference

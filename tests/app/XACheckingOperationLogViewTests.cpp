@@ -160,7 +160,7 @@ private slots:
             }
         }
         QCOMPARE(format.font().pointSizeF(), 11.0);
-        QVERIFY(QFontInfo(format.font()).fixedPitch());
+        QVERIFY(XAHasEqualAdvances(format.font()));
     }
 
     void consecutiveLinesOfOneColourMakeOneMarker() {

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(number.editable);
         QCOMPARE(number.placeholder, QStringLiteral("number"));
         QCOMPARE(number.font.pixelSize(), 11);
-        QVERIFY(number.font.fixedPitch() || QFontInfo(number.font).fixedPitch());
+        QVERIFY(XAHasEqualAdvances(number.font));
         const XAOptionValueCell list = cell(*controller, "allowedNames");
         QCOMPARE(list.kind, XAOptionValueCell::Kind::TextField);
         QVERIFY(!list.editable);
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(title.description.text, QStringLiteral("Maximum length"));
         QVERIFY(title.description.font.bold());
         QCOMPARE(title.longName.text, QStringLiteral(" (maxLength)"));
-        QVERIFY(QFontInfo(title.longName.font).fixedPitch());
+        QVERIFY(XAHasEqualAdvances(title.longName.font));
         QCOMPARE(title.info.text, QStringLiteral("Longer names are reported."));
         // The first line and two lines of explanation fit the 50-point cell of an option row.
         const double height =

@@ -395,6 +395,18 @@ TEST(XACLIUnbuiltInputsTest, MissingGeneratedFilesAreErrorsOfTheFilesThatNeedThe
     EXPECT_THAT(progress, testing::Not(testing::HasSubstr("xcodebuild returned exit status")));
 }
 
+// An app whose handler imports the classes its intent definition generates ("RunScriptIntent.h"): the check finds
+// them and parses every file.
+TEST(XACLIGeneratedSourcesTest, TheClassesOfAnIntentDefinitionAreFound) {
+    XACLICheckedFixture fixture("IntentsApp", "IntentsApp");
+    const XATaskResults results = fixture.check({"--target", "IntentsApp", "-o", "json"});
+    EXPECT_NE(results.exitStatus, 2) << standardError(results);
+    const std::string progress = standardError(results);
+    EXPECT_THAT(progress, testing::HasSubstr("IntentsApp/ScriptHandler.m"));
+    EXPECT_THAT(progress, testing::Not(testing::HasSubstr("file not found")));
+    EXPECT_THAT(progress, testing::Not(testing::HasSubstr("COMPILER ERROR")));
+}
+
 // The target's .xcconfig extends the project level's definitions by naming the setting itself, and its source imports a
 // project header in another folder by a name that differs in case: the file parses, as it does in Xcode.
 TEST(XACLIUnbuiltInputsTest, SelfReferencingXcconfigAndHeaderNamesOfAnotherCaseParse) {
@@ -478,9 +490,9 @@ TEST(XACLIFileMessagesTest, EachMessageNamesItsFileAndTheRemediesFollowOnlyFailu
          "Helper/Info.plist",
          std::nullopt,
          "ObjCPointerComparison", // the fixture has no release configuration, which NSLogUsed checks
-         {"Error: Cannot find an Info.plist file. There is no file at $FILE, which the build log's "
-          "ProcessInfoPlistFile step reads."},
-         true,
+         {"Initialization: Warning: The Info.plist file $FILE is made by the build phase 'Write Info.plist', which a "
+          "check does not run, so the rules that read the Info.plist cannot read it."},
+         false,
          "Helper",
          "unbuilt-inputs",
          "UnbuiltInputs"},

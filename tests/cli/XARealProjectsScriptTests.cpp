@@ -40,6 +40,11 @@ XATaskResults checkRealProjects(const std::string &folder, const std::vector<std
                               [&environment](XATaskSetup &setup) { setup.environment = environment; });
 }
 
+std::string contentsOf(const std::string &path) {
+    std::ifstream file(path);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 // The app imports the framework of the other project of the folder's workspace, which it links without depending on
 // it: only through the workspace's scheme do its imports resolve. Both targets are checked, each once.
 TEST(XARealProjectsScriptTest, ChecksTheTargetsOfAWorkspaceThroughItsSchemes) {
@@ -70,9 +75,27 @@ TEST(XARealProjectsScriptTest, ChecksOnlyTheSelectedTargetsAndKeepsTheirLogs) {
     EXPECT_THAT(report, testing::HasSubstr(
                             "ModuleFramework: 1 targets, 1 files checked, 0 with compiler errors (100.0% parse)\n"));
     EXPECT_THAT(report, testing::Not(testing::HasSubstr("App.xcodeproj App")));
-    std::ifstream log(folder.path() + "/logs/Kit Kit.log");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_THAT(text, testing::HasSubstr("Checked total")) << text;
+    EXPECT_THAT(contentsOf(folder.path() + "/logs/ModuleFramework/Kit/Kit Kit.log"),
+                testing::HasSubstr("Checked total"));
+}
+
+// Two projects of one name in different folders (a library's own and its example's) keep a log each, under their
+// folders relative to the checked one.
+TEST(XARealProjectsScriptTest, ProjectsOfOneNameKeepTheirLogsApart) {
+    TemporaryFolder folder;
+    const std::string kit = std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework/Kit";
+    for (const char *place : {"/Library/Kit", "/Library/Examples/Kit"}) {
+        std::filesystem::create_directories(folder.path() + place);
+        std::filesystem::copy(kit, folder.path() + place, std::filesystem::copy_options::recursive);
+    }
+    const XATaskResults results =
+        checkRealProjects(folder.path(), {"--logs", "logs", "Library"}, {{"TESSARY_SDK_COMPLETION", "NO"}});
+    EXPECT_EQ(results.exitStatus, 0) << standardError(results);
+    for (const char *place : {"/logs/Library/Kit/Kit Kit.log", "/logs/Library/Examples/Kit/Kit Kit.log"}) {
+        SCOPED_TRACE(place);
+        const std::string log = contentsOf(folder.path() + place);
+        EXPECT_THAT(log, testing::HasSubstr("Checked total"));
+    }
 }
 
 // A target that a workspace's scheme builds only for testing is checked through that scheme all the same: the app,

@@ -493,6 +493,47 @@ TEST_F(XABuildEndToEndTest, AMissingInfoPlistIsReportedAndTheRoadGoesOn) {
     EXPECT_EQ(build->compilationInfosByFilePath().size(), 3u);
 }
 
+// An Info.plist that a script phase of the target writes (its output, or the file its script writes through the
+// INFOPLIST_FILE setting) is missing because a check runs no script: a warning that names the phase, not an error.
+TEST_F(XABuildEndToEndTest, AnInfoPlistThatAScriptPhaseWritesIsAWarningNamingThePhase) {
+    struct Case {
+        std::string label;
+        std::string from;
+        std::string to;
+        std::string phase;
+    };
+    const std::vector<Case> cases = {
+        {"an output of the phase", "outputPaths = (\n",
+         "name = \"Write Info.plist\";\noutputPaths = (\n\"$(SRCROOT)/iOSApp/iOSApp-Info.plist\",\n",
+         "Write Info.plist"},
+        {"named by the script", "shellScript = \"echo",
+         "shellScript = \"sed s/1/2/ t.plist > \\\"$INFOPLIST_FILE\\\"; echo", "Run Script"},
+    };
+    const std::string folder = copiedFixture("iOSApp");
+    const std::string projectFile = folder + "/iOSApp.xcodeproj/project.pbxproj";
+    const std::string project = XAContentsOfFile(projectFile, nullptr).value_or("");
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        std::string text = project;
+        const std::size_t at = text.find(testCase.from, text.find("/* Begin PBXShellScriptBuildPhase section */"));
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, testCase.from.size(), testCase.to);
+        std::ofstream(projectFile, std::ios::trunc) << text;
+        fs::remove(folder + "/iOSApp/iOSApp-Info.plist");
+        auto build = this->build(loadedProject(folder + "/iOSApp.xcodeproj"), "iOSApp", "Debug");
+        XAProgressRecorder recorder;
+
+        EXPECT_TRUE(build->processBuildWithPermissionToProcessPCHs(false, recorder.handler()));
+        const std::string expected = "The Info.plist file " + folder + "/iOSApp/iOSApp-Info.plist is made by the " +
+                                     "build phase '" + testCase.phase + "', which a check does not run, so the " +
+                                     "rules that read the Info.plist cannot read it.";
+        EXPECT_THAT(recorder.texts(XAProgressMessageKindError), IsEmpty());
+        EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning), Contains("Warning: " + expected));
+        EXPECT_EQ(build->infoPlistProblem(), expected);
+        EXPECT_EQ(build->compilationInfosByFilePath().size(), 3u);
+    }
+}
+
 // A target without an Info.plist of its own that has Xcode generate it: the build reads the keys its settings give.
 TEST_F(XABuildEndToEndTest, AGeneratedInfoPlistHoldsTheKeysOfTheTargetsSettings) {
     const std::string folder = copiedFixture("iOSApp");

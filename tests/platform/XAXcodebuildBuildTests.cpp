@@ -952,16 +952,22 @@ namespace {
 
 std::string coreDataAppFolder() { return sourceFolder("tests/fixtures/projects/CoreDataApp"); }
 
-// A dry run of the Core Data fixture, or of a copy of it that `vary` changed first.
-BuildRun coreDataAppRun(const ProductsFolder &products, const TemporaryFolder &copy,
-                        const std::function<void(const std::string &)> &vary = nullptr) {
-    std::string folder = coreDataAppFolder();
+// A dry run of the fixture app `name` (its project and target have its name), or of a copy of it that `vary` changed
+// first.
+BuildRun appFixtureRun(const std::string &name, const ProductsFolder &products, const TemporaryFolder &copy,
+                       const std::function<void(const std::string &)> &vary) {
+    std::string folder = sourceFolder("tests/fixtures/projects/" + name);
     if (vary) {
-        fs::copy(folder, copy.path() + "/CoreDataApp", fs::copy_options::recursive);
-        folder = copy.path() + "/CoreDataApp";
+        fs::copy(folder, copy.path() + "/" + name, fs::copy_options::recursive);
+        folder = copy.path() + "/" + name;
         vary(folder);
     }
-    return runBuild(projectRequest(folder + "/CoreDataApp.xcodeproj", {"CoreDataApp"}, "Debug"), products, folder);
+    return runBuild(projectRequest(folder + "/" + name + ".xcodeproj", {name}, "Debug"), products, folder);
+}
+
+BuildRun coreDataAppRun(const ProductsFolder &products, const TemporaryFolder &copy,
+                        const std::function<void(const std::string &)> &vary = nullptr) {
+    return appFixtureRun("CoreDataApp", products, copy, vary);
 }
 
 // The folder a DataModelCodegen step writes into: the last argument of its momc line.
@@ -1278,6 +1284,88 @@ TEST(XcodebuildBuildLogTest, MachInterfaceDefinitionsGenerateTheirHeadersBeforeT
         settings.extraArguments.insert(settings.extraArguments.end(), {"-iquote", folder});
         XASDKStandIn::ParsedUnit unit(source, settings);
         EXPECT_EQ(unit.problems(), std::vector<std::string>());
+    }
+}
+
+// The intent definition of the Sources phase, localised in a variant group, generates the headers of its intents,
+// types and enumerations before anything compiles; the map of generated files finds them by name, so that the handler
+// that imports them parses with its compile line.
+TEST(XcodebuildBuildLogTest, IntentDefinitionsGenerateTheHeadersTheSourcesImport) {
+    ProductsFolder products;
+    TemporaryFolder unused;
+    BuildRun run = appFixtureRun("IntentsApp", products, unused, nullptr);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    EXPECT_EQ(run.output.standardError, "");
+    const std::string folder = sourceFolder("tests/fixtures/projects/IntentsApp") + "/IntentsApp";
+    const std::vector<XABuildStep> &steps = run.stepsOf("IntentsApp", "IntentsApp");
+    const std::vector<const XABuildStep *> codegens = stepsNamed(steps, "IntentDefinitionCodegen");
+    ASSERT_EQ(codegens.size(), 1u) << run.output.standardOutput;
+    EXPECT_EQ(codegens[0]->argumentAtIndex(0), folder + "/Base.lproj/Intents.intentdefinition");
+
+    const std::vector<const XABuildStep *> writes = stepsNamed(steps, "WriteAuxiliaryFile");
+    ASSERT_EQ(writes.size(), 1u) << run.output.standardOutput;
+    const std::string map = writes.front()->argumentAtIndex(0).value_or("");
+    const XAHeaderMapEntries entries =
+        XAHeaderMapEntriesOfFileContents(XAContentsOfFile(map, nullptr).value_or(std::string()));
+    for (const char *header : {"RunScriptIntent.h", "StopScriptsIntent.h", "Script.h", "RunMode.h"}) {
+        ASSERT_TRUE(entries.contains(header)) << header;
+        EXPECT_TRUE(
+            entries.at(header).ends_with("/DerivedSources/IntentDefinitionGenerated/Intents/" + std::string(header)))
+            << entries.at(header);
+        EXPECT_TRUE(fs::is_regular_file(entries.at(header))) << header;
+    }
+
+    const XABuildStep *compile = stepWithInput(steps, "CompileC", folder + "/ScriptHandler.m");
+    ASSERT_TRUE(compile) << run.output.standardOutput;
+    EXPECT_LT(indexOf(steps, codegens[0]), indexOf(steps, compile));
+    XASDKStandIn::ParseSettings settings{"MacOSX", "x86_64-apple-macos11.0", "objective-c", true, false, {}};
+    settings.extraArguments = searchArguments(toolLine(*compile, "clang"));
+    XASDKStandIn::ParsedUnit unit(folder + "/ScriptHandler.m", settings);
+    EXPECT_EQ(unit.problems(xa_stringByDeletingLastPathComponent(entries.at("Script.h"))), std::vector<std::string>());
+}
+
+// A definition that cannot be read is a warning that names it; one whose classes are generated in Swift, or whose
+// build file asks for no generation, generates no Objective-C header. The build goes on.
+TEST(XcodebuildBuildLogTest, IntentDefinitionsThatGenerateNoHeaders) {
+    const std::string project = "/IntentsApp.xcodeproj/project.pbxproj";
+    const std::string definition = "/IntentsApp/Base.lproj/Intents.intentdefinition";
+    struct Case {
+        std::string label;
+        std::function<void(const std::string &)> vary;
+        std::string warning; // "$FOLDER" stands for the copy's folder
+    };
+    const std::vector<Case> cases = {
+        {"no property list", [&](const std::string &folder) { writeFile(folder + definition, "<plist><dict>"); },
+         "xcodebuild: warning: The intent definition '$FOLDER" + definition + "' cannot be read ("},
+        {"generated in Swift",
+         [&](const std::string &folder) {
+             editFile(folder + project, {{"PRODUCT_NAME = \"$(TARGET_NAME)\";",
+                                          "PRODUCT_NAME = \"$(TARGET_NAME)\"; INTENTS_CODEGEN_LANGUAGE = Swift;"}});
+         },
+         ""},
+        {"no generation",
+         [&](const std::string &folder) {
+             editFile(folder + project,
+                      {{"/* Intents.intentdefinition */; };",
+                        "/* Intents.intentdefinition */; settings = {ATTRIBUTES = (no_codegen, ); }; };"}});
+         },
+         ""},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        ProductsFolder products;
+        TemporaryFolder copy;
+        BuildRun run = appFixtureRun("IntentsApp", products, copy, testCase.vary);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        if (testCase.warning.empty()) {
+            EXPECT_EQ(run.output.standardError, "");
+        } else {
+            std::string warning = testCase.warning;
+            warning.replace(warning.find("$FOLDER"), 7, copy.path() + "/IntentsApp");
+            EXPECT_NE(run.output.standardError.find(warning), std::string::npos) << run.output.standardError;
+        }
+        EXPECT_TRUE(stepsNamed(run.stepsOf("IntentsApp", "IntentsApp"), "WriteAuxiliaryFile").empty())
+            << "a map of generated headers";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 #include "platform/devtools/xcodebuild/XACoreDataSwiftFiles.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
+#include "platform/devtools/xcodebuild/XAIntentDefinition.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
 #include "platform/devtools/xcodebuild/XAMachInterfaceDefinition.h"
 #include "platform/devtools/xcodebuild/XASwiftInterfaceGeneration.h"
@@ -105,20 +106,25 @@ struct XASourceBuildFile {
 
 // The files of a Sources phase with their per-file compiler flags. Build files that name no file of the project's
 // tree (variant groups, sub-project products, broken references) have nothing to compile.
+// A build file's ATTRIBUTES ("Client", "no_codegen", ...), from its settings.
+std::vector<std::string> attributesOf(const XAValue *settings) {
+    std::vector<std::string> attributes;
+    const XAValue *list = settings ? settings->get("ATTRIBUTES") : nullptr;
+    if (const XAValue::Array *values = list ? list->array() : nullptr) {
+        for (const XAValue &attribute : *values) {
+            if (const std::string *text = attribute.string()) {
+                attributes.push_back(*text);
+            }
+        }
+    }
+    return attributes;
+}
+
 std::vector<XASourceBuildFile> sourceBuildFiles(const XAProjectBuildPhase &phase) {
     std::vector<XASourceBuildFile> files;
     for (const XAPhaseBuildFile &buildFile : XAPhaseBuildFiles(phase)) {
         const std::string *flags = buildFile.settings ? buildFile.settings->stringForKey("COMPILER_FLAGS") : nullptr;
-        std::vector<std::string> attributes;
-        const XAValue *list = buildFile.settings ? buildFile.settings->get("ATTRIBUTES") : nullptr;
-        if (const XAValue::Array *values = list ? list->array() : nullptr) {
-            for (const XAValue &attribute : *values) {
-                if (const std::string *text = attribute.string()) {
-                    attributes.push_back(*text);
-                }
-            }
-        }
-        files.push_back({buildFile.file, flags ? *flags : std::string(), std::move(attributes)});
+        files.push_back({buildFile.file, flags ? *flags : std::string(), attributesOf(buildFile.settings)});
     }
     return files;
 }
@@ -181,6 +187,7 @@ public:
         planPackageModules();
         planDataModels();
         planInterfaceDefinitions();
+        planIntentDefinitions();
         planGeneratedFilesHeaderMap();
         const std::size_t swiftInterfacePosition = build_.steps.size();
         for (const auto &phase : target_.buildPhases()) {
@@ -992,6 +999,77 @@ private:
             }
         }
         step.effect = XAProductEffect::WriteFiles;
+    }
+
+    // ---- Intent definitions ----
+
+    // The intent definitions of the Sources phases (a localised one through its variant group; not those whose build
+    // file says "no_codegen") generate the classes of their intents before anything compiles, in Objective-C unless
+    // INTENTS_CODEGEN_LANGUAGE says Swift, or leaves the choice to Xcode ("Automatic") in a target with Swift files:
+    // headers only, reached by name through the map of generated files, as Core Data's classes are. Their
+    // implementation files are left unwritten and uncompiled.
+    void planIntentDefinitions() {
+        const std::string language = setting("INTENTS_CODEGEN_LANGUAGE");
+        if (language == "Swift" || ((language.empty() || language == "Automatic") && !swiftSources().empty())) {
+            return;
+        }
+        std::vector<std::string> definitions;
+        for (const auto &[phase, files] : sourcesPhaseFiles()) {
+            std::set<std::string> withoutCodegen;
+            std::vector<std::shared_ptr<XAProjectFile>> candidates = files;
+            for (const XAPhaseBuildFileName &buildFile : XAPhaseBuildFileNames(*phase)) {
+                if (xa_pathExtension(buildFile.name) != "intentdefinition") {
+                    continue;
+                }
+                const std::vector<std::string> attributes = attributesOf(buildFile.settings);
+                if (std::find(attributes.begin(), attributes.end(), "no_codegen") != attributes.end()) {
+                    withoutCodegen.insert(buildFile.name);
+                } else if (candidates.size() == files.size()) {
+                    // A localised definition is a variant group, whose files only the phase's own list expands.
+                    const std::vector<std::shared_ptr<XAProjectFile>> phaseFiles = phase->phaseFiles();
+                    candidates.insert(candidates.end(), phaseFiles.begin(), phaseFiles.end());
+                }
+            }
+            for (const auto &file : candidates) {
+                const std::optional<std::string> path = diskPath(*file);
+                if (path && xa_pathExtension(*path) == "intentdefinition" &&
+                    !withoutCodegen.contains(xa_lastPathComponent(*path)) &&
+                    std::find(definitions.begin(), definitions.end(), absolutePath(*path)) == definitions.end()) {
+                    definitions.push_back(absolutePath(*path));
+                }
+            }
+        }
+        for (const std::string &definition : definitions) {
+            planIntentDefinition(definition);
+        }
+    }
+
+    void planIntentDefinition(const std::string &definition) {
+        const std::string folder = setting("DERIVED_FILE_DIR") + "/IntentDefinitionGenerated/" +
+                                   xa_stringByDeletingPathExtension(xa_lastPathComponent(definition));
+        XAStandInBuildStep &step =
+            addStep({"IntentDefinitionCodegen", definition},
+                    {setting("DEVELOPER_DIR") + "/usr/bin/intentbuilderc", "generate", "-input", definition, "-output",
+                     folder, "-language", "Objective-C", "-moduleName", setting("PRODUCT_MODULE_NAME")});
+        if (!inputExists(definition)) {
+            return;
+        }
+        std::string reason;
+        const std::optional<XAIntentDefinition> read = XAReadIntentDefinition(definition, &reason);
+        if (!read) {
+            build_.warnings.push_back("The intent definition '" + definition + "' cannot be read (" + reason +
+                                      "): no classes are generated from it.");
+            return;
+        }
+        for (XAGeneratedSourceFile &file : XAIntentDefinitionGeneratedHeaders(*read)) {
+            const std::string path = folder + "/" + file.name;
+            generatedFiles_.insert(path);
+            generatedHeaders_.emplace(file.name, path);
+            step.files.emplace_back(path, std::move(file.contents));
+        }
+        if (!step.files.empty()) {
+            step.effect = XAProductEffect::WriteFiles;
+        }
     }
 
     // The map of the generated headers, which the compile lines search first for quoted imports: Xcode writes it

@@ -19,7 +19,10 @@
 // - for each Core Data model a Sources phase compiles (a `.xcdatamodeld`, a version group of the project, or a
 //   `.xcdatamodel`): DataModelCodegen <model>, which writes the Objective-C classes of its entities
 //   (XACoreDataModel.h) into DERIVED_FILE_DIR/CoreDataGenerated/<model name>, dry runs too; a model that cannot be read
-//   is a warning and generates nothing. Then, when the target uses header maps, WriteAuxiliaryFile
+//   is a warning and generates nothing. Likewise IntentDefinitionCodegen <definition> for each intent definition of
+//   the Sources phases, which writes the Objective-C headers of its intents, types and enumerations
+//   (XAIntentDefinition.h) into DERIVED_FILE_DIR/IntentDefinitionGenerated/<definition name>, unless the target
+//   generates them in Swift. Then, when the target uses header maps, WriteAuxiliaryFile
 //   <TARGET_TEMP_DIR>/<PRODUCT_NAME>-generated-files.hmap: the map of generated files that every compile line names,
 //   through which the sources import the generated headers by their names ("Entity+CoreDataClass.h");
 // - for each Sources phase: ProcessPCH (ProcessPCH++ for C++) <output> <prefix header> once per language and set of

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
@@ -320,6 +321,13 @@ double relativeLuminance(const QColor &color) {
 }
 
 } // namespace
+
+bool XAHasEqualAdvances(const QFont &font) {
+    const QFontMetricsF metrics(font);
+    const qreal narrow = metrics.horizontalAdvance(QStringLiteral("iiii"));
+    return narrow > 0 && narrow == metrics.horizontalAdvance(QStringLiteral("WWWW")) &&
+           narrow == metrics.horizontalAdvance(QStringLiteral("0.;m"));
+}
 
 double XAContrastRatio(const QColor &first, const QColor &second) {
     const double a = relativeLuminance(first);

@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -175,6 +176,10 @@ public:
 private:
     static void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
 };
+
+// Whether the font as drawn sets every character in the same width, as code needs: narrow and wide letters take the
+// same advance. (What fontconfig says of a font's spacing is no guide: some monospaced fonts do not say it.)
+bool XAHasEqualAdvances(const QFont &font);
 
 // The contrast ratio of two colours by their relative luminance: 1 for equal colours up to 21 for black on white.
 double XAContrastRatio(const QColor &first, const QColor &second);
