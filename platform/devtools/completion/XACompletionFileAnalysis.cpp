@@ -1,7 +1,7 @@
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 
 #include "platform/devtools/completion/XACompletionArguments.h"
-#include "platform/devtools/completion/XACompletionProjectNames.h"
+#include "platform/devtools/support/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XACompletionValueTypes.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 #include "project/XASDKCompletionCriterion.h"

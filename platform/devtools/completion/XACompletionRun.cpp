@@ -5,8 +5,8 @@
 #include "platform/devtools/completion/XACompletionArguments.h"
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
-#include "platform/devtools/completion/XACompletionProjectNames.h"
-#include "platform/devtools/completion/XAFrameworkAliases.h"
+#include "platform/devtools/support/XACompletionProjectNames.h"
+#include "platform/devtools/support/XAFrameworkAliases.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
 #include "project/XASDKCompletionCriterion.h"
 

@@ -5,7 +5,7 @@
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XATask.h"
-#include "platform/devtools/completion/XAFrameworkAliases.h"
+#include "platform/devtools/support/XAFrameworkAliases.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
 

@@ -14,7 +14,7 @@
 // - every compile line of the target, precompiled headers' too, gets "-ivfsoverlay <folder>/overlay.yaml" when
 //   SDK headers the stand-in lacks were made (inert for files that never include one).
 // - and "-ivfsoverlay <folder>/framework-aliases-overlay.yaml" when the target imports headers with another letter
-//   case than they have (completion/XAFrameworkAliases.h).
+//   case than they have (support/XAFrameworkAliases.h).
 //
 // The folder is the target's SDKCompletion folder under the OBJROOT the command line names (a dry run without one
 // completes nothing, since it writes nothing), so the completion is kept with the build products
@@ -30,7 +30,7 @@
 //
 // - TESSARY_SDK_COMPLETION_DEFERRED=YES: a target whose outcome is not known yet (neither from the last build nor from
 //   the store) is not completed; its compile lines are printed as they are, naming of the completion only the overlay
-//   of the target's framework aliases (completion/XAFrameworkAliases.h), laid out at once, that every later line of
+//   of the target's framework aliases (support/XAFrameworkAliases.h), laid out at once, that every later line of
 //   the target names as well (a compile line that changes after the first build would have the checker's module
 //   cache build every module again); a step "DeferredSDKCompletion <completion folder>" ends its section, which tells
 //   the checker that it may ask;

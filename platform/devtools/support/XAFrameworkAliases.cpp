@@ -1,7 +1,7 @@
-#include "platform/devtools/completion/XAFrameworkAliases.h"
+#include "platform/devtools/support/XAFrameworkAliases.h"
 
 #include "core/XAPaths.h"
-#include "platform/devtools/completion/XACompletionProjectNames.h"
+#include "platform/devtools/support/XACompletionProjectNames.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/devtools/completion/XACompletionProjectNames.h"
+#include "platform/devtools/support/XACompletionProjectNames.h"
 
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
