@@ -7,8 +7,8 @@
 #include "core/XATask.h"
 #include "platform/XASDKStandInParsing.h"
 #include "platform/devtools/completion/XACompletionPreambles.h"
-#include "platform/devtools/completion/XACompletionProjectNames.h"
 #include "platform/devtools/completion/XACompletionRun.h"
+#include "platform/devtools/support/XACompletionProjectNames.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
 
