@@ -1,6 +1,7 @@
 #include "core/XAAvailableMemory.h"
 
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 
 #include <charconv>
 #include <sstream>
@@ -14,10 +15,8 @@ namespace {
 // v1 writes a page-rounded maximum of a signed 64-bit number for "no limit"; anything from 2^62 up is none.
 constexpr std::uint64_t kNoLimit = std::uint64_t{1} << 62;
 
-std::optional<std::uint64_t> number(std::string_view text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
-        text.remove_suffix(1);
-    }
+std::optional<std::uint64_t> number(std::string_view untrimmed) {
+    const std::string text = xa_trimmed(std::string(untrimmed));
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value >= kNoLimit) {
@@ -50,9 +49,9 @@ std::optional<std::string> cgroupPath(const std::string &selfCgroup, std::string
             continue;
         }
         const std::string controllers = "," + line.substr(first + 1, second - first - 1) + ",";
-        const bool matches = controller.empty() ? line.starts_with("0::")
-                                                : controllers.find("," + std::string(controller) + ",") !=
-                                                      std::string::npos;
+        const bool matches = controller.empty()
+                                 ? line.starts_with("0::")
+                                 : controllers.find("," + std::string(controller) + ",") != std::string::npos;
         if (matches) {
             return line.substr(second + 1);
         }
@@ -62,8 +61,8 @@ std::optional<std::string> cgroupPath(const std::string &selfCgroup, std::string
 
 // The least limit in `file` of the group and of every group above it, up to the mount's root (a container sees its
 // own group as the root, whatever path /proc/self/cgroup names).
-std::optional<std::uint64_t> leastGroupLimit(const XAFileTextReader &read, const std::string &mount,
-                                             std::string group, const std::string &file) {
+std::optional<std::uint64_t> leastGroupLimit(const XAFileTextReader &read, const std::string &mount, std::string group,
+                                             const std::string &file) {
     std::optional<std::uint64_t> least;
     while (true) {
         const std::string folder = mount + (group == "/" ? "" : group);

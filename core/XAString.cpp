@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <memory>
 
@@ -792,7 +793,9 @@ std::optional<char> byteOfHexDigits(std::string_view text) {
         !std::isxdigit(static_cast<unsigned char>(text[1]))) {
         return std::nullopt;
     }
-    return static_cast<char>(std::stoi(std::string(text.substr(0, 2)), nullptr, 16));
+    unsigned value = 0;
+    std::from_chars(text.data(), text.data() + 2, value, 16);
+    return static_cast<char>(value);
 }
 
 // The character or byte that `escaped` (the character after a backslash) stands for in a build log, and how many

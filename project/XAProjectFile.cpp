@@ -112,7 +112,11 @@ bool truthValueOfString(std::string_view text) {
 } // namespace
 
 std::optional<std::string> XATextOfFile(const std::string &path, XAError *error) {
-    auto bytes = XAContentsOfFile(path, error);
+    return XATextOfFile(path, error, XAFileKindAny);
+}
+
+std::optional<std::string> XATextOfFile(const std::string &path, XAError *error, const XAFileKind &kind) {
+    auto bytes = XAContentsOfFile(path, error, kind);
     if (!bytes) {
         return std::nullopt;
     }

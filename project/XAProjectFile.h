@@ -187,8 +187,9 @@ private:
 
 // The text of a file of the user's project as UTF-8: UTF-8 with or without byte-order mark, or UTF-16 (recognised
 // by its byte-order mark or the NUL bytes of ASCII text). No value, with an error, when the file cannot be read or
-// is no text in these encodings.
+// is no text in these encodings, or is not a regular file of `kind` within its size (any kind when none is given).
 std::optional<std::string> XATextOfFile(const std::string &path, XAError *error);
+std::optional<std::string> XATextOfFile(const std::string &path, XAError *error, const struct XAFileKind &kind);
 
 // A resource file name without scale and device modifiers: the extension removed, every "@2x", then "@3x", then
 // "~iphone", then "~ipad" removed, the extension put back ("Icon@2x~ipad.png" gives "Icon.png").

@@ -151,11 +151,7 @@ std::optional<std::vector<XAStringsFileEntry>> XAProjectFile::stringsFileEntries
     if (!isStringsFile() || !pathOnDisk()) {
         return std::nullopt;
     }
-    if (std::optional<XAError> refusal = XAFileKindReadingError(*pathOnDisk(), XAFileKindStringsTable)) {
-        XASetError(error, refusal->message);
-        return std::nullopt;
-    }
-    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error);
+    std::optional<std::string> text = XATextOfFile(*pathOnDisk(), error, XAFileKindStringsTable);
     if (!text || text->empty()) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "project/XASwiftStringLiterals.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAString.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
@@ -193,7 +194,7 @@ std::set<std::string> XASwiftStringLiteralValuesOfTarget(const XAProjectTarget &
         if (!file->isSwiftSourceCodeFile() || !file->pathOnDisk()) {
             continue;
         }
-        if (const std::optional<std::string> text = XATextOfFile(*file->pathOnDisk(), nullptr)) {
+        if (const std::optional<std::string> text = XATextOfFile(*file->pathOnDisk(), nullptr, XAFileKindSourceFile)) {
             for (std::string &value : XASwiftStringLiteralValues(*text)) {
                 values.insert(std::move(value));
             }

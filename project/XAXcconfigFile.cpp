@@ -126,9 +126,7 @@ struct XcconfigReading {
 std::optional<std::vector<XCConfigFileStatement>>
 XcconfigReading::read(const std::string &path, const std::optional<std::string> &includedFromFile) {
     XAError error;
-    const std::optional<XAError> refusal = XAFileKindReadingError(path, XAFileKindBuildSettingsFile);
-    auto text = refusal ? std::nullopt : XATextOfFile(path, &error);
-    error = refusal.value_or(error);
+    auto text = XATextOfFile(path, &error, XAFileKindBuildSettingsFile);
     if (!text) {
         const std::string includedFrom = includedFromFile ? "(included from: " + *includedFromFile + ")" : "";
         logOnce(XALogLevelError, "Error reading .xcconfig file " + path + ": " + error.message + " " + includedFrom);

@@ -1,6 +1,7 @@
 #include "platform/devtools/xcodebuild/XAIntentDefinition.h"
 
 #include "core/XAPropertyList.h"
+#include "core/XAString.h"
 
 #include <algorithm>
 #include <array>
@@ -109,13 +110,6 @@ XAIntentEnum readEnum(const XAValue &entry) {
 
 // ---- Writing ----
 
-std::string lowercasedFirst(std::string name) {
-    if (!name.empty() && name.front() >= 'A' && name.front() <= 'Z') {
-        name.front() = static_cast<char>(name.front() - 'A' + 'a');
-    }
-    return name;
-}
-
 // The class of an object field's values and the resolution result of the field; no class for an enumeration.
 struct XAFieldKind {
     std::string objectClass;
@@ -219,7 +213,7 @@ std::string fileStart(const std::string &fileName, const std::set<std::string> &
 
 // The resolution result of a custom type: success, disambiguation and confirmation with values of the type.
 std::string typeResolutionResult(const std::string &type) {
-    const std::string value = lowercasedFirst(type);
+    const std::string value = xa_firstCharLowercased(type);
     return std::string(kAvailability) + "@interface " + type + "ResolutionResult : INObjectResolutionResult\n\n" +
            "+ (instancetype)successWithResolved" + type + ":(" + type + " *)resolved" + type +
            " NS_SWIFT_NAME(success(with:));\n" + "+ (instancetype)disambiguationWith" + type +
@@ -259,7 +253,7 @@ XAGeneratedSourceFile enumHeader(const XAIntentEnum &enumeration) {
     for (const XAIntentEnumCase &value : enumeration.cases) {
         text += "    " + name + XACoreDataCapitalized(value.name) + " = " + std::to_string(value.index) + ",\n";
     }
-    const std::string value = lowercasedFirst(name);
+    const std::string value = xa_firstCharLowercased(name);
     text += "};\n\nNS_ASSUME_NONNULL_BEGIN\n\n" + std::string(kAvailability) + "@interface " + name +
             "ResolutionResult : INEnumResolutionResult\n\n+ (instancetype)successWithResolved" + name + ":(" + name +
             ")resolved" + name + " NS_SWIFT_NAME(success(with:));\n+ (instancetype)confirmationRequiredWith" + name +

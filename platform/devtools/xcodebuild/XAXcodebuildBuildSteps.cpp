@@ -1014,9 +1014,11 @@ private:
             return;
         }
         std::vector<std::string> definitions;
+        std::set<std::string> planned;
         for (const auto &[phase, files] : sourcesPhaseFiles()) {
             std::set<std::string> withoutCodegen;
             std::vector<std::shared_ptr<XAProjectFile>> candidates = files;
+            bool variantsAdded = false;
             for (const XAPhaseBuildFileName &buildFile : XAPhaseBuildFileNames(*phase)) {
                 if (xa_pathExtension(buildFile.name) != "intentdefinition") {
                     continue;
@@ -1024,17 +1026,21 @@ private:
                 const std::vector<std::string> attributes = attributesOf(buildFile.settings);
                 if (std::find(attributes.begin(), attributes.end(), "no_codegen") != attributes.end()) {
                     withoutCodegen.insert(buildFile.name);
-                } else if (candidates.size() == files.size()) {
+                } else if (!variantsAdded) {
                     // A localised definition is a variant group, whose files only the phase's own list expands.
                     const std::vector<std::shared_ptr<XAProjectFile>> phaseFiles = phase->phaseFiles();
                     candidates.insert(candidates.end(), phaseFiles.begin(), phaseFiles.end());
+                    variantsAdded = true;
                 }
             }
             for (const auto &file : candidates) {
+                // Only definitions are looked up on disk, so that other files are not warned about again.
+                if (xa_pathExtension(file->name()) != "intentdefinition") {
+                    continue;
+                }
                 const std::optional<std::string> path = diskPath(*file);
-                if (path && xa_pathExtension(*path) == "intentdefinition" &&
-                    !withoutCodegen.contains(xa_lastPathComponent(*path)) &&
-                    std::find(definitions.begin(), definitions.end(), absolutePath(*path)) == definitions.end()) {
+                if (path && !withoutCodegen.contains(xa_lastPathComponent(*path)) &&
+                    planned.insert(absolutePath(*path)).second) {
                     definitions.push_back(absolutePath(*path));
                 }
             }
