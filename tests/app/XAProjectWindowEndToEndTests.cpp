@@ -18,6 +18,7 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 #include "support/XAProjectWindowFakes.h"
+#include "support/XATestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,8 +75,7 @@ private slots:
         XAUserNotifier::setShared(notifier);
         XAProjectList recent("recentProjects", 30);
         auto controller = std::make_shared<XAProjectWindowController>(&recent);
-        const QString example =
-            QStringLiteral(TESSARY_SOURCE_DIR) + QStringLiteral("/examples/TessaryDemo/TessaryDemo.xcodeproj");
+        const QString example = QString::fromStdString(XATestSourcePath("examples/TessaryDemo/TessaryDemo.xcodeproj"));
 
         controller->showWindow(nullptr);
         controller->openProject(example.toStdString());
@@ -117,8 +117,7 @@ private slots:
         XAProjectList recent("recentProjects", 30);
         auto controller = std::make_shared<XAProjectWindowController>(&recent);
         const std::filesystem::path copy = std::filesystem::path(environment.path()) / "TessaryDemo";
-        std::filesystem::copy(std::string(TESSARY_SOURCE_DIR) + "/examples/TessaryDemo", copy,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(XATestSourcePath("examples/TessaryDemo"), copy, std::filesystem::copy_options::recursive);
         const std::string xcodeproj = (copy / "TessaryDemo.xcodeproj").string();
         auto open = [&] {
             controller->showWindow(nullptr);

@@ -1,4 +1,5 @@
 #include "XAClangExtTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST(XAClangExtCompilerTest, PrintsTheWarningCatalogueAndItsGroups) {
 // The checker binds the library by name, so the file must be where the stage puts it, export every function of the
 // header, and reach libclang's own interface through the same handle.
 TEST(XAClangExtCompilerTest, LoadedLibraryGivesOurFunctionsAndLibclangsByName) {
-    const std::string path = std::string(TESSARY_STAGE_DIR) + "/lib/tessary/libclang_llvm19_1.so";
+    const std::string path = XATestStagePath("lib/tessary/libclang_llvm19_1.so");
     void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << dlerror();
     std::vector<std::string> missing;

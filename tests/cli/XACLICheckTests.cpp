@@ -8,6 +8,7 @@
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "platform/XAStagedProgramSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ using namespace XAStagedPrograms;
 
 namespace {
 
-const std::string kGoldenFolder = TESSARY_FIXTURES_DIR "/cli";
+const std::string kGoldenFolder = XATestFixturePath("cli");
 
 std::string replacingAll(std::string text, const std::string &what, const std::string &replacement) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + replacement.size())) {
@@ -48,7 +49,7 @@ public:
     // `xcodeproj` the project's name in it.
     XACLICheckedFixture(const std::string &fixture, const std::string &xcodeproj) {
         const std::string source =
-            std::string(TESSARY_FIXTURES_DIR) + (fixture.find('/') == std::string::npos ? "/projects/" : "/") + fixture;
+            XATestFixturesDir() + (fixture.find('/') == std::string::npos ? "/projects/" : "/") + fixture;
         temporaryFolder_ = std::filesystem::canonical(folder_.path()).string();
         projectFolder_ =
             temporaryFolder_ + "/a-folder-whose-name-keeps-shortened-paths-inside-it/" + xa_lastPathComponent(fixture);
@@ -106,7 +107,7 @@ public:
 
     // The files the build makes for the fixture (libraries, say), laid over the copy with their symbolic links.
     void layBuiltFilesOver(const std::string &fixture) const {
-        const std::string built = std::string(TESSARY_BUILT_FIXTURES_DIR) + "/" + fixture;
+        const std::string built = XATestBuiltFixturePath(fixture);
         if (std::filesystem::is_directory(built)) {
             std::filesystem::copy(built, projectFolder_,
                                   std::filesystem::copy_options::recursive |

@@ -2,6 +2,7 @@
 
 #include "core/XAPaths.h"
 #include "platform/XAStagedProgramSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ TEST(XACLIEndToEndTest, AnInterruptTerminatesTheRunningChildAndEndsWith130) {
     }
     environment.push_back(nullptr);
     std::string program = tessaryExecutablePath(), cli = "cli", check = "check";
-    std::string project = TESSARY_FIXTURES_DIR "/projects/AbsoluteRefs/AbsoluteRefs.xcodeproj";
+    std::string project = XATestFixturePath("projects/AbsoluteRefs/AbsoluteRefs.xcodeproj");
     char *arguments[] = {program.data(), cli.data(), check.data(), project.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environment.data()), 0);

@@ -7,6 +7,7 @@
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "platform/XAStagedProgramSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,8 +73,7 @@ public:
         root_ = fs::canonical(folder_.path()).string();
         projectFolder_ = root_ + "/" + folderName + "/TessaryDemo";
         fs::create_directories(projectFolder_);
-        fs::copy(std::string(TESSARY_SOURCE_DIR) + "/examples/TessaryDemo", projectFolder_,
-                 fs::copy_options::recursive);
+        fs::copy(XATestSourcePath("examples/TessaryDemo"), projectFolder_, fs::copy_options::recursive);
         for (const char *folder : {"home", "caches", "tmp", "outside"}) {
             fs::create_directories(root_ + "/" + folder);
         }

@@ -3,6 +3,7 @@
 
 #include "core/XAPaths.h"
 #include "platform/XAStagedProgramSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ TEST(XACLINameRulesEndToEndTest, RulesDescribeEachPublicNameRule) {
              "IdentifierNaming", "ReservedIdentifierNaming", "MacroLiteral", "MacroBasedIncludeGuard", "Spelling"},
             cleanEnvironment());
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
-    const std::optional<std::string> golden =
-        XAContentsOfFile(TESSARY_FIXTURES_DIR "/cli/NameRules.rules.txt", nullptr);
+    const std::optional<std::string> golden = XAContentsOfFile(XATestFixturePath("cli/NameRules.rules.txt"), nullptr);
     ASSERT_TRUE(golden);
     EXPECT_EQ(standardOutput(results), *golden);
 }

@@ -3,6 +3,7 @@
 
 #include "core/XAPaths.h"
 #include "platform/XAStagedProgramSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(XACLIResourceFileRulesEndToEndTest, RulesDescribeEachResourceFileRule) {
             cleanEnvironment());
     EXPECT_EQ(results.exitStatus, 0) << standardError(results);
     const std::optional<std::string> golden =
-        XAContentsOfFile(TESSARY_FIXTURES_DIR "/cli/ResourceFileRules.rules.txt", nullptr);
+        XAContentsOfFile(XATestFixturePath("cli/ResourceFileRules.rules.txt"), nullptr);
     ASSERT_TRUE(golden);
     EXPECT_EQ(standardOutput(results), *golden);
 }

@@ -1,6 +1,7 @@
 // scripts/check-real-projects, run on fixture folders with the staged checker.
 
 #include "platform/XAStagedProgramSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 
 // The fixture folder of an app and the framework of its workspace, copied into `folder` as "ModuleFramework".
 void copyModuleFramework(const std::string &folder) {
-    std::filesystem::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework", folder + "/ModuleFramework",
+    std::filesystem::copy(XATestFixturePath("projects/ModuleFramework"), folder + "/ModuleFramework",
                           std::filesystem::copy_options::recursive);
 }
 
@@ -34,7 +35,7 @@ XATaskResults checkRealProjects(const std::string &folder, const std::vector<std
     environment["HOME"] = folder;
     environment["TMPDIR"] = folder;
     environment["TESSARY_OUT"] = stageDir();
-    std::vector<std::string> arguments = {std::string(TESSARY_SOURCE_DIR) + "/scripts/check-real-projects"};
+    std::vector<std::string> arguments = {XATestSourcePath("scripts/check-real-projects")};
     arguments.insert(arguments.end(), projectFolders.begin(), projectFolders.end());
     return XATask::xa_execute("/bin/sh", arguments, folder, std::nullopt,
                               [&environment](XATaskSetup &setup) { setup.environment = environment; });
@@ -83,7 +84,7 @@ TEST(XARealProjectsScriptTest, ChecksOnlyTheSelectedTargetsAndKeepsTheirLogs) {
 // folders relative to the checked one.
 TEST(XARealProjectsScriptTest, ProjectsOfOneNameKeepTheirLogsApart) {
     TemporaryFolder folder;
-    const std::string kit = std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework/Kit";
+    const std::string kit = XATestFixturePath("projects/ModuleFramework/Kit");
     for (const char *place : {"/Library/Kit", "/Library/Examples/Kit"}) {
         std::filesystem::create_directories(folder.path() + place);
         std::filesystem::copy(kit, folder.path() + place, std::filesystem::copy_options::recursive);
@@ -1457,7 +1458,7 @@ TEST(XARealProjectsScriptTest, NamesTheErrorOfACheckThatFailed) {
 // scheme builds the other one.
 TEST(XARealProjectsScriptTest, TellsProjectsOfOneNameApartByTheirFolders) {
     TemporaryFolder folder;
-    const std::string fixture = std::string(TESSARY_FIXTURES_DIR) + "/projects/ModuleFramework";
+    const std::string fixture = XATestFixturePath("projects/ModuleFramework");
     std::filesystem::create_directories(folder.path() + "/Both/Other");
     std::filesystem::copy(fixture, folder.path() + "/Both/ModuleFramework", std::filesystem::copy_options::recursive);
     std::filesystem::copy(fixture + "/Kit", folder.path() + "/Both/Other/Kit",

@@ -5,6 +5,7 @@
 #include "core/XAPropertyList.h"
 #include "core/XATemporaryFiles.h"
 #include "project/XAProject.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -343,8 +344,7 @@ TEST_F(XABuildLogCacheTest, ProjectWideOperationsSeeAndRemoveEverythingOfTheProj
 
 TEST_F(XABuildLogCacheTest, ProjectsAreComparedByTheHashOfTheirProjectFile) {
     const std::string xcodeproj = projectFolder_ + "/App.xcodeproj";
-    fs::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/iOSApp/iOSApp.xcodeproj", xcodeproj,
-             fs::copy_options::recursive);
+    fs::copy(XATestFixturePath("projects/iOSApp/iOSApp.xcodeproj"), xcodeproj, fs::copy_options::recursive);
     setModificationTime(xcodeproj + "/project.pbxproj", kCacheUnixSeconds - 100);
     XAProject project(xcodeproj);
     XABuildLogCache logCache = XABuildCacheForProject(project);
@@ -371,7 +371,7 @@ TEST_F(XABuildLogCacheTest, AHeaderBesideTheProjectFolderInsideItsWorkingCopyInv
     fs::create_directories(repository + "/.git");
     const std::string xcodeproj = repository + "/App/App.xcodeproj";
     fs::create_directories(xcodeproj);
-    fs::copy(std::string(TESSARY_FIXTURES_DIR) + "/projects/iOSApp/iOSApp.xcodeproj/project.pbxproj", xcodeproj);
+    fs::copy(XATestFixturePath("projects/iOSApp/iOSApp.xcodeproj/project.pbxproj"), xcodeproj);
     const std::string sharedHeader = repository + "/Shared/Shared.h";
     const std::string outsideHeader = scratch_ + "/Outside/Outside.h";
     writeText(sharedHeader, "// shared\n");

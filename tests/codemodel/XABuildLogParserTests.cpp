@@ -1,5 +1,6 @@
 #include "codemodel/XABuildLogParser.h"
 #include "codemodel/XABuildLogText.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ using ::testing::IsEmpty;
 const XABuildLogProjectNames kShop{"Shop", {"Shop", "ShopTests"}};
 
 std::string readFixture(const std::string &name) {
-    std::ifstream file(std::string(TESSARY_FIXTURES_DIR) + "/buildlogs/" + name, std::ios::binary);
+    std::ifstream file(XATestFixturePath("buildlogs/" + name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 

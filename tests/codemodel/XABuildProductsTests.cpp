@@ -2,6 +2,7 @@
 
 #include "codemodel/XABuildTestSupport.h"
 #include "project/XAXIB.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_F(XABuildProductsTest, AssetCatalogsAreCombinedFromIOS7On) {
 // XIB files of every target in the log are read, each target's under its own key.
 TEST_F(XABuildProductsTest, TheXIBsOfEveryTargetInTheLogAreReadAndFoundByTarget) {
     auto build = appBuild();
-    const std::string xibs = TESSARY_FIXTURES_DIR "/xib/";
+    const std::string xibs = XATestFixturePath("xib/");
     const std::string log = "=== BUILD TARGET Lib OF PROJECT Shared WITH CONFIGURATION Debug ===\n"
                             "CompileXIB " +
                             xibs +

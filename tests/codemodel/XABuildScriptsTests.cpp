@@ -4,6 +4,7 @@
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "project/XAProjectModelTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -286,7 +287,7 @@ TEST_F(XABuildScriptsTest, SettingsThatLoadCodeReachNeitherTheLauncherNorTheScri
         GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
     }
     const std::string marker = scratch_ / "loaded-by";
-    settings_["LD_PRELOAD"] = TESSARY_PRELOAD_MARKER_LIBRARY;
+    settings_["LD_PRELOAD"] = XATestPreloadMarkerLibrary();
     settings_["LD_LIBRARY_PATH"] = projectFolder_;
     settings_["TESSARY_PRELOAD_MARKER"] = marker;
     settings_["GLIBC_TUNABLES"] = "glibc.malloc.check=3";

@@ -7,14 +7,15 @@
 
 #include "codemodel/XABuild.h"
 #include "codemodel/XALibclangTestSupport.h"
+#include "config/XAConfiguration.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
-#include "config/XAConfiguration.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectModelTestSupport.h"
 #include "project/XAProjectTarget.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@
 #include <string>
 #include <vector>
 
-inline const std::string kXAExampleXcodeproj = TESSARY_SOURCE_DIR "/examples/TessaryDemo/TessaryDemo.xcodeproj";
+inline const std::string kXAExampleXcodeproj = XATestSourcePath("examples/TessaryDemo/TessaryDemo.xcodeproj");
 
 // A configuration with the given application options laid over the defaults.
 inline XAConfiguration XAConfigurationWithOptions(const std::map<std::string, XAOptionValue> &options) {
@@ -120,14 +121,12 @@ protected:
     }
 
     // Copies a fixture project folder into the scratch folder, for tests that change it; returns the copy's folder.
-    std::string copiedFixture(const std::string &name) {
-        return copiedFolder(TESSARY_FIXTURES_DIR "/projects/" + name);
-    }
+    std::string copiedFixture(const std::string &name) { return copiedFolder(XATestFixturePath("projects/" + name)); }
 
     // A copy of the example project, for tests that run on its cached build log: within the repository, the log is
     // discarded whenever another test writes a header anywhere in the repository's folder (its build folder included).
     std::string copiedExampleXcodeproj() {
-        return copiedFolder(TESSARY_SOURCE_DIR "/examples/TessaryDemo") + "/TessaryDemo.xcodeproj";
+        return copiedFolder(XATestSourcePath("examples/TessaryDemo")) + "/TessaryDemo.xcodeproj";
     }
 
     std::string copiedFolder(const std::string &source) {

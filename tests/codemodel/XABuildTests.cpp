@@ -5,6 +5,7 @@
 #include "codemodel/XATranslationUnit.h"
 #include "core/XAPropertyList.h"
 #include "project/XAProjectFile.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ struct ProjectCase {
     bool fullBuild = false;
 };
 
-const std::string kFrameworkAppXcodeproj = TESSARY_FIXTURES_DIR "/projects/FrameworkApp/FrameworkApp.xcodeproj";
-const std::string kCompilerFlagsXcodeproj = TESSARY_FIXTURES_DIR "/projects/CompilerFlags/CompilerFlags.xcodeproj";
+const std::string kFrameworkAppXcodeproj = XATestFixturePath("projects/FrameworkApp/FrameworkApp.xcodeproj");
+const std::string kCompilerFlagsXcodeproj = XATestFixturePath("projects/CompilerFlags/CompilerFlags.xcodeproj");
 
 class XABuildRoadTest : public XABuildEndToEndTest, public ::testing::WithParamInterface<ProjectCase> {};
 
@@ -148,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(ExampleAndFixtures, XABuildRoadTest,
 // the target's membership exceptions, and are files of the project (which the check needs to check them). A source
 // finds a header of a subfolder through the header maps, as in Xcode.
 TEST_F(XABuildEndToEndTest, TheSourcesOfASynchronizedFolderAreCompiledLessTheTargetsExceptions) {
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/SyncFolders/Sync/";
-    auto project = loadedProject(TESSARY_FIXTURES_DIR "/projects/SyncFolders/SyncFolders.xcodeproj");
+    const std::string folder = XATestFixturePath("projects/SyncFolders/Sync/");
+    auto project = loadedProject(XATestFixturePath("projects/SyncFolders/SyncFolders.xcodeproj"));
     auto build = this->build(project, "Sync", "Debug");
     XAProgressRecorder recorder;
     ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()))
@@ -169,8 +170,8 @@ TEST_F(XABuildEndToEndTest, TheSourcesOfASynchronizedFolderAreCompiledLessTheTar
 // project, which the check leaves out (a developer did not write them); the project's files that use them parse
 // through the map of generated files, and so do they.
 TEST_F(XABuildEndToEndTest, ClassesGeneratedFromACoreDataModelAreCompiledButAreNoFilesOfTheProject) {
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/CoreDataApp/CoreDataApp/";
-    auto project = loadedProject(TESSARY_FIXTURES_DIR "/projects/CoreDataApp/CoreDataApp.xcodeproj");
+    const std::string folder = XATestFixturePath("projects/CoreDataApp/CoreDataApp/");
+    auto project = loadedProject(XATestFixturePath("projects/CoreDataApp/CoreDataApp.xcodeproj"));
     const auto before = XAFolderSnapshot(project->projectDiskRootPath());
     auto build = this->build(project, "CoreDataApp", "Debug");
     XAProgressRecorder recorder;
@@ -212,7 +213,7 @@ TEST_F(XABuildEndToEndTest, OptionsLibclangRejectsAreLeftOutAndNamedInVerboseOut
     EXPECT_THAT(recorder.texts(XAProgressMessageKindInfo),
                 Contains("Leaving out compiler options that the loaded libclang does not accept: -Xclang "
                          "-analyzer-tidy-checker=deadcode.DeadStores, -Xclang -analyzer-tidy-checker=osx.cocoa.Loops"));
-    const std::string counter = TESSARY_FIXTURES_DIR "/projects/CompilerFlags/Flags/Counter.m";
+    const std::string counter = XATestFixturePath("projects/CompilerFlags/Flags/Counter.m");
     ASSERT_TRUE(build->compilationInfosByFilePath().contains(counter));
     const auto &info = *build->compilationInfosByFilePath().at(counter);
     EXPECT_THAT(info.rejectedCompilerArgs(), ElementsAre("-Xclang -analyzer-tidy-checker=osx.cocoa.Loops",
@@ -233,7 +234,7 @@ TEST_F(XABuildEndToEndTest, AFileWithoutARCIncludesItsOwnPrecompiledHeader) {
     auto project = loadedProject(kCompilerFlagsXcodeproj);
     auto build = this->build(project, "Flags", "Debug");
     ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, nullptr));
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/CompilerFlags/Flags/";
+    const std::string folder = XATestFixturePath("projects/CompilerFlags/Flags/");
     const auto &infos = build->compilationInfosByFilePath();
     ASSERT_TRUE(infos.contains(folder + "ManualCounter.m") && infos.contains(folder + "main.m"));
     const auto &manual = *infos.at(folder + "ManualCounter.m");
@@ -260,7 +261,7 @@ TEST_F(XABuildEndToEndTest, AFullBuildCopiesTheFrameworksPublicAndPrivateHeaders
 
     // The application finds the framework's header in the built framework, without any header map.
     const auto &infos = build->compilationInfosByFilePath();
-    const std::string delegate = TESSARY_FIXTURES_DIR "/projects/FrameworkApp/App/AppDelegate.m";
+    const std::string delegate = XATestFixturePath("projects/FrameworkApp/App/AppDelegate.m");
     ASSERT_TRUE(infos.contains(delegate));
     std::vector<std::string> withoutMaps;
     std::size_t maps = 0;
@@ -445,7 +446,7 @@ TEST_F(XABuildEndToEndTest, ADryRunNeverCountsTheBundleAsBuilt) {
 
 TEST_F(XABuildEndToEndTest, AWorkspaceAndSchemeBuildTheSchemesTargets) {
     auto project = loadedProject(kIOSAppXcodeproj);
-    const std::string workspace = TESSARY_FIXTURES_DIR "/workspaces/Shop.xcworkspace";
+    const std::string workspace = XATestFixturePath("workspaces/Shop.xcworkspace");
     auto build = this->build(project, "iOSApp", "Debug",
                              XAConfigurationWithOptions({{"workspace", workspace}, {"scheme", "Shop"}}));
     XAProgressRecorder recorder;

@@ -8,6 +8,7 @@
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectModelTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -305,7 +306,7 @@ TEST(XACompilationInfoTest, PrecompiledHeaderStepsNeedAnOutputPath) {
 }
 
 TEST(XACompilationInfoTest, FindsTheProjectsFileReference) {
-    XAProject project(TESSARY_FIXTURES_DIR "/projects/iOSApp/iOSApp.xcodeproj");
+    XAProject project(XATestFixturePath("projects/iOSApp/iOSApp.xcodeproj"));
     ASSERT_TRUE(project.readPbxproj(nullptr));
     XAProjectFileCompilationInfo info(compileStep("iOSApp/AppDelegate.m", "arm64", {"cd /a", "clang -x objective-c"}),
                                       project, {}, std::nullopt, std::nullopt, nullptr, plainEnvironment(true));

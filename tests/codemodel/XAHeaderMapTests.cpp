@@ -4,6 +4,7 @@
 #include "codemodel/XABuildTestSupport.h"
 #include "codemodel/XAFrameworkAppVariants.h"
 #include "codemodel/XATranslationUnit.h"
+#include "support/XATestPaths.h"
 
 #include <sys/stat.h>
 
@@ -169,7 +170,7 @@ TEST(XAHeaderMapTest, AMapReadsBackAsItsEntriesInEitherByteOrder) {
 
 namespace {
 
-const std::string kFrameworkAppFolder = TESSARY_FIXTURES_DIR "/projects/FrameworkApp";
+const std::string kFrameworkAppFolder = XATestFixturePath("projects/FrameworkApp");
 
 class XAHeaderMapStandInsTest : public XABuildEndToEndTest {
 protected:
@@ -391,7 +392,7 @@ TEST_F(XAHeaderMapStandInsTest, OfHeadersOfOneNameEachTargetsProjectMapTakesTheO
 // A prefix header is of a header type as well: an old prefix header imports another one by its name alone, through
 // the project's map, from whatever folder it lies in.
 TEST_F(XAHeaderMapStandInsTest, ProjectMapHoldsThePrefixHeadersToo) {
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/prefix-header";
+    const std::string folder = XATestFixturePath("projects/prefix-header");
     auto project = loadedProject(folder + "/PrefixHeader.xcodeproj");
     XAHeaderMapStandIns standIns(*project, "Debug", "PrefixHeader");
     const std::optional<XAHeaderMapEntries> projectHeaders =

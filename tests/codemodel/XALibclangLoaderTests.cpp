@@ -6,6 +6,7 @@
 #include "core/XAUserDefaults.h"
 #include "platform/XAStagedProgramSupport.h"
 #include "project/XAProjectModelTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(XALibclangLoaderTest, LibraryFolderLiesBesideTheExecutablesFolderUnlessTheE
     {
         XAScopedEnvironmentVariable unset("TESSARY_CLANG_LIBRARY_DIR", std::nullopt);
         // This test program lives in <stage>/tests, as Tessary lives in <stage>/libexec.
-        EXPECT_EQ(XALibclangLibraryFolder(), std::filesystem::canonical(TESSARY_STAGE_DIR).string() + "/lib/tessary");
+        EXPECT_EQ(XALibclangLibraryFolder(), std::filesystem::canonical(XATestStageDir()).string() + "/lib/tessary");
     }
     XAScopedEnvironmentVariable set("TESSARY_CLANG_LIBRARY_DIR", "/opt/clangs/./");
     EXPECT_EQ(XALibclangLibraryFolder(), "/opt/clangs");

@@ -6,18 +6,15 @@
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XACompilationInfo.h"
 #include "codemodel/XALibclang.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#ifndef TESSARY_STAGE_DIR
-#error "TESSARY_STAGE_DIR must name the build's output folder"
-#endif
-
-inline const std::string kXAStagedLibclangPath = TESSARY_STAGE_DIR "/lib/tessary/libclang_llvm19_1.so";
-inline const std::string kXAStagedDeveloperDir = TESSARY_STAGE_DIR "/Developer";
-inline const std::string kXAParseFixturesDir = TESSARY_FIXTURES_DIR "/parse";
+inline const std::string kXAStagedLibclangPath = XATestStagePath("lib/tessary/libclang_llvm19_1.so");
+inline const std::string kXAStagedDeveloperDir = XATestStagePath("Developer");
+inline const std::string kXAParseFixturesDir = XATestFixturePath("parse");
 
 // Loads the staged library once per test process; false (with a test failure saying why) when it cannot.
 inline bool XALoadStagedLibclang() {

@@ -1,6 +1,7 @@
 #include "core/XAAppVersion.h"
 
 #include "core/XAJSON.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST(XAAppVersionTest, MissingOrInvalidResourceGivesTheDefaults) {
 }
 
 TEST(XAAppVersionTest, ProcessReadsTheVersionRecordedByTheBuild) {
-    std::ifstream stream(std::string(TESSARY_SOURCE_DIR) + "/resources/appversion.json");
+    std::ifstream stream(XATestSourcePath("resources/appversion.json"));
     std::stringstream contents;
     contents << stream.rdbuf();
     std::optional<XAValue> repositoryFile = XAValueFromJSON(contents.str(), false, "appversion.json", nullptr);

@@ -1,6 +1,7 @@
 #include "core/XACLIToolScript.h"
 
 #include "XAPathsTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ std::string runInFolder(const std::string &folder, const std::string &commandLin
     return output;
 }
 
-std::string installedTemplate() { return contentsOf(std::string(TESSARY_SOURCE_DIR) + "/resources/tqx.sh"); }
+std::string installedTemplate() { return contentsOf(XATestSourcePath("resources/tqx.sh")); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/XAMachOInstallName.h"
 #include "core/XATask.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -132,19 +133,19 @@ TEST(XAMachOInstallNameTest, BrokenOrForeignDataGivesNoName) {
         EXPECT_EQ(XAMachOInstallName(data), std::nullopt) << what;
     }
     EXPECT_EQ(XAMachOInstallNameOfFile("/nonexistent/libNothing.dylib"), std::nullopt);
-    EXPECT_EQ(XAMachOInstallNameOfFile(TESSARY_FIXTURES_DIR), std::nullopt) << "a folder";
+    EXPECT_EQ(XAMachOInstallNameOfFile(XATestFixturesDir()), std::nullopt) << "a folder";
 }
 
 // The reader answers as the developer tools' object-file viewer does on every library file of the dylib fixture,
 // checked in or built: the first line of its "-DX" output, or nothing where it fails or finds no object file.
 TEST(XAMachOInstallNameTest, AgreesWithTheObjectFileViewerOnTheFixtureLibraries) {
     const std::string otool = "/usr/bin/llvm-otool-19";
-    const std::string built = std::string(TESSARY_BUILT_FIXTURES_DIR) + "/dylib-app/Libs";
+    const std::string built = XATestBuiltFixturePath("dylib-app/Libs");
     if (!std::filesystem::exists(otool) || !std::filesystem::exists(built)) {
         GTEST_SKIP() << "llvm-otool-19 or the built fixture libraries are missing";
     }
     std::vector<std::string> paths;
-    for (const std::string &folder : {built, std::string(TESSARY_FIXTURES_DIR) + "/projects/dylib-app/Libs"}) {
+    for (const std::string &folder : {built, XATestFixturePath("projects/dylib-app/Libs")}) {
         for (const auto &entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.is_regular_file() && !entry.is_symlink() && entry.path().extension() != ".a") {
                 paths.push_back(entry.path().string());

@@ -1,4 +1,5 @@
 #include "core/XAOpenStepReader.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using ::testing::StartsWith;
 namespace {
 
 std::string fixtureBytes(const std::string &name) {
-    std::ifstream file(std::string(TESSARY_FIXTURES_DIR) + "/plist/" + name, std::ios::binary);
+    std::ifstream file(XATestFixturePath("plist/" + name), std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();

@@ -1,5 +1,6 @@
 #include "core/XAPropertyList.h"
 #include "core/XAPropertyListTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -243,7 +244,7 @@ TEST(XAPropertyList, XMLErrorsNameTheLineAndTruncationIsAlwaysAnError) {
 TEST(XAPropertyList, ReadsFilesAndReportsWhyOneCannotBeRead) {
     XAError error;
     XAPropertyListFormat format = XAPropertyListFormat::OpenStep;
-    const std::string fixtures = std::string(TESSARY_FIXTURES_DIR) + "/plist";
+    const std::string fixtures = XATestFixturePath("plist");
     std::optional<XAValue> info = XAPropertyListFromFile(fixtures + "/Info-utf16.plist", &error, &format);
     ASSERT_TRUE(info) << error.message;
     EXPECT_EQ(format, XAPropertyListFormat::XML);

@@ -14,6 +14,7 @@
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "ruledriver/XARuleCaseProject.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ public:
         ruleCase.fixture = std::move(fixture);
         ruleCase.projectFacts = std::move(projectFacts);
         std::vector<std::string> problems;
-        made_ = XAMakeRuleCaseProject(ruleCase, folder_.path(), TESSARY_FIXTURES_DIR "/projects", problems);
+        made_ = XAMakeRuleCaseProject(ruleCase, folder_.path(), XATestFixturePath("projects"), problems);
         for (const std::string &problem : problems) {
             ADD_FAILURE() << problem;
         }

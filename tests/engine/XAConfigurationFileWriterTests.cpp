@@ -3,6 +3,7 @@
 #include "core/XALogTestSupport.h"
 #include "core/XATemporaryFiles.h"
 #include "engine/XARuleOptionGroupsTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST_F(XAConfigurationFileWriterTest, TextThatDoesNotParseBackIsLoggedAndStillRe
 }
 
 TEST_F(XAConfigurationFileWriterTest, ExampleConfigurationMatchesTheGoldenFile) {
-    std::ifstream golden(std::string(TESSARY_FIXTURES_DIR) + "/config/example.tessary.json", std::ios::binary);
+    std::ifstream golden(XATestFixturePath("config/example.tessary.json"), std::ios::binary);
     ASSERT_TRUE(golden) << "missing golden file";
     std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
     EXPECT_EQ(XAConfigurationFileWriter::exampleJSONConfigFile(), expected);

@@ -2,6 +2,7 @@
 
 #include "XADiagnosticTestSupport.h"
 #include "project/XAProject.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,8 +129,8 @@ TEST(XADiagnosticGroupTest, LocalizationFilesAreNamedByTheirLanguages) {
 }
 
 TEST(XADiagnosticGroupTest, ThePresentationTakesTheProjectsTabWidth) {
-    XAProject withTabWidth(TESSARY_FIXTURES_DIR "/projects/MacApp/MacApp.xcodeproj");
-    XAProject withoutTabWidth(TESSARY_FIXTURES_DIR "/projects/iOSApp/iOSApp.xcodeproj");
+    XAProject withTabWidth(XATestFixturePath("projects/MacApp/MacApp.xcodeproj"));
+    XAProject withoutTabWidth(XATestFixturePath("projects/iOSApp/iOSApp.xcodeproj"));
     ASSERT_TRUE(withTabWidth.readPbxproj(nullptr) && withoutTabWidth.readPbxproj(nullptr));
     EXPECT_EQ(XADiagnosticPresentation::presentationForProject(withTabWidth).indentTabWidth(), 8);
     EXPECT_EQ(XADiagnosticPresentation::presentationForProject(withoutTabWidth).indentTabWidth(), 4);

@@ -4,6 +4,7 @@
 #include "core/XAPaths.h"
 #include "engine/XAClangFilePaths.h"
 #include "engine/XATestRuleDescriptors.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ const std::string kPrelude = "#import <Foundation/Foundation.h>\n#import \"Tessa
 
 // The staged annotations header, the one users copy into their projects.
 std::string annotationsHeader() {
-    std::ifstream file(TESSARY_STAGE_DIR "/share/tessary/TessaryAnnotations.h");
+    std::ifstream file(XATestStagePath("share/tessary/TessaryAnnotations.h"));
     std::stringstream contents;
     contents << file.rdbuf();
     return contents.str();

@@ -6,6 +6,7 @@
 #include "ruledriver/XARuleCaseProject.h"
 #include "ruledriver/XARuleCaseRunner.h"
 #include "ruledriver/XARuleCaseTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST_P(XARuleCaseTest, ReportsExactlyWhatTheCaseExpects) { runCase(); }
 
 INSTANTIATE_TEST_SUITE_P(TestRules, XARuleCaseTest,
                          testing::ValuesIn(XARuleCaseTestParameters(XATestRuleRegistry(),
-                                                                    TESSARY_SOURCE_DIR "/tests/engine/rulecases")),
+                                                                    XATestSourcePath("tests/engine/rulecases"))),
                          XARuleCaseTestName);
 
 } // namespace
@@ -44,7 +45,7 @@ std::vector<std::string> problemsOf(const std::string &fileName, const std::stri
     const std::vector<XARuleCase> cases = casesOf(folder, fileName, text);
     EXPECT_EQ(cases.size(), 1u);
     return XARunRuleCase(XATestRuleRegistry().ruleWithShortName(cases[0].ruleShortName), cases[0],
-                         TESSARY_FIXTURES_DIR "/projects");
+                         XATestFixturePath("projects"));
 }
 
 TEST(XARuleCaseFileTest, ReadsCasesFilesAndMarkers) {
@@ -189,7 +190,7 @@ TEST(XARuleCaseProjectTest, TheCaseNamesTheProjectAndItsPlatform) {
     XAScratchFolder scratch;
     std::vector<std::string> problems;
     const std::optional<XARuleCaseProject> project =
-        XAMakeRuleCaseProject(cases[0], scratch.path(), TESSARY_FIXTURES_DIR "/projects", problems);
+        XAMakeRuleCaseProject(cases[0], scratch.path(), XATestFixturePath("projects"), problems);
     ASSERT_TRUE(project) << testing::PrintToString(problems);
     EXPECT_EQ(project->xcodeprojPath, scratch.path() + "/RuleCase/Zorbl.xcodeproj");
     EXPECT_TRUE(std::filesystem::is_regular_file(project->xcodeprojPath + "/project.pbxproj"));

@@ -5,6 +5,7 @@
 #include "codemodel/XABuild.h"
 #include "codemodel/XABuildTestSupport.h"
 #include "project/XAXIB.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     std::shared_ptr<XAProject> project_;
 };
 
-const std::string kXIBs = TESSARY_FIXTURES_DIR "/xib/";
+const std::string kXIBs = XATestFixturePath("xib/");
 
 TEST_F(XARuleContextXIBTest, GivesTheCheckedTargetsXIBsAndSeesLegacyOnesAnywhereInTheBuild) {
     auto build =

@@ -2,6 +2,8 @@
 // layer above. These tests read every source file's includes and fail on the first one that points up (or sideways
 // into a layer that is not below).
 
+#include "support/XATestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,7 +105,7 @@ bool namesALayer(const std::string &include) { return layerOf(include) != nullpt
 } // namespace
 
 TEST(XALayerIncludesTest, NoFileIncludesAHeaderOfAHigherLayer) {
-    const fs::path root = TESSARY_SOURCE_DIR;
+    const fs::path root = XATestSourceDir();
     std::vector<std::string> violations;
     std::size_t filesRead = 0;
     for (const XALayer &layer : layers()) {
@@ -135,7 +137,7 @@ TEST(XALayerIncludesTest, NoFileIncludesAHeaderOfAHigherLayer) {
 }
 
 TEST(XALayerIncludesTest, TheStandInToolsKeepNoSourceFileAtTheTopOfTheirFolder) {
-    const fs::path devtools = fs::path(TESSARY_SOURCE_DIR) / "platform/devtools";
+    const fs::path devtools = XATestSourcePath("platform/devtools");
     std::vector<std::string> topLevelSources;
     for (const auto &entry : fs::directory_iterator(devtools)) {
         if (entry.is_regular_file() && isSourceFile(entry.path())) {

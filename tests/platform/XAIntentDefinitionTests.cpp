@@ -5,6 +5,7 @@
 #include "platform/XASDKStandInParsing.h"
 
 #include "platform/devtools/xcodebuild/XAIntentDefinition.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using namespace XASDKStandIn;
 
 namespace {
 
-const std::string kAppFolder = std::string(TESSARY_FIXTURES_DIR) + "/projects/IntentsApp/IntentsApp";
+const std::string kAppFolder = XATestFixturePath("projects/IntentsApp/IntentsApp");
 
 XAIntentDefinition fixtureDefinition() {
     std::string error;

@@ -11,6 +11,7 @@
 #include "platform/devtools/support/XACompletionProjectNames.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuild.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -1233,10 +1234,8 @@ TEST(SDKCompletionTest, AFileSharingAPreambleIsReadWholeWhereItsOwnDeclarationsD
     EXPECT_TRUE(target.hasCompletionFile("Preambles/0.pch"));
     const std::string header = target.header();
     // The class of WebKit's module, which the preamble does not load, is known as an SDK class.
-    EXPECT_NE(header.find("@interface WKWebView (XASDKCompletion)\n- (id)fancyWebPoke;"), std::string::npos)
-        << header;
-    EXPECT_NE(header.find("@interface MKMapView (XASDKCompletion)\n- (id)fancyMapPoke;"), std::string::npos)
-        << header;
+    EXPECT_NE(header.find("@interface WKWebView (XASDKCompletion)\n- (id)fancyWebPoke;"), std::string::npos) << header;
+    EXPECT_NE(header.find("@interface MKMapView (XASDKCompletion)\n- (id)fancyMapPoke;"), std::string::npos) << header;
     // The property that NSView declares in the preamble's module gives the argument's type.
     EXPECT_NE(header.find("- (id)fancyShade:(CGFloat)a0 level:(long)a1;"), std::string::npos) << header;
 }
@@ -1273,8 +1272,7 @@ TEST(SDKCompletionTest, APreambleIsTheImportsOfSDKHeadersAFileBeginsWith) {
 class ProjectCopy {
 public:
     explicit ProjectCopy(const std::string &fixture = "MacApp") : name_(fixture) {
-        fs::copy(std::string(TESSARY_SOURCE_DIR) + "/tests/fixtures/projects/" + fixture, folder_.path(),
-                 fs::copy_options::recursive);
+        fs::copy(XATestFixturePath("projects/" + fixture), folder_.path(), fs::copy_options::recursive);
     }
     std::string path(const std::string &relative) const { return folder_.path() + "/" + relative; }
     std::string objroot() const { return products_.path() + "/Tessary-ObjRoot"; }
@@ -1829,8 +1827,7 @@ TEST(SDKCompletionBuildTest, DryRunWithoutAnIntermediatesFolderCompletesNothing)
     EXPECT_FALSE(fs::exists(project.path("build")));
     // Nor does it link a static library's public headers into the project's own build folder.
     TemporaryFolder library;
-    fs::copy(std::string(TESSARY_SOURCE_DIR) + "/tests/fixtures/projects/StaticLibraryApp/Store", library.path(),
-             fs::copy_options::recursive);
+    fs::copy(XATestFixturePath("projects/StaticLibraryApp/Store"), library.path(), fs::copy_options::recursive);
     XABuildSettingsRequest libraryRequest;
     libraryRequest.projectPath = library.path() + "/Store.xcodeproj";
     libraryRequest.dryRun = true;

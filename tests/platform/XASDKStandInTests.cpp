@@ -5,6 +5,7 @@
 // system declarations.
 
 #include "platform/XASDKStandInParsing.h"
+#include "support/XATestPaths.h"
 
 #include <clang-c/Index.h>
 #include <gtest/gtest.h>
@@ -211,17 +212,17 @@ TEST_P(SDKStandInPrefixHeaderTest, ParsesOnItsOwn) {
 
 const std::vector<ProjectCase> &projectCases() {
     static const std::vector<ProjectCase> cases = {
-        ProjectCase{"TessaryDemoOnDevice", TESSARY_SOURCE_DIR "/examples/TessaryDemo", "iPhoneOS",
-                    "arm64-apple-ios15.0", "TessaryDemo/TessaryDemo-Prefix.pch", true},
-        ProjectCase{"TessaryDemoInSimulatorWithoutModules", TESSARY_SOURCE_DIR "/examples/TessaryDemo",
-                    "iPhoneSimulator", "arm64-apple-ios15.0-simulator", "TessaryDemo/TessaryDemo-Prefix.pch", false},
-        ProjectCase{"iOSAppOnDevice", TESSARY_FIXTURES_DIR "/projects/iOSApp", "iPhoneOS", "arm64-apple-ios12.0",
+        ProjectCase{"TessaryDemoOnDevice", XATestSourcePath("examples/TessaryDemo"), "iPhoneOS", "arm64-apple-ios15.0",
+                    "TessaryDemo/TessaryDemo-Prefix.pch", true},
+        ProjectCase{"TessaryDemoInSimulatorWithoutModules", XATestSourcePath("examples/TessaryDemo"), "iPhoneSimulator",
+                    "arm64-apple-ios15.0-simulator", "TessaryDemo/TessaryDemo-Prefix.pch", false},
+        ProjectCase{"iOSAppOnDevice", XATestFixturePath("projects/iOSApp"), "iPhoneOS", "arm64-apple-ios12.0",
                     "iOSApp/iOSApp-Prefix.pch", false},
-        ProjectCase{"iOSAppInSimulatorWithModules", TESSARY_FIXTURES_DIR "/projects/iOSApp", "iPhoneSimulator",
+        ProjectCase{"iOSAppInSimulatorWithModules", XATestFixturePath("projects/iOSApp"), "iPhoneSimulator",
                     "x86_64-apple-ios12.0-simulator", "iOSApp/iOSApp-Prefix.pch", true},
-        ProjectCase{"MacAppOnIntel", TESSARY_FIXTURES_DIR "/projects/MacApp", "MacOSX", "x86_64-apple-macosx10.13", "",
+        ProjectCase{"MacAppOnIntel", XATestFixturePath("projects/MacApp"), "MacOSX", "x86_64-apple-macosx10.13", "",
                     false},
-        ProjectCase{"MacAppOnAppleSiliconWithModules", TESSARY_FIXTURES_DIR "/projects/MacApp", "MacOSX",
+        ProjectCase{"MacAppOnAppleSiliconWithModules", XATestFixturePath("projects/MacApp"), "MacOSX",
                     "arm64-apple-macos11.0", "", true}};
     return cases;
 }
@@ -734,7 +735,8 @@ void TDGoHome(void) {
 )"},
         // A driver of UI tests that maps the names of the Siri Remote's buttons, the newer ones where the system has
         // them, and drives elements by gestures and sliders on every platform that has them.
-        {"XCUIRemoteButtonsAndGesturesOnTV", ParseSettings{"AppleTVOS", "arm64-apple-tvos15.0", "objective-c", true, false, {}},
+        {"XCUIRemoteButtonsAndGesturesOnTV",
+         ParseSettings{"AppleTVOS", "arm64-apple-tvos15.0", "objective-c", true, false, {}},
          R"(
 #import <XCTest/XCTest.h>
 
@@ -761,8 +763,8 @@ void TDSlide(XCUIElement *element, CGFloat position) {
 }
 )"},
         // Gestures of UI tests on a watch, and keys with modifiers on an iPad.
-        {"XCUIElementGesturesOnWatch", ParseSettings{"WatchOS", "arm64-apple-watchos8.0", "objective-c", true, false, {}},
-         kUIGestureSnippet},
+        {"XCUIElementGesturesOnWatch",
+         ParseSettings{"WatchOS", "arm64-apple-watchos8.0", "objective-c", true, false, {}}, kUIGestureSnippet},
         {"XCUIElementGesturesAndKeysOnIOS", iOSDevice(), kUIGestureSnippet},
         {"XCTestAssertions", iOSDevice(), R"(
 #import <XCTest/XCTest.h>
@@ -1246,12 +1248,14 @@ TEST(SDKStandInModuleTest, TheSystemModuleEntersEachOfItsHeadersOnce) {
         const TemporaryFolder moduleCache;
         ParseSettings settings = baseSettings;
         // As the checker's arguments have it (see the standard library's test above).
-        settings.extraArguments = {"-fmodules", "-fcxx-modules", "-fmodules-cache-path=" + moduleCache.path(),
-                                   "-stdlib++-isystem", sdkPath(settings.platform) + "/usr/include/c++/v1",
+        settings.extraArguments = {"-fmodules",
+                                   "-fcxx-modules",
+                                   "-fmodules-cache-path=" + moduleCache.path(),
+                                   "-stdlib++-isystem",
+                                   sdkPath(settings.platform) + "/usr/include/c++/v1",
                                    "-Wno-system-headers"};
         const std::string code = "@import Darwin;\n";
-        ParsedUnit unit(snippetPath(settings.language), settings, &code,
-                        CXTranslationUnit_DetailedPreprocessingRecord);
+        ParsedUnit unit(snippetPath(settings.language), settings, &code, CXTranslationUnit_DetailedPreprocessingRecord);
         ASSERT_NE(unit.unit(), nullptr);
         EXPECT_TRUE(unit.problems(moduleCache.path()).empty()) << ::testing::PrintToString(unit.problems());
 
@@ -1300,7 +1304,8 @@ _Static_assert(INT64_C(1) << 62 > 0 && UINT8_C(200) == 200, "constants");
         {"iOS", ParseSettings{"iPhoneOS", "arm64-apple-ios15.0", "c", false, false, {}}},
         {"Intel Mac", ParseSettings{"MacOSX", "x86_64-apple-macosx10.13", "c", false, false, {}}},
         {"watch with 32-bit pointers", ParseSettings{"WatchOS", "arm64_32-apple-watchos6.0", "c", false, false, {}}},
-        {"watch with 32-bit pointers, modules", ParseSettings{"WatchOS", "arm64_32-apple-watchos6.0", "c", false, true, {}}},
+        {"watch with 32-bit pointers, modules",
+         ParseSettings{"WatchOS", "arm64_32-apple-watchos6.0", "c", false, true, {}}},
     };
     for (const auto &[name, settings] : cases) {
         SCOPED_TRACE(name);
@@ -1456,12 +1461,16 @@ TEST(SDKStandInPlatformMacroTest, TargetConditionalsAndVersionsAnswerForTheTripl
                                                               {"__IPHONE_15_0", 150000},
                                                               {"MAC_OS_X_VERSION_MIN_REQUIRED", 1050},
                                                               {"MAC_OS_X_VERSION_MAX_ALLOWED", 150000}};
-    const std::vector<std::pair<std::string, long>> simulator = {
-        {"TARGET_OS_IPHONE", 1},        {"TARGET_OS_IOS", 1},
-        {"TARGET_OS_OSX", 0},           {"TARGET_OS_SIMULATOR", 1},
-        {"TARGET_IPHONE_SIMULATOR", 1}, {"TARGET_CPU_X86_64", 1},
-        {"TARGET_CPU_ARM64", 0},        {"__IPHONE_OS_VERSION_MIN_REQUIRED", 120100},
-        {"MAC_OS_X_VERSION_MIN_REQUIRED", 1040}, {"MAC_OS_X_VERSION_MAX_ALLOWED", 150000}};
+    const std::vector<std::pair<std::string, long>> simulator = {{"TARGET_OS_IPHONE", 1},
+                                                                 {"TARGET_OS_IOS", 1},
+                                                                 {"TARGET_OS_OSX", 0},
+                                                                 {"TARGET_OS_SIMULATOR", 1},
+                                                                 {"TARGET_IPHONE_SIMULATOR", 1},
+                                                                 {"TARGET_CPU_X86_64", 1},
+                                                                 {"TARGET_CPU_ARM64", 0},
+                                                                 {"__IPHONE_OS_VERSION_MIN_REQUIRED", 120100},
+                                                                 {"MAC_OS_X_VERSION_MIN_REQUIRED", 1040},
+                                                                 {"MAC_OS_X_VERSION_MAX_ALLOWED", 150000}};
     const std::vector<std::pair<std::string, long>> mac = {{"TARGET_OS_MAC", 1},
                                                            {"TARGET_OS_OSX", 1},
                                                            {"TARGET_OS_IPHONE", 0},
@@ -1483,12 +1492,15 @@ TEST(SDKStandInPlatformMacroTest, TargetConditionalsAndVersionsAnswerForTheTripl
                                                              {"__WATCH_OS_VERSION_MAX_ALLOWED", 110000},
                                                              {"__IPHONE_OS_VERSION_MIN_REQUIRED", 90000},
                                                              {"__IPHONE_OS_VERSION_MAX_ALLOWED", 180000}};
-    const std::vector<std::pair<std::string, long>> tvSimulator = {
-        {"TARGET_OS_TV", 1},        {"TARGET_OS_IOS", 0},
-        {"TARGET_OS_SIMULATOR", 1}, {"TARGET_OS_OSX", 0},
-        {"TARGET_CPU_X86_64", 1},   {"__TV_OS_VERSION_MIN_REQUIRED", 120000},
-        {"__TVOS_17_0", 170000},    {"__IPHONE_OS_VERSION_MIN_REQUIRED", 90000},
-        {"__IPHONE_OS_VERSION_MAX_ALLOWED", 180000}};
+    const std::vector<std::pair<std::string, long>> tvSimulator = {{"TARGET_OS_TV", 1},
+                                                                   {"TARGET_OS_IOS", 0},
+                                                                   {"TARGET_OS_SIMULATOR", 1},
+                                                                   {"TARGET_OS_OSX", 0},
+                                                                   {"TARGET_CPU_X86_64", 1},
+                                                                   {"__TV_OS_VERSION_MIN_REQUIRED", 120000},
+                                                                   {"__TVOS_17_0", 170000},
+                                                                   {"__IPHONE_OS_VERSION_MIN_REQUIRED", 90000},
+                                                                   {"__IPHONE_OS_VERSION_MAX_ALLOWED", 180000}};
     const std::vector<std::pair<std::string, long>> vision = {{"TARGET_OS_VISION", 1},
                                                               {"TARGET_OS_IPHONE", 1},
                                                               {"TARGET_OS_IOS", 0},

@@ -6,6 +6,7 @@
 #include "core/XAProcessInfo.h"
 #include "core/XATask.h"
 #include "core/XATemporaryFiles.h"
+#include "support/XATestPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,16 +15,12 @@
 #include <string>
 #include <vector>
 
-#ifndef TESSARY_STAGE_DIR
-#error "TESSARY_STAGE_DIR must name the build's output folder"
-#endif
-
 namespace XAStagedPrograms {
 
 using Environment = std::map<std::string, std::string>;
 
 // The output folder with symbolic links resolved, as the programs see their own location.
-inline std::string stageDir() { return std::filesystem::canonical(TESSARY_STAGE_DIR).string(); }
+inline std::string stageDir() { return std::filesystem::canonical(XATestStageDir()).string(); }
 inline std::string developerDir() { return stageDir() + "/Developer"; }
 inline std::string developerTool(const std::string &name) { return developerDir() + "/usr/bin/" + name; }
 inline std::string launcherPath() { return stageDir() + "/bin/tessary"; }

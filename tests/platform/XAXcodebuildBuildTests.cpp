@@ -15,6 +15,7 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildProducts.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildList.h"
 #include "project/XAProjectTarget.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string sourceFolder(const std::string &relativePath) {
-    return fs::canonical(std::string(TESSARY_SOURCE_DIR) + "/" + relativePath).string();
+    return fs::canonical(XATestSourcePath(relativePath)).string();
 }
 
 std::string clangPath() { return developerDir() + "/Toolchains/XcodeDefault.xctoolchain/usr/bin/clang"; }

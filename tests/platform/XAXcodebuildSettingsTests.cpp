@@ -5,6 +5,7 @@
 #include "platform/devtools/buildsettings/XABuildSettingsResolver.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildArguments.h"
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -464,7 +465,7 @@ struct ShownSettings {
 };
 
 std::string fixtureFolder(const std::string &relativePath) {
-    return std::filesystem::canonical(std::string(TESSARY_SOURCE_DIR) + "/" + relativePath).string();
+    return std::filesystem::canonical(XATestSourcePath(relativePath)).string();
 }
 
 std::string sdkPath(const std::string &platform) {

@@ -5,6 +5,7 @@
 #include "core/XAPathsTestSupport.h"
 #include "project/XAProjectModelTestSupport.h"
 #include "project/XATestImages.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -209,7 +210,7 @@ TEST_F(XAAssetCatalogFolderTest, IconSetImagesComeFromFileNamesInSizeThenScaleOr
 }
 
 TEST(XAAssetCatalog, ExampleProjectCatalogHoldsTheAppIconAndTheLogo) {
-    auto catalog = catalogFile(TESSARY_SOURCE_DIR "/examples/TessaryDemo/TessaryDemo/Assets.xcassets");
+    auto catalog = catalogFile(XATestSourcePath("examples/TessaryDemo/TessaryDemo/Assets.xcassets"));
     EXPECT_THAT(basenames(catalog->appIcons()), ElementsAre("AppIcon"));
     auto logos = catalog->imageSets();
     ASSERT_THAT(basenames(logos), ElementsAre("Logo"));

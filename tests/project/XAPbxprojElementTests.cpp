@@ -1,5 +1,6 @@
 #include "project/XAPbxprojElement.h"
 #include "project/XAPbxprojReader.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,8 +14,8 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const std::string kExampleProject = TESSARY_SOURCE_DIR "/examples/TessaryDemo/TessaryDemo.xcodeproj/project.pbxproj";
-const std::string kFixtures = TESSARY_FIXTURES_DIR "/pbxproj/";
+const std::string kExampleProject = XATestSourcePath("examples/TessaryDemo/TessaryDemo.xcodeproj/project.pbxproj");
+const std::string kFixtures = XATestFixturePath("pbxproj/");
 
 std::shared_ptr<XAProjectData> loadData(const std::string &path) {
     XAError error;

@@ -6,6 +6,7 @@
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectTarget.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -207,7 +208,7 @@ TEST(XAProjectBuildSettingsEndToEnd, ExampleProjectThroughTheStandInXcodebuild) 
     }
     XADevEnvironment &environment = XADevEnvironment::sharedEnvironment();
     ASSERT_TRUE(environment.setUp()) << (environment.errors().empty() ? "" : environment.errors().back().message);
-    XAProject project(TESSARY_SOURCE_DIR "/examples/TessaryDemo/TessaryDemo.xcodeproj");
+    XAProject project(XATestSourcePath("examples/TessaryDemo/TessaryDemo.xcodeproj"));
     XAProgressRecorder recorder;
     ASSERT_TRUE(project.loadProject(recorder.handler()))
         << testing::PrintToString(recorder.texts(XAProgressMessageKindError));

@@ -4,6 +4,7 @@
 #include "core/XATemporaryFiles.h"
 #include "project/XAPbxprojReader.h"
 #include "project/XAProjectFileTree.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST(XAProjectFile, DeviceSpecifiersAndBaseResourceNames) {
 }
 
 TEST(XAProjectFile, TextContentsOnlyForTextFiles) {
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/FileTree/Sources";
+    const std::string folder = XATestFixturePath("projects/FileTree/Sources");
     EXPECT_THAT(fileOfType("sourcecode.c.objc", folder + "/a.m")->textContentsIfTextFile().value_or(""),
                 HasSubstr("return 42;"));
     // The kind decides before the disk is read.
@@ -178,7 +179,7 @@ TEST(XAProjectFile, TextContentsOnlyForTextFiles) {
 }
 
 TEST(XAProjectFile, StringsFileDictionaryReadsUTF8AndUTF16AndReportsErrors) {
-    auto demo = loadedTree(TESSARY_SOURCE_DIR "/examples/TessaryDemo/TessaryDemo.xcodeproj");
+    auto demo = loadedTree(XATestSourcePath("examples/TessaryDemo/TessaryDemo.xcodeproj"));
     XAError error;
     auto german = treeFile(demo, "A2000000000000000000000B");
     ASSERT_NE(german, nullptr);
@@ -187,7 +188,7 @@ TEST(XAProjectFile, StringsFileDictionaryReadsUTF8AndUTF16AndReportsErrors) {
     ASSERT_NE(table->stringForKey("greeting.tapped"), nullptr);
     EXPECT_EQ(*table->stringForKey("greeting.tapped"), "Du hast \u201eGr\u00fc\u00dfen\u201c getippt");
 
-    auto tree = loadedTree(TESSARY_FIXTURES_DIR "/projects/FileTree/FileTree.xcodeproj");
+    auto tree = loadedTree(XATestFixturePath("projects/FileTree/FileTree.xcodeproj"));
     auto english = treeFile(tree, "C000000000000000ENSTRING");
     ASSERT_NE(english, nullptr);
     table = english->stringsFileDictionary(&error);
@@ -245,14 +246,14 @@ TEST(XAProjectFile, StringsTablesSavedAsPropertyListsAreReadAsSuch) {
 }
 
 TEST(XAProjectFile, XcconfigStatementsFindIncludesInTheProjectFolder) {
-    auto tree = loadedTree(TESSARY_FIXTURES_DIR "/projects/FileTree/FileTree.xcodeproj");
+    auto tree = loadedTree(XATestFixturePath("projects/FileTree/FileTree.xcodeproj"));
     auto config = treeFile(tree, "C000000000000000SRCROOTX");
     ASSERT_NE(config, nullptr);
     ASSERT_TRUE(config->isXcodeConfigFile());
     auto statements = config->xcConfigFileStatements();
     ASSERT_TRUE(statements);
     ASSERT_EQ(statements->size(), 4u);
-    EXPECT_EQ((*statements)[0].xcFilePath, TESSARY_FIXTURES_DIR "/projects/FileTree/Config/Base.xcconfig");
+    EXPECT_EQ((*statements)[0].xcFilePath, XATestFixturePath("projects/FileTree/Config/Base.xcconfig"));
     EXPECT_EQ((*statements)[2].xcKey, "PRODUCT_NAME");
     EXPECT_EQ((*statements)[2].xcLineNumber, 4u);
     EXPECT_THAT(config->xcConfigBuildSettings(), ElementsAre(Pair("OTHER_LDFLAGS[sdk=iphoneos*]", "-lz"),

@@ -3,6 +3,7 @@
 #include "core/XALog.h"
 #include "project/XAPbxprojReader.h"
 #include "project/XAProjectFile.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-const std::string kFileTreeFolder = TESSARY_FIXTURES_DIR "/projects/FileTree";
+const std::string kFileTreeFolder = XATestFixturePath("projects/FileTree");
 
 std::shared_ptr<XAProjectData> unfilledRecord(const std::string &xcodeprojPath) {
     XAError error;
@@ -137,7 +138,7 @@ TEST(XAProjectFileTree, GroupCyclesAreSkippedWithAWarning) {
 }
 
 TEST(XAProjectFileTree, FixtureProjectsWithSubprojectsAndVariantGroups) {
-    auto mac = XABuildProjectFileTree(unfilledRecord(TESSARY_FIXTURES_DIR "/projects/MacApp/MacApp.xcodeproj"),
+    auto mac = XABuildProjectFileTree(unfilledRecord(XATestFixturePath("projects/MacApp/MacApp.xcodeproj")),
                                       [] { return std::optional<std::string>("/Dev"); });
     std::vector<std::string> xcodePaths;
     for (const auto &[id, file] : mac->fileReferenceObjects) {
@@ -147,7 +148,7 @@ TEST(XAProjectFileTree, FixtureProjectsWithSubprojectsAndVariantGroups) {
                 UnorderedElementsAre("MacApp/AppDelegate.h", "MacApp/AppDelegate.m", "MacApp/main.m",
                                      "MacApp/MainMenu.xib/MainMenu.xib", "MacApp/MainMenu.xib/MainMenu.strings",
                                      "MacApp/MacApp-Info.plist", "MacApp.app", "Library.xcodeproj", "Cocoa.framework"));
-    const std::string macFolder = TESSARY_FIXTURES_DIR "/projects/MacApp";
+    const std::string macFolder = XATestFixturePath("projects/MacApp");
     EXPECT_THAT(mac->fileReferenceObjectsByStandardizedPath,
                 ::testing::Contains(Key(macFolder + "/Library/Library.xcodeproj")));
     EXPECT_THAT(mac->fileReferenceObjectsByStandardizedPath,
@@ -193,12 +194,13 @@ TEST(XAProjectFileTree, ResourcePathsAreNamedAfterWhatTheReferenceReaches) {
                                                {"path", c.path},
                                                {"sourceTree", "<group>"}}));
     }
-    objects.set("MAIN", XAValue(XADictionary{{"isa", "PBXGroup"}, {"children", XAValue(std::move(children))},
-                                             {"sourceTree", "<group>"}}));
+    objects.set("MAIN",
+                XAValue(XADictionary{
+                    {"isa", "PBXGroup"}, {"children", XAValue(std::move(children))}, {"sourceTree", "<group>"}}));
     auto unfilled = std::make_shared<XAProjectData>();
     unfilled->xcodeprojPath = "/work/Library/Examples/Example/Example.xcodeproj";
-    unfilled->projectDict = std::make_shared<XAValue>(
-        XADictionary{{"objects", XAValue(std::move(objects))}, {"rootObject", "ROOT"}});
+    unfilled->projectDict =
+        std::make_shared<XAValue>(XADictionary{{"objects", XAValue(std::move(objects))}, {"rootObject", "ROOT"}});
     auto record = XABuildProjectFileTree(unfilled, [] { return std::optional<std::string>(); });
     for (const auto &c : cases) {
         auto found = record->fileReferenceObjects.find(c.id);
@@ -210,7 +212,7 @@ TEST(XAProjectFileTree, ResourcePathsAreNamedAfterWhatTheReferenceReaches) {
 // The versions of a Core Data model (a version group) are no file of the project, but the group's folder is known, for
 // the Sources phase that compiles the model; an unversioned model is a file like any other.
 TEST(XAProjectFileTree, VersionGroupsHaveTheirFolderButAreNoFiles) {
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/CoreDataApp";
+    const std::string folder = XATestFixturePath("projects/CoreDataApp");
     const auto record = XABuildProjectFileTree(unfilledRecord(folder + "/CoreDataApp.xcodeproj"));
     EXPECT_EQ(record->versionGroupPaths,
               (std::map<std::string, std::string>{

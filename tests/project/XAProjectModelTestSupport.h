@@ -12,6 +12,7 @@
 #include "project/XABuildSettingsOutput.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
+#include "support/XATestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@
 #include <thread>
 #include <vector>
 
-const std::string kIOSAppXcodeproj = TESSARY_FIXTURES_DIR "/projects/iOSApp/iOSApp.xcodeproj";
-const std::string kMacAppXcodeproj = TESSARY_FIXTURES_DIR "/projects/MacApp/MacApp.xcodeproj";
+const std::string kIOSAppXcodeproj = XATestFixturePath("projects/iOSApp/iOSApp.xcodeproj");
+const std::string kMacAppXcodeproj = XATestFixturePath("projects/MacApp/MacApp.xcodeproj");
 
 // Collects progress messages; safe for handlers called from several threads.
 class XAProgressRecorder {
@@ -74,7 +75,7 @@ private:
         return path ? path : "/usr/bin:/bin";
     }
 
-    inline static const std::string kDeveloperDir = TESSARY_STAGE_DIR "/Developer";
+    inline static const std::string kDeveloperDir = XATestStagePath("Developer");
     XAScopedEnvironmentVariable developerDir_;
     XAScopedEnvironmentVariable path_;
 };

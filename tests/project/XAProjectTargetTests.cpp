@@ -6,6 +6,7 @@
 #include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
 #include "project/XATargetHeaders.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST(XAProjectTarget, PhasesFilesAndResourcesOfTheFixtureApp) {
 // A folder with an extension is one item. Only a target with a Sources phase compiles the folder's sources, and only
 // one with a Resources phase copies its resources.
 TEST(XAProjectTarget, SynchronizedFoldersGiveTheirFilesLessTheTargetsExceptions) {
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/SyncFolders";
+    const std::string folder = XATestFixturePath("projects/SyncFolders");
     auto project = readProject(folder + "/SyncFolders.xcodeproj");
     auto app = project->targetForName("Sync");
     auto kit = project->targetForName("Kit");

@@ -6,6 +6,7 @@
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST(XAProjectLoading, ReadFailuresAreReportedAsErrors) {
 
 TEST(XAProjectLoading, LoadsTheFixtureAndNeverWritesIntoItsFolder) {
     XAScratchFolder folder;
-    std::filesystem::copy(TESSARY_FIXTURES_DIR "/projects/iOSApp", folder.path(),
+    std::filesystem::copy(XATestFixturePath("projects/iOSApp"), folder.path(),
                           std::filesystem::copy_options::recursive);
     const auto before = snapshot(folder.path());
 
@@ -126,7 +127,7 @@ TEST(XAProjectLoading, LoadsTheFixtureAndNeverWritesIntoItsFolder) {
 TEST(XAProjectLoading, ProjectFileFactsOfTheFixtures) {
     auto iOS = readProject(kIOSAppXcodeproj);
     EXPECT_EQ(iOS->projectName(), "iOSApp");
-    EXPECT_EQ(iOS->projectDiskRootPath(), xa_stringByStandardizingPath(TESSARY_FIXTURES_DIR "/projects/iOSApp"));
+    EXPECT_EQ(iOS->projectDiskRootPath(), xa_stringByStandardizingPath(XATestFixturePath("projects/iOSApp")));
     EXPECT_EQ(iOS->pbxprojPath(), kIOSAppXcodeproj + "/project.pbxproj");
     EXPECT_EQ(iOS->objectVersion(), "46");
     EXPECT_TRUE(iOS->isSupportedProjectFormatVersion());

@@ -2,6 +2,7 @@
 
 #include "XAProjectModelTestSupport.h"
 #include "project/XAProjectTarget.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ namespace {
 class XAResolvedBuildSettingsCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy(TESSARY_FIXTURES_DIR "/projects/iOSApp", folder_ / "iOSApp",
+        std::filesystem::copy(XATestFixturePath("projects/iOSApp"), folder_ / "iOSApp",
                               std::filesystem::copy_options::recursive);
         append("iOSApp/Config/App.xcconfig", "#include \"Extra.xcconfig\"\n");
         folder_.write("iOSApp/Config/Extra.xcconfig", "EXTRA = 1\n");

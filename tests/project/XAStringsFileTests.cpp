@@ -2,6 +2,7 @@
 #include "project/XAStringsFileEntry.h"
 
 #include "core/XAPathsTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,13 +75,13 @@ TEST(XAStringsFileScanner, LineNumbersAndTexts) {
 
 TEST(XAStringsFileScanner, ReadsUTF16FilesWithByteOrderMark) {
     for (const char *name : {"Localizable-utf16le-bom.strings", "Localizable-utf16be-bom.strings"}) {
-        auto file = stringsFile(std::string(TESSARY_FIXTURES_DIR "/plist/") + name);
+        auto file = stringsFile(XATestFixturePath("plist/") + name);
         auto entries = file->stringsFileEntries();
         ASSERT_TRUE(entries) << name;
         ASSERT_FALSE(entries->empty()) << name;
         EXPECT_GT(entries->front().lineNumber(), 1u) << name; // after the leading comment
     }
-    auto utf16 = stringsFile(TESSARY_SOURCE_DIR "/examples/TessaryDemo/TessaryDemo/de.lproj/Localizable.strings");
+    auto utf16 = stringsFile(XATestSourcePath("examples/TessaryDemo/TessaryDemo/de.lproj/Localizable.strings"));
     EXPECT_THAT(utf16->stringsFileEntries(),
                 Optional(ElementsAre(entry("greeting.title", "Hallo, Welt", 2),
                                      entry("greeting.tapped", "Du hast „Grüßen“ getippt", 5))));

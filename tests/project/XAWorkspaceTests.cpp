@@ -3,6 +3,7 @@
 #include "core/XAPaths.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectModelTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -122,7 +123,7 @@ TEST(XAWorkspace, SchemesThroughTheStandInXcodebuild) {
     }
     XADevEnvironment &environment = XADevEnvironment::sharedEnvironment();
     ASSERT_TRUE(environment.setUp());
-    XAWorkspace workspace(TESSARY_FIXTURES_DIR "/workspaces/Shop.xcworkspace");
+    XAWorkspace workspace(XATestFixturePath("workspaces/Shop.xcworkspace"));
     XAProgressRecorder recorder;
     ASSERT_TRUE(workspace.gatherSchemeNamesWithProgress(recorder.handler()))
         << testing::PrintToString(recorder.texts(XAProgressMessageKindError));

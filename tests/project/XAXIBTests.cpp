@@ -4,6 +4,7 @@
 
 #include "core/XAPathsTestSupport.h"
 #include "project/XAProjectModelTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const std::string kFixtures = std::string(TESSARY_FIXTURES_DIR) + "/xib/";
+const std::string kFixtures = XATestFixturePath("xib/");
 
 std::string fixture(const std::string &name) { return kFixtures + name; }
 
@@ -283,7 +284,7 @@ TEST(XAXIBDocumentTest, ArchiveFormatIsRecognisedButNotInterpreted) {
 // ---- The project fixtures ----
 
 TEST(XAXIBDocumentTest, ExampleAndProjectFixtures) {
-    const XAXIB demo(std::string(TESSARY_SOURCE_DIR) + "/examples/TessaryDemo/TessaryDemo/MainView.xib");
+    const XAXIB demo(XATestSourcePath("examples/TessaryDemo/TessaryDemo/MainView.xib"));
     EXPECT_EQ(demo.filesOwnerClassName(), "TDViewController");
     EXPECT_THAT(outletLines(demo), ElementsAre("greetingLabel: placeholder(-1,TDViewController,owner,top) -> lbl-01(-)",
                                                "view: placeholder(-1,TDViewController,owner,top) -> view-01(-,top)"));
@@ -292,13 +293,13 @@ TEST(XAXIBDocumentTest, ExampleAndProjectFixtures) {
     EXPECT_THAT(resourceLines(demo), ElementsAre("Logo (Image)"));
     EXPECT_THAT(ids(demo.allViews()), ElementsAre("view-01", "lbl-01", "btn-01", "img-01"));
 
-    const XAXIB storyboard(std::string(TESSARY_FIXTURES_DIR) + "/projects/iOSApp/iOSApp/Base.lproj/Main.storyboard");
+    const XAXIB storyboard(XATestFixturePath("projects/iOSApp/iOSApp/Base.lproj/Main.storyboard"));
     EXPECT_EQ(storyboard.type(), XAXIBTypeIOSStoryboard);
     EXPECT_THAT(ids(storyboard.rootObjects()), ElementsAre("vc-1", "fr-1"));
     EXPECT_THAT(ids(storyboard.allViews()), ElementsAre("view-1"));
     EXPECT_THAT(classNames(storyboard), ElementsAre("UIViewController"));
 
-    const XAXIB menu(std::string(TESSARY_FIXTURES_DIR) + "/projects/MacApp/MacApp/Base.lproj/MainMenu.xib");
+    const XAXIB menu(XATestFixturePath("projects/MacApp/MacApp/Base.lproj/MainMenu.xib"));
     EXPECT_EQ(menu.type(), XAXIBTypeOther);
     EXPECT_FALSE(menu.usesAutolayout());
     EXPECT_THAT(outletLines(menu),

@@ -3,6 +3,7 @@
 #include "core/XAOpenStepReader.h"
 #include "core/XAOpenStepWriter.h"
 #include "core/XAPaths.h"
+#include "support/XATestPaths.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -228,7 +229,7 @@ std::optional<std::string> xcodeprojIn(const std::string &folder) {
 } // namespace
 
 bool XALayBuiltFixtureFilesOver(const std::string &fixture, const std::string &folder, std::string &problem) {
-    const std::string built = xa_stringByAppendingPathComponent(TESSARY_BUILT_FIXTURES_DIR, fixture);
+    const std::string built = xa_stringByAppendingPathComponent(XATestBuiltFixturesDir(), fixture);
     std::error_code error;
     if (!fs::is_directory(built, error)) {
         return true;

@@ -3,6 +3,7 @@
 #include "codemodel/XABuildTestSupport.h"
 #include "core/XATemporaryFiles.h"
 #include "ruledriver/XARuleCaseRunner.h"
+#include "support/XATestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +33,7 @@ std::vector<XARuleCaseTestParameter> XARuleCaseTestParameters(const XARuleRegist
                                                               const std::string &folder) {
     std::vector<XARuleCaseTestParameter> parameters;
     for (XARuleCase &ruleCase : XAReadRuleCaseFolder(folder)) {
-        parameters.push_back({&registry, std::move(ruleCase), TESSARY_FIXTURES_DIR "/projects"});
+        parameters.push_back({&registry, std::move(ruleCase), XATestFixturePath("projects")});
     }
     return parameters;
 }

@@ -3,6 +3,7 @@
 
 #include "XAFixtureCheckSupport.h"
 #include "core/XATimeBoundTestSupport.h"
+#include "support/XATestPaths.h"
 
 #include <chrono>
 #include <filesystem>
@@ -74,7 +75,7 @@ TEST(XABuildSettingRulesFixtureTest, ThousandsOfSelfReferencesInOneFileAreChecke
     // Every finding's line is found in one scan of the file, not in a scan per finding.
     constexpr int kLines = 5000;
     XAScratchFolder scratch;
-    std::filesystem::copy(TESSARY_FIXTURES_DIR "/projects/self-reference-settings", scratch.path(),
+    std::filesystem::copy(XATestFixturePath("projects/self-reference-settings"), scratch.path(),
                           std::filesystem::copy_options::recursive);
     std::string settings;
     for (int line = 0; line < kLines; ++line) {

@@ -7,6 +7,7 @@
 #include "engine/XARuleSet.h"
 #include "project/XAProject.h"
 #include "ruledriver/XARuleCaseProject.h"
+#include "support/XATestPaths.h"
 
 #include <algorithm>
 #include <tuple>
@@ -63,7 +64,7 @@ XAFixtureCheck XACheckFixture(const XAScratchFolder &scratch, const std::string 
     copyOnly.files = additions.files;
     std::vector<std::string> problems;
     const std::optional<XARuleCaseProject> made =
-        XAMakeRuleCaseProject(copyOnly, scratch.path(), TESSARY_FIXTURES_DIR "/projects", problems);
+        XAMakeRuleCaseProject(copyOnly, scratch.path(), XATestFixturePath("projects"), problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
     if (!made) {
         return {};

@@ -3,6 +3,7 @@
 
 #include "engine/XARuleRegistry.h"
 #include "ruledriver/XARuleCaseTestSupport.h"
+#include "support/XATestPaths.h"
 
 namespace {
 
@@ -13,16 +14,16 @@ TEST_P(XARuleCaseTest, ReportsExactlyWhatTheCaseExpects) { runCase(); }
 
 INSTANTIATE_TEST_SUITE_P(CodeRules, XARuleCaseTest,
                          testing::ValuesIn(XARuleCaseTestParameters(XARuleRegistry::shared(),
-                                                                    TESSARY_SOURCE_DIR "/tests/rules/code")),
+                                                                    XATestSourcePath("tests/rules/code"))),
                          XARuleCaseTestName);
 // Framework declarations reach a file through modules when they are on (as in Xcode's new projects) and through
 // headers when they are off; rules that look at framework declarations run their cases both ways.
 std::vector<XARuleCaseTestParameter> casesWithModules(const std::string &caseFile, bool modules) {
     std::vector<XARuleCaseTestParameter> parameters;
-    for (XARuleCase &ruleCase : XAReadRuleCaseFile(TESSARY_SOURCE_DIR "/tests/rules/code/" + caseFile)) {
+    for (XARuleCase &ruleCase : XAReadRuleCaseFile(XATestSourcePath("tests/rules/code/" + caseFile))) {
         ruleCase.projectFacts.set("modules", XAValue(modules));
         ruleCase.title += modules ? " (modules on)" : " (modules off)";
-        parameters.push_back({&XARuleRegistry::shared(), std::move(ruleCase), TESSARY_FIXTURES_DIR "/projects"});
+        parameters.push_back({&XARuleRegistry::shared(), std::move(ruleCase), XATestFixturePath("projects")});
     }
     return parameters;
 }
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(FrameworkCategoriesWithoutModules, XARuleCaseTest,
                          testing::ValuesIn(casesWithModules("CategoryMethodConflict.m", false)), XARuleCaseTestName);
 INSTANTIATE_TEST_SUITE_P(ProjectRules, XARuleCaseTest,
                          testing::ValuesIn(XARuleCaseTestParameters(XARuleRegistry::shared(),
-                                                                    TESSARY_SOURCE_DIR "/tests/rules/project")),
+                                                                    XATestSourcePath("tests/rules/project"))),
                          XARuleCaseTestName);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "XAFixtureCheckSupport.h"
 
 #include "core/XAPaths.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ XAFixtureCheck checkWithTargetSettings(const XAScratchFolder &scratch, const std
                                        const std::map<std::string, XAOptionValue> &ruleOptions = {}) {
     const std::string folder = scratch.path() + "/warning-flags";
     std::error_code error;
-    std::filesystem::copy(TESSARY_FIXTURES_DIR "/projects/warning-flags", folder,
-                          std::filesystem::copy_options::recursive, error);
+    std::filesystem::copy(XATestFixturePath("projects/warning-flags"), folder, std::filesystem::copy_options::recursive,
+                          error);
     if (error) {
         ADD_FAILURE() << "cannot copy the fixture: " << error.message();
         return {};

@@ -2,6 +2,7 @@
 
 #include "engine/XARuleContext.h"
 #include "engine/XARuleRegistry.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,7 @@ namespace {
 std::vector<std::string> reportedPaths(bool allowSystemPaths, XADiagnostics *diagnostics = nullptr) {
     const XARuleDescriptor *rule = XARuleRegistry::shared().ruleWithShortName("FileRefWithAbsPath");
     EXPECT_NE(rule, nullptr);
-    auto project =
-        XAProject::projectWithXcodeproj(TESSARY_FIXTURES_DIR "/projects/AbsoluteRefs/AbsoluteRefs.xcodeproj");
+    auto project = XAProject::projectWithXcodeproj(XATestFixturePath("projects/AbsoluteRefs/AbsoluteRefs.xcodeproj"));
     EXPECT_TRUE(project->readPbxproj(nullptr));
     XAConfiguration configuration;
     configuration.setValue(allowSystemPaths, *rule->optionWithLongName("allowSystemPaths"), rule->shortName);

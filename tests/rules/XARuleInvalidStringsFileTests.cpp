@@ -6,6 +6,7 @@
 #include "engine/XARuleContext.h"
 #include "engine/XARuleRegistry.h"
 #include "project/XAProject.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ std::string withProjectFolderAsPlaceholder(std::string text, const std::string &
 // The rule given the fixture project, read where it lies, and its first application target.
 struct XAFixtureRuleRun {
     explicit XAFixtureRuleRun(const std::string &fixture, const std::string &xcodeproj)
-        : folder(TESSARY_FIXTURES_DIR "/projects/" + fixture),
+        : folder(XATestFixturePath("projects/" + fixture)),
           project(XAProject::projectWithXcodeproj(folder + "/" + xcodeproj + ".xcodeproj")) {
         EXPECT_TRUE(project->readPbxproj(nullptr)) << fixture;
         context.emplace(project, project->primaryAppTarget(), nullptr, XAConfiguration(), nullptr, nullptr,

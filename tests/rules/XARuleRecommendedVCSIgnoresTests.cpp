@@ -2,6 +2,7 @@
 // Git working copies.
 
 #include "XAWorkingCopyCheckSupport.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using ::testing::IsEmpty;
 namespace {
 
 const char *const kRule = "RecommendedVCSIgnores";
-const std::string kTidyProject = TESSARY_FIXTURES_DIR "/projects/RuleCase";
+const std::string kTidyProject = XATestFixturePath("projects/RuleCase");
 const std::string kRecommended = kXARecommendedGitIgnore;
 
 struct ReportedGroup {

@@ -5,6 +5,7 @@
 #include "engine/XARuleContext.h"
 #include "engine/XARuleRegistry.h"
 #include "project/XAProject.h"
+#include "support/XATestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(XARuleSuspiciousMissingResourcesTest, StringTablesInNoTargetAreReportedWith
 TEST(XARuleSuspiciousMissingResourcesTest, AProjectWithoutTargetsHasEveryStringTableReported) {
     const XARuleDescriptor *rule = XARuleRegistry::shared().ruleWithShortName("SuspiciousMissingResources");
     ASSERT_NE(rule, nullptr);
-    const std::string folder = TESSARY_FIXTURES_DIR "/projects/no-targets";
+    const std::string folder = XATestFixturePath("projects/no-targets");
     auto project = XAProject::projectWithXcodeproj(folder + "/NoTargets.xcodeproj");
     ASSERT_TRUE(project->readPbxproj(nullptr));
     ASSERT_TRUE(project->targets().empty());

@@ -1,4 +1,5 @@
 #include "XAWorkingCopySupport.h"
+#include "support/XATestPaths.h"
 
 #include <git2.h>
 
@@ -111,7 +112,7 @@ std::string xcodeprojIn(const std::string &folder) {
 
 std::string XAPrepareWorkingCopy(const XAScratchFolder &scratch, const std::string &fixture,
                                  const XAWorkingCopy &workingCopy) {
-    const std::string source = fixture.starts_with("/") ? fixture : TESSARY_FIXTURES_DIR "/vcs/" + fixture;
+    const std::string source = fixture.starts_with("/") ? fixture : XATestFixturePath("vcs/" + fixture);
     const std::string projectFolder = scratch / ("work/" + workingCopy.projectFolderName);
     std::error_code error;
     fs::create_directories(projectFolder, error);

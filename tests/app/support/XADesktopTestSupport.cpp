@@ -4,6 +4,7 @@
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "core/XATimeBoundTestSupport.h"
 #include "core/XAUserDefaults.h"
+#include "support/XATestPaths.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -141,7 +142,7 @@ std::string XADesktopTestEnvironment::makeProject(const std::string &relativeFol
 }
 
 QString XASaveScreenshot(QWidget *widget, const QString &name) {
-    const QString folder = QStringLiteral(TESSARY_SCREENSHOTS_DIR);
+    const QString folder = QString::fromStdString(XATestStagePath("screenshots"));
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     widget->grab().save(path, "PNG");
@@ -149,7 +150,7 @@ QString XASaveScreenshot(QWidget *widget, const QString &name) {
 }
 
 QString XASaveWindowScreenshot(QWidget *window, const QString &name) {
-    const QString folder = QStringLiteral(TESSARY_SCREENSHOTS_DIR);
+    const QString folder = QString::fromStdString(XATestStagePath("screenshots"));
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     QPixmap picture = window->grab();
