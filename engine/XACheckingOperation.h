@@ -229,12 +229,6 @@ private:
     struct RunState;
 
     static bool lazySDKCompletionByDefault();
-    // Completes the build's deferred SDK completion for the held-back files; the infos to check them with, the same
-    // ones where the completion changed nothing of a file's parse.
-    std::vector<std::shared_ptr<const XACompilationInfo>>
-    completeSDKGaps(const std::vector<std::shared_ptr<const XACompilationInfo>> &heldBack,
-                    const XAProgressHandler &progress);
-
     void runAfterPreparation(const std::shared_ptr<RunState> &run);
     void applyRulePasses(const std::shared_ptr<RunState> &run);
     void finishRun(RunState &run);

@@ -262,37 +262,6 @@ bool XACheckingOperation::lazySDKCompletionByDefault() {
     return !(lazily && std::string_view(lazily) == "NO");
 }
 
-XACheckingOperation::CompilationInfos XACheckingOperation::completeSDKGaps(const CompilationInfos &heldBack,
-                                                                           const XAProgressHandler &progress) {
-    std::vector<std::string> sources;
-    for (const auto &info : heldBack) {
-        sources.push_back(info->filePath());
-    }
-    if (!heldBack.empty()) {
-        send(progress, XAProgressMessageKindDebug,
-             "Completing the SDK stand-in for " + std::to_string(heldBack.size()) +
-                 (heldBack.size() == 1 ? " file whose parse shows gaps" : " files whose parse shows gaps"));
-    }
-    if (!build_->completeDeferredSDKCompletionForSources(sources, progress)) {
-        return heldBack;
-    }
-    CompilationInfos completed;
-    std::size_t changed = 0;
-    const XACompilationInfosByFilePath &infos = build_->compilationInfosByFilePath();
-    for (const auto &info : heldBack) {
-        // A file the completion left as it was keeps its info, which tells the phase that its first parse stands.
-        const auto found = infos.find(info->filePath());
-        const bool changes = found != infos.end() && !build_->parsesAsBeforeCompletion(*info, *found->second);
-        completed.push_back(changes ? found->second : info);
-        changed += changes ? 1 : 0;
-    }
-    if (!heldBack.empty()) {
-        send(progress, XAProgressMessageKindDebug,
-             "The SDK completion changed the compile lines of " + std::to_string(changed) + " of them");
-    }
-    return completed;
-}
-
 XACheckingOperation::CompilationInfos XACheckingOperation::compilationInfosForFilesToCheck() const {
     CompilationInfos infos;
     if (!build_) {
@@ -376,9 +345,7 @@ std::optional<XADiagnostics> XACheckingOperation::applyCursorRulesToCompilations
         send(progress, XAProgressMessageKindInfo, memoryLimit.description);
     }
     if (build_ && build_->deferredSDKCompletionFolder()) {
-        phase.setSDKGapCompletion([this](const CompilationInfos &heldBack, const XAProgressHandler &progress) {
-            return completeSDKGaps(heldBack, progress);
-        });
+        phase.setSDKGapCompletion(XACursorRulePhase::gapCompletionOfBuild(*build_));
     }
     XACursorRulePhaseResult result = phase.run(infos, progress);
     numCheckedStatements_ = result.checkedStatements;

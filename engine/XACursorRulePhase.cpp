@@ -105,6 +105,41 @@ struct XACursorRulePhase::RunState {
     std::unique_ptr<XARuleSetProfiler> profiler;
 };
 
+XACursorRulePhase::SDKGapCompletion XACursorRulePhase::gapCompletionOfBuild(XABuild &build) {
+    return [&build](const CompilationInfos &heldBack, const XAProgressHandler &progress) {
+        const auto debug = [&progress](const std::string &text) {
+            if (progress) {
+                progress(XAProgressMessage(XAProgressMessageKindDebug, text));
+            }
+        };
+        std::vector<std::string> sources;
+        for (const auto &info : heldBack) {
+            sources.push_back(info->filePath());
+        }
+        if (!heldBack.empty()) {
+            debug("Completing the SDK stand-in for " + std::to_string(heldBack.size()) +
+                  (heldBack.size() == 1 ? " file whose parse shows gaps" : " files whose parse shows gaps"));
+        }
+        if (!build.completeDeferredSDKCompletionForSources(sources, progress)) {
+            return heldBack;
+        }
+        CompilationInfos completed;
+        std::size_t changed = 0;
+        const XACompilationInfosByFilePath &infos = build.compilationInfosByFilePath();
+        for (const auto &info : heldBack) {
+            // A file the completion left as it was keeps its info, which tells the phase that its first parse stands.
+            const auto found = infos.find(info->filePath());
+            const bool changes = found != infos.end() && !build.parsesAsBeforeCompletion(*info, *found->second);
+            completed.push_back(changes ? found->second : info);
+            changed += changes ? 1 : 0;
+        }
+        if (!heldBack.empty()) {
+            debug("The SDK completion changed the compile lines of " + std::to_string(changed) + " of them");
+        }
+        return completed;
+    };
+}
+
 XACursorRulePhase::XACursorRulePhase(std::vector<const XARuleDescriptor *> codeRules, XARuleContext &context,
                                      std::size_t numberOfJobs)
     : dispatch_(std::move(codeRules), context),

@@ -20,6 +20,7 @@
 // is cancelled during its walk ends without kind 14, and a file without compiler arguments is reported and never
 // started. The phase changes nothing process-wide.
 
+#include "codemodel/XABuild.h"
 #include "codemodel/XACompilationInfo.h"
 #include "engine/XACursorRuleDispatch.h"
 #include "engine/XAOperationProgress.h"
@@ -66,6 +67,9 @@ public:
     void setMemoryLimit(std::uint64_t bytes) { memoryLimitBytes_ = bytes; }
     // Holds back the files with SDK gaps and has them completed; none (the default) checks every file as it is.
     void setSDKGapCompletion(SDKGapCompletion completion) { gapCompletion_ = std::move(completion); }
+    // The gap completion of a build that deferred its SDK completion: the build completes the held-back files, and
+    // each keeps its info where the completion changed nothing of its parse. The build must outlive the completion.
+    static SDKGapCompletion gapCompletionOfBuild(XABuild &build);
 
     // Checks the files: with one job in list order, with more the largest first (XAFileCheckingOrder.h), each job
     // taking the next file when it is done with one; the first file of each kind is parsed before the others of its

@@ -115,6 +115,8 @@ std::optional<CheckedBuild> buildCase(const XARuleCaseProject &made, const XACon
     }
     checked.build =
         std::make_shared<XABuild>(checked.project, checked.target, checked.buildConfiguration, configuration);
+    // As a check does: only a file whose own parse shows gaps of the SDK stand-in is completed (checkFiles).
+    checked.build->setDefersSDKCompletion(true);
     XAMessageQueue building;
     if (!checked.build->processBuildWithPermissionToProcessPCHs(true, building.progressHandler())) {
         addErrorsOf(building, "the case's project does not build", problems);
@@ -129,21 +131,31 @@ void append(XADiagnostics &all, XADiagnostics found) {
     all.insert(all.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
 }
 
-// Every file of the target through the per-file phase of a checking run; a file that does not compile is a problem.
-XADiagnostics checkFiles(const XARuleDescriptor &rule, XARuleContext &context, const XABuild &build,
+// Every file of the target through the per-file phase of a checking run, the files with SDK gaps completed as a check
+// completes them; a file that does not compile is a problem.
+XADiagnostics checkFiles(const XARuleDescriptor &rule, XARuleContext &context, XABuild &build,
                          std::vector<std::string> &problems) {
     XACursorRulePhase::CompilationInfos infos;
     for (const auto &[path, info] : build.compilationInfosByFilePath()) {
         infos.push_back(info);
     }
     XAMessageQueue compiling;
-    XACursorRulePhaseResult result = XACursorRulePhase({&rule}, context, 1).run(infos, compiling.progressHandler());
+    XACursorRulePhase phase({&rule}, context, 1);
+    if (build.deferredSDKCompletionFolder()) {
+        // Without files to complete the completion is not finished: nothing builds the case's project again.
+        phase.setSDKGapCompletion(
+            [completion = XACursorRulePhase::gapCompletionOfBuild(build)](
+                const XACursorRulePhase::CompilationInfos &heldBack, const XAProgressHandler &progress) {
+                return heldBack.empty() ? heldBack : completion(heldBack, progress);
+            });
+    }
+    XACursorRulePhaseResult result = phase.run(infos, compiling.progressHandler());
     addErrorsOf(compiling, "the case does not compile", problems);
     return std::move(result.diagnostics);
 }
 
 // The rule's findings in the case, in the order of its phases, without null and repeated ones.
-XADiagnostics runRule(const XARuleDescriptor &rule, XARuleContext &context, const XABuild &build,
+XADiagnostics runRule(const XARuleDescriptor &rule, XARuleContext &context, XABuild &build,
                       std::vector<std::string> &problems) {
     XADiagnostics found;
     if (rule.appliesToContext && !rule.appliesToContext(context)) {
