@@ -205,6 +205,10 @@ bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress
     }
     headerMapStandIns_ = std::make_shared<XAHeaderMapStandIns>(*project_, buildConfiguration_->name(), target_->name(),
                                                                std::move(builtTargetNames));
+    if (!fileOverlayArguments_) {
+        // Once per build: the lines of a completion's log look where the first ones did, and keep their overlay.
+        fileOverlayArguments_ = layOverFilesNotRegular(pchSearchSteps, progress);
+    }
     pchCompilationInfos_ = pchCompilationInfosFromBuildSteps(pchSearchSteps, progress);
     compilationInfosByFilePath_ = compilationInfosByFileFromBuildSteps(targetBuildSteps_, progress);
     reportRejectedCompilerArgs(progress);

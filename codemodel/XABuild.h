@@ -223,6 +223,9 @@ private:
     XAParsingEnvironment parsingEnvironment() const;
     // The driver's set for the whole build, else (when the steps are handled on their own) a new one.
     std::shared_ptr<XAHeaderMapStandIns> headerMapStandIns() const;
+    XASharedBuildSettings sharedBuildSettings() const;
+    std::vector<std::string> layOverFilesNotRegular(const std::vector<XABuildStep> &steps,
+                                                    const XAProgressHandler &progress) const;
     std::optional<std::vector<std::string>> extraCompilerArgs() const;
     void reportSwiftSources(const XAProgressHandler &progress) const;
     void reportRejectedCompilerArgs(const XAProgressHandler &progress) const;
@@ -247,6 +250,8 @@ private:
     XABuildStepsByTargetKey buildStepsByTargetKey_;
     std::vector<XABuildStep> targetBuildSteps_;
     std::shared_ptr<XAHeaderMapStandIns> headerMapStandIns_;
+    // The overlay of the files that are not regular where the build's compile lines look; found once per build.
+    std::optional<std::vector<std::string>> fileOverlayArguments_;
     XAPCHCompilationInfos pchCompilationInfos_;
     XACompilationInfosByFilePath compilationInfosByFilePath_;
     std::optional<std::string> infoPlistFilePath_;

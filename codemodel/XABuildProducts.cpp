@@ -5,10 +5,14 @@
 
 #include "codemodel/XALibclang.h"
 #include "core/XACollections.h"
+#include "core/XAFileKind.h"
+#include "core/XAFileSystemOverlay.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XAVersionStrings.h"
+#include "project/XAHeaderSearchLocations.h"
+#include "project/XAParsingArguments.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectTarget.h"
 #include "project/XAXIB.h"
@@ -68,6 +72,53 @@ std::shared_ptr<XAHeaderMapStandIns> XABuild::headerMapStandIns() const {
     return std::make_shared<XAHeaderMapStandIns>(*project_, buildConfiguration_->name(), target_->name());
 }
 
+XASharedBuildSettings XABuild::sharedBuildSettings() const {
+    return XASharedBuildSettings(targetBuildSettings())
+        .withHeaderMapStandIns(headerMapStandIns())
+        .withFileOverlayArguments(fileOverlayArguments_.value_or(std::vector<std::string>{}));
+}
+
+// A named pipe or a device where the compile lines look for headers would make libclang wait or read without end as
+// soon as a file includes it: each is named once, and every parse of the build reads an empty file in its place.
+std::vector<std::string> XABuild::layOverFilesNotRegular(const std::vector<XABuildStep> &steps,
+                                                         const XAProgressHandler &progress) const {
+    std::vector<XAHeaderSearchLocations> lines;
+    for (const XABuildStep &step : steps) {
+        if (step.kind() != XABuildStepKindCompileC && step.kind() != XABuildStepKindProcessPCH) {
+            continue;
+        }
+        if (const std::optional<std::vector<std::string>> line = XACompilationInfo::compilerLineOfBuildStep(step)) {
+            const std::string folder = XACompilationInfo::workingDirectoryOfBuildStep(step);
+            const std::vector<std::string> arguments(line->begin() + 1, line->end());
+            lines.push_back(XAHeaderSearchLocationsOfCompileLine(
+                XACompilationInfo::absoluteFilePathForCompilationBuildStep(step, *project_),
+                XAExpandResponseFiles(arguments, folder), folder.empty() ? project_->projectDiskRootPath() : folder));
+        }
+    }
+    const std::string projectFolder = project_->projectDiskRootPath();
+    XASystemPathContext systemPaths;
+    systemPaths.projectFolder = projectFolder;
+    const std::shared_ptr<XAHeaderMapStandIns> standIns = headerMapStandIns();
+    const std::vector<XAFileNotRegular> files =
+        XAFilesNotRegularWhereCompilersLook(lines, {projectFolder}, systemPaths, [&standIns](const std::string &map) {
+            // A map no build wrote is read as its stand-in.
+            std::error_code error;
+            return std::filesystem::exists(map, error)
+                       ? XAHeaderMapEntriesOfFileContents(XAContentsOfFile(map, nullptr, XAFileKindAny).value_or(""))
+                       : standIns->entriesForHeaderMap(map).value_or(XAHeaderMapEntries{});
+        });
+    std::vector<std::string> paths;
+    for (const XAFileNotRegular &file : files) {
+        if (progress) {
+            progress(XAProgressMessage(XAProgressMessageKindError,
+                                       file.refusal.message + "; the compiler reads it as an empty file",
+                                       XADictionary{{XAProgressMessageUnreadableFileKey, file.path}}));
+        }
+        paths.push_back(file.path);
+    }
+    return XAWriteEmptyFileOverlay(paths, XAHeaderMapStandIns::folderForProject(*project_));
+}
+
 std::optional<std::vector<std::string>> XABuild::extraCompilerArgs() const {
     return configuration_.extraCompilerArgs();
 }
@@ -88,8 +139,7 @@ XACompilationInfosByFilePath XABuild::compilationInfosByFileFromBuildSteps(const
     const std::optional<std::string> preferred = preferredArchitecture(compileSteps);
     XALog(XALogLevelDebug, "Preferring architecture: %s", preferred.value_or("(null)").c_str());
 
-    const XASharedBuildSettings buildSettings =
-        XASharedBuildSettings(targetBuildSettings()).withHeaderMapStandIns(headerMapStandIns());
+    const XASharedBuildSettings buildSettings = sharedBuildSettings();
     const std::vector<std::string> headers = pchPaths();
     const XAParsingEnvironment environment = parsingEnvironment();
     const std::optional<std::vector<std::string>> extraArguments = extraCompilerArgs();
@@ -117,8 +167,7 @@ XAPCHCompilationInfos XABuild::pchCompilationInfosFromBuildSteps(const std::vect
     if (!isComplete() || !XALibclang::isLoaded()) {
         return {};
     }
-    const XASharedBuildSettings buildSettings =
-        XASharedBuildSettings(targetBuildSettings()).withHeaderMapStandIns(headerMapStandIns());
+    const XASharedBuildSettings buildSettings = sharedBuildSettings();
     const XAParsingEnvironment environment = parsingEnvironment();
     const std::optional<std::vector<std::string>> extraArguments = extraCompilerArgs();
     XAPCHCompilationInfos infos;

@@ -115,14 +115,7 @@ XACompilationInfo::XACompilationInfo(Role role, const XABuildStep &step, const X
     filePath_ = absoluteFilePathForCompilationBuildStep(step, project);
 
     const std::vector<std::string> &commands = step.commands();
-    auto changeDirectory =
-        std::find_if(commands.begin(), commands.end(), [](const std::string &line) { return line.starts_with("cd "); });
-    if (changeDirectory != commands.end()) {
-        const std::vector<std::string> columns = xa_buildLogLineColumns(*changeDirectory);
-        if (columns.size() > 1) {
-            workingDirectory_ = columns[1];
-        }
-    }
+    workingDirectory_ = workingDirectoryOfBuildStep(step);
     if (workingDirectory_.empty()) {
         if (progress) {
             progress(XAProgressMessage(XAProgressMessageKindWarning,
@@ -139,13 +132,9 @@ XACompilationInfo::XACompilationInfo(Role role, const XABuildStep &step, const X
         }
     }
 
-    for (auto line = commands.rbegin(); line != commands.rend(); ++line) {
-        std::vector<std::string> columns = xa_buildLogLineColumns(*line);
-        if (!columns.empty() && isCompilerExecutable(columns.front())) {
-            compilerPath_ = columns.front();
-            originalCompilerArgs_ = std::vector<std::string>(columns.begin() + 1, columns.end());
-            break;
-        }
+    if (std::optional<std::vector<std::string>> columns = compilerLineOfBuildStep(step)) {
+        compilerPath_ = columns->front();
+        originalCompilerArgs_ = std::vector<std::string>(columns->begin() + 1, columns->end());
     }
 
     file_ = project.projectFileWithPath(filePath_);
@@ -186,6 +175,30 @@ std::string XACompilationInfo::absoluteFilePathForCompilationBuildStep(const XAB
         path = xa_stringByAppendingPathComponent(project.projectDiskRootPath(), path);
     }
     return xa_stringByStandardizingPath(path);
+}
+
+std::string XACompilationInfo::workingDirectoryOfBuildStep(const XABuildStep &step) {
+    const std::vector<std::string> &commands = step.commands();
+    auto changeDirectory =
+        std::find_if(commands.begin(), commands.end(), [](const std::string &line) { return line.starts_with("cd "); });
+    if (changeDirectory != commands.end()) {
+        const std::vector<std::string> columns = xa_buildLogLineColumns(*changeDirectory);
+        if (columns.size() > 1) {
+            return columns[1];
+        }
+    }
+    return "";
+}
+
+std::optional<std::vector<std::string>> XACompilationInfo::compilerLineOfBuildStep(const XABuildStep &step) {
+    const std::vector<std::string> &commands = step.commands();
+    for (auto line = commands.rbegin(); line != commands.rend(); ++line) {
+        std::vector<std::string> columns = xa_buildLogLineColumns(*line);
+        if (!columns.empty() && isCompilerExecutable(columns.front())) {
+            return columns;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> XACompilationInfo::architectureForCompilationBuildStep(const XABuildStep &step) {
@@ -305,6 +318,8 @@ std::vector<std::string> XACompilationInfo::parsingArguments(const std::optional
     context.resourceDirectory = environment.resourceDirectory;
     context.developerDirectory = environment.developerDirectory;
     std::vector<std::string> arguments = XAArgumentsAdaptedForLoadedClang(filtered, context, rejected);
+    const std::vector<std::string> &overlay = buildSettings_.fileOverlayArguments();
+    arguments.insert(arguments.end(), overlay.begin(), overlay.end());
 
     if (isCompilingInCPPMode() && usesLibCpp()) {
         const std::vector<std::string> include = libCppIncludeArguments();

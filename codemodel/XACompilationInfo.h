@@ -60,6 +60,16 @@ public:
         return copy;
     }
 
+    // The arguments that lay empty files over the files of the project that are not regular files (a parse must never
+    // open a named pipe or a device: core/XAFilesNotRegular.h), one overlay for the build; none when it has none, so
+    // that the parsing arguments stay as they are.
+    const std::vector<std::string> &fileOverlayArguments() const { return fileOverlayArguments_; }
+    XASharedBuildSettings withFileOverlayArguments(std::vector<std::string> arguments) const {
+        XASharedBuildSettings copy = *this;
+        copy.fileOverlayArguments_ = std::move(arguments);
+        return copy;
+    }
+
 private:
     static const std::shared_ptr<const XABuildSettings> &empty() {
         static const std::shared_ptr<const XABuildSettings> none = std::make_shared<const XABuildSettings>();
@@ -68,6 +78,7 @@ private:
 
     std::shared_ptr<const XABuildSettings> settings_;
     std::shared_ptr<XAHeaderMapStandIns> headerMapStandIns_;
+    std::vector<std::string> fileOverlayArguments_;
 };
 
 // What argument preparation needs to know about the loaded libclang and the developer directory.
@@ -123,6 +134,10 @@ public:
 
     // The step's argument 1, joined to the project folder when relative, standardised ("" without one).
     static std::string absoluteFilePathForCompilationBuildStep(const XABuildStep &step, const XAProject &project);
+    // The folder the step's "cd" line names; empty without one.
+    static std::string workingDirectoryOfBuildStep(const XABuildStep &step);
+    // The step's last command line whose first column is a compiler, as columns; no value without one.
+    static std::optional<std::vector<std::string>> compilerLineOfBuildStep(const XABuildStep &step);
     // The step's argument 3.
     static std::optional<std::string> architectureForCompilationBuildStep(const XABuildStep &step);
     // Last component "clang", "gcc", "cc", "g++" or "c++", or containing "llvm-gcc", "llvm-g++" or "llvm-cpp".

@@ -27,6 +27,10 @@ inline constexpr XAProgressMessageKind XAProgressMessageKindCompilerWarning = 12
 inline constexpr XAProgressMessageKind XAProgressMessageKindCompilerError = 13;
 inline constexpr XAProgressMessageKind XAProgressMessageKindFileFinished = 14;
 
+// The user-info key of an error about a file that cannot be read (a named pipe, a strings table too large): its path.
+// Such an error is mended by mending the file, never by building otherwise.
+inline constexpr const char *XAProgressMessageUnreadableFileKey = "unreadableFile";
+
 // One progress, warning or error report of a long operation. A message is a value: handing it on copies it, so no
 // receiver can change what another one sees.
 class XAProgressMessage {

@@ -69,7 +69,7 @@ public:
     // An error about a file the rule cannot read or parse (a strings table, a framework's folder): the text with the
     // file's path under kUnreadableFileKey in its user info, since no other build setting or option mends it.
     void reportUnreadableFile(const std::string &path, const std::string &text) const;
-    static constexpr const char *kUnreadableFileKey = "unreadableFile";
+    static constexpr const char *kUnreadableFileKey = XAProgressMessageUnreadableFileKey;
     void reportDebuggingMessage(const std::string &text) const;
 
     // The XIB and storyboard files of the checked target as the build read them; none without a build or before the

@@ -1,13 +1,15 @@
 #include "codemodel/clang/XACursorText.h"
 
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 
 #include <algorithm>
 #include <cinttypes>
-#include <fstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -80,16 +82,16 @@ std::optional<std::string> XASourceTextInFileRange(const std::string &path, unsi
     if (start >= end) {
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
+    // A named pipe that a parse read as an empty file (core/XAFilesNotRegular.h) is not opened here either.
+    std::uintmax_t length = 0;
+    const int descriptor = XAOpenFileOfKind(path, XAFileKindSourceFile, nullptr, &length);
+    if (descriptor < 0) {
         return std::nullopt;
     }
-    const std::streamoff length = file.tellg();
-    if (length < 0 || start >= static_cast<uint64_t>(length)) {
-        return std::nullopt;
-    }
-    std::string bytes(std::min<uint64_t>(end, static_cast<uint64_t>(length)) - start, '\0');
-    if (!file.seekg(start) || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    std::string bytes(start < length ? std::min<uint64_t>(end, length) - start : 0, '\0');
+    const ssize_t read = bytes.empty() ? -1 : ::pread(descriptor, bytes.data(), bytes.size(), start);
+    ::close(descriptor);
+    if (read != static_cast<ssize_t>(bytes.size())) {
         return std::nullopt;
     }
     std::string repaired;

@@ -113,15 +113,16 @@ public:
                  name + " in Resources */,\n");
     }
 
-    // Runs the check; the paths below the temporary folder that it created outside its caches and temporary folder
-    // are in `writtenOutside` afterwards.
-    XATaskResults check(const std::vector<std::string> &arguments) {
+    // Runs the check, stopped after the time limit; the paths below the temporary folder that it created outside its
+    // caches and temporary folder are in `writtenOutside` afterwards.
+    XATaskResults check(const std::vector<std::string> &arguments,
+                        const std::string &timeLimitSeconds = kCheckTimeLimitSeconds) {
         const std::set<std::string> before = pathsBelow(root_);
         Environment environment = cleanEnvironment();
         environment["HOME"] = root_ + "/home";
         environment["XDG_CACHE_HOME"] = root_ + "/caches";
         environment["TMPDIR"] = root_ + "/tmp";
-        std::vector<std::string> command = {kCheckTimeLimitSeconds, launcherPath(), "check",
+        std::vector<std::string> command = {timeLimitSeconds, launcherPath(), "check",
                                             projectFolder_ + "/TessaryDemo.xcodeproj"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         const auto started = std::chrono::steady_clock::now();
@@ -283,4 +284,43 @@ TEST(XACLIHostileProjectTest, AProjectFileThatBlocksOrNeverEndsIsRefusedByName) 
         EXPECT_LT(example.seconds(), 60) << shape;
         EXPECT_THAT(standardOutput(results) + standardError(results), HasSubstr(path + " is not read")) << shape;
     }
+}
+
+// A header that a source imports is a named pipe, another a link to /dev/zero: libclang, in the check's parses and in
+// the SDK completion's, would wait on the one and read the other without end. Each is named once, read as an empty
+// file, and the other files are checked as before.
+TEST(XACLIHostileProjectTest, HeadersThatBlockOrNeverEndAreNamedOnceAndReadAsEmpty) {
+    XAHostileExample plain;
+    const XATaskResults plainResults = plain.check({"-o", "xcode"});
+    expectFinished(plainResults, plain);
+    ASSERT_THAT(standardOutput(plainResults), HasSubstr("main.m:"));
+
+    XAHostileExample example;
+    const std::string pipe = example.projectFolder() + "/TessaryDemo/ViewController.h";
+    const std::string endless = example.projectFolder() + "/TessaryDemo/Endless.h";
+    fs::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", endless);
+    example.edit("TessaryDemo/AppDelegate.h", "#import <UIKit/UIKit.h>",
+                 "#import <UIKit/UIKit.h>\n#import \"Endless.h\"");
+    const XATaskResults results = example.check({"-o", "xcode"}, "120");
+    expectFinished(results, example);
+    const std::string output = standardOutput(results) + standardError(results);
+    for (const std::string &named :
+         {pipe + " is not read: it is a named pipe", endless + " is not read: it is a character device"}) {
+        EXPECT_THAT(output, HasSubstr(named));
+        EXPECT_EQ(output.find(named), output.rfind(named)) << "named more than once: " << named;
+    }
+    // main.m imports the endless header (through AppDelegate.h) and keeps its findings.
+    std::vector<std::string> expected;
+    for (const std::string &line : xa_componentsSeparatedByString(standardOutput(plainResults), "\n")) {
+        if (line.find("/main.m:") != std::string::npos) {
+            expected.push_back(line.substr(line.find("/TessaryDemo/TessaryDemo/")));
+        }
+    }
+    ASSERT_THAT(expected, Not(IsEmpty()));
+    for (const std::string &finding : expected) {
+        EXPECT_THAT(standardOutput(results), HasSubstr(finding));
+    }
+    EXPECT_THAT(example.writtenOutside, IsEmpty());
 }

@@ -8,6 +8,7 @@
 #include "platform/devtools/support/XACompletionProjectNames.h"
 #include "platform/devtools/support/XAFrameworkAliases.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
+#include "project/XAHeaderSearchLocations.h"
 #include "project/XASDKCompletionCriterion.h"
 
 #include <nlohmann/json.hpp>
@@ -85,6 +86,7 @@ public:
         }
         projectFrameworkFolders_ = XAProjectFrameworkFolders(job_.compilations, developerRoot());
         aliasArguments_ = XAWriteFrameworkAliases(job_.compilations, folder_);
+        fileOverlayArguments_ = layOverFilesNotRegular();
         parse(all, false);
         std::vector<std::size_t> failing;
         for (std::size_t index : all) {
@@ -130,6 +132,26 @@ public:
 private:
     std::string developerRoot() const { return XACompletionDeveloperRoot(job_.compilations); }
 
+    // A named pipe or a device where the target's lines look for headers is read as an empty file by every parse of
+    // the completion (which would otherwise wait or read without end); the checker names them, the completion only
+    // keeps clear of them. Its outcome does not name the overlay: the checker lays its own.
+    std::vector<std::string> layOverFilesNotRegular() const {
+        std::vector<XAHeaderSearchLocations> lines;
+        std::vector<std::string> projectFolders;
+        for (const XACompletionCompilation &compilation : job_.compilations) {
+            lines.push_back(XAHeaderSearchLocationsOfCompileLine(compilation.source, compilation.arguments,
+                                                                 compilation.workingDirectory));
+            projectFolders.push_back(compilation.workingDirectory);
+        }
+        XASystemPathContext systemPaths;
+        systemPaths.developerDirectory = developerRoot();
+        std::vector<std::string> paths;
+        for (const XAFileNotRegular &file : XAFilesNotRegularWhereCompilersLook(lines, projectFolders, systemPaths)) {
+            paths.push_back(file.path);
+        }
+        return XAWriteEmptyFileOverlay(paths, folder_.string());
+    }
+
     static bool needsCompletion(const XAFileState &state) {
         return state.findings.hasErrors && !state.findings.blockingHeader;
     }
@@ -159,6 +181,7 @@ private:
         // Every diagnostic that calls for completion is an error of this parse, and no other.
         std::vector<std::string> arguments = XASDKCompletionParseArguments(XACompletionParseArguments(compilation));
         arguments.insert(arguments.end(), aliasArguments_.begin(), aliasArguments_.end());
+        arguments.insert(arguments.end(), fileOverlayArguments_.begin(), fileOverlayArguments_.end());
         // Before the prefix header, which may use what the completion declares.
         arguments.insert(std::find(arguments.begin(), arguments.end(), "-include"), extra.begin(), extra.end());
         const bool cPlusPlus = isCPlusPlus(compilation);
@@ -564,6 +587,7 @@ private:
     std::set<std::string> projectMethodKeywords_; // the first keywords of the project's methods ("scanURL:")
     std::vector<std::string> projectFrameworkFolders_;
     std::vector<std::string> aliasArguments_; // the overlay of the project's frameworks' miscased headers, or none
+    std::vector<std::string> fileOverlayArguments_; // the overlay of the files that are not regular, or none
     std::map<std::string, std::string> sdkNames_;
     std::map<std::string, std::string> cSDKNames_; // those that C files' parses read
     XACompletionDeclarations declarations_;

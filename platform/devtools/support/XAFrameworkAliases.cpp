@@ -3,23 +3,10 @@
 #include "core/XAPaths.h"
 #include "platform/devtools/support/XACompletionProjectNames.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <set>
 
 namespace {
-
-// Writes the file unless it already holds `text`: a header rewritten with the same text would still look changed to
-// the modules built with it. False when it cannot be written.
-bool writeFileIfChanged(const std::filesystem::path &path, const std::string &text) {
-    if (XAContentsOfFile(path.string(), nullptr) == text) {
-        return true;
-    }
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    return XAWriteFileAtomically(path.string(), text, nullptr);
-}
 
 // The headers that the compile line includes before the source (the prefix header), outside the developer
 // directory.
@@ -49,7 +36,7 @@ std::vector<std::pair<std::string, std::string>> sdkFrameworkAliases(const std::
         const std::string header = "System/Library/Frameworks/" + spelling.substr(0, slash) + ".framework/Headers/" +
                                    spelling.substr(slash + 1);
         const std::filesystem::path file = folder / "FrameworkAliases" / header;
-        writeFileIfChanged(file, XAFrameworkAliasText(correct));
+        XAWriteFileIfChanged(file.string(), XAFrameworkAliasText(correct));
         files.emplace_back((std::filesystem::path(sdkRoot) / header).string(), file.string());
     }
     return files;
@@ -101,29 +88,10 @@ std::vector<std::string> XAWriteFrameworkAliases(const std::vector<XACompletionC
         return {};
     }
     const std::string overlay = (folder / "framework-aliases-overlay.yaml").string();
-    if (!writeFileIfChanged(overlay, XAOverlayText(files))) {
+    if (!XAWriteFileIfChanged(overlay, XAOverlayText(files))) {
         return {};
     }
     return {"-ivfsoverlay", overlay};
-}
-
-std::string XAOverlayText(const std::vector<std::pair<std::string, std::string>> &files) {
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
-    for (const auto &[virtualPath, external] : files) {
-        const std::filesystem::path path(virtualPath);
-        folders[path.parent_path().string()].emplace_back(path.filename().string(), external);
-    }
-    nlohmann::json roots = nlohmann::json::array();
-    for (const auto &[folder, contents] : folders) {
-        nlohmann::json entries = nlohmann::json::array();
-        for (const auto &[name, external] : contents) {
-            entries.push_back({{"name", name}, {"type", "file"}, {"external-contents", external}});
-        }
-        roots.push_back({{"name", folder}, {"type", "directory"}, {"contents", entries}});
-    }
-    // A name that is not UTF-8 cannot stand in the overlay's JSON: it is written with U+FFFD and finds nothing.
-    return nlohmann::json{{"version", 0}, {"use-external-names", false}, {"roots", roots}}.dump(
-        1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::string XAFrameworkAliasText(const std::string &correctSpelling) {

@@ -8,6 +8,7 @@
 // every compile line of the target names the same overlay from the first check on (the module cache keeps the
 // modules of other compile lines apart), and the SDK completion (XACompletionRun.h) lays out the same ones.
 
+#include "core/XAFileSystemOverlay.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 
 #include <filesystem>
@@ -28,9 +29,6 @@ std::string XACompletionDeveloperRoot(const std::vector<XACompletionCompilation>
 // already holds what would be written is left as it is, so that the modules built with it stay current.
 std::vector<std::string> XAWriteFrameworkAliases(const std::vector<XACompletionCompilation> &compilations,
                                                  const std::filesystem::path &folder);
-
-// A virtual file-system overlay that lays files (virtual path, file on disk) into their folders.
-std::string XAOverlayText(const std::vector<std::pair<std::string, std::string>> &files);
 
 // An SDK header that stands for the header of `correctSpelling` ("AppKit/AppKit.h"): it imports it.
 std::string XAFrameworkAliasText(const std::string &correctSpelling);
