@@ -389,17 +389,27 @@ void XAPrintAllClangDiagnosticGroups() {
     std::fflush(stdout);
 }
 
-std::uint64_t XAUnitOwnMemoryBytes(CXTranslationUnit unit) {
+namespace {
+
+// The sum of the unit's resource usage entries that are (`mapped`) or are not mappings of files.
+std::uint64_t unitMemoryBytes(CXTranslationUnit unit, bool mapped) {
     const auto &clang = XALibclang::fn();
     CXTUResourceUsage usage = clang.clang_getCXTUResourceUsage(unit);
     std::uint64_t bytes = 0;
     for (unsigned index = 0; index < usage.numEntries; ++index) {
         const CXTUResourceUsageKind kind = usage.entries[index].kind;
-        if (kind != CXTUResourceUsage_SourceManager_Membuffer_MMap &&
-            kind != CXTUResourceUsage_ExternalASTSource_Membuffer_MMap) {
+        const bool isMapping = kind == CXTUResourceUsage_SourceManager_Membuffer_MMap ||
+                               kind == CXTUResourceUsage_ExternalASTSource_Membuffer_MMap;
+        if (isMapping == mapped) {
             bytes += usage.entries[index].amount;
         }
     }
     clang.clang_disposeCXTUResourceUsage(usage);
     return bytes;
 }
+
+} // namespace
+
+std::uint64_t XAUnitOwnMemoryBytes(CXTranslationUnit unit) { return unitMemoryBytes(unit, false); }
+
+std::uint64_t XAUnitMappedFileBytes(CXTranslationUnit unit) { return unitMemoryBytes(unit, true); }

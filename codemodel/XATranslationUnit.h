@@ -71,6 +71,8 @@ const std::set<std::string> &XAClangWarningGroupMembers(std::string_view group);
 // The memory a parsed unit holds of its own (its AST, preprocessing record and source tables), without the module and
 // source files it maps from disk, which the page cache shares.
 std::uint64_t XAUnitOwnMemoryBytes(CXTranslationUnit unit);
+// The module and source files a parsed unit maps from disk: address space it holds, though little of it is resident.
+std::uint64_t XAUnitMappedFileBytes(CXTranslationUnit unit);
 
 // Print the compiler's catalogue of all diagnostics, or of its diagnostic groups, to standard output.
 void XAPrintAllClangDiagnostics();

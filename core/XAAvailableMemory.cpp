@@ -79,9 +79,10 @@ std::optional<std::uint64_t> leastGroupLimit(const XAFileTextReader &read, const
     }
 }
 
-void takeLower(std::optional<XAAvailableMemory> &least, std::optional<std::uint64_t> bytes, const char *bound) {
+void takeLower(std::optional<XAAvailableMemory> &least, std::optional<std::uint64_t> bytes, const char *bound,
+               XAMemoryBoundKind kind) {
     if (bytes && (!least || *bytes < least->bytes)) {
-        least = XAAvailableMemory{*bytes, bound};
+        least = XAAvailableMemory{*bytes, bound, kind};
     }
 }
 
@@ -90,16 +91,17 @@ void takeLower(std::optional<XAAvailableMemory> &least, std::optional<std::uint6
 std::optional<XAAvailableMemory> XAMemoryAvailableToProcess(const XAFileTextReader &read,
                                                             std::optional<std::uint64_t> addressSpaceLimit) {
     std::optional<XAAvailableMemory> least;
-    takeLower(least, memAvailable(read("/proc/meminfo").value_or("")), "MemAvailable");
+    takeLower(least, memAvailable(read("/proc/meminfo").value_or("")), "MemAvailable", XAMemoryBoundKind::memAvailable);
     const std::string selfCgroup = read("/proc/self/cgroup").value_or("");
     if (const std::optional<std::string> group = cgroupPath(selfCgroup, "")) {
-        takeLower(least, leastGroupLimit(read, "/sys/fs/cgroup", *group, "memory.max"), "the cgroup's memory.max");
+        takeLower(least, leastGroupLimit(read, "/sys/fs/cgroup", *group, "memory.max"), "the cgroup's memory.max",
+                  XAMemoryBoundKind::controlGroup);
     }
     if (const std::optional<std::string> group = cgroupPath(selfCgroup, "memory")) {
         takeLower(least, leastGroupLimit(read, "/sys/fs/cgroup/memory", *group, "memory.limit_in_bytes"),
-                  "the cgroup's memory.limit_in_bytes");
+                  "the cgroup's memory.limit_in_bytes", XAMemoryBoundKind::controlGroup);
     }
-    takeLower(least, addressSpaceLimit, "the address-space limit");
+    takeLower(least, addressSpaceLimit, "the address-space limit", XAMemoryBoundKind::addressSpace);
     return least;
 }
 

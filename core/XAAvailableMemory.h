@@ -10,9 +10,14 @@
 #include <optional>
 #include <string>
 
+// What sets the memory a process may use: the address-space limit counts every mapping (reserved, mapped from files or
+// resident), the others count resident memory.
+enum class XAMemoryBoundKind { memAvailable, controlGroup, addressSpace };
+
 struct XAAvailableMemory {
     std::uint64_t bytes = 0;
     std::string bound; // what sets it: "MemAvailable", "the cgroup's memory.max", ... ("the address-space limit")
+    XAMemoryBoundKind kind = XAMemoryBoundKind::memAvailable;
 };
 
 // A file's text, no value when it cannot be read.

@@ -166,7 +166,10 @@ uint32_t xa_numberOfUsableProcessors() {
     return usable;
 }
 
-std::optional<std::uint64_t> xa_residentMemoryBytes() {
+namespace {
+
+// The first (`resident` false: the whole address space) or second (the resident set) field of /proc/self/statm.
+std::optional<std::uint64_t> statmBytes(bool resident) {
     std::ifstream statm("/proc/self/statm");
     std::uint64_t totalPages = 0;
     std::uint64_t residentPages = 0;
@@ -174,8 +177,15 @@ std::optional<std::uint64_t> xa_residentMemoryBytes() {
         return std::nullopt;
     }
     const long pageSize = sysconf(_SC_PAGESIZE);
-    return pageSize > 0 ? std::optional(residentPages * static_cast<std::uint64_t>(pageSize)) : std::nullopt;
+    return pageSize > 0 ? std::optional((resident ? residentPages : totalPages) * static_cast<std::uint64_t>(pageSize))
+                        : std::nullopt;
 }
+
+} // namespace
+
+std::optional<std::uint64_t> xa_residentMemoryBytes() { return statmBytes(true); }
+
+std::optional<std::uint64_t> xa_addressSpaceBytes() { return statmBytes(false); }
 
 void xa_releaseFreeMemory() {
 #ifdef __GLIBC__

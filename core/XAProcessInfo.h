@@ -33,6 +33,10 @@ uint32_t xa_numberOfUsableProcessors();
 // The resident memory of this process in bytes (from /proc/self/statm); no value when it cannot be read.
 std::optional<std::uint64_t> xa_residentMemoryBytes();
 
+// The address space of this process in bytes, every mapping whether resident or not (from /proc/self/statm), which is
+// what its address-space limit (RLIMIT_AS) bounds; no value when it cannot be read.
+std::optional<std::uint64_t> xa_addressSpaceBytes();
+
 // Gives the memory the allocator holds free back to the system (glibc keeps freed memory for reuse, up to the limits
 // the launchers set), so that what runs next, in this process or another, finds it.
 void xa_releaseFreeMemory();

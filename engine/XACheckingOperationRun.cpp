@@ -9,6 +9,7 @@
 #include "core/XACollections.h"
 #include "core/XALog.h"
 #include "core/XAParallelFor.h"
+#include "core/XAProcessInfo.h"
 #include "core/XAProcessRegistry.h"
 #include "core/XASleepPrevention.h"
 #include "engine/XACursorRulePhase.h"
@@ -340,10 +341,14 @@ std::optional<XADiagnostics> XACheckingOperation::applyCursorRulesToCompilations
     phase.setProgress(&progress_);
     phase.setProfiling(XAMinimumLogLevel() < 2);
     const XAParseMemoryLimit memoryLimit = XAParseMemoryLimitFor(xa_memoryAvailableToProcess());
-    phase.setMemoryLimit(memoryLimit.bytes);
     if (configuration_.verbose()) {
         send(progress, XAProgressMessageKindInfo, memoryLimit.description);
     }
+    if (const std::optional<std::string> error = XANoRoomToParse(memoryLimit, xa_addressSpaceBytes())) {
+        send(progress, XAProgressMessageKindError, *error);
+        return std::nullopt;
+    }
+    phase.setMemoryLimit(memoryLimit);
     if (build_ && build_->deferredSDKCompletionFolder()) {
         phase.setSDKGapCompletion(XACursorRulePhase::gapCompletionOfBuild(*build_));
     }

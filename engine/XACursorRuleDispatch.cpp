@@ -224,6 +224,7 @@ void XACursorRuleDispatch::reportParse(XAParsedFile &parsed, const XACompilation
     }
     parsed.result.parsed = true;
     parsed.unitOwnMemoryBytes = XAUnitOwnMemoryBytes(parsed.unit.get());
+    parsed.unitMappedFileBytes = XAUnitMappedFileBytes(parsed.unit.get());
     if (!reportCompilerDiagnostics(parsed.unit.get(), compilationInfo.parsingCompilerArgs(),
                                    XAPathInXcodeOfCompilation(compilationInfo), progress)) {
         parsed.result.hasCompilerErrors = true;

@@ -55,7 +55,8 @@ struct XAFileCheckResult {
 struct XAParsedFile {
     XATranslationUnitOwner unit;
     XAFileCheckResult result;
-    std::uint64_t unitOwnMemoryBytes = 0; // measured before a unit with compiler errors is let go
+    std::uint64_t unitOwnMemoryBytes = 0;  // measured before a unit with compiler errors is let go
+    std::uint64_t unitMappedFileBytes = 0; // likewise
 };
 
 // Checks files with the code rules of one run. The checker is shared by the run's workers; everything it holds is

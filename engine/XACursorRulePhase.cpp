@@ -308,7 +308,10 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
     // A waiting unit still holds all its memory (its copy of a precompiled header alone can be 100 MB), so only a few
     // wait: with more jobs a worker destroys its own unit rather than add to the peak.
     XABackgroundDisposal<XATranslationUnitOwner> disposal(std::min<std::size_t>(numberOfJobs_, 2));
-    XAParseMemoryGate memoryGate(memoryLimitBytes_, xa_residentMemoryBytes, xa_releaseFreeMemory);
+    const bool measuresAddressSpace = memoryLimit_.measuresAddressSpace;
+    XAParseMemoryGate memoryGate(
+        memoryLimit_.bytes, measuresAddressSpace ? xa_addressSpaceBytes : xa_residentMemoryBytes, xa_releaseFreeMemory);
+    memoryGate.setBuildsModulesAlone(measuresAddressSpace);
     // Each job takes the next file when it has finished its last one, so that all stay busy to the end.
     static const char start = 0;
     static const char end = 0;
@@ -324,7 +327,9 @@ void XACursorRulePhase::checkFiles(RunState &state, std::vector<std::size_t> que
             std::optional<XAParsedFile> parsed =
                 parseFile(state, *index, workerIndexes.local().index(state.includesDeclarationsFromPCH[*index]));
             schedule.parseEnded(*index, buildsModules && builtModules(cacheFolders) > modulesBefore);
-            memoryGate.parseEnded(kinds[*index], room, parsed ? parsed->unitOwnMemoryBytes : 0, buildsModules);
+            const std::uint64_t unitBytes =
+                !parsed ? 0 : parsed->unitOwnMemoryBytes + (measuresAddressSpace ? parsed->unitMappedFileBytes : 0);
+            memoryGate.parseEnded(kinds[*index], room, unitBytes, buildsModules);
             if (parsed) {
                 finishFile(state, *index, *parsed);
                 if (memoryGate.keepsMemoryLow()) {

@@ -62,9 +62,10 @@ public:
     void setProgress(XAOperationProgress *progress) { progress_ = progress; }
     // Times every rule call and logs a ranking of the rules at the end.
     void setProfiling(bool profiling) { profiling_ = profiling; }
-    // What the resident memory of the check may reach while its files are parsed (XAParseMemoryLimit.h): units whose
-    // modules make them large are then parsed fewer at a time. The least limit unless set.
-    void setMemoryLimit(std::uint64_t bytes) { memoryLimitBytes_ = bytes; }
+    // What the resident memory, or the address space, of the check may reach while its files are parsed
+    // (XAParseMemoryLimit.h): units whose modules make them large are then parsed fewer at a time. The least limit of
+    // resident memory unless set.
+    void setMemoryLimit(XAParseMemoryLimit limit) { memoryLimit_ = std::move(limit); }
     // Holds back the files with SDK gaps and has them completed; none (the default) checks every file as it is.
     void setSDKGapCompletion(SDKGapCompletion completion) { gapCompletion_ = std::move(completion); }
     // The gap completion of a build that deferred its SDK completion: the build completes the held-back files, and
@@ -94,6 +95,6 @@ private:
     const std::atomic<bool> *cancelled_ = nullptr;
     XAOperationProgress *progress_ = nullptr;
     bool profiling_ = false;
-    std::uint64_t memoryLimitBytes_ = kLeastParseMemoryLimitBytes;
+    XAParseMemoryLimit memoryLimit_{kLeastParseMemoryLimitBytes, false, ""};
     SDKGapCompletion gapCompletion_;
 };

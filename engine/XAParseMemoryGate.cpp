@@ -28,6 +28,16 @@ bool XAParseMemoryGate::hasRoomFor(std::uint64_t room) const {
     return !resident || *resident + roomOfParsesUnderWay_ + room <= limitBytes_;
 }
 
+bool XAParseMemoryGate::mayStart(bool mayBuildModules, std::uint64_t room) const {
+    if (!buildsModulesAlone_) {
+        return hasRoomFor(room);
+    }
+    if (mayBuildModules) {
+        return inHand_ == 0;
+    }
+    return moduleBuildsWaiting_ == 0 && moduleBuildsUnderWay_ == 0 && hasRoomFor(room);
+}
+
 bool XAParseMemoryGate::isMemoryHigh() const {
     const std::optional<std::uint64_t> resident = residentMemory_();
     return resident && *resident > limitBytes_ / 2;
@@ -39,10 +49,13 @@ std::uint64_t XAParseMemoryGate::enter(FileKind kind, bool mayBuildModules) {
     }
     std::unique_lock lock(mutex_);
     std::uint64_t room = expectedUnitBytes(kind);
-    while (!hasRoomFor(room)) {
+    const bool waitsAsBuilder = buildsModulesAlone_ && mayBuildModules;
+    moduleBuildsWaiting_ += waitsAsBuilder ? 1 : 0;
+    while (!mayStart(mayBuildModules, room)) {
         changed_.wait_for(lock, lookAgainInterval);
         room = expectedUnitBytes(kind);
     }
+    moduleBuildsWaiting_ -= waitsAsBuilder ? 1 : 0;
     roomOfParsesUnderWay_ += room;
     ++inHand_;
     moduleBuildsUnderWay_ += mayBuildModules ? 1 : 0;

@@ -37,6 +37,11 @@ public:
     // `releaseFreeMemory` gives the allocator's free memory back to the system.
     XAParseMemoryGate(std::uint64_t limitBytes, ResidentMemory residentMemory, ReleaseFreeMemory releaseFreeMemory);
 
+    // Whether a parse that may build modules waits until no other file is in hand, and no other parse starts until it
+    // has ended: where the limit is tight (the address space), since building a framework's modules takes far more
+    // than the room kept for it. Off unless set.
+    void setBuildsModulesAlone(bool alone) { buildsModulesAlone_ = alone; }
+
     // Returns when a parse of a file of `kind` may start, with the room kept for it; the caller then holds a file until
     // leave(). `mayBuildModules`: the parse may build modules (the file is the one parsed alone of its kind).
     std::uint64_t enter(FileKind kind, bool mayBuildModules = false);
@@ -50,8 +55,9 @@ public:
     void leave();
 
 private:
-    std::uint64_t expectedUnitBytes(FileKind kind) const; // called under the lock
-    bool hasRoomFor(std::uint64_t room) const;            // called under the lock
+    std::uint64_t expectedUnitBytes(FileKind kind) const;          // called under the lock
+    bool hasRoomFor(std::uint64_t room) const;                     // called under the lock
+    bool mayStart(bool mayBuildModules, std::uint64_t room) const; // called under the lock
     bool isMemoryHigh() const;
 
     const std::uint64_t limitBytes_;
@@ -64,4 +70,6 @@ private:
     std::uint64_t roomOfParsesUnderWay_ = 0; // their memory may not show in the resident memory yet
     std::size_t inHand_ = 0;                 // files entered and not left
     std::size_t moduleBuildsUnderWay_ = 0;
+    bool buildsModulesAlone_ = false;
+    std::size_t moduleBuildsWaiting_ = 0; // parses that build modules alone, waiting for the others to leave
 };

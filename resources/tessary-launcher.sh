@@ -23,6 +23,12 @@ export PATH
 # instead of mappings of their own, and a heap keeps up to 64 MiB it no longer uses, so that the next parse does not
 # take the pages anew from the kernel (for many small files that had doubled the time of a check). A setting of the
 # user's own comes after ours and wins.
+# Under an address-space limit (ulimit -v, prlimit --as) the threads share a few heaps: each heap the C library makes
+# for a thread reserves 64 MiB of address space at a time, and a check's heaps had reserved over a gigabyte more than
+# they held, which the limit counts as if it were used.
+if [ "$(ulimit -v)" != unlimited ]; then
+    GLIBC_TUNABLES="@TESSARY_ADDRESS_LIMIT_TUNABLES@${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
+fi
 GLIBC_TUNABLES="@TESSARY_ALLOCATOR_TUNABLES@${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 export GLIBC_TUNABLES
 # A build with AddressSanitizer (TESSARY_SANITIZE) runs only without the sanitizer's alternate signal stacks, since

@@ -665,6 +665,36 @@ TEST_F(XACLICheckTest, VerboseOutputNamesTheParseMemoryLimit) {
     }
 }
 
+// Under an address-space limit the gate bounds the address space, and the check ends as it does without one; a limit
+// that leaves no room for a parse says so instead of parsing.
+TEST_F(XACLICheckTest, AnAddressSpaceLimitBoundsTheParsesAndTheFindingsStayTheSame) {
+    const std::vector<std::string> arguments = {"--onlyRules", "NSLogUsed", "-o", "xcode", "--verbose"};
+    const auto findings = [](const XATaskResults &results) {
+        std::vector<std::string> found;
+        for (const std::string &line : xa_componentsSeparatedByString(standardOutput(results), "\n")) {
+            if (line.ends_with("(NSLogUsed)")) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    };
+    const XATaskResults unlimited = check(arguments);
+    ASSERT_EQ(unlimited.exitStatus, 0) << standardError(unlimited);
+    const XATaskResults limited = checkThrough({"prlimit", "--as=1610612736"}, arguments);
+    ASSERT_EQ(limited.exitStatus, 0) << standardError(limited);
+    EXPECT_EQ(findings(limited), findings(unlimited));
+    EXPECT_FALSE(findings(unlimited).empty());
+    EXPECT_NE((standardOutput(limited) + standardError(limited))
+                  .find("Parsing files while the check's address space leaves room for one more unit and the files it "
+                        "maps below 768 MiB"),
+              std::string::npos);
+
+    const XATaskResults tooSmall = checkThrough({"prlimit", "--as=838860800"}, arguments);
+    const std::string output = standardOutput(tooSmall) + standardError(tooSmall);
+    EXPECT_NE(output.find("ERROR: No file can be parsed within the address-space limit"), std::string::npos) << output;
+    EXPECT_TRUE(findings(tooSmall).empty());
+}
+
 // A configuration file holds values of the same kinds: one that its option cannot use is an error of the
 // configuration, and nothing is checked.
 TEST_F(XACLICheckTest, AnInvalidValueOfTheConfigurationFileEndsTheRun) {

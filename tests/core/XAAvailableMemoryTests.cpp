@@ -78,6 +78,13 @@ TEST(AvailableMemoryTest, TheLeastOfMemAvailableAndTheProcesssLimitsWithWhatSets
          std::nullopt, 4 * GiB, "the cgroup's memory.max"},
         {"nothing readable", {}, std::nullopt, std::nullopt, ""},
     };
+    // Only the address-space limit counts mappings that hold no memory; the rest count resident memory.
+    const std::map<std::string, XAMemoryBoundKind> kinds = {
+        {"MemAvailable", XAMemoryBoundKind::memAvailable},
+        {"the cgroup's memory.max", XAMemoryBoundKind::controlGroup},
+        {"the cgroup's memory.limit_in_bytes", XAMemoryBoundKind::controlGroup},
+        {"the address-space limit", XAMemoryBoundKind::addressSpace},
+    };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.title);
         const std::optional<XAAvailableMemory> available = availableWith(test.files, test.addressSpaceLimit);
@@ -85,6 +92,7 @@ TEST(AvailableMemoryTest, TheLeastOfMemAvailableAndTheProcesssLimitsWithWhatSets
         if (available) {
             EXPECT_EQ(available->bytes, *test.bytes);
             EXPECT_EQ(available->bound, test.bound);
+            EXPECT_EQ(available->kind, kinds.at(test.bound));
         }
     }
 }

@@ -119,3 +119,20 @@ TEST(XAParseMemoryGateTest, GivesFreeMemoryBackBeforeAndWhileParsesThatMayBuildM
     fake.gate.parseEnded(plainC, otherBuildingRoom, 50, true);
     EXPECT_FALSE(fake.gate.keepsMemoryLow());
 }
+
+TEST(XAParseMemoryGateTest, BuildsModulesAloneWhereSet) {
+    GateWithFakeMemory fake;
+    fake.gate.setBuildsModulesAlone(true);
+    fake.parse(objectiveC, 100); // in hand, far below the limit
+    std::future<std::uint64_t> building = std::async(std::launch::async, [&] { return fake.gate.enter(plainC, true); });
+    EXPECT_EQ(building.wait_for(150ms), std::future_status::timeout) << "another file is in hand";
+    // A waiting build goes first: a parse that would fit waits too.
+    std::future<std::uint64_t> later = fake.enterElsewhere(objectiveC);
+    EXPECT_EQ(later.wait_for(150ms), std::future_status::timeout);
+    fake.gate.leave();
+    ASSERT_EQ(building.wait_for(2s), std::future_status::ready);
+    const std::uint64_t buildingRoom = building.get();
+    EXPECT_EQ(later.wait_for(150ms), std::future_status::timeout) << "the build is under way";
+    fake.gate.parseEnded(plainC, buildingRoom, 50, true); // its rules run beside the next parses
+    EXPECT_EQ(later.wait_for(2s), std::future_status::ready);
+}
