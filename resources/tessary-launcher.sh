@@ -23,9 +23,10 @@ export PATH
 # instead of mappings of their own, and a heap keeps up to 64 MiB it no longer uses, so that the next parse does not
 # take the pages anew from the kernel (for many small files that had doubled the time of a check). A setting of the
 # user's own comes after ours and wins.
-# Under an address-space limit (ulimit -v, prlimit --as) the threads share a few heaps: each heap the C library makes
-# for a thread reserves 64 MiB of address space at a time, and a check's heaps had reserved over a gigabyte more than
-# they held, which the limit counts as if it were used.
+# Under an address-space limit (ulimit -v, prlimit --as) the threads share a few heaps, and large blocks are mapped
+# and unmapped on their own as the C library does by default: each heap the C library makes for a thread reserves
+# 64 MiB of address space at a time, and blocks of up to 32 MiB kept in the heaps scatter free space there that the
+# limit counts as used (a check of 701 files under 3 GiB ran out of address space with them, and ends without).
 if [ "$(ulimit -v)" != unlimited ]; then
     GLIBC_TUNABLES="@TESSARY_ADDRESS_LIMIT_TUNABLES@${GLIBC_TUNABLES:+:$GLIBC_TUNABLES}"
 fi

@@ -91,15 +91,16 @@ TEST_F(LauncherTest, SetsTheAllocatorForParsesButTheUsersSettingsWin) {
     }
 }
 
-// Under an address-space limit the threads share a few heaps, and the user's settings still come last.
+// Under an address-space limit the threads share a few heaps and large blocks are mapped on their own, and the user's
+// settings still come last.
 TEST_F(LauncherTest, SharesFewHeapsUnderAnAddressSpaceLimit) {
     const std::string ours =
-        "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864";
+        "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=67108864:"
+        "glibc.malloc.arena_max=4:glibc.malloc.mmap_threshold=131072:glibc.malloc.trim_threshold=131072";
     Environment userChosen = cleanEnvironment();
     userChosen["GLIBC_TUNABLES"] = "glibc.malloc.arena_max=8";
     for (const auto &[environment, expected] : std::vector<std::pair<Environment, std::string>>{
-             {cleanEnvironment(), ours + ":glibc.malloc.arena_max=4"},
-             {userChosen, ours + ":glibc.malloc.arena_max=4:glibc.malloc.arena_max=8"}}) {
+             {cleanEnvironment(), ours}, {userChosen, ours + ":glibc.malloc.arena_max=8"}}) {
         XATaskResults results = run("/bin/sh", {"-c", "ulimit -v 4194304 && exec \"$0\"", launcher()}, environment);
         ASSERT_EQ(results.exitStatus, 0) << standardError(results);
         EXPECT_NE(standardOutput(results).find("\nGLIBC_TUNABLES=" + expected + "\n"), std::string::npos)
