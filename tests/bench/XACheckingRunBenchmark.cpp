@@ -15,11 +15,14 @@
 // "cold_check_ms", "cold_parse_ms", "check_ms" and "parse_ms". With gaps 1 every third file uses SDK members the
 // stand-in lacks, which the SDK completion of the first check declares.
 //
-// BM_FirstSecondAndThirdCheckOfAliasedTarget/<files>: a macOS target with Clang modules whose files import a header
-// beside them with another letter case than it has, which the checker reads through the overlay of the target's
-// framework aliases; each round empties every cache and times three checks: "first_check_ms", "second_check_ms",
-// "third_check_ms" (medians) and "second_over_third", the median ratio, which stays near 1 when the first check's
-// compile lines are those of the later ones (else the second check builds every module again).
+// BM_FirstSecondAndThirdCheckOfAliasedTarget/<files>/<sdk_header_every>: a macOS target with Clang modules whose files
+// import a header beside them with another letter case than it has, which the checker reads through the overlay of
+// the target's framework aliases; with sdk_header_every N above 0, every N-th file instead uses Foundation alone and
+// imports one of its headers that the stand-in lacks, which the SDK completion lays out through the overlay of the SDK
+// headers (the modules of Cocoa are then built only for the files without gaps); each round empties every cache and
+// times three checks: "first_check_ms", "second_check_ms", "third_check_ms" (medians) and "second_over_third", the
+// median ratio, which stays near 1 when the first check's compile lines are those of the later ones (else the second
+// check builds every module again).
 //
 // BM_CheckAgainstBareParse/<files>/<rules>: a generated project of Objective-C files, each importing the UIKit
 // stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckWithCategoriesAgainstBareParse: the
@@ -129,10 +132,12 @@ private:
     XABenchmarkFolder folder_{"tessary-bench-check"};
 };
 
-// A macOS target of `files` files with Clang modules, each importing "XASHARED.h" for the XAShared.h beside it.
+// A macOS target of `files` files with Clang modules, each importing "XASHARED.h" for the XAShared.h beside it; every
+// `sdkHeaderEvery`-th file (none for 0) instead uses Foundation alone and imports a header of it the stand-in lacks,
+// which the SDK completion makes.
 class XAGeneratedAliasedProject {
 public:
-    explicit XAGeneratedAliasedProject(int files) {
+    explicit XAGeneratedAliasedProject(int files, int sdkHeaderEvery = 0) {
         const std::filesystem::path sources = folder_.path() / "Sources";
         std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
         std::filesystem::create_directories(sources);
@@ -148,6 +153,12 @@ public:
                                                  "- (NSRect)sharedFrame;\n@end\n";
         for (int index = 0; index < files; ++index) {
             const std::string name = "XAAliased" + std::to_string(index);
+            if (sdkHeaderEvery > 0 && index % sdkHeaderEvery == 0) {
+                std::ofstream(sources / (name + ".m"))
+                    << "#import <Foundation/Foundation.h>\n#import <Foundation/NSFancyRecord.h>\n\nvoid " << name
+                    << "UsesRecord(NSFancyRecord *record) {\n    [record fancyPoke];\n}\n";
+                continue;
+            }
             std::ofstream(sources / (name + ".m"))
                 << "#import <Cocoa/Cocoa.h>\n#import \"XASHARED.h\"\n\n@interface " << name
                 << " : XAShared\n@end\n\n@implementation " << name
@@ -522,7 +533,7 @@ void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
         return;
     }
     const XABenchmarkFolder caches("tessary-bench-aliases");
-    const XAGeneratedAliasedProject generated(static_cast<int>(state.range(0)));
+    const XAGeneratedAliasedProject generated(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     auto project = XAProject::projectWithXcodeproj(generated.xcodeprojPath());
     project->loadProject(nullptr);
     const XAConfiguration configuration = benchmarkConfiguration();
@@ -559,8 +570,9 @@ void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_FirstSecondAndThirdCheckOfAliasedTarget)
-    ->Arg(60)
-    ->ArgName("files")
+    ->Args({60, 0})
+    ->Args({60, 3})
+    ->ArgNames({"files", "sdk_header_every"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(numberOfRounds());

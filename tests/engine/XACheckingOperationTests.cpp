@@ -2,6 +2,7 @@
 
 #include "XACheckingOperationTestSupport.h"
 #include "codemodel/XABuild.h"
+#include "codemodel/XAModulesCache.h"
 #include "codemodel/XAProjectBuildLogCache.h"
 #include "core/XAProcessInfo.h"
 #include "engine/XADiagnosticSerialization.h"
@@ -729,6 +730,42 @@ TEST(XACheckingOperationSDKCompletionTest, APrefixHeaderWithGapsIsCompletedBefor
     EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindCompilerError), IsEmpty());
     EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindDebug), Not(Contains(HasSubstr("Completing"))));
     EXPECT_TRUE(namesCompletionHeader(infoOf(*operation, "B_Clean.m")));
+}
+
+// A macOS target with Clang modules, one of whose files imports an SDK header the stand-in lacks: the lines of the
+// first check name the overlay of the SDK headers before the completion lays the header into it, so the modules that
+// check built for the file without gaps (while the overlay was empty; MapKit only for it) serve the later checks,
+// which build none, find what it found and parse every file with the lines it had.
+TEST(XACheckingOperationSDKCompletionTest, TheModulesOfTheFirstCheckServeTheLaterOnesWhenTheCompletionMakesSDKHeaders) {
+    const XATestProject project(
+        {{"A_Header.m", "#import <Cocoa/Cocoa.h>\n#import <AppKit/NSFancyPanel.h>\n#include <stdlib.h>\n"
+                        "void gap(NSFancyPanel *panel) { [panel fancyPoke]; abort(); }\n"},
+         {"B_Clean.m", "@import MapKit;\n#include <stdlib.h>\n"
+                       "void clean(MKMapView *view) { [view setNeedsDisplay:YES]; abort(); }\n"}},
+        std::nullopt, XADictionary{{"platform", XAValue("macosx")}, {"modules", XAValue(true)}});
+    std::vector<std::vector<std::string>> firstArguments;
+    std::size_t firstModules = 0;
+    for (int check = 1; check <= 3; ++check) {
+        SCOPED_TRACE("check " + std::to_string(check));
+        const auto operation = project.operation({forbiddenCall()});
+        EXPECT_EQ(XARunSynchronously(*operation), 1);
+        EXPECT_THAT(findingFiles(*operation), ElementsAre("A_Header.m", "B_Clean.m"));
+        EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindCompilerError), IsEmpty());
+        EXPECT_THAT(XARecordedTexts(*operation, XAProgressMessageKindWarning), IsEmpty());
+        EXPECT_TRUE(namesCompletionHeader(infoOf(*operation, "A_Header.m")));
+        EXPECT_FALSE(namesCompletionHeader(infoOf(*operation, "B_Clean.m")));
+        const std::vector<std::vector<std::string>> arguments = {infoOf(*operation, "A_Header.m").parsingCompilerArgs(),
+                                                                 infoOf(*operation, "B_Clean.m").parsingCompilerArgs()};
+        const std::size_t modules = XANumberOfBuiltModules(XAModulesCachePath());
+        if (check == 1) {
+            firstArguments = arguments;
+            firstModules = modules;
+            EXPECT_GT(modules, 0u);
+        } else {
+            EXPECT_EQ(arguments, firstArguments);
+            EXPECT_EQ(modules, firstModules) << "a later check built modules again";
+        }
+    }
 }
 
 // A build that is not a checking run's completes the target before its files are parsed, even where a check that

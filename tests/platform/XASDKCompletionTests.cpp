@@ -1507,31 +1507,107 @@ std::vector<std::string> compilerLines(const std::string &log) {
     return lines;
 }
 
-// A target that imports a header with another letter case than it has: the first, deferred build's lines already
-// name the overlay of its aliases, and are those of every later build, so that the checker's first parses and its
-// later ones share one context of the module cache. The completion leaves the files it found laid out as they are.
-TEST(SDKCompletionDeferralTest, TheFrameworkAliasesAreOnEveryLineFromTheFirstDeferredBuildOn) {
-    ProjectCopy project;
-    std::ofstream(project.path("MacApp/main.m"), std::ios::app) << "\n#import \"APPDELEGATE.h\"\n";
-    const XAToolOutput deferred = project.dryRunWith({kDeferred});
-    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
-    const std::string folder = deferredFolder(deferred.standardOutput);
-    ASSERT_FALSE(folder.empty()) << deferred.standardOutput;
-    const std::string overlay = folder + "/framework-aliases-overlay.yaml";
-    const std::vector<std::string> firstLines = compilerLines(deferred.standardOutput);
-    ASSERT_FALSE(firstLines.empty()) << deferred.standardOutput;
-    for (const std::string &line : firstLines) {
-        EXPECT_NE(line.find("-ivfsoverlay " + overlay), std::string::npos) << line;
+// A compile line without what the completion adds to the line of a file it completed.
+std::string withoutFileCompletion(std::string line, const std::string &folder) {
+    for (const std::string &argument :
+         {std::string(" -Wno-incomplete-umbrella"), " -include " + folder + "/SDKCompletion.h"}) {
+        for (std::size_t found = line.find(argument); found != std::string::npos; found = line.find(argument)) {
+            line.erase(found, argument.size());
+        }
     }
-    EXPECT_NE(readText(overlay).find("\"APPDELEGATE.h\""), std::string::npos) << readText(overlay);
-    const auto written = fs::last_write_time(overlay);
+    return line;
+}
 
-    const XAToolOutput requested = requestCompletion(project, folder, {});
-    ASSERT_EQ(requested.status, 0) << requested.standardError;
-    EXPECT_EQ(deferredFolder(requested.standardOutput), "");
-    EXPECT_EQ(compilerLines(requested.standardOutput), firstLines);
-    EXPECT_EQ(compilerLines(project.dryRunWith({kDeferred}).standardOutput), firstLines);
-    EXPECT_EQ(fs::last_write_time(overlay), written) << "the completion wrote the overlay again";
+std::vector<std::string> withoutFileCompletion(std::vector<std::string> lines, const std::string &folder) {
+    for (std::string &line : lines) {
+        line = withoutFileCompletion(line, folder);
+    }
+    return lines;
+}
+
+// The files an overlay lays out, by their paths.
+std::vector<std::string> overlaidPaths(const std::string &overlay) {
+    std::vector<std::string> paths;
+    const nlohmann::json json = nlohmann::json::parse(readText(overlay), nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << overlay;
+    for (const nlohmann::json &root : json.value("roots", nlohmann::json::array())) {
+        for (const nlohmann::json &entry : root.value("contents", nlohmann::json::array())) {
+            paths.push_back(root.value("name", "") + "/" + entry.value("name", ""));
+        }
+    }
+    return paths;
+}
+
+// The first, deferred build's lines already name the overlays of the completion that every later build names, so
+// that the checker's first parses and its later ones share one context of the module cache: of the SDK headers the
+// stand-in lacks (empty until the completion makes some, and when it makes none) and of a target's framework aliases.
+// Besides that, a line of a file the completion completes gets only the file's own arguments. The completion leaves
+// the aliases it found laid out as they are.
+TEST(SDKCompletionDeferralTest, TheCompletionsOverlaysAreOnEveryLineFromTheFirstDeferredBuildOn) {
+    struct Case {
+        std::string name;
+        std::string addedToMain;
+        std::vector<std::string> requested;
+        bool aliases;
+        std::string sdkHeader; // that the completion lays out, or none
+    };
+    const std::vector<Case> cases = {
+        {"a miscased import", "\n#import \"APPDELEGATE.h\"\n", {}, true, ""},
+        {"an SDK header the stand-in lacks",
+         "\n#import <AppKit/NSFancyPanel.h>\nvoid fancy(NSFancyPanel *panel) { [panel fancyPoke]; }\n",
+         {"MacApp/main.m"},
+         false,
+         "AppKit.framework/Headers/NSFancyPanel.h"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ProjectCopy project;
+        std::ofstream(project.path("MacApp/main.m"), std::ios::app) << testCase.addedToMain;
+        const XAToolOutput deferred = project.dryRunWith({kDeferred});
+        ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+        const std::string folder = deferredFolder(deferred.standardOutput);
+        ASSERT_FALSE(folder.empty()) << deferred.standardOutput;
+        EXPECT_THAT(missingNamedFiles(deferred.standardOutput), IsEmpty());
+        const std::string sdkOverlay = folder + "/overlay.yaml";
+        const std::string aliasOverlay = folder + "/framework-aliases-overlay.yaml";
+        const std::vector<std::string> firstLines = compilerLines(deferred.standardOutput);
+        ASSERT_FALSE(firstLines.empty()) << deferred.standardOutput;
+        for (const std::string &line : firstLines) {
+            EXPECT_NE(line.find("-ivfsoverlay " + sdkOverlay), std::string::npos) << line;
+            EXPECT_EQ(line.find("-ivfsoverlay " + aliasOverlay) != std::string::npos, testCase.aliases) << line;
+        }
+        ASSERT_TRUE(fs::exists(sdkOverlay));
+        EXPECT_THAT(overlaidPaths(sdkOverlay), IsEmpty());
+        if (testCase.aliases) {
+            EXPECT_NE(readText(aliasOverlay).find("\"APPDELEGATE.h\""), std::string::npos) << readText(aliasOverlay);
+        }
+        const auto sdkOverlayWritten = fs::last_write_time(sdkOverlay);
+        const auto aliasOverlayWritten = testCase.aliases ? fs::last_write_time(aliasOverlay) : sdkOverlayWritten;
+
+        const XAToolOutput requested = requestCompletion(project, folder, testCase.requested);
+        ASSERT_EQ(requested.status, 0) << requested.standardError;
+        EXPECT_EQ(deferredFolder(requested.standardOutput), "");
+        EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
+        const std::vector<std::string> completedLines = compilerLines(requested.standardOutput);
+        EXPECT_EQ(withoutFileCompletion(completedLines, folder), firstLines);
+        EXPECT_EQ(compilerLines(project.dryRunWith({kDeferred}).standardOutput), completedLines);
+        const std::vector<std::string> overlaid = overlaidPaths(sdkOverlay);
+        if (testCase.sdkHeader.empty()) {
+            EXPECT_THAT(overlaid, IsEmpty());
+            EXPECT_EQ(fs::last_write_time(sdkOverlay), sdkOverlayWritten) << "the empty overlay was written again";
+        } else {
+            ASSERT_EQ(overlaid.size(), 1u);
+            EXPECT_TRUE(overlaid.front().ends_with("/" + testCase.sdkHeader)) << overlaid.front();
+            std::map<std::string, bool> completed =
+                completedCompileLines(project, requested.standardOutput, folder + "/SDKCompletion.h");
+            EXPECT_TRUE(completed["main.m"]);
+            EXPECT_FALSE(completed["other"]);
+        }
+        if (testCase.aliases) {
+            EXPECT_EQ(fs::last_write_time(aliasOverlay), aliasOverlayWritten)
+                << "the completion wrote the overlay again";
+        }
+    }
 }
 
 TEST(SDKCompletionStoreTest, TheBuildsFoldersAreReplacedWholeAndTheInnermostFirst) {

@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildSDKCompletion.h"
 
+#include "core/XAFileSystemOverlay.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
@@ -205,10 +206,41 @@ void applyOutcome(XAStandInTargetBuild &build, const XACompletionOutcome &outcom
     }
 }
 
-// Every compiler step of a deferred target names the overlay of its framework aliases, as the completion's outcome
-// will (its target arguments), so that the compile lines a checker parses first are those of every later build.
-void applyFrameworkAliases(XAStandInTargetBuild &build, const std::vector<XACompletionCompilation> &compilations) {
-    const std::vector<std::string> arguments = XAWriteFrameworkAliases(compilations, build.completionFolder);
+// The overlay of the SDK headers that the completion makes and the stand-in lacks (completion/XACompletionRun.h).
+std::string sdkHeadersOverlay(const XAStandInTargetBuild &build) {
+    return (std::filesystem::path(build.completionFolder) / "overlay.yaml").string();
+}
+
+// Writes the overlay of the SDK headers with no header in it, unless it is so already, and returns the arguments that
+// name it; none when it cannot be written. A module built while it is empty stays current once the completion fills
+// it: what it adds are headers the stand-in lacks, which no module built before could include (clang checks the
+// inputs a module read, and builds again one whose inputs changed).
+std::vector<std::string> emptySDKHeadersOverlay(const XAStandInTargetBuild &build) {
+    const std::string overlay = sdkHeadersOverlay(build);
+    if (!XAWriteFileIfChanged(overlay, XAOverlayText({}))) {
+        return {};
+    }
+    return {"-ivfsoverlay", overlay};
+}
+
+// The target arguments of an outcome as a deferring build applies them: they name the overlay of the SDK headers, an
+// empty one when the completion made none, as the target's deferred lines did.
+XACompletionOutcome withSDKHeadersOverlay(XACompletionOutcome outcome, const XAStandInTargetBuild &build) {
+    std::vector<std::string> &arguments = outcome.targetArguments;
+    if (std::find(arguments.begin(), arguments.end(), sdkHeadersOverlay(build)) == arguments.end()) {
+        const std::vector<std::string> overlay = emptySDKHeadersOverlay(build);
+        arguments.insert(arguments.begin(), overlay.begin(), overlay.end());
+    }
+    return outcome;
+}
+
+// Every compiler step of a deferred target names the overlays that the completion's outcome will (its target
+// arguments, as a deferring build applies them): of the SDK headers, empty until the completion makes some, and of
+// its framework aliases, so that the compile lines a checker parses first are those of every later build.
+void applyDeferredOverlays(XAStandInTargetBuild &build, const std::vector<XACompletionCompilation> &compilations) {
+    std::vector<std::string> arguments = emptySDKHeadersOverlay(build);
+    const std::vector<std::string> aliases = XAWriteFrameworkAliases(compilations, build.completionFolder);
+    arguments.insert(arguments.end(), aliases.begin(), aliases.end());
     for (XAStandInBuildStep &step : build.steps) {
         if (isCompilerStep(step)) {
             insertBeforeOutputOptions(step, arguments);
@@ -313,7 +345,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     std::string toolJobText = jobText;
     if (!pending.outcome && deferral_.deferred) {
         if (deferral_.requestedFolder != build.completionFolder) {
-            applyFrameworkAliases(build, job.compilations);
+            applyDeferredOverlays(build, job.compilations);
             build.steps.push_back(deferredCompletionStep(build, tool_));
             return;
         }
@@ -365,7 +397,9 @@ void XASDKCompletionBatch::run() {
             XAWriteFileAtomically((folder / "job.key").string(), completion.key, nullptr);
             completion.store.save(completion.key, completion.build->completionFolder, kLocalFiles);
         }
-        applyOutcome(*completion.build, *completion.outcome);
+        applyOutcome(*completion.build, deferral_.deferred
+                                            ? withSDKHeadersOverlay(*completion.outcome, *completion.build)
+                                            : *completion.outcome);
     }
     completions_.clear();
 }

@@ -12,7 +12,8 @@
 //   precompile it (every line that includes the precompiled header then has them), and before the prefix header on
 //   lines that include it as it is;
 // - every compile line of the target, precompiled headers' too, gets "-ivfsoverlay <folder>/overlay.yaml" when
-//   SDK headers the stand-in lacks were made (inert for files that never include one).
+//   SDK headers the stand-in lacks were made (inert for files that never include one); in a build that defers (below),
+//   always, the overlay empty when the completion made none;
 // - and "-ivfsoverlay <folder>/framework-aliases-overlay.yaml" when the target imports headers with another letter
 //   case than they have (support/XAFrameworkAliases.h).
 //
@@ -29,11 +30,13 @@
 // instead of the build parsing them all first. Two build settings of the command line ask for that:
 //
 // - TESSARY_SDK_COMPLETION_DEFERRED=YES: a target whose outcome is not known yet (neither from the last build nor from
-//   the store) is not completed; its compile lines are printed as they are, naming of the completion only the overlay
-//   of the target's framework aliases (support/XAFrameworkAliases.h), laid out at once, that every later line of
-//   the target names as well (a compile line that changes after the first build would have the checker's module
-//   cache build every module again); a step "DeferredSDKCompletion <completion folder>" ends its section, which tells
-//   the checker that it may ask;
+//   the store) is not completed; its compile lines are printed as they are, naming of the completion only its two
+//   overlays, laid out at once, that every later line of the target names as well (a compile line that changes after
+//   the first build would have the checker's module cache build every module again): of the SDK headers, written
+//   empty until the completion makes some, and of the target's framework aliases (support/XAFrameworkAliases.h). A
+//   module built while the SDK headers' overlay is empty stays current once it is filled, since a module could not
+//   include a header the stand-in lacks. A step "DeferredSDKCompletion <completion folder>" ends the target's
+//   section, which tells the checker that it may ask;
 // - TESSARY_SDK_COMPLETION_REQUEST=<file>: the file names a deferred target's completion folder on its first line and
 //   the sources to complete on the others (each written as an argument of the build log); that target is completed with
 //   only those sources parsed in the first round (with none, the completion only writes its record and outcome), and
