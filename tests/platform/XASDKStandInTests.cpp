@@ -1384,6 +1384,85 @@ TEST(SDKStandInAttributeTest, DeclarationsCarryAttributesThatTheCompilerEnforces
     }
 }
 
+// Declarations first released with the systems of 2022 say so: each call below draws, at a deployment target one
+// release earlier, the one availability warning that names the first release, and nothing when it is guarded by that
+// release (a Mach-O reader's slice walk, an app's badge count).
+TEST(SDKStandInAttributeTest, DeclarationsOfTheSystemsOf2022AreAvailableSinceThen) {
+    const std::string machO =
+        "#include <mach-o/utils.h>\n"
+        "int f(const char *path) {\n"
+        "  return macho_for_each_slice(path, ^(const struct mach_header *slice, uint64_t offset, size_t size,\n"
+        "                                      bool *stop) { (void)slice, (void)offset, (void)size, (void)stop; });\n"
+        "}\n";
+    const std::string guardedMachO = "#include <mach-o/utils.h>\n"
+                                     "const char *f(int type) {\n"
+                                     "  if (__builtin_available(macOS 13.0, iOS 16.0, tvOS 16.0, watchOS 8.0, *))\n"
+                                     "    return macho_arch_name_for_cpu_type(type, 0);\n"
+                                     "  return 0;\n"
+                                     "}\n";
+    const std::string badge = "#import <UserNotifications/UserNotifications.h>\n"
+                              "void f(void) {\n"
+                              "  [UNUserNotificationCenter.currentNotificationCenter setBadgeCount:0\n"
+                              "                                               withCompletionHandler:nil];\n"
+                              "}\n";
+    struct Case {
+        const char *name;
+        ParseSettings settings;
+        std::string code;
+        std::string warning; // empty: no diagnostic at all
+    };
+    const std::vector<Case> cases = {
+        {"slices on macOS 12",
+         {"MacOSX", "arm64-apple-macosx12.0", "c", false, false, {}},
+         machO,
+         "'macho_for_each_slice' is only available on macOS 13.0 or newer"},
+        {"slices on iOS 15",
+         {"iPhoneOS", "arm64-apple-ios15.0", "c", false, false, {}},
+         machO,
+         "'macho_for_each_slice' is only available on iOS 16.0 or newer"},
+        {"slices on tvOS 15",
+         {"AppleTVOS", "arm64-apple-tvos15.0", "c", false, false, {}},
+         machO,
+         "'macho_for_each_slice' is only available on tvOS 16.0 or newer"},
+        {"slices on watchOS 7",
+         {"WatchOS", "arm64_32-apple-watchos7.0", "c", false, false, {}},
+         machO,
+         "'macho_for_each_slice' is only available on watchOS 8.0 or newer"},
+        {"slices on macOS 13", {"MacOSX", "arm64-apple-macosx13.0", "c", false, false, {}}, machO, ""},
+        {"guarded architecture name on macOS 11",
+         {"MacOSX", "x86_64-apple-macosx11.0", "c", false, false, {}},
+         guardedMachO,
+         ""},
+        {"guarded architecture name on watchOS 7",
+         {"WatchOS", "arm64_32-apple-watchos7.0", "c", false, false, {}},
+         guardedMachO,
+         ""},
+        {"badge count on macOS 12",
+         {"MacOSX", "arm64-apple-macosx12.0", "objective-c", true, false, {}},
+         badge,
+         "'setBadgeCount:withCompletionHandler:' is only available on macOS 13.0 or newer"},
+        {"badge count on macOS 13", {"MacOSX", "arm64-apple-macosx13.0", "objective-c", true, false, {}}, badge, ""},
+        {"badge count on watchOS 9", {"WatchOS", "arm64-apple-watchos9.0", "objective-c", true, false, {}}, badge, ""},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ParsedUnit unit(snippetPath(testCase.settings.language), testCase.settings, &testCase.code);
+        ASSERT_NE(unit.unit(), nullptr);
+        std::vector<std::string> texts;
+        for (const ParseDiagnostic &diagnostic : unit.diagnostics()) {
+            if (diagnostic.severity >= CXDiagnostic_Warning) {
+                texts.push_back(diagnostic.text);
+            }
+        }
+        if (testCase.warning.empty()) {
+            EXPECT_EQ(texts, std::vector<std::string>());
+        } else {
+            ASSERT_EQ(texts.size(), 1u) << ::testing::PrintToString(texts);
+            EXPECT_NE(texts.front().find(testCase.warning), std::string::npos) << texts.front();
+        }
+    }
+}
+
 // The frameworks whose APIs ask the user for access parse on their platforms, in modules as in headers, and what a
 // platform lacks is unavailable there rather than missing.
 TEST(SDKStandInDeclarationTest, FrameworksOfPrivacySensitiveAPIsParseOnTheirPlatforms) {

@@ -57,7 +57,7 @@ API_AVAILABLE(macos(10.14), ios(10.0), watchos(3.0), tvos(10.0))
 - (void)removeAllDeliveredNotifications API_UNAVAILABLE(tvos);
 - (void)setBadgeCount:(NSInteger)newBadgeCount
     withCompletionHandler:(nullable void (^)(NSError *_Nullable error))completionHandler
-    API_AVAILABLE(macos(14.0), ios(16.0));
+    API_AVAILABLE(macos(13.0), ios(16.0), watchos(9.0), tvos(16.0));
 @end
 
 API_AVAILABLE(macos(10.14), ios(10.0), watchos(3.0), tvos(10.0))
