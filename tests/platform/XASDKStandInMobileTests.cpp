@@ -2409,6 +2409,44 @@ void TDRecentItemsChanged(void) { [TVTopShelfContentProvider topShelfContentDidC
 }
 @end
 )"},
+        // A text editor written before iOS 13 names the writing direction by UIKit's older name where the SDK's
+        // declarations use NSWritingDirection: both are one type, and the older constants are values of it.
+        {"OlderWritingDirectionNameOfATextEditor", onIOS("12.0"), R"(
+#import <UIKit/UIKit.h>
+
+@interface TDSelectionRect : UITextSelectionRect
+@property (nonatomic) UITextWritingDirection writingDirection;
+@end
+
+@implementation TDSelectionRect
+@synthesize writingDirection = _writingDirection;
+@end
+
+@interface TDTextView : UIView
+@property (nonatomic) UITextWritingDirection baseDirection;
+- (UITextWritingDirection)baseWritingDirectionForPosition:(UITextPosition *)position
+                                              inDirection:(UITextStorageDirection)direction;
+@end
+
+@implementation TDTextView
+- (UITextWritingDirection)baseWritingDirectionForPosition:(UITextPosition *)position
+                                              inDirection:(UITextStorageDirection)direction {
+    return self.baseDirection;
+}
+- (void)adoptDirectionOf:(UITextSelectionRect *)rect {
+    NSWritingDirection direction = rect.writingDirection;
+    switch (direction) {
+    case UITextWritingDirectionRightToLeft:
+        self.baseDirection = NSWritingDirectionRightToLeft;
+        break;
+    case UITextWritingDirectionLeftToRight:
+    case UITextWritingDirectionNatural:
+        self.baseDirection = direction;
+        break;
+    }
+}
+@end
+)"},
         {"AdvertisingIdentifierOnTVOS", on("AppleTVOS", "arm64-apple-tvos13.0"), kAdvertisingIdentifierSnippet},
         {"AdvertisingIdentifierOnMacOS", on("MacOSX", "x86_64-apple-macosx10.14"), kAdvertisingIdentifierSnippet},
     };

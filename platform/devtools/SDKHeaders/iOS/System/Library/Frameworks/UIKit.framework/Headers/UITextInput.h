@@ -27,11 +27,15 @@ typedef NS_ENUM(NSInteger, UITextLayoutDirection) {
 
 typedef NSInteger UITextDirection;
 
-typedef NS_ENUM(NSInteger, UITextWritingDirection) {
-    UITextWritingDirectionNatural = -1,
-    UITextWritingDirectionLeftToRight = 0,
-    UITextWritingDirectionRightToLeft
-} API_DEPRECATED_WITH_REPLACEMENT("NSWritingDirection", ios(2.0, 13.0));
+/* UIKit's own name for the writing direction is another name of NSWritingDirection, not a type of its own, so that
+ * values and declarations of either name mix freely; its constants are constants of that type. */
+typedef NSWritingDirection UITextWritingDirection API_DEPRECATED_WITH_REPLACEMENT("NSWritingDirection", ios(2.0, 13.0));
+static const UITextWritingDirection UITextWritingDirectionNatural
+    API_DEPRECATED_WITH_REPLACEMENT("NSWritingDirectionNatural", ios(2.0, 13.0)) = NSWritingDirectionNatural;
+static const UITextWritingDirection UITextWritingDirectionLeftToRight
+    API_DEPRECATED_WITH_REPLACEMENT("NSWritingDirectionLeftToRight", ios(2.0, 13.0)) = NSWritingDirectionLeftToRight;
+static const UITextWritingDirection UITextWritingDirectionRightToLeft
+    API_DEPRECATED_WITH_REPLACEMENT("NSWritingDirectionRightToLeft", ios(2.0, 13.0)) = NSWritingDirectionRightToLeft;
 
 typedef NS_ENUM(NSInteger, UITextGranularity) {
     UITextGranularityCharacter,
