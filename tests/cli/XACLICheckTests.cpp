@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -406,6 +407,29 @@ TEST(XACLIGeneratedSourcesTest, TheClassesOfAnIntentDefinitionAreFound) {
     EXPECT_THAT(progress, testing::HasSubstr("IntentsApp/ScriptHandler.m"));
     EXPECT_THAT(progress, testing::Not(testing::HasSubstr("file not found")));
     EXPECT_THAT(progress, testing::Not(testing::HasSubstr("COMPILER ERROR")));
+}
+
+// An app whose source imports the header of its DTrace provider definition ("XYZSignalProvider.h") and fires its
+// probes: the check finds the generated header, parses the file and checks all of it, up to the number boxed by a
+// message after the probes.
+TEST(XACLIGeneratedSourcesTest, TheProbesOfADTraceProviderAreFound) {
+    XACLICheckedFixture fixture("DTraceApp", "DTraceApp");
+    const XATaskResults results =
+        fixture.check({"--target", "DTraceApp", "--rules", "OldVerboseObjCSyntax", "-o", "json"});
+    EXPECT_NE(results.exitStatus, 2) << standardError(results);
+    const std::string progress = standardError(results);
+    EXPECT_THAT(progress, finishesOneOfTwo("DTraceApp/SignalWatcher.m"));
+    EXPECT_THAT(progress, testing::Not(testing::HasSubstr("file not found")));
+    EXPECT_THAT(progress, testing::Not(testing::HasSubstr("COMPILER ERROR")));
+    const nlohmann::json document = nlohmann::json::parse(standardOutput(results), nullptr, false);
+    ASSERT_FALSE(document.is_discarded()) << standardOutput(results);
+    const auto lineAfterTheProbes = [](const nlohmann::json &diagnostic) {
+        return diagnostic.value("ruleShortName", "") == "OldVerboseObjCSyntax" && diagnostic["file"].is_string() &&
+               diagnostic["file"].get<std::string>().ends_with("/SignalWatcher.m") &&
+               diagnostic["extent"]["start"]["line"] == 10;
+    };
+    EXPECT_TRUE(std::any_of(document["diagnostics"].begin(), document["diagnostics"].end(), lineAfterTheProbes))
+        << standardOutput(results);
 }
 
 // The target's .xcconfig extends the project level's definitions by naming the setting itself, and its source imports a

@@ -1370,6 +1370,83 @@ TEST(XcodebuildBuildLogTest, IntentDefinitionsThatGenerateNoHeaders) {
     }
 }
 
+// The DTrace provider definition of the Sources phase gives, before anything compiles, the header of its probes in
+// DerivedSources under the definition's name, where the map of generated files and the compile lines find it: the
+// source that imports it and fires the probes parses with its compile line.
+TEST(XcodebuildBuildLogTest, DTraceProvidersGenerateTheHeaderTheSourcesImport) {
+    ProductsFolder products;
+    TemporaryFolder unused;
+    BuildRun run = appFixtureRun("DTraceApp", products, unused, nullptr);
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    EXPECT_EQ(run.output.standardError, "");
+    const std::string folder = sourceFolder("tests/fixtures/projects/DTraceApp") + "/DTraceApp";
+    const std::vector<XABuildStep> &steps = run.stepsOf("DTraceApp", "DTraceApp");
+    const std::vector<const XABuildStep *> dtraces = stepsNamed(steps, "Dtrace");
+    ASSERT_EQ(dtraces.size(), 1u) << run.output.standardOutput;
+    const std::string header = dtraces[0]->argumentAtIndex(0).value_or("");
+    EXPECT_TRUE(header.starts_with(products.objroot()) && header.ends_with("/DerivedSources/XYZSignalProvider.h"))
+        << header;
+    EXPECT_EQ(dtraces[0]->argumentAtIndex(1), folder + "/XYZSignalProvider.d");
+    EXPECT_TRUE(
+        containsSequence(toolLine(*dtraces[0], "dtrace"), {"-h", "-s", folder + "/XYZSignalProvider.d", "-o", header}))
+        << joined(toolLine(*dtraces[0], "dtrace"));
+    EXPECT_NE(XAContentsOfFile(header, nullptr).value_or("").find("#define\tXYZ_SIGNAL_QUEUE_DRAINED()"),
+              std::string::npos);
+
+    const std::vector<const XABuildStep *> writes = stepsNamed(steps, "WriteAuxiliaryFile");
+    ASSERT_EQ(writes.size(), 1u) << run.output.standardOutput;
+    const XAHeaderMapEntries entries = XAHeaderMapEntriesOfFileContents(
+        XAContentsOfFile(writes.front()->argumentAtIndex(0).value_or(""), nullptr).value_or(std::string()));
+    ASSERT_TRUE(entries.contains("XYZSignalProvider.h"));
+    EXPECT_EQ(entries.at("XYZSignalProvider.h"), header);
+
+    const XABuildStep *compile = stepWithInput(steps, "CompileC", folder + "/SignalWatcher.m");
+    ASSERT_TRUE(compile) << run.output.standardOutput;
+    EXPECT_LT(indexOf(steps, dtraces[0]), indexOf(steps, compile));
+    EXPECT_FALSE(stepWithInput(steps, "CompileC", folder + "/XYZSignalProvider.d"));
+    XASDKStandIn::ParseSettings settings{"MacOSX", "x86_64-apple-macos11.0", "objective-c", true, false, {}};
+    settings.extraArguments = searchArguments(toolLine(*compile, "clang"));
+    XASDKStandIn::ParsedUnit unit(folder + "/SignalWatcher.m", settings);
+    EXPECT_EQ(unit.problems(xa_stringByDeletingLastPathComponent(header)), std::vector<std::string>());
+}
+
+// A definition that cannot be read, or that is not well formed, is a warning that names it and gives no header; the
+// build goes on.
+TEST(XcodebuildBuildLogTest, DTraceProvidersThatGiveNoHeaderAreWarnedAbout) {
+    const std::string definition = "/DTraceApp/XYZSignalProvider.d";
+    struct Case {
+        std::string label;
+        std::function<void(const std::string &)> vary;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"a probe without its end",
+         [&](const std::string &folder) { writeFile(folder + definition, "provider xyz {\n  probe a(int\n};\n"); },
+         "line 2: the arguments of probe a do not end"},
+        {"no provider", [&](const std::string &folder) { writeFile(folder + definition, "/* nothing yet */\n"); },
+         "it declares no provider"},
+        {"a folder in the file's place",
+         [&](const std::string &folder) {
+             fs::remove(folder + definition);
+             fs::create_directory(folder + definition);
+         },
+         ""},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.label);
+        ProductsFolder products;
+        TemporaryFolder copy;
+        BuildRun run = appFixtureRun("DTraceApp", products, copy, testCase.vary);
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        const std::string warning = "xcodebuild: warning: The DTrace provider definition '" + copy.path() +
+                                    "/DTraceApp" + definition + "' cannot be read (" + testCase.reason;
+        EXPECT_NE(run.output.standardError.find(warning), std::string::npos) << run.output.standardError;
+        const std::vector<const XABuildStep *> dtraces = stepsNamed(run.stepsOf("DTraceApp", "DTraceApp"), "Dtrace");
+        ASSERT_EQ(dtraces.size(), 1u);
+        EXPECT_FALSE(fs::exists(dtraces[0]->argumentAtIndex(0).value_or("")));
+    }
+}
+
 // A prebuilt framework that an app embeds (a versioned bundle of links) is copied again by the next build into a
 // products folder the project names itself (a CONFIGURATION_BUILD_DIR in its own folder): the copy replaces the earlier
 // one.

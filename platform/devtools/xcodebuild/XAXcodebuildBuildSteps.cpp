@@ -10,6 +10,7 @@
 #include "platform/devtools/support/XAStandInPlatforms.h"
 #include "platform/devtools/xcodebuild/XACoreDataModel.h"
 #include "platform/devtools/xcodebuild/XACoreDataSwiftFiles.h"
+#include "platform/devtools/xcodebuild/XADTraceProvider.h"
 #include "platform/devtools/xcodebuild/XAGeneratedInfoPlist.h"
 #include "platform/devtools/xcodebuild/XAIntentDefinition.h"
 #include "platform/devtools/xcodebuild/XALocalSwiftPackages.h"
@@ -188,6 +189,7 @@ public:
         planDataModels();
         planInterfaceDefinitions();
         planIntentDefinitions();
+        planDTraceProviders();
         planGeneratedFilesHeaderMap();
         const std::size_t swiftInterfacePosition = build_.steps.size();
         for (const auto &phase : target_.buildPhases()) {
@@ -1076,6 +1078,54 @@ private:
         if (!step.files.empty()) {
             step.effect = XAProductEffect::WriteFiles;
         }
+    }
+
+    // ---- DTrace providers ----
+
+    static bool isDTraceProvider(const XAProjectFile &file) {
+        const std::optional<std::string> type = fileType(file);
+        return type ? *type == "sourcecode.dtrace" : xa_pathExtension(file.name()) == "d";
+    }
+
+    // The DTrace provider definitions of the Sources phases give, before anything compiles, the header of their probes
+    // (`dtrace -h`): <name>.h in DERIVED_FILE_DIR, which every compile line searches, and in the map of generated
+    // files, as the sources import it by its name. A definition that cannot be read is a warning and gives no header.
+    void planDTraceProviders() {
+        std::set<std::string> planned;
+        for (const auto &[phase, files] : sourcesPhaseFiles()) {
+            for (const auto &file : files) {
+                if (!isDTraceProvider(*file)) {
+                    continue;
+                }
+                if (std::optional<std::string> path = diskPath(*file); path && planned.insert(*path).second) {
+                    planDTraceProvider(*path);
+                }
+            }
+        }
+    }
+
+    void planDTraceProvider(const std::string &definition) {
+        const std::string headerName = xa_stringByDeletingPathExtension(xa_lastPathComponent(definition)) + ".h";
+        const std::string header = setting("DERIVED_FILE_DIR") + "/" + headerName;
+        XAStandInBuildStep &step =
+            addStep({"Dtrace", header, definition}, {"/usr/sbin/dtrace", "-h", "-s", definition, "-o", header});
+        if (!inputExists(definition)) {
+            return;
+        }
+        XAError error;
+        const std::optional<std::string> text = XAContentsOfFile(definition, &error);
+        std::string reason = error.message;
+        const std::optional<std::vector<XADTraceProvider>> providers =
+            text ? XAReadDTraceProviders(*text, &reason) : std::nullopt;
+        if (!providers) {
+            build_.warnings.push_back("The DTrace provider definition '" + definition + "' cannot be read (" + reason +
+                                      "): no header is generated from it.");
+            return;
+        }
+        generatedFiles_.insert(header);
+        generatedHeaders_.emplace(headerName, header);
+        step.files.emplace_back(header, XADTraceProviderHeader(*providers, headerName));
+        step.effect = XAProductEffect::WriteFiles;
     }
 
     // The map of the generated headers, which the compile lines search first for quoted imports: Xcode writes it

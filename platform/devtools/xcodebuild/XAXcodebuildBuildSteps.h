@@ -22,7 +22,9 @@
 //   is a warning and generates nothing. Likewise IntentDefinitionCodegen <definition> for each intent definition of
 //   the Sources phases, which writes the Objective-C headers of its intents, types and enumerations
 //   (XAIntentDefinition.h) into DERIVED_FILE_DIR/IntentDefinitionGenerated/<definition name>, unless the target
-//   generates them in Swift. Then, when the target uses header maps, WriteAuxiliaryFile
+//   generates them in Swift; and Dtrace <header> <definition> for each DTrace provider definition (`.d`) of the
+//   Sources phases, which writes the header of its probes (XADTraceProvider.h), DERIVED_FILE_DIR/<definition name>.h,
+//   dry runs too. Then, when the target uses header maps, WriteAuxiliaryFile
 //   <TARGET_TEMP_DIR>/<PRODUCT_NAME>-generated-files.hmap: the map of generated files that every compile line names,
 //   through which the sources import the generated headers by their names ("Entity+CoreDataClass.h");
 // - for each Sources phase: ProcessPCH (ProcessPCH++ for C++) <output> <prefix header> once per language and set of
