@@ -4,6 +4,8 @@
 #include "codemodel/XAConstantLiterals.h"
 #include "codemodel/XAParseOutputRoom.h"
 #include "core/XAFileKind.h"
+#include "core/XAFileSystemOverlay.h"
+#include "core/XAPaths.h"
 #include "project/XAParsingArguments.h"
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -111,15 +114,26 @@ bool sourceIsMissing(const std::optional<std::string> &sourcePath, const std::ve
 }
 
 // A source file or prefix header (-include) that libclang must not be handed, since it would wait on a named pipe or
-// read a device without end, or one too large for a source file, gives the error that names it.
+// read a device without end, or one too large for a source file, gives the error that names it. A prefix header over
+// which an overlay of the arguments lays a file (the empty file laid over what is not a regular file) is read as that
+// file, and parses.
 std::optional<XAError> sourceRefusal(const std::optional<std::string> &sourcePath,
                                      const std::vector<std::string> &arguments) {
     const std::filesystem::path folder = workingDirectory(arguments);
     std::optional<XAError> refusal =
         sourcePath ? XAFileKindReadingError((folder / *sourcePath).string(), XAFileKindSourceFile) : std::nullopt;
+    std::optional<std::set<std::string>> overlaid;
     for (std::size_t index = 0; !refusal && index + 1 < arguments.size(); ++index) {
-        if (arguments[index] == "-include") {
-            refusal = XAFileKindReadingError((folder / arguments[index + 1]).string(), XAFileKindSourceFile);
+        if (arguments[index] != "-include") {
+            continue;
+        }
+        const std::string prefixHeader = (folder / arguments[index + 1]).string();
+        refusal = XAFileKindReadingError(prefixHeader, XAFileKindSourceFile);
+        if (refusal && !overlaid) {
+            overlaid = XAOverlaidPaths(arguments);
+        }
+        if (refusal && overlaid->contains(xa_stringByStandardizingPath(prefixHeader))) {
+            refusal.reset();
         }
     }
     return refusal;

@@ -1,8 +1,81 @@
 #include "core/XAAttributedString.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // ---- Trimming and replacing ----
+
+namespace {
+
+// The pieces of a text between ranges, each made of the runs it covers; the runs are walked once for all pieces.
+class XARunCursor {
+public:
+    explicit XARunCursor(const XAAttributedString &s) : s_(s) {}
+
+    // The text of the range, which must not begin before the end of the range asked for before.
+    XAAttributedString substring(XAStringRange range) {
+        const std::vector<XAAttributeRun> &runs = s_.runs();
+        while (next_ < runs.size() && runs[next_].range.end() <= range.location) {
+            ++next_;
+        }
+        XAAttributedString piece;
+        for (size_t index = next_; index < runs.size() && runs[index].range.location < range.end(); ++index) {
+            const size_t start = std::max(runs[index].range.location, range.location);
+            const size_t end = std::min(runs[index].range.end(), range.end());
+            piece.append(std::string_view(s_.string()).substr(start, end - start), runs[index].attributes);
+        }
+        return piece;
+    }
+
+private:
+    const XAAttributedString &s_;
+    size_t next_ = 0;
+};
+
+// The pieces joined into one text. Appending costs as much as the runs of the text appended to, so pieces are joined
+// in pairs, round by round: a wrapped megabyte (thousands of runs) is joined in n log n steps rather than n².
+XAAttributedString joined(std::vector<XAAttributedString> pieces) {
+    if (pieces.empty()) {
+        return {};
+    }
+    while (pieces.size() > 1) {
+        std::vector<XAAttributedString> pairs;
+        pairs.reserve((pieces.size() + 1) / 2);
+        for (size_t index = 0; index < pieces.size(); index += 2) {
+            if (index + 1 < pieces.size()) {
+                pieces[index].append(pieces[index + 1]);
+            }
+            pairs.push_back(std::move(pieces[index]));
+        }
+        pieces = std::move(pairs);
+    }
+    return std::move(pieces.front());
+}
+
+// Replaces each range (in text order, none overlapping another) in one pass, as replacing each in turn from the last
+// would; replacing them one by one moves the rest of the text each time.
+void replaceRanges(XAAttributedString &s,
+                   const std::vector<std::pair<XAStringRange, XAAttributedString>> &replacements) {
+    if (replacements.empty()) {
+        return;
+    }
+    XARunCursor cursor(s);
+    std::vector<XAAttributedString> pieces;
+    pieces.reserve(2 * replacements.size() + 1);
+    size_t copied = 0;
+    for (const auto &[range, replacement] : replacements) {
+        const size_t start = std::min(std::max(range.location, copied), s.length());
+        pieces.push_back(cursor.substring({copied, start - copied}));
+        pieces.push_back(replacement);
+        copied = std::max(start, std::min(range.end(), s.length()));
+    }
+    pieces.push_back(cursor.substring({copied, s.length() - copied}));
+    s = joined(std::move(pieces));
+}
+
+} // namespace
 
 void xa_trimCharactersInSet(XAAttributedString &s, const icu::UnicodeSet *set) {
     if (!set) {
@@ -32,10 +105,12 @@ void xa_replaceOccurrencesOfString(XAAttributedString &s, std::string_view plain
     if (plain.empty()) {
         return;
     }
+    std::vector<std::pair<XAStringRange, XAAttributedString>> replacements;
     for (size_t found = s.string().find(plain); found != std::string::npos;
-         found = s.string().find(plain, found + replacement.length())) {
-        s.replaceCharacters({found, plain.size()}, replacement);
+         found = s.string().find(plain, found + plain.size())) {
+        replacements.push_back({{found, plain.size()}, replacement});
     }
+    replaceRanges(s, replacements);
 }
 
 void xa_highlightSubstrings(XAAttributedString &s, const std::vector<std::string> &substrings,
@@ -184,9 +259,12 @@ void xa_wordWrapToWidth(XAAttributedString &s, size_t width) {
     }
     const std::vector<WrapCharacter> characters = wrapCharacters(s.string());
     const std::vector<WrapBreak> breaks = WrapPlanner(characters, width).plan();
-    for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
-        s.replaceCharacters(it->removed, XAAttributedString("\n" + std::string(it->indent, ' ')));
+    std::vector<std::pair<XAStringRange, XAAttributedString>> replacements;
+    replacements.reserve(breaks.size());
+    for (const WrapBreak &lineBreak : breaks) {
+        replacements.push_back({lineBreak.removed, XAAttributedString("\n" + std::string(lineBreak.indent, ' '))});
     }
+    replaceRanges(s, replacements);
 }
 
 // ---- Colours ----

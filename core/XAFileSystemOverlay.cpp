@@ -1,5 +1,6 @@
 #include "core/XAFileSystemOverlay.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,33 @@ std::string XAOverlayText(const std::vector<std::pair<std::string, std::string>>
     // A name that is not UTF-8 cannot stand in the overlay's JSON: it is written with U+FFFD and finds nothing.
     return nlohmann::json{{"version", 0}, {"use-external-names", false}, {"roots", roots}}.dump(
         1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::set<std::string> XAOverlaidPaths(const std::vector<std::string> &arguments) {
+    std::set<std::string> paths;
+    for (std::size_t index = 0; index + 1 < arguments.size(); ++index) {
+        if (arguments[index] != "-ivfsoverlay") {
+            continue;
+        }
+        const nlohmann::json overlay = nlohmann::json::parse(
+            XAContentsOfFile(arguments[index + 1], nullptr, XAFileKindPropertyList).value_or(""), nullptr, false);
+        if (!overlay.is_object() || !overlay.contains("roots") || !overlay["roots"].is_array()) {
+            continue;
+        }
+        for (const nlohmann::json &root : overlay["roots"]) {
+            if (!root.is_object() || !root.value("name", nlohmann::json()).is_string() ||
+                !root.value("contents", nlohmann::json()).is_array()) {
+                continue;
+            }
+            for (const nlohmann::json &file : root["contents"]) {
+                if (file.is_object() && file.value("type", "") == "file" && file.value("name", "") != "") {
+                    paths.insert(xa_stringByStandardizingPath(root["name"].get<std::string>() + "/" +
+                                                              file["name"].get<std::string>()));
+                }
+            }
+        }
+    }
+    return paths;
 }
 
 bool XAWriteFileIfChanged(const std::string &path, const std::string &text) {

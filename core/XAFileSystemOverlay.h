@@ -3,6 +3,7 @@
 // Virtual file-system overlays (clang's -ivfsoverlay): files laid into folders where a parse looks, without touching
 // the folders on disk.
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,10 @@
 // files cannot be written. A file that already holds what would be written is left as it is, so that the modules
 // built with it stay current.
 std::vector<std::string> XAWriteEmptyFileOverlay(const std::vector<std::string> &paths, const std::string &folder);
+
+// The paths over which the overlays among the compiler arguments ("-ivfsoverlay <overlay>") lay a file, standardised:
+// those of overlays in the form XAOverlayText writes; another overlay, or one that cannot be read, gives none.
+std::set<std::string> XAOverlaidPaths(const std::vector<std::string> &arguments);
 
 // A virtual file-system overlay that lays files (virtual path, file on disk) into their folders.
 std::string XAOverlayText(const std::vector<std::pair<std::string, std::string>> &files);

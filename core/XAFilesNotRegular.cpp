@@ -23,6 +23,17 @@ bool entersFolderNamed(const std::string &name) {
     return !kVersionControl.contains(name) && !kNoHeaders.contains(xa_asciiLowercased(xa_pathExtension(name)));
 }
 
+// The folders of the operating system itself: what lies there is the machine's, never a project's, and the device
+// and process folders hold files that a compiler must never open. xa_isSystemPath adds /usr, the SDKs and the
+// developer folder.
+bool isOperatingSystemFolder(const std::string &path) {
+    static const std::vector<std::string> kFolders = {"/bin",   "/boot",   "/dev",  "/etc", "/lib",  "/lib32",
+                                                      "/lib64", "/libx32", "/proc", "/run", "/sbin", "/sys"};
+    return xa_isSystemPath(path) || std::ranges::any_of(kFolders, [&path](const std::string &folder) {
+               return XAPathIsInsideOrEqual(path, folder);
+           });
+}
+
 struct XAFolderIdentity {
     dev_t device;
     ino_t inode;
@@ -32,6 +43,15 @@ struct XAFolderIdentity {
 // One walk over folders, collecting what is not a regular file.
 class XAFilesNotRegularWalk {
 public:
+    // `roots` are the folders the walk will cover, standardised.
+    explicit XAFilesNotRegularWalk(const std::vector<std::string> &roots) {
+        for (const std::string &root : roots) {
+            std::error_code error;
+            const std::filesystem::path real = std::filesystem::canonical(root, error);
+            realRoots_.push_back(error ? root : real.string());
+        }
+    }
+
     // Records the file when what it leads to is neither a regular file nor a folder; the folder's status when it leads
     // to one.
     std::optional<struct stat> look(const std::string &path) {
@@ -109,7 +129,8 @@ private:
             const std::optional<struct stat> target = look(path);
             if (target && entersFolderNamed(name) &&
                 std::find(ancestors.begin(), ancestors.end(), XAFolderIdentity{target->st_dev, target->st_ino}) ==
-                    ancestors.end()) {
+                    ancestors.end() &&
+                followsLinkToFolder(path)) {
                 pending.emplace_back(path, ancestors);
             }
         }
@@ -117,6 +138,31 @@ private:
         return withinBound;
     }
 
+    // Whether the walk goes on through a link to a folder: not when the folder is the root of the file system, holds
+    // a folder the walk covers (the walk would cover it again, and whatever lies beside it), or is a folder of the
+    // operating system outside those the walk covers (a link to /lib or /dev leads to the machine's files, not the
+    // project's). A link to a folder of shared sources beside the project is followed.
+    bool followsLinkToFolder(const std::string &link) const {
+        std::error_code error;
+        const std::string real = std::filesystem::canonical(link, error).string();
+        if (error) {
+            return false;
+        }
+        const bool insideRoot = std::ranges::any_of(
+            realRoots_, [&real](const std::string &root) { return XAPathIsInsideOrEqual(real, root); });
+        const bool holdsRoot = std::ranges::any_of(
+            realRoots_, [&real](const std::string &root) { return XAPathIsInsideOrEqual(root, real); });
+        if (real == "/" || holdsRoot || (!insideRoot && isOperatingSystemFolder(real))) {
+            XALog(XALogLevelDebug, "The link " + link + " to " + real +
+                                       " is not followed in the search for files "
+                                       "that are not regular files: it leads above the searched folders or into the "
+                                       "system's own folders");
+            return false;
+        }
+        return true;
+    }
+
+    std::vector<std::string> realRoots_;
     std::map<std::string, XAFileNotRegular> found_;
 };
 
@@ -142,8 +188,9 @@ std::vector<std::string> outermostFolders(const std::vector<std::string> &folder
 
 std::vector<XAFileNotRegular> XAFilesNotRegular(const std::vector<std::string> &folders,
                                                 const std::vector<std::string> &files) {
-    XAFilesNotRegularWalk walk;
-    for (const std::string &folder : outermostFolders(folders)) {
+    const std::vector<std::string> roots = outermostFolders(folders);
+    XAFilesNotRegularWalk walk(roots);
+    for (const std::string &folder : roots) {
         walk.walk(folder);
     }
     for (const std::string &file : files) {

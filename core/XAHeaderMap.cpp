@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +64,42 @@ private:
     std::map<std::string, std::uint32_t> offsets_;
 };
 
+// The free bucket a linear probe from a bucket reaches, found without stepping through the taken ones. The format's
+// hash is a sum of characters, so names alike in length and letters ("Header00001.h" to "Header30000.h") crowd into
+// one run of taken buckets; stepping through that run for every key made a map quadratic in its keys. Each bucket
+// points on towards the next one that may be free (a forest over the buckets, with paths shortened as they are
+// followed), so that a whole run is skipped at once. The bucket chosen is the same as a probe's.
+class XAFreeBuckets {
+public:
+    explicit XAFreeBuckets(std::uint32_t count) : next_(count), mask_(count - 1) {
+        for (std::uint32_t index = 0; index < count; ++index) {
+            next_[index] = index;
+        }
+    }
+
+    // The first free bucket at or after `from` (wrapping around), now taken. At least one bucket must be free.
+    std::uint32_t take(std::uint32_t from) {
+        const std::uint32_t free = firstFree(from & mask_);
+        next_[free] = (free + 1) & mask_;
+        return free;
+    }
+
+private:
+    std::uint32_t firstFree(std::uint32_t from) {
+        std::uint32_t free = from;
+        while (next_[free] != free) {
+            free = next_[free];
+        }
+        while (next_[from] != free) {
+            from = std::exchange(next_[from], free);
+        }
+        return free;
+    }
+
+    std::vector<std::uint32_t> next_; // a free bucket points to itself
+    std::uint32_t mask_;
+};
+
 } // namespace
 
 bool XAHeaderMapKeyLess::operator()(std::string_view a, std::string_view b) const {
@@ -77,17 +114,15 @@ std::string XAHeaderMapFileContents(const XAHeaderMapEntries &entries) {
         std::uint32_t key = 0, prefix = 0, suffix = 0;
     };
     std::vector<Bucket> buckets(bucketCount);
+    XAFreeBuckets freeBuckets(bucketCount);
     StringTable strings;
     std::uint32_t longestValue = 0;
     for (const auto &[key, path] : entries) {
         const std::string folder = xa_stringByDeletingLastPathComponent(path);
         const std::string prefix = folder.empty() || folder.ends_with("/") ? folder : folder + "/";
         const std::string suffix = xa_lastPathComponent(path);
-        std::uint32_t index = keyHash(key) & (bucketCount - 1);
-        while (buckets[index].key != 0) {
-            index = (index + 1) & (bucketCount - 1);
-        }
-        buckets[index] = {strings.offsetOf(key), strings.offsetOf(prefix), strings.offsetOf(suffix)};
+        buckets[freeBuckets.take(keyHash(key))] = {strings.offsetOf(key), strings.offsetOf(prefix),
+                                                   strings.offsetOf(suffix)};
         longestValue = std::max(longestValue, static_cast<std::uint32_t>(prefix.size() + suffix.size()));
     }
 

@@ -1,8 +1,7 @@
 #include "core/XAProjectFolderWalk.h"
 
-#include "core/XAPaths.h"
-
 #include "core/XALog.h"
+#include "core/XAPaths.h"
 
 #include <filesystem>
 #include <mutex>
@@ -45,15 +44,24 @@ std::string XAProjectFolderLimitMessage(const std::string &folder) {
            " are taken as its contents";
 }
 
+std::string XACaseTwinsMessage(const std::vector<std::string> &folders) {
+    std::string listed;
+    for (std::size_t index = 0; index < folders.size(); ++index) {
+        listed += std::string(index == 0 ? "" : index + 1 == folders.size() ? " and " : ", ") + folders[index];
+    }
+    return "The folders " + listed + " differ only in case: they are read as one folder, as on a Mac's file system, " +
+           "named '" + xa_lastPathComponent(folders.front()) + "'";
+}
+
 void XAVisitProjectFolder(const std::string &folder, unsigned options, bool includingDirs, const XAFileVisitor &visitor,
-                          const XAFileWalkErrorHandler &errorHandler) {
+                          const XAFileWalkErrorHandler &errorHandler, const XACaseTwinsHandler &caseTwinsHandler) {
     if (std::optional<std::string> refusal = XAReasonNotToWalkProjectFolder(folder)) {
         warnOnce(*refusal);
         return;
     }
     std::size_t entries = 0;
-    xa_visitFilesAtRoot(
-        folder, options, true,
+    XAVisitFilesMergingCaseTwins(
+        folder, options,
         [&](const std::string &path, bool &stop) {
             if (++entries > XAMaximumEntriesOfProjectFolder) {
                 warnOnce(XAProjectFolderLimitMessage(folder));
@@ -67,5 +75,11 @@ void XAVisitProjectFolder(const std::string &folder, unsigned options, bool incl
                 visitor(path, stop);
             }
         },
-        errorHandler);
+        errorHandler,
+        [&caseTwinsHandler](const std::vector<std::string> &twins) {
+            warnOnce(XACaseTwinsMessage(twins));
+            if (caseTwinsHandler) {
+                caseTwinsHandler(twins);
+            }
+        });
 }

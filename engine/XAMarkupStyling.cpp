@@ -3,9 +3,14 @@
 
 #include "engine/XAXMLString.h"
 
+#include "engine/XAQuotedValueLength.h"
+
+#include "core/XAString.h"
 #include "core/XAXMLText.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -117,6 +122,26 @@ XATextAttributes attributesForOpenTags(const XAXMLTagStack &openTags) {
     return attributes;
 }
 
+// Tags that quote a value of the project (a setting's value, a path, a string, a name): such a value can be as long
+// as the project makes it (a setting of a megabyte), and a reader is served by its start.
+bool quotesValue(const XAXMLTagStack &openTags) {
+    static const std::set<std::string, std::less<>> kQuotingTags = {
+        "code",      "string",       "codesymbol", "cfunction",    "cmacro",       "typedef",
+        "objcclass", "objccategory", "objcmethod", "objcproperty", "objcprotocol", "filename",
+        "filepath",  "resourcepath", "target",     "buildConfig"};
+    return std::ranges::any_of(openTags, [](const std::string &tag) { return kQuotingTags.contains(tag); });
+}
+
+// A quoted value longer than XAQuotedValueLengthShown, cut there, with its whole length.
+std::string shownQuotedValue(const std::string &value) {
+    const std::size_t length = xa_utf16Length(value);
+    if (length <= XAQuotedValueLengthShown) {
+        return value;
+    }
+    return xa_truncatedToLength(value, XAQuotedValueLengthShown, XATruncation::End) + " (" + std::to_string(length) +
+           " characters in all)";
+}
+
 } // namespace
 
 XAAttributedString XAStyledTextFromMarkup(std::string_view markup) {
@@ -135,7 +160,7 @@ XAAttributedString XAStyledTextFromMarkup(std::string_view markup) {
         if (xa_trimmed(decoded).empty() && (trailingLineBreaks(styled.string()) >= 2 || isDirectlyInList(openTags))) {
             return;
         }
-        styled.append(decoded, attributesForOpenTags(openTags));
+        styled.append(quotesValue(openTags) ? shownQuotedValue(decoded) : decoded, attributesForOpenTags(openTags));
     };
     auto tagEnd = [&](const XAXMLTagStack &, const std::string &name) {
         if (const TagStyle *style = styleOfTag(name)) {

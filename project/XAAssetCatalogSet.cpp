@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <map>
 
 XAAssetCatalogSetKind XAAssetCatalogSet::assetCatalogSetKindForPathExtension(const std::string &extension) {
     if (extension == "imageset") {
@@ -26,17 +28,22 @@ XAAssetCatalogSetKind XAAssetCatalogSet::assetCatalogSetKindForPathExtension(con
     return XAAssetCatalogSetKindNone;
 }
 
-XAAssetCatalogSet::XAAssetCatalogSet(std::string pathOnDisk)
-    : pathOnDisk_(std::move(pathOnDisk)), setKind_(assetCatalogSetKindForPathExtension(xa_pathExtension(pathOnDisk_))) {
-}
+XAAssetCatalogSet::XAAssetCatalogSet(std::string pathOnDisk, std::vector<std::string> caseTwins)
+    : pathOnDisk_(std::move(pathOnDisk)), caseTwins_(std::move(caseTwins)),
+      setKind_(assetCatalogSetKindForPathExtension(xa_pathExtension(pathOnDisk_))) {}
 
-std::shared_ptr<const XAAssetCatalogSet> XAAssetCatalogSet::setWithPath(const std::string &path) {
-    auto set = std::make_shared<XAAssetCatalogSet>(path);
+std::shared_ptr<const XAAssetCatalogSet> XAAssetCatalogSet::setWithPath(const std::string &path,
+                                                                        const std::vector<std::string> &caseTwins) {
+    std::vector<std::string> twins;
+    std::ranges::copy_if(caseTwins, std::back_inserter(twins),
+                         [&path](const std::string &twin) { return twin != path; });
+    auto set = std::make_shared<XAAssetCatalogSet>(path, std::move(twins));
     XAError error;
     const bool read =
         set->setKind_ == XAAssetCatalogSetKindIconSet
             ? set->updateFromConventionBasedFilesInDirError(&error)
-            : set->updateFromContentsJSONFile(xa_stringByAppendingPathComponent(path, "Contents.json"), &error);
+            : set->updateFromContentsJSONFile(
+                  xa_stringByAppendingPathComponent(set->folderHoldingFile("Contents.json"), "Contents.json"), &error);
     if (!read) {
         XALog(XALogLevelError, "Error: " + error.message);
         return nullptr;
@@ -57,7 +64,10 @@ bool XAAssetCatalogSet::updateFromContentsJSONFile(const std::string &path, XAEr
     const XAValue *images = contentsDictionary_->get("images");
     if (const XAValue::Array *entries = images ? images->array() : nullptr) {
         for (const XAValue &entry : *entries) {
-            if (auto image = XAAssetCatalogSetImage::setImageWithDictionary(entry, pathOnDisk_)) {
+            const XAValue *filename = entry.isDictionary() ? entry.get("filename") : nullptr;
+            const std::string folder =
+                filename && filename->string() ? folderHoldingFile(*filename->string()) : pathOnDisk_;
+            if (auto image = XAAssetCatalogSetImage::setImageWithDictionary(entry, folder)) {
                 images_.push_back(std::move(*image));
             }
         }
@@ -67,22 +77,42 @@ bool XAAssetCatalogSet::updateFromContentsJSONFile(const std::string &path, XAEr
 
 bool XAAssetCatalogSet::updateFromConventionBasedFilesInDirError(XAError *error) {
     std::vector<XAAssetCatalogSetImage> images;
-    std::error_code listingError;
-    for (std::filesystem::directory_iterator entry(pathOnDisk_, listingError), end; !listingError && entry != end;
-         entry.increment(listingError)) {
-        if (auto image = XAAssetCatalogSetImage::setImageWithConventionBasedFilePath(entry->path().string())) {
-            images.push_back(std::move(*image));
+    std::vector<std::string> folders = {pathOnDisk_};
+    folders.insert(folders.end(), caseTwins_.begin(), caseTwins_.end());
+    for (const std::string &folder : folders) {
+        std::error_code listingError;
+        for (std::filesystem::directory_iterator entry(folder, listingError), end; !listingError && entry != end;
+             entry.increment(listingError)) {
+            if (auto image = XAAssetCatalogSetImage::setImageWithConventionBasedFilePath(entry->path().string())) {
+                images.push_back(std::move(*image));
+            }
         }
-    }
-    if (listingError) {
-        XASetError(error, "Cannot list the icon set " + pathOnDisk_ + ": " + listingError.message());
-        return false;
+        if (listingError) {
+            XASetError(error, "Cannot list the icon set " + folder + ": " + listingError.message());
+            return false;
+        }
     }
     std::ranges::stable_sort(images, [](const XAAssetCatalogSetImage &a, const XAAssetCatalogSetImage &b) {
         return a.pointCount() != b.pointCount() ? a.pointCount() < b.pointCount() : a.scale() < b.scale();
     });
     images_ = std::move(images);
     return true;
+}
+
+std::string XAAssetCatalogSet::folderHoldingFile(const std::string &name) const {
+    const auto holds = [&name](const std::string &folder) {
+        std::error_code ignored;
+        return std::filesystem::exists(
+            std::filesystem::symlink_status(xa_stringByAppendingPathComponent(folder, name), ignored));
+    };
+    if (!holds(pathOnDisk_)) {
+        for (const std::string &twin : caseTwins_) {
+            if (holds(twin)) {
+                return twin;
+            }
+        }
+    }
+    return pathOnDisk_;
 }
 
 std::string XAAssetCatalogSet::basename() const {
@@ -100,9 +130,12 @@ std::vector<std::shared_ptr<const XAAssetCatalogSet>> XAProjectFile::assetCatalo
     if (!pathOnDisk()) {
         return sets;
     }
-    auto visitor = [&sets](const std::string &path, bool &) {
+    std::map<std::string, std::vector<std::string>> caseTwins; // by the path the walk visits them under
+    auto visitor = [&sets, &caseTwins](const std::string &path, bool &) {
         if (folderAtPathLooksLikeAssetCatalogSet(path) && xa_pathIsDirectory(path)) {
-            if (auto set = XAAssetCatalogSet::setWithPath(path)) {
+            const auto twins = caseTwins.find(path);
+            if (auto set = XAAssetCatalogSet::setWithPath(path, twins == caseTwins.end() ? std::vector<std::string>{}
+                                                                                         : twins->second)) {
                 sets.push_back(std::move(set));
             }
         }
@@ -112,7 +145,8 @@ std::vector<std::shared_ptr<const XAAssetCatalogSet>> XAProjectFile::assetCatalo
               "Error while searching for asset catalog sets under path " + *pathOnDisk() + ": " + error.message);
         return true;
     };
-    XAVisitProjectFolder(*pathOnDisk(), XADirectoryEnumerationSkipsHiddenFiles, true, visitor, onError);
+    XAVisitProjectFolder(*pathOnDisk(), XADirectoryEnumerationSkipsHiddenFiles, true, visitor, onError,
+                         [&caseTwins](const std::vector<std::string> &twins) { caseTwins[twins.front()] = twins; });
     return sets;
 }
 

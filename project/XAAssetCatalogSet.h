@@ -23,10 +23,13 @@ enum XAAssetCatalogSetKind : int {
 class XAAssetCatalogSet {
 public:
     static XAAssetCatalogSetKind assetCatalogSetKindForPathExtension(const std::string &extension);
-    // The set read from that folder; null (with a log line) when it cannot be read.
-    static std::shared_ptr<const XAAssetCatalogSet> setWithPath(const std::string &path);
+    // The set read from that folder; null (with a log line) when it cannot be read. `caseTwins` are folders whose
+    // names differ from its only in case, which a Mac's file system holds as that one folder: their files are the
+    // set's too.
+    static std::shared_ptr<const XAAssetCatalogSet> setWithPath(const std::string &path,
+                                                                const std::vector<std::string> &caseTwins = {});
 
-    explicit XAAssetCatalogSet(std::string pathOnDisk);
+    explicit XAAssetCatalogSet(std::string pathOnDisk, std::vector<std::string> caseTwins = {});
 
     // Reads "Contents.json": the parsed file becomes contentsDictionary and its "images" the images. False, with an
     // error naming the set, when the file cannot be read or parsed.
@@ -43,7 +46,11 @@ public:
     std::string basename() const;
 
 private:
+    // The folder of the set's twins (or the set itself) that holds a file of that name; the set's own when none does.
+    std::string folderHoldingFile(const std::string &name) const;
+
     std::string pathOnDisk_;
+    std::vector<std::string> caseTwins_;
     std::vector<XAAssetCatalogSetImage> images_;
     std::optional<XAValue> contentsDictionary_;
     XAAssetCatalogSetKind setKind_ = XAAssetCatalogSetKindNone;

@@ -6,6 +6,8 @@
 #include <set>
 #include <string_view>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr std::array<std::string_view, 6> kSearchOptions = {"-I",         "-iquote", "-isystem",
@@ -25,6 +27,11 @@ std::optional<std::string> valueOfOption(const std::vector<std::string> &argumen
 std::string absolute(const std::string &path, const std::string &workingDirectory) {
     return xa_stringByStandardizingPath(
         xa_isAbsolutePath(path) ? path : xa_stringByAppendingPathComponent(workingDirectory, path));
+}
+
+bool isRegularFile(const std::string &path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -49,7 +56,7 @@ XAHeaderSearchLocations XAHeaderSearchLocationsOfCompileLine(const std::optional
         for (std::string_view option : kIncludeOptions) {
             if (const std::optional<std::string> file = valueOfOption(arguments, index, option);
                 file && !file->empty()) {
-                locations.folders.push_back(xa_stringByDeletingLastPathComponent(absolute(*file, workingDirectory)));
+                locations.includedFiles.push_back(absolute(*file, workingDirectory));
             }
         }
     }
@@ -71,6 +78,15 @@ std::vector<XAFileNotRegular> XAFilesNotRegularWhereCompilersLook(
         headerMaps.insert(line.headerMaps.begin(), line.headerMaps.end());
     }
     std::set<std::string> files(headerMaps.begin(), headerMaps.end());
+    for (const XAHeaderSearchLocations &line : lines) {
+        for (const std::string &included : line.includedFiles) {
+            files.insert(included);
+            const std::string folder = xa_stringByDeletingLastPathComponent(included);
+            if (isRegularFile(included) && !xa_isSystemPath(folder, systemPaths)) {
+                folders.insert(folder);
+            }
+        }
+    }
     for (const std::string &map : headerMaps) {
         const XAHeaderMapEntries entries =
             headerMapEntries

@@ -6,11 +6,17 @@
 #include "codemodel/XATranslationUnit.h"
 #include "support/XATestPaths.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -164,6 +170,86 @@ TEST(XAHeaderMapTest, AMapReadsBackAsItsEntriesInEitherByteOrder) {
          {std::string(), std::string("hmap"), std::string("#import <Kit/Kit.h>\n"), contents.substr(0, 40)}) {
         EXPECT_THAT(XAHeaderMapEntriesOfFileContents(notAMap), IsEmpty()) << notAMap.size();
     }
+}
+
+namespace {
+
+// Header names alike in length and letters, whose hashes (sums of their characters) crowd into a few hundred
+// buckets, as a large project's generated headers do.
+XAHeaderMapEntries numberedHeaders(int count) {
+    XAHeaderMapEntries entries;
+    for (int number = 0; number < count; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Header%06d.h", number);
+        entries.emplace(name, std::string("/project/Generated/") + name);
+    }
+    return entries;
+}
+
+// The value clang finds for a key in a map's bytes, probing as clang's reader does: from the bucket of the key's hash
+// on to the key or an empty bucket. Written for the host's byte order.
+std::optional<std::string> lookUp(const std::string &map, const std::string &key) {
+    const auto number = [&map](std::size_t offset) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, map.data() + offset, sizeof value);
+        return value;
+    };
+    const auto string = [&](std::uint32_t offset) { return std::string(map.c_str() + number(8) + offset); };
+    const std::uint32_t buckets = number(16);
+    std::uint32_t hash = 0;
+    for (char c : key) {
+        hash += static_cast<std::uint32_t>(std::tolower(static_cast<unsigned char>(c))) * 13;
+    }
+    for (std::uint32_t probes = 0, index = hash & (buckets - 1); probes < buckets;
+         ++probes, index = (index + 1) & (buckets - 1)) {
+        const std::size_t bucket = 24 + 12 * static_cast<std::size_t>(index);
+        if (number(bucket) == 0) {
+            return std::nullopt;
+        }
+        if (strcasecmp(string(number(bucket)).c_str(), key.c_str()) == 0) {
+            return string(number(bucket + 4)) + string(number(bucket + 8));
+        }
+    }
+    return std::nullopt;
+}
+
+// The shortest of several times of writing the map's bytes, in seconds.
+double shortestWritingTime(const XAHeaderMapEntries &entries) {
+    double shortest = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string contents = XAHeaderMapFileContents(entries);
+        shortest = std::min(shortest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_FALSE(contents.empty());
+    }
+    return shortest;
+}
+
+} // namespace
+
+// Keys that crowd into one run of taken buckets are each found where a probe from their hash reaches them, and those
+// missing from the map are not found.
+TEST(XAHeaderMapTest, EveryKeyIsFoundByAProbeFromItsHash) {
+    XAHeaderMapEntries entries = numberedHeaders(4000);
+    entries.emplace("Kit/Kit.h", "/project/Kit/Kit.h");
+    entries.emplace("ab.h", "/project/ab.h");
+    entries.emplace("ba.h", "/project/other/ba.h"); // the same hash as ab.h
+    const std::string map = XAHeaderMapFileContents(entries);
+    for (const auto &[key, path] : entries) {
+        EXPECT_EQ(lookUp(map, key), path) << key;
+    }
+    EXPECT_EQ(lookUp(map, "HEADER000042.H"), "/project/Generated/Header000042.h");
+    for (const std::string missing : {"Header004000.h", "Kit/Missing.h", "c.h"}) {
+        EXPECT_EQ(lookUp(map, missing), std::nullopt) << missing;
+    }
+}
+
+// Writing a map takes time in proportion to its keys, also where their hashes crowd together: ten times the keys take
+// about ten times as long (a probe through every taken bucket took a hundred times as long).
+TEST(XAHeaderMapTest, WritingAMapGrowsLinearlyWithItsKeys) {
+    const double small = shortestWritingTime(numberedHeaders(4000));
+    const double large = shortestWritingTime(numberedHeaders(40000));
+    EXPECT_LT(large, 35 * std::max(small, 1e-4)) << small << " s for 4,000 keys, " << large << " s for 40,000";
 }
 
 // ---- The stand-ins of a project's maps ----

@@ -2,6 +2,7 @@
 
 #include "codemodel/XALibclangTestSupport.h"
 #include "core/XAFileKind.h"
+#include "core/XAFileSystemOverlay.h"
 #include "core/XAPathsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -278,5 +279,45 @@ TEST_F(XATranslationUnitTest, ASourceThatIsNoRegularFileOrTooLargeIsNotParsed) {
         EXPECT_FALSE(parsed) << source;
         EXPECT_NE(error.message.find(reason), std::string::npos) << error.message;
         EXPECT_NE(error.message.find(scratch.path()), std::string::npos) << error.message;
+    }
+}
+
+// A prefix header (-include) that is not a regular file is refused by name, unless the empty-file overlay of the files
+// that are not regular lies over it: the compiler then reads the empty file, and the source parses. An overlay that
+// lies over other files does not let it through.
+TEST_F(XATranslationUnitTest, APrefixHeaderThatIsNoRegularFileParsesOnlyUnderTheOverlay) {
+    XAScratchFolder scratch;
+    const std::string source = scratch.write("main.m", "int main(void) { return 0; }\n");
+    const std::string pipe = scratch / "Prefix.h";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::vector<std::string> overPrefixes = XAWriteEmptyFileOverlay({"/dev/zero", pipe}, scratch / "over");
+    const std::vector<std::string> overOthers = XAWriteEmptyFileOverlay({scratch / "Other.h"}, scratch / "others");
+    ASSERT_FALSE(overPrefixes.empty());
+    struct Case {
+        std::string prefixHeader;
+        std::vector<std::string> overlay;
+        std::string refusal; // empty when the source parses
+    };
+    const std::vector<Case> cases = {
+        {"/dev/zero", {}, "/dev/zero is not read: it is a character device"},
+        {"/dev/zero", overPrefixes, ""},
+        {pipe, overPrefixes, ""},
+        {"/dev/zero", overOthers, "/dev/zero is not read"},
+        {pipe, {}, pipe + " is not read: it is a named pipe"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prefixHeader + (c.overlay.empty() ? "" : " with an overlay"));
+        std::vector<std::string> arguments = kObjCArguments;
+        arguments.insert(arguments.end(), {"-include", c.prefixHeader});
+        arguments.insert(arguments.end(), c.overlay.begin(), c.overlay.end());
+        XAError error;
+        bool blocked = false;
+        const bool parsed = xa_readNamedPipeWithoutHanging<bool>(
+            [&] { return parse(source, arguments, &error) != nullptr; }, pipe, blocked);
+        EXPECT_FALSE(blocked);
+        EXPECT_EQ(parsed, c.refusal.empty()) << error.message;
+        if (!c.refusal.empty()) {
+            EXPECT_NE(error.message.find(c.refusal), std::string::npos) << error.message;
+        }
     }
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 XATextAttributes red() { return XATextAttributes::withForegroundColor(XAColor::redColor()); }
@@ -168,6 +171,65 @@ TEST(XAAttributedStringWrap, InsertedBreaksCarryNoAttributes) {
     xa_wordWrapToWidth(s, 4);
     EXPECT_EQ(s.string(), "one\ntwo");
     EXPECT_EQ(s.runs(), (std::vector<XAAttributeRun>{{{0, 3}, red()}, {{3, 1}, {}}, {{4, 3}, red()}}));
+}
+
+// Replacing every occurrence gives the text and runs that replacing each in turn gives, wherever the occurrences lie
+// among the runs: inside one, across two, at both ends, next to each other.
+TEST(XAAttributedString, ReplacingEveryOccurrenceKeepsTheRunsAroundEach) {
+    XAAttributedString s("a..b.c..d..");
+    s.addAttributes(red(), {1, 4});
+    s.addAttributes(marked(), {6, 3});
+    struct Case {
+        std::string plain;
+        XAAttributedString replacement;
+    };
+    const std::vector<Case> cases = {
+        {".", XAAttributedString("-", marked())}, {"..", XAAttributedString()},
+        {"..", XAAttributedString("~~~", red())}, {"a", XAAttributedString(">")},
+        {"x", XAAttributedString("y")},
+    };
+    for (const Case &c : cases) {
+        XAAttributedString inTurn = s;
+        std::vector<size_t> found;
+        for (size_t at = s.string().find(c.plain); at != std::string::npos;
+             at = s.string().find(c.plain, at + c.plain.size())) {
+            found.push_back(at);
+        }
+        for (auto it = found.rbegin(); it != found.rend(); ++it) {
+            inTurn.replaceCharacters({*it, c.plain.size()}, c.replacement);
+        }
+        XAAttributedString atOnce = s;
+        xa_replaceOccurrencesOfString(atOnce, c.plain, c.replacement);
+        EXPECT_EQ(atOnce.string(), inTurn.string()) << c.plain << " by " << c.replacement.string();
+        EXPECT_EQ(atOnce.runs(), inTurn.runs()) << c.plain << " by " << c.replacement.string();
+    }
+}
+
+// Wrapping and replacing grow with the text about as fast as the text (n log n, and a megabyte no longer fits the
+// processor's caches): a megabyte quoted in a message (25,000 breaks of a line 40 columns wide) takes some thirty
+// times as long as a tenth of it. Replacing break after break, each moving the rest of the text and its runs, took
+// some three hundred times as long, and minutes for a few megabytes.
+TEST(XAAttributedStringWrap, WrappingGrowsLinearlyWithTheText) {
+    const auto shortestTime = [](std::size_t bytes) {
+        std::string text;
+        for (int word = 0; text.size() < bytes; ++word) {
+            text += "word" + std::to_string(word % 1000) + (word % 7 == 0 ? "\n" : " ");
+        }
+        double shortest = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            XAAttributedString s(text, red());
+            const auto start = std::chrono::steady_clock::now();
+            xa_wordWrapToWidth(s, 40);
+            xa_replaceOccurrencesOfString(s, "\n", XAAttributedString("\n    "));
+            shortest =
+                std::min(shortest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_GT(s.string().size(), text.size());
+        }
+        return shortest;
+    };
+    const double small = shortestTime(100'000);
+    const double large = shortestTime(1'000'000);
+    EXPECT_LT(large, 100 * std::max(small, 1e-4)) << small << " s for 100 kB, " << large << " s for 1 MB";
 }
 
 TEST(XAAttributedString, HighlightingAddsAttributesAtEveryOccurrence) {

@@ -58,3 +58,25 @@ TEST(XAFilesNotRegularTest, PipesDevicesAndLinksToThemAreFoundWhereACompilerLook
     }
     EXPECT_NE(found.back().refusal.message.find("a character device"), std::string::npos);
 }
+
+// The walk stops at links that lead above the folders it covers or into the operating system's own folders: a link to
+// the root, to a folder that holds the project, to /dev or to /usr would make it name the machine's devices (until the
+// bound on entries) instead of the project's files. A link to a folder beside the project is still followed, and the
+// devices linked as files are still named.
+TEST(XAFilesNotRegularTest, LinksToTheRootAboveTheProjectOrIntoTheSystemAreNotFollowed) {
+    XAScratchFolder scratch;
+    const std::string project = scratch / "Project";
+    fs::create_directories(project + "/Sources");
+    fs::create_directories(scratch / "Shared");
+    ASSERT_EQ(::mkfifo((scratch / "Shared/Pipe.h").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((scratch / "Beside.h").c_str(), 0644), 0);
+    fs::create_directory_symlink("/", project + "/root");
+    fs::create_directory_symlink(scratch.path(), project + "/Sources/Scratch");
+    fs::create_directory_symlink("/dev", project + "/Sources/Devices");
+    fs::create_directory_symlink("/usr/lib", project + "/Libraries");
+    fs::create_directory_symlink(scratch / "Shared", project + "/Shared");
+    fs::create_symlink("/dev/null", project + "/Sources/Null.h");
+
+    const std::vector<XAFileNotRegular> found = XAFilesNotRegular({project}, {});
+    EXPECT_EQ(pathsOf(found), (std::vector<std::string>{project + "/Shared/Pipe.h", project + "/Sources/Null.h"}));
+}

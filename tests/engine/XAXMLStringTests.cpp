@@ -1,7 +1,10 @@
 #include "engine/XAXMLString.h"
 
+#include "engine/XAQuotedValueLength.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -89,6 +92,31 @@ TEST(XAXMLStringTest, NestedTagsMergeColoursAndFontTraits) {
     // An upper-case tag name has no style.
     EXPECT_EQ(runsOf(XAXMLString("<CODE>x</CODE>").attributedString()),
               (std::vector<std::pair<std::string, XATextAttributes>>{{"x", textAttributes(plain)}}));
+}
+
+// A value the styled text quotes is cut after XAQuotedValueLengthShown characters, with its whole length after it, so
+// that a setting of a megabyte gives a message a reader can use; the plain text (machine-readable output) keeps it
+// whole, and so does the prose around it, however long.
+TEST(XAXMLStringTest, StyledTextCutsLongQuotedValues) {
+    const std::string megabyte(1 << 20, 'a');
+    const std::string cut = std::string(XAQuotedValueLengthShown - 1, 'a') + "\u2026 (1048576 characters in all)";
+    const std::string prose(2000, 'b');
+    struct Case {
+        std::string markup;
+        std::string styled;
+    };
+    const std::vector<Case> cases = {
+        {"<p>The path <filepath>" + megabyte + "</filepath>.</p>", "The path " + cut + "."},
+        {"<string>" + megabyte + "</string>", "\u201C" + cut + "\u201D"},
+        {"<code>" + megabyte + "</code>", cut},
+        {"<p>" + prose + "</p>", prose},
+        {"<code>" + std::string(XAQuotedValueLengthShown, 'c') + "</code>", std::string(XAQuotedValueLengthShown, 'c')},
+    };
+    for (const Case &c : cases) {
+        const XAXMLString text(c.markup);
+        EXPECT_EQ(text.attributedString().string(), c.styled) << c.markup.substr(0, 40);
+        EXPECT_EQ(text.plainString().find(megabyte) != std::string::npos, c.markup.find(megabyte) != std::string::npos);
+    }
 }
 
 TEST(XAXMLStringTest, IdentityIsTheSource) {

@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -220,4 +222,41 @@ TEST(XAAssetCatalog, ExampleProjectCatalogHoldsTheAppIconAndTheLogo) {
         EXPECT_FALSE(image.existsOnDisk());
     }
     EXPECT_THAT(scales, ElementsAre(1u, 2u, 3u));
+}
+
+// A set whose images lie in "Save.imageset" and whose Contents.json lies in "save.imageset" (one folder on a Mac, two
+// in a checkout on Linux) is one set named "Save", whose images are found, with a warning naming both folders; so is
+// an icon set split the same way, inside group folders split the same way.
+TEST_F(XAAssetCatalogFolderTest, SetFoldersThatDifferOnlyInCaseAreOneSet) {
+    std::filesystem::create_directories(folder_ / "Assets.xcassets/Save.imageset");
+    XAWriteTestImage(folder_ / "Assets.xcassets/Save.imageset/Save.png", XATestImageFormat::PNG, 20, 20);
+    XAWriteTestImage(folder_ / "Assets.xcassets/Save.imageset/Save@2x.png", XATestImageFormat::PNG, 40, 40);
+    folder_.write("Assets.xcassets/save.imageset/Contents.json", R"({"images": [
+        {"idiom": "universal", "filename": "Save.png", "scale": "1x"},
+        {"idiom": "universal", "filename": "Save@2x.png", "scale": "2x"}]})");
+    folder_.write("Assets.xcassets/Group/Dock.iconset/icon_16x16.png", "");
+    folder_.write("Assets.xcassets/group/dock.iconset/icon_16x16@2x.png", "");
+    XALogCapture log;
+    auto catalog = catalogFile(folder_ / "Assets.xcassets");
+    const auto imageSets = catalog->imageSets();
+    EXPECT_THAT(basenames(imageSets), ElementsAre("Nested", "Save"));
+    ASSERT_EQ(imageSets.size(), 2u);
+    std::vector<std::uint64_t> scales;
+    for (const XAAssetCatalogSetImage &image : imageSets[1]->images()) {
+        scales.push_back(image.scale());
+        EXPECT_TRUE(image.existsOnDisk()) << image.pathOnDisk().value_or("");
+    }
+    EXPECT_THAT(scales, ElementsAre(1u, 2u));
+    const auto icons = catalog->OSXIcons();
+    EXPECT_THAT(basenames(icons), ElementsAre("Dock", "Mac"));
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(icons[0]->images().size(), 2u);
+    bool twinsNamed = false;
+    for (const auto &[level, line] : log.lines()) {
+        EXPECT_FALSE(line.find("Cannot read") != std::string::npos && line.find("ave.imageset") != std::string::npos)
+            << line;
+        twinsNamed |= line.find(folder_ / "Assets.xcassets/Save.imageset and " + (folder_ / "Assets.xcassets") +
+                                "/save.imageset differ only in case") != std::string::npos;
+    }
+    EXPECT_TRUE(twinsNamed) << testing::PrintToString(log.lines());
 }
