@@ -366,3 +366,25 @@ TEST(XACLIHostileProjectTest, LinkedLibrariesThatBlockOrNeverEndAreNotHandedToTo
     EXPECT_THAT(example.writtenOutside, IsEmpty());
 }
 
+// Named pipes that no walk for such files sees, outside the project's folders, which a header reaches through relative
+// includes, one of them with a name that is not UTF-8. The parses, the check's and the SDK completion's, would wait on
+// them for ever; each is named, read as an empty file, and the check ends.
+TEST(XACLIHostileProjectTest, NamedPipesThatNoWalkSeesAreNamedAndReadAsEmpty) {
+    XAHostileExample example;
+    const std::string outside = example.outsideFolder() + "/Outside.h";
+    const std::string byteName = example.outsideFolder() + "/Pipe\xFF.h";
+    for (const std::string &pipe : {outside, byteName}) {
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
+    }
+    example.edit("TessaryDemo/AppDelegate.h", "#import <UIKit/UIKit.h>",
+                 "#import <UIKit/UIKit.h>\n#import \"../../../outside/Outside.h\"\n#import "
+                 "\"../../../outside/Pipe\xFF.h\"");
+    const XATaskResults results = example.check({"-o", "xcode"}, "150");
+    expectFinished(results, example);
+    const std::string output = standardOutput(results) + standardError(results);
+    // The check's standard error comes to the test decoded as UTF-8, the byte as U+FFFD.
+    for (const std::string &pipe : {outside, example.outsideFolder() + "/Pipe\uFFFD.h"}) {
+        EXPECT_THAT(output, HasSubstr("The file " + pipe + " is a named pipe")) << pipe;
+    }
+    EXPECT_THAT(standardOutput(results), HasSubstr("main.m:")) << "the files that import them are checked";
+}
