@@ -410,11 +410,15 @@ std::optional<std::string> XABuild::scriptPhaseMakingFile(const std::string &pat
     const std::string folder = project_->projectDiskRootPath();
     const std::string file = xa_stringByStandardizingPath(path);
     const std::string relative = xa_relativePathFromPath(file, folder);
+    std::set<std::string> expanded; // each text once, however often the phases name it
     for (const auto &phase : target_->buildPhases()) {
         if (phase->phaseType() != XAProjectBuildPhaseTypeShellScript) {
             continue;
         }
         for (const std::string &output : phase->outputPaths()) {
+            if (!expanded.insert(output).second) {
+                continue;
+            }
             const std::string resolved = XABuildSettingValueText(
                 stringByResolvingBuildSettingReferencesInString(output, settings ? *settings : noSettings));
             if (xa_stringByStandardizingPath(xa_isAbsolutePath(resolved)

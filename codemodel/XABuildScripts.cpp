@@ -5,10 +5,13 @@
 
 #include "core/XAConfinement.h"
 #include "core/XAPaths.h"
+#include "core/XAProjectFolderWalk.h"
 #include "core/XATask.h"
+#include "core/XATaskLimits.h"
 #include "core/XATemporaryFiles.h"
 #include "project/XAProjectBuildConfiguration.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <mutex>
@@ -30,6 +33,47 @@ constexpr std::array<const char *, 11> kBundleFolderSettings = {"UNLOCALIZED_RES
                                                                 "SHARED_FRAMEWORKS_FOLDER_PATH",
                                                                 "SHARED_SUPPORT_FOLDER_PATH",
                                                                 "XPCSERVICES_FOLDER_PATH"};
+
+// What a resource script may use: its build root holds at most this much (it lives in memory), each of its processes
+// this much address space, and it may run this many processes.
+constexpr std::uintmax_t kBuildScriptWritableBytes = std::uintmax_t(256) << 20;
+constexpr std::uintmax_t kBuildScriptAddressSpace = std::uintmax_t(2) << 30;
+constexpr std::uintmax_t kBuildScriptProcesses = 256;
+// The most the listing of the bundle may take.
+constexpr std::size_t kBuildScriptListingBytes = std::size_t(64) << 20;
+
+// Runs the script ($1) with its output on standard error, then, when it succeeded, writes "listing" and every path
+// below the folder $2 (folders included, links not followed) relative to it, each ended by NUL, on standard output.
+// Nothing is listed when the folder does not exist.
+constexpr const char *kScriptThenListing =
+    "/bin/sh \"$1\" >&2 || exit; [ -n \"$2\" ] && [ -d \"$2\" ] || exit 0; cd \"$2\" || exit 0; "
+    "printf 'listing\\0'; exec /usr/bin/find . -mindepth 1 -print0";
+
+// The paths of the listing that kScriptThenListing writes, without their "./", at most as many as a walk of a
+// project's folder takes; no value when nothing was listed. A name that climbs out of the bundle (which the script
+// may have written into the listing itself) is left out.
+std::optional<std::vector<std::string>> listedResourcePaths(const std::string &output) {
+    static constexpr std::string_view kHeader("listing\0", 8);
+    if (!output.starts_with(kHeader)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> paths;
+    for (std::size_t start = kHeader.size(); start < output.size() && paths.size() < XAMaximumEntriesOfProjectFolder;) {
+        std::size_t end = output.find('\0', start);
+        end = end == std::string::npos ? output.size() : end;
+        std::string path = output.substr(start, end - start);
+        start = end + 1;
+        if (path.starts_with("./")) {
+            path.erase(0, 2);
+        }
+        const std::vector<std::string> components = xa_pathComponents(path);
+        if (!path.empty() && !xa_isAbsolutePath(path) &&
+            std::find(components.begin(), components.end(), "..") == components.end()) {
+            paths.push_back(std::move(path));
+        }
+    }
+    return paths;
+}
 
 // Exit statuses of timeout(1) for a command it stopped.
 constexpr int kTimedOutStatus = 124;
@@ -150,27 +194,39 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
                            productsFolder + "' lies outside the temporary build folder");
         return std::nullopt;
     }
+    // The build root is a memory file system of its own inside the confinement, of a bounded size; the bundle
+    // folders are made there, and what the script left in the bundle is listed there after it.
+    confinement.writableFolders = {*buildRoot};
+    confinement.writableAreaSize = kBuildScriptWritableBytes;
+    confinement.limits =
+        XAConfinement::Limits{kBuildScriptAddressSpace, kBuildScriptWritableBytes, kBuildScriptProcesses};
     for (const char *setting : kBundleFolderSettings) {
         const std::string folder = settingValue(environment, setting);
-        std::error_code error;
-        if (!folder.empty() &&
-            (fs::create_directories(xa_stringByAppendingPathComponent(productsFolder, folder), error), error)) {
-            warn(progress, "Cannot prepare the bundle folders for the CocoaPods resource script: " + error.message());
-            return std::nullopt;
+        const std::string path =
+            xa_stringByStandardizingPath(xa_stringByAppendingPathComponent(productsFolder, folder));
+        if (!folder.empty() && XAPathIsInsideOrEqual(path, productsFolder)) {
+            confinement.foldersToMake.push_back(path);
         }
     }
+    const std::string bundle =
+        xa_stringByAppendingPathComponent(productsFolder, settingValue(environment, "WRAPPER_NAME"));
+    const XAPlatform platform = project_->platformForTarget(*target_, buildConfiguration_->name());
+    const std::string listedFolder = platform == XAPlatformOSX   ? bundle + "/Contents/Resources"
+                                     : platform == XAPlatformIOS ? bundle
+                                                                 : std::string();
     const std::string seconds = std::to_string(buildScriptTimeLimit_.count());
-    confinement.writableFolders = {*buildRoot};
     // The build settings reach the script inside the confinement only: timeout and bubblewrap run outside it, in an
     // environment of our own.
     confinement.environment = environment;
     std::vector<std::string> command = {"--kill-after=5", seconds, confinement.toolPath};
-    for (std::string &argument : confinement.commandLine({"/bin/sh", script})) {
+    for (std::string &argument :
+         confinement.commandLine({"/bin/sh", "-c", kScriptThenListing, "sh", script, listedFolder})) {
         command.push_back(std::move(argument));
     }
-    const XATaskResults results =
-        XATask::xa_execute("/usr/bin/timeout", command, *buildRoot, std::nullopt,
-                           [](XATaskSetup &setup) { setup.environment = XAConfinement::launcherEnvironment(); });
+    const XATaskResults results = XATaskExecuteWithinLimits(
+        "/usr/bin/timeout", command, *buildRoot, std::nullopt,
+        [](XATaskSetup &setup) { setup.environment = XAConfinement::launcherEnvironment(); },
+        XATaskLimits{buildScriptTimeLimit_ + std::chrono::seconds(30), kBuildScriptListingBytes});
     if (results.error || results.exitStatus != 0) {
         const bool timedOut = results.exitStatus == kTimedOutStatus || results.exitStatus == kKilledStatus;
         warn(progress, "The CocoaPods resource script " + script +
@@ -181,8 +237,5 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
                            "; its resources are not known");
         return std::nullopt;
     }
-    const std::string bundle =
-        xa_stringByAppendingPathComponent(productsFolder, settingValue(environment, "WRAPPER_NAME"));
-    return XAProject::resourcePathsFromAppBundleAtPath(
-        bundle, project_->platformForTarget(*target_, buildConfiguration_->name()));
+    return listedResourcePaths(results.standardOutput.value_or(""));
 }

@@ -5,6 +5,7 @@
 #include "codemodel/XAParseOutputRoom.h"
 #include "core/XAFileKind.h"
 #include "core/XAFileSystemOverlay.h"
+#include "core/XANamedPipeOpenWatch.h"
 #include "core/XAPaths.h"
 #include "project/XAParsingArguments.h"
 
@@ -234,6 +235,9 @@ CXErrorCode parseAgainOnReadableModules(CXIndex index, const std::optional<std::
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,
                                          XAParseAttempt *attempt) {
+    // A named pipe that the walks for such files did not see (a path that is not UTF-8, a header reached through a
+    // relative include from outside the folders walked) would hold the parse for ever.
+    XAStartNamedPipeOpenWatch();
     if (std::optional<XAError> refusal = sourceRefusal(sourcePath, arguments)) {
         if (error) {
             *error = *refusal;

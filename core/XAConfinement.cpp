@@ -13,6 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Sets the limits of the confined command, from inside the confinement.
+constexpr const char *kLimitingToolPath = "/usr/bin/prlimit";
+
 // Folders a confined child must not see: where secrets, session sockets and other users' files live.
 std::vector<std::string> hiddenFolders() {
     std::vector<std::string> folders = {"/home", "/root", "/tmp", "/var/tmp", "/run", "/mnt", "/media"};
@@ -52,6 +55,9 @@ void appendEnvironmentArguments(const XAConfinement &confinement, std::vector<st
     }
 }
 
+// The size of the empty memory file systems that hide folders: they are made read-only, nothing is written there.
+constexpr const char *kHidingFolderSize = "65536";
+
 // The arguments that set up the confinement, without the command.
 std::vector<std::string> confinementArguments(const XAConfinement &confinement) {
     std::vector<std::string> arguments = {
@@ -60,7 +66,7 @@ std::vector<std::string> confinementArguments(const XAConfinement &confinement) 
     std::vector<std::string> hidden;
     for (const std::string &folder : hiddenFolders()) {
         if (isPlainFolder(folder)) {
-            arguments.insert(arguments.end(), {"--tmpfs", folder});
+            arguments.insert(arguments.end(), {"--size", kHidingFolderSize, "--tmpfs", folder});
             hidden.push_back(folder);
         }
     }
@@ -70,7 +76,15 @@ std::vector<std::string> confinementArguments(const XAConfinement &confinement) 
         }
     }
     for (const std::string &folder : confinement.writableFolders) {
-        arguments.insert(arguments.end(), {"--bind", folder, folder});
+        if (confinement.writableAreaSize) {
+            arguments.insert(arguments.end(),
+                             {"--size", std::to_string(*confinement.writableAreaSize), "--tmpfs", folder});
+        } else {
+            arguments.insert(arguments.end(), {"--bind", folder, folder});
+        }
+    }
+    for (const std::string &folder : confinement.foldersToMake) {
+        arguments.insert(arguments.end(), {"--dir", folder});
     }
     // The empty folders that hide the others are made read-only last, once the folders shown inside them are mounted.
     for (const std::string &folder : hidden) {
@@ -122,6 +136,7 @@ bool XAConfinement::isAvailable() const {
         std::error_code error;
         XAConfinement probe;
         probe.toolPath = toolPath;
+        probe.limits = Limits{std::uintmax_t(1) << 30, std::uintmax_t(1) << 20, 1024};
         const auto ownEnvironment = [](XATaskSetup &setup) { setup.environment = launcherEnvironment(); };
         answer->second =
             fs::is_regular_file(toolPath, error) &&
@@ -134,6 +149,11 @@ bool XAConfinement::isAvailable() const {
 std::vector<std::string> XAConfinement::commandLine(const std::vector<std::string> &command) const {
     std::vector<std::string> arguments = confinementArguments(*this);
     arguments.push_back("--");
+    if (limits) {
+        arguments.insert(arguments.end(), {kLimitingToolPath, "--as=" + std::to_string(limits->addressSpace),
+                                           "--fsize=" + std::to_string(limits->fileSize),
+                                           "--nproc=" + std::to_string(limits->processes), "--"});
+    }
     arguments.insert(arguments.end(), command.begin(), command.end());
     return arguments;
 }

@@ -1,6 +1,7 @@
 #include "core/XAImage.h"
 
 #include "core/XAFileKind.h"
+#include "core/XAImageLimits.h"
 #include "core/XAURLEncoding.h"
 
 #include <stb_image.h>
@@ -29,6 +30,16 @@ std::optional<XAImage> XAImage::imageWithData(std::string_view bytes, XAError *e
         return std::nullopt;
     }
     int width = 0, height = 0, components = 0;
+    // The header tells the size: an image of a few hundred kilobytes may stand for gigabytes of pixels.
+    if (stbi_info_from_memory(reinterpret_cast<const stbi_uc *>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, &components) &&
+        static_cast<std::int64_t>(width) * height > XAImageMaximumPixels) {
+        XASetError(error,
+                   "The image is " + std::to_string(width) + " × " + std::to_string(height) +
+                       " pixels, more than the " + std::to_string(XAImageMaximumPixels) + " pixels that are read",
+                   XAImageTooLargeErrorCode);
+        return std::nullopt;
+    }
     stbi_uc *pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(bytes.data()),
                                             static_cast<int>(bytes.size()), &width, &height, &components, 4);
     if (!pixels) {
@@ -48,7 +59,7 @@ std::optional<XAImage> XAImage::imageWithContentsOfFile(const std::string &path,
     XAError readError;
     std::optional<XAImage> image = imageWithData(*bytes, &readError);
     if (!image) {
-        XASetError(error, path + ": " + readError.message);
+        XASetError(error, path + ": " + readError.message, readError.code);
     }
     return image;
 }

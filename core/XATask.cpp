@@ -1,4 +1,5 @@
 #include "core/XATask.h"
+#include "core/XATaskLimits.h"
 
 #include "core/XALog.h"
 #include "core/XAProcessRegistry.h"
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -26,6 +28,8 @@ constexpr size_t kChunkSize = 65536;
 // The most a pipe holds by default settings (/proc/sys/fs/pipe-max-size): what is left after the child's exit is
 // read up to this much, so a background process that keeps writing cannot hold the run.
 constexpr size_t kLargestPipeBuffer = 1024 * 1024;
+// How often the exit of a child is looked for where the kernel has no exit notifier (milliseconds).
+constexpr int kExitCheckInterval = 100;
 
 std::string errnoText(int error) {
     char buffer[256];
@@ -360,16 +364,78 @@ PipeState writeAvailable(int fd, const std::string &text, size_t &offset) {
     return PipeState::Finished;
 }
 
+// Stops a child that ran past its time limit or wrote past its output limit: SIGTERM first, so that a child can end
+// its own children, then SIGKILL when it still runs after a grace period. The child is not reaped before the run
+// ends, so its pid cannot have been reused.
+class XAChildStopper {
+public:
+    XAChildStopper(pid_t pid, std::chrono::milliseconds timeLimit)
+        : pid_(pid), deadline_(std::chrono::steady_clock::now() + timeLimit), timeLimit_(timeLimit) {}
+
+    // Stops the child for `reason` (the first reason given is kept).
+    void stop(std::string reason) {
+        if (reason_) {
+            return;
+        }
+        reason_ = std::move(reason);
+        ::kill(pid_, SIGTERM);
+        deadline_ = std::chrono::steady_clock::now() + kGracePeriod;
+    }
+
+    // Acts on a deadline that passed; the milliseconds until the next one (-1 for none), as poll takes them.
+    int pollTimeout() {
+        const auto now = std::chrono::steady_clock::now();
+        if (killed_) {
+            return kExitCheckInterval;
+        }
+        if (now >= deadline_) {
+            if (!reason_) {
+                stop("did not finish within " + limitText(timeLimit_) + " and was stopped");
+            } else {
+                ::kill(pid_, SIGKILL);
+                killed_ = true;
+                return kExitCheckInterval;
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - now).count();
+        return static_cast<int>(std::clamp<long long>(left + 1, 1, 60 * 60 * 1000));
+    }
+
+    // Whether the child has exited (seen without reaping it); for kernels without an exit notifier.
+    bool childHasExited() const {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_;
+    }
+
+    const std::optional<std::string> &reason() const { return reason_; }
+
+private:
+    static constexpr auto kGracePeriod = std::chrono::seconds(3);
+
+    static std::string limitText(std::chrono::milliseconds limit) {
+        return limit.count() % 1000 == 0 ? std::to_string(limit.count() / 1000) + " seconds"
+                                         : std::to_string(limit.count()) + " milliseconds";
+    }
+
+    pid_t pid_;
+    std::chrono::steady_clock::time_point deadline_;
+    std::chrono::milliseconds timeLimit_;
+    std::optional<std::string> reason_;
+    bool killed_ = false;
+};
+
 // Drains both outputs and feeds the input in one poll loop until both outputs reach end of file. When the child
 // exits first (seen through its pidfd) whatever it wrote is already in the pipes: they are read empty and the run
-// ends, even if a grandchild still holds them open.
-void exchangeData(RunningChild &child, const std::optional<std::string> &input, std::string &output,
-                  std::string &errors) {
+// ends, even if a grandchild still holds them open. A child that passes its time or output limit is stopped; the
+// reason is returned.
+std::optional<std::string> exchangeData(RunningChild &child, const std::optional<std::string> &input,
+                                        std::string &output, std::string &errors, const XATaskLimits &limits) {
     std::optional<SigpipeSuppression> sigpipeSuppression;
     if (child.input.valid()) {
         sigpipeSuppression.emplace();
     }
     UniqueFd exitNotifier(openExitNotifier(child.pid)); // invalid on kernels without pidfds: then EOF alone ends
+    XAChildStopper stopper(child.pid, limits.timeLimit);
     std::vector<char> buffer(kChunkSize);
     size_t inputOffset = 0;
     if (input && input->empty()) {
@@ -386,11 +452,13 @@ void exchangeData(RunningChild &child, const std::optional<std::string> &input, 
                 owners[count++] = fd;
             }
         }
-        if (::poll(fds, count, -1) < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        const int ready = ::poll(fds, count, stopper.pollTimeout());
+        if (ready < 0 && errno != EINTR) {
             break; // closing our ends below makes the child see end of file or EPIPE, so it cannot hang on us
+        }
+        if (ready <= 0) {
+            exited = !exitNotifier.valid() && stopper.reason() && stopper.childHasExited();
+            continue;
         }
         for (nfds_t i = 0; i < count; ++i) {
             UniqueFd &fd = *owners[i];
@@ -403,14 +471,19 @@ void exchangeData(RunningChild &child, const std::optional<std::string> &input, 
             } else if (&fd == &child.input) {
                 state = writeAvailable(fd.get(), *input, inputOffset);
             } else {
-                state = readAvailable(fd.get(), &fd == &child.output ? output : errors, buffer, kChunkSize);
+                std::string &text = &fd == &child.output ? output : errors;
+                state = readAvailable(fd.get(), text, buffer, kChunkSize);
+                if (text.size() > limits.outputLimit) {
+                    text.resize(limits.outputLimit);
+                    stopper.stop("wrote more than " + std::to_string(limits.outputLimit) + " bytes and was stopped");
+                }
             }
             if (state == PipeState::Finished) {
                 fd.reset();
             }
         }
     }
-    if (exited) {
+    if (exited && !stopper.reason()) {
         for (UniqueFd *fd : {&child.output, &child.errors}) {
             if (fd->valid()) {
                 readAvailable(fd->get(), fd == &child.output ? output : errors, buffer, kLargestPipeBuffer);
@@ -420,6 +493,15 @@ void exchangeData(RunningChild &child, const std::optional<std::string> &input, 
     child.input.reset();
     child.output.reset();
     child.errors.reset();
+    // A child that closed its outputs may still run: its exit is awaited within the same limits.
+    while (!exited) {
+        pollfd notifier{exitNotifier.get(), POLLIN, 0};
+        const int timeout = stopper.pollTimeout();
+        const int ready = ::poll(&notifier, exitNotifier.valid() ? 1 : 0,
+                                 exitNotifier.valid() ? timeout : std::min(timeout, kExitCheckInterval));
+        exited = ready > 0 || (ready < 0 && errno != EINTR) || stopper.childHasExited();
+    }
+    return stopper.reason();
 }
 
 // Waits for the exit without reaping, takes the child out of the registry, then reaps it, so that no termination
@@ -456,11 +538,13 @@ void XATaskSetup::xa_addEnvironmentVariablesFromDictionary(const std::map<std::s
     }
 }
 
-std::optional<std::string> XATask::xa_stdoutOf(const std::string &launchPath, const std::vector<std::string> &arguments,
-                                               const std::optional<std::string> &workingDirectory,
-                                               const std::optional<std::string> &standardInput,
-                                               std::string *standardError, const XATaskSetupFunction &setup,
-                                               int *exitStatus, XAError *error) {
+namespace {
+
+std::optional<std::string> stdoutWithinLimits(const std::string &launchPath, const std::vector<std::string> &arguments,
+                                              const std::optional<std::string> &workingDirectory,
+                                              const std::optional<std::string> &standardInput,
+                                              std::string *standardError, const XATaskSetupFunction &setup,
+                                              int *exitStatus, XAError *error, const XATaskLimits &limits) {
     XATaskSetup taskSetup;
     if (setup) {
         setup(taskSetup);
@@ -470,9 +554,16 @@ std::optional<std::string> XATask::xa_stdoutOf(const std::string &launchPath, co
     int status = 0;
     auto child = launchChild(launchPath, arguments, workingDirectory, standardInput.has_value(), taskSetup, failure);
     bool succeeded = child.has_value();
+    std::optional<std::string> stopped;
     if (succeeded) {
-        exchangeData(*child, standardInput, output, errors);
+        stopped = exchangeData(*child, standardInput, output, errors, limits);
         succeeded = waitForExit(child->pid, launchPath, status, failure);
+    }
+    if (succeeded && stopped) {
+        failure = launchPath + " " + *stopped;
+        XALog(XALogLevelError, "%s", failure.c_str());
+        XASetError(error, failure, XATaskStoppedErrorCode);
+        return std::nullopt;
     }
     if (!succeeded) {
         XALog(XALogLevelFatal, "Exception while executing '%s': %s", launchPath.c_str(), failure.c_str());
@@ -488,21 +579,39 @@ std::optional<std::string> XATask::xa_stdoutOf(const std::string &launchPath, co
     return decodeUTF8(std::move(output));
 }
 
-XATaskResults XATask::xa_execute(const std::string &launchPath, const std::vector<std::string> &arguments,
-                                 const std::optional<std::string> &workingDirectory,
-                                 const std::optional<std::string> &standardInput, const XATaskSetupFunction &setup) {
+} // namespace
+
+std::optional<std::string> XATask::xa_stdoutOf(const std::string &launchPath, const std::vector<std::string> &arguments,
+                                               const std::optional<std::string> &workingDirectory,
+                                               const std::optional<std::string> &standardInput,
+                                               std::string *standardError, const XATaskSetupFunction &setup,
+                                               int *exitStatus, XAError *error) {
+    return stdoutWithinLimits(launchPath, arguments, workingDirectory, standardInput, standardError, setup, exitStatus,
+                              error, XATaskLimits());
+}
+
+XATaskResults XATaskExecuteWithinLimits(const std::string &launchPath, const std::vector<std::string> &arguments,
+                                        const std::optional<std::string> &workingDirectory,
+                                        const std::optional<std::string> &standardInput,
+                                        const XATaskSetupFunction &setup, const XATaskLimits &limits) {
     XATaskResults results;
     std::string errors;
     XAError error;
-    results.standardOutput = xa_stdoutOf(launchPath, arguments, workingDirectory, standardInput, &errors, setup,
-                                         &results.exitStatus, &error);
+    results.standardOutput = stdoutWithinLimits(launchPath, arguments, workingDirectory, standardInput, &errors, setup,
+                                                &results.exitStatus, &error, limits);
     if (!results.standardOutput) {
-        results.exitStatus = 127;
+        results.exitStatus = error.code == XATaskStoppedErrorCode ? 128 + SIGKILL : 127;
         results.error = std::move(error);
         return results;
     }
     results.standardError = std::move(errors);
     return results;
+}
+
+XATaskResults XATask::xa_execute(const std::string &launchPath, const std::vector<std::string> &arguments,
+                                 const std::optional<std::string> &workingDirectory,
+                                 const std::optional<std::string> &standardInput, const XATaskSetupFunction &setup) {
+    return XATaskExecuteWithinLimits(launchPath, arguments, workingDirectory, standardInput, setup, XATaskLimits());
 }
 
 XATaskResults XATask::xa_execute(const std::string &launchPath, const std::vector<std::string> &arguments) {

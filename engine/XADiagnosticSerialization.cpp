@@ -64,6 +64,25 @@ std::string targetBundleVersion(const XACheckingOperation &operation) {
 
 XAError serializationError(const std::string &message) { return XAError(message, 0); }
 
+// JSON holds UTF-8 text only. A text with bytes that are no part of UTF-8 (a file name on Linux may have any) or with
+// NUL is written in the record-text escape that the build log's readers and the SDK completion's records use: each
+// such byte as a NUL and two hexadecimal digits, which gives back the exact name, where U+FFFD would name no file.
+void escapeBytesOfTexts(XAValue &value) {
+    if (const std::string *text = value.string()) {
+        if (std::string escaped = XAUTF8RecordText(*text); escaped != *text) {
+            value = XAValue(std::move(escaped));
+        }
+    } else if (XAValue::Array *elements = value.mutableArray()) {
+        for (XAValue &element : *elements) {
+            escapeBytesOfTexts(element);
+        }
+    } else if (XADictionary *dictionary = value.mutableDictionary()) {
+        for (std::size_t index = 0; index < dictionary->size(); ++index) {
+            escapeBytesOfTexts(*dictionary->getMutable(dictionary->entries()[index].first));
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> XADiagnosticSerialization::supportedSerializationFormats() {
@@ -99,8 +118,9 @@ std::optional<std::string> XADiagnosticSerialization::serializedRepresentationFo
 std::optional<std::string>
 XADiagnosticSerialization::jsonRepresentationForDiagnostics(const XADiagnostics &diagnostics,
                                                             const XACheckingOperation *operation, XAError *) {
-    return XAJSONString(XAValue(rootObjectForOperation(operation, dictionaryRepresentationsOfDiagnostics(diagnostics))),
-                        true);
+    XAValue root(rootObjectForOperation(operation, dictionaryRepresentationsOfDiagnostics(diagnostics)));
+    escapeBytesOfTexts(root);
+    return XAJSONString(root, true);
 }
 
 std::optional<std::string>

@@ -98,7 +98,9 @@ std::optional<XABuildSettingReference> referenceAt(std::string_view text, std::s
 }
 
 // One round: every reference that has a value is replaced, from left to right. Replaced values are not looked
-// into until the next round. Returns whether anything was replaced.
+// into until the next round. Returns whether anything was replaced. A round that would make the text longer than the
+// bound ends there: the text is cut at the bound and what follows is dropped, so that many references to a long value
+// cannot grow it without end within one round.
 bool expandOneRound(std::string &text, const XABuildSettingLookup &lookup) {
     std::string expanded;
     std::size_t copiedUpTo = 0;
@@ -115,6 +117,11 @@ bool expandOneRound(std::string &text, const XABuildSettingLookup &lookup) {
         expanded += XABuildSettingValueText(*value);
         copiedUpTo = dollar = reference->end;
         replaced = true;
+        if (expanded.size() >= kMaximumExpandedLength) {
+            expanded.resize(kMaximumExpandedLength);
+            text = std::move(expanded);
+            return true;
+        }
     }
     if (replaced) {
         expanded.append(text, copiedUpTo);
@@ -170,7 +177,7 @@ XABuildSettingValue XAResolveBuildSettingReferences(std::string_view text, const
         }
     }
     std::string working(text);
-    for (int round = 0; round < kMaximumRounds && working.size() <= kMaximumExpandedLength; ++round) {
+    for (int round = 0; round < kMaximumRounds && working.size() < kMaximumExpandedLength; ++round) {
         if (!expandOneRound(working, lookup)) {
             break;
         }

@@ -2,6 +2,8 @@
 
 #include "project/XAProject.h"
 
+#include "core/XAImageLimits.h"
+#include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "project/XAAssetCatalogSet.h"
@@ -189,7 +191,11 @@ std::optional<XAImage> XAProject::iconForTarget(const XAProjectTarget &target,
     if (!path) {
         path = bestProjectFileAppIconFilePathForTarget(target, buildConfigurationName);
     }
-    std::optional<XAImage> icon = path ? XAImage::imageWithContentsOfFile(*path, nullptr) : std::nullopt;
+    XAError error;
+    std::optional<XAImage> icon = path ? XAImage::imageWithContentsOfFile(*path, &error) : std::nullopt;
+    if (path && !icon && error.code == XAImageTooLargeErrorCode) {
+        XALog(XALogLevelWarning, "The app icon is not read: " + error.message);
+    }
     if (icon && platformForTarget(target, buildConfigurationName) == XAPlatformIOS) {
         icon = xa_imageByRoundingCornersLikeiOS7AppIcons(*icon);
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -167,11 +168,17 @@ std::vector<std::string> XAProject::resourcePathsFromRunScriptBuildPhasesInBuild
     }
     auto settings = resolvedBuildSettingsForTarget(*build.target(), build.buildConfiguration()->name());
     const XABuildSettings noSettings;
+    // Each text once however often the phases name it: a reference to a long setting named many times would
+    // otherwise be expanded as often.
+    std::set<std::string> expanded;
     for (const auto &phase : build.target()->buildPhases()) {
         if (phase->phaseType() != XAProjectBuildPhaseTypeShellScript) {
             continue;
         }
         for (const std::string &output : phase->outputPaths()) {
+            if (!expanded.insert(output).second) {
+                continue;
+            }
             const std::string resolved = XABuildSettingValueText(
                 stringByResolvingBuildSettingReferencesInString(output, settings ? *settings : noSettings));
             if (build.pathIsUnderAppBundleBuildDir(resolved)) {

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -112,10 +113,17 @@ void logOnce(int level, const std::string &message) {
     XALog(level, message);
 }
 
+// Real configurations include a few files a few levels deep. Deeper chains (which would exhaust the stack) and more
+// includes in all (a file that includes the next one twice doubles the reading at each level) are not followed.
+constexpr std::size_t kMaximumIncludeDepth = 128;
+constexpr std::size_t kMaximumIncludes = 10000;
+
 struct XcconfigReading {
     std::string containerRootPath;
     std::string topLevelFilePath;
     std::vector<std::string> includeChain;
+    std::size_t includes = 0;
+    bool boundReported = false; // one message for the includes left out
 
     std::optional<std::vector<XCConfigFileStatement>> read(const std::string &path,
                                                            const std::optional<std::string> &includedFromFile);
@@ -157,6 +165,18 @@ void XcconfigReading::appendInclude(const std::string &writtenPath, const std::s
     if (!includedPath) {
         logOnce(XALogLevelError,
                 "Error processing .xcconfig file include in " + topLevelFilePath + ": cannot find file " + writtenPath);
+        return;
+    }
+    if (includeChain.size() >= kMaximumIncludeDepth || ++includes > kMaximumIncludes) {
+        if (std::exchange(boundReported, true)) {
+            return;
+        }
+        logOnce(XALogLevelWarning, "Skipping include of .xcconfig file " + *includedPath + " in " + includingFile +
+                                       (includeChain.size() >= kMaximumIncludeDepth
+                                            ? ": includes nest deeper than " + std::to_string(kMaximumIncludeDepth) +
+                                                  " files (from " + topLevelFilePath + ")"
+                                            : ": " + topLevelFilePath + " includes more than " +
+                                                  std::to_string(kMaximumIncludes) + " files"));
         return;
     }
     const std::string identity = chainIdentity(*includedPath);
@@ -213,7 +233,7 @@ XAXcconfigAssignment XAXcconfigKeyAndValue(std::string_view rawLine) {
 std::optional<std::vector<XCConfigFileStatement>>
 XAProcessedXcconfigFileStatements(const std::string &path, const std::optional<std::string> &includedFromFile,
                                   const std::string &containerRootPath, const std::string &topLevelFilePath) {
-    XcconfigReading reading{containerRootPath, topLevelFilePath, {}};
+    XcconfigReading reading{containerRootPath, topLevelFilePath, {}, 0, false};
     return reading.read(path, includedFromFile);
 }
 

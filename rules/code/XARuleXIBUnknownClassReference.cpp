@@ -6,8 +6,10 @@
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAKnownSymbolPrefixes.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "core/XAFileKind.h"
 #include "core/XAStringMatching.h"
 #include "core/XATask.h"
+#include "core/XATaskLimits.h"
 #include "engine/XAFrameworkBinaries.h"
 #include "engine/XARule.h"
 #include "project/XADevEnvironment.h"
@@ -17,12 +19,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <set>
 #include <sstream>
 
 namespace {
 
 constexpr const char *kClassNamesKey = "classNames_XIBUnknownClassReference";
+// Listing the symbols of the largest real library takes seconds; a tool that takes longer is stuck.
+constexpr std::chrono::seconds kSymbolListingTimeLimit(60);
+// A linked binary larger than this is not listed.
+constexpr XAFileKind kLinkedBinary{"linked binary", 4096 * XAMebibyte};
 
 // The class name that a line of nm's listing exports: the text after the last "_OBJC_CLASS_$_" or
 // "_OBJC_METACLASS_$_" of the line (as the pattern ".*_OBJC_(?:META)?CLASS_\$_(.+)$" finds it); none when the line
@@ -41,7 +48,8 @@ std::optional<std::string> XAExportedClassNameInSymbolLine(std::string_view line
 }
 
 // The classes that the binaries the target links export. A binary is read once however often the target links it;
-// a binary that nm cannot read, or a missing nm, adds nothing.
+// a binary that nm cannot read, or a missing nm, adds nothing. Only a regular file within the bound of a linked binary
+// is handed to nm (a named pipe would keep it waiting, a link to a device reading without end); others are named.
 std::set<std::string> xa_publicClassesFromLinkedLibs(const XARuleContext &context) {
     std::set<std::string> classNames;
     const std::optional<std::string> nm = XADevEnvironment::sharedEnvironment().pathToDevExecutable("nm");
@@ -53,7 +61,13 @@ std::set<std::string> xa_publicClassesFromLinkedLibs(const XARuleContext &contex
         if (!readBinaries.insert(path).second) {
             return;
         }
-        const XATaskResults results = XATask::xa_execute(*nm, {"-g", path});
+        if (const std::optional<XAError> refusal = XAFileKindReadingError(path, kLinkedBinary)) {
+            context.reportUnreadableFile(path, refusal->message);
+            return;
+        }
+        const XATaskResults results =
+            XATaskExecuteWithinLimits(*nm, {"-g", "--", path}, std::nullopt, std::nullopt, nullptr,
+                                      XATaskLimits{kSymbolListingTimeLimit, XATaskLimits().outputLimit});
         if (results.exitStatus != 0 || !results.standardOutput) {
             return;
         }

@@ -775,8 +775,9 @@ TEST(XACLIWorkspaceSchemeTest, TheSchemeMustBeOneOfTheWorkspace) {
 }
 
 // File names are bytes on Linux: a source named with a byte that is no part of UTF-8 and one with a line break in its
-// name are built, parsed and checked like any other, and the JSON and property-list outputs stay valid (the byte is
-// written as U+FFFD there, the line break as the format escapes it).
+// name are built, parsed and checked like any other, and the JSON and property-list outputs stay valid: JSON writes the
+// byte in the escape of record texts (a NUL and two hexadecimal digits), which gives the file's name back, the
+// property list as U+FFFD (XML holds no NUL), and both the line break as the format escapes it.
 TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     const XACLICheckedFixture fixture("CheckedApp", "CheckedApp");
     const std::string folder = fixture.projectFolder() + "/CheckedApp/";
@@ -799,8 +800,11 @@ TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     for (const nlohmann::json &diagnostic : document["diagnostics"]) {
         files.insert(diagnostic["file"].get<std::string>());
     }
-    EXPECT_EQ(files, (std::multiset<std::string>{folder + "App\uFFFDDelegate.m", folder + "ma\nin.m"}))
+    EXPECT_EQ(files, (std::multiset<std::string>{folder + std::string("App\0FFDelegate.m", 16), folder + "ma\nin.m"}))
         << standardError(json);
+    for (const std::string &file : files) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(XABytesOfUTF8RecordText(file))) << "names no file: " << file;
+    }
 
     const XATaskResults plist = fixture.check({"--onlyRules", "NSLogUsed", "-o", "plist"});
     XAError error;

@@ -113,6 +113,27 @@ public:
                  name + " in Resources */,\n");
     }
 
+    // Adds a library at `relativePath` (from the project's folder) to the Frameworks group and the app's Frameworks
+    // phase.
+    void addLinkedLibrary(const std::string &relativePath, int number) const {
+        const std::string project = "TessaryDemo.xcodeproj/project.pbxproj";
+        const std::string suffix = "00000000000000000000EE0" + std::to_string(number);
+        const std::string name = xa_lastPathComponent(relativePath);
+        edit(project, "/* End PBXBuildFile section */",
+             "\t\tA1" + suffix + " /* " + name + " in Frameworks */ = {isa = PBXBuildFile; fileRef = A2" + suffix +
+                 "; };\n/* End PBXBuildFile section */");
+        edit(project, "/* End PBXFileReference section */",
+             "\t\tA2" + suffix + " /* " + name +
+                 " */ = {isa = PBXFileReference; lastKnownFileType = \"compiled.mach-o.dylib\"; path = \"" +
+                 relativePath + "\"; sourceTree = SOURCE_ROOT; };\n/* End PBXFileReference section */");
+        edit(project, "\t\t\tchildren = (\n\t\t\t\tA20000000000000000000013 /* UIKit.framework */,\n",
+             "\t\t\tchildren = (\n\t\t\t\tA20000000000000000000013 /* UIKit.framework */,\n\t\t\t\tA2" + suffix +
+                 " /* " + name + " */,\n");
+        edit(project, "\t\t\t\tA10000000000000000000008 /* UIKit.framework in Frameworks */,\n",
+             "\t\t\t\tA10000000000000000000008 /* UIKit.framework in Frameworks */,\n\t\t\t\tA1" + suffix + " /* " +
+                 name + " in Frameworks */,\n");
+    }
+
     // Runs the check, stopped after the time limit; the paths below the temporary folder that it created outside its
     // caches and temporary folder are in `writtenOutside` afterwards.
     XATaskResults check(const std::vector<std::string> &arguments,
@@ -323,4 +344,47 @@ TEST(XACLIHostileProjectTest, HeadersThatBlockOrNeverEndAreNamedOnceAndReadAsEmp
         EXPECT_THAT(standardOutput(results), HasSubstr(finding));
     }
     EXPECT_THAT(example.writtenOutside, IsEmpty());
+}
+
+// Linked libraries that are a named pipe and a link to /dev/zero: the rule that lists the classes of linked libraries
+// would have the symbol lister wait on the one for ever and read the other until memory runs out. Neither is handed to
+// it; each is named, and the check ends.
+TEST(XACLIHostileProjectTest, LinkedLibrariesThatBlockOrNeverEndAreNotHandedToTools) {
+    XAHostileExample example;
+    const std::string pipe = example.projectFolder() + "/Libraries/libpipe.dylib";
+    const std::string endless = example.projectFolder() + "/Libraries/libendless.dylib";
+    fs::create_directories(example.projectFolder() + "/Libraries");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", endless);
+    example.addLinkedLibrary("Libraries/libpipe.dylib", 1);
+    example.addLinkedLibrary("Libraries/libendless.dylib", 2);
+    const XATaskResults results = example.check({"-o", "xcode", "--rules", "XIBUnknownClassReference"}, "120");
+    expectFinished(results, example);
+    const std::string output = standardOutput(results) + standardError(results);
+    EXPECT_THAT(output, HasSubstr("The linked binary " + pipe + " is not read: it is a named pipe"));
+    EXPECT_THAT(output, HasSubstr("The linked binary " + endless + " is not read: it is a character device"));
+    EXPECT_THAT(example.writtenOutside, IsEmpty());
+}
+
+// Named pipes that no walk for such files sees, outside the project's folders, which a header reaches through relative
+// includes, one of them with a name that is not UTF-8. The parses, the check's and the SDK completion's, would wait on
+// them for ever; each is named, read as an empty file, and the check ends.
+TEST(XACLIHostileProjectTest, NamedPipesThatNoWalkSeesAreNamedAndReadAsEmpty) {
+    XAHostileExample example;
+    const std::string outside = example.outsideFolder() + "/Outside.h";
+    const std::string byteName = example.outsideFolder() + "/Pipe\xFF.h";
+    for (const std::string &pipe : {outside, byteName}) {
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
+    }
+    example.edit("TessaryDemo/AppDelegate.h", "#import <UIKit/UIKit.h>",
+                 "#import <UIKit/UIKit.h>\n#import \"../../../outside/Outside.h\"\n#import "
+                 "\"../../../outside/Pipe\xFF.h\"");
+    const XATaskResults results = example.check({"-o", "xcode"}, "150");
+    expectFinished(results, example);
+    const std::string output = standardOutput(results) + standardError(results);
+    // The check's standard error comes to the test decoded as UTF-8, the byte as U+FFFD.
+    for (const std::string &pipe : {outside, example.outsideFolder() + "/Pipe\uFFFD.h"}) {
+        EXPECT_THAT(output, HasSubstr("The file " + pipe + " is a named pipe")) << pipe;
+    }
+    EXPECT_THAT(standardOutput(results), HasSubstr("main.m:")) << "the files that import them are checked";
 }

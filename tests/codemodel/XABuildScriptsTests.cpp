@@ -247,6 +247,28 @@ TEST_F(XABuildScriptsTest, AConfinedScriptWritesOnlyIntoItsBuildRootAndReachesNo
     EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
 }
 
+// The script's build root is a memory file system of a bounded size, so a script that writes without end fills neither
+// the disk nor the memory, and its processes run with limits of their address space, file size and number.
+TEST_F(XABuildScriptsTest, AConfinedScriptWritesAndAllocatesWithinLimits) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
+    writeResourceScript("head -c 400000000 /dev/zero > \"$RES/big\" 2>/dev/null || touch \"$R/write-stopped\"\n"
+                        "touch \"$R/written=$(($(wc -c < \"$RES/big\") >> 20))\" \"$R/as=$(ulimit -v)\" "
+                        "\"$R/fsize=$(ulimit -f)\" \"$R/nproc=$(ulimit -p)\"");
+    auto build = makeBuild();
+    XAProgressRecorder recorder;
+    const auto resources = build->cocoaPodsResourcePathsWithProgress(recorder.handler());
+    ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
+    EXPECT_THAT(*resources, Contains("record/write-stopped"));
+    EXPECT_LE(std::stoi(recordedValue(*resources, "written=")), 256) << "mebibytes in the build root";
+    EXPECT_EQ(recordedValue(*resources, "as="), std::to_string(2 << 20)) << "kibibytes of address space";
+    EXPECT_EQ(recordedValue(*resources, "fsize="), std::to_string(256 << 20 >> 9)) << "blocks of 512 bytes";
+    EXPECT_EQ(recordedValue(*resources, "nproc="), "256");
+    EXPECT_THAT(*resources, Contains("big"));
+    EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
+}
+
 TEST_F(XABuildScriptsTest, WithoutConfinementTheScriptIsNotRunAndThatIsSaidOnce) {
     const std::string marker = scratch_ / "marker";
     writeResourceScript("echo hostile > '" + marker + "'");

@@ -1,4 +1,5 @@
 #include "core/XAImage.h"
+#include "core/XAImageLimits.h"
 
 #include "core/XAPathsTestSupport.h"
 
@@ -20,6 +21,28 @@ std::array<std::uint8_t, 4> pixelAt(const XAImage &image, int x, int y) {
 }
 
 constexpr std::array<std::uint8_t, 4> kOpaqueRed{255, 0, 0, 255};
+
+// A PNG file whose header gives the size, followed by a little compressed data that does not fill it: what a reader
+// decides from the header alone shows, without gigabytes of pixels behind it.
+std::string pngWithHeaderSize(std::uint32_t width, std::uint32_t height) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&bigEndian](const std::string &type, const std::string &data) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char byte : type + data) {
+            crc ^= static_cast<std::uint8_t>(byte);
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            }
+        }
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(~crc);
+    };
+    const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\x00\x00\x00\x00", 5);
+    const std::string compressed("\x78\x9c\x63\x00\x00", 5); // a zlib stream cut short
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+}
 
 } // namespace
 
@@ -107,4 +130,31 @@ TEST(XAImage, TheIOS7IconShapeRoundsAllFourCornersAlike) {
             EXPECT_NEAR(alpha, pixelAt(icon, x, side - 1 - y)[3], 2) << x << "," << y;
         }
     }
+}
+
+// An image's size is taken from its header before it is decoded: one of more pixels than are read is refused with its
+// size (a few hundred kilobytes of PNG can stand for gigabytes of pixels); a smaller one goes on to be decoded.
+TEST(XAImage, ImagesWithMorePixelsThanAreReadAreRefusedFromTheirHeader) {
+    struct Case {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool refusedForSize;
+    } cases[] = {{22000, 22000, true}, {8193, 8192, true}, {70000, 1000, true}, {8192, 8000, false}, {640, 480, false}};
+    for (const Case &c : cases) {
+        const std::string size = std::to_string(c.width) + " × " + std::to_string(c.height);
+        SCOPED_TRACE(size);
+        XAError error;
+        EXPECT_FALSE(XAImage::imageWithData(pngWithHeaderSize(c.width, c.height), &error)) << "the data is cut short";
+        EXPECT_EQ(error.code == XAImageTooLargeErrorCode, c.refusedForSize) << error.message;
+        EXPECT_EQ(error.message.find("The image is " + size + " pixels, more than the 67108864 pixels that are read") !=
+                      std::string::npos,
+                  c.refusedForSize)
+            << error.message;
+    }
+    XAScratchFolder folder;
+    folder.write("huge.png", pngWithHeaderSize(22000, 22000));
+    XAError error;
+    EXPECT_FALSE(XAImage::imageWithContentsOfFile(folder / "huge.png", &error));
+    EXPECT_EQ(error.code, XAImageTooLargeErrorCode);
+    EXPECT_NE(error.message.find("huge.png: The image is 22000 × 22000 pixels"), std::string::npos) << error.message;
 }

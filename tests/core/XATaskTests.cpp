@@ -1,4 +1,5 @@
 #include "core/XATask.h"
+#include "core/XATaskLimits.h"
 
 #include "core/XALog.h"
 #include "core/XAProcessRegistry.h"
@@ -295,6 +296,41 @@ TEST_F(XATaskTest, LaunchFailuresAreErrorsThatCallersSee) {
         clearLogLines();
     }
     EXPECT_EQ(XAProcessRegistry::count(), 0u);
+}
+
+// A child that runs too long, whatever it does with its outputs and with SIGTERM, or that writes too much, is stopped,
+// and the run fails with a message that says why.
+TEST_F(XATaskTest, ChildrenPastTheirTimeOrOutputLimitAreStopped) {
+    struct Case {
+        std::string script;
+        std::chrono::milliseconds timeLimit;
+        std::size_t outputLimit;
+        std::string reason;
+    } cases[] = {
+        {"echo started; exec /bin/sleep 30", 300ms, XATaskLimits().outputLimit,
+         "did not finish within 300 milliseconds"},
+        {"trap '' TERM; echo started; while :; do /bin/sleep 1; done", 300ms, XATaskLimits().outputLimit,
+         "did not finish within 300 milliseconds"},
+        {"exec >&- 2>&-; exec /bin/sleep 30", 1s, XATaskLimits().outputLimit, "did not finish within 1 seconds"},
+        {"cat /dev/zero", 20s, 1 << 20, "wrote more than 1048576 bytes"},
+        {"cat /dev/zero >&2", 20s, 1 << 20, "wrote more than 1048576 bytes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto start = std::chrono::steady_clock::now();
+        const XATaskResults results = XATaskExecuteWithinLimits(kShell, {"-c", c.script}, std::nullopt, std::nullopt,
+                                                                nullptr, XATaskLimits{c.timeLimit, c.outputLimit});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::min<std::chrono::milliseconds>(c.timeLimit, 2s) + 5s);
+        EXPECT_TRUE(XATaskWasStopped(results));
+        EXPECT_EQ(results.exitStatus, 128 + SIGKILL);
+        ASSERT_TRUE(results.error);
+        EXPECT_EQ(results.error->message, kShell + " " + c.reason + " and was stopped");
+    }
+    EXPECT_EQ(XAProcessRegistry::count(), 0u);
+    const XATaskResults quick =
+        XATaskExecuteWithinLimits(kShell, {"-c", "echo done"}, std::nullopt, std::nullopt, nullptr, XATaskLimits{5s});
+    EXPECT_FALSE(XATaskWasStopped(quick));
+    EXPECT_EQ(quick.standardOutput, "done\n");
 }
 
 TEST_F(XATaskTest, SetUpFunctionChoosesTheEnvironment) {

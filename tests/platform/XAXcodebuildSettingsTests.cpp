@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace XAStagedPrograms;
 
 namespace {
@@ -398,6 +401,43 @@ TEST(BuildSettingsResolverTest, DeepChainsAndExplodingValuesStayBounded) {
     ASSERT_TRUE(doubled.has_value());
     EXPECT_LE(doubled->size(), std::size_t(1) << 20);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define XA_TESTS_UNDER_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define XA_TESTS_UNDER_SANITIZER 1
+#endif
+
+// Resolves a list setting whose one word holds many references to a long value, with an address space of 512 MiB
+// more than the process uses; ends the process with status 0 when the value comes out at the bound.
+[[noreturn]] void resolveManyReferencesInOneWordWithinALimit() {
+    std::string word;
+    for (int reference = 0; reference < 2048; ++reference) {
+        word += "$(HALF)";
+    }
+    XABuildSettingsResolver resolver = resolverWith({{"HALF", std::string(512 * 1024, 'x')}, {"OTHER_CFLAGS", word}});
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long pages = 0;
+    statm >> pages;
+    const rlim_t limit =
+        static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t(512) << 20);
+    const rlimit addressSpace{limit, limit};
+    ::setrlimit(RLIMIT_AS, &addressSpace);
+    const std::optional<std::string> value = resolver.valueForKey("OTHER_CFLAGS");
+    std::_Exit(value && value->size() == (std::size_t(1) << 20) ? 0 : 1);
+}
+
+// Many references in one word of a list setting (no blank between them) would each add their value to the word before
+// the list is cut at the bound: resolved within a small address space, the value still comes out, at the bound.
+TEST(BuildSettingsResolverDeathTest, ManyReferencesInOneWordOfAListStayWithinTheBound) {
+#ifdef XA_TESTS_UNDER_SANITIZER
+    GTEST_SKIP() << "a sanitizer reserves more address space than the limit leaves";
+#endif
+    EXPECT_EXIT(resolveManyReferencesInOneWordWithinALimit(), ::testing::ExitedWithCode(0), "");
 }
 
 // ---- Command line of the stand-in ----

@@ -101,10 +101,29 @@ TEST(XABuildSettingReferenceExpansion, ExpandsEveryKnownReference) {
 TEST(XABuildSettingReferenceExpansion, SelfReferencesEndAfterAHundredRounds) {
     EXPECT_EQ(expand("$(SELF)"), XABuildSettingValue("$(SELF)" + std::string(100, 'x')));
 
-    // A value that holds itself twice would double every round; the text stops growing past one mebibyte.
+    // A value that holds itself twice would double every round; the text stops growing at one mebibyte.
     const std::string twice = std::get<std::string>(expand("$(TWICE)"));
-    EXPECT_GT(twice.size(), 1u << 20);
-    EXPECT_LE(twice.size(), 2u << 20);
+    EXPECT_EQ(twice.size(), 1u << 20);
+}
+
+// Many references to a long value would pass the bound many times over within one round: the text is cut at one
+// mebibyte there too, whether the value is a text or a list, and the references after the cut are not expanded.
+TEST(XABuildSettingReferenceExpansion, ManyReferencesToALongValueStopAtTheBoundWithinOneRound) {
+    const std::string half(512 * 1024, 'x');
+    const XADictionary settings{{"HALF", XAValue(half)},
+                                {"HALVES", XAValue(XAValue::Array{XAValue(half), XAValue(half)})},
+                                {"LATER", XAValue(std::string("later"))}};
+    for (const std::string name : {"HALF", "HALVES"}) {
+        std::string text;
+        for (int reference = 0; reference < 64; ++reference) {
+            text += "$(" + name + ")/";
+        }
+        text += "$(LATER)";
+        const std::string expanded =
+            XABuildSettingValueText(stringByResolvingBuildSettingReferencesInString(text, settings));
+        EXPECT_EQ(expanded.size(), 1u << 20) << name;
+        EXPECT_EQ(expanded.find("later"), std::string::npos) << name;
+    }
 }
 
 TEST(XABuildSettingReferenceExpansion, ListValuesAreReturnedWholeOrJoined) {

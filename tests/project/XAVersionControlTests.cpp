@@ -10,8 +10,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -31,6 +36,23 @@ std::string git(const std::string &folder, std::vector<std::string> arguments) {
 }
 
 void makeFolder(const std::string &path) { std::filesystem::create_directories(path); }
+
+// Runs `work` on a thread of its own and waits for it a few seconds. Work that is still waiting then (on a named pipe
+// that no one writes) is released by opening the pipe for writing and closing it, which gives its reader the end of
+// the file, and the result says that it waited.
+template <typename Work> bool finishesWithoutWaitingOn(const std::string &pipe, Work work) {
+    std::future<void> done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+        return true;
+    }
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            ::close(writer);
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -197,4 +219,69 @@ TEST(XAVersionControl, AGitWorkingCopyWhoseRepositoryCannotBeOpenedKeepsItsRootB
     ASSERT_THAT(errors, SizeIs(1)); // detection ran once
     EXPECT_THAT(errors[0],
                 HasSubstr("Cannot open Git repository at " + xa_stringByStandardizingPath(folder / "broken")));
+}
+
+// Files that libgit2 reads are named pipes: it would wait on each for ever. A repository file makes the repository
+// unusable, an ignore file of the repository or its configuration turns the ignore rules off, a folder's .gitignore
+// leaves the paths below it unignored; each is named, and nothing waits.
+TEST_F(XAGitRepositoryTest, NamedPipesAmongTheFilesGitReadsAreNamedAndNeverWaitedOn) {
+    folder_.write("repo/Other/.gitignore", "*.tmp\n");
+    const std::string excludes = folder_ / "excludes";
+    git(root_, {"config", "core.excludesFile", excludes});
+    struct Case {
+        std::string pipe;
+        bool opens;
+        std::string namedIn; // "error", "warning" or "log"
+        std::vector<std::pair<std::string, bool>> ignored;
+    } cases[] = {
+        {root_ + "/.git/config", false, "error", {}},
+        {root_ + "/.git/HEAD", false, "error", {}},
+        {root_ + "/.git/index", false, "error", {}},
+        {root_ + "/.git/info/exclude", true, "warning", {{"App/debug.log", false}}},
+        {excludes, true, "warning", {{"App/debug.log", false}}},
+        {root_ + "/.gitignore", true, "log", {{"App/debug.log", false}, {root_ + "/build", false}}},
+        {root_ + "/App/.gitignore", true, "log", {{"App/debug.log", false}, {"Other/x.tmp", true}, {"y.log", true}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pipe);
+        const std::string saved = folder_ / "saved";
+        if (std::filesystem::exists(c.pipe)) {
+            std::filesystem::rename(c.pipe, saved);
+        }
+        makeFolder(xa_stringByDeletingLastPathComponent(c.pipe));
+        ASSERT_EQ(::mkfifo(c.pipe.c_str(), 0644), 0);
+        XALogCapture log;
+        XAProgressRecorder recorder;
+        XAGitRepository repository(root_);
+        bool opened = false;
+        std::vector<bool> answers;
+        EXPECT_TRUE(finishesWithoutWaitingOn(c.pipe, [&] {
+            opened = repository.validateWithProgressHandler(recorder.handler());
+            for (const auto &[path, ignored] : c.ignored) {
+                answers.push_back(repository.pathIsIgnored(path));
+            }
+            repository.pathIsTracked(root_ + "/App/main.m");
+            repository.currentRevision();
+        }));
+        EXPECT_EQ(opened, c.opens);
+        for (std::size_t index = 0; index < answers.size(); ++index) {
+            EXPECT_EQ(answers[index], c.ignored[index].second) << c.ignored[index].first;
+        }
+        std::string named;
+        if (c.namedIn == "log") {
+            for (const auto &[level, line] : log.lines()) {
+                named += line + "\n";
+            }
+        } else {
+            for (const std::string &text :
+                 recorder.texts(c.namedIn == "error" ? XAProgressMessageKindError : XAProgressMessageKindWarning)) {
+                named += text + "\n";
+            }
+        }
+        EXPECT_THAT(named, HasSubstr(c.pipe + " is not read: it is a named pipe"));
+        std::filesystem::remove(c.pipe);
+        if (std::filesystem::exists(saved)) {
+            std::filesystem::rename(saved, c.pipe);
+        }
+    }
 }

@@ -136,6 +136,40 @@ TEST_F(XAXcconfigFileTest, IncludeCyclesAreReadOnceAndLogged) {
     EXPECT_THAT(lines[0].second, HasSubstr("a.xcconfig"));
 }
 
+// A chain of includes far deeper than any real configuration (which would exhaust the stack), and files that each
+// include the next one twice (which would double the reading at every level), end at a bound with a message.
+TEST_F(XAXcconfigFileTest, DeepAndMultiplyingIncludesEndAtABoundWithAMessage) {
+    struct Case {
+        std::string name;
+        int files;
+        int includesOfNext;
+        std::size_t statements;
+        std::string message;
+    } cases[] = {
+        {"chain", 10000, 1, 128, "includes nest deeper than 128 files"},
+        {"twice", 18, 2, 10001 + 1, "includes more than 10000 files"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int index = 0; index < c.files; ++index) {
+            std::string text = "K" + std::to_string(index) + " = 1\n";
+            for (int copy = 0; copy < c.includesOfNext && index + 1 < c.files; ++copy) {
+                text += "#include \"" + c.name + std::to_string(index + 1) + ".xcconfig\"\n";
+            }
+            write(c.name + std::to_string(index) + ".xcconfig", text);
+        }
+        const auto statements = XAReadXcconfigStatements(folder_ + "/" + c.name + "0.xcconfig", "");
+        ASSERT_TRUE(statements);
+        EXPECT_LE(statements->size(), c.statements);
+        EXPECT_GE(statements->size(), std::min<std::size_t>(c.statements, 128));
+        std::size_t messages = 0;
+        for (const auto &[level, line] : logLines()) {
+            messages += line.find(c.message) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(messages, 1u);
+    }
+}
+
 TEST_F(XAXcconfigFileTest, UnreadableFilesGiveNoStatementsAndAreLogged) {
     EXPECT_FALSE(XAReadXcconfigStatements(folder_ + "/none.xcconfig", folder_));
     ASSERT_EQ(logLines().size(), 1u);
@@ -159,10 +193,11 @@ TEST_F(XAXcconfigFileTest, EachProblemIsLoggedOnceHoweverOftenTheFileIsRead) {
         EXPECT_FALSE(XAReadXcconfigStatements(folder_ + "/Local.xcconfig", folder_));
         EXPECT_TRUE(XAReadXcconfigStatements(top, folder_));
     }
-    EXPECT_THAT(logLines(), ElementsAre(Pair(XALogLevelError, HasSubstr("Error reading .xcconfig file " + folder_ +
-                                                                        "/Local.xcconfig: ")),
-                                        Pair(XALogLevelError, "Error processing .xcconfig file include in " + top +
-                                                                  ": cannot find file Absent.xcconfig")));
+    EXPECT_THAT(
+        logLines(),
+        ElementsAre(Pair(XALogLevelError, HasSubstr("Error reading .xcconfig file " + folder_ + "/Local.xcconfig: ")),
+                    Pair(XALogLevelError,
+                         "Error processing .xcconfig file include in " + top + ": cannot find file Absent.xcconfig")));
 }
 
 TEST_F(XAXcconfigFileTest, CountsLinesOfEveryLineEndingAndReadsUTF16) {

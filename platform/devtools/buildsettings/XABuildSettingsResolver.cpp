@@ -335,6 +335,9 @@ std::string XABuildSettingsResolver::expandListWords(std::string_view text, cons
                                                      Evaluation &evaluation) {
     std::string result;
     for (std::string_view word : listWords(text)) {
+        if (result.size() >= kMaximumValueSize) {
+            break;
+        }
         const bool written = isWholeReference(word) || word.find_first_of("\"'\\") != std::string_view::npos;
         std::vector<std::string> expandedWords =
             written ? std::vector<std::string>{expandText(word, &key, index, evaluation)}
@@ -367,25 +370,32 @@ std::vector<std::string> XABuildSettingsResolver::expandWord(std::string_view wo
     };
     std::vector<std::string> words(1);
     std::size_t position = 0;
-    while (position < word.size()) {
+    std::size_t length = 0; // of the words so far: many references in one word stop at the bound of a value
+    const auto append = [&words, &length](std::string_view text) {
+        const std::size_t taken = std::min(text.size(), kMaximumValueSize - std::min(length, kMaximumValueSize));
+        words.back().append(text.substr(0, taken));
+        length += taken;
+    };
+    while (position < word.size() && length < kMaximumValueSize) {
         const std::size_t dollar = word.find('$', position);
         const std::optional<XADollarSpan> span =
             dollar == std::string_view::npos ? std::nullopt : dollarSpanAt(word, dollar);
         if (!span || !span->inner || !namesList(*span->inner)) {
             const std::size_t stop = span ? span->end : word.size();
-            words.back() += expandText(word.substr(position, stop - position), &key, index, evaluation);
+            append(expandText(word.substr(position, stop - position), &key, index, evaluation));
             position = stop;
             continue;
         }
         const std::size_t end = span->end;
-        words.back() += expandText(word.substr(position, dollar - position), &key, index, evaluation);
+        append(expandText(word.substr(position, dollar - position), &key, index, evaluation));
         const std::string expanded = expandText(word.substr(dollar, end - dollar), &key, index, evaluation);
         const std::vector<std::string_view> listed = listWords(expanded);
-        for (std::size_t item = 0; item < listed.size(); ++item) {
+        for (std::size_t item = 0; item < listed.size() && length < kMaximumValueSize; ++item) {
             if (item > 0) {
                 words.emplace_back();
+                ++length;
             }
-            words.back() += listed[item];
+            append(listed[item]);
         }
         position = end;
     }

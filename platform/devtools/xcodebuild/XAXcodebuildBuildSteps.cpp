@@ -33,6 +33,9 @@
 
 namespace {
 
+// The longest path a file can have (PATH_MAX).
+constexpr std::size_t kLongestFilePath = 4096;
+
 namespace fs = std::filesystem;
 
 // The symbol of an asset's name: its words, split at every character that is not an ASCII letter or digit, each begun
@@ -325,11 +328,19 @@ private:
         return false;
     }
 
+    // Each text of a path is expanded once however often the phases name it, and a path longer than any file's path
+    // is not kept: a reference to a setting of a mebibyte, named many times, would otherwise take the memory.
     void collectScriptOutputs() {
+        std::set<std::string> expanded;
         for (const auto &phase : target_.buildPhases()) {
             if (phase->phaseType() == XAProjectBuildPhaseTypeShellScript) {
                 for (const std::string &output : phase->outputPaths()) {
-                    scriptOutputs_.insert(absolutePath(output));
+                    if (!expanded.insert(output).second) {
+                        continue;
+                    }
+                    if (std::string path = absolutePath(output); path.size() <= kLongestFilePath) {
+                        scriptOutputs_.insert(std::move(path));
+                    }
                 }
             }
         }
@@ -1457,8 +1468,13 @@ private:
         if (installOnly && *installOnly == "1") {
             return;
         }
+        std::set<std::string> expanded; // each text once, as for the outputs
         for (const std::string &input : phase.inputPaths()) {
-            inputExists(absolutePath(input));
+            if (expanded.insert(input).second) {
+                if (const std::string path = absolutePath(input); path.size() <= kLongestFilePath) {
+                    inputExists(path);
+                }
+            }
         }
         const std::string *name = own ? own->stringForKey("name") : nullptr;
         const std::string script = setting("TARGET_TEMP_DIR") + "/Script-" + phase.objectID().value_or("") + ".sh";
