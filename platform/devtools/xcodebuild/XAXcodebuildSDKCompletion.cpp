@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildSDKCompletion.h"
 
+#include "core/XAConfinedWrites.h"
 #include "core/XAFileSystemOverlay.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
@@ -310,8 +311,14 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
         return;
     }
     const std::filesystem::path folder(build.completionFolder);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    // The folder is named after the target and lies below the build's roots, links on the way resolved: the tool and
+    // the store write there.
+    const XAConfinedWrites writes(build.buildRoots);
+    std::string problem;
+    if (!writes.makeFolder(build.completionFolder, problem)) {
+        build.warnings.push_back("The SDK completion cannot start: " + problem);
+        return;
+    }
     const bool namesHeaderMaps = std::any_of(build.steps.begin(), build.steps.end(), [](const auto &step) {
         return isCompileStep(step) && namesMissingHeaderMap(step);
     });
@@ -360,7 +367,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     }
     if (!pending.outcome) {
         XAError writeError;
-        std::filesystem::remove(folder / "outcome.json", error); // what the tool writes tells that it completed
+        writes.remove((folder / "outcome.json").string(), problem); // what the tool writes tells that it completed
         if (!XAWriteFileAtomically((folder / "job.json").string(), toolJobText, &writeError)) {
             build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
             return;
