@@ -2911,3 +2911,43 @@ TEST(XcodebuildBuildProductsTest, HeadersAreNeverLaidOutThroughALinkToAFolderOut
         EXPECT_TRUE(fs::is_symlink(framework + "/Headers/Kit.h"));
     }
 }
+
+// Names of targets and build configurations are the project's own text: "../../x", "/x" or "-rf". The folders the
+// build names after them stay below its roots, named so that different names stay different, and ordinary names keep
+// their folders.
+TEST(XcodebuildBuildProductsTest, TargetAndConfigurationNamesCannotLeaveTheBuildsFolders) {
+    struct Case {
+        std::string target;
+        std::string configuration;
+        std::string productsFolder; // relative to SYMROOT
+    };
+    const std::vector<Case> cases = {
+        {"../../../../Outside/escape_target", "Debug",
+         "Debug-iphoneos/..%2F..%2F..%2F..%2FOutside%2Fescape_target.framework"},
+        {"Kit", "/../../../../Outside/x", "%2F..%2F..%2F..%2F..%2FOutside%2Fx-iphoneos/Kit.framework"},
+        {"..", "..", "%2E.-iphoneos/%2E..framework"},
+        {"Kit", "Debug", "Debug-iphoneos/Kit.framework"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.target + " " + testCase.configuration);
+        HostileFrameworkProject project;
+        std::vector<std::pair<std::string, std::string>> edits;
+        for (int level = 0; level < 3; ++level) { // the framework's, the app's and the project's
+            edits.push_back({"name = Debug;", "name = \"" + testCase.configuration + "\";"});
+        }
+        if (testCase.target != "Kit") {
+            edits.push_back({"name = Kit;", "name = \"" + testCase.target + "\";"});
+        }
+        project.edit(edits);
+        const std::map<std::string, std::string> before = folderContents(project.outside());
+        ProductsFolder products;
+        BuildRun run = runBuild(projectRequest(project.xcodeproj(), {testCase.target}, testCase.configuration, false),
+                                products, project.folder());
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_EQ(folderContents(project.outside()), before);
+        for (const auto &entry : fs::directory_iterator(fs::path(project.outside()).parent_path())) {
+            EXPECT_TRUE(entry.path().filename() == "Project" || entry.path().filename() == "Outside") << entry.path();
+        }
+        EXPECT_TRUE(fs::is_directory(products.symroot() + "/" + testCase.productsFolder)) << run.output.standardOutput;
+    }
+}

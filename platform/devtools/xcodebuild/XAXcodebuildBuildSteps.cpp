@@ -3,6 +3,7 @@
 #include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
+#include "core/XAPathComponentNames.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
@@ -235,8 +236,9 @@ private:
         const std::string objroot = setting("OBJROOT");
         const std::string temporary = setting("TARGET_TEMP_DIR");
         if (!objroot.empty() && !temporary.starts_with(objroot + "/")) {
-            return objroot + "/" + setting("PROJECT_NAME") + ".build/" + setting("CONFIGURATION") + "/" +
-                   setting("TARGET_NAME") + ".build/SDKCompletion";
+            return objroot + "/" + xa_pathComponentForName(setting("PROJECT_NAME")) + ".build/" +
+                   xa_pathComponentForName(setting("CONFIGURATION")) + "/" +
+                   xa_pathComponentForName(setting("TARGET_NAME")) + ".build/SDKCompletion";
         }
         return temporary + "/SDKCompletion";
     }
@@ -378,7 +380,8 @@ private:
     // its own, adding the keys it generates; the stand-in writes those keys into that file (dry runs too), so that
     // the list the processing step reads is the one the bundle would hold.
     std::string planGeneratedInfoPlist() {
-        const std::string path = setting("TARGET_TEMP_DIR") + "/empty-" + setting("PRODUCT_NAME") + ".plist";
+        const std::string path =
+            setting("TARGET_TEMP_DIR") + "/empty-" + xa_pathComponentForName(setting("PRODUCT_NAME")) + ".plist";
         XAStandInBuildStep &step = addStep({"WriteAuxiliaryFile", path}, {"write-file", path});
         step.effect = XAProductEffect::Write;
         step.destination = path;
