@@ -3,6 +3,7 @@
 
 #include "codemodel/XABuild.h"
 
+#include "core/XAConfinedWrites.h"
 #include "core/XAConfinement.h"
 #include "core/XAPaths.h"
 #include "core/XATask.h"
@@ -150,12 +151,14 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
                            productsFolder + "' lies outside the temporary build folder");
         return std::nullopt;
     }
+    // The folder settings are the project's: one that climbs out ("../..", a product name that does) is refused.
+    const XAConfinedWrites writes({*buildRoot});
     for (const char *setting : kBundleFolderSettings) {
         const std::string folder = settingValue(environment, setting);
-        std::error_code error;
-        if (!folder.empty() &&
-            (fs::create_directories(xa_stringByAppendingPathComponent(productsFolder, folder), error), error)) {
-            warn(progress, "Cannot prepare the bundle folders for the CocoaPods resource script: " + error.message());
+        std::string problem;
+        if (!folder.empty() && !writes.makeFolder(xa_stringByAppendingPathComponent(productsFolder, folder), problem)) {
+            warn(progress, "The CocoaPods resource script " + script + " is not run: the bundle folder of " + setting +
+                               " cannot be prepared: " + problem);
             return std::nullopt;
         }
     }
@@ -183,6 +186,11 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
     }
     const std::string bundle =
         xa_stringByAppendingPathComponent(productsFolder, settingValue(environment, "WRAPPER_NAME"));
+    if (!writes.containsFolder(bundle)) {
+        warn(progress, "The resources of the CocoaPods resource script " + script + " are not read: the bundle '" +
+                           bundle + "' lies outside the temporary build folder");
+        return std::nullopt;
+    }
     return XAProject::resourcePathsFromAppBundleAtPath(
         bundle, project_->platformForTarget(*target_, buildConfiguration_->name()));
 }
