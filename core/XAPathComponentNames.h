@@ -9,5 +9,6 @@
 
 // The name as one path component that cannot leave its folder nor read as an option: "%", "/" and NUL bytes become
 // %XX escapes, as do a leading "-" and the first dot of "." and "..". Other names stay as they are, and different
-// names stay different (percent-decoding gives the name back).
+// names stay different (percent-decoding gives the name back). A component longer than 120 bytes is cut and ends in
+// "~" and the SHA-1 digest of the whole, so that it and what a build appends to it fit the file system.
 std::string xa_pathComponentForName(std::string_view name);

@@ -162,6 +162,14 @@ TEST_F(XABuildLogCacheTest, TargetAndConfigurationNamesStayInsideTheProjectsFold
         folders.insert(testCase.folder);
     }
     EXPECT_EQ(folders.size(), cases.size());
+    // Names too long for a folder of their own still get one.
+    std::string climbing;
+    for (int level = 0; level < 100; ++level) {
+        climbing += "../";
+    }
+    XABuildLogCache longNames("App", projectFolder_, climbing + "escaped/target", "/" + climbing + "x", {}, kClang);
+    ASSERT_TRUE(longNames.writeBuildLogToDisk("log", state(), true, nullptr));
+    EXPECT_TRUE(fs::is_regular_file(longNames.diskCachePath()));
     std::size_t entries = 0;
     for (const auto &entry : fs::recursive_directory_iterator(scratch_)) {
         entries += entry.path().filename() == "BuildLogCache.plist";
@@ -170,7 +178,7 @@ TEST_F(XABuildLogCacheTest, TargetAndConfigurationNamesStayInsideTheProjectsFold
                     XAPathIsInsideOrEqual(entry.path().string(), projectFolder_))
             << entry.path();
     }
-    EXPECT_EQ(entries, cases.size());
+    EXPECT_EQ(entries, cases.size() + 1);
 }
 
 TEST_F(XABuildLogCacheTest, SpecNamesTheOptionsThatShapeTheBuild) {

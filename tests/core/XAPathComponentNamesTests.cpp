@@ -39,3 +39,29 @@ TEST(XAPathComponentForNameTest, NamesBecomeComponentsThatCannotLeaveTheirFolder
     }
     EXPECT_EQ(components.size(), cases.size());
 }
+
+// A long name is cut, and ends in a digest of the whole, so that different long names stay different and a folder
+// named after it (with what a build appends) fits the file system's 255 bytes.
+TEST(XAPathComponentForNameTest, LongNamesAreCutAndKeptApart) {
+    std::string climbing;
+    for (int level = 0; level < 40; ++level) {
+        climbing += "../";
+    }
+    const std::vector<std::string> names = {climbing + "tmp/x",
+                                            climbing + "tmp/y",
+                                            std::string(300, 'a'),
+                                            std::string(299, 'a') + "b",
+                                            std::string(150, 'a') + "\xC3\xA9" + "z",
+                                            std::string(120, 'n')};
+    std::set<std::string> components;
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        const std::string component = xa_pathComponentForName(name);
+        EXPECT_LE(component.size(), 120u);
+        EXPECT_EQ(component.find('/'), std::string::npos);
+        components.insert(component);
+    }
+    EXPECT_EQ(components.size(), names.size());
+    EXPECT_EQ(xa_pathComponentForName(std::string(120, 'n')), std::string(120, 'n')) << "short enough: as it is";
+    EXPECT_TRUE(xa_pathComponentForName(climbing + "tmp/x").starts_with("..%2F..%2F"));
+}
