@@ -2951,3 +2951,24 @@ TEST(XcodebuildBuildProductsTest, TargetAndConfigurationNamesCannotLeaveTheBuild
         EXPECT_TRUE(fs::is_directory(products.symroot() + "/" + testCase.productsFolder)) << run.output.standardOutput;
     }
 }
+
+// The project's flags may name where the compiler writes (a modules cache behind -Xclang): the SDK completion's parses
+// of the target's compile lines build their modules in the build's own folders only.
+TEST(XcodebuildBuildProductsTest, TheSDKCompletionWritesNoModulesWhereTheProjectsFlagsSay) {
+    HostileFrameworkProject project;
+    const std::string outside = project.outside() + "/ModuleCache";
+    project.edit({{"CLANG_ENABLE_MODULES = YES;",
+                   "CLANG_ENABLE_MODULES = YES;\n\t\t\t\tOTHER_CFLAGS = \"-Xclang -fmodules-cache-path=" + outside +
+                       " -Xclang=-fmodules-cache-path=" + outside + "2\";"}});
+    ProductsFolder products;
+    BuildRun run = runBuild(projectRequest(project.xcodeproj(), {"App"}, "Debug"), products, project.folder());
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::vector<XABuildStep> &steps = run.stepsOf("FrameworkApp", "App");
+    const XABuildStep *main = stepWithInput(steps, "CompileC", project.folder() + "/App/main.m");
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(containsSequence(toolLine(*main, "clang"), {"-Xclang", "-fmodules-cache-path=" + outside}))
+        << "the log shows the project's flags as they are";
+    ASSERT_TRUE(fs::exists(products.objroot())) << "the SDK completion ran";
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(outside + "2"));
+}

@@ -174,6 +174,7 @@ public:
         const std::string *isa = target.pbx_isa();
         build_.aggregate = isa && *isa == "PBXAggregateTarget";
         build_.completionFolder = completionFolder();
+        build_.modulesCacheFolder = modulesCacheFolder(input);
         build_.buildRoots = {setting("OBJROOT"), setting("SYMROOT")};
         build_.productsFolder = setting("BUILT_PRODUCTS_DIR");
         build_.projectHeaderFolders = project.headerFolders();
@@ -241,6 +242,12 @@ private:
                    xa_pathComponentForName(setting("TARGET_NAME")) + ".build/SDKCompletion";
         }
         return temporary + "/SDKCompletion";
+    }
+
+    std::string modulesCacheFolder(const XATargetBuildSettingsInput &input) const {
+        const bool given = std::any_of(input.commandLineSettings.begin(), input.commandLineSettings.end(),
+                                       [](const auto &entry) { return entry.first == "MODULE_CACHE_DIR"; });
+        return given ? setting("MODULE_CACHE_DIR") : setting("OBJROOT") + "/ModuleCache.noindex";
     }
 
     std::string setting(const std::string &key) const {

@@ -10,6 +10,7 @@
 #include "platform/devtools/support/XAFrameworkAliases.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
+#include "project/XAOutputLocationArguments.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,6 +100,9 @@ XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XASt
         }
     }
     compilation.objectiveC = step.header[5] == "objective-c" || step.header[5] == "objective-c++";
+    // The project's flags may name where the compiler writes (a modules cache behind -Xclang): the completion's parses
+    // write into the build's own folders only.
+    compilation.arguments = XAArgumentsWritingOnlyTo(compilation.arguments, build.modulesCacheFolder);
     return compilation;
 }
 
