@@ -11,6 +11,7 @@
 #include "core/XATemporaryFiles.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XADevEnvironment.h"
+#include "project/XAOutputLocationArguments.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
@@ -120,6 +121,17 @@ bool processPCHsCompletingDeferredGaps(XABuild &build, const XAProgressHandler &
         send(progress, message);
     }
     return ready;
+}
+
+// The extra compiler arguments that would choose where parses write, which every parse leaves out, said once a build.
+void reportExtraCompilerArgsLeftOut(const XAConfiguration &configuration, const XAProgressHandler &progress) {
+    std::vector<std::string> leftOut;
+    XAArgumentsWithoutOutputLocations(configuration.extraCompilerArgs(), &leftOut);
+    for (const std::string &argument : leftOut) {
+        send(progress, XAProgressMessageKindWarning,
+             "Leaving out the extra compiler argument '" + argument +
+                 "' (option extraCompilerArgs): the checker chooses where parses write");
+    }
 }
 
 } // namespace
@@ -485,6 +497,7 @@ bool XABuild::performBuildAsDryRun(bool dryRun, const XAProgressHandler &progres
         }
     }
     const std::vector<std::string> arguments = xcodebuildArgsForDryRun(dryRun, symroot, progress);
+    reportExtraCompilerArgsLeftOut(configuration_, progress);
     std::optional<std::string> log = xcodebuildLogWithArgs(arguments, progress);
     if (log && !log->empty() && contains(arguments, "-scheme") && !logBuildsTarget(*log)) {
         // A scheme builds its test targets only for testing, as Xcode does before it runs the tests. A scheme without
@@ -532,7 +545,15 @@ std::vector<std::string> XABuild::xcodebuildArgsForDryRun(bool dryRun, const std
                  "If the 'workspace' option is given, the 'scheme' option must be given as well.");
         }
     }
-    const std::vector<std::string> extraArguments = configuration_.extraXcodebuildArgs();
+    // The checker chooses where its builds write: the extra arguments cannot move the folders below.
+    std::vector<std::string> leftOut;
+    const std::vector<std::string> extraArguments =
+        XAXcodebuildArgumentsWithoutOutputLocations(configuration_.extraXcodebuildArgs(), &leftOut);
+    for (const std::string &argument : leftOut) {
+        send(progress, XAProgressMessageKindWarning,
+             "Leaving out the extra xcodebuild argument '" + argument +
+                 "' (option extraXcodebuildArgs): the checker chooses where its builds write");
+    }
     std::vector<std::string> all = arguments;
     all.insert(all.end(), extraArguments.begin(), extraArguments.end());
     if (!contains(all, "-workspace")) {

@@ -2,6 +2,7 @@
 
 #include "core/XAHashing.h"
 #include "core/XALog.h"
+#include "core/XAPathComponentNames.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAUserFolders.h"
@@ -106,8 +107,10 @@ XABuildLogCache::XABuildLogCache(std::string projectName, std::string projectDis
       targetName_(std::move(targetName)), buildConfigurationName_(std::move(buildConfigurationName)),
       options_(std::move(options)), clangVersion_(std::move(clangVersion)) {}
 
+// Names of the project become one path component each, which cannot leave the project's folders ("../..", "/x").
 std::string XABuildLogCache::targetFolderName() const {
-    return formattedOrNull(targetName_) + "_" + formattedOrNull(buildConfigurationName_);
+    return xa_pathComponentForName(formattedOrNull(targetName_)) + "_" +
+           xa_pathComponentForName(formattedOrNull(buildConfigurationName_));
 }
 
 std::string XABuildLogCache::projectDiskCachePath() const {

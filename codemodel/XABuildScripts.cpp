@@ -195,7 +195,8 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
         return std::nullopt;
     }
     // The build root is a memory file system of its own inside the confinement, of a bounded size; the bundle
-    // folders are made there, and what the script left in the bundle is listed there after it.
+    // folders are made there, and what the script left in the bundle is listed there after it. The folder settings
+    // are the project's: one that climbs out ("../..", a product name that does) is refused.
     confinement.writableFolders = {*buildRoot};
     confinement.writableAreaSize = kBuildScriptWritableBytes;
     confinement.limits =
@@ -204,12 +205,23 @@ XABuild::cocoaPodsResourcePathsWithProgress(const XAProgressHandler &progress) c
         const std::string folder = settingValue(environment, setting);
         const std::string path =
             xa_stringByStandardizingPath(xa_stringByAppendingPathComponent(productsFolder, folder));
-        if (!folder.empty() && XAPathIsInsideOrEqual(path, productsFolder)) {
-            confinement.foldersToMake.push_back(path);
+        if (folder.empty()) {
+            continue;
         }
+        if (!XAPathIsInsideOrEqual(path, productsFolder)) {
+            warn(progress, "The CocoaPods resource script " + script + " is not run: the bundle folder of " + setting +
+                               " '" + path + "' lies outside the temporary build folder");
+            return std::nullopt;
+        }
+        confinement.foldersToMake.push_back(path);
     }
-    const std::string bundle =
-        xa_stringByAppendingPathComponent(productsFolder, settingValue(environment, "WRAPPER_NAME"));
+    const std::string bundle = xa_stringByStandardizingPath(
+        xa_stringByAppendingPathComponent(productsFolder, settingValue(environment, "WRAPPER_NAME")));
+    if (!XAPathIsInsideOrEqual(bundle, productsFolder)) {
+        warn(progress, "The resources of the CocoaPods resource script " + script + " are not read: the bundle '" +
+                           bundle + "' lies outside the temporary build folder");
+        return std::nullopt;
+    }
     const XAPlatform platform = project_->platformForTarget(*target_, buildConfiguration_->name());
     const std::string listedFolder = platform == XAPlatformOSX   ? bundle + "/Contents/Resources"
                                      : platform == XAPlatformIOS ? bundle

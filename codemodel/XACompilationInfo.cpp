@@ -1,4 +1,6 @@
 #include "codemodel/XACompilationInfo.h"
+#include "codemodel/XAModulesCache.h"
+#include "project/XAOutputLocationArguments.h"
 
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
@@ -345,7 +347,9 @@ std::vector<std::string> XACompilationInfo::parsingArguments(const std::optional
     if (extraArgs) {
         arguments.insert(arguments.end(), extraArgs->begin(), extraArgs->end());
     }
-    return arguments;
+    // The project's flags and the configuration's extra arguments come from the checked project: a parse writes only
+    // into the checker's own modules cache, whatever they say.
+    return XAArgumentsWritingOnlyTo(arguments, XAModulesCachePath());
 }
 
 bool XACompilationInfo::isCompilationForIgnoredArchitecture() const {

@@ -2,6 +2,7 @@
 #include "codemodel/XAProjectBuildLogCache.h"
 
 #include "core/XAHashing.h"
+#include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XATemporaryFiles.h"
 #include "project/XAProject.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,55 @@ TEST_F(XABuildLogCacheTest, LocationsLieUnderTheCachesRootAndNameProjectTargetAn
     EXPECT_EQ(logCache.symrootPathsProjectRoot(), root + "/BuildSymroots/App_" + hash);
     EXPECT_EQ(logCache.symrootPath(), root + "/BuildSymroots/App_" + hash + "/AppTarget_Debug");
     EXPECT_FALSE(fs::exists(root)) << "naming the locations creates nothing";
+}
+
+// Target and configuration names are the project's text: whatever they say, the cache file and the products folder
+// of each pair stay inside the project's folders, one folder each, and the write lands there.
+TEST_F(XABuildLogCacheTest, TargetAndConfigurationNamesStayInsideTheProjectsFolders) {
+    struct Case {
+        std::string target;
+        std::string configuration;
+        std::string folder; // the pair's folder name
+    };
+    const std::vector<Case> cases = {
+        {"../../../escaped/target", "Debug", "..%2F..%2F..%2Fescaped%2Ftarget_Debug"},
+        {"App", "/../../../x", "App_%2F..%2F..%2F..%2Fx"},
+        {"..", ".", "%2E._%2E"},
+        {"-rf", std::string("a\0b", 3), "%2Drf_a%00b"},
+        {"50%", "Debug", "50%25_Debug"},
+        {"AppTarget", "Debug", "AppTarget_Debug"},
+        {"App Target.x", "Release-Beta", "App Target.x_Release-Beta"},
+    };
+    const std::string root = scratch_ + "/caches/tessary";
+    const std::string hash = xa_SHA1Hash(projectFolder_);
+    std::set<std::string> folders;
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.target + " " + testCase.configuration);
+        XABuildLogCache logCache("App", projectFolder_, testCase.target, testCase.configuration, {}, kClang);
+        EXPECT_EQ(logCache.diskCachePath(), root + "/App__" + hash + "/" + testCase.folder + "/BuildLogCache.plist");
+        EXPECT_EQ(logCache.symrootPath(), root + "/BuildSymroots/App_" + hash + "/" + testCase.folder);
+        ASSERT_TRUE(logCache.writeBuildLogToDisk("log", state(), true, nullptr));
+        EXPECT_TRUE(fs::is_regular_file(logCache.diskCachePath()));
+        folders.insert(testCase.folder);
+    }
+    EXPECT_EQ(folders.size(), cases.size());
+    // Names too long for a folder of their own still get one.
+    std::string climbing;
+    for (int level = 0; level < 100; ++level) {
+        climbing += "../";
+    }
+    XABuildLogCache longNames("App", projectFolder_, climbing + "escaped/target", "/" + climbing + "x", {}, kClang);
+    ASSERT_TRUE(longNames.writeBuildLogToDisk("log", state(), true, nullptr));
+    EXPECT_TRUE(fs::is_regular_file(longNames.diskCachePath()));
+    std::size_t entries = 0;
+    for (const auto &entry : fs::recursive_directory_iterator(scratch_)) {
+        entries += entry.path().filename() == "BuildLogCache.plist";
+        EXPECT_TRUE(XAPathIsInsideOrEqual(entry.path().string(), root) ||
+                    XAPathIsInsideOrEqual(root, entry.path().string()) ||
+                    XAPathIsInsideOrEqual(entry.path().string(), projectFolder_))
+            << entry.path();
+    }
+    EXPECT_EQ(entries, cases.size() + 1);
 }
 
 TEST_F(XABuildLogCacheTest, SpecNamesTheOptionsThatShapeTheBuild) {

@@ -332,3 +332,36 @@ TEST_F(XABuildScriptsTest, SettingsThatLoadCodeReachNeitherTheLauncherNorTheScri
     EXPECT_EQ(recordedValue(*resources, "other="), "seen");
     EXPECT_THAT(*resources, Not(Contains(HasSubstr("record/sees-"))));
 }
+
+// The bundle folders are the project's settings: one that climbs out of the temporary build root (or a wrapper name
+// that does) makes nothing outside it, and the script is not run.
+TEST_F(XABuildScriptsTest, BundleFoldersThatClimbOutOfTheBuildRootAreNotMade) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
+    const std::string escaped = scratch_ / "escaped";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"SCRIPTS_FOLDER_PATH", "App.app/../../../../../../../../../../../../../.." + escaped + "/Scripts"},
+        {"PLUGINS_FOLDER_PATH", "../../../../../../../../../../../../../.." + escaped + "/PlugIns"},
+        {"WRAPPER_NAME", "../../../../../../../../../../../../../.." + escaped + "/App.app"},
+    };
+    for (const auto &[setting, value] : cases) {
+        SCOPED_TRACE(setting);
+        writeResourceScript("touch \"$RES/ran\"");
+        settings_[setting] = value;
+        if (setting == "WRAPPER_NAME") {
+            settings_["UNLOCALIZED_RESOURCES_FOLDER_PATH"] = value;
+        }
+        auto build = makeBuild();
+        XAProgressRecorder recorder;
+        EXPECT_EQ(build->cocoaPodsResourcePathsWithProgress(recorder.handler()), std::nullopt);
+        EXPECT_FALSE(fs::exists(escaped)) << "made outside the build root";
+        const auto warnings = recorder.texts(XAProgressMessageKindWarning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings[0], HasSubstr("lies outside"));
+        EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
+        settings_.erase(setting);
+        settings_["UNLOCALIZED_RESOURCES_FOLDER_PATH"] = "App.app";
+        settings_["WRAPPER_NAME"] = "App.app";
+    }
+}

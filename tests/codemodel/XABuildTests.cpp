@@ -679,6 +679,44 @@ TEST_F(XABuildArgumentsTest, ExtraArgumentsComeLastWithoutEmptiesAndAFullBuildHa
     EXPECT_THAT(std::vector<std::string>(full.end() - 2, full.end()), ElementsAre("-quiet", "FOO=1"));
 }
 
+// The checker chooses where its builds write: extra arguments that would move the products, intermediates,
+// precompiled headers or modules cache elsewhere are left out with a warning naming each, and the rest stays.
+TEST_F(XABuildArgumentsTest, ExtraArgumentsCannotMoveTheFoldersTheBuildWrites) {
+    const std::vector<std::string> extra = {"SYMROOT=/x",
+                                            "OBJROOT=/y",
+                                            "SHARED_PRECOMPS_DIR=/p",
+                                            "MODULE_CACHE_DIR=/m",
+                                            "CONFIGURATION_BUILD_DIR=/c",
+                                            "DERIVED_FILE_DIR=/d",
+                                            "OBJECT_FILE_DIR_normal=/o",
+                                            "SYMROOT[sdk=iphoneos*]=/s",
+                                            "PUBLIC_HEADERS_FOLDER_PATH=../../h",
+                                            "DSTROOT=/i",
+                                            "-derivedDataPath",
+                                            "/dd",
+                                            "SDKROOT=iphonesimulator",
+                                            "FOO_PATHS=/kept",
+                                            "-quiet"};
+    auto project = XAProject::projectWithXcodeproj(kIOSAppXcodeproj);
+    ASSERT_TRUE(project->readPbxproj(nullptr));
+    auto build = this->build(project, "iOSApp", "Debug",
+                             XAConfigurationWithOptions({{"extraXcodebuildArgs", XAOptionValue::stringArray(extra)}}));
+    XAProgressRecorder recorder;
+    const auto result = build->xcodebuildArgsForDryRun(true, build->customSymrootPath(), recorder.handler());
+    EXPECT_THAT(std::vector<std::string>(result.end() - 4, result.end()),
+                ElementsAre("-dry-run", "SDKROOT=iphonesimulator", "FOO_PATHS=/kept", "-quiet"));
+    for (const std::string &argument : result) {
+        EXPECT_FALSE(argument.find("=/") != std::string::npos && !argument.starts_with("FOO_PATHS") &&
+                     !XAPathIsInsideOrEqual(argument.substr(argument.find('=') + 1), scratch_.path()))
+            << argument;
+        EXPECT_NE(argument, "/dd");
+    }
+    const std::vector<std::string> warnings = recorder.texts(XAProgressMessageKindWarning);
+    ASSERT_EQ(warnings.size(), 11u) << testing::PrintToString(warnings);
+    EXPECT_THAT(warnings[0], HasSubstr("'SYMROOT=/x'"));
+    EXPECT_THAT(warnings[10], HasSubstr("'-derivedDataPath /dd'"));
+}
+
 // ---- Failures ----
 
 class XABuildFailureTest : public XABuildEndToEndTest {

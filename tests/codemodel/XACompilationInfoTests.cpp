@@ -1,6 +1,8 @@
 #include "codemodel/XACompilationInfo.h"
 
 #include "codemodel/XALibclangTestSupport.h"
+#include "codemodel/XAModulesCache.h"
+#include "codemodel/XAParseOutputRoom.h"
 #include "codemodel/XATranslationUnit.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -101,6 +104,35 @@ TEST(XACompilationInfoTest, ProjectFilesLoseTheirOutputsAndLinkerArguments) {
     EXPECT_EQ(other.valueCompilerArgsToRemove(),
               (std::set<std::string>{"-xanalyzer", "-Xanalyzer", "-xlinker", "-Xlinker", "-fmodule-implementation-of",
                                      "-ivfsoverlay", "-c", "-o", "--serialize-diagnostics"}));
+}
+
+// The project's flags (OTHER_CFLAGS) and the configuration's extra arguments cannot move where a parse writes: its
+// modules are built in the checker's own cache, which the arguments name last, and nowhere else.
+TEST(XACompilationInfoTest, AParseBuildsItsModulesOnlyInTheCheckersCache) {
+    const std::string clang = "/Xcode/usr/bin/clang";
+    const std::string own = XAModulesCachePath();
+    const std::string line = clang + " -x objective-c -arch x86_64 -fmodules -fmodules-cache-path=" + own +
+                             " -Xclang -fmodules-cache-path=/outside/b -fmodules-cache-path=/outside/a"
+                             " -Xclang=-fmodules-cache-path=/outside/c -MF/outside/d.d -c /a/b.m -o /a/b.o";
+    const Arguments extra = {"-Xclang", "-fmodules-cache-path=/outside/z", "-fbuild-session-file=/outside/s",
+                             "-DEXTRA"};
+    for (const bool projectFile : {true, false}) {
+        SCOPED_TRACE(projectFile ? "project file" : "general compilation");
+        const XABuildStep step = compileStep("/a/b.m", "x86_64", {"cd /a", line});
+        const Arguments arguments = projectFile ? XAProjectFileCompilationInfo(step, kParseProject, {}, std::nullopt,
+                                                                               extra, nullptr, plainEnvironment(true))
+                                                      .parsingCompilerArgs()
+                                                : XACompilationInfo(step, kParseProject, {}, std::nullopt, extra,
+                                                                    nullptr, plainEnvironment(true))
+                                                      .parsingCompilerArgs();
+        for (const std::string &argument : arguments) {
+            EXPECT_EQ(argument.find("/outside"), std::string::npos) << testing::PrintToString(arguments);
+        }
+        ASSERT_FALSE(arguments.empty());
+        EXPECT_EQ(arguments.back(), "-fmodules-cache-path=" + own);
+        EXPECT_EQ(std::count(arguments.begin(), arguments.end(), "-DEXTRA"), 1);
+        EXPECT_EQ(XAModulesCacheFolders(arguments), Arguments{own});
+    }
 }
 
 TEST(XACompilationInfoTest, FilteringComparesWholeArgumentsAndDropsValues) {

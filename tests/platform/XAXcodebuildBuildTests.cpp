@@ -1465,6 +1465,7 @@ TEST(XcodebuildBuildProductsTest, AFolderOfLinksIsCopiedAgainOverItsEarlierCopy)
     const fs::path destination =
         fs::path(folder.path()) / "Build Results" / "App.app" / "Contents" / "Frameworks" / "Kit.framework";
     step.destination = destination.string();
+    build.buildRoots = {(fs::path(folder.path()) / "Build Results").string()}; // a build writes below its roots only
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         std::vector<std::string> errors;
@@ -2917,4 +2918,134 @@ TEST(XcodebuildBuildLogTest, SwiftCodeGetsItsObjectiveCInterfaceBeforeTheObjecti
     const std::string appInterface = fileText(foundBelow(products.objroot(), "App-Swift.h"));
     EXPECT_NE(appInterface.find("App-Swift.h"), std::string::npos) << appInterface;
     EXPECT_EQ(appInterface.find("Note"), std::string::npos) << appInterface;
+}
+
+// ---- Confinement of what a build writes ----
+
+namespace {
+
+// Every entry below a folder with what it holds (a file's text, a link's target), to see that nothing changed.
+std::map<std::string, std::string> folderContents(const std::string &folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        if (entry.is_symlink()) {
+            contents[path] = "-> " + fs::read_symlink(entry.path()).string();
+        } else if (entry.is_regular_file()) {
+            contents[path] = XAContentsOfFile(path, nullptr).value_or("(unreadable)");
+        } else {
+            contents[path] = "(folder)";
+        }
+    }
+    return contents;
+}
+
+// The framework project of the fixtures, copied into a temporary folder and edited there.
+class HostileFrameworkProject {
+public:
+    HostileFrameworkProject() {
+        fs::copy(sourceFolder("tests/fixtures/projects/FrameworkApp"), folder(), fs::copy_options::recursive);
+        writeFile(outside() + "/victim/.bashrc", "the user's own file\n");
+        writeFile(outside() + "/victim/notes.txt", "kept\n");
+    }
+    std::string folder() const { return folder_.path() + "/Project"; }
+    std::string outside() const { return folder_.path() + "/Outside"; }
+    std::string xcodeproj() const { return folder() + "/FrameworkApp.xcodeproj"; }
+    void edit(const std::vector<std::pair<std::string, std::string>> &edits) const {
+        editFile(xcodeproj() + "/project.pbxproj", edits);
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+} // namespace
+
+// A public "header" that is a folder outside the project is laid out as a link to it; a private headers folder inside
+// that link would then lay out the private headers in the folder outside, replacing a file there. Every write, link and
+// removal resolves the links on its way first: what lies outside the build's folders is left alone, and the build
+// goes on with a warning.
+TEST(XcodebuildBuildProductsTest, HeadersAreNeverLaidOutThroughALinkToAFolderOutside) {
+    for (const bool dryRun : {true, false}) {
+        SCOPED_TRACE(dryRun ? "dry run" : "full build");
+        HostileFrameworkProject project;
+        writeFile(project.folder() + "/Kit/.bashrc", "echo the project's code runs\n");
+        project.edit({{"path = KitWidget.h;\n\t\t\tsourceTree = \"<group>\";",
+                       "path = \"" + project.outside() + "/victim\";\n\t\t\tsourceTree = \"<absolute>\";"},
+                      {"path = KitInternal.h;", "path = .bashrc;"},
+                      {"DEFINES_MODULE = YES;", "DEFINES_MODULE = YES;\n\t\t\t\tPRIVATE_HEADERS_FOLDER_PATH = "
+                                                "\"$(PUBLIC_HEADERS_FOLDER_PATH)/victim\";"}});
+        const std::map<std::string, std::string> before = folderContents(project.outside());
+        ProductsFolder products;
+        BuildRun run =
+            runBuild(projectRequest(project.xcodeproj(), {"App"}, "Debug", dryRun), products, project.folder());
+        EXPECT_EQ(folderContents(project.outside()), before);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(project.outside() + "/victim/.bashrc")));
+        EXPECT_NE(run.output.standardError.find("outside the build's products and intermediates folders"),
+                  std::string::npos)
+            << run.output.standardError;
+        const std::string framework = products.symroot() + "/Debug-iphoneos/Kit.framework";
+        EXPECT_TRUE(fs::is_symlink(framework + "/Headers/Kit.h"));
+    }
+}
+
+// Names of targets and build configurations are the project's own text: "../../x", "/x" or "-rf". The folders the
+// build names after them stay below its roots, named so that different names stay different, and ordinary names keep
+// their folders.
+TEST(XcodebuildBuildProductsTest, TargetAndConfigurationNamesCannotLeaveTheBuildsFolders) {
+    struct Case {
+        std::string target;
+        std::string configuration;
+        std::string productsFolder; // relative to SYMROOT
+    };
+    const std::vector<Case> cases = {
+        {"../../../../Outside/escape_target", "Debug",
+         "Debug-iphoneos/..%2F..%2F..%2F..%2FOutside%2Fescape_target.framework"},
+        {"Kit", "/../../../../Outside/x", "%2F..%2F..%2F..%2F..%2FOutside%2Fx-iphoneos/Kit.framework"},
+        {"..", "..", "%2E.-iphoneos/%2E..framework"},
+        {"Kit", "Debug", "Debug-iphoneos/Kit.framework"},
+    };
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.target + " " + testCase.configuration);
+        HostileFrameworkProject project;
+        std::vector<std::pair<std::string, std::string>> edits;
+        for (int level = 0; level < 3; ++level) { // the framework's, the app's and the project's
+            edits.push_back({"name = Debug;", "name = \"" + testCase.configuration + "\";"});
+        }
+        if (testCase.target != "Kit") {
+            edits.push_back({"name = Kit;", "name = \"" + testCase.target + "\";"});
+        }
+        project.edit(edits);
+        const std::map<std::string, std::string> before = folderContents(project.outside());
+        ProductsFolder products;
+        BuildRun run = runBuild(projectRequest(project.xcodeproj(), {testCase.target}, testCase.configuration, false),
+                                products, project.folder());
+        ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+        EXPECT_EQ(folderContents(project.outside()), before);
+        for (const auto &entry : fs::directory_iterator(fs::path(project.outside()).parent_path())) {
+            EXPECT_TRUE(entry.path().filename() == "Project" || entry.path().filename() == "Outside") << entry.path();
+        }
+        EXPECT_TRUE(fs::is_directory(products.symroot() + "/" + testCase.productsFolder)) << run.output.standardOutput;
+    }
+}
+
+// The project's flags may name where the compiler writes (a modules cache behind -Xclang): the SDK completion's parses
+// of the target's compile lines build their modules in the build's own folders only.
+TEST(XcodebuildBuildProductsTest, TheSDKCompletionWritesNoModulesWhereTheProjectsFlagsSay) {
+    HostileFrameworkProject project;
+    const std::string outside = project.outside() + "/ModuleCache";
+    project.edit({{"CLANG_ENABLE_MODULES = YES;",
+                   "CLANG_ENABLE_MODULES = YES;\n\t\t\t\tOTHER_CFLAGS = \"-Xclang -fmodules-cache-path=" + outside +
+                       " -Xclang=-fmodules-cache-path=" + outside + "2\";"}});
+    ProductsFolder products;
+    BuildRun run = runBuild(projectRequest(project.xcodeproj(), {"App"}, "Debug"), products, project.folder());
+    ASSERT_EQ(run.output.status, 0) << run.output.standardError;
+    const std::vector<XABuildStep> &steps = run.stepsOf("FrameworkApp", "App");
+    const XABuildStep *main = stepWithInput(steps, "CompileC", project.folder() + "/App/main.m");
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(containsSequence(toolLine(*main, "clang"), {"-Xclang", "-fmodules-cache-path=" + outside}))
+        << "the log shows the project's flags as they are";
+    ASSERT_TRUE(fs::exists(products.objroot())) << "the SDK completion ran";
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(outside + "2"));
 }

@@ -1,5 +1,6 @@
 #include "platform/devtools/buildsettings/XABuildSettingOperators.h"
 
+#include "core/XAPathComponentNames.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 
@@ -100,6 +101,9 @@ std::string XAApplyBuildSettingOperator(std::string_view value, std::string_view
     }
     if (operatorText == "quote") {
         return shellQuoted(value);
+    }
+    if (operatorText == "pathcomponent") {
+        return xa_pathComponentForName(value);
     }
     return std::string(value);
 }

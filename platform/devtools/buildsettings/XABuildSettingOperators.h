@@ -15,6 +15,9 @@
 //   quote                 a backslash before every blank, tab, quote and backslash, so that a shell keeps the
 //                         value as one word
 //   default=TEXT          TEXT when the value is empty
+//   pathcomponent         the value as one path component that stays in its folder (xa_pathComponentForName): how
+//                         the built-in folders and product file names take the names of targets, configurations and
+//                         products, which a project may spell "../..", "/x" or "-rf"; ordinary names stay as they are
 //
 // An operator this list does not know leaves the value unchanged.
 

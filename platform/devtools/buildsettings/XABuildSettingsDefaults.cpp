@@ -197,7 +197,7 @@ void pushBundleLayout(XABuildSettingsResolver &resolver, XAProductLayout layout,
 void pushProduct(XABuildSettingsResolver &resolver, const XAProductKind &kind, bool deep) {
     resolver.push("EXECUTABLE_PREFIX", "");
     resolver.push("EXECUTABLE_SUFFIX", "");
-    resolver.push("EXECUTABLE_NAME", "$(EXECUTABLE_PREFIX)$(PRODUCT_NAME)$(EXECUTABLE_SUFFIX)");
+    resolver.push("EXECUTABLE_NAME", "$(EXECUTABLE_PREFIX)$(PRODUCT_NAME:pathcomponent)$(EXECUTABLE_SUFFIX)");
     if (!kind.machOType.empty()) {
         resolver.push("MACH_O_TYPE", std::string(kind.machOType));
     }
@@ -206,7 +206,7 @@ void pushProduct(XABuildSettingsResolver &resolver, const XAProductKind &kind, b
     case XAProductLayout::Framework:
         resolver.push("WRAPPER_EXTENSION", std::string(kind.wrapperExtension));
         resolver.push("WRAPPER_SUFFIX", ".$(WRAPPER_EXTENSION)");
-        resolver.push("WRAPPER_NAME", "$(PRODUCT_NAME)$(WRAPPER_SUFFIX)");
+        resolver.push("WRAPPER_NAME", "$(PRODUCT_NAME:pathcomponent)$(WRAPPER_SUFFIX)");
         resolver.push("FULL_PRODUCT_NAME", "$(WRAPPER_NAME)");
         pushBundleLayout(resolver, kind.layout, deep);
         break;
@@ -227,7 +227,7 @@ void pushProduct(XABuildSettingsResolver &resolver, const XAProductKind &kind, b
         resolver.push("EXECUTABLE_PATH", "$(EXECUTABLE_NAME)");
         break;
     case XAProductLayout::Other:
-        resolver.push("FULL_PRODUCT_NAME", "$(PRODUCT_NAME)");
+        resolver.push("FULL_PRODUCT_NAME", "$(PRODUCT_NAME:pathcomponent)");
         break;
     }
 }
@@ -262,13 +262,13 @@ const std::vector<std::pair<std::string, std::string>> &XABuildFolderDefaults() 
     static const std::vector<std::pair<std::string, std::string>> defaults = {
         {"BUILD_DIR", "$(SYMROOT)"},
         {"BUILD_ROOT", "$(SYMROOT)"},
-        {"CONFIGURATION_BUILD_DIR", "$(BUILD_DIR)/$(CONFIGURATION)$(EFFECTIVE_PLATFORM_NAME)"},
+        {"CONFIGURATION_BUILD_DIR", "$(BUILD_DIR)/$(CONFIGURATION:pathcomponent)$(EFFECTIVE_PLATFORM_NAME)"},
         {"BUILT_PRODUCTS_DIR", "$(CONFIGURATION_BUILD_DIR)"},
         {"TARGET_BUILD_DIR", "$(CONFIGURATION_BUILD_DIR)"},
         {"PROJECT_TEMP_ROOT", "$(OBJROOT)"},
         {"PROJECT_TEMP_DIR", "$(PROJECT_TEMP_ROOT)/$(PROJECT_NAME).build"},
-        {"CONFIGURATION_TEMP_DIR", "$(PROJECT_TEMP_DIR)/$(CONFIGURATION)$(EFFECTIVE_PLATFORM_NAME)"},
-        {"TARGET_TEMP_DIR", "$(CONFIGURATION_TEMP_DIR)/$(TARGET_NAME).build"},
+        {"CONFIGURATION_TEMP_DIR", "$(PROJECT_TEMP_DIR)/$(CONFIGURATION:pathcomponent)$(EFFECTIVE_PLATFORM_NAME)"},
+        {"TARGET_TEMP_DIR", "$(CONFIGURATION_TEMP_DIR)/$(TARGET_NAME:pathcomponent).build"},
         {"TEMP_DIR", "$(TARGET_TEMP_DIR)"},
         {"DERIVED_FILE_DIR", "$(TARGET_TEMP_DIR)/DerivedSources"},
         {"DERIVED_SOURCES_DIR", "$(DERIVED_FILE_DIR)"},

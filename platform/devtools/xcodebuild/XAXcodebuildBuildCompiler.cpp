@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildBuildCompiler.h"
 
+#include "core/XAPathComponentNames.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 
@@ -520,7 +521,7 @@ std::string XAHeaderMapPathPrefix(const std::map<std::string, std::string> &sett
         return {};
     }
     const std::string name = value("PRODUCT_NAME");
-    return value("TARGET_TEMP_DIR") + "/" + (name.empty() ? value("TARGET_NAME") : name);
+    return value("TARGET_TEMP_DIR") + "/" + xa_pathComponentForName(name.empty() ? value("TARGET_NAME") : name);
 }
 
 // Xcode's header maps, which let `#import "Name.h"` find a header of the project in any folder. A dry run writes none,

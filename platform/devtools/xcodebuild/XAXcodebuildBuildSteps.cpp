@@ -3,6 +3,7 @@
 #include "core/XAFileKind.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
+#include "core/XAPathComponentNames.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
@@ -177,6 +178,7 @@ public:
         const std::string *isa = target.pbx_isa();
         build_.aggregate = isa && *isa == "PBXAggregateTarget";
         build_.completionFolder = completionFolder();
+        build_.modulesCacheFolder = modulesCacheFolder(input);
         build_.buildRoots = {setting("OBJROOT"), setting("SYMROOT")};
         build_.productsFolder = setting("BUILT_PRODUCTS_DIR");
         build_.projectHeaderFolders = project.headerFolders();
@@ -240,10 +242,17 @@ private:
         const std::string objroot = setting("OBJROOT");
         const std::string temporary = setting("TARGET_TEMP_DIR");
         if (!objroot.empty() && !temporary.starts_with(objroot + "/")) {
-            return objroot + "/" + setting("PROJECT_NAME") + ".build/" + setting("CONFIGURATION") + "/" +
-                   setting("TARGET_NAME") + ".build/SDKCompletion";
+            return objroot + "/" + xa_pathComponentForName(setting("PROJECT_NAME")) + ".build/" +
+                   xa_pathComponentForName(setting("CONFIGURATION")) + "/" +
+                   xa_pathComponentForName(setting("TARGET_NAME")) + ".build/SDKCompletion";
         }
         return temporary + "/SDKCompletion";
+    }
+
+    std::string modulesCacheFolder(const XATargetBuildSettingsInput &input) const {
+        const bool given = std::any_of(input.commandLineSettings.begin(), input.commandLineSettings.end(),
+                                       [](const auto &entry) { return entry.first == "MODULE_CACHE_DIR"; });
+        return given ? setting("MODULE_CACHE_DIR") : setting("OBJROOT") + "/ModuleCache.noindex";
     }
 
     std::string setting(const std::string &key) const {
@@ -391,7 +400,8 @@ private:
     // its own, adding the keys it generates; the stand-in writes those keys into that file (dry runs too), so that
     // the list the processing step reads is the one the bundle would hold.
     std::string planGeneratedInfoPlist() {
-        const std::string path = setting("TARGET_TEMP_DIR") + "/empty-" + setting("PRODUCT_NAME") + ".plist";
+        const std::string path =
+            setting("TARGET_TEMP_DIR") + "/empty-" + xa_pathComponentForName(setting("PRODUCT_NAME")) + ".plist";
         XAStandInBuildStep &step = addStep({"WriteAuxiliaryFile", path}, {"write-file", path});
         step.effect = XAProductEffect::Write;
         step.destination = path;

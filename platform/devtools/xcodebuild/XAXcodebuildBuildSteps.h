@@ -108,6 +108,9 @@ struct XAStandInTargetBuild {
     std::vector<std::string> projectHeaderFolders;
     // Where the target's SDK completion lives (XAXcodebuildSDKCompletion.h): a folder of its temporary files.
     std::string completionFolder;
+    // Where the SDK completion's parses build their modules: MODULE_CACHE_DIR when the command line sets it, else a
+    // folder of the intermediates. The project's own (in OTHER_CFLAGS, say) is never written.
+    std::string modulesCacheFolder;
     // The build's intermediates and products folders (OBJROOT, SYMROOT), which its compile lines name.
     std::vector<std::string> buildRoots;
     // The folder the target's products go to and its compile lines search (BUILT_PRODUCTS_DIR).

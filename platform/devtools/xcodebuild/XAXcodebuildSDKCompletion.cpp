@@ -1,5 +1,6 @@
 #include "platform/devtools/xcodebuild/XAXcodebuildSDKCompletion.h"
 
+#include "core/XAConfinedWrites.h"
 #include "core/XAFileSystemOverlay.h"
 #include "core/XAHashing.h"
 #include "core/XAHeaderMap.h"
@@ -9,6 +10,7 @@
 #include "platform/devtools/support/XAFrameworkAliases.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
+#include "project/XAOutputLocationArguments.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,6 +100,9 @@ XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XASt
         }
     }
     compilation.objectiveC = step.header[5] == "objective-c" || step.header[5] == "objective-c++";
+    // The project's flags may name where the compiler writes (a modules cache behind -Xclang): the completion's parses
+    // write into the build's own folders only.
+    compilation.arguments = XAArgumentsWritingOnlyTo(compilation.arguments, build.modulesCacheFolder);
     return compilation;
 }
 
@@ -310,8 +315,14 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
         return;
     }
     const std::filesystem::path folder(build.completionFolder);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    // The folder is named after the target and lies below the build's roots, links on the way resolved: the tool and
+    // the store write there.
+    const XAConfinedWrites writes(build.buildRoots);
+    std::string problem;
+    if (!writes.makeFolder(build.completionFolder, problem)) {
+        build.warnings.push_back("The SDK completion cannot start: " + problem);
+        return;
+    }
     const bool namesHeaderMaps = std::any_of(build.steps.begin(), build.steps.end(), [](const auto &step) {
         return isCompileStep(step) && namesMissingHeaderMap(step);
     });
@@ -360,7 +371,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     }
     if (!pending.outcome) {
         XAError writeError;
-        std::filesystem::remove(folder / "outcome.json", error); // what the tool writes tells that it completed
+        writes.remove((folder / "outcome.json").string(), problem); // what the tool writes tells that it completed
         if (!XAWriteFileAtomically((folder / "job.json").string(), toolJobText, &writeError)) {
             build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
             return;
