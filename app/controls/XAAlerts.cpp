@@ -2,8 +2,10 @@
 #include "app/shell/XASharedService.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -55,6 +57,32 @@ struct CheckBoxes {
     }
 };
 
+// Ends the message box as Cancel whenever it is dismissed without a button: by Escape, by the title bar's close or
+// by the window manager. QMessageBox alone ignores a close when it finds no escape button among buttons of one role,
+// and a window-modal box closed from the title bar reports finished() before it records its escape button, so the box
+// would seem answered by no button at all.
+class XAAlertDismissal : public QObject {
+public:
+    explicit XAAlertDismissal(QMessageBox *box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    bool happened() const { return happened_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+        if (!escape && (event->type() != QEvent::Close || box_->clickedButton())) {
+            return false;
+        }
+        happened_ = true;
+        box_->reject();
+        return true;
+    }
+
+private:
+    QMessageBox *box_;
+    bool happened_ = false;
+};
+
 class XAMessageBoxPresenter : public XAAlertPresenter {
 public:
     void present(const XAAlert &alert, QWidget *window, Handler handler) override {
@@ -69,14 +97,12 @@ public:
         QList<QAbstractButton *> buttons;
         for (const QString &title : titles) {
             buttons.append(box->addButton(title, QMessageBox::AcceptRole));
-            // Escape presses "Cancel", as on every desktop; without one it does nothing (the box stays).
-            if (title == QStringLiteral("Cancel")) {
-                box->setEscapeButton(buttons.back());
-            }
         }
-        auto responseOf = [buttons, box] {
-            const qsizetype index = buttons.indexOf(box->clickedButton());
-            return XAAlertFirstButtonReturn + static_cast<int>(index < 0 ? 0 : index);
+        const qsizetype cancelIndex = titles.indexOf(QStringLiteral("Cancel"));
+        auto *dismissal = new XAAlertDismissal(box);
+        auto responseOf = [buttons, box, cancelIndex, dismissal] {
+            const qsizetype index = dismissal->happened() ? cancelIndex : buttons.indexOf(box->clickedButton());
+            return index < 0 ? XAAlertDismissedReturn : XAAlertFirstButtonReturn + static_cast<int>(index);
         };
         if (window) {
             box->setWindowModality(Qt::WindowModal);

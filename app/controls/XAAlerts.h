@@ -3,7 +3,9 @@
 // Alerts in one call. Every alert of the desktop goes through one presenter: the real one shows a message box (as a
 // window-modal sheet when a window is given, else application-modal); tests install a scripted one.
 //
-// The response handed to a handler is 1000 for the first button, 1001 for the second, and so on.
+// The response handed to a handler is 1000 for the first button, 1001 for the second, and so on. An alert dismissed
+// without a button (Escape, the title bar's close, the window manager) answers as its "Cancel" button where it has
+// one, else XAAlertDismissedReturn: a dismissal never stands for any other button.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,7 @@ class QWidget;
 enum class XAAlertStyle { Warning = 0, Informational = 1, Critical = 2 };
 
 inline constexpr int XAAlertFirstButtonReturn = 1000;
+inline constexpr int XAAlertDismissedReturn = 0;
 
 struct XAAlert {
     XAAlert() = default;

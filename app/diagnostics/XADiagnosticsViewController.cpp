@@ -25,6 +25,7 @@
 #include "project/XAProject.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,6 +46,13 @@ constexpr const char *kWaitingPaneMessage = "Please wait for the diagnostic \ngr
 
 // ---- Export panel ----
 
+// The extension of a name filter: "json" of "JSON (*.json)"; empty when it names none.
+QString nameFilterExtension(const QString &filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("(*."));
+    const qsizetype close = filter.indexOf(QLatin1Char(')'), star);
+    return star < 0 || close < 0 ? QString() : filter.mid(star + 3, close - star - 3);
+}
+
 class XAFileDialogSavePanel : public XAExportSavePanel {
 public:
     void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters,
@@ -53,6 +61,10 @@ public:
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setNameFilters(nameFilters);
+        // A name typed without extension gets the chosen filter's, before the dialog asks about replacing a file.
+        dialog->setDefaultSuffix(nameFilterExtension(nameFilters.value(0)));
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                         [dialog](const QString &filter) { dialog->setDefaultSuffix(nameFilterExtension(filter)); });
         dialog->selectFile(suggestedName);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowModality(Qt::NonModal);
@@ -73,6 +85,20 @@ using XASavePanelService = XASharedService<XAExportSavePanel, XAFileDialogSavePa
 QString nameFilterTitle(const QString &filter) {
     const qsizetype open = filter.indexOf(QLatin1String(" ("));
     return open < 0 ? filter : filter.left(open);
+}
+
+// The format the file is written in: the one whose extension the typed name ends with, so that "report.plist" holds
+// a property list whichever filter was chosen; else the chosen filter's.
+QString exportFormatForPath(const QString &path, const QString &chosenFilter) {
+    const QString typedExtension = QFileInfo(path).suffix();
+    for (const std::string &format : XADiagnosticSerialization::supportedSerializationFormats()) {
+        const std::optional<std::string> extension =
+            XADiagnosticSerialization::fileExtensionForSerializationFormat(format);
+        if (extension && typedExtension.compare(QString::fromStdString(*extension), Qt::CaseInsensitive) == 0) {
+            return QString::fromStdString(format);
+        }
+    }
+    return nameFilterTitle(chosenFilter);
 }
 
 // Runs one save of the diagnostics on the sheet's background thread.
@@ -567,7 +593,7 @@ void XADiagnosticsViewController::exportDiagnosticsPressed() {
         view()->window(), QStringLiteral("Export diagnostics"), nameFilters, suggestedName,
         [self](const std::optional<XAExportSavePanel::Choice> &choice) {
             if (self && choice) {
-                self->exportToPath(choice->path, nameFilterTitle(choice->nameFilter).toLower());
+                self->exportToPath(choice->path, exportFormatForPath(choice->path, choice->nameFilter).toLower());
             }
         });
 }

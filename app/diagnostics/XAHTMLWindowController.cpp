@@ -87,6 +87,15 @@ void XAHTMLWindowController::buildContent() {
     connect(previous, &QPushButton::clicked, this, [this] { findAgain(true); });
     connect(done, &QPushButton::clicked, this,
             [this] { performTextFinderAction(XATextFinderActionHideFindInterface); });
+    // Escape in the find field ends the search, as "Done" does, and leaves the window open.
+    auto *endFind = new QAction(findField_);
+    endFind->setShortcut(QKeySequence(Qt::Key_Escape));
+    endFind->setShortcutContext(Qt::WidgetShortcut);
+    findField_->addAction(endFind);
+    connect(endFind, &QAction::triggered, this, [this] {
+        performTextFinderAction(XATextFinderActionHideFindInterface);
+        webView_->setFocus();
+    });
 
     layout->addWidget(findBar_);
     layout->addWidget(webView_, 1);

@@ -1,5 +1,6 @@
 #include "app/integrations/XAAboutWindowController.h"
 
+#include "app/controls/XAAlerts.h"
 #include "app/integrations/XAURLOpener.h"
 #include "app/shell/XAWindow.h"
 #include "codemodel/XAClangVersion.h"
@@ -7,6 +8,7 @@
 #include "core/XAAppVersion.h"
 #include "core/XAString.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -180,12 +182,20 @@ void XAAboutWindowController::reloadTable() {
 void XAAboutWindowController::naviButtonPressed(int row) {
     if (row >= 0 && static_cast<std::size_t>(row) < tableViewRows_.size() &&
         !tableViewRows_[static_cast<std::size_t>(row)].link.isEmpty()) {
-        XAURLOpener::shared().openURL(QUrl(tableViewRows_[static_cast<std::size_t>(row)].link));
+        openLink(tableViewRows_[static_cast<std::size_t>(row)].link);
     }
 }
 
-void XAAboutWindowController::websiteLinkButtonPressed() {
-    XAURLOpener::shared().openURL(QUrl(QString::fromUtf8(XAVendorWebsiteAddress)));
+void XAAboutWindowController::websiteLinkButtonPressed() { openLink(QString::fromUtf8(XAVendorWebsiteAddress)); }
+
+// A link that no browser opens says so, with the address to open by hand.
+void XAAboutWindowController::openLink(const QString &address) {
+    if (!XAURLOpener::shared().openURL(QUrl(address))) {
+        xa_showOKTitle(QStringLiteral("Could not start a web browser"),
+                       QStringLiteral("No web browser could be started to show %1. Choose a default web browser in "
+                                      "your desktop's settings (or with xdg-settings), or open the address yourself.")
+                           .arg(address));
+    }
 }
 
 void XAAboutWindowController::infoButtonPressed(int row) {
@@ -212,6 +222,12 @@ void XAAboutWindowController::showLicensePreview() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(licensePreviewText_);
         licensePreview_->resize(560, 520);
+        // Closed by the close shortcut, as every other window is (Escape closes it as a dialog).
+        auto *close = new QAction(QStringLiteral("Close"), licensePreview_);
+        close->setShortcuts(XAWindow::closeShortcuts());
+        close->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(close, &QAction::triggered, licensePreview_, &QWidget::close);
+        licensePreview_->addAction(close);
     }
     licensePreview_->setWindowTitle(licenseQLDataSource_->title());
     licensePreviewText_->setPlainText(licenseQLDataSource_->previewText());

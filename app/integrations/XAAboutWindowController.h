@@ -53,6 +53,7 @@ protected:
     void windowDidLoad() override;
 
 private:
+    void openLink(const QString &address);
     void reloadTable();
     void showLicensePreview();
 

@@ -129,6 +129,9 @@ void XACrashReporter::askAboutSystemCrashReports(const std::vector<std::string> 
     alert.accessoryCheckBoxTitle = QStringLiteral("Send my contact info with crash reports");
     alert.accessoryCheckBoxChecked = xa_sendContactInfoInCrashReports(XAUserDefaults::standard());
     XAAlertPresenter::shared().present(alert, nullptr, [paths](const XAAlert &answered, int response) {
+        if (response == XAAlertDismissedReturn) {
+            return; // closed without an answer: nothing is remembered, sent or deleted
+        }
         const int button = response - XAAlertFirstButtonReturn;
         XAUserDefaults &defaults = XAUserDefaults::standard();
         if (answered.suppressionButtonChecked) {

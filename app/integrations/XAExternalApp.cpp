@@ -109,7 +109,10 @@ bool XACodeEditorApp::openFile(const std::string &path, unsigned long line, unsi
         return false;
     }
     if (!isInstalled()) {
-        XASetError(error, QStringLiteral("Selected code editor app cannot be found: %1").arg(qs(name())).toStdString());
+        XASetError(error, QStringLiteral("Selected code editor app cannot be found: %1. Choose another code editor in "
+                                         "Preferences, Integrations.")
+                              .arg(qs(name()))
+                              .toStdString());
         return false;
     }
     if (!openFileBlock_) {
@@ -166,7 +169,8 @@ XADocsBrowserApp::XADocsBrowserApp(std::string name, std::string bundleId, std::
 void XADocsBrowserApp::openDocsForCodeSymbol(const XACodeSymbolRef &symbol, Handler handler) {
     if (!isInstalled()) {
         if (handler) {
-            handler(XAError(QStringLiteral("Selected documentation browser app cannot be found: %1")
+            handler(XAError(QStringLiteral("Selected documentation browser app cannot be found: %1. Choose another "
+                                           "documentation browser in Preferences, Integrations.")
                                 .arg(qs(name()))
                                 .toStdString()));
         }

@@ -64,8 +64,8 @@ public:
     const OpenFileBlock &openFileBlock() const { return openFileBlock_; }
 
     // In this order: a missing file ("Cannot find file: %@"), an editor that is not installed ("Selected code editor
-    // app cannot be found: %@"), an editor without a way of opening (false, no error); then the editor's way, whose
-    // failure without an error of its own becomes "Could not open the file in %@".
+    // app cannot be found: %@", and where to choose another), an editor without a way of opening (false, no error);
+    // then the editor's way, whose failure without an error of its own becomes "Could not open the file in %@".
     bool openFile(const std::string &path, unsigned long line, unsigned long column, XAError *error);
     // Runs the executable with the arguments and waits for it: true on exit status 0; otherwise "%@ could not be
     // executed: %@" when it did not start, "%@ exited with status %d and stderr: %@" when it failed.
@@ -90,7 +90,8 @@ public:
     XADocsBrowserApp(std::string name, std::string bundleId, std::string executableName, OpenDocsBlock openDocsBlock);
 
     // An installed browser with a way of opening opens the symbol and answers the handler (which may be empty); one
-    // that is not installed answers "Selected documentation browser app cannot be found: %@".
+    // that is not installed answers "Selected documentation browser app cannot be found: %@" and where to choose
+    // another.
     void openDocsForCodeSymbol(const XACodeSymbolRef &symbol, Handler handler);
 
 private:

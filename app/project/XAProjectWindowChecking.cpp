@@ -17,18 +17,77 @@
 #include "app/project/XAViewAlpha.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XAGUIState.h"
+#include "app/shell/XAWindow.h"
 
 #include <QParallelAnimationGroup>
+#include <QPointer>
 #include <QPropertyAnimation>
 
 #include <cmath>
 
 void XAProjectWindowController::runButtonPressed() {
-    if (projectState_ && projectState_->checkingOperation && projectState_->checkingOperation->isRunning()) {
-        cancelChecking();
-        logView_->logMessage("Checking was cancelled by the user.", XAColor::redColor());
+    if (isCheckRunning()) {
+        stopCheckingByUser();
     } else {
         beginChecking();
+    }
+}
+
+void XAProjectWindowController::stopCheckingByUser() {
+    cancelChecking();
+    logView_->logMessage("Checking was cancelled by the user.", XAColor::redColor());
+}
+
+// ---- Closing, quitting or opening another project during a check ----
+
+bool XAProjectWindowController::closeProjectWithPossibleUserPromptAndCompletion(std::function<void(bool)> completion) {
+    if (!isCheckRunning()) {
+        return configurationController_->closeProjectWithPossibleUserPromptAndCompletion(std::move(completion));
+    }
+    askToStopCheckingBeforeClosing(std::move(completion));
+    return false;
+}
+
+// A running check is never dropped unasked: the user stops it (as the Cancel button does) or keeps the window. The
+// question about unsaved configuration changes follows a stop.
+void XAProjectWindowController::askToStopCheckingBeforeClosing(std::function<void(bool)> completion) {
+    if (stopCheckingQuestionShown_) {
+        if (completion) {
+            completion(false); // the question on the window answers this request too
+        }
+        return;
+    }
+    stopCheckingQuestionShown_ = true;
+    const QString name = QString::fromStdString(projectState_->project->projectName());
+    QPointer<XAProjectWindowController> self(this);
+    xa_showInWindow(window(), QStringLiteral("Stop checking?"),
+                    QStringLiteral("“%1” is being checked. Closing the project stops the check.").arg(name),
+                    XAAlertStyle::Warning, {QStringLiteral("Stop Checking"), QStringLiteral("Cancel")},
+                    [self, completion](const XAAlert &, int response) {
+                        if (self) {
+                            self->stopCheckingQuestionShown_ = false;
+                        }
+                        if (!self || response != XAAlertFirstButtonReturn) {
+                            if (completion) {
+                                completion(false);
+                            }
+                            return;
+                        }
+                        self->stopCheckingThenClose(completion);
+                    });
+}
+
+void XAProjectWindowController::stopCheckingThenClose(const std::function<void(bool)> &completion) {
+    if (isCheckRunning()) {
+        stopCheckingByUser();
+    }
+    if (!configurationController_->closeProjectWithPossibleUserPromptAndCompletion(completion)) {
+        return; // the configuration question decides and closes
+    }
+    if (completion) {
+        completion(true); // the caller closes, quits or opens the other project
+    } else {
+        window()->close();
     }
 }
 
@@ -184,8 +243,8 @@ void XAProjectWindowController::showProgressBar(bool show) {
     group->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// The close button stays: closing during a check asks whether to stop it.
 void XAProjectWindowController::enableProjectRunUI(bool enable) {
-    setCloseButtonEnabled(enable);
     for (QWidget *control : std::initializer_list<QWidget *>{configureButton_, ruleSelectButton_, targetPopUpButton_,
                                                              buildConfigPopUpButton_, runButton_}) {
         control->setEnabled(enable);

@@ -40,20 +40,25 @@ namespace {
 // A sheet that follows another sheet's answer waits this long, so that the first has gone.
 constexpr double kSheetAfterSheetDelaySeconds = 0.1;
 
-// Refuses to close the window while its close button is disabled.
+// Refuses to close the window while its close button is disabled, and has the refusal explained.
 class XACloseButtonGuard : public QObject {
 public:
-    explicit XACloseButtonGuard(QObject *parent) : QObject(parent) {}
+    XACloseButtonGuard(QObject *parent, std::function<void()> explainRefusal)
+        : QObject(parent), explainRefusal_(std::move(explainRefusal)) {}
     bool enabled = true;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Close && !enabled) {
             event->ignore();
+            explainRefusal_();
             return true;
         }
         return false;
     }
+
+private:
+    std::function<void()> explainRefusal_;
 };
 
 // The window's guard; a plain cast over the children, since the class has no meta-object of its own.
@@ -102,7 +107,7 @@ void XAProjectWindowController::windowDidLoad() {
     checkingProgressBar_->setXa_barColor(Qt::black);
     showLoadingUIWithMessage(QString(), std::nullopt);
     showOperationLogView();
-    new XACloseButtonGuard(window());
+    new XACloseButtonGuard(window(), [this] { explainCloseRefusedWhileLoading(); });
     window()->installEventFilter(closeButtonGuard(window()));
     observeNotifications();
     resetProgressUI();
@@ -177,11 +182,23 @@ void XAProjectWindowController::setCloseButtonEnabled(bool enabled) {
     }
 }
 
-bool XAProjectWindowController::closeProjectWithPossibleUserPromptAndCompletion(std::function<void(bool)> completion) {
-    return configurationController_->closeProjectWithPossibleUserPromptAndCompletion(std::move(completion));
+// A window that is loading a project cannot close yet; the user learns why instead of seeing nothing happen.
+void XAProjectWindowController::explainCloseRefusedWhileLoading() {
+    if (closeRefusalShown_) {
+        return;
+    }
+    closeRefusalShown_ = true;
+    QPointer<XAProjectWindowController> self(this);
+    xa_showInWindow(window(), QStringLiteral("The project is still loading"),
+                    QStringLiteral("The window can be closed when the project has loaded."),
+                    XAAlertStyle::Informational, {QStringLiteral("OK")}, [self](const XAAlert &, int) {
+                        if (self) {
+                            self->closeRefusalShown_ = false;
+                        }
+                    });
 }
 
-bool XAProjectWindowController::windowShouldClose() { return configurationController_->windowShouldClose(); }
+bool XAProjectWindowController::windowShouldClose() { return closeProjectWithPossibleUserPromptAndCompletion(nullptr); }
 
 // ---- Loading ----
 
@@ -473,6 +490,9 @@ void XAProjectWindowController::notifyAboutNewRulesIfNeeded() {
     xa_showInWindow(window(), QStringLiteral("New rules"), message, XAAlertStyle::Informational,
                     {QStringLiteral("Skip"), QStringLiteral("Show"), QStringLiteral("Select All")},
                     [this, newRules, project](const XAAlert &, int response) {
+                        if (response == XAAlertDismissedReturn) {
+                            return; // closed without an answer: the notice comes again next time
+                        }
                         if (projectState_ && projectState_->project == project) {
                             handleNewRulesNoticeResponse(response, newRules);
                         }

@@ -78,6 +78,8 @@ public:
 
     // ---- Checking ----
     void runButtonPressed();
+    // Cancels the running check as the run button's Cancel does, and says so in the log.
+    void stopCheckingByUser();
     void beginChecking();
     void cancelChecking();
     void handleCompletion();
@@ -134,6 +136,9 @@ private:
     void windowDidBecomeMain();
     void windowWillClose();
     void setCloseButtonEnabled(bool enabled);
+    void explainCloseRefusedWhileLoading();
+    void askToStopCheckingBeforeClosing(std::function<void(bool)> completion);
+    void stopCheckingThenClose(const std::function<void(bool)> &completion);
     void handleLoadProgressMessage(const XAProgressMessage &message, std::vector<std::string> &errors,
                                    const QString &overlayMessage);
     void finishLoad(const std::shared_ptr<XAProjectDocument> &project, bool loaded,
@@ -155,6 +160,8 @@ private:
     XAProjectList *recentProjects_;
     std::shared_ptr<XAProjectGUIState> projectState_;
     std::uint64_t loadGeneration_ = 0;
+    bool stopCheckingQuestionShown_ = false;
+    bool closeRefusalShown_ = false;
     double runButtonPauseAfterCancel_ = 2.0;
     std::string annotationHeaderResourceFolder_;
     QImage shownProjectIcon_;

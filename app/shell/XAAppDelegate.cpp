@@ -429,7 +429,7 @@ void XAAppDelegate::crashTheApp(const void *) {
          XAAlertStyle::Critical,
          {QStringLiteral("Crash!"), QStringLiteral("Cancel")}},
         nullptr, [](const XAAlert &, int response) {
-            if (response != XAAlertFirstButtonReturn + 1) {
+            if (response == XAAlertFirstButtonReturn) {
                 throw std::logic_error("Crash on request"); // uncaught on purpose: crash capture can be tried out
             }
         });

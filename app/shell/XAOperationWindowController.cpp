@@ -62,6 +62,11 @@ void XAOperationWindowController::cancelPressed() {
     handleCompletion();
 }
 
+bool XAOperationWindowController::windowShouldClose() {
+    cancelPressed();
+    return false; // the sheet has ended itself
+}
+
 void XAOperationWindowController::stopObserving() {
     if (finishedObservation_) {
         operation_->removeFinishedObserver(finishedObservation_);

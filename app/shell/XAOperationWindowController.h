@@ -2,7 +2,7 @@
 
 // A sheet that shows a title, a message, an icon and a spinner while one operation runs on a background thread.
 // The sheet ends once: with 1 when the operation finishes, with 0 at once when the user cancels (the operation is
-// asked to stop, and its later finish is ignored).
+// asked to stop, and its later finish is ignored), also when the sheet is closed without its button.
 
 #include "app/shell/XAWindowController.h"
 
@@ -24,6 +24,8 @@ public:
 
     void xa_beginOperationModalInParent(QWidget *parent, SheetCallback callback);
     void cancelPressed();
+    // Escape or the title bar's close is Cancel: the operation is asked to stop and the sheet ends with 0.
+    bool windowShouldClose() override;
 
     const std::shared_ptr<XAOperation> &operation() const { return operation_; }
     QLabel *titleField() const { return titleField_; }

@@ -102,6 +102,36 @@ private slots:
         XASaveScreenshot(controller.licensePreviewWindow(), QStringLiteral("about-license"));
     }
 
+    // The licence preview closes on the close shortcut; a link that no browser opens says so with its address.
+    void thePreviewClosesOnTheShortcutAndUnopenedLinksSaySo() {
+        auto alerts = std::make_shared<XAScriptedAlertPresenter>();
+        XAAlertPresenter::setShared(alerts);
+        auto opener = std::make_shared<XARecordingURLOpener>();
+        opener->succeeds = false;
+        XAURLOpener::setShared(opener);
+        XAAboutWindowController controller;
+        controller.setTableViewRows(
+            {{"Pacifico font", "Vernon Adams", "https://example.org", std::nullopt, std::nullopt}});
+        controller.showWindow(nullptr);
+        writeResource(QStringLiteral("Licenses/Pacifico.font.license.txt"), "SIL Open Font License");
+        infoButton(controller, 0)->click();
+        QDialog *preview = controller.licensePreviewWindow();
+        QVERIFY(preview->isVisible());
+        preview->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QTest::keyClick(preview, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!preview->isVisible());
+        QVERIFY(controller.window()->isVisible());
+
+        qobject_cast<QToolButton *>(controller.tableView()->cellWidget(0, 2))->click();
+        controller.websiteLinkButtonPressed();
+        QCOMPARE(opener->opened.size(), std::size_t(2));
+        QCOMPARE(alerts->shown().size(), std::size_t(2));
+        QCOMPARE(alerts->shown()[0].alert.title, QStringLiteral("Could not start a web browser"));
+        QVERIFY(alerts->shown()[0].alert.message.contains(QStringLiteral("https://example.org")));
+        QVERIFY(alerts->shown()[1].alert.message.contains(opener->opened[1].toString()));
+    }
+
     // A row without licence file or title: the file named after the row with dots for spaces, titled in title case.
     void aRowWithoutLicenceFileDerivesPathAndTitle() {
         XAAboutWindowController controller;

@@ -19,6 +19,8 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -732,6 +734,49 @@ private slots:
         QCOMPARE(alerts->shown().front().alert.style, XAAlertStyle::Critical);
         QVERIFY(!alerts->shown().front().alert.title.isEmpty());
         XAExportSavePanel::setShared(nullptr);
+    }
+
+    // A typed extension of a format decides the format whichever filter is chosen; a name without one, or with
+    // another extension, is written in the chosen filter's format (a name without extension gets its extension).
+    void exportTheTypedExtensionDecidesTheFormat_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("json");
+        const QString json = QStringLiteral("JSON (*.json)");
+        const QString plist = QStringLiteral("Property List (*.plist)");
+        QTest::newRow("plist typed, JSON chosen") << "typed.plist" << json << "typed.plist" << false;
+        QTest::newRow("json typed, property list chosen") << "typed.json" << plist << "typed.json" << true;
+        QTest::newRow("upper-case extension") << "TYPED.PLIST" << json << "TYPED.PLIST" << false;
+        QTest::newRow("no extension") << "typed" << json << "typed.json" << true;
+        QTest::newRow("another extension") << "typed.txt" << plist << "typed.txt" << false;
+    }
+
+    void exportTheTypedExtensionDecidesTheFormat() {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        QFETCH(bool, json);
+        XAShownDiagnosticsView shown;
+        auto alerts = std::make_shared<XAScriptedAlertPresenter>();
+        XAAlertPresenter::setShared(alerts);
+        auto panel = std::make_shared<XAScriptedSavePanel>();
+        XAExportSavePanel::setShared(panel);
+        shown.controller.displayDiagnostics(nullptr, copies(2), false);
+        const QString folder = QString::fromStdString(shown.environment.path());
+        panel->answer = XAExportSavePanel::Choice{folder + "/" + typed, filter};
+        shown.controller.exportDiagnosticsPressed();
+        QFile file(folder + "/" + written);
+        QVERIFY(XAWaitFor([&] { return file.exists() && file.size() > 0; }));
+        QTest::qWait(100);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll().trimmed();
+        QCOMPARE(text.startsWith('{'), json);
+        QCOMPARE(text.startsWith("<?xml"), !json);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+        QVERIFY(alerts->shown().empty());
+        XAExportSavePanel::setShared(nullptr);
+        XAAlertPresenter::setShared(nullptr);
     }
 
     void screenshotOfTheDiagnosticsTab() {

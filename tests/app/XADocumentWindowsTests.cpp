@@ -151,6 +151,26 @@ private slots:
         }
     }
 
+    // Escape in the find field closes the find bar only; the next Escape, from the page, closes the window.
+    void escapeInTheFindFieldClosesTheFindBarOnly() {
+        XAAppDocsWindowController documentation;
+        QVERIFY(showAndWaitForPage(documentation));
+        documentation.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(documentation.window()));
+        documentation.performTextFinderAction(XATextFinderActionShowFindInterface);
+        QVERIFY(documentation.findBar()->isVisible());
+        QVERIFY(XAWaitFor([&] { return documentation.findField()->hasFocus(); }));
+        QTest::keyClicks(documentation.findField(), QStringLiteral("rule"));
+        QTest::keyClick(documentation.findField(), Qt::Key_Escape);
+        QTest::qWait(100);
+        QVERIFY(documentation.window()->isVisible());
+        QVERIFY(!documentation.findBar()->isVisible());
+        QWidget *page =
+            documentation.webView()->focusProxy() ? documentation.webView()->focusProxy() : documentation.webView();
+        QTest::keyClick(page, Qt::Key_Escape);
+        QVERIFY(XAWaitFor([&] { return !documentation.window()->isVisible(); }));
+    }
+
     void followedLinksLeaveTheWindow() {
         XAHTMLWindowController controller("Links", "<a id='web' href='https://example.invalid/'>web</a>", QUrl());
         QVERIFY(controller.openLinksInExternalBrowser());

@@ -188,7 +188,8 @@ private slots:
         QVERIFY(!devEnvironment.openFileInEditor(environment_->path() + "/Gone.m", 1, 0, &error));
         QCOMPARE(qs(error.message), "Cannot find file: " + qs(environment_->path()) + "/Gone.m");
         QVERIFY(!devEnvironment.openFileInEditor(file_, 1, 0, &error));
-        QCOMPARE(qs(error.message), QStringLiteral("Selected code editor app cannot be found: Custom Editor"));
+        QCOMPARE(qs(error.message), QStringLiteral("Selected code editor app cannot be found: Custom Editor. Choose "
+                                                   "another code editor in Preferences, Integrations."));
 
         // A tool that fails is reported with its status and what it wrote to standard error.
         xa_setCustomCodeEditorCommand(XAUserDefaults::standard(), XACommandTemplate{"failing", "{file}"});
@@ -302,7 +303,8 @@ private slots:
         QVERIFY(!answers[0] && !answers[1]);
         QCOMPARE(qs(answers[2]->message), QStringLiteral("Could not open documentation in Web Search."));
         QCOMPARE(qs(answers[3]->message),
-                 QStringLiteral("Selected documentation browser app cannot be found: Missing Browser"));
+                 QStringLiteral("Selected documentation browser app cannot be found: Missing Browser. Choose another "
+                                "documentation browser in Preferences, Integrations."));
     }
 
     void launchingAndRunning() {

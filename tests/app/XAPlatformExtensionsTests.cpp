@@ -15,6 +15,7 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,6 +23,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -219,6 +224,69 @@ private slots:
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(XAWaitFor([&] { return response != 0; }));
         QCOMPARE(response, 1001);
+    }
+
+    // Dismissing the real alert without a button (Escape, the title bar's close, which is also the window manager's)
+    // is Cancel: the "Cancel" button's response where there is one, else the dismissal's own; never the first button.
+    // The same for a sheet on a window and for an application-modal alert.
+    void dismissingTheRealAlertIsCancel_data() {
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::addColumn<bool>("asSheet");
+        QTest::addColumn<int>("response");
+        const QStringList saveQuestion{QStringLiteral("Save…"), QStringLiteral("Don’t Save"), QStringLiteral("Cancel")};
+        const QStringList reload{QStringLiteral("Reload"), QStringLiteral("Don't reload")};
+        for (const bool asSheet : {true, false}) {
+            const char *kind = asSheet ? "sheet" : "modal";
+            QTest::addRow("%s, title bar, with Cancel", kind) << saveQuestion << true << asSheet << 1002;
+            QTest::addRow("%s, Escape, with Cancel", kind) << saveQuestion << false << asSheet << 1002;
+            QTest::addRow("%s, title bar, without Cancel", kind) << reload << true << asSheet << XAAlertDismissedReturn;
+            QTest::addRow("%s, Escape, without Cancel", kind) << reload << false << asSheet << XAAlertDismissedReturn;
+        }
+        QTest::newRow("sheet, title bar, one button")
+            << QStringList{QStringLiteral("OK")} << true << true << XAAlertDismissedReturn;
+    }
+
+    void dismissingTheRealAlertIsCancel() {
+        QFETCH(QStringList, buttons);
+        QFETCH(bool, byTitleBar);
+        QFETCH(bool, asSheet);
+        QFETCH(int, response);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::optional<int> answered;
+        auto dismiss = [byTitleBar] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                return false;
+            }
+            if (byTitleBar) {
+                XACloseFromTitleBar(box);
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+            return true;
+        };
+        bool dismissed = false;
+        if (!asSheet) {
+            // The modal alert runs its own loop: it is dismissed from inside it.
+            QTimer::singleShot(100, [&] { dismissed = dismiss(); });
+        }
+        QVariantList titles;
+        for (const QString &title : buttons) {
+            titles.append(title);
+        }
+        xa_showInWindow(asSheet ? &window : nullptr, QStringLiteral("Question"), QString(), titles,
+                        [&answered](const XAAlert &, int code) { answered = code; });
+        if (asSheet) {
+            QVERIFY(XAWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            dismissed = dismiss();
+        }
+        QVERIFY(dismissed);
+        QVERIFY(XAWaitFor([&] { return answered.has_value(); }, 2000));
+        QCOMPARE(*answered, response);
+        QVERIFY(XAWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     }
 
     void theGreatestScreenScaleWinsAndNeverFallsBelowOne() {

@@ -1,6 +1,7 @@
 // How the project window closes, and how it does not: Escape in the filter field and on the window leaves the window
 // and its diagnostics alone; the close shortcut asks about unsaved configuration changes as the title bar's button
-// does; and a window with nothing to do wakes no timer.
+// does; a close during a check asks to stop it; a dismissed question closes and writes nothing; and a window with
+// nothing to do wakes no timer.
 
 #include "app/controls/XAAlerts.h"
 #include "app/controls/XASplitView.h"
@@ -19,11 +20,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWindow>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -136,6 +143,149 @@ private slots:
         QCOMPARE(alerts_->shown().size(), std::size_t(1));
     }
 
+    // Closing during a check, by the close shortcut, the title bar's close, or a quit or an opened project (which ask
+    // with a completion), asks once whether to stop the check. Cancel keeps the window and its check running; "Stop
+    // Checking" cancels the check as the run button does, then asks about unsaved changes ("Don’t Save") and closes.
+    void closingDuringACheckAsksToStopIt_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("answer");
+        for (const char *way : {"close shortcut", "title bar", "quit or open"}) {
+            for (const bool changed : {false, true}) {
+                for (const char *answer : {"Stop Checking", "Cancel"}) {
+                    QTest::addRow("%s, %s, %s", way, changed ? "changed" : "unchanged", answer)
+                        << QString::fromLatin1(way) << changed << QString::fromLatin1(answer);
+                }
+            }
+        }
+    }
+
+    void closingDuringACheckAsksToStopIt() {
+        QFETCH(QString, way);
+        QFETCH(bool, changed);
+        QFETCH(QString, answer);
+        QVERIFY(openProjectWithConfigurationFile());
+        if (changed) {
+            controller_->targetPopUpButton()->setCurrentIndex(1);
+        }
+        const std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        QVERIFY(run);
+        activate();
+        alerts_->setAnswersSheetsLater(true);
+        alerts_->answerNextWith(answer);
+        alerts_->answerNextWith(QStringLiteral("Don’t Save"));
+
+        std::vector<bool> completions;
+        const bool completes = way == QLatin1String("quit or open");
+        if (way == QLatin1String("close shortcut")) {
+            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+        } else if (way == QLatin1String("title bar")) {
+            XACloseFromTitleBar(controller_->window());
+        } else {
+            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
+                [&completions](bool mayClose) { completions.push_back(mayClose); }));
+        }
+        QVERIFY(XAWaitFor([this] { return !alerts_->shown().empty(); }));
+        QTest::qWait(300);
+
+        const bool stops = answer == QLatin1String("Stop Checking");
+        QStringList titles;
+        for (const XAScriptedAlertPresenter::Shown &shown : alerts_->shown()) {
+            titles << shown.alert.title;
+        }
+        QStringList expected{QStringLiteral("Stop checking?")};
+        if (stops && changed) {
+            expected << QStringLiteral("Save configuration changes?");
+        }
+        QCOMPARE(titles, expected);
+        QVERIFY(alerts_->shown().front().asSheet);
+        QCOMPARE(bool(run->cancelled), stops);
+        if (completes) {
+            QCOMPARE(completions, std::vector<bool>{stops});
+        }
+        // A quit or an opened project goes on by itself after the stop; the configuration question's answer closes.
+        const bool closed = stops && (!completes || changed);
+        QCOMPARE(controller_->window()->isVisible(), !closed);
+        if (!closed) { // a closed window has put its log away
+            QCOMPARE(loggedTexts().contains(QStringLiteral("Checking was cancelled by the user.")), stops);
+        }
+        if (!stops) {
+            QVERIFY(controller_->projectState());
+            QCOMPARE(controller_->projectState()->checkingOperation, std::shared_ptr<XACheckingRun>(run));
+            QVERIFY(run->isRunning());
+            QCOMPARE(controller_->runButton()->text(), QStringLiteral("Cancel"));
+        }
+    }
+
+    // While the project loads the window cannot close; a close then says why instead of doing nothing.
+    void aCloseWhileLoadingSaysWhy() {
+        project_->configFilePath = writeConfigurationFile();
+        controller_->showWindow(nullptr);
+        controller_->openProject(project_->path);
+        QVERIFY(controller_->isShowingLoadingUI());
+        XACloseFromTitleBar(controller_->window());
+        QVERIFY(controller_->window()->isVisible());
+        QCOMPARE(alerts_->shown().size(), std::size_t(1));
+        QCOMPARE(alerts_->shown()[0].alert.title, QStringLiteral("The project is still loading"));
+        QVERIFY(XAWaitFor([this] { return controller_->projectState() != nullptr; }));
+        XACloseFromTitleBar(controller_->window());
+        QVERIFY(!controller_->window()->isVisible());
+        QCOMPARE(alerts_->shown().size(), std::size_t(1));
+    }
+
+    // Dismissing the real questions by the title bar or Escape is Cancel: "Save configuration changes?" saves nothing,
+    // and the "Save configuration" sheet that "Save…" leads to writes nothing; the window stays with its changes.
+    void dismissingTheSaveQuestionsWritesAndClosesNothing_data() {
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::newRow("title bar") << true;
+        QTest::newRow("Escape") << false;
+    }
+
+    void dismissingTheSaveQuestionsWritesAndClosesNothing() {
+        QFETCH(bool, byTitleBar);
+        QVERIFY(openCheckedProject(1));
+        const std::string configuration = *project_->configFilePath;
+        controller_->targetPopUpButton()->setCurrentIndex(1);
+        activate();
+        XAAlertPresenter::setShared(nullptr);
+        auto dismiss = [byTitleBar](QMessageBox *box) {
+            if (byTitleBar) {
+                XACloseFromTitleBar(box);
+            } else {
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        };
+
+        QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+        QPointer<QMessageBox> question = waitForQuestion(QStringLiteral("Save configuration changes?"));
+        QVERIFY(question);
+        dismiss(question);
+        QVERIFY(XAWaitFor([&] { return question.isNull() || !question->isVisible(); }));
+        QTest::qWait(400); // the save's sheet would come 0.1 s after "Save…"
+        QVERIFY(!visibleQuestion());
+        QVERIFY(controller_->window()->isVisible());
+        QCOMPARE(fileText(configuration), std::string("{}"));
+
+        activate();
+        QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+        question = waitForQuestion(QStringLiteral("Save configuration changes?"));
+        QVERIFY(question);
+        QAbstractButton *save = buttonTitled(question, QStringLiteral("Save…"));
+        QVERIFY(save);
+        save->click();
+        QPointer<QMessageBox> sheet = waitForQuestion(QStringLiteral("Save configuration"));
+        QVERIFY(sheet);
+        XASaveSheetScreenshot(controller_->window(), sheet, QStringLiteral("project-window-save-configuration-sheet"));
+        dismiss(sheet);
+        QVERIFY(XAWaitFor([&] { return sheet.isNull() || !sheet->isVisible(); }));
+        QTest::qWait(200);
+        QVERIFY(!visibleQuestion());
+        QVERIFY(controller_->window()->isVisible());
+        QVERIFY(controller_->projectState());
+        QCOMPARE(fileText(configuration), std::string("{}"));
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(environment_->path()) + "/TessaryConfig"));
+    }
+
     // After a check, with its log written and its diagnostics shown, the window waits without any timer.
     void anIdleWindowWakesNoTimer() {
         QVERIFY(openCheckedProject(3));
@@ -147,23 +297,37 @@ private slots:
     }
 
 private:
-    bool openCheckedProject(int diagnosticCount) {
-        // With a configuration file of its own the project opens without the wizard.
+    // With a configuration file of its own the project opens without the wizard.
+    std::string writeConfigurationFile() {
         const std::string configuration = environment_->path() + "/main.tessary.json";
         std::ofstream(configuration) << "{}";
-        project_->configFilePath = configuration;
+        return configuration;
+    }
+
+    bool openProjectWithConfigurationFile() {
+        project_->configFilePath = writeConfigurationFile();
         controller_->showWindow(nullptr);
         controller_->openProject(project_->path);
-        if (!XAWaitFor([this] { return controller_->projectState() != nullptr; })) {
-            return false;
-        }
+        return XAWaitFor([this] { return controller_->projectState() != nullptr; });
+    }
+
+    // Starts a check of the open project; the run, once started, or null.
+    std::shared_ptr<XAFakeCheckingRun> startCheck() {
         const std::size_t before = project_->runs.size();
         controller_->runButtonPressed();
         if (project_->runs.size() == before) {
-            return false;
+            return nullptr;
         }
         std::shared_ptr<XAFakeCheckingRun> run = project_->runs.back();
-        if (!XAWaitFor([run] { return run->started.load(); })) {
+        return XAWaitFor([run] { return run->started.load(); }) ? run : nullptr;
+    }
+
+    bool openCheckedProject(int diagnosticCount) {
+        if (!openProjectWithConfigurationFile()) {
+            return false;
+        }
+        std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        if (!run) {
             return false;
         }
         run->send(XAProgressMessage(XAProgressMessageKindInfo, "Checking"));
@@ -178,6 +342,44 @@ private:
             return notifier_->delivered.size() > notified && controller_->isCloseButtonEnabled() &&
                    controller_->diagnosticsVC()->diagnostics().size() == std::size_t(diagnosticCount);
         });
+    }
+
+    QStringList loggedTexts() const {
+        controller_->logView()->flushQueuedMessages();
+        QStringList texts;
+        const QTextDocument *document = controller_->logView()->textView()->document();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            texts << block.text();
+        }
+        return texts;
+    }
+
+    QMessageBox *visibleQuestion(const QString &title = QString()) const {
+        for (QMessageBox *box : controller_->window()->findChildren<QMessageBox *>()) {
+            if (box->isVisible() && (title.isNull() || box->text() == title)) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+
+    QPointer<QMessageBox> waitForQuestion(const QString &title) const {
+        XAWaitFor([&] { return visibleQuestion(title) != nullptr; });
+        return visibleQuestion(title);
+    }
+
+    static QAbstractButton *buttonTitled(QMessageBox *box, const QString &title) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == title) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string fileText(const std::string &path) {
+        std::ifstream file(path);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
     void activate() {

@@ -386,7 +386,8 @@ private slots:
         QCOMPARE(controller_->runButton()->cell().xa_style(), qint64(XAButtonStyleAmber));
         QVERIFY(controller_->runButton()->isEnabled());
         QVERIFY(!controller_->targetPopUpButton()->isEnabled());
-        QVERIFY(!controller_->isCloseButtonEnabled());
+        // The window can still be closed: the close asks whether to stop the check.
+        QVERIFY(controller_->isCloseButtonEnabled());
         QVERIFY(!controller_->respondsToSelector("reloadProjectFromDisk:"));
 
         std::thread([run] { run->send(XAProgressMessage(XAProgressMessageKindInfo, "Preparing")); }).join();

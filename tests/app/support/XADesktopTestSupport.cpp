@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,8 +41,14 @@ void XAScriptedAlertPresenter::present(const XAAlert &alert, QWidget *window, Ha
             answer.changes(answered);
         }
     }
-    if (handler) {
-        handler(answered, XAAlertFirstButtonReturn + index);
+    if (!handler) {
+        return;
+    }
+    const int response = XAAlertFirstButtonReturn + index;
+    if (answersSheetsLater_ && window) {
+        QTimer::singleShot(0, [handler, answered, response] { handler(answered, response); });
+    } else {
+        handler(answered, response);
     }
 }
 
@@ -295,6 +303,12 @@ QStringList XATimerEventsWhileIdle(int milliseconds) {
     qApp->removeEventFilter(&recorder);
     QApplication::setCursorFlashTime(flashTime);
     return recorder.receivers;
+}
+
+bool XACloseFromTitleBar(QWidget *window) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+    return close.isAccepted();
 }
 
 bool XAWaitFor(const std::function<bool()> &condition, int timeoutMilliseconds) {

@@ -43,6 +43,8 @@ public:
         answers_.push_back({buttonTitle, std::move(changes)});
     }
     const std::vector<Shown> &shown() const { return shown_; }
+    // Answers a sheet once the event loop turns, as a user does, instead of inside the call that shows it.
+    void setAnswersSheetsLater(bool later) { answersSheetsLater_ = later; }
 
 private:
     struct Answer {
@@ -51,6 +53,7 @@ private:
     };
     std::deque<Answer> answers_;
     std::vector<Shown> shown_;
+    bool answersSheetsLater_ = false;
 };
 
 // Makes panels that answer with scripted paths in order (no value: cancel) and records every request. A panel with
@@ -213,3 +216,8 @@ QStringList XATimerEventsWhileIdle(int milliseconds);
 // needs on a quiet machine: it is stretched for a suite that runs many web views at once, and more under
 // ThreadSanitizer, since every wait is for something that does happen and a slow machine only makes it later.
 bool XAWaitFor(const std::function<bool()> &condition, int timeoutMilliseconds = 5000);
+
+// Closes the window as its title bar's close button or the window manager does: the close reaches its platform
+// window first, and the widget gets it as a spontaneous close event (QWidget::close() and QWindow::close() give a
+// non-spontaneous one). False when the close was refused.
+bool XACloseFromTitleBar(QWidget *window);
