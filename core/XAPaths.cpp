@@ -1,6 +1,7 @@
 #include "core/XAPaths.h"
 
 #include "core/XAFileKind.h"
+#include "core/XAPathsIgnoringCase.h"
 
 #include "core/XAString.h"
 
@@ -568,57 +569,8 @@ bool xa_pathIsSymlink(const std::string &path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-namespace {
-
-// The item of `folder` named `name`, else the one item whose name differs from it in letter case only.
-std::optional<std::string> entryIgnoringCase(const std::string &folder, const std::string &name) {
-    const std::string wanted = asciiLowercased(name);
-    std::optional<std::string> found;
-    bool ambiguous = false;
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
-        const std::string entryName = entry.path().filename().string();
-        if (entryName == name) {
-            return entryName;
-        }
-        if (asciiLowercased(entryName) == wanted) {
-            ambiguous = found.has_value();
-            found = entryName;
-        }
-    }
-    return ambiguous ? std::nullopt : found;
-}
-
-} // namespace
-
 std::optional<std::string> xa_existingPathIgnoringCase(const std::string &path) {
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) == 0) {
-        return path.empty() ? std::nullopt : std::optional<std::string>(path);
-    }
-    const std::string standardized = xa_stringByStandardizingPath(path);
-    std::vector<std::string> missing;
-    std::string existing = standardized;
-    // The deepest folder that exists ("" is the current folder of a relative path), and the components below it.
-    while (!existing.empty() && ::stat(existing.c_str(), &info) != 0) {
-        const std::string parent = xa_stringByDeletingLastPathComponent(existing);
-        if (parent == existing) {
-            return std::nullopt;
-        }
-        missing.push_back(xa_lastPathComponent(existing));
-        existing = parent;
-    }
-    for (auto component = missing.rbegin(); component != missing.rend(); ++component) {
-        if (*component == "..") {
-            return std::nullopt;
-        }
-        const std::optional<std::string> entry = entryIgnoringCase(existing, *component);
-        if (!entry) {
-            return std::nullopt;
-        }
-        existing = existing.empty() ? *entry : xa_stringByAppendingPathComponent(existing, *entry);
-    }
-    return existing;
+    return XAPathsIgnoringCase().existingPath(path);
 }
 
 bool xa_fileIsTextFile(const std::string &path) {

@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
-#include <sstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -22,6 +25,90 @@ namespace {
 constexpr const char *kAllowNonOverlappingTwoCharPrefix = "allowNonOverlappingTwoCharPrefix";
 constexpr const char *kThreeCharacterAdvice =
     "The prefixes in your own (or third-party) code should be at least three characters long.";
+constexpr const char *kIncludeGuardsKey = "ReservedPrefix_includeGuardsByHeaderPath";
+
+// The line at or after `at` that is neither blank nor a comment, without its trailing comment and with single spaces
+// between its words ("# define" as "#define"); `at` moves past it. Empty at the end of the text.
+std::string nextLine(const std::string &text, std::size_t &at) {
+    while (at < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        } else if (text.compare(at, 2, "//") == 0) {
+            at = std::min(text.find('\n', at), text.size());
+        } else if (text.compare(at, 2, "/*") == 0) {
+            const std::size_t close = text.find("*/", at + 2);
+            at = close == std::string::npos ? text.size() : close + 2;
+        } else {
+            break;
+        }
+    }
+    if (at >= text.size()) {
+        return {};
+    }
+    const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+    std::string_view line(text.data() + at, lineEnd - at);
+    at = lineEnd;
+    for (const char *opener : {"//", "/*"}) {
+        line = line.substr(0, line.find(opener));
+    }
+    std::string words;
+    for (std::size_t index = 0; index < line.size();) {
+        if (std::isspace(static_cast<unsigned char>(line[index]))) {
+            ++index;
+            continue;
+        }
+        std::size_t end = index;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) {
+            ++end;
+        }
+        words += (words.empty() ? "" : " ");
+        words.append(line, index, end - index);
+        index = end;
+    }
+    return words.starts_with("# ") ? "#" + words.substr(2) : words;
+}
+
+// The names that a header defines as nothing on the line after the one that tests them with #ifndef, comments
+// aside: its include guards. Each header is read once per run, by the first thread that asks, however many of its
+// macros (and however many files including it) are looked at.
+class HeaderIncludeGuards {
+public:
+    bool isIncludeGuard(const std::string &path, const std::string &name) {
+        return guardsOfHeader(path).contains(name);
+    }
+
+private:
+    const std::set<std::string> &guardsOfHeader(const std::string &path) {
+        std::lock_guard lock(mutex_);
+        const auto found = guardsByPath_.find(path);
+        if (found != guardsByPath_.end()) {
+            return found->second;
+        }
+        return guardsByPath_.emplace(path, readGuards(path)).first->second;
+    }
+
+    static std::set<std::string> readGuards(const std::string &path) {
+        std::set<std::string> guards;
+        const std::optional<std::string> contents = XAContentsOfFile(path, nullptr, XAFileKindSourceFile);
+        if (!contents) {
+            return guards;
+        }
+        constexpr std::string_view ifndef = "#ifndef ";
+        constexpr std::string_view define = "#define ";
+        std::size_t at = 0;
+        for (std::string previous, line = nextLine(*contents, at); !line.empty();
+             previous = std::move(line), line = nextLine(*contents, at)) {
+            if (previous.starts_with(ifndef) && line.starts_with(define) &&
+                std::string_view(previous).substr(ifndef.size()) == std::string_view(line).substr(define.size())) {
+                guards.insert(line.substr(define.size()));
+            }
+        }
+        return guards;
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, std::set<std::string>> guardsByPath_;
+};
 
 } // namespace
 
@@ -48,19 +135,27 @@ struct XARuleReservedPrefix : XACursorRule<XARuleReservedPrefix> {
                 CXCursor_ObjCProtocolDecl};
     }
 
+    static XADiagnostics applyBeforeCodeWithContext(XARuleContext &context) {
+        context.stateStore().setObject(std::make_shared<HeaderIncludeGuards>(), kIncludeGuardsKey);
+        return {};
+    }
+
+    // The name's prefix first: most names have none, and only a known prefix makes a macro a finding.
     static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &context, const XACompilationInfo &) {
         if (kind != CXCursor_ObjCInterfaceDecl && kind != CXCursor_FunctionDecl && kind != CXCursor_MacroDefinition &&
             kind != CXCursor_TypedefDecl && kind != CXCursor_ObjCProtocolDecl) {
-            return {};
-        }
-        if (isInsideNamespace(cursor) || (kind == CXCursor_MacroDefinition && isIncludeGuard(cursor))) {
             return {};
         }
         const std::optional<std::string> prefix = xa_objCClassNamePrefix(XACursorSpelling(cursor).value_or(""));
         if (!prefix) {
             return {};
         }
-        if (const XAPrefixInfo *info = knownPrefixInfo(*prefix, context)) {
+        const XAPrefixInfo *info = knownPrefixInfo(*prefix, context);
+        if ((kind == CXCursor_MacroDefinition && (!info || isIncludeGuard(cursor, context))) ||
+            isInsideNamespace(cursor)) {
+            return {};
+        }
+        if (info) {
             return knownPrefixFindings(cursor, *prefix, *info);
         }
         return twoCharacterPrefixFindings(cursor, kind, *prefix, context);
@@ -82,58 +177,18 @@ private:
     // The guard macro of a header (#ifndef NSView_Visibility_h / #define NSView_Visibility_h around all of
     // NSView+Visibility.h) is named after the header's file, as Xcode's template writes it; a category of a framework
     // class keeps the class's name in its file name, so the guard is no name of the project's own under that prefix.
-    // It is a name defined as nothing on the line after the one that tests it with #ifndef, comments aside.
-    static bool isIncludeGuard(CXCursor macro) {
+    static bool isIncludeGuard(CXCursor macro, const XARuleContext &context) {
         if (!XACursorIsInHeaderFile(macro)) {
             return false;
         }
         const std::optional<std::string> path = XACursorFilePath(macro);
-        const std::optional<std::string> contents =
-            path ? XAContentsOfFile(*path, nullptr, XAFileKindSourceFile) : std::nullopt;
         const std::string name = XACursorSpelling(macro).value_or("");
-        if (!contents || name.empty()) {
+        if (!path || name.empty()) {
             return false;
         }
-        std::size_t at = 0;
-        for (std::string previous, line = nextLine(*contents, at); !line.empty();
-             previous = line, line = nextLine(*contents, at)) {
-            if (previous == "#ifndef " + name && line == "#define " + name) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // The line at or after `at` that is neither blank nor a comment, without its trailing comment and with single
-    // spaces between its words ("# define" as "#define"); `at` moves past it. Empty at the end of the text.
-    static std::string nextLine(const std::string &text, std::size_t &at) {
-        while (at < text.size()) {
-            if (std::isspace(static_cast<unsigned char>(text[at]))) {
-                ++at;
-            } else if (text.compare(at, 2, "//") == 0) {
-                at = std::min(text.find('\n', at), text.size());
-            } else if (text.compare(at, 2, "/*") == 0) {
-                const std::size_t close = text.find("*/", at + 2);
-                at = close == std::string::npos ? text.size() : close + 2;
-            } else {
-                break;
-            }
-        }
-        if (at >= text.size()) {
-            return {};
-        }
-        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
-        std::string line = text.substr(at, lineEnd - at);
-        at = lineEnd;
-        for (const char *opener : {"//", "/*"}) {
-            line = line.substr(0, line.find(opener));
-        }
-        std::string words;
-        std::istringstream stream(line);
-        for (std::string word; stream >> word;) {
-            words += (words.empty() ? "" : " ") + word;
-        }
-        return words.starts_with("# ") ? "#" + words.substr(2) : words;
+        const auto guards =
+            context.stateStore().copyOfObjectFromStateKey<std::shared_ptr<HeaderIncludeGuards>>(kIncludeGuardsKey);
+        return guards ? (*guards)->isIncludeGuard(*path, name) : false;
     }
 
     static const XAPrefixInfo *knownPrefixInfo(const std::string &prefix, const XARuleContext &context) {

@@ -35,6 +35,16 @@
 // then builds the modules that its check reads. BM_CachedCheckPreparation: the preparation's part of a second check of
 // a small project.
 //
+// BM_CheckOfPrefixedTarget/<files>: a framework-like target whose classes carry a two-character prefix, each in a
+// header of its own with an include guard and macros (some with a framework's prefix), all imported by every file
+// through one umbrella header; with ReservedPrefix alone (rules 0) and every public rule (1), against the bare parse.
+// Each of its headers' macros is met once per file: the rule's cost must not grow with that.
+//
+// BM_FirstCheckOfGrownTarget/<files>: first checks (every cache empty) of a target of as many files and headers, the
+// headers in a folder of their own that the files import them from by name; the check parses one file in ten (the
+// others excluded by the configuration), so that what is timed is what grows with the target: "preparation_ms" (from
+// the operation's own dates) and "pause_ms", from the last file's end to the pass after the code (medians).
+//
 // Counters: "files"; "check_ms" and "parse_ms" (medians); "ratio"; "preparation_share" (the preparation's part of the
 // check, from the operation's own dates, as its statistics message says); "peak_rss_mib" (the process's peak resident
 // memory so far); "check_cpu_ms", "parse_cpu_ms" and "cpu_ratio", the same for the processor time of all the process's
@@ -172,6 +182,68 @@ private:
     XABenchmarkFolder folder_{"tessary-bench-aliased"};
 };
 
+// A framework-like target of `files` classes named XYWidget<n>, each in a header of its own (with an include guard, and
+// macros with the class's prefix and with a framework's) that an umbrella header imports for every file.
+class XAGeneratedPrefixedProject {
+public:
+    explicit XAGeneratedPrefixedProject(int files) {
+        const std::filesystem::path sources = folder_.path() / "Sources";
+        std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
+        std::filesystem::create_directories(sources);
+        std::vector<std::string> headers;
+        std::string umbrella = "#ifndef XYKit_h\n#define XYKit_h\n";
+        for (int index = 0; index < files; ++index) {
+            const std::string name = "XYWidget" + std::to_string(index);
+            headers.push_back(name + ".h");
+            umbrella += "#import \"" + name + ".h\"\n";
+            std::ofstream header(sources / (name + ".h"));
+            header << "#ifndef " << name << "_h\n#define " << name << "_h\n\n#import <UIKit/UIKit.h>\n\n";
+            for (int macro = 0; macro < 30; ++macro) {
+                header << "// A limit of the widget.\n#define " << name << "Limit" << macro << " " << macro
+                       << "\n#define NSWidget" << index << "Limit" << macro << " " << macro << "\n";
+            }
+            header << "\n@interface " << name << " : NSObject\n- (NSInteger)limit;\n@end\n\n#endif\n";
+            std::ofstream(sources / (name + ".m")) << "#import \"XYKit.h\"\n\n@implementation " << name
+                                                   << "\n- (NSInteger)limit { return " << name << "Limit1; }\n@end\n";
+        }
+        headers.push_back("XYKit.h");
+        std::ofstream(sources / "XYKit.h") << umbrella << "#endif\n";
+        std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj")
+            << XASourcesOnlyProjectText(XANumberedSourceFileNames("XYWidget", files), "", headers);
+    }
+    std::string xcodeprojPath() const { return folder_.path() / "App.xcodeproj"; }
+
+private:
+    XABenchmarkFolder folder_{"tessary-bench-prefixed"};
+};
+
+// A target of `files` files, each importing by name its own header and the one before it, which lie in the folder
+// "Headers" beside the files (found through the project's header map).
+class XAGeneratedGrownProject {
+public:
+    explicit XAGeneratedGrownProject(int files) {
+        const std::filesystem::path sources = folder_.path() / "Sources";
+        std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
+        std::filesystem::create_directories(sources / "Headers");
+        std::vector<std::string> headers;
+        for (int index = 0; index < files; ++index) {
+            const std::string name = "XAGrown" + std::to_string(index);
+            headers.push_back("Headers/" + name + ".h");
+            std::ofstream(sources / "Headers" / (name + ".h"))
+                << "#import <UIKit/UIKit.h>\n\n@interface " << name << " : UIView\n- (void)grow;\n@end\n";
+            std::ofstream(sources / (name + ".m"))
+                << "#import \"" << name << ".h\"\n#import \"XAGrown" << (index > 0 ? index - 1 : 0)
+                << ".h\"\n\n@implementation " << name << "\n- (void)grow {\n    [self setNeedsLayout];\n}\n@end\n";
+        }
+        std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj")
+            << XASourcesOnlyProjectText(XANumberedSourceFileNames("XAGrown", files), "", headers);
+    }
+    std::string xcodeprojPath() const { return folder_.path() / "App.xcodeproj"; }
+
+private:
+    XABenchmarkFolder folder_{"tessary-bench-grown"};
+};
+
 double peakResidentMiB() {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
@@ -199,7 +271,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-enum class XABenchmarkRules { defaults, everyPublicRule };
+enum class XABenchmarkRules { defaults, everyPublicRule, reservedPrefix };
 
 XAConfiguration benchmarkConfiguration(const std::optional<std::string> &target = std::nullopt) {
     XAConfiguration configuration;
@@ -218,7 +290,7 @@ std::shared_ptr<const XARuleSet> ruleSetFor(XABenchmarkRules rules, const XAConf
     }
     auto ruleSet = std::make_shared<XARuleSet>();
     for (const XARuleDescriptor *rule : XARuleRegistry::shared().allRules()) {
-        if (rule->isPublic) {
+        if (rules == XABenchmarkRules::reservedPrefix ? rule->shortName == "ReservedPrefix" : rule->isPublic) {
             ruleSet->rules().push_back(rule);
         }
     }
@@ -229,6 +301,8 @@ struct XACheckOutcome {
     std::optional<std::string> failure;
     double seconds = 0;
     double preparationShare = 0;
+    double preparationSeconds = 0;
+    double pauseSeconds = 0; // from the last file's end to the pass after the code
     std::vector<std::shared_ptr<const XACompilationInfo>> checkedFiles;
     std::set<std::string> filesWithCompilerErrors; // paths in Xcode
 };
@@ -238,8 +312,14 @@ XACheckOutcome check(const std::string &xcodeprojPath, XABenchmarkRules rules, c
     XACheckOutcome outcome;
     std::string firstError;
     std::mutex compilerErrorsLock;
+    std::chrono::steady_clock::time_point lastFileEnd, afterCode;
     const XAProgressHandler progress = [&](const XAProgressMessage &message) {
-        if (message.kind() == XAProgressMessageKindCompilerError) {
+        if (message.kind() == XAProgressMessageKindFileFinished) {
+            std::lock_guard lock(compilerErrorsLock);
+            lastFileEnd = std::chrono::steady_clock::now();
+        } else if (message.kind() == XAProgressMessageKindAfterCodePhase) {
+            afterCode = std::chrono::steady_clock::now();
+        } else if (message.kind() == XAProgressMessageKindCompilerError) {
             const XAValue *file = message.userInfo().get("file");
             std::lock_guard lock(compilerErrorsLock);
             outcome.filesWithCompilerErrors.insert(file && file->string() ? *file->string() : "");
@@ -265,6 +345,8 @@ XACheckOutcome check(const std::string &xcodeprojPath, XABenchmarkRules rules, c
         return outcome;
     }
     outcome.preparationShare = operation->preparationDuration() / operation->operationDuration();
+    outcome.preparationSeconds = operation->preparationDuration();
+    outcome.pauseSeconds = std::chrono::duration<double>(afterCode - lastFileEnd).count();
     for (const auto &info : operation->compilationInfosForFilesToCheck()) {
         outcome.checkedFiles.push_back(info);
     }
@@ -567,8 +649,73 @@ void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
     state.counters["second_over_third"] = median(ratios);
 }
 
+// state.range(0): the number of classes; state.range(1): 0 for ReservedPrefix alone, 1 for every public rule.
+void BM_CheckOfPrefixedTarget(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XAGeneratedPrefixedProject generated(static_cast<int>(state.range(0)));
+    compareWithBareParse(state, generated.xcodeprojPath(),
+                         state.range(1) == 0 ? XABenchmarkRules::reservedPrefix : XABenchmarkRules::everyPublicRule,
+                         benchmarkConfiguration());
+}
+
+// state.range(0): the number of files (and of headers).
+void BM_FirstCheckOfGrownTarget(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XABenchmarkFolder caches("tessary-bench-grown-caches");
+    const XAGeneratedGrownProject generated(static_cast<int>(state.range(0)));
+    auto project = XAProject::projectWithXcodeproj(generated.xcodeprojPath());
+    project->loadProject(nullptr);
+    XAConfiguration configuration = benchmarkConfiguration();
+    XAOptionValue::Array exclusions;
+    exclusions.emplace_back(*XARegex::compile(".*/XAGrown[0-9]*[1-9]\\.m$"));
+    configuration.setValue(XAOptionValue(std::move(exclusions)),
+                           *XAConfiguration::appOptionWithLongName(XAConfiguration::kFileExclusionRegexes));
+    std::vector<double> preparations, pauses, checks;
+    std::size_t files = 0;
+    for (auto _ : state) {
+        clearCachesOfFirstCheck(*project);
+        const XACheckOutcome outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+        if (outcome.failure) {
+            state.SkipWithError(outcome.failure->c_str());
+            return;
+        }
+        if (!outcome.filesWithCompilerErrors.empty()) {
+            state.SkipWithError(("compiler errors in " + *outcome.filesWithCompilerErrors.begin()).c_str());
+            return;
+        }
+        preparations.push_back(outcome.preparationSeconds);
+        pauses.push_back(outcome.pauseSeconds);
+        checks.push_back(outcome.seconds);
+        files = outcome.checkedFiles.size();
+    }
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["preparation_ms"] = 1000 * median(preparations);
+    state.counters["pause_ms"] = 1000 * median(pauses);
+    state.counters["check_ms"] = 1000 * median(checks);
+}
+
 } // namespace
 
+BENCHMARK(BM_CheckOfPrefixedTarget)
+    ->Args({72, 0})
+    ->Args({72, 1})
+    ->ArgNames({"files", "everyPublicRule"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
+BENCHMARK(BM_FirstCheckOfGrownTarget)
+    ->Arg(500)
+    ->Arg(2000)
+    ->ArgName("files")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
 BENCHMARK(BM_FirstSecondAndThirdCheckOfAliasedTarget)
     ->Args({60, 0})
     ->Args({60, 3})

@@ -1,4 +1,5 @@
 #include "core/XAPaths.h"
+#include "core/XAPathsIgnoringCase.h"
 
 #include "XAPathsTestSupport.h"
 #include "core/XAString.h"
@@ -481,9 +482,19 @@ TEST(XAPathIgnoringCaseTest, FindsTheItemThatDiffersInLetterCaseOnly) {
         {scratch / "Twice/x.H", std::nullopt},
         {"", std::nullopt},
     };
-    for (const auto &c : cases) {
-        EXPECT_EQ(xa_existingPathIgnoringCase(c.given), c.found) << c.given;
+    // The lookups of many paths list each folder once and answer as the single lookup does, asked in any order.
+    XAPathsIgnoringCase paths;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &c : cases) {
+            EXPECT_EQ(xa_existingPathIgnoringCase(c.given), c.found) << c.given;
+            EXPECT_EQ(paths.existingPath(c.given), c.found) << c.given << " (round " << round << ")";
+        }
     }
+    // A folder is listed on its first lookup and not again: an item made later with another case is not found,
+    // though the single lookup finds it.
+    scratch.write("Shared/Later.h", "");
+    EXPECT_EQ(paths.existingPath(scratch / "shared/later.h"), std::nullopt);
+    EXPECT_EQ(xa_existingPathIgnoringCase(scratch / "shared/later.h"), Path(scratch / "Shared/Later.h"));
 }
 
 } // namespace

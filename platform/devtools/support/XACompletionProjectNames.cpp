@@ -2,6 +2,7 @@
 
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
+#include "core/XAPathsIgnoringCase.h"
 
 #include <algorithm>
 #include <cctype>
@@ -747,6 +748,7 @@ std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector
     addHeadersOfFrameworks(frameworkFolders, frameworkHeaders);
     std::vector<std::string> pending(files.begin(), files.end());
     pending.insert(pending.end(), frameworkHeaders.begin(), frameworkHeaders.end());
+    XAPathsIgnoringCase paths; // the files' folders, each listed once
     while (!pending.empty()) {
         const std::string file = std::move(pending.back());
         pending.pop_back();
@@ -762,7 +764,7 @@ std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector
             std::error_code error;
             if (std::filesystem::is_regular_file(spelt, error)) {
                 pending.push_back(spelt);
-            } else if (const std::optional<std::string> meant = xa_existingPathIgnoringCase(spelt);
+            } else if (const std::optional<std::string> meant = paths.existingPath(spelt);
                        meant && std::filesystem::is_regular_file(*meant, error)) {
                 miscased.emplace(spelt, *meant);
                 pending.push_back(*meant);

@@ -26,16 +26,22 @@ bool endsPath(const std::string &text, std::size_t position) {
     return !(std::isalnum(next) || next == '_' || next == '-' || next == '.');
 }
 
-std::string replacedPaths(std::string text, const std::string &from, const std::string &to) {
+// Written into a new text in one pass: replacing in place moves the rest of the text at every path, which a job of
+// thousands of compile lines made quadratic.
+std::string replacedPaths(const std::string &text, const std::string &from, const std::string &to) {
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t copied = 0;
     for (std::size_t found = text.find(from); found != std::string::npos; found = text.find(from, found)) {
-        if (endsPath(text, found + from.size())) {
-            text.replace(found, from.size(), to);
-            found += to.size();
-        } else {
-            found += from.size();
+        found += from.size();
+        if (endsPath(text, found)) {
+            replaced.append(text, copied, found - from.size() - copied);
+            replaced += to;
+            copied = found;
         }
     }
-    return text;
+    replaced.append(text, copied, std::string::npos);
+    return replaced;
 }
 
 // Copies every file below `from` to the same place below `to`, its text changed by `change`; false on a failure.
@@ -92,14 +98,14 @@ XASDKCompletionStore XASDKCompletionStore::inCaches(std::vector<std::string> roo
 
 std::string XASDKCompletionStore::relocated(std::string text) const {
     for (const auto &[root, placeholder] : roots_) {
-        text = replacedPaths(std::move(text), root, placeholder);
+        text = replacedPaths(text, root, placeholder);
     }
     return text;
 }
 
 std::string XASDKCompletionStore::localised(std::string text) const {
     for (const auto &[root, placeholder] : roots_) {
-        text = replacedPaths(std::move(text), placeholder, root);
+        text = replacedPaths(text, placeholder, root);
     }
     return text;
 }
