@@ -96,10 +96,16 @@ std::vector<IncludedHeader> headersOfUnit(CXTranslationUnit unit) {
     }
     for (const std::string &folder : std::set<std::string>(files.moduleFolders.begin(), files.moduleFolders.end())) {
         std::error_code error;
-        // A module map may name headers of subfolders ("objc/NSObject.h" of usr/include's).
-        for (const fs::directory_entry &entry : fs::recursive_directory_iterator(folder, error)) {
-            const std::string path = entry.path().string();
-            if (entry.path().extension() != ".h") {
+        // A module map may name headers of its subfolders ("objc/NSObject.h" of usr/include's), one level down: a map
+        // at the top of a project's folder is not a reason to walk the whole project.
+        for (auto entry =
+                 fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+             !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+            if (entry.depth() >= 1) {
+                entry.disable_recursion_pending();
+            }
+            const std::string path = entry->path().string();
+            if (entry->path().extension() != ".h") {
                 continue;
             }
             // Only a header that one of the unit's modules holds, not every header of a folder it knows.
