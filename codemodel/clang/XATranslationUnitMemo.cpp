@@ -43,6 +43,15 @@ void XATranslationUnitMemo::store(std::string_view question, CXFile file, Answer
     fileAnswers_.insert_or_assign({question, file}, answer);
 }
 
+const std::any *XATranslationUnitMemo::findUnitValue(std::string_view question) const {
+    const auto found = unitValues_.find(question);
+    return found == unitValues_.end() ? nullptr : &found->second;
+}
+
+void XATranslationUnitMemo::storeUnitValue(std::string_view question, std::any value) {
+    unitValues_.insert_or_assign(question, std::move(value));
+}
+
 std::size_t XATranslationUnitMemo::FileKeyHash::operator()(const std::pair<std::string_view, CXFile> &key) const {
     return std::hash<std::string_view>()(key.first) * 31 + std::hash<const void *>()(key.second);
 }

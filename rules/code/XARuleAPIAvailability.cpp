@@ -3,7 +3,9 @@
 // small built-in table, else from the declaration's availability attributes. Code that the compiler knows to run
 // only on a version that has the API is never reported: code guarded by @available or __builtin_available, and code
 // of a routine, class or category itself declared available from that version on. By default a routine that looks
-// as if it tests in another way at run time whether an API of that version exists is left alone.
+// as if it tests in another way at run time whether an API of that version exists is left alone. A message to a
+// receiver that does not say its class (`id`, `Class`) may send any method of its selector: it is reported only when
+// every declaration of the selector that the unit sees became available later, with the earliest of them.
 
 #include "codemodel/clang/XAAvailabilityGuards.h"
 #include "codemodel/clang/XAClassDeclarations.h"
@@ -14,6 +16,7 @@
 #include "codemodel/clang/XAMethodDeclarations.h"
 #include "codemodel/clang/XANullChecks.h"
 #include "codemodel/clang/XAOperators.h"
+#include "codemodel/clang/XASelectorDeclarations.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "core/XAVersionStrings.h"
@@ -109,37 +112,6 @@ bool receiverNamesDeclaringClass(CXCursor message, CXCursor method) {
     return false;
 }
 
-// Whether a method or property declaration of the project (outside system headers) in the container has the selector.
-bool containerDeclaresSelector(CXCursor container, const std::string &selector, CXCursorKind methodKind) {
-    const XALibclangFunctions &clang = XALibclang::fn();
-    bool found = false;
-    XAVisitChildren(container, [&](CXCursor member) {
-        if (member.kind == methodKind) {
-            found = XACursorSpelling(member) == selector;
-        } else if (member.kind == CXCursor_ObjCPropertyDecl) {
-            found = XAStringFromCXString(clang.clang_Cursor_getObjCPropertyGetterName(member)) == selector ||
-                    XAStringFromCXString(clang.clang_Cursor_getObjCPropertySetterName(member)) == selector;
-        }
-        return found ? CXChildVisit_Break : CXChildVisit_Continue;
-    });
-    return found;
-}
-
-// Whether the project's own code (anything outside system headers) declares a method of the selector, of the
-// method's kind, in a class, category or protocol that the translation unit knows.
-bool projectDeclaresSelector(CXCursor message, const std::string &selector, CXCursorKind methodKind) {
-    const XALibclangFunctions &clang = XALibclang::fn();
-    const CXCursor unit = clang.clang_getTranslationUnitCursor(clang.clang_Cursor_getTranslationUnit(message));
-    bool found = false;
-    XAVisitChildren(unit, [&](CXCursor declaration) {
-        if ((XAKindIsInList(declaration.kind, XAObjCContainerKinds) || declaration.kind == CXCursor_ObjCProtocolDecl) &&
-            !XACursorIsInSystemHeader(declaration)) {
-            found = containerDeclaresSelector(declaration, selector, methodKind);
-        }
-        return found ? CXChildVisit_Break : CXChildVisit_Continue;
-    });
-    return found;
-}
 } // namespace
 
 struct XARuleAPIAvailability : XACursorRule<XARuleAPIAvailability> {
@@ -260,6 +232,12 @@ struct XARuleAPIAvailability : XACursorRule<XARuleAPIAvailability> {
     }
 
 private:
+    // A declaration that became available after the deployment target, and its version.
+    struct LaterDeclaration {
+        CXCursor declaration;
+        std::string version;
+    };
+
     // The walk over one routine.
     struct RoutineCheck {
         RoutineCheck(CXCursor routine, XAPlatform platform, std::string minimumVersion, bool avoidFalsePositives)
@@ -275,7 +253,9 @@ private:
         std::vector<XAAvailabilityGuardedRange> guardedRanges;
         std::map<std::string, bool> guardedByVersion; // the guard search depends on the version only
         std::set<std::string> caseLabels;             // debugging descriptions of the labels seen
-        std::map<std::string, bool> projectSelectors; // kind and selector -> whether the project declares it
+        // kind and selector -> the earliest of the selector's declarations when all are later than the deployment
+        // target
+        std::map<std::string, std::optional<LaterDeclaration>> earliestBySelector;
         XADiagnostics diagnostics;
 
         CXChildVisitResult visit(CXCursor cursor, CXCursor parent) {
@@ -289,10 +269,19 @@ private:
                 return CXChildVisit_Recurse;
             }
             const CXCursor declaration = XALibclang::fn().clang_getCursorReferenced(cursor);
-            const std::optional<std::string> version =
-                firstPlatformVersionWhereCursorIsAvailable(declaration, platform);
-            if (!version || XACompareVersionStrings(minimumVersion, *version) != XAOrderedAscending) {
+            std::optional<std::string> version = firstPlatformVersionWhereCursorIsAvailable(declaration, platform);
+            if (!isLaterThanMinimum(version)) {
                 return CXChildVisit_Recurse;
+            }
+            // On a receiver that does not say its class, the message may send any method of the selector.
+            CXCursor namedClass = XALibclang::fn().clang_getNullCursor();
+            if (cursor.kind == CXCursor_ObjCMessageExpr && !receiverNamesDeclaringClass(cursor, declaration)) {
+                const std::optional<LaterDeclaration> earliest = earliestDeclarationOfSelector(cursor, declaration);
+                if (!earliest) {
+                    return CXChildVisit_Recurse;
+                }
+                version = earliest->version;
+                namedClass = declaringClassOrProtocol(earliest->declaration);
             }
             const std::optional<std::string> spelling = XACursorSpelling(cursor);
             if (spelling && exemptNames().contains(*spelling)) {
@@ -304,13 +293,7 @@ private:
             if (avoidFalsePositives && looksGuarded(cursor, parent, *version)) {
                 return CXChildVisit_Recurse;
             }
-            const bool receiverNamesClass =
-                cursor.kind != CXCursor_ObjCMessageExpr || receiverNamesDeclaringClass(cursor, declaration);
-            if (!receiverNamesClass && sendsProjectMethod(cursor, declaration)) {
-                return CXChildVisit_Recurse;
-            }
-            report(cursor, *version,
-                   receiverNamesClass ? XALibclang::fn().clang_getNullCursor() : declaringClassOrProtocol(declaration));
+            report(cursor, *version, namedClass);
             // The callee inside a reported call would be the same API a second time.
             return cursor.kind == CXCursor_CallExpr ? CXChildVisit_Continue : CXChildVisit_Recurse;
         }
@@ -354,21 +337,48 @@ private:
             return parent.kind == CXCursor_CaseStmt || caseLabels.contains(XACursorDebugDescription(cursor));
         }
 
-        // A message to the project's own method: libclang took an SDK declaration of the selector for a receiver that
-        // does not say its class, while the project declares a method of that selector too. Known per selector and
-        // kind for the routine.
-        bool sendsProjectMethod(CXCursor message, CXCursor declaration) {
+        bool isLaterThanMinimum(const std::optional<std::string> &version) const {
+            return version && XACompareVersionStrings(minimumVersion, *version) == XAOrderedAscending;
+        }
+
+        // Of the declarations of the message's selector in the unit (of the system and the project, instance or class
+        // methods as the taken declaration is), the one available earliest, when every one that the platform has
+        // became available after the deployment target; none when one is available there. libclang takes one of them
+        // for a receiver that does not say its class, often the worst: the compiler's method pool puts unavailable
+        // and deprecated declarations first. Known per selector and kind for the routine.
+        std::optional<LaterDeclaration> earliestDeclarationOfSelector(CXCursor message, CXCursor declaration) {
             const std::string selector = XACursorSpelling(declaration).value_or("");
             const CXCursorKind kind = XALibclang::fn().clang_getCursorKind(declaration);
-            auto [known, inserted] = projectSelectors.try_emplace(std::to_string(kind) + selector, false);
+            auto [known, inserted] = earliestBySelector.try_emplace(std::to_string(kind) + selector);
             if (inserted) {
-                known->second = !selector.empty() && projectDeclaresSelector(message, selector, kind);
+                // The taken declaration counts also where the search finds it in another form (a property for its
+                // getter).
+                std::vector<CXCursor> declarations = XAMethodDeclarationsOfSelector(message, selector, kind);
+                declarations.push_back(declaration);
+                known->second = earliestLaterDeclaration(declarations);
             }
             return known->second;
         }
 
-        // `declaringClass`, unless null, is the class (or protocol) whose declaration of a message's method was
-        // taken, named because the receiver does not say it.
+        std::optional<LaterDeclaration> earliestLaterDeclaration(const std::vector<CXCursor> &declarations) const {
+            std::optional<LaterDeclaration> earliest;
+            for (const CXCursor candidate : declarations) {
+                if (XALibclang::fn().clang_getCursorAvailability(candidate) == CXAvailability_NotAvailable) {
+                    continue;
+                }
+                std::optional<std::string> version = firstPlatformVersionWhereCursorIsAvailable(candidate, platform);
+                if (!isLaterThanMinimum(version)) {
+                    return std::nullopt;
+                }
+                if (!earliest || XACompareVersionStrings(*version, earliest->version) == XAOrderedAscending) {
+                    earliest = LaterDeclaration{candidate, std::move(*version)};
+                }
+            }
+            return earliest;
+        }
+
+        // `declaringClass`, unless null, is the class (or protocol) of the earliest declaration of a message's
+        // selector, named because the receiver does not say it.
         void report(CXCursor cursor, const std::string &version, CXCursor declaringClass) {
             const std::string name =
                 (cursor.kind == CXCursor_ObjCMessageExpr ? messageDisplayName(cursor, declaringClass)

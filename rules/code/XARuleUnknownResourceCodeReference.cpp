@@ -73,6 +73,16 @@ const XAObjCMethod *matchingBundleResourceMethod(CXCursor message) {
     return nullptr;
 }
 
+// A type given to a bundle method as an extension with its leading dot (".app"): the bundle adds no second dot.
+std::vector<std::string> withoutLeadingDots(std::vector<std::string> types) {
+    for (std::string &type : types) {
+        if (type.starts_with('.')) {
+            type.erase(0, 1);
+        }
+    }
+    return types;
+}
+
 // The resource paths a bundle method names: each name with each type, inside each directory when there are any.
 std::vector<std::string> bundleResourcePaths(const std::vector<std::string> &names,
                                              const std::vector<std::string> &types,
@@ -243,9 +253,9 @@ private:
             (hasDirectory && directories.empty() && !XAIsNullConstantExpr(directoryArgument))) {
             return {};
         }
-        return checkResourcePaths(
-            bundleResourcePaths(withoutEmpties(names), withoutEmpties(types), withoutEmpties(directories)),
-            std::nullopt, false, std::nullopt, message, context);
+        return checkResourcePaths(bundleResourcePaths(withoutEmpties(names), withoutEmpties(withoutLeadingDots(types)),
+                                                      withoutEmpties(directories)),
+                                  std::nullopt, false, std::nullopt, message, context);
     }
 };
 

@@ -162,3 +162,28 @@ TEST(XATranslationUnitMemoTest, KnownCategoriesOfAClassAreRemembered) {
     EXPECT_EQ(categoryNames(10), withoutMemo);
     EXPECT_EQ(categoryNames(1), (std::vector<std::string>{"First"}));
 }
+
+// A value about the whole unit is built once while its memo is open, per question, and anew without the memo.
+TEST(XATranslationUnitMemoTest, UnitValuesAreBuiltOncePerQuestionWhileTheUnitIsOpen) {
+    XAParsedSnippet snippet(kSource);
+    XAParsedSnippet other(kSource);
+    ASSERT_SNIPPET_PARSED(snippet);
+    ASSERT_SNIPPET_PARSED(other);
+    int built = 0;
+    const auto ask = [&](CXTranslationUnit unit, std::string_view question = "unit question") {
+        return XAMemoisedUnitValue<std::vector<int>>(question, unit, [&] { return std::vector<int>{++built}; });
+    };
+    {
+        const XATranslationUnitMemo memo(snippet.unit());
+        const std::shared_ptr<const std::vector<int>> first = ask(snippet.unit());
+        EXPECT_EQ(ask(snippet.unit()), first);
+        EXPECT_EQ(*first, std::vector<int>{1});
+        EXPECT_EQ(*ask(snippet.unit(), "another unit question"), std::vector<int>{2});
+        EXPECT_EQ(*ask(other.unit()), std::vector<int>{3});
+        EXPECT_EQ(*ask(other.unit()), std::vector<int>{4});
+        // The same question asked for another type is built anew rather than read as the wrong type.
+        EXPECT_EQ(*XAMemoisedUnitValue<std::string>("unit question", snippet.unit(), [] { return std::string("x"); }),
+                  "x");
+    }
+    EXPECT_EQ(*ask(snippet.unit()), std::vector<int>{5});
+}

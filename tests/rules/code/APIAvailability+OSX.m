@@ -27,3 +27,36 @@ void run(void) {
 NSLayoutConstraint *pin(NSLayoutYAxisAnchor *anchor, NSLayoutYAxisAnchor *other) {
     return ↓[anchor constraintEqualToAnchor:other]; // expect: id=-[NSLayoutYAxisAnchor constraintEqualToAnchor:]
 }
+
+//--- a message to Class or id is available when one declaration of its selector that the unit sees is
+| project: {"deploymentTarget": "10.7"}
+#import <AppKit/AppKit.h>
+id make(Class someClass) {
+    id made = [someClass new];
+    return made;
+}
+NSString *labelOf(id anything) {
+    NSString *l = [anything label];
+    return l;
+}
+
+//--- a message to id whose selector only a later class declares is still reported, naming that class
+| project: {"deploymentTarget": "10.7"}
+id converted(id anything, id unit) {
+    return ↓[anything measurementByConvertingToUnit:unit]; // expect: id=-[NSMeasurement measurementByConvertingToUnit:]
+}
+// expect-info: since 10.12, but the minimum deployment target is 10.7
+
+//--- with modules the declarations of the imported modules are seen
+| project: {"deploymentTarget": "10.7", "modules": true}
+#import <AppKit/AppKit.h>
+id make(Class someClass) {
+    id made = [someClass new];
+    return made;
+}
+NSString *labelOf(id anything) {
+    return [anything label];
+}
+id converted(id anything, id unit) {
+    return ↓[anything measurementByConvertingToUnit:unit]; // expect: id=-[NSMeasurement measurementByConvertingToUnit:]
+}

@@ -317,6 +317,30 @@ BOOL hasX(id text) {
 }
 // expect-info: -[NSString containsString:] is only available since 8.0
 
+//--- a message to a receiver that does not say its class is reported only when every declaration of its selector is later
+@interface Engine : NSObject
+- (void)ignite API_AVAILABLE(ios(9.0));
+- (void)land;
++ (void)prepare;
+- (void)launch;
+@end
+@interface Rocket : NSObject
+- (void)ignite API_AVAILABLE(ios(8.0));
+- (void)land API_AVAILABLE(ios(10.0));
++ (void)prepare API_AVAILABLE(ios(10.0));
++ (void)launch API_AVAILABLE(ios(10.0));
+@end
+void fly(id craft, Class kind) {
+    ↓[craft ignite]; // expect: id=-[Rocket ignite]
+// expect-info: -[Rocket ignite] is only available since 8.0
+    [craft land];
+    [kind prepare];
+    ↓[kind launch]; // expect: id=+[Rocket launch]
+    if (@available(iOS 8.0, *)) {
+        [craft ignite];
+    }
+}
+
 //--- without a deployment target nothing is reported
 | project: {"deploymentTarget": ""}
 BOOL hasX(NSString *s) {

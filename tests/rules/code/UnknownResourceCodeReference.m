@@ -41,6 +41,20 @@ void findFiles(NSString *type) {
     ↓[[NSBundle mainBundle] pathForResource:@"help" ofType:@"js" inDirectory:nil forLocalization:@"en"]; // expect: id=help.js
 }
 
+//--- a type or extension given with its leading dot names the same file, in every form of the bundle methods
+void findFilesByDottedType(void) {
+    [[NSBundle mainBundle] pathForResource:@"help" ofType:@".css"];
+    [NSBundle.mainBundle URLForResource:@"Credits" withExtension:@".rtf"];
+    [NSBundle.mainBundle URLForResource:@"Settings" withExtension:@".bundle"];
+    [[NSBundle mainBundle] pathForResource:@"help" ofType:@".html" inDirectory:nil];
+    [NSBundle.mainBundle URLForResource:@"help" withExtension:@".html" subdirectory:nil];
+    [[NSBundle mainBundle] pathForResource:@"help" ofType:@".css" inDirectory:nil forLocalization:@"en"];
+    [NSBundle.mainBundle URLForResource:@"Credits" withExtension:@".rtf" subdirectory:nil localization:@"en"];
+    ↓[[NSBundle mainBundle] pathForResource:@"help" ofType:@".js"]; // expect: id=help.js
+// expect-info: Attempt to load unknown resource named help.js.
+    ↓[NSBundle.mainBundle URLForResource:@"help" withExtension:@".css" subdirectory:@"docs"]; // expect: id=docs/help.css
+}
+
 //--- a bundle held in a variable is not known to be the main bundle
 void findThroughVariable(void) {
     NSBundle *bundle = [NSBundle mainBundle];
