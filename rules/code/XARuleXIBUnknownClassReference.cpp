@@ -47,6 +47,9 @@ std::optional<std::string> XAExportedClassNameInSymbolLine(std::string_view line
     return std::nullopt;
 }
 
+// llvm-nm takes no "--" before its operands: a path that could pass for an option is made to start with "./".
+std::string operandPath(const std::string &path) { return path.starts_with('-') ? "./" + path : path; }
+
 // The classes that the binaries the target links export. A binary is read once however often the target links it;
 // a binary that nm cannot read, or a missing nm, adds nothing. Only a regular file within the bound of a linked binary
 // is handed to nm (a named pipe would keep it waiting, a link to a device reading without end); others are named.
@@ -66,7 +69,7 @@ std::set<std::string> xa_publicClassesFromLinkedLibs(const XARuleContext &contex
             return;
         }
         const XATaskResults results =
-            XATaskExecuteWithinLimits(*nm, {"-g", "--", path}, std::nullopt, std::nullopt, nullptr,
+            XATaskExecuteWithinLimits(*nm, {"-g", operandPath(path)}, std::nullopt, std::nullopt, nullptr,
                                       XATaskLimits{kSymbolListingTimeLimit, XATaskLimits().outputLimit});
         if (results.exitStatus != 0 || !results.standardOutput) {
             return;
