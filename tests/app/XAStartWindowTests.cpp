@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(alerts_->shown().size(), std::size_t(1));
         QCOMPARE(alerts_->shown()[0].alert.title, QStringLiteral("Could not show the file"));
         QVERIFY(alerts_->shown()[0].alert.message.contains(QString::fromStdString(alpha)));
-        QVERIFY(alerts_->shown()[0].alert.message.contains(QStringLiteral("default applications")));
+        QVERIFY(alerts_->shown()[0].alert.message.contains(QStringLiteral("Install a file manager")));
 
         // The real message, as the user sees it.
         XAAlertPresenter::setShared(nullptr);
