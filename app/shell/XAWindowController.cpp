@@ -58,6 +58,7 @@ void XAWindowController::buildLoadingView() {
     loadingViewProgressIndicator_ = new XAProgressIndicator(loadingView_);
     for (QLabel *label : {loadingViewTextField_.data(), loadingViewSubtitleTextField_.data()}) {
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText); // progress messages name files of the project
     }
     QFont font = loadingViewTextField_->font();
     font.setPointSize(15);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <filesystem>
@@ -159,6 +160,17 @@ private slots:
         QCOMPARE(QString::fromStdString(controller_->projectNameText(1).string()), QStringLiteral("Single"));
         QCOMPARE(controller_->toolTipForRow(1), QString::fromStdString(recent_->projectReferences()[0].pathOnDisk()));
         QCOMPARE(controller_->toolTipForRow(0), QString());
+    }
+
+    // A path from the file system is shown as it is: a folder named like markup does not render as markup.
+    void theToolTipShowsThePathAsItIs() {
+        const std::string project = environment_->makeProject("<h1>BIG</h1>/<img src=x onerror=alert(1)>", "App");
+        recent_->addProjectWithPath(project, blueIcon());
+        showWithOpenProjects(std::nullopt);
+        const QString tip = controller_->recentProjectsTable()->model()->index(1, 1).data(Qt::ToolTipRole).toString();
+        // The tool tip window reads a text that might be rich text as rich text.
+        const QString shown = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+        QCOMPARE(shown, QString::fromStdString(project));
     }
 
     void openingAProjectPostsTheRequestAndAMissingOneShowsWhy() {
