@@ -110,10 +110,12 @@ void XAWindowController::showLoadingUIWithMessage(const std::optional<QString> &
 }
 
 void XAWindowController::hideLoadingUI() {
+    if (loadingViewProgressIndicator_) {
+        loadingViewProgressIndicator_->stopAnimation();
+    }
     if (!isShowingLoadingUI()) {
         return;
     }
-    loadingViewProgressIndicator_->stopAnimation();
     if (actualContentView_) {
         window_->setContentView(actualContentView_);
     }
