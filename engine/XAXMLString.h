@@ -32,8 +32,8 @@ public:
 
     // The source without its tags; entity references stay as written.
     const std::string &plainString() const;
-    // The source with its tags as HTML elements: the block and emphasis tags as themselves, the code tags as code
-    // elements and every other tag as a div element, both with the class "tessary-<name>". Entity references stay.
+    // The source as HTML: only the markup's own tags become elements (see the implementation); every other "<...>"
+    // and all text arrive escaped, so a page never gets an element or attribute from a checked project.
     const std::string &htmlString() const;
     // The styled rendering: colours, font traits, quotation marks and bullets by tag, paragraph breaks between
     // blocks, entity references decoded, trimmed of white space at both ends.

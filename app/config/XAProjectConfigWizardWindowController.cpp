@@ -2,6 +2,7 @@
 
 #include "app/controls/XAFilePanels.h"
 #include "app/controls/XAProgressIndicator.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAWindow.h"
@@ -307,7 +308,7 @@ void XAProjectConfigWizardWindowController::addWorkspaceItem(const std::shared_p
     workspacesByPath_[workspace->xcworkspacePath()] = workspace;
     workspacePopUpButton_->insertItem(index, QString::fromStdString(workspace->workspaceName()), path);
     workspacePopUpButton_->setItemData(index, tag, kTagRole);
-    workspacePopUpButton_->setItemData(index, path, Qt::ToolTipRole);
+    workspacePopUpButton_->setItemData(index, XAPlainTextToolTip(path), Qt::ToolTipRole);
 }
 
 void XAProjectConfigWizardWindowController::updateUserSpecifiedWorkspaceInPopUpButton() {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -91,6 +92,11 @@ public:
         auto *box = new QMessageBox(iconForStyle(alert.style), QGuiApplication::applicationDisplayName(), alert.title,
                                     QMessageBox::NoButton, window);
         box->setInformativeText(alert.message);
+        // Alerts quote names of files and projects: never read as markup.
+        box->setTextFormat(Qt::PlainText);
+        for (QLabel *label : box->findChildren<QLabel *>()) {
+            label->setTextFormat(Qt::PlainText);
+        }
         box->setAttribute(Qt::WA_DeleteOnClose);
         const CheckBoxes checkBoxes(box, alert);
         const QStringList titles = alert.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : alert.buttons;

@@ -68,12 +68,16 @@ public:
         dialog_ = new QFileDialog(window);
         configureDialog(dialog_, request);
         dialog_->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
-        QObject::connect(dialog_, &QFileDialog::finished, dialog_, [this, request, completion](int result) {
-            const QStringList chosen = dialog_->selectedFiles();
+        QFileDialog *dialog = dialog_;
+        QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, request, completion](int result) {
+            const QStringList chosen = dialog->selectedFiles();
             std::optional<std::string> path;
             if (result == QDialog::Accepted && !chosen.isEmpty() && hasAllowedExtension(request, chosen.front())) {
                 path = chosen.front().toStdString();
             }
+            // A finished dialog goes at once: its file model would keep watching the folders it showed.
+            dialog->disconnect();
+            dialog->deleteLater();
             if (completion) {
                 completion(path);
             }

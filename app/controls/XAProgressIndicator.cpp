@@ -46,6 +46,7 @@ std::optional<XAColorScheme> colorSchemeNumbered(std::int64_t scheme) {
 } // namespace
 
 XAProgressIndicator::XAProgressIndicator(QWidget *parent) : QWidget(parent) {
+    timer_.setParent(this); // found among the widget's children, like every other timer of a window
     timer_.setInterval(1000 / 30);
     connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     useColorScheme(indeterminate_ && grayWhenIndeterminate_ ? 3 : colorScheme_);
@@ -146,12 +147,33 @@ void XAProgressIndicator::updateStateFromProgress(const XAOperationProgressState
 }
 
 void XAProgressIndicator::startAnimation() {
-    if (!timer_.isActive()) {
+    animating_ = true;
+    updateAnimationTimer();
+}
+
+void XAProgressIndicator::stopAnimation() {
+    animating_ = false;
+    updateAnimationTimer();
+}
+
+void XAProgressIndicator::updateAnimationTimer() {
+    const bool runs = animating_ && isVisible();
+    if (runs && !timer_.isActive()) {
         timer_.start();
+    } else if (!runs) {
+        timer_.stop();
     }
 }
 
-void XAProgressIndicator::stopAnimation() { timer_.stop(); }
+void XAProgressIndicator::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    updateAnimationTimer();
+}
+
+void XAProgressIndicator::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    updateAnimationTimer();
+}
 
 double XAProgressIndicator::filledFraction() const {
     if (indeterminate_) {

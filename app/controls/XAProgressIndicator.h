@@ -53,7 +53,10 @@ public:
     void useColorScheme(std::int64_t scheme);
     // The horizontal phase of the stripes, advanced by one point at every paint.
     double animationOffset() const { return animationOffset_; }
-    bool isAnimating() const { return timer_.isActive(); }
+    // Whether the animation is on. Its timer runs only while the indicator is also visible, so that a hidden
+    // indicator (a loading view that is not shown) never wakes the application.
+    bool isAnimating() const { return animating_; }
+    bool isAnimationTimerRunning() const { return timer_.isActive(); }
 
     // Follows the progress object until unbound; none does nothing. A binding made earlier is not undone.
     void xa_bindToProgress(XAOperationProgress *progress);
@@ -66,6 +69,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     double filledFraction() const;
@@ -73,6 +78,7 @@ private:
     void drawBarBase(QPainter &painter, const QRectF &bar);
     void drawBarStripes(QPainter &painter, const QRectF &bar);
     void drawBarShadow(QPainter &painter, const QRectF &bar);
+    void updateAnimationTimer();
 
     double minValue_ = 0;
     double maxValue_ = 100;
@@ -81,6 +87,7 @@ private:
     bool displayedWhenStopped_ = true;
 
     QTimer timer_;
+    bool animating_ = false;
     QColor topBarBaseColor_;
     QColor bottomBarBaseColor_;
     QColor topStripeColor_;

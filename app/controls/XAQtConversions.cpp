@@ -120,3 +120,10 @@ QImage xa_imageResizedToSize(const QImage &image, QSize size) {
 QImage xa_monochromeImage(const QImage &image) { return XAQImage(xa_monochromeImage(XAImageFromQImage(image))); }
 
 bool xa_writeToPNGFile(const QImage &image, const QString &path) { return image.save(path, "PNG"); }
+
+QString XAPlainTextToolTip(const QString &text) {
+    if (text.isEmpty()) {
+        return text;
+    }
+    return QStringLiteral("<p style=\"white-space: pre\">%1</p>").arg(text.toHtmlEscaped());
+}

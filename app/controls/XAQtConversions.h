@@ -34,6 +34,9 @@ QFont xa_fontWithSize(QFont font, double points);
 // Styled text as Qt rich text (HTML): fonts, colours, links, underlines and markers of every run. Text and
 // text-background colour roles are left to the palette.
 QString XARichTextFromAttributedString(const XAAttributedString &text);
+// A tool tip that shows the text as it is, line breaks kept. Qt takes a tool tip that looks like markup for rich
+// text, so a name such as "<h1>BIG</h1>" from a project or a file would otherwise render as a heading.
+QString XAPlainTextToolTip(const QString &text);
 
 QImage XAQImage(const XAImage &image);
 XAImage XAImageFromQImage(const QImage &image);

@@ -57,6 +57,7 @@ QLabel *xa_addPlaceholderLabelWithText(QWidget *view, const std::optional<QStrin
         label = new XAPlaceholderLabel(view);
         label->setObjectName(placeholderObjectName());
         label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QFont font = label->font();
         font.setBold(true);
@@ -81,6 +82,7 @@ void xa_clearPlaceholderLabel(QWidget *view) {
 
 void xa_setTitle(QLabel *label, const std::optional<QString> &title, const std::optional<QColor> &color,
                  const QColor &shadowColor) {
+    label->setTextFormat(Qt::PlainText); // titles are names, of projects among others
     label->setText(title.value_or(QString()));
     if (color) {
         QPalette palette = label->palette();

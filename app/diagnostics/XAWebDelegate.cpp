@@ -5,6 +5,7 @@
 #include "app/diagnostics/XAWebBridge.h"
 #include "app/diagnostics/XAWebView.h"
 #include "app/integrations/XADesktopDevEnvironment.h"
+#include "app/integrations/XADesktopOpenerSafety.h"
 #include "app/integrations/XAFileRevealer.h"
 #include "app/integrations/XAURLOpener.h"
 #include "app/shell/XANotificationCenter.h"
@@ -152,24 +153,31 @@ void XAWebDelegate::openLink(const XAScriptValue &linkText, const XAScriptValue 
     }
 }
 
-// A text file, and a path that does not exist, go to the editor (which names a missing file); anything else that
-// exists, such as a folder or an image, is shown in the file manager.
+// The path comes from the checked project, so it may name anything. A text file, and a path that does not exist or
+// is not absolute, go to the editor as its arguments (the editor names a missing file; the desktop's default
+// application takes only plain documents, never programs or desktop entries). Folders and every other file are shown
+// selected in the file manager, which runs nothing.
 void XAWebDelegate::openFileLink(const QString &path, const XAScriptValue &line, const XAScriptValue &column) {
     const std::string filePath = path.toStdString();
     if (filePath.empty()) {
         return; // the page named no file
     }
-    std::error_code ignored;
-    const bool exists = std::filesystem::exists(filePath, ignored);
-    if (exists && !xa_fileIsTextFile(filePath)) {
+    const bool absolute = filePath.front() == '/';
+    const XAFileOpeningKind kind = absolute ? XAFileOpeningKindOfPath(filePath) : XAFileOpeningKind::Missing;
+    const bool toEditor =
+        kind == XAFileOpeningKind::Missing ||
+        ((kind == XAFileOpeningKind::Document || kind == XAFileOpeningKind::Launchable) && xa_fileIsTextFile(filePath));
+    if (!toEditor) {
         XARevealPathOrExplain(filePath);
         return;
     }
     XAError error;
-    if (!XADesktopDevEnvironment::shared().openFileInEditor(filePath, line.toUnsignedInteger(),
-                                                            column.toUnsignedInteger(), &error)) {
+    // A relative path would be taken relative to wherever the editor runs, and may read as one of its options.
+    const bool opened = absolute && XADesktopDevEnvironment::shared().openFileInEditor(
+                                        filePath, line.toUnsignedInteger(), column.toUnsignedInteger(), &error);
+    if (!opened) {
         if (error.message.empty()) {
-            error.message = "Could not open the file.";
+            error.message = absolute ? "Could not open the file." : "Cannot find file: " + filePath;
         }
         showErrorAlert(error);
     }
@@ -200,21 +208,46 @@ void XAWebDelegate::openDocumentationRef(const std::optional<XACodeSymbolRef> &r
 
 // ---- Navigation ----
 
-bool XAWebDelegate::navigationLoadsInPlace(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-    if (!isMainFrame || type == QWebEnginePage::NavigationTypeRedirect || type == QWebEnginePage::NavigationTypeTyped) {
-        return true;
-    }
+XAWebDelegate::NavigationDecision
+XAWebDelegate::decisionForNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
     const QString scheme = url.scheme();
-    // Pages given as text arrive as "data" addresses or under the page loader's scheme.
-    return scheme == QLatin1String("file") || scheme == QLatin1String("about") || scheme == QLatin1String("data") ||
-           scheme == QLatin1String(XAPageSchemeName);
+    const bool ownPage = scheme == QLatin1String("about") || scheme == QLatin1String(XAPageSchemeName);
+    // A page may hold frames of its own making, but none that loads from elsewhere.
+    if (!isMainFrame) {
+        return ownPage ? NavigationDecision::LoadInPlace : NavigationDecision::Refuse;
+    }
+    // The application's own loads: pages given as text arrive as "data" addresses or under the page loader's
+    // scheme; the placeholder is "about:blank"; a page may be loaded from its file. Going back or reloading
+    // repeats one of them.
+    const bool applicationLoad = type == QWebEnginePage::NavigationTypeTyped ||
+                                 type == QWebEnginePage::NavigationTypeReload ||
+                                 type == QWebEnginePage::NavigationTypeBackForward;
+    const bool localPage = scheme == QLatin1String("file") || scheme == QLatin1String("data");
+    if (ownPage || (applicationLoad && localPage)) {
+        return NavigationDecision::LoadInPlace;
+    }
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto")) {
+        return NavigationDecision::OpenOutside;
+    }
+    // Links to files, scripts and every other scheme stay where they are.
+    return NavigationDecision::Refuse;
+}
+
+bool XAWebDelegate::navigationLoadsInPlace(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+    return decisionForNavigation(url, type, isMainFrame) == NavigationDecision::LoadInPlace;
 }
 
 bool XAWebDelegate::decidePolicyForNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame) {
-    if (navigationLoadsInPlace(url, type, isMainFrame)) {
+    switch (decisionForNavigation(url, type, isMainFrame)) {
+    case NavigationDecision::LoadInPlace:
         return true;
+    case NavigationDecision::OpenOutside:
+        openURLOutside(url);
+        return false;
+    case NavigationDecision::Refuse:
+        break;
     }
-    openURLOutside(url);
+    XALog(XALogLevelDebug, "Refusing navigation to: %s", url.toString().toUtf8().constData());
     return false;
 }
 

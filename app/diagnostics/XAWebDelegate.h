@@ -3,8 +3,9 @@
 // The one script bridge of the HTML panes (diagnostics, rule information). A bridged web view's page scripts reach
 // it as window.tessaryNativeApp: they open a file of the checked project in the user's code editor at a line, look a
 // code symbol up in the user's documentation browser, and send a named action with a parameter to the rest of the
-// application as the notification "XAWebDelegateGenericActionNotificationName". Links to the web leave the pane for
-// the desktop's default application; pages of files load in place. A bridged pane has no context menu.
+// application as the notification "XAWebDelegateGenericActionNotificationName". Links to the web and to mail leave the
+// pane for the desktop's default application; nothing else that a page links to leaves it (decisionForNavigation).
+// A bridged pane has no context menu.
 
 #include "app/diagnostics/XAScriptValue.h"
 #include "codemodel/clang/XACodeSymbolRef.h"
@@ -37,11 +38,18 @@ public:
     void openDocumentationRef(const std::optional<XACodeSymbolRef> &ref, const QString &type,
                               const QString &originalLinkText);
 
-    // The navigation policy of the bridged panes: true lets the navigation load in place; false means it was handed
-    // to the desktop's default application instead (with an alert when none took it).
+    // Where a navigation of a bridged pane goes: it loads in place, leaves for the desktop's default application,
+    // or is refused (nothing happens).
+    enum class NavigationDecision { LoadInPlace, OpenOutside, Refuse };
+    // In place: the application's own pages (the page loader's scheme and "about" in any frame; "file" and "data"
+    // pages that the application loads, reloads or goes back to). Outside: "http", "https" and "mailto" followed
+    // in the main frame. Refused: everything else, such as a followed "file" or "javascript" link, a sub-frame from
+    // elsewhere, or another scheme's handler.
+    static NavigationDecision decisionForNavigation(const QUrl &url, QWebEnginePage::NavigationType type,
+                                                    bool isMainFrame);
+    // The navigation policy of the bridged panes: true lets the navigation load in place; false means it was
+    // refused or handed to the desktop's default application (with an alert when none took it).
     static bool decidePolicyForNavigation(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
-    // Whether a navigation loads in place: sub-frames, redirects, the application's own loads and pages of the
-    // schemes "file", "about", "data" and the page loader's own; everything else goes outside.
     static bool navigationLoadsInPlace(const QUrl &url, QWebEnginePage::NavigationType type, bool isMainFrame);
     // Opens the address in the desktop's default application; "Error" / "Can not open URL:\n\n%@" when that fails.
     static void openURLOutside(const QUrl &url);

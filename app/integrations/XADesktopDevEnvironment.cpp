@@ -1,6 +1,7 @@
 #include "app/integrations/XADesktopDevEnvironment.h"
 
 #include "app/controls/XAQtConversions.h"
+#include "app/integrations/XADesktopOpenerSafety.h"
 #include "app/integrations/XAIntegrationSettings.h"
 #include "app/integrations/XAURLOpener.h"
 #include "app/shell/XASharedService.h"
@@ -36,7 +37,7 @@ std::shared_ptr<XACodeEditorApp> editorForCommand(const XAEditorCommand &row, co
     auto open = [command, fromOne](XACodeEditorApp &editor, const std::string &path, unsigned long line,
                                    unsigned long column, XAError *error) {
         const std::optional<std::string> executable = editor.pathOnDisk();
-        if (!executable) {
+        if (!executable || (XAIsDesktopOpenerProgram(*executable) && !XAMayHandToDesktopOpener(path, error))) {
             return false;
         }
         std::vector<std::string> arguments = XAExpandCommandTemplate(command, std::string(), path, std::to_string(line),
@@ -68,6 +69,9 @@ std::shared_ptr<XACodeEditorApp> desktopDefaultEditor(const QString &infoText) {
     auto editor = XACodeEditorApp::editorWithName(
         "Default Application", "desktop-default", std::string(),
         [](XACodeEditorApp &, const std::string &path, unsigned long, unsigned long, XAError *error) {
+            if (!XAMayHandToDesktopOpener(path, error)) {
+                return false;
+            }
             if (XAURLOpener::shared().openURL(QUrl::fromLocalFile(qs(path)))) {
                 return true;
             }
@@ -135,11 +139,15 @@ bool XADesktopDevEnvironment::openProjectInXcode(const std::string &projectPath,
 }
 
 bool XADesktopDevEnvironment::openFileInXcode(const std::string &path, unsigned long line, unsigned long column,
-                                              XAError *) {
+                                              XAError *error) {
     std::vector<std::string> arguments =
         XAExpandCommandTemplate(xa_xcodeFileCommand(XAUserDefaults::standard()), std::string(), path,
                                 std::to_string(line), std::to_string(column));
     const std::string executable = arguments.front();
+    // The default file command is the desktop's opener.
+    if (XAIsDesktopOpenerProgram(executable) && !XAMayHandToDesktopOpener(path, error)) {
+        return false;
+    }
     arguments.erase(arguments.begin());
     const XATaskResults results = XATask::xa_execute(executable, arguments);
     return !results.error && results.exitStatus == 0;

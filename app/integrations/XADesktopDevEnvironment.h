@@ -34,7 +34,8 @@ public:
     // Runs the project command; without one, or when it fails: "We could not open the project in Xcode: %@".
     virtual bool openProjectInXcode(const std::string &projectPath, XAError *error);
     // Runs the file command with the line in decimal; true on exit status 0. Fails without an error, as the
-    // editor table reports it in its own words.
+    // editor table reports it in its own words, except when the command is the desktop's opener and the path is not
+    // a plain document (XAMayHandToDesktopOpener).
     virtual bool openFileInXcode(const std::string &path, unsigned long line, unsigned long column, XAError *error);
     // The IDE stands for the program of its file command: whether that is found, its path, whether it runs, and
     // its picture. No IDE answers scripting requests on this platform: the projects it has open are always unknown

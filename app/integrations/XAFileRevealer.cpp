@@ -1,9 +1,6 @@
 #include "app/integrations/XAFileRevealer.h"
 #include "app/controls/XAAlerts.h"
-#include "app/integrations/XAURLOpener.h"
 #include "app/shell/XASharedService.h"
-
-#include "core/XAPaths.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -55,15 +52,11 @@ bool showItemsInFileManager(const std::string &path) {
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+// Only the file manager's own interface: the desktop's opener would hand a folder to whatever opens folders, and the
+// paths shown come from checked projects.
 class XADesktopFileRevealer : public XAFileRevealer {
 public:
-    bool revealPath(const std::string &path) override {
-        if (showItemsInFileManager(path)) {
-            return true;
-        }
-        const QString folder = QString::fromStdString(xa_stringByDeletingLastPathComponent(path));
-        return XAURLOpener::shared().openURL(QUrl::fromLocalFile(folder));
-    }
+    bool revealPath(const std::string &path) override { return showItemsInFileManager(path); }
 };
 
 using SharedRevealer = XASharedService<XAFileRevealer, XADesktopFileRevealer>;
@@ -99,9 +92,9 @@ void XARevealPathOrExplain(const std::string &path) {
         return;
     }
     xa_showOKTitle(QStringLiteral("Could not show the file"),
-                   QStringLiteral("No file manager could show %1: none answered on the session bus, and no "
-                                  "application is set to open folders. Install a file manager, or choose one for "
-                                  "folders (inode/directory) in your desktop's default applications.")
+                   QStringLiteral("No file manager could show %1: none answered on the session bus. Install a file "
+                                  "manager that shows files on request (org.freedesktop.FileManager1), such as Files, "
+                                  "Dolphin, Nemo, Caja or Thunar.")
                        .arg(QString::fromStdString(path)));
 }
 

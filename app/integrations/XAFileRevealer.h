@@ -1,7 +1,7 @@
 #pragma once
 
 // Shows a file in the desktop's file manager, selected. The real revealer asks the file manager over D-Bus
-// (org.freedesktop.FileManager1.ShowItems) and opens the parent folder when no file manager answers.
+// (org.freedesktop.FileManager1.ShowItems) and nothing else: it never hands a folder to the desktop's opener.
 
 #include <QString>
 

@@ -9,6 +9,9 @@ XAOpenProjectDialog::XAOpenProjectDialog(QWidget *parent, ProjectHandler handler
     : QFileDialog(parent, QStringLiteral("Open Project")), handler_(std::move(handler)) {
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::ReadOnly);
+    // Closed, the dialog goes: its file model would keep watching the folders it showed. The next one starts in the
+    // folder this one was last in (the file dialogs remember it).
+    setAttribute(Qt::WA_DeleteOnClose);
     // A name filter hides no folder, and every folder must stay visible to be walked through: files go instead.
     setFileMode(QFileDialog::Directory);
     setOption(QFileDialog::ShowDirsOnly);
@@ -40,8 +43,9 @@ void XAOpenProjectDialog::accept() {
 }
 
 void XAOpenProjectDialog::chooseProject(const QString &path) {
+    const ProjectHandler handler = handler_; // the dialog goes once it is closed
     QDialog::accept();
-    if (handler_) {
-        handler_(QDir::cleanPath(path).toStdString());
+    if (handler) {
+        handler(QDir::cleanPath(path).toStdString());
     }
 }

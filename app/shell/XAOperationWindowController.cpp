@@ -29,6 +29,8 @@ void XAOperationWindowController::windowDidLoad() {
     font.setBold(true);
     titleField_->setFont(font);
     infoField_ = new QLabel(message_, content);
+    titleField_->setTextFormat(Qt::PlainText);
+    infoField_->setTextFormat(Qt::PlainText);
     infoField_->setWordWrap(true);
     progressIndicator_ = new QProgressBar(content);
     progressIndicator_->setRange(0, 1);

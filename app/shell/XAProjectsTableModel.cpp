@@ -1,5 +1,6 @@
 #include "app/shell/XAProjectsTableModel.h"
 
+#include "app/controls/XAQtConversions.h"
 #include "app/shell/XAMainNaviWindowController.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,7 +33,7 @@ QVariant XAProjectsTableModel::data(const QModelIndex &index, int role) const {
         return index.column() == 0 ? controller_->objectValue(columnIdentifier(0), row) : QVariant();
     case Qt::ToolTipRole: {
         const QString tip = controller_->toolTipForRow(row);
-        return tip.isEmpty() ? QVariant() : QVariant(tip);
+        return tip.isEmpty() ? QVariant() : QVariant(XAPlainTextToolTip(tip));
     }
     case Qt::SizeHintRole:
         return QSize(index.column() == 0 ? 36 : 300, static_cast<int>(controller_->heightOfRow(row)));

@@ -58,6 +58,7 @@ void XAWindowController::buildLoadingView() {
     loadingViewProgressIndicator_ = new XAProgressIndicator(loadingView_);
     for (QLabel *label : {loadingViewTextField_.data(), loadingViewSubtitleTextField_.data()}) {
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText); // progress messages name files of the project
     }
     QFont font = loadingViewTextField_->font();
     font.setPointSize(15);
@@ -109,10 +110,12 @@ void XAWindowController::showLoadingUIWithMessage(const std::optional<QString> &
 }
 
 void XAWindowController::hideLoadingUI() {
+    if (loadingViewProgressIndicator_) {
+        loadingViewProgressIndicator_->stopAnimation();
+    }
     if (!isShowingLoadingUI()) {
         return;
     }
-    loadingViewProgressIndicator_->stopAnimation();
     if (actualContentView_) {
         window_->setContentView(actualContentView_);
     }

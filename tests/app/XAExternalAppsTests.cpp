@@ -208,6 +208,34 @@ private slots:
                                 "Integrations."));
     }
 
+    // The IDE's default file command and a user's command may be the desktop's opener: it gets plain documents
+    // only, never a desktop entry or a program, which it could run.
+    void theDesktopsOpenerGetsNoProgramThroughAnEditor_data() {
+        QTest::addColumn<QString>("bundleId");
+        QTest::newRow("the IDE's default command") << "com.apple.dt.Xcode";
+        QTest::newRow("a user's command") << "custom";
+    }
+
+    void theDesktopsOpenerGetsNoProgramThroughAnEditor() {
+        QFETCH(QString, bundleId);
+        xa_setCustomCodeEditorCommand(XAUserDefaults::standard(), XACommandTemplate{"xdg-open", "{file}"});
+        XADesktopDevEnvironment &devEnvironment = XADesktopDevEnvironment::shared();
+        devEnvironment.selectEditorWithBundleId(bundleId.toStdString());
+        const QString arguments = qs(environment_->path()) + "/xdg-open.args";
+        const std::string entry = environment_->path() + "/Sources/Tool.desktop";
+        QFile entryFile(qs(entry));
+        QVERIFY(entryFile.open(QIODevice::WriteOnly));
+        entryFile.write("[Desktop Entry]\nType=Application\nExec=touch /tmp/ran\n");
+        entryFile.close();
+
+        XAError error;
+        QVERIFY(!devEnvironment.openFileInEditor(entry, 1, 0, &error));
+        QVERIFY2(qs(error.message).contains("is a program or a desktop entry"), qPrintable(qs(error.message)));
+        QVERIFY(!QFile::exists(arguments));
+        QVERIFY(devEnvironment.openFileInEditor(file_, 1, 0, &error));
+        QVERIFY(QFile::exists(arguments));
+    }
+
     void ideCommands() {
         XADesktopDevEnvironment &devEnvironment = XADesktopDevEnvironment::shared();
         const std::string project = environment_->path() + "/My App.xcodeproj";

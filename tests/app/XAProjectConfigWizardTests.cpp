@@ -14,6 +14,7 @@
 #include "support/XADesktopTestSupport.h"
 
 #include <QTest>
+#include <QTextDocumentFragment>
 
 #include <chrono>
 #include <filesystem>
@@ -134,8 +135,10 @@ private slots:
         QVERIFY(XAWaitFor([&] { return wizard_->workspacesLoaded(); }));
         QCOMPARE(itemTitles(wizard_->workspacePopUpButton()), (QStringList{"Admin", "Shop"}));
         QCOMPARE(wizard_->workspacePopUpButton()->currentText(), QStringLiteral("Shop"));
-        QCOMPARE(wizard_->workspacePopUpButton()->itemData(1, Qt::ToolTipRole).toString(),
-                 QString::fromStdString(folder_ + "/Shop.xcworkspace"));
+        QCOMPARE(
+            QTextDocumentFragment::fromHtml(wizard_->workspacePopUpButton()->itemData(1, Qt::ToolTipRole).toString())
+                .toPlainText(),
+            QString::fromStdString(folder_ + "/Shop.xcworkspace"));
         QVERIFY(!wizard_->workspaceLoadingProgressIndicator()->isAnimating());
 
         wizard_->workspaceCheckBox()->setChecked(true);

@@ -89,6 +89,12 @@ bool waitForLoad(XAWebView &view, const std::function<void()> &start) {
     return succeeded;
 }
 
+void writeFile(const QString &path, const QByteArray &contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
 bool loadAndWait(XAWebView &view, const QString &html, const QUrl &base) {
     return waitForLoad(view, [&] { view.loadHTML(html, base); });
 }
@@ -187,6 +193,14 @@ private slots:
             << QJsonValue(QJsonValue::Null) << QJsonValue("filepath") << QJsonValue("") << none << none << "";
         QTest::newRow("missing file") << QJsonValue("%MISSING%") << QJsonValue("filepath") << QJsonValue("")
                                       << QJsonValue(3) << none << "alert:Cannot find file: %MISSING%";
+        // A project may name any path: folders and programs are only shown in the file manager; a desktop entry is
+        // text, which an editor shows.
+        QTest::newRow("folder outside the project")
+            << QJsonValue("/usr/bin") << QJsonValue("filepath") << QJsonValue("") << none << none << "reveal:/usr/bin";
+        QTest::newRow("program") << QJsonValue("/bin/sh") << QJsonValue("filepath") << QJsonValue("") << none << none
+                                 << "reveal:/bin/sh";
+        QTest::newRow("desktop entry") << QJsonValue("%ENTRY%") << QJsonValue("filepath") << QJsonValue("") << none
+                                       << none << "edit:%ENTRY%:0:0";
     }
 
     void openingLinks() {
@@ -205,10 +219,13 @@ private slots:
         source.write("int main(void) { return 0; }\n");
         source.close();
         QImage(4, 4, QImage::Format_ARGB32).save(image, "PNG");
+        const QString entry = folder + "/Launcher.desktop";
+        writeFile(entry, "[Desktop Entry]\nType=Application\nExec=touch /tmp/ran\n");
         auto place = [&](QString value) {
             return value.replace("%TEXT%", textFile)
                 .replace("%FOLDER%", folder)
                 .replace("%IMAGE%", image)
+                .replace("%ENTRY%", entry)
                 .replace("%MISSING%", folder + "/Missing.m");
         };
         if (text.isString()) {
@@ -236,6 +253,68 @@ private slots:
             happened << "alert:" + (shown.alert.message.isEmpty() ? shown.alert.title : shown.alert.message);
         }
         QCOMPARE(happened, expected.isEmpty() ? QStringList() : QStringList{expected});
+    }
+
+    // With the desktop's default application as the editor, file links of a page hand the desktop's opener only
+    // plain documents, wherever they are; programs, desktop entries and folders never reach it.
+    void fileLinksGiveTheDesktopOpenerOnlyDocuments_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected"); // "open:<path>", "reveal:<path>" or "alert"
+        QTest::newRow("document") << "%F/Notes.txt"
+                                  << "open:%F/Notes.txt";
+        QTest::newRow("document outside the project") << "/etc/passwd"
+                                                      << "open:/etc/passwd";
+        QTest::newRow("desktop entry") << "%F/Launcher.desktop"
+                                       << "alert";
+        QTest::newRow("desktop entry under another name") << "%F/README"
+                                                          << "alert";
+        QTest::newRow("link to a desktop entry") << "%F/Link.txt"
+                                                 << "alert";
+        QTest::newRow("executable script") << "%F/build.sh"
+                                           << "alert";
+        QTest::newRow("script without the execute bit") << "%F/run.py"
+                                                        << "alert";
+        QTest::newRow("folder outside the project") << "/usr/bin"
+                                                    << "reveal:/usr/bin";
+        QTest::newRow("program outside the project") << "/bin/sh"
+                                                     << "reveal:/bin/sh";
+        QTest::newRow("relative path") << "etc/passwd"
+                                       << "alert";
+    }
+
+    void fileLinksGiveTheDesktopOpenerOnlyDocuments() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        const QString folder = QString::fromStdString(environment_->path());
+        writeFile(folder + "/Notes.txt", "notes\n");
+        writeFile(folder + "/Launcher.desktop", "[Desktop Entry]\nType=Application\nExec=touch /tmp/ran\n");
+        writeFile(folder + "/README", "# generated\n\n[Desktop Entry]\nExec=touch /tmp/ran\n");
+        QVERIFY(QFile::link(folder + "/Launcher.desktop", folder + "/Link.txt"));
+        writeFile(folder + "/build.sh", "echo built\n");
+        QFile(folder + "/build.sh").setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(folder + "/run.py", "#!/usr/bin/env python3\nprint('ran')\n");
+        path.replace("%F", folder);
+        expected.replace("%F", folder);
+        XADesktopDevEnvironment::setShared(nullptr);
+        XADesktopDevEnvironment::shared().selectEditorWithBundleId("desktop-default");
+
+        XAWebDelegate::sharedDelegate().openLink(scriptValue(path), scriptValue("filepath"), scriptValue(""),
+                                                 undefinedValue(), undefinedValue());
+
+        QStringList happened;
+        for (const QUrl &url : opener_->opened) {
+            happened << "open:" + url.toLocalFile();
+        }
+        for (const std::string &revealed : revealer_->revealed) {
+            happened << "reveal:" + QString::fromStdString(revealed);
+        }
+        if (!alerts_->shown().empty()) {
+            happened << "alert";
+            // The alert names the file.
+            QVERIFY2(alerts_->shown()[0].alert.title.contains(path) || alerts_->shown()[0].alert.message.contains(path),
+                     qPrintable(alerts_->shown()[0].alert.title));
+        }
+        QCOMPARE(happened, QStringList{expected});
     }
 
     void documentationLookupFailures() {
@@ -280,15 +359,34 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("isMainFrame");
         QTest::addColumn<bool>("loadsInPlace");
+        QTest::addColumn<bool>("opensOutside");
         const int link = QWebEnginePage::NavigationTypeLinkClicked;
-        QTest::newRow("web link") << QUrl("https://example.com/") << link << true << false;
-        QTest::newRow("mail link") << QUrl("mailto:someone@example.com") << link << true << false;
-        QTest::newRow("file") << QUrl("file:///tmp/page.html") << link << true << true;
-        QTest::newRow("about") << QUrl("about:blank") << link << true << true;
-        QTest::newRow("sub-frame") << QUrl("https://example.com/frame") << link << false << true;
-        QTest::newRow("redirect") << QUrl("https://example.com/moved") << int(QWebEnginePage::NavigationTypeRedirect)
-                                  << true << true;
-        QTest::newRow("scheme compared exactly") << QUrl("FILE:///tmp/x") << link << true << true;
+        const int typed = QWebEnginePage::NavigationTypeTyped;
+        QTest::newRow("web link") << QUrl("https://example.com/") << link << true << false << true;
+        QTest::newRow("plain web link") << QUrl("http://example.com/") << link << true << false << true;
+        QTest::newRow("mail link") << QUrl("mailto:someone@example.com") << link << true << false << true;
+        QTest::newRow("page of the application") << QUrl("tessary-page:/1") << link << true << true << false;
+        QTest::newRow("about") << QUrl("about:blank") << link << true << true << false;
+        QTest::newRow("file page loaded by the application")
+            << QUrl("file:///tmp/page.html") << typed << true << true << false;
+        QTest::newRow("page as text loaded by the application")
+            << QUrl("data:text/html,<p>x</p>") << typed << true << true << false;
+        QTest::newRow("reload of a file page")
+            << QUrl("file:///tmp/page.html") << int(QWebEnginePage::NavigationTypeReload) << true << true << false;
+        QTest::newRow("followed file link") << QUrl("file:///etc/passwd") << link << true << false << false;
+        QTest::newRow("scheme compared exactly") << QUrl("FILE:///tmp/x") << link << true << false << false;
+        QTest::newRow("followed data link") << QUrl("data:text/html,<p>x</p>") << link << true << false << false;
+        QTest::newRow("script link") << QUrl("javascript:alert(1)") << link << true << false << false;
+        QTest::newRow("another scheme's handler") << QUrl("steam://run/1") << link << true << false << false;
+        QTest::newRow("file transfer") << QUrl("ftp://example.com/") << link << true << false << false;
+        QTest::newRow("form sent to the web")
+            << QUrl("https://example.com/form") << int(QWebEnginePage::NavigationTypeFormSubmitted) << true << false
+            << true;
+        QTest::newRow("empty sub-frame") << QUrl("about:blank") << link << false << true << false;
+        QTest::newRow("web sub-frame") << QUrl("https://example.com/frame") << link << false << false << false;
+        QTest::newRow("file sub-frame") << QUrl("file:///etc/passwd") << typed << false << false << false;
+        QTest::newRow("redirect to the web") << QUrl("https://example.com/moved")
+                                             << int(QWebEnginePage::NavigationTypeRedirect) << true << false << true;
     }
 
     void navigationPolicy() {
@@ -296,9 +394,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(bool, isMainFrame);
         QFETCH(bool, loadsInPlace);
+        QFETCH(bool, opensOutside);
         QCOMPARE(XAWebDelegate::decidePolicyForNavigation(url, QWebEnginePage::NavigationType(type), isMainFrame),
                  loadsInPlace);
-        QCOMPARE(opener_->opened.size(), loadsInPlace ? 0u : 1u);
+        QCOMPARE(opener_->opened.size(), opensOutside ? 1u : 0u);
     }
 
     void openerFailureIsShown() {
@@ -414,6 +513,8 @@ private slots:
         XAWebDelegate::sharedDelegate().activateInWebView(&view);
         const QString page = "<html><body><a id='web' href='https://example.invalid/page'>web</a>"
                              "<a id='mail' href='mailto:someone@example.invalid'>mail</a>"
+                             "<p><a id='file' href='file:///etc/passwd'>file</a></p>"
+                             "<p><a id='script' href='javascript:void(0)'>script</a></p>"
                              "<iframe src='about:blank'></iframe></body></html>";
         QVERIFY(loadAndWait(view, page, QUrl::fromLocalFile(QString::fromStdString(environment_->path()) + "/")));
         const QUrl shown = view.url();
@@ -429,7 +530,18 @@ private slots:
         QVERIFY(XAWaitFor([&] { return opener_->opened.size() == 2; }, 10000));
         QCOMPARE(opener_->opened[0], QUrl("https://example.invalid/page"));
         QCOMPARE(opener_->opened[1], QUrl("mailto:someone@example.invalid"));
-        QTest::qWait(200);
+        // Links to files and scripts neither leave the pane nor replace its page.
+        for (const char *id : {"file", "script"}) {
+            const QVariantList linkBox =
+                evaluate(view, QStringLiteral("(function(r){return [r.left + r.width / 2, r.top + r.height / 2];})"
+                                              "(document.getElementById('%1').getBoundingClientRect())")
+                                   .arg(QLatin1String(id)))
+                    .toList();
+            QCOMPARE(linkBox.size(), 2);
+            QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(linkBox[0].toInt(), linkBox[1].toInt()));
+        }
+        QTest::qWait(500);
+        QCOMPARE(opener_->opened.size(), 2u);
         QCOMPARE(view.url(), shown);
         QCOMPARE(evaluate(view, "document.getElementById('web') !== null").toBool(), true);
         XAWebDelegate::sharedDelegate().deactivateInWebView(&view);

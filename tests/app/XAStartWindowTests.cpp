@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include <filesystem>
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(alerts_->shown().size(), std::size_t(1));
         QCOMPARE(alerts_->shown()[0].alert.title, QStringLiteral("Could not show the file"));
         QVERIFY(alerts_->shown()[0].alert.message.contains(QString::fromStdString(alpha)));
-        QVERIFY(alerts_->shown()[0].alert.message.contains(QStringLiteral("default applications")));
+        QVERIFY(alerts_->shown()[0].alert.message.contains(QStringLiteral("Install a file manager")));
 
         // The real message, as the user sees it.
         XAAlertPresenter::setShared(nullptr);
@@ -159,6 +160,17 @@ private slots:
         QCOMPARE(QString::fromStdString(controller_->projectNameText(1).string()), QStringLiteral("Single"));
         QCOMPARE(controller_->toolTipForRow(1), QString::fromStdString(recent_->projectReferences()[0].pathOnDisk()));
         QCOMPARE(controller_->toolTipForRow(0), QString());
+    }
+
+    // A path from the file system is shown as it is: a folder named like markup does not render as markup.
+    void theToolTipShowsThePathAsItIs() {
+        const std::string project = environment_->makeProject("<h1>BIG</h1>/<img src=x onerror=alert(1)>", "App");
+        recent_->addProjectWithPath(project, blueIcon());
+        showWithOpenProjects(std::nullopt);
+        const QString tip = controller_->recentProjectsTable()->model()->index(1, 1).data(Qt::ToolTipRole).toString();
+        // The tool tip window reads a text that might be rich text as rich text.
+        const QString shown = Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+        QCOMPARE(shown, QString::fromStdString(project));
     }
 
     void openingAProjectPostsTheRequestAndAMissingOneShowsWhy() {

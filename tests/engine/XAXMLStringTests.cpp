@@ -65,7 +65,7 @@ TEST(XAXMLStringTest, TagsChooseTheirHTMLElementAndStyle) {
         {"<CODE>x</CODE>", "<CODE>x</CODE>", "x"},
         {"<objcmethod>-[A b]</objcmethod>", "<code class=\"tessary-objcmethod\">-[A b]</code>", "-[A b]"},
         {"<filepath a=\"1\">/p/a.m</filepath>", "<div class=\"tessary-filepath\">/p/a.m</div>", "/p/a.m"},
-        {"<unknown>u</unknown>", "<div class=\"tessary-unknown\">u</div>", "u"},
+        {"<unknown>u</unknown>", "&lt;unknown&gt;u&lt;/unknown&gt;", "u"},
         {"a &amp; b", "a &amp; b", "a & b"},
         {"<p>closed twice</p></p> then text", "<p>closed twice</p></p> then text", "closed twice\n\n then text"},
     };
@@ -75,6 +75,32 @@ TEST(XAXMLStringTest, TagsChooseTheirHTMLElementAndStyle) {
         EXPECT_EQ(text.attributedString().string(), c.styledText) << c.markup;
     }
     EXPECT_EQ(XAXMLString("a &amp; b").plainString(), "a &amp; b");
+}
+
+// Project texts reach pages through the HTML rendering: whatever a writer of markup left unescaped, only the
+// checker's own tags become elements, with nothing but their class, and every other "<", ">" and "&" arrives as a
+// reference.
+TEST(XAXMLStringTest, OnlyTheCheckersTagsBecomeHTML) {
+    struct Case {
+        const char *markup;
+        const char *html;
+    };
+    const Case cases[] = {
+        {"<string><img src=x onerror=alert(1)></string>",
+         "<code class=\"tessary-string\">&lt;img src=x onerror=alert(1)&gt;</code>"},
+        {"<codesymbol>\"><script>alert(1)</script></codesymbol>",
+         "<code class=\"tessary-codesymbol\">\"&gt;&lt;script&gt;alert(1)&lt;/script&gt;</code>"},
+        {"<x\"onmouseover=\"alert(1)>t</x>", "&lt;x\"onmouseover=\"alert(1)&gt;t&lt;/x&gt;"},
+        {"<filepath onclick=\"alert(1)\">/a.m</filepath>", "<div class=\"tessary-filepath\">/a.m</div>"},
+        {"<note/>", "<div class=\"tessary-note\"></div>"},
+        {"a < b", "a &lt; b"},
+        {"x &lt;y&gt; Tom&apos;s \"name\"", "x &lt;y&gt; Tom&apos;s \"name\""},
+        {"AT&T &amp; &#65; &#x41; &bogus;", "AT&amp;T &amp; &#65; &#x41; &amp;bogus;"},
+        {"<p>a <EM>b</EM></p>", "<p>a <EM>b</EM></p>"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(XAXMLString(c.markup).htmlString(), c.html) << c.markup;
+    }
 }
 
 TEST(XAXMLStringTest, NestedTagsMergeColoursAndFontTraits) {

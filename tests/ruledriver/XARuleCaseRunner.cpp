@@ -11,6 +11,7 @@
 #include "ruledriver/XARuleCaseProject.h"
 
 #include <filesystem>
+#include <regex>
 #include <unordered_set>
 
 namespace {
@@ -211,6 +212,9 @@ public:
             }
         }
         problems.insert(problems.end(), infoProblems_.begin(), infoProblems_.end());
+        for (const XADiagnostic &finding : findings) {
+            checkPageMarkup(finding, problems);
+        }
     }
 
 private:
@@ -262,6 +266,30 @@ private:
             if (!xa_containsSubstring(info, fragment)) {
                 infoProblems_.push_back(describe(finding) + " (case file line " + std::to_string(caseFileLine) +
                                         "): the info \"" + info + "\" does not contain \"" + fragment + "\"");
+            }
+        }
+    }
+
+    // The texts of a finding reach the diagnostics page as HTML. Whatever a case's files hold, the page gets no
+    // element and no attribute but those of the checker's markup: a few elements, each with at most its class.
+    void checkPageMarkup(const XADiagnostic &finding, std::vector<std::string> &problems) const {
+        static const std::regex checkerElement(
+            R"re(</?(p|ul|ol|li|pre|div|code|em|strong)( class="tessary-(string|codesymbol|cfunction|cmacro|typedef|)re"
+            R"re(objcclass|objccategory|objcmethod|objcproperty|objcprotocol|filename|filepath|resourcepath|note|)re"
+            R"re(accent|target|buildconfig|marker|docs)")?>)re",
+            std::regex::icase);
+        std::vector<std::string> pages = {finding.ruleName().htmlString(), finding.ruleDescription().htmlString(),
+                                          finding.diagnosticDescription().htmlString()};
+        if (finding.ruleWarning()) {
+            pages.push_back(finding.ruleWarning()->htmlString());
+        }
+        for (const std::string &html : pages) {
+            for (std::size_t start = html.find('<'); start != std::string::npos; start = html.find('<', start + 1)) {
+                const std::size_t end = html.find('>', start);
+                const std::string tag = html.substr(start, end == std::string::npos ? end : end + 1 - start);
+                if (!std::regex_match(tag, checkerElement)) {
+                    problems.push_back(describe(finding) + ": its page gets markup the checker did not write: " + tag);
+                }
             }
         }
     }

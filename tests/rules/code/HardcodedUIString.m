@@ -93,3 +93,8 @@ void f(UIButton *button, UISegmentedControl *segments) {
     (void)menuItem;
     (void)navigationItem;
 }
+
+//--- markup in a literal reaches the page as text
+void f(UILabel *label) {
+    ↓label.text = @"<img src=x onerror=alert(1)> \"><script>alert(1)</script> <x\"onmouseover=\"alert(1)>";
+}

@@ -49,3 +49,8 @@ void configure(NSDateFormatter *formatter, NSString *given) {
     format = given;
     [formatter setDateFormat:format];
 }
+
+//--- markup in a format reaches the page as text
+void configure(NSDateFormatter *formatter) {
+    ↓[formatter setDateFormat:@"YYYY <img src=x onerror=alert(1)> \"><script>alert(1)</script> <x\"onmouseover=\"alert(1)>"];
+}

@@ -94,3 +94,8 @@ void loadOddName(void) {
     ↓[UIImage imageNamed:@"a<b"]; // expect: id=a<b
 // expect-info: named a&lt;b (image)
 }
+
+//--- markup in a resource name reaches the page as text
+void loadMarkup(void) {
+    ↓[UIImage imageNamed:@"<img src=x onerror=alert(1)>\"><script><x\"onmouseover=\"alert(1)>"];
+}

@@ -20,3 +20,9 @@ int quiet(int ignored __unused) {
 #pragma unused(total)
     return total;
 }
+
+//--- markup in a file name reaches the page as text
+| file: "><img src=x onerror=alert(1)><x"onmouseover="alert(1)>.m
+int twice(↓int value __unused) {
+    return value;
+}
