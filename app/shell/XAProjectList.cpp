@@ -76,12 +76,16 @@ void XAProjectList::loadFromDiskForced(bool forced, std::function<void()> comple
         return;
     }
     const std::string path = diskPath();
-    XADispatchToGlobal([this, path, completion = std::move(completion)] {
+    std::weak_ptr<int> alive = lifetime_;
+    XADispatchToGlobal([this, alive, path, completion = std::move(completion)] {
         auto result = std::make_shared<LoadResult>(readListFile(path));
         if (result->prune) {
             pruneCaches(result->references);
         }
-        XADispatchToMain([this, result, completion] {
+        XADispatchToMain([this, alive, result, completion] {
+            if (alive.expired()) {
+                return;
+            }
             projectReferences_ = std::move(result->references);
             loadedFromDisk_ = true;
             if (completion) {

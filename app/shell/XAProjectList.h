@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
 
     std::string diskPath() const;
     // Reads the file (unless loaded and not forced) on a background thread and calls the completion on the GUI
-    // thread once the entries are in place. Loading prunes the cache files no entry uses.
+    // thread once the entries are in place. Loading prunes the cache files no entry uses. A list destroyed before
+    // its reading ends takes no result and calls no completion.
     void loadFromDiskForced(bool forced, std::function<void()> completion);
     std::vector<XADictionary> projectReferenceSerializableForms() const;
     void saveListToDisk() const;
@@ -57,4 +59,6 @@ private:
     std::uint64_t maxLength_;
     std::vector<XAProjectReference> projectReferences_;
     bool loadedFromDisk_ = false;
+    // Lives as long as the list: a reading that ends after the list is gone sees it expired.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -8,8 +8,10 @@
 #include "support/XADesktopTestSupport.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
+#include <QThreadPool>
 
 #include <filesystem>
 
@@ -41,6 +43,18 @@ class XAProjectListTests : public QObject {
 private slots:
     void init() { environment_ = std::make_unique<XADesktopTestEnvironment>(); }
     void cleanup() { environment_.reset(); }
+
+    // A window's list can go while its reading runs: the reading's end then touches nothing of it.
+    void aListGoneBeforeItsReadingEndsTakesNoResult() {
+        auto list = std::make_unique<XAProjectList>("test", 30);
+        list->addProjectWithPath(environment_->makeProject("a", "First"), redIcon());
+        bool completed = false;
+        list->loadFromDiskForced(true, [&completed] { completed = true; });
+        list.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!completed);
+    }
 
     void theSamePathTwiceLeavesOneEntryOnTop() {
         XAProjectList list("test", 30);
