@@ -11,10 +11,14 @@
 
 namespace {
 
-void sendError(const XAProgressHandler &progress, const std::string &message) {
+void send(const XAProgressHandler &progress, XAProgressMessageKind kind, const std::string &message) {
     if (progress) {
-        progress(XAProgressMessage(XAProgressMessageKindError, message));
+        progress(XAProgressMessage(kind, message));
     }
+}
+
+void sendError(const XAProgressHandler &progress, const std::string &message) {
+    send(progress, XAProgressMessageKindError, message);
 }
 
 std::string lowercasedKind(const std::string &kind) { return xa_asciiLowercased(xa_trimmed(kind)); }
@@ -113,7 +117,9 @@ std::vector<std::string> XAWorkspace::fileRefPathsFromElement(const pugi::xml_no
         } else if (std::error_code ignored; std::filesystem::exists(path, ignored)) {
             paths.push_back(path);
         } else {
-            sendError(progress, "Workspace FileRef not found on disk: " + path);
+            // A member that is not there yet is normal: a CocoaPods workspace names "Pods.xcodeproj" before
+            // `pod install` has made it. A note, not an error.
+            send(progress, XAProgressMessageKindInfo, "Workspace FileRef not found on disk: " + path);
         }
     }
     return paths;

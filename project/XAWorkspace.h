@@ -10,7 +10,7 @@
 
 // An Xcode workspace bundle (`.xcworkspace`): its display name, the files and folders it refers to, and its schemes.
 // Nothing is read when it is made; each read reports its failures as error messages to the handler and leaves what it
-// would have set unchanged. One object is read on one thread.
+// would have set unchanged (members missing on disk are notes, not failures). One object is read on one thread.
 class XAWorkspace {
 public:
     explicit XAWorkspace(std::string xcworkspacePath);
@@ -30,7 +30,8 @@ public:
     // The paths of the "FileRef" elements under `element`, "Group" elements expanded with their own path as the group
     // path. A location is "<kind>:<path>": "absolute" paths stand alone, "group" paths lie in the enclosing group,
     // "container" paths in the bundle's folder; other kinds ("developer:") name no file here and are skipped. A
-    // location that is not two parts around one colon, and a file that does not exist, are reported and skipped.
+    // location that is not two parts around one colon is reported as an error and skipped; a file that does not exist
+    // (a project that `pod install` has not made yet) is skipped with an informational note.
     std::vector<std::string> fileRefPathsFromElement(const pugi::xml_node &element, const std::string &parentGroupPath,
                                                      const XAProgressHandler &progress) const;
     // Asks xcodebuild for the workspace's schemes (`-workspace <bundle> -list` in the bundle's folder).

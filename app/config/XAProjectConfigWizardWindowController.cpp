@@ -43,16 +43,25 @@ std::shared_ptr<XAWorkspaceSchemeLister> &sharedSchemeLister() {
     return lister;
 }
 
-// Logs each error message of a worker at the warning level as "<prefix><message>".
-// The wizard's reading errors (a workspace whose pods are not installed names projects that are not there) go to the
-// application's log window, not to the terminal.
-XAProgressHandler errorLogger(std::string prefix) {
-    return [prefix](const XAProgressMessage &message) {
-        if (message.isError()) {
-            XAPostLogMessage(XALogLevelError, prefix + message.message());
-        }
-    };
+// The log level of a line shown without colour.
+constexpr int kPlainLogLevel = 2;
+
+// Posts a reading message of a worker to the application's log window, never to the terminal: an error at the error
+// level as "<errorPrefix><message>", a note (a workspace member not on disk, as before `pod install`) plainly as
+// "Note: <message>"; other messages are dropped.
+void postReadingMessage(const std::string &errorPrefix, const XAProgressMessage &message) {
+    if (message.isError()) {
+        XAPostLogMessage(XALogLevelError, errorPrefix + message.message());
+    } else if (message.kind() == XAProgressMessageKindInfo) {
+        XAPostLogMessage(kPlainLogLevel, "Note: " + message.message());
+    }
 }
+
+XAProgressHandler readingLogger(std::string errorPrefix) {
+    return [errorPrefix](const XAProgressMessage &message) { postReadingMessage(errorPrefix, message); };
+}
+
+constexpr const char *kWorkspaceSearchErrorPrefix = "Error: ";
 
 bool pathHasProjectBundleComponent(const std::string &path) {
     for (const std::string &component : xa_pathComponents(path)) {
@@ -291,6 +300,7 @@ void XAProjectConfigWizardWindowController::codeGeneratedCheckBoxChanged() { upd
 void XAProjectConfigWizardWindowController::workspaceCheckBoxChanged() {
     updateControlStates();
     populateSchemesPopUpButtonForSelectedWorkspace();
+    logWorkspaceSearchMessagesIfAWorkspaceIsWanted();
 }
 
 void XAProjectConfigWizardWindowController::workspacePopUpButtonChanged() {
@@ -331,21 +341,37 @@ void XAProjectConfigWizardWindowController::populateWorkspacesPopUpButtonWithCom
     std::shared_ptr<XAProject> project = project_;
     XADispatchToGlobal([weak, project, completion] {
         std::vector<std::shared_ptr<XAWorkspace>> kept;
+        std::vector<XAProgressMessage> messages; // the search reads on this one thread
         if (project) {
-            for (std::shared_ptr<XAWorkspace> &workspace :
-                 project->relatedWorkspacesWithProgress(errorLogger("Error: "))) {
+            for (std::shared_ptr<XAWorkspace> &workspace : project->relatedWorkspacesWithProgress(
+                     [&messages](const XAProgressMessage &message) { messages.push_back(message); })) {
                 if (!pathHasProjectBundleComponent(workspace->xcworkspacePath())) {
                     kept.push_back(std::move(workspace));
                 }
             }
         }
-        XADispatchToMain([weak, kept, completion] {
+        XADispatchToMain([weak, kept, messages, completion] {
             std::shared_ptr<XAProjectConfigWizardWindowController> self = weak.lock();
             if (self && self->hasControls()) {
+                self->workspaceSearchMessages_.insert(self->workspaceSearchMessages_.end(), messages.begin(),
+                                                      messages.end());
                 self->workspacesFound(kept, completion);
             }
         });
     });
+}
+
+// The search reads every workspace near the project, whether or not the project is built through one. What it found
+// wrong with them matters only to a user who wants a workspace: with the box off nothing is logged; once it is on,
+// the messages are logged once.
+void XAProjectConfigWizardWindowController::logWorkspaceSearchMessagesIfAWorkspaceIsWanted() {
+    if (!workspaceCheckBox_->isChecked()) {
+        return;
+    }
+    for (const XAProgressMessage &message : workspaceSearchMessages_) {
+        postReadingMessage(kWorkspaceSearchErrorPrefix, message);
+    }
+    workspaceSearchMessages_.clear();
 }
 
 void XAProjectConfigWizardWindowController::workspacesFound(const std::vector<std::shared_ptr<XAWorkspace>> &workspaces,
@@ -369,6 +395,7 @@ void XAProjectConfigWizardWindowController::workspacesFound(const std::vector<st
     }
     updateControlStates();
     setSpinning(workspaceLoadingProgressIndicator_, false);
+    logWorkspaceSearchMessagesIfAWorkspaceIsWanted();
     if (completion) {
         completion();
     }
@@ -400,7 +427,7 @@ void XAProjectConfigWizardWindowController::populateSchemesPopUpButtonForSelecte
     std::shared_ptr<XAWorkspaceSchemeLister> lister = sharedSchemeLister();
     XADispatchToGlobal([weak, workspace, lister] {
         const std::string prefix = "Error gathering workspace '" + workspace->workspaceName() + "' scheme names: ";
-        const std::vector<std::string> names = lister->schemeNamesOfWorkspace(*workspace, errorLogger(prefix));
+        const std::vector<std::string> names = lister->schemeNamesOfWorkspace(*workspace, readingLogger(prefix));
         XADispatchToMain([weak, workspace, names] {
             std::shared_ptr<XAProjectConfigWizardWindowController> self = weak.lock();
             if (self && self->hasControls()) {
@@ -473,7 +500,7 @@ void XAProjectConfigWizardWindowController::browsedPathChosen(const std::string 
     std::weak_ptr<XAProjectConfigWizardWindowController> weak = weakSelf();
     XADispatchToGlobal([weak, path] {
         auto workspace = std::make_shared<XAWorkspace>(path);
-        workspace->readWorkspaceDataWithProgress(errorLogger("Error reading workspace data: "));
+        workspace->readWorkspaceDataWithProgress(readingLogger("Error reading workspace data: "));
         XADispatchToMain([weak, workspace] {
             std::shared_ptr<XAProjectConfigWizardWindowController> self = weak.lock();
             if (!self || !self->hasControls()) {

@@ -113,6 +113,7 @@ private:
     void schemesListed(const std::shared_ptr<XAWorkspace> &workspace, const std::vector<std::string> &schemeNames);
     void browsedPathChosen(const std::string &path);
     void addWorkspaceItem(const std::shared_ptr<XAWorkspace> &workspace, int index, int tag);
+    void logWorkspaceSearchMessagesIfAWorkspaceIsWanted();
     std::optional<std::string> selectedSchemeName() const;
     std::weak_ptr<XAProjectConfigWizardWindowController> weakSelf();
     // False once the window has gone with its parent while a worker was still busy.
@@ -128,6 +129,8 @@ private:
     // The workspaces of the pop-up's items, by path, and the scheme names already listed for each.
     std::map<std::string, std::shared_ptr<XAWorkspace>> workspacesByPath_;
     std::map<std::string, std::vector<std::string>> schemeNamesByWorkspacePath_;
+    // What the workspace search reported, kept until the workspace box is on.
+    std::vector<XAProgressMessage> workspaceSearchMessages_;
 
     QPointer<QLabel> headingField_;
     QPointer<QCheckBox> codeGeneratedCheckBox_;

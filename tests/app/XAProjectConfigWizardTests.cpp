@@ -270,9 +270,10 @@ private slots:
         QCOMPARE(answers.targetName().value_or(""), std::string("Shop"));
     }
 
-    // A workspace whose pods are not installed names a project that is not there: the wizard lists it all the same
-    // and tells the application's log window, not the terminal.
-    void aWorkspaceNamingAMissingProjectIsReportedInTheLogWindowOnly() {
+    // A workspace whose pods are not installed names a project that is not there: the wizard lists it all the same.
+    // While no workspace is wanted nothing about it is logged; once the box is on, the missing member is a plain note
+    // in the application's log window (not an error, not on the terminal).
+    void aWorkspaceNamingAMissingProjectIsANoteOnlyOnceAWorkspaceIsWanted() {
         std::ofstream(folder_ + "/Shop.xcworkspace/contents.xcworkspacedata")
             << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Workspace version = \"1.0\">\n"
                "<FileRef location = \"group:Pods/Pods.xcodeproj\"></FileRef>\n</Workspace>\n";
@@ -280,19 +281,32 @@ private slots:
         std::vector<std::string> terminalLines;
         XASetLogTargets(XALogTargetNotification); // what would reach the terminal, caught here
         XASetLogNotificationHandler([&](int, const std::string &line) { terminalLines.push_back(line); });
-        std::vector<std::string> windowLines;
+        std::vector<std::pair<std::int64_t, std::string>> windowLines;
         const std::uint64_t observer = XANotificationCenter::defaultCenter().addObserver(
             XALogMessageNotificationName, nullptr, [&windowLines](const XANotification &note) {
-                windowLines.push_back(*note.userInfo.get(XALogMessageNotificationMessageKey)->string());
+                windowLines.emplace_back(*note.userInfo.get(XALogMessageNotificationLogLevelKey)->integer(),
+                                         *note.userInfo.get(XALogMessageNotificationMessageKey)->string());
             });
         open(nullptr);
         QVERIFY(XAWaitFor([&] { return wizard_->workspacesLoaded(); }));
+        QTest::qWait(200); // posted lines arrive through the main queue
+        const auto withoutWorkspace = windowLines;
+        wizard_->workspaceCheckBox()->setChecked(true);
+        wizard_->workspaceCheckBoxChanged();
         QVERIFY(XAWaitFor([&] { return !windowLines.empty(); }));
+        QTest::qWait(200);
         XANotificationCenter::defaultCenter().removeObserver(observer);
         XASetLogNotificationHandler(nullptr);
         XASetLogTargets(previousTargets);
-        QVERIFY2(windowLines.front().starts_with("Error: Reading workspace data: Workspace FileRef not found on disk"),
-                 windowLines.front().c_str());
+        for (const auto &[level, line] : withoutWorkspace) {
+            QFAIL(("logged while no workspace is wanted: " + line).c_str());
+        }
+        QCOMPARE(windowLines.size(), std::size_t(1));
+        QCOMPARE(windowLines.front().first, std::int64_t(2)); // a plain line, not a red one
+        QVERIFY2(windowLines.front().second ==
+                     "Note: Reading workspace data: Workspace FileRef not found on disk: " + folder_ +
+                         "/Pods/Pods.xcodeproj",
+                 windowLines.front().second.c_str());
         QVERIFY(terminalLines.empty());
     }
 

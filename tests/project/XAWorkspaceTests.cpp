@@ -60,8 +60,10 @@ TEST(XAWorkspace, FileReferencesResolveByLocationKind) {
     EXPECT_THAT(recorder.texts(XAProgressMessageKindError),
                 ElementsAre("Unknown workspace FileRef location format: Notes.txt",
                             "Unknown workspace FileRef location format: group:a:b.xcodeproj",
-                            "Unknown workspace FileRef location format: ",
-                            "Workspace FileRef not found on disk: " + root + "/Missing.xcodeproj"));
+                            "Unknown workspace FileRef location format: "));
+    // A member not on disk yet (a CocoaPods project before `pod install`) is a note, not an error.
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindInfo),
+                ElementsAre("Workspace FileRef not found on disk: " + root + "/Missing.xcodeproj"));
 }
 
 TEST(XAWorkspace, DisplayNameAndReadingFailures) {
