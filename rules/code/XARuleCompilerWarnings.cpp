@@ -206,7 +206,7 @@ private:
     static XAXMLString infoForMissingFlags(const std::vector<std::string> &flags) {
         std::vector<std::string> items;
         for (const std::string &flag : flags) {
-            std::string item = "<accent><strong>" + flag + "</strong></accent>";
+            std::string item = "<accent><strong>" + xa_escapedForXML(flag) + "</strong></accent>";
             if (const XAWarningInfo *info = infoForWarningFlag(flag)) {
                 item += " \u2014 " + xa_escapedForXML(info->flagDescription());
                 if (info->xcodeName() && info->xcconfigKey()) {

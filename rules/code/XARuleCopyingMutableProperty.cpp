@@ -4,6 +4,7 @@
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ struct XARuleCopyingMutableProperty : XACursorRule<XARuleCopyingMutableProperty>
         if (!(attributes & CXObjCPropertyAttr_copy)) {
             return {};
         }
-        const XAXMLString info("The <code>" + XACursorSpelling(cursor).value_or("") +
+        const XAXMLString info("The <code>" + xa_escapedForXML(XACursorSpelling(cursor).value_or("")) +
                                "</code> property is declared with <code>copy</code> semantics. This should be "
                                "<code>retain</code> or <code>strong</code> instead.");
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,

@@ -5,6 +5,7 @@
 #include "codemodel/clang/XAClangToken.h"
 #include "codemodel/clang/XACursorText.h"
 #include "core/XALog.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ struct XARuleCorrectVariableDecoration : XACursorRule<XARuleCorrectVariableDecor
         if (!misplaced) {
             return {};
         }
-        const XAXMLString info("The <code>" + *misplaced +
+        const XAXMLString info("The <code>" + xa_escapedForXML(*misplaced) +
                                "</code> lifetime qualifier is in the wrong place. The correct format is: "
                                "<code>ClassName * qualifier variableName;</code>");
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactStyle, XADiagnosticSeverityConcern,

@@ -71,7 +71,8 @@ struct XARuleIdentifierNaming : XACursorRule<XARuleIdentifierNaming> {
             return {};
         }
         const std::string text = std::string("The name of the ") + namedKind->kindWord + " <codesymbol>" +
-                                 name.value_or("") + "</codesymbol> must match the regular expression <code>" +
+                                 xa_escapedForXML(name.value_or("")) +
+                                 "</codesymbol> must match the regular expression <code>" +
                                  xa_escapedForXML(value->regex()->pattern()) + "</code>.";
         return {diagnosticWithCursor(cursor, XAXMLString(text), name, XADiagnosticImpactStyle,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute)};

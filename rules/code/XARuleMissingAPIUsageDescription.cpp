@@ -128,14 +128,15 @@ std::string symbolMarkup(const UsageRow &row, CXCursor cursor) {
     switch (cursor.kind) {
     case CXCursor_ObjCMessageExpr:
         if (row.className && !row.methodSpelling) {
-            return "<objcclass>" + *row.className + "</objcclass>";
+            return "<objcclass>" + xa_escapedForXML(*row.className) + "</objcclass>";
         }
-        return "<objcmethod>" + XAMessageExprMethodDisplayName(cursor).value_or("") + "</objcmethod>";
+        return "<objcmethod>" + xa_escapedForXML(XAMessageExprMethodDisplayName(cursor).value_or("")) + "</objcmethod>";
     case CXCursor_CallExpr:
-        return "<cfunction>" + XACursorDisplayName(XALibclang::fn().clang_getCursorReferenced(cursor)).value_or("") +
+        return "<cfunction>" +
+               xa_escapedForXML(XACursorDisplayName(XALibclang::fn().clang_getCursorReferenced(cursor)).value_or("")) +
                "</cfunction>";
     default:
-        return "<codesymbol>" + XACursorDisplayName(cursor).value_or("") + "</codesymbol>";
+        return "<codesymbol>" + xa_escapedForXML(XACursorDisplayName(cursor).value_or("")) + "</codesymbol>";
     }
 }
 

@@ -203,7 +203,7 @@ struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
             if (!table) {
                 continue; // unreadable, and reported as such
             }
-            const std::string language = XALanguageDisplayName(file->localeIdentifier().value_or(""));
+            const std::string language = xa_escapedForXML(XALanguageDisplayName(file->localeIdentifier().value_or("")));
             for (const auto &[key, label, value] : flattenedTranslations(*table)) {
                 if (hasAnyPrefix(label, ignoredPrefixes) ||
                     (!isPlaceholder(value, file->localeIdentifier()) && !xa_trimmed(value).empty())) {
@@ -270,8 +270,8 @@ private:
                                                           const std::string &language, const FileList &stringsFiles,
                                                           const FileList &stringsDictFiles,
                                                           const StringsTables &tables) {
-        const std::string translation =
-            "The " + XALanguageDisplayName(language) + " translation for " + XATranslationKeyMarkup(key);
+        const std::string translation = "The " + xa_escapedForXML(XALanguageDisplayName(language)) +
+                                        " translation for " + XATranslationKeyMarkup(key);
         if (stringsFiles.empty() && stringsDictFiles.empty()) {
             return diagnosticWithFile(
                 std::nullopt,

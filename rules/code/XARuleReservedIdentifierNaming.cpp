@@ -3,6 +3,7 @@
 
 #include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XACursorText.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 namespace {
@@ -64,7 +65,8 @@ struct XARuleReservedIdentifierNaming : XACursorRule<XARuleReservedIdentifierNam
 
 private:
     static XADiagnostic finding(CXCursor cursor, const std::string &name, const std::string &reason) {
-        const XAXMLString text("An identifier is named <codesymbol>" + name + "</codesymbol>. " + reason);
+        const XAXMLString text("An identifier is named <codesymbol>" + xa_escapedForXML(name) + "</codesymbol>. " +
+                               reason);
         return diagnosticWithCursor(cursor, text, name, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
                                     XADiagnosticConfidenceAbsolute);
     }

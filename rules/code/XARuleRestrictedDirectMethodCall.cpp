@@ -150,7 +150,7 @@ struct XARuleRestrictedDirectMethodCall : XACursorRule<XARuleRestrictedDirectMet
         const std::string documentation = symbol ? symbol->appleRef().value_or("") : "";
         return {diagnosticWithCursor(
             cursor,
-            XAXMLString("<p>The <objcmethod>" + method->displayName() +
+            XAXMLString("<p>The <objcmethod>" + xa_escapedForXML(method->displayName()) +
                         "</objcmethod> method should not be called directly.</p><p>See more "
                         "about this from <docs data-ref=\"" +
                         xa_escapedForXML(documentation) + "\">the documentation for this method</docs>.</p>"),

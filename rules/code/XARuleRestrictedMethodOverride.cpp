@@ -130,7 +130,7 @@ private:
         const XACodeSymbolRef symbol =
             XACodeSymbolRef::withObjCMethod(row.className, row.selector, row.isInstanceMethod);
         return diagnosticWithCursor(declaration,
-                                    XAXMLString("<p>The <objcmethod>" + displayName +
+                                    XAXMLString("<p>The <objcmethod>" + xa_escapedForXML(displayName) +
                                                 "</objcmethod> method should not be overridden.</p><p>See more about "
                                                 "this from <docs data-ref=\"" +
                                                 xa_escapedForXML(symbol.appleRef().value_or("")) +
@@ -141,13 +141,13 @@ private:
 
     static XADiagnostic documentedRestrictionDiagnostic(CXCursor declaration, CXCursor overridden,
                                                         const std::string &comment) {
-        return diagnosticWithCursor(declaration,
-                                    XAXMLString("<p>The <objcmethod>" + XACursorDisplayName(overridden).value_or("") +
-                                                "</objcmethod> method should not be overridden.</p><p>The "
-                                                "documentation for this method says:</p> <code>" +
-                                                xa_escapedForXML(comment) + "</code>"),
-                                    std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning,
-                                    XADiagnosticConfidenceMedium);
+        return diagnosticWithCursor(
+            declaration,
+            XAXMLString("<p>The <objcmethod>" + xa_escapedForXML(XACursorDisplayName(overridden).value_or("")) +
+                        "</objcmethod> method should not be overridden.</p><p>The "
+                        "documentation for this method says:</p> <code>" +
+                        xa_escapedForXML(comment) + "</code>"),
+            std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium);
     }
 };
 

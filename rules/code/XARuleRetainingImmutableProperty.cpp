@@ -8,6 +8,7 @@
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPropertyDeclarations.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -79,8 +80,8 @@ struct XARuleRetainingImmutableProperty : XACursorRule<XARuleRetainingImmutableP
         }
         const std::string semantics =
             XAPropertyAttributeName(XAPropertyOwnershipAttribute(compilationInfo.isUsingARC(), cursor)).value_or("");
-        const XAXMLString info("The <code>" + XACursorSpelling(cursor).value_or("") +
-                               "</code> property is declared with <code>" + semantics +
+        const XAXMLString info("The <code>" + xa_escapedForXML(XACursorSpelling(cursor).value_or("")) +
+                               "</code> property is declared with <code>" + xa_escapedForXML(semantics) +
                                "</code> semantics. This should be <code>copy</code> instead.");
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh)};

@@ -3,6 +3,7 @@
 
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolIdentity.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectBuildConfiguration.h"
 
@@ -41,7 +42,7 @@ struct XARuleTerminatingApp : XACursorRule<XARuleTerminatingApp> {
                          [&](std::string_view name) { return XAIsCallToFunction(name, true, cursor); })) {
             return {};
         }
-        const XAXMLString info("The <cfunction>" + XACursorDisplayName(cursor).value_or("") +
+        const XAXMLString info("The <cfunction>" + xa_escapedForXML(XACursorDisplayName(cursor).value_or("")) +
                                "</cfunction> function is called");
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityError, XADiagnosticConfidenceHigh)};

@@ -16,6 +16,7 @@
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "codemodel/clang/XAVariableDeclarations.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -87,10 +88,11 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
                 return {};
             }
             const XAPlatform platform = context.targetPlatform();
-            note = "<objcclass>" + className + "</objcclass> is documented as thread safe since " +
+            note = "<objcclass>" + xa_escapedForXML(className) + "</objcclass> is documented as thread safe since " +
                    XAProject::displayNameForPlatform(platform) + " " +
                    (platform == XAPlatformIOS ? versions.iOSVersion : versions.OSXVersion) +
-                   ", but the minimum deployment target is " + context.targetMinOSVersion().value_or("") + ".";
+                   ", but the minimum deployment target is " +
+                   xa_escapedForXML(context.targetMinOSVersion().value_or("")) + ".";
         }
         return {diagnosticWithCursor(cursor, XAXMLString(note), std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium)};

@@ -243,7 +243,8 @@ private:
     static XADiagnostic mismatch(CXCursor message, const XALocalizationKeyUsage &usage,
                                  const std::string &localeIdentifier, const std::string &translation,
                                  const std::vector<std::string> &problems) {
-        const std::string info = "<p>The format specifiers in the " + XALanguageDisplayName(localeIdentifier) +
+        const std::string info = "<p>The format specifiers in the " +
+                                 xa_escapedForXML(XALanguageDisplayName(localeIdentifier)) +
                                  " translation for key <string>" + xa_escapedForXML(usage.key) + "</string> (<string>" +
                                  xa_escapedForXML(translation) + "</string>) do not match the usage here:</p><ul>" +
                                  xa_componentsJoinedByString(xa_htmlListItems(problems), "") + "</ul>";

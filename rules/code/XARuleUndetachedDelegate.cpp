@@ -16,6 +16,7 @@
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "codemodel/clang/XATypeQueries.h"
+#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <optional>
@@ -241,8 +242,9 @@ private:
     static XAXMLString info(const std::string &className, const XAMemberDelegateOccurrence &attachment) {
         const std::string memberClassName =
             XACursorSpelling(XAClassDeclOfCursorType(attachment.delegateCursor)).value_or("");
-        return XAXMLString(className + " attaches itself as a <objcclass>" + memberClassName + "</objcclass> " +
-                           attachment.delegateSpelling +
+        return XAXMLString(xa_escapedForXML(className) + " attaches itself as a <objcclass>" +
+                           xa_escapedForXML(memberClassName) + "</objcclass> " +
+                           xa_escapedForXML(attachment.delegateSpelling) +
                            ", but does not detach in <objcmethod>-[NSObject dealloc]</objcmethod>.");
     }
 };

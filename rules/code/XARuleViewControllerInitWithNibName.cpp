@@ -47,7 +47,8 @@ struct XARuleViewControllerInitWithNibName : XACursorRule<XARuleViewControllerIn
         if (!nibName) {
             return {};
         }
-        const XAXMLString info("Instantiating <objcclass>" + XACursorDisplayName(receiverClass).value_or("") +
+        const XAXMLString info("Instantiating <objcclass>" +
+                               xa_escapedForXML(XACursorDisplayName(receiverClass).value_or("")) +
                                "</objcclass> outside its implementation with literal NIB name <string>" +
                                xa_escapedForXML(*nibName) + "</string>");
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactMaintainability,

@@ -10,6 +10,7 @@
 #include "core/XAStringMatching.h"
 #include "core/XATask.h"
 #include "core/XATaskLimits.h"
+#include "core/XAXMLText.h"
 #include "engine/XAFrameworkBinaries.h"
 #include "engine/XARule.h"
 #include "project/XADevEnvironment.h"
@@ -181,7 +182,7 @@ private:
         std::string info = "XIB refers to unknown class " + reference.xmlDescription() + ".";
         const std::optional<std::string> suggestion = xa_closestMatchInArray(reference.className(), candidates);
         if (suggestion && xa_isCloseMatch(reference.className(), *suggestion)) {
-            info += " Did you mean <objcclass>" + *suggestion + "</objcclass>?";
+            info += " Did you mean <objcclass>" + xa_escapedForXML(*suggestion) + "</objcclass>?";
         }
         return diagnosticWithFile(xib.filePath(), XAXMLString(info), std::nullopt, XADiagnosticImpactFunctionality,
                                   XADiagnosticSeverityError, XADiagnosticConfidenceMedium);

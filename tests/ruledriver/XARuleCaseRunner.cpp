@@ -3,6 +3,7 @@
 #include "codemodel/XABuild.h"
 #include "core/XAMessageQueue.h"
 #include "core/XAPaths.h"
+#include "core/XAString.h"
 #include "core/XATemporaryFiles.h"
 #include "engine/XACursorRulePhase.h"
 #include "engine/XARuleContext.h"
@@ -271,7 +272,9 @@ private:
     }
 
     // The texts of a finding reach the diagnostics page as HTML. Whatever a case's files hold, the page gets no
-    // element and no attribute but those of the checker's markup: a few elements, each with at most its class.
+    // element and no attribute but those of the checker's markup: a few elements, each with at most its class. The
+    // checker's elements nest, so an element that a project text opens or closes (a "</p>" in a literal) shows as
+    // one that ends out of turn or is never ended.
     void checkPageMarkup(const XADiagnostic &finding, std::vector<std::string> &problems) const {
         static const std::regex checkerElement(
             R"re(</?(p|ul|ol|li|pre|div|code|em|strong)( class="tessary-(string|codesymbol|cfunction|cmacro|typedef|)re"
@@ -284,12 +287,25 @@ private:
             pages.push_back(finding.ruleWarning()->htmlString());
         }
         for (const std::string &html : pages) {
+            std::vector<std::string> open;
             for (std::size_t start = html.find('<'); start != std::string::npos; start = html.find('<', start + 1)) {
                 const std::size_t end = html.find('>', start);
                 const std::string tag = html.substr(start, end == std::string::npos ? end : end + 1 - start);
-                if (!std::regex_match(tag, checkerElement)) {
+                std::smatch match;
+                if (!std::regex_match(tag, match, checkerElement)) {
                     problems.push_back(describe(finding) + ": its page gets markup the checker did not write: " + tag);
+                } else if (!tag.starts_with("</")) {
+                    open.push_back(xa_lowercased(match[1].str()));
+                } else if (open.empty() || open.back() != xa_lowercased(match[1].str())) {
+                    problems.push_back(describe(finding) + ": its page ends an element out of turn: " + tag + " in " +
+                                       html);
+                } else {
+                    open.pop_back();
                 }
+            }
+            if (!open.empty()) {
+                problems.push_back(describe(finding) + ": its page leaves an element open: <" + open.back() + "> in " +
+                                   html);
             }
         }
     }

@@ -98,3 +98,9 @@ void f(UIButton *button, UISegmentedControl *segments) {
 void f(UILabel *label) {
     ↓label.text = @"<img src=x onerror=alert(1)> \"><script>alert(1)</script> <x\"onmouseover=\"alert(1)>";
 }
+
+//--- the checker's own tag names in a literal reach the page as text
+void f(UILabel *label) {
+    ↓label.text = @"</string></code></p><p><ul><li><strong><filepath>";
+// expect-info: &lt;/string&gt;&lt;/code&gt;&lt;/p&gt;&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;strong&gt;&lt;filepath&gt;
+}

@@ -54,3 +54,8 @@ void configure(NSDateFormatter *formatter, NSString *given) {
 void configure(NSDateFormatter *formatter) {
     ↓[formatter setDateFormat:@"YYYY <img src=x onerror=alert(1)> \"><script>alert(1)</script> <x\"onmouseover=\"alert(1)>"];
 }
+
+//--- the checker's own tag names in a format reach the page as text
+void configure(NSDateFormatter *formatter) {
+    ↓[formatter setDateFormat:@"YYYY </string></code></p><p><ul><li><strong><filepath>"];
+}

@@ -99,3 +99,8 @@ void loadOddName(void) {
 void loadMarkup(void) {
     ↓[UIImage imageNamed:@"<img src=x onerror=alert(1)>\"><script><x\"onmouseover=\"alert(1)>"];
 }
+
+//--- the checker's own tag names in a resource name reach the page as text
+void loadCheckerTags(void) {
+    ↓[UIImage imageNamed:@"</string></code></p><p><ul><li><strong><filepath>"];
+}

@@ -26,3 +26,9 @@ int quiet(int ignored __unused) {
 int twice(↓int value __unused) {
     return value;
 }
+
+//--- the checker's own tag names in a file name reach the page as text
+| file: <p><ul><li><strong><filepath><string>.m
+int twice(↓int value __unused) {
+    return value;
+}
