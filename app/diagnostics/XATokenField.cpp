@@ -240,9 +240,12 @@ void XATokenField::keyPressEvent(QKeyEvent *event) {
         tokenizeEditingText();
         return;
     case Qt::Key_Escape:
-        // The completer's popup closes on its own first; then the field empties. Escape stops here either way.
-        if (hasContent() &&
-            !(delegate_ && delegate_->doCommandBySelector(this, XATokenFieldCommand::CancelOperation))) {
+        // The completer hands its popup's keys to the field first: an open list takes the first Escape alone, and
+        // only an Escape without a list empties the field. Escape stops here either way.
+        if (completer_->popup()->isVisible()) {
+            completer_->popup()->hide();
+        } else if (hasContent() &&
+                   !(delegate_ && delegate_->doCommandBySelector(this, XATokenFieldCommand::CancelOperation))) {
             clear();
         }
         event->accept();

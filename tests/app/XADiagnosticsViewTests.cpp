@@ -382,6 +382,26 @@ private slots:
         QVERIFY(shown.waitForInfo(QStringLiteral("Showing 1 / 5 diagnostics in 1 groups.")));
     }
 
+    // Escape while the completion list is open only closes the list: what is typed stays. The next Escape empties
+    // the field.
+    void theFirstEscapeClosesTheCompletionListAndKeepsTheText() {
+        XAShownDiagnosticsView shown;
+        shown.controller.displayDiagnostics(nullptr, mixedDiagnostics(), false);
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
+        QVERIFY(XAWaitFor([&] { return !shown.controller.completionsForSubstring("file=Other").isEmpty(); }));
+        XATokenField *field = shown.controller.searchTokenField();
+        field->activateWindow();
+        field->setFocus();
+        QAbstractItemView *list = field->completer()->popup();
+        QTest::keyClicks(field, "file=Other");
+        QVERIFY(XAWaitFor([&] { return list->isVisible(); }));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(field->editingText(), QStringLiteral("file=Other"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->hasContent());
+    }
+
     void aRowWhosePageIsRenderingWaitsAndThenShowsItsPage() {
         XAShownDiagnosticsView shown;
         QCOMPARE(shown.placeholder(), QStringLiteral("Select a diagnostic group to see its info."));
