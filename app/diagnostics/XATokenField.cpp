@@ -237,6 +237,7 @@ void XATokenField::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         tokenizeEditingText();
         return;
     case Qt::Key_Escape:
@@ -263,6 +264,11 @@ void XATokenField::keyPressEvent(QKeyEvent *event) {
         break;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab end the typed text as a token first; only with nothing typed do they move the focus on.
+bool XATokenField::focusNextPrevChild(bool next) {
+    return editingText().isEmpty() && QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void XATokenField::focusOutEvent(QFocusEvent *event) {

@@ -402,6 +402,30 @@ private slots:
         QVERIFY(!field->hasContent());
     }
 
+    // Tab and Shift+Tab make a token of what is typed and stay; with nothing typed they move on, so that the field
+    // never holds a keyboard user.
+    void tabLeavesTheFieldOnlyWhenNothingIsTyped() {
+        XAShownDiagnosticsView shown;
+        shown.controller.displayDiagnostics(nullptr, mixedDiagnostics(), false);
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
+        XATokenField *field = shown.controller.searchTokenField();
+        shown.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.view));
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            field->clear();
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, "rule=Leak*");
+            field->completer()->popup()->hide();
+            QTest::keyClick(field, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            QCOMPARE(field->tokens(), QStringList{"rule=Leak*"});
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            QVERIFY(QApplication::focusWidget() != field);
+            QVERIFY(shown.view->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+
     void aRowWhosePageIsRenderingWaitsAndThenShowsItsPage() {
         XAShownDiagnosticsView shown;
         QCOMPARE(shown.placeholder(), QStringLiteral("Select a diagnostic group to see its info."));
