@@ -1,5 +1,6 @@
 #include "app/controls/XASidebarButtonCell.h"
 
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAQtConversions.h"
 
 #include <QFontMetricsF>
@@ -140,6 +141,11 @@ void XASidebarButtonCell::paintEvent(QPaintEvent *) {
     drawTitle(painter, frame);
     drawImage(painter, frame);
     xa_drawAllBadges(painter, frame);
+    if (xa_showsFocusRing(this)) {
+        QPainterPath outline;
+        outline.addRect(frame);
+        xa_drawFocusRing(painter, outline);
+    }
 }
 
 void XASidebarButtonCell::drawBezel(QPainter &painter, const QRectF &frame) const {

@@ -1,6 +1,7 @@
 #include "app/controls/XATableView.h"
 
 #include "app/controls/XAButtonCell.h"
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAQtConversions.h"
 #include "app/controls/XAScroller.h"
 #include "app/controls/XATableHeaderView.h"
@@ -22,6 +23,7 @@ XATableView::XATableView(QWidget *parent) : QTableView(parent) {
     // Tab moves on to the next control, as from any other; the arrow keys move within the table. (An editor in a cell
     // still passes Tab on to the next cell.)
     setTabKeyNavigation(false);
+    xa_showFocusRingOver(this);
     // The table paints the selection itself; cells must not paint it again.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Highlight, Qt::transparent);

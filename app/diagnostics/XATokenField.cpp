@@ -1,5 +1,7 @@
 #include "app/diagnostics/XATokenField.h"
 
+#include "app/controls/XAFocusRing.h"
+
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QCompleter>
@@ -92,6 +94,7 @@ XATokenField::XATokenField(QWidget *parent) : QTextEdit(parent) {
     setPalette(colours);
     setCursorWidth(1);
     updateCapsule();
+    xa_showFocusRingOver(this, kFieldHeight / 2.0);
 
     completionModel_ = new QStringListModel(this);
     completer_ = new QCompleter(completionModel_, this);
