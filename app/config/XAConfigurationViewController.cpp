@@ -7,8 +7,10 @@
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -152,6 +154,7 @@ QWidget *XAConfigurationViewController::loadView() {
             saveColumnWidths();
         }
     });
+    table->installEventFilter(this);
     table->viewport()->installEventFilter(this);
     reloadTable();
     return view;
@@ -435,7 +438,47 @@ bool XAConfigurationViewController::eventFilter(QObject *watched, QEvent *event)
     if (tableView_ && watched == tableView_->viewport() && event->type() == QEvent::Resize) {
         fitColumnsToWidth();
     }
+    if (tableView_ && watched == tableView_ && event->type() == QEvent::KeyPress &&
+        keyDownInTable(static_cast<QKeyEvent *>(event))) {
+        return true;
+    }
     return XAViewController::eventFilter(watched, event);
+}
+
+// The keys act on the selected row, whichever of its cells is current: arrow keys leave the current cell in the
+// option column, where the value cannot be edited.
+bool XAConfigurationViewController::keyDownInTable(QKeyEvent *event) {
+    const QModelIndexList selected = tableView_->selectionModel()->selectedRows();
+    if (selected.isEmpty() || (event->modifiers() & ~Qt::KeypadModifier) || isGroupRow(selected.first().row())) {
+        return false;
+    }
+    const int row = selected.first().row();
+    const QModelIndex value = model_->index(row, ValueColumn);
+    const XAOptionValueCell::Kind kind = dataCell(ValueColumn, row).kind;
+    switch (event->key()) {
+    case Qt::Key_F2:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *popUp = qobject_cast<QComboBox *>(tableView_->indexWidget(value))) {
+            popUp->setFocus(Qt::OtherFocusReason);
+            popUp->showPopup();
+            return true;
+        }
+        if (kind == XAOptionValueCell::Kind::CheckBox) {
+            return false;
+        }
+        tableRowDoubleClicked(row, ValueColumn);
+        return true;
+    case Qt::Key_Space:
+        if (kind != XAOptionValueCell::Kind::CheckBox) {
+            return false;
+        }
+        model_->setData(value, value.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+                        Qt::CheckStateRole);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void XAConfigurationViewController::fitColumnsToWidth() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class XAConfigurationViewController;
 class XAConfigTableModel;
 class XARuleRegistry;
@@ -74,7 +75,8 @@ public:
     void assignValue(const std::optional<XAOptionValue> &value, const XAConfigTableRow &row, bool performingValidation);
     void notifyValuesChanged();
 
-    // The context menu and the double click act on the row and column that were clicked.
+    // The context menu and the double click act on the row and column that were clicked; F2, Return and Enter edit
+    // the selected row's value as a double click does, and Space toggles its check box.
     void setClickedRow(int row) { clickedRow_ = row; }
     int clickedRow() const { return clickedRow_; }
     QMenu *contextMenu() const { return contextMenu_; }
@@ -102,6 +104,7 @@ private:
     void buildRows(bool showMainOptions, const std::vector<XARuleOptionGroup> &groups);
     void reloadTable();
     void restartEditingValueOfRow(int row);
+    bool keyDownInTable(QKeyEvent *event);
     void restoreColumnWidths();
     void saveColumnWidths();
     // Gives the option column its preferred width where the table has room, and otherwise leaves the value column

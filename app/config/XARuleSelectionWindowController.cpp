@@ -161,6 +161,7 @@ void XARuleSelectionWindowController::buildTable(QWidget *parent) {
     });
     connect(rulesTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateRuleInfoView(); });
+    rulesTable_->installEventFilter(this);
 }
 
 void XARuleSelectionWindowController::applyFocusAndInitialSearch() {
@@ -286,7 +287,22 @@ bool XARuleSelectionWindowController::keyDown(QKeyEvent *event) {
     return true;
 }
 
+// Space toggles the selected rule's check box, whichever of its cells is current, as a click on the box does.
+bool XARuleSelectionWindowController::toggleSelectedRuleByKey(QKeyEvent *event) {
+    const QModelIndexList selected = rulesTable_->selectionModel()->selectedRows();
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || selected.isEmpty()) {
+        return false;
+    }
+    const QModelIndex box = model_->index(selected.first().row(), XARulesTableModel::CheckboxColumn);
+    return model_->setData(box, box.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+                           Qt::CheckStateRole);
+}
+
 bool XARuleSelectionWindowController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == rulesTable_ && event->type() == QEvent::KeyPress &&
+        toggleSelectedRuleByKey(static_cast<QKeyEvent *>(event))) {
+        return true;
+    }
     if (watched == window()) {
         if (event->type() == QEvent::KeyPress && keyDown(static_cast<QKeyEvent *>(event))) {
             return true;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The sheet in which the developer chooses which rules a project's check runs: through tags (picked in the tag
-// control), one by one (the check box of a row) or by excluding single rules (the row menu), with a ranked search
-// over the rules, each rule's page and options beside the list, and "%lu/%lu rules selected." keeping count.
-// The caller reads the results after the sheet ended with OK; after Cancel there are none.
+// control), one by one (the check box of a row, clicked or toggled with Space) or by excluding single rules (the row
+// menu), with a ranked search over the rules, each rule's page and options beside the list, and "%lu/%lu rules
+// selected." keeping count. The caller reads the results after the sheet ended with OK; after Cancel there are none.
 
 #include "app/config/XAConfigurationViewController.h"
 #include "app/config/XAMultiItemSelectionControl.h"
@@ -104,6 +104,7 @@ private:
     void applyFocusAndInitialSearch();
     void windowDidBecomeKey();
     void toggleIndividualSelection(int row);
+    bool toggleSelectedRuleByKey(QKeyEvent *event);
     const XARuleDescriptor *clickedRule() const;
     bool endedWithOK() const { return returnCode_ == 1; }
 

@@ -1,5 +1,7 @@
 #include "app/controls/XAButtons.h"
 
+#include "app/controls/XAFocusRing.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStylePainter>
@@ -25,6 +27,9 @@ QSize XAButton::sizeHint() const {
 void XAButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     cell_.drawWithFrame(painter, rect(), text(), drawStateOf(*this));
+    if (xa_showsFocusRing(this)) {
+        xa_drawFocusRing(painter, cell_.bezelPath());
+    }
 }
 
 XACheckBox::XACheckBox(QWidget *parent) : QCheckBox(parent) {
@@ -37,6 +42,9 @@ void XACheckBox::paintEvent(QPaintEvent *) {
     XAButtonDrawState state = drawStateOf(*this);
     state.checkState = checkState();
     cell_.drawWithFrame(painter, rect(), QString(), state);
+    if (xa_showsFocusRing(this)) {
+        xa_drawFocusRing(painter, cell_.bezelPath());
+    }
 }
 
 void XANoBezelButton::paintEvent(QPaintEvent *) {
@@ -53,6 +61,9 @@ void XAPopUpButton::paintEvent(QPaintEvent *) {
     painter.setFont(font());
     // The pop-up counts as pressed while its list is open.
     cell_.drawWithFrame(painter, rect(), currentText(), isEnabled(), view()->isVisible(), false);
+    if (xa_showsFocusRing(this)) {
+        xa_drawFocusRing(painter, cell_.bezelPath());
+    }
 }
 
 XAButtonCell *xa_buttonCell(QAbstractButton *button) {

@@ -1,8 +1,10 @@
 #include "app/controls/XASidebarButtonCell.h"
 
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAQtConversions.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,7 +25,23 @@ QColor XAGray(double white) { return QColor::fromRgbF(float(white), float(white)
 
 XASidebarButtonCell::XASidebarButtonCell(QWidget *parent) : QAbstractButton(parent) {
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, as every control is for keyboard users; a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void XASidebarButtonCell::focusInEvent(QFocusEvent *event) {
+    // Not QAbstractButton's: it takes Tab focus from the other buttons of an exclusive group, so that Tab would only
+    // ever reach the selected page's button.
+    QWidget::focusInEvent(event);
+}
+
+void XASidebarButtonCell::keyPressEvent(QKeyEvent *event) {
+    // Return and Enter press the button as Space does (QAbstractButton knows only Space).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void XASidebarButtonCell::xa_setBadgeText(const std::optional<QString> &text, std::int64_t type) {
@@ -123,6 +141,11 @@ void XASidebarButtonCell::paintEvent(QPaintEvent *) {
     drawTitle(painter, frame);
     drawImage(painter, frame);
     xa_drawAllBadges(painter, frame);
+    if (xa_showsFocusRing(this)) {
+        QPainterPath outline;
+        outline.addRect(frame);
+        xa_drawFocusRing(painter, outline);
+    }
 }
 
 void XASidebarButtonCell::drawBezel(QPainter &painter, const QRectF &frame) const {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The dark strip of large icon buttons at the side of the project window: one button per page of a tab view whose
-// tabs are not shown. A click switches the page, a page selected in code moves the button selection, and each page
-// that becomes visible is announced ("XASidebarViewShownNotificationName" with the page's view as object).
+// tabs are not shown. A click, or Space or Return on a button reached by Tab, switches the page, a page selected in
+// code moves the button selection, and each page that becomes visible is announced
+// ("XASidebarViewShownNotificationName" with the page's view as object).
 
 #include "app/controls/XATabView.h"
 #include "core/XAImage.h"

@@ -1,6 +1,7 @@
 #include "app/controls/XATableView.h"
 
 #include "app/controls/XAButtonCell.h"
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAQtConversions.h"
 #include "app/controls/XAScroller.h"
 #include "app/controls/XATableHeaderView.h"
@@ -19,6 +20,10 @@ QColor rgb255(int red, int green, int blue) { return QColor::fromRgbF(red / 255.
 XATableView::XATableView(QWidget *parent) : QTableView(parent) {
     setShowGrid(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab moves on to the next control, as from any other; the arrow keys move within the table. (An editor in a cell
+    // still passes Tab on to the next cell.)
+    setTabKeyNavigation(false);
+    xa_showFocusRingOver(this);
     // The table paints the selection itself; cells must not paint it again.
     QPalette palette = this->palette();
     palette.setColor(QPalette::Highlight, Qt::transparent);

@@ -1,5 +1,6 @@
 #include "app/diagnostics/XACheckingOperationLogView.h"
 
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAQtConversions.h"
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XAScroller.h"
@@ -106,6 +107,7 @@ void XACheckingOperationLogView::buildTextView() {
     // Selecting by keyboard keeps a cursor, but a read-only log shows no caret.
     textView_->setCursorWidth(0);
     textView_->setUndoRedoEnabled(false);
+    xa_showFocusRingOver(textView_);
     textView_->setAcceptRichText(false);
     textView_->setLineWrapMode(QTextEdit::WidgetWidth);
     QPalette palette = textView_->palette();

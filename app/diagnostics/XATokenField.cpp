@@ -1,5 +1,7 @@
 #include "app/diagnostics/XATokenField.h"
 
+#include "app/controls/XAFocusRing.h"
+
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
 #include <QCompleter>
@@ -92,6 +94,7 @@ XATokenField::XATokenField(QWidget *parent) : QTextEdit(parent) {
     setPalette(colours);
     setCursorWidth(1);
     updateCapsule();
+    xa_showFocusRingOver(this, kFieldHeight / 2.0);
 
     completionModel_ = new QStringListModel(this);
     completer_ = new QCompleter(completionModel_, this);
@@ -237,12 +240,16 @@ void XATokenField::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         tokenizeEditingText();
         return;
     case Qt::Key_Escape:
-        // The completer's popup closes on its own first; then the field empties. Escape stops here either way.
-        if (hasContent() &&
-            !(delegate_ && delegate_->doCommandBySelector(this, XATokenFieldCommand::CancelOperation))) {
+        // The completer hands its popup's keys to the field first: an open list takes the first Escape alone, and
+        // only an Escape without a list empties the field. Escape stops here either way.
+        if (completer_->popup()->isVisible()) {
+            completer_->popup()->hide();
+        } else if (hasContent() &&
+                   !(delegate_ && delegate_->doCommandBySelector(this, XATokenFieldCommand::CancelOperation))) {
             clear();
         }
         event->accept();
@@ -260,6 +267,11 @@ void XATokenField::keyPressEvent(QKeyEvent *event) {
         break;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab end the typed text as a token first; only with nothing typed do they move the focus on.
+bool XATokenField::focusNextPrevChild(bool next) {
+    return editingText().isEmpty() && QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void XATokenField::focusOutEvent(QFocusEvent *event) {

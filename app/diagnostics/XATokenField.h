@@ -1,10 +1,11 @@
 #pragma once
 
 // The filter field above the diagnostics table: a one-line text field in a dark capsule whose finished expressions
-// (ended with Return or Tab) become tokens, each drawn by a XATokenTextAttachmentCell that its delegate makes.
-// Completions for the text being typed come from the delegate through a completer; pasted text arrives plain. Escape
-// empties the field and goes no further (it never closes the window). The text is always white 0.9 on the capsule,
-// with a white insertion point and a blue-grey selection.
+// (ended with Return or Tab) become tokens, each drawn by a XATokenTextAttachmentCell that its delegate makes; with
+// nothing typed, Tab and Shift+Tab move the focus on. Completions for the text being typed come from the delegate
+// through a completer; pasted text arrives plain. Escape closes an open completion list, or else empties the field,
+// and goes no further (it never closes the window). The text is always white 0.9 on the capsule, with a white
+// insertion point and a blue-grey selection.
 
 #include "app/diagnostics/XATokenTextAttachmentCell.h"
 
@@ -77,6 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void resizeEvent(QResizeEvent *event) override;

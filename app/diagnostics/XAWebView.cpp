@@ -1,5 +1,6 @@
 #include "app/diagnostics/XAWebView.h"
 
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAViewExtensions.h"
 #include "app/diagnostics/XAPageLoader.h"
 
@@ -18,6 +19,7 @@ bool XAWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bo
 
 XAWebView::XAWebView(QWidget *parent) : QWebEngineView(parent), page_(new XAWebPage(this)) {
     setPage(page_);
+    xa_showFocusRingOver(this);
     connect(page_, &QWebEnginePage::loadStarted, this, [this] { loaded_ = false; });
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         loaded_ = true;

@@ -49,7 +49,8 @@ bool XAProjectWindowController::closeProjectWithPossibleUserPromptAndCompletion(
 }
 
 // A running check is never dropped unasked: the user stops it (as the Cancel button does) or keeps the window. The
-// question about unsaved configuration changes follows a stop.
+// question about unsaved configuration changes follows a stop. Its buttons name what they do: a "Cancel" in it would
+// stand beside the window's own "Cancel", which stops the check.
 void XAProjectWindowController::askToStopCheckingBeforeClosing(std::function<void(bool)> completion) {
     if (stopCheckingQuestionShown_) {
         if (completion) {
@@ -62,7 +63,7 @@ void XAProjectWindowController::askToStopCheckingBeforeClosing(std::function<voi
     QPointer<XAProjectWindowController> self(this);
     xa_showInWindow(window(), QStringLiteral("Stop checking?"),
                     QStringLiteral("“%1” is being checked. Closing the project stops the check.").arg(name),
-                    XAAlertStyle::Warning, {QStringLiteral("Stop Checking"), QStringLiteral("Cancel")},
+                    XAAlertStyle::Warning, {QStringLiteral("Stop Checking"), QStringLiteral("Keep Checking")},
                     [self, completion](const XAAlert &, int response) {
                         if (self) {
                             self->stopCheckingQuestionShown_ = false;

@@ -503,6 +503,55 @@ private slots:
                  std::optional(XAOptionValue(XAOptionValue::Array{})));
     }
 
+    // By keyboard, on the selected row whichever cell is current: F2, Return and Enter edit its value as a double
+    // click does (a field opens with its text selected, a list opens its editor, a pop-up opens its menu), and Space
+    // toggles its check box.
+    void keysOnTheSelectedRowEditItsValue_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("key");
+        for (const char *option : {"maxLength", "allowedNames", "style"}) {
+            for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Return, Qt::Key_Enter}) {
+                QTest::addRow("%s, %s", option, qPrintable(QKeySequence(key).toString()))
+                    << QString::fromLatin1(option) << int(key);
+            }
+        }
+        QTest::addRow("strict, Space") << QStringLiteral("strict") << int(Qt::Key_Space);
+    }
+
+    void keysOnTheSelectedRowEditItsValue() {
+        QFETCH(QString, option);
+        QFETCH(int, key);
+        auto controller = longNameTable();
+        controller->view()->resize(800, 600);
+        controller->view()->show();
+        controller->view()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(controller->view()));
+        XATableView *table = controller->tableView();
+        const int row = rowOfOption(*controller, option.toStdString());
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(row, 0));
+        table->selectRow(row);
+        QTest::keyClick(table, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        const QModelIndex value = table->model()->index(row, 1);
+        if (option == QLatin1String("maxLength")) {
+            auto *field = qobject_cast<QLineEdit *>(table->indexWidget(value));
+            QVERIFY(field);
+            QCOMPARE(field->selectedText(), QStringLiteral("40"));
+        } else if (option == QLatin1String("allowedNames")) {
+            QVERIFY(controller->stringArrayEditor());
+            controller->stringArrayEditor()->cancelButtonPressed();
+        } else if (option == QLatin1String("style")) {
+            auto *popUp = qobject_cast<QComboBox *>(table->indexWidget(value));
+            QVERIFY(popUp);
+            QVERIFY(popUp->view()->isVisible());
+            popUp->hidePopup();
+        } else {
+            QCOMPARE(controller->selectedRuleOptionValues().at("LongName").at("strict"), XAOptionValue(true));
+            QTest::keyClick(table, Qt::Key_Space);
+            QCOMPARE(controller->selectedRuleOptionValues().at("LongName").at("strict"), XAOptionValue(false));
+        }
+    }
+
     void doubleClicksOnDescriptionsAndHeadingsDoNothing() {
         XAConfigurationViewController controller(*configuration_, false,
                                                  std::vector<std::string>{"LongName", "Threshold"}, "", &testRules());

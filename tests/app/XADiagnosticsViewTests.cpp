@@ -382,6 +382,50 @@ private slots:
         QVERIFY(shown.waitForInfo(QStringLiteral("Showing 1 / 5 diagnostics in 1 groups.")));
     }
 
+    // Escape while the completion list is open only closes the list: what is typed stays. The next Escape empties
+    // the field.
+    void theFirstEscapeClosesTheCompletionListAndKeepsTheText() {
+        XAShownDiagnosticsView shown;
+        shown.controller.displayDiagnostics(nullptr, mixedDiagnostics(), false);
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
+        QVERIFY(XAWaitFor([&] { return !shown.controller.completionsForSubstring("file=Other").isEmpty(); }));
+        XATokenField *field = shown.controller.searchTokenField();
+        field->activateWindow();
+        field->setFocus();
+        QAbstractItemView *list = field->completer()->popup();
+        QTest::keyClicks(field, "file=Other");
+        QVERIFY(XAWaitFor([&] { return list->isVisible(); }));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(field->editingText(), QStringLiteral("file=Other"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->hasContent());
+    }
+
+    // Tab and Shift+Tab make a token of what is typed and stay; with nothing typed they move on, so that the field
+    // never holds a keyboard user.
+    void tabLeavesTheFieldOnlyWhenNothingIsTyped() {
+        XAShownDiagnosticsView shown;
+        shown.controller.displayDiagnostics(nullptr, mixedDiagnostics(), false);
+        QVERIFY(shown.waitForInfo(QStringLiteral("Showing 5 diagnostics in 3 groups.")));
+        XATokenField *field = shown.controller.searchTokenField();
+        shown.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.view));
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            field->clear();
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, "rule=Leak*");
+            field->completer()->popup()->hide();
+            QTest::keyClick(field, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            QCOMPARE(field->tokens(), QStringList{"rule=Leak*"});
+            QCOMPARE(QApplication::focusWidget(), field);
+            QTest::keyClick(field, modifiers ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+            QVERIFY(QApplication::focusWidget() != field);
+            QVERIFY(shown.view->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+
     void aRowWhosePageIsRenderingWaitsAndThenShowsItsPage() {
         XAShownDiagnosticsView shown;
         QCOMPARE(shown.placeholder(), QStringLiteral("Select a diagnostic group to see its info."));

@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         for (const char *way : {"close shortcut", "title bar", "quit or open"}) {
             for (const bool changed : {false, true}) {
-                for (const char *answer : {"Stop Checking", "Cancel"}) {
+                for (const char *answer : {"Stop Checking", "Keep Checking"}) {
                     QTest::addRow("%s, %s, %s", way, changed ? "changed" : "unchanged", answer)
                         << QString::fromLatin1(way) << changed << QString::fromLatin1(answer);
                 }
@@ -214,6 +214,44 @@ private slots:
             QCOMPARE(controller_->projectState()->checkingOperation, std::shared_ptr<XACheckingRun>(run));
             QVERIFY(run->isRunning());
             QCOMPARE(controller_->runButton()->text(), QStringLiteral("Cancel"));
+        }
+    }
+
+    // The real question over the window whose check runs, saved as a picture. Its buttons say what they do, and
+    // none reads "Cancel" beside the window's own "Cancel", which stops the check; keeping the check, by its button
+    // or by Escape, leaves it running.
+    void theStopCheckingQuestionIsSavedAsAPicture() {
+        QVERIFY(openProjectWithConfigurationFile());
+        const std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        QVERIFY(run);
+        run->send(XAProgressMessage(XAProgressMessageKindInfo, "Checking"));
+        QTest::qWait(600); // the progress bar's fade
+        XAAlertPresenter::setShared(nullptr);
+        for (const bool byEscape : {false, true}) {
+            activate();
+            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+            QPointer<QMessageBox> question = waitForQuestion(QStringLiteral("Stop checking?"));
+            QVERIFY(question);
+            QCOMPARE(question->informativeText(),
+                     QStringLiteral("“Demo” is being checked. Closing the project stops the check."));
+            QStringList titles;
+            for (QAbstractButton *button : question->buttons()) {
+                titles << button->text();
+            }
+            QCOMPARE(titles, (QStringList{QStringLiteral("Stop Checking"), QStringLiteral("Keep Checking")}));
+            QVERIFY(!titles.contains(controller_->runButton()->text()));
+            if (byEscape) {
+                QTest::keyClick(question, Qt::Key_Escape);
+            } else {
+                XASaveSheetScreenshot(controller_->window(), question,
+                                      QStringLiteral("project-window-stop-checking-question"));
+                buttonTitled(question, QStringLiteral("Keep Checking"))->click();
+            }
+            QVERIFY(XAWaitFor([&] { return question.isNull() || !question->isVisible(); }));
+            QTest::qWait(100);
+            QVERIFY(run->isRunning());
+            QVERIFY(controller_->window()->isVisible());
+            QVERIFY(!visibleQuestion());
         }
     }
 

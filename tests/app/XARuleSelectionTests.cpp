@@ -276,6 +276,32 @@ private slots:
         QVERIFY(sheet.state().selectedShortNames.empty());
     }
 
+    // Space on the selected rule toggles its check box, whichever of its cells is current; a rule that a tag selects
+    // has none to toggle.
+    void spaceOnTheSelectedRuleTogglesItsCheckBox() {
+        XARuleSelectionWindowController sheet{XAConfiguration()};
+        sheet.window()->show();
+        sheet.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.window()));
+        sheet.state().selectedTags.clear();
+        sheet.updateRulesUI();
+        QVERIFY(XAWaitFor([&] { return sheet.rulesModel()->rowCount() > 1; }));
+        XATableView *table = sheet.rulesTable();
+        const std::string &first = sheet.displayedRules()[0]->shortName;
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(sheet.rulesModel()->index(0, XARulesTableModel::InfoColumn));
+        table->selectRow(0);
+        QTest::keyClick(table, Qt::Key_Space);
+        QVERIFY(sheet.state().selectedShortNames.contains(first));
+        QCOMPARE(sheet.infoField()->text(), QStringLiteral("1/%1 rules selected.").arg(sheet.allRules().size()));
+        QTest::keyClick(table, Qt::Key_Space);
+        QVERIFY(sheet.state().selectedShortNames.empty());
+
+        sheet.state().selectedTags = {sheet.displayedRules()[0]->tags.at(0)};
+        QTest::keyClick(table, Qt::Key_Space);
+        QVERIFY(sheet.state().selectedShortNames.empty());
+    }
+
     void theResultsLeaveOutTagSelectedRulesAndTheMenuActsOnTheRightSets() {
         const XARuleDescriptor *tagged = firstPublicRule(
             [](const XARuleDescriptor &rule) { return std::ranges::find(rule.tags, "Style") != rule.tags.end(); });

@@ -140,6 +140,30 @@ private slots:
         QVERIFY(fixture.button(1)->isOn());
     }
 
+    // By keyboard: Tab reaches each button in turn, the selected page's or not, and Space, Return or Enter on one
+    // selects its page.
+    void tabReachesTheButtonsAndSpaceOrReturnSelectsTheirPage() {
+        XASidebarFixture fixture;
+        fixture.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+        QCOMPARE(QApplication::focusWidget(), fixture.button(0)); // the window's first control
+        QTest::keyClick(fixture.button(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fixture.button(1));
+        QTest::keyClick(fixture.button(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fixture.button(0));
+
+        const struct {
+            int button;
+            Qt::Key key;
+        } presses[] = {{1, Qt::Key_Space}, {0, Qt::Key_Return}, {1, Qt::Key_Enter}, {1, Qt::Key_Space}};
+        for (const auto &press : presses) {
+            fixture.button(press.button)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(fixture.button(press.button), press.key);
+            QCOMPARE(fixture.tabView->indexOfSelectedTabViewItem(), press.button);
+            QCOMPARE(fixture.sidebar->indexOfSelectedItem(), press.button);
+        }
+    }
+
     void selectingInCodeMovesTheButtonBeforeTheSwitch() {
         XASidebarFixture fixture;
         int buttonAtAnnouncement = -1;
