@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include <dirent.h>
@@ -47,8 +48,9 @@ std::optional<std::uint64_t> numberIn(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
-// The C string at `address` in this process, copied without trusting the address (a page at a time, so that a string
-// that ends before an unmapped page is still read).
+// The C string at `address` in this process, copied without trusting the
+// address (a page at a time, so that a string that ends before an unmapped page
+// is still read).
 std::optional<std::string> stringAt(std::uint64_t address) {
     static const std::uint64_t pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
     std::string text;
@@ -72,8 +74,9 @@ std::optional<std::string> stringAt(std::uint64_t address) {
     return std::nullopt;
 }
 
-// The path that the thread waits to open, when it waits in open() or openat(); relative paths made absolute through
-// the folder descriptor they are relative to.
+// The path that the thread waits to open, when it waits in open() or openat();
+// relative paths made absolute through the folder descriptor they are relative
+// to.
 std::optional<std::string> pathBeingOpened(const std::string &task) {
     std::ifstream file("/proc/self/task/" + task + "/syscall");
     std::string line;
@@ -114,7 +117,8 @@ std::optional<std::string> pathBeingOpened(const std::string &task) {
                       : std::nullopt;
 }
 
-// Gives the thread waiting to open the pipe its writer, and takes it away at once: the open returns, reads end.
+// Gives the thread waiting to open the pipe its writer, and takes it away at
+// once: the open returns, reads end.
 void release(const std::string &path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) {
@@ -152,31 +156,91 @@ std::vector<std::string> tasksOfThisProcess() {
     return tasks;
 }
 
-[[noreturn]] void watch() {
-    std::map<std::string, std::string> waitingBefore; // task to the path it waited on at the last look
+// The scopes open, and whether a thread watches: both change only under the
+// lock.
+struct XAWatchState {
+    std::mutex mutex;
+    int openScopes = 0;
+    bool running = false;
+};
+
+XAWatchState &watchState() {
+    static XAWatchState *state = new XAWatchState(); // outlives the watch thread at exit
+    return *state;
+}
+
+// Looks at the threads once; `waitingBefore` holds the task and path of each
+// thread that waited at the last look.
+void look(std::map<std::string, std::string> &waitingBefore) {
+    std::map<std::string, std::string> waiting;
+    for (const std::string &task : tasksOfThisProcess()) {
+        std::optional<std::string> path = pathBeingOpened(task);
+        if (!path) {
+            continue;
+        }
+        auto before = waitingBefore.find(task);
+        if (before != waitingBefore.end() && before->second == *path) {
+            release(*path);
+        }
+        waiting.emplace(task, std::move(*path));
+    }
+    waitingBefore = std::move(waiting);
+}
+
+// The watch thread: looks every interval while a scope is open, and ends at the
+// first look that finds none, deciding so under the lock (a scope opened after
+// that finds `running` false and starts a new thread). Lingering for one
+// interval spares a thread start to each of many short scopes in a row.
+void watch() {
+    XAWatchState &state = watchState();
+    std::map<std::string, std::string> waitingBefore;
     for (;;) {
         std::this_thread::sleep_for(kLookInterval);
-        std::map<std::string, std::string> waiting;
-        for (const std::string &task : tasksOfThisProcess()) {
-            std::optional<std::string> path = pathBeingOpened(task);
-            if (!path) {
-                continue;
+        {
+            std::lock_guard lock(state.mutex);
+            if (state.openScopes == 0) {
+                state.running = false;
+                return;
             }
-            auto before = waitingBefore.find(task);
-            if (before != waitingBefore.end() && before->second == *path) {
-                release(*path);
-            }
-            waiting.emplace(task, std::move(*path));
         }
-        waitingBefore = std::move(waiting);
+        look(waitingBefore);
     }
 }
 
 } // namespace
 
-void XAStartNamedPipeOpenWatch() {
-    static std::once_flag started;
-    std::call_once(started, [] { std::thread(watch).detach(); });
+XANamedPipeOpenWatchScope::XANamedPipeOpenWatchScope() {
+    XAWatchState &state = watchState();
+    std::string failure;
+    {
+        std::lock_guard lock(state.mutex);
+        ++state.openScopes;
+        if (state.running) {
+            return;
+        }
+        try {
+            std::thread(watch).detach();
+            state.running = true;
+        } catch (const std::system_error &error) {
+            failure = error.what(); // the next scope tries again
+        }
+    }
+    if (!failure.empty()) {
+        XALog(XALogLevelWarning, "The watch for named pipes cannot start: " + failure);
+    }
+}
+
+XANamedPipeOpenWatchScope::~XANamedPipeOpenWatchScope() {
+    XAWatchState &state = watchState();
+    std::lock_guard lock(state.mutex);
+    --state.openScopes; // the thread sees it at its next look; nothing here waits
+                        // for it
+}
+
+bool XANamedPipeOpenWatchIsRunning() {
+    XAWatchState &state = watchState();
+    std::lock_guard lock(state.mutex);
+    return state.running;
 }
 
 std::vector<std::string> XANamedPipesReleasedByWatch() {
