@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -50,6 +51,27 @@ bool endedWithin(std::future<long> &reader, const std::string &pipe, std::chrono
         }
     }
     return false;
+}
+
+// What a reader of a file read before its reads ended: the bytes, and the error of its last read (0 at the end).
+struct XAReading {
+    long bytes = 0;
+    int error = 0;
+};
+
+// Reads the open descriptor to its end (or its first failed read) on a thread of its own, started now, and closes it.
+std::future<XAReading> readDescriptorInBackground(int fd) {
+    return std::async(std::launch::async, [fd] {
+        XAReading reading;
+        std::vector<char> buffer(1 << 16);
+        ssize_t count = 0;
+        while ((count = ::read(fd, buffer.data(), buffer.size())) > 0 && reading.bytes < (1L << 40)) {
+            reading.bytes += count;
+        }
+        reading.error = count < 0 ? errno : 0;
+        ::close(fd);
+        return reading;
+    });
 }
 
 // The number of threads of this process.
@@ -165,4 +187,76 @@ TEST(XANamedPipeOpenWatch, ManyConcurrentShortScopesEachEndAndLeaveNoWatch) {
     EXPECT_EQ(stuck, 0) << "opens of a named pipe that no watch released";
     EXPECT_EQ(pipesRead, kThreads * kRounds / 4);
     EXPECT_TRUE(watchEndsLeaving(idleThreads));
+}
+
+// A thread of a scope that reads a device without end, or a named pipe whose writer never writes, is cut off within a
+// few seconds: its next read fails, and the file is named. A pipe whose name is not UTF-8 is found alike, and so are
+// two readers waiting in one pipe; /dev/null, which ends by itself, is left alone.
+TEST(XANamedPipeOpenWatch, AThreadOfAScopeReadingADeviceOrAHeldPipeIsCutOffAndTheFileNamed) {
+    XAScratchFolder folder;
+    const std::string pipe = folder / "held\xFF.h";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC); // never writes
+    ASSERT_GE(writer, 0);
+    for (const std::string &path : {std::string("/dev/zero"), std::string("/dev/urandom"), pipe}) {
+        SCOPED_TRACE(path);
+        const XANamedPipeOpenWatchScope scope;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        std::future<XAReading> reader = readDescriptorInBackground(fd);
+        if (reader.wait_for(10s) != std::future_status::ready) {
+            ::close(writer); // lets the pipe's reader end; a device's reader ends at its bound
+            ADD_FAILURE() << "still reading " << path;
+            reader.wait();
+            return;
+        }
+        const XAReading reading = reader.get();
+        EXPECT_EQ(reading.error, EBADF);
+        EXPECT_THAT(XANamedPipesReleasedByWatch(), Contains(path));
+    }
+    {
+        // Two readers waiting in the same pipe: each is woken, whichever of them the pipe would wake.
+        const XANamedPipeOpenWatchScope scope;
+        std::vector<std::future<XAReading>> readers;
+        for (int reader = 0; reader < 2; ++reader) {
+            readers.push_back(readDescriptorInBackground(::open(pipe.c_str(), O_RDONLY | O_CLOEXEC)));
+        }
+        for (std::future<XAReading> &reader : readers) {
+            if (reader.wait_for(10s) != std::future_status::ready) {
+                ::close(writer);
+                ADD_FAILURE() << "a second reader of the pipe still waits";
+                return;
+            }
+            EXPECT_EQ(reader.get().error, EBADF);
+        }
+    }
+    ::close(writer);
+    const XANamedPipeOpenWatchScope scope;
+    std::future<XAReading> nullReader = readDescriptorInBackground(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(nullReader.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(nullReader.get().error, 0);
+}
+
+// A thread that has nothing to do with a scope (it started before any was open and opened none) is never cut off,
+// whatever it reads: the process's own pipes and devices are not the watch's business.
+TEST(XANamedPipeOpenWatch, AThreadOutsideTheScopesIsNotCutOff) {
+    XAScratchFolder folder;
+    const std::string pipe = folder / "own.pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    const int fd = ::open(pipe.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::future<XAReading> reader = readDescriptorInBackground(fd);
+    std::this_thread::sleep_for(1200ms); // the reader's thread starts a clock tick or more before the scope
+    {
+        const XANamedPipeOpenWatchScope scope;
+        EXPECT_EQ(reader.wait_for(2s), std::future_status::timeout) << "a thread outside the scopes was cut off";
+    }
+    ASSERT_EQ(::write(writer, "abc", 3), 3);
+    ::close(writer);
+    ASSERT_EQ(reader.wait_for(5s), std::future_status::ready);
+    const XAReading reading = reader.get();
+    EXPECT_EQ(reading.bytes, 3);
+    EXPECT_EQ(reading.error, 0);
 }
