@@ -2,6 +2,7 @@
 
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
+#include "core/XANamedPipeOpenWatch.h"
 
 #include <future>
 #include <map>
@@ -20,6 +21,7 @@ bool parsesWithoutError(const std::vector<std::string> &arguments) {
         pointers.push_back(argument.c_str());
     }
     CXUnsavedFile emptyFile{kTrialFileName, "", 0};
+    const XANamedPipeOpenWatchScope watch; // a prefix header (-include) may be a named pipe that no walk saw
     XAClangIndexOwner index(clang.clang_createIndex(0, 0));
     CXTranslationUnit unit = nullptr;
     const CXErrorCode code = clang.clang_parseTranslationUnit2(

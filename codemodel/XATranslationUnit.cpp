@@ -237,7 +237,7 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
                                          XAParseAttempt *attempt) {
     // A named pipe that the walks for such files did not see (a path that is not UTF-8, a header reached through a
     // relative include from outside the folders walked) would hold the parse for ever.
-    XAStartNamedPipeOpenWatch();
+    const XANamedPipeOpenWatchScope watch;
     if (std::optional<XAError> refusal = sourceRefusal(sourcePath, arguments)) {
         if (error) {
             *error = *refusal;

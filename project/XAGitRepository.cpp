@@ -72,7 +72,7 @@ bool XAGitRepository::validateWithProgressHandler(const XAProgressHandler &progr
     if (repository_) {
         return true;
     }
-    XAStartNamedPipeOpenWatch(); // a named pipe that the looks below miss would hold libgit2 for ever
+    const XANamedPipeOpenWatchScope watch; // a named pipe that the looks below miss would hold libgit2 for ever
     std::optional<std::string> refusal = repositoryFileNotRegular();
     if (!refusal && git_repository_open(&repository_, rootPath().c_str()) == 0) {
         if (const std::optional<std::string> ignoreFile = ignoreFileNotRegular()) {
@@ -186,6 +186,7 @@ std::optional<std::string> XAGitRepository::pathInWorkingFolder(const std::strin
 
 bool XAGitRepository::pathIsIgnored(const std::string &path) {
     std::lock_guard guard(lock_);
+    const XANamedPipeOpenWatchScope watch;
     const std::optional<std::string> asked = pathInWorkingFolder(path);
     int ignored = 0;
     return asked && ignoreRulesAreRead_ && folderIgnoreFilesAreRegular(*asked) &&
@@ -194,6 +195,7 @@ bool XAGitRepository::pathIsIgnored(const std::string &path) {
 
 bool XAGitRepository::pathIsTracked(const std::string &path) {
     std::lock_guard guard(lock_);
+    const XANamedPipeOpenWatchScope watch;
     const std::optional<std::string> asked = pathInWorkingFolder(path);
     git_index *index = nullptr; // owned by the repository
     if (!asked || git_repository_index(&index, repository_) != 0) {
@@ -222,6 +224,7 @@ bool XAGitRepository::isInsideSubmodule(git_index *index, const std::string &rel
 
 std::optional<std::string> XAGitRepository::currentRevision() {
     std::lock_guard guard(lock_);
+    const XANamedPipeOpenWatchScope watch;
     if (!repository_) {
         return std::nullopt;
     }

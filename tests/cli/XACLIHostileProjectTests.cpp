@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -136,8 +137,10 @@ public:
 
     // Runs the check, stopped after the time limit; the paths below the temporary folder that it created outside its
     // caches and temporary folder are in `writtenOutside` afterwards.
+    // With `addressSpace` (bytes, as prlimit takes it), the check also has no more address space than that.
     XATaskResults check(const std::vector<std::string> &arguments,
-                        const std::string &timeLimitSeconds = kCheckTimeLimitSeconds) {
+                        const std::string &timeLimitSeconds = kCheckTimeLimitSeconds,
+                        const std::string &addressSpace = "") {
         const std::set<std::string> before = pathsBelow(root_);
         Environment environment = cleanEnvironment();
         environment["HOME"] = root_ + "/home";
@@ -147,7 +150,11 @@ public:
                                             projectFolder_ + "/TessaryDemo.xcodeproj"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         const auto started = std::chrono::steady_clock::now();
-        XATaskResults results = run("/usr/bin/timeout", command, environment);
+        if (!addressSpace.empty()) {
+            command.insert(command.begin(), {"--as=" + addressSpace, "/usr/bin/timeout"});
+        }
+        XATaskResults results =
+            run(addressSpace.empty() ? "/usr/bin/timeout" : "/usr/bin/prlimit", command, environment);
         seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         writtenOutside.clear();
         for (const std::string &path : pathsBelow(root_)) {
@@ -387,4 +394,37 @@ TEST(XACLIHostileProjectTest, NamedPipesThatNoWalkSeesAreNamedAndReadAsEmpty) {
         EXPECT_THAT(output, HasSubstr("The file " + pipe + " is a named pipe")) << pipe;
     }
     EXPECT_THAT(standardOutput(results), HasSubstr("main.m:")) << "the files that import them are checked";
+}
+
+// Files outside the project's folders that a header reaches through relative includes, which no walk sees: /dev/zero,
+// and a named pipe (with a name that is not UTF-8) that a writer holds open without writing, so that opening it does
+// not wait but reading it does. The parses would read the one until memory runs out and wait on the other for ever;
+// each is cut off and named, and the check ends.
+TEST(XACLIHostileProjectTest, DevicesAndHeldPipesThatNoWalkSeesAreCutOffAndNamed) {
+    XAHostileExample example;
+    const std::string pipe = example.outsideFolder() + "/Held\xFF.h";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_CLOEXEC); // a writer that never writes, for the whole check
+    ASSERT_GE(writer, 0);
+    std::string toRoot;
+    for (const std::string &component : xa_pathComponents(example.projectFolder())) {
+        toRoot += component == "/" ? "" : "../";
+    }
+    example.edit("TessaryDemo/AppDelegate.h", "#import <UIKit/UIKit.h>",
+                 "#import <UIKit/UIKit.h>\n#import \"../../../outside/Held\xFF.h\"\n#import \"../" + toRoot +
+                     "dev/zero\"");
+    const XATaskResults results = example.check({"-o", "xcode"}, "150", std::to_string(4ULL << 30));
+    ::close(writer);
+    expectFinished(results, example);
+    EXPECT_LT(example.seconds(), 140);
+    const std::string output = standardOutput(results) + standardError(results);
+    // The check's standard error comes to the test decoded as UTF-8, the byte as U+FFFD.
+    const std::vector<std::string> named = {"The file /dev/zero is not read: it is a character device",
+                                            "The file " + example.outsideFolder() +
+                                                "/Held\uFFFD.h is not read: it is a named pipe"};
+    for (const std::string &file : named) {
+        EXPECT_THAT(output, HasSubstr(file));
+    }
+    // The files that include them cannot be parsed (the compiler cannot read them); the others are checked.
+    EXPECT_THAT(standardOutput(results), HasSubstr("ViewController.m:"));
 }

@@ -68,7 +68,7 @@ CXTranslationUnit XACompletionParse(CXIndex index, const std::string &source, co
     if (!unsaved && XAFileKindReadingError(source, XAFileKindSourceFile)) {
         return nullptr; // libclang would wait on a named pipe, or read a device without end
     }
-    XAStartNamedPipeOpenWatch(); // for a named pipe among the headers, which would hold the parse for ever
+    const XANamedPipeOpenWatchScope watch; // for a named pipe among the headers, which would hold the parse for ever
     std::vector<const char *> pointers;
     for (const std::string &argument : arguments) {
         pointers.push_back(argument.c_str());
