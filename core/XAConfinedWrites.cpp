@@ -1,9 +1,12 @@
 #include "core/XAConfinedWrites.h"
 
+#include "core/XAConfinedFolder.h"
 #include "core/XAPaths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,9 +38,11 @@ std::optional<fs::path> resolved(const fs::path &path) {
     return error ? std::nullopt : std::optional<fs::path>(result);
 }
 
-std::string systemProblem(const std::string &what, const fs::path &path) {
-    return what + " '" + path.string() + "': " + std::strerror(errno);
+std::string systemProblem(const std::string &what, const fs::path &path, int error = errno) {
+    return what + " '" + path.string() + "': " + std::strerror(error);
 }
+
+std::string outsideProblem(const std::string &path) { return "'" + path + "' lies outside the folders it may write"; }
 
 bool writeAll(int descriptor, std::string_view contents) {
     while (!contents.empty()) {
@@ -49,6 +54,134 @@ bool writeAll(int descriptor, std::string_view contents) {
             return false;
         }
         contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Removes what stands at `name` in `folder`, a folder with everything in it, never following a link; nothing there is
+// no error. Returns 0 or the errno of the step that failed.
+int removeAt(int folder, const std::string &name) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (::unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) {
+            return 0;
+        }
+        if (errno != EISDIR && errno != EPERM) {
+            return errno;
+        }
+        const int opened = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (opened < 0) {
+            if (errno == ENOTDIR || errno == ELOOP || errno == ENOENT) {
+                continue; // swapped for something that is no folder: unlinked as itself
+            }
+            return errno;
+        }
+        DIR *entries = ::fdopendir(opened);
+        if (!entries) {
+            const int error = errno;
+            ::close(opened);
+            return error;
+        }
+        std::vector<std::string> names;
+        while (const dirent *entry = ::readdir(entries)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                names.emplace_back(entry->d_name);
+            }
+        }
+        int error = 0;
+        for (const std::string &inner : names) {
+            error = error ? error : removeAt(::dirfd(entries), inner);
+        }
+        ::closedir(entries);
+        if (error) {
+            return error;
+        }
+        if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) {
+            return 0;
+        }
+        if (errno != ENOTEMPTY && errno != ENOTDIR) {
+            return errno;
+        }
+    }
+    return EAGAIN;
+}
+
+// Copies a regular file into a new file `name` of `folder` with the source's permissions.
+int copyFileAt(const fs::path &source, bool followLink, int folder, const std::string &name) {
+    const XAFileDescriptor input(
+        ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW)));
+    struct stat status {};
+    if (!input.valid() || ::fstat(input.get(), &status) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return EINVAL;
+    }
+    const XAFileDescriptor output(
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!output.valid()) {
+        return errno;
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t length = ::read(input.get(), buffer, sizeof buffer);
+        if (length < 0 && errno == EINTR) {
+            continue;
+        }
+        if (length < 0) {
+            return errno;
+        }
+        if (length == 0) {
+            break;
+        }
+        if (!writeAll(output.get(), std::string_view(buffer, static_cast<std::size_t>(length)))) {
+            return errno ? errno : EIO;
+        }
+    }
+    return ::fchmod(output.get(), status.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Copies `source` (a regular file, a folder, or inside a folder a link, copied as a link) to the new entry `name` of
+// `folder`. Returns 0 or the errno of the step that failed.
+int copyAt(const fs::path &source, bool followLink, int folder, const std::string &name) {
+    struct stat status {};
+    if ((followLink ? ::stat(source.c_str(), &status) : ::lstat(source.c_str(), &status)) != 0) {
+        return errno;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(source, error);
+        return error ? error.value() : ::symlinkat(target.c_str(), folder, name.c_str()) == 0 ? 0 : errno;
+    }
+    if (S_ISREG(status.st_mode)) {
+        return copyFileAt(source, followLink, folder, name);
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return EINVAL;
+    }
+    if (::mkdirat(folder, name.c_str(), 0700) != 0) {
+        return errno;
+    }
+    const XAFileDescriptor copy(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!copy.valid()) {
+        return errno;
+    }
+    std::error_code error;
+    for (const fs::directory_entry &entry : fs::directory_iterator(source, error)) {
+        if (const int failed = copyAt(entry.path(), false, copy.get(), entry.path().filename().string())) {
+            return failed;
+        }
+    }
+    if (error) {
+        return error.value();
+    }
+    return ::fchmod(copy.get(), status.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Removes what stands at the place (a link itself, not what it leads to).
+bool clearPlace(int folder, const std::string &name, const fs::path &place, std::string &problem) {
+    if (const int error = removeAt(folder, name)) {
+        problem = systemProblem("Unable to remove", place, error);
+        return false;
     }
     return true;
 }
@@ -73,134 +206,134 @@ bool XAConfinedWrites::isInsideRoots(const fs::path &place) const {
     return false;
 }
 
+bool XAConfinedWrites::isRoot(const fs::path &place) const {
+    return std::find(roots_.begin(), roots_.end(), place) != roots_.end();
+}
+
 std::optional<fs::path> XAConfinedWrites::placeOf(const std::string &path) const {
     const fs::path normal = normalAbsolute(path);
     if (normal.empty()) {
         return std::nullopt;
     }
-    if (!normal.has_relative_path()) { // the file system's root: never a place to write
+    if (!normal.has_relative_path() || isRoot(normal)) {
         return isInsideRoots(normal) ? std::optional<fs::path>(normal) : std::nullopt;
     }
-    const std::optional<fs::path> folder = resolved(normal.parent_path());
-    if (!folder) {
+    const XAConfinedFolder folder = XAConfinedFolder::open(roots_, normal.parent_path(), false);
+    if (folder.status() == XAConfinedFolder::Status::Outside) {
         return std::nullopt;
     }
-    const fs::path place = *folder / normal.filename();
-    return isInsideRoots(place) ? std::optional<fs::path>(place) : std::nullopt;
+    return folder.place() / normal.filename();
 }
 
 bool XAConfinedWrites::containsFolder(const std::string &path) const {
     const fs::path normal = normalAbsolute(path);
-    const std::optional<fs::path> place = normal.empty() ? std::nullopt : resolved(normal);
-    return place && isInsideRoots(*place);
+    return !normal.empty() &&
+           XAConfinedFolder::open(roots_, normal, false).status() != XAConfinedFolder::Status::Outside;
 }
 
-std::optional<fs::path> XAConfinedWrites::placeOrProblem(const std::string &path, std::string &problem) const {
-    std::optional<fs::path> place = placeOf(path);
-    if (!place) {
-        problem = "'" + path + "' lies outside the folders it may write";
-    }
-    return place;
-}
-
-std::optional<fs::path> XAConfinedWrites::folderOrProblem(const std::string &path, std::string &problem) const {
+std::optional<XAConfinedWrites::Place> XAConfinedWrites::placeOrProblem(const std::string &path, bool create,
+                                                                        std::string &problem) const {
     const fs::path normal = normalAbsolute(path);
-    std::optional<fs::path> place = normal.empty() ? std::nullopt : resolved(normal);
-    if (!place || !isInsideRoots(*place)) {
-        problem = "'" + path + "' lies outside the folders it may write";
+    if (normal.empty() || !normal.has_relative_path()) {
+        problem = outsideProblem(path);
         return std::nullopt;
     }
-    return place;
+    if (isRoot(normal)) { // the checker's own folder: its path holds no link of a project's making
+        XAFileDescriptor folder(::open(normal.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        return Place{std::move(folder), normal.filename().string(), normal};
+    }
+    XAConfinedFolder folder = XAConfinedFolder::open(roots_, normal.parent_path(), create);
+    switch (folder.status()) {
+    case XAConfinedFolder::Status::Outside:
+        problem = outsideProblem(path);
+        return std::nullopt;
+    case XAConfinedFolder::Status::Failed:
+        problem = systemProblem(create ? "Unable to create the folder" : "Unable to reach the folder",
+                                normal.parent_path(), folder.error());
+        return std::nullopt;
+    case XAConfinedFolder::Status::Missing:
+        return Place{XAFileDescriptor(), normal.filename().string(), folder.place() / normal.filename()};
+    case XAConfinedFolder::Status::Open:
+        break;
+    }
+    fs::path place = folder.place() / normal.filename();
+    return Place{XAFileDescriptor(::dup(folder.descriptor().get())), normal.filename().string(), std::move(place)};
 }
 
 bool XAConfinedWrites::makeFolder(const std::string &path, std::string &problem) const {
-    const std::optional<fs::path> folder = folderOrProblem(path, problem);
-    if (!folder) {
+    const fs::path normal = normalAbsolute(path);
+    if (normal.empty()) {
+        problem = outsideProblem(path);
         return false;
     }
-    // Every component that exists is resolved, so the folders made are made where the check saw them.
-    std::error_code error;
-    fs::create_directories(*folder, error);
-    if (error || !fs::is_directory(fs::symlink_status(*folder, error))) {
-        problem = "Unable to create the folder '" + path + "': " + (error ? error.message() : "it is not a folder");
+    const XAConfinedFolder folder = XAConfinedFolder::open(roots_, normal, true);
+    switch (folder.status()) {
+    case XAConfinedFolder::Status::Open:
+        return true;
+    case XAConfinedFolder::Status::Outside:
+        problem = outsideProblem(path);
+        return false;
+    default:
+        problem = "Unable to create the folder '" + path + "': " + std::strerror(folder.error());
         return false;
     }
-    return true;
 }
 
-// Removes what stands at the place (a link itself, not what it leads to), unless it is a folder to keep.
-bool XAConfinedWrites::clearPlace(const fs::path &place, bool keepFolder, std::string &problem) const {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(place, error);
-    if (!fs::exists(status) || (keepFolder && fs::is_directory(status))) {
-        return true;
+bool XAConfinedWrites::writeFileAt(const Place &place, const std::string &path, std::string_view contents,
+                                   std::string &problem) const {
+    struct stat status {};
+    if (::fstatat(place.folder.get(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode)) {
+        problem = "Unable to write the file '" + path + "': a folder stands there";
+        return false;
     }
-    fs::remove_all(place, error);
-    if (error) {
-        problem = "Unable to remove '" + place.string() + "': " + error.message();
+    // Replaced, not rewritten: a hard link to another file is not written through either. A link put in its place
+    // before the file is made makes the creation fail, since O_EXCL never follows one.
+    if (!clearPlace(place.folder.get(), place.name, place.path, problem)) {
+        return false;
+    }
+    const XAFileDescriptor file(::openat(place.folder.get(), place.name.c_str(),
+                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!file.valid() || !writeAll(file.get(), contents)) {
+        problem = systemProblem("Unable to write the file", place.path);
         return false;
     }
     return true;
 }
 
 bool XAConfinedWrites::writeFile(const std::string &path, std::string_view contents, std::string &problem) const {
-    const std::optional<fs::path> place = placeOrProblem(path, problem);
-    if (!place || !makeFolder(place->parent_path().string(), problem)) {
-        return false;
-    }
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(*place, error))) {
-        problem = "Unable to write the file '" + path + "': a folder stands there";
-        return false;
-    }
-    // Replaced, not rewritten: a hard link to another file is not written through either.
-    if (!clearPlace(*place, false, problem)) {
-        return false;
-    }
-    const int descriptor =
-        ::open(place->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        problem = systemProblem("Unable to write the file", *place);
-        return false;
-    }
-    const bool written = writeAll(descriptor, contents);
-    ::close(descriptor);
-    if (!written) {
-        problem = systemProblem("Unable to write the file", *place);
-    }
-    return written;
+    const std::optional<Place> place = placeOrProblem(path, true, problem);
+    return place && writeFileAt(*place, path, contents, problem);
 }
 
 bool XAConfinedWrites::makeEmptyFileIfMissing(const std::string &path, std::string &problem) const {
-    const std::optional<fs::path> place = placeOrProblem(path, problem);
-    if (!place || !makeFolder(place->parent_path().string(), problem)) {
+    const std::optional<Place> place = placeOrProblem(path, true, problem);
+    if (!place) {
         return false;
     }
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(*place, error);
-    if (fs::is_directory(status) || fs::is_regular_file(status)) {
+    struct stat status {};
+    if (::fstatat(place->folder.get(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        (S_ISDIR(status.st_mode) || S_ISREG(status.st_mode))) {
         return true;
     }
-    return writeFile(place->string(), "", problem);
+    return writeFileAt(*place, path, "", problem);
 }
 
 bool XAConfinedWrites::link(const std::string &target, const std::string &path, std::string &problem) const {
-    const std::optional<fs::path> place = placeOrProblem(path, problem);
-    if (!place || !makeFolder(place->parent_path().string(), problem) || !clearPlace(*place, false, problem)) {
+    const std::optional<Place> place = placeOrProblem(path, true, problem);
+    if (!place || !clearPlace(place->folder.get(), place->name, place->path, problem)) {
         return false;
     }
-    std::error_code error;
-    fs::create_symlink(target, *place, error);
-    if (error) {
-        problem = "Unable to link '" + path + "' to '" + target + "': " + error.message();
+    if (::symlinkat(target.c_str(), place->folder.get(), place->name.c_str()) != 0) {
+        problem = "Unable to link '" + path + "' to '" + target + "': " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
 bool XAConfinedWrites::copy(const std::string &source, const std::string &destination, std::string &problem) const {
-    const std::optional<fs::path> place = placeOrProblem(destination, problem);
-    if (!place || !makeFolder(place->parent_path().string(), problem)) {
+    const std::optional<Place> place = placeOrProblem(destination, true, problem);
+    if (!place) {
         return false;
     }
     std::error_code error;
@@ -210,34 +343,30 @@ bool XAConfinedWrites::copy(const std::string &source, const std::string &destin
         problem = "Unable to copy '" + source + "': it is neither a regular file nor a folder";
         return false;
     }
-    if (!clearPlace(*place, false, problem)) {
+    if (!clearPlace(place->folder.get(), place->name, place->path, problem)) {
         return false;
     }
-    if (fs::is_directory(status)) {
-        fs::copy(source, *place, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-    } else {
-        fs::copy_file(source, *place, error);
-    }
-    if (error) {
-        problem = "Unable to copy '" + source + "' to '" + destination + "': " + error.message();
+    if (const int failed = copyAt(source, true, place->folder.get(), place->name)) {
+        problem = "Unable to copy '" + source + "' to '" + destination + "': " + std::strerror(failed);
         return false;
     }
     return true;
 }
 
 bool XAConfinedWrites::touch(const std::string &path, std::string &problem) const {
-    const std::optional<fs::path> place = placeOrProblem(path, problem);
+    const std::optional<Place> place = placeOrProblem(path, false, problem);
     if (!place) {
         return false;
     }
-    if (::utimensat(AT_FDCWD, place->c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT) {
-        problem = systemProblem("Unable to touch", *place);
+    if (place->folder.valid() &&
+        ::utimensat(place->folder.get(), place->name.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0 && errno != ENOENT) {
+        problem = systemProblem("Unable to touch", place->path);
         return false;
     }
     return true;
 }
 
 bool XAConfinedWrites::remove(const std::string &path, std::string &problem) const {
-    const std::optional<fs::path> place = placeOrProblem(path, problem);
-    return place && clearPlace(*place, false, problem);
+    const std::optional<Place> place = placeOrProblem(path, false, problem);
+    return place && (!place->folder.valid() || clearPlace(place->folder.get(), place->name, place->path, problem));
 }

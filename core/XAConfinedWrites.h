@@ -3,10 +3,14 @@
 // Writes, links and removals kept inside folders of our own (a build's products and intermediates folders, a
 // temporary folder), whatever the paths they are given. The paths come from checked projects, which are untrusted: a
 // path may climb out with "..", and a folder on the way may be a link (one the project made, or one an earlier step
-// laid out to a project's file) that leads out of the folders. So every operation first resolves the links of the
-// folders its path goes through, and acts on the resolved place only when that lies inside one of the roots (resolved
-// too). The last component is never followed: a link standing there is replaced or removed itself, never written
-// through, and files are opened without following links.
+// laid out to a project's file) that leads out of the folders, or become one at any moment. So every operation opens
+// the folder that holds its place component by component from a root without letting the kernel follow a link
+// (XAConfinedFolder), follows only links that lead inside the roots, and then acts relative to that open folder
+// (openat, mkdirat, symlinkat, unlinkat): what is swapped in after the folder was reached changes nothing. The last
+// component is never followed: a link standing there is replaced or removed itself, never written through, and files
+// are created anew without following links.
+
+#include "core/XAFileDescriptor.h"
 
 #include <filesystem>
 #include <optional>
@@ -44,10 +48,18 @@ public:
     bool remove(const std::string &path, std::string &problem) const;
 
 private:
-    std::optional<std::filesystem::path> placeOrProblem(const std::string &path, std::string &problem) const;
-    std::optional<std::filesystem::path> folderOrProblem(const std::string &path, std::string &problem) const;
-    bool isInsideRoots(const std::filesystem::path &resolved) const;
-    bool clearPlace(const std::filesystem::path &place, bool keepFolder, std::string &problem) const;
+    // The place a path names: the open folder that holds it (none when that folder does not exist), its name there,
+    // and its path with the links of its folders resolved.
+    struct Place {
+        XAFileDescriptor folder;
+        std::string name;
+        std::filesystem::path path;
+    };
+    std::optional<Place> placeOrProblem(const std::string &path, bool create, std::string &problem) const;
+    bool isInsideRoots(const std::filesystem::path &place) const;
+    bool isRoot(const std::filesystem::path &place) const;
+    bool writeFileAt(const Place &place, const std::string &path, std::string_view contents,
+                     std::string &problem) const;
 
     std::vector<std::filesystem::path> roots_;
 };

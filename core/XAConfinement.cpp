@@ -60,9 +60,12 @@ constexpr const char *kHidingFolderSize = "65536";
 
 // The arguments that set up the confinement, without the command.
 std::vector<std::string> confinementArguments(const XAConfinement &confinement) {
-    std::vector<std::string> arguments = {
-        "--unshare-all", "--die-with-parent", "--new-session", "--ro-bind", "/", "/", "--dev", "/dev", "--proc",
-        "/proc"};
+    // The command keeps no capability, not even those a user namespace of its own gives root there, and can make no
+    // namespace of its own: either would let it mount a memory file system of any size, or unmount the folders that
+    // hide others.
+    std::vector<std::string> arguments = {"--unshare-all", "--unshare-user", "--disable-userns", "--cap-drop", "ALL"};
+    arguments.insert(arguments.end(),
+                     {"--die-with-parent", "--new-session", "--ro-bind", "/", "/", "--dev", "/dev", "--proc", "/proc"});
     std::vector<std::string> hidden;
     for (const std::string &folder : hiddenFolders()) {
         if (isPlainFolder(folder)) {
@@ -90,6 +93,9 @@ std::vector<std::string> confinementArguments(const XAConfinement &confinement) 
     for (const std::string &folder : hidden) {
         arguments.insert(arguments.end(), {"--remount-ro", folder});
     }
+    // The device folder is a memory file system of no bounded size (its shm folder too): read-only, its devices still
+    // work.
+    arguments.insert(arguments.end(), {"--remount-ro", "/dev"});
     if (!confinement.writableFolders.empty()) {
         arguments.insert(arguments.end(), {"--chdir", confinement.writableFolders.front()});
     }

@@ -3,7 +3,9 @@
 // Confinement of a child process that runs code of a checked project (a build script), with bubblewrap (`bwrap`):
 // the child sees the file system read-only, with the user's home, the temporary folders and the run-time folder
 // (sockets of the session and the system) hidden behind empty read-only folders; only the named writable folders can
-// be written; it has no network, no view of other processes and no terminal to type into, and it ends with its parent.
+// be written (the device folder is read-only too); it has no network, no view of other processes, no terminal to type
+// into, no capability and no way to make namespaces of its own (so it can neither mount nor unmount file systems), and
+// it ends with its parent.
 // Folders that must stay readable although they lie below a hidden folder (a project under the home folder) are
 // shown again, read-only. The writable folders can be made memory file systems of a bounded size, and every process
 // of the command can be given limits of its address space, of the files it writes and of the number of processes, so
@@ -49,8 +51,8 @@ struct XAConfinement {
     static bool isUnsafeVariable(const std::string &name);
 
     // True when the tool exists and can confine a child on this machine (kernel and container allow its namespaces,
-    // the tool makes memory file systems of a bounded size, prlimit(1) sets limits inside); tried once per tool path
-    // and process.
+    // the tool makes memory file systems of a bounded size and forbids further user namespaces, as bubblewrap 0.8 and
+    // later do, prlimit(1) sets limits inside); tried once per tool path and process.
     bool isAvailable() const;
 
     // The arguments that make the tool (`toolPath`) run `command` confined.

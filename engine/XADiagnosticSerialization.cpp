@@ -64,23 +64,36 @@ std::string targetBundleVersion(const XACheckingOperation &operation) {
 
 XAError serializationError(const std::string &message) { return XAError(message, 0); }
 
-// JSON holds UTF-8 text only. A text with bytes that are no part of UTF-8 (a file name on Linux may have any) or with
-// NUL is written in the record-text escape that the build log's readers and the SDK completion's records use: each
-// such byte as a NUL and two hexadecimal digits, which gives back the exact name, where U+FFFD would name no file.
-void escapeBytesOfTexts(XAValue &value) {
+// JSON and property lists hold UTF-8 text only. A text with bytes that are no part of UTF-8 (a file name on Linux may
+// have any) or with NUL, the texts the record-text escape changes, becomes what `replacement` makes of its bytes and
+// their escape, so that the output gives back the exact name, where U+FFFD would name no file.
+template <typename Replacement> void replaceTextsOfBytes(XAValue &value, const Replacement &replacement) {
     if (const std::string *text = value.string()) {
         if (std::string escaped = XAUTF8RecordText(*text); escaped != *text) {
-            value = XAValue(std::move(escaped));
+            value = replacement(*text, std::move(escaped));
         }
     } else if (XAValue::Array *elements = value.mutableArray()) {
         for (XAValue &element : *elements) {
-            escapeBytesOfTexts(element);
+            replaceTextsOfBytes(element, replacement);
         }
     } else if (XADictionary *dictionary = value.mutableDictionary()) {
         for (std::size_t index = 0; index < dictionary->size(); ++index) {
-            escapeBytesOfTexts(*dictionary->getMutable(dictionary->entries()[index].first));
+            replaceTextsOfBytes(*dictionary->getMutable(dictionary->entries()[index].first), replacement);
         }
     }
+}
+
+// JSON writes such a text in the record-text escape that the build log's readers and the SDK completion's records use:
+// each such byte as a NUL and two hexadecimal digits.
+void escapeBytesOfTexts(XAValue &value) {
+    replaceTextsOfBytes(value, [](const std::string &, std::string escaped) { return XAValue(std::move(escaped)); });
+}
+
+// XML 1.0 holds no NUL, not even as a character reference, so the escape cannot stand in an XML property list; the
+// format's own kind for bytes can, and gives them back with no escape to undo.
+void writeBytesOfTextsAsData(XAValue &value) {
+    replaceTextsOfBytes(
+        value, [](const std::string &bytes, std::string) { return XAValue(XAData(bytes.begin(), bytes.end())); });
 }
 
 } // namespace
@@ -128,8 +141,10 @@ XADiagnosticSerialization::plistRepresentationForDiagnostics(const XADiagnostics
                                                              const XACheckingOperation *operation, XAError *error) {
     const XADictionary root =
         xa_withoutNilValues(rootObjectForOperation(operation, dictionaryRepresentationsOfDiagnostics(diagnostics)));
+    XAValue value(root);
+    writeBytesOfTextsAsData(value);
     XAError serializerError;
-    std::optional<std::string> data = XAXMLPropertyListData(XAValue(root), &serializerError);
+    std::optional<std::string> data = XAXMLPropertyListData(value, &serializerError);
     if (!data || data->empty()) {
         if (error) {
             *error = serializerError.message.empty()

@@ -775,9 +775,10 @@ TEST(XACLIWorkspaceSchemeTest, TheSchemeMustBeOneOfTheWorkspace) {
 }
 
 // File names are bytes on Linux: a source named with a byte that is no part of UTF-8 and one with a line break in its
-// name are built, parsed and checked like any other, and the JSON and property-list outputs stay valid: JSON writes the
-// byte in the escape of record texts (a NUL and two hexadecimal digits), which gives the file's name back, the
-// property list as U+FFFD (XML holds no NUL), and both the line break as the format escapes it.
+// name are built, parsed and checked like any other, and every output gives the file's name back: JSON writes the byte
+// in the escape of record texts (a NUL and two hexadecimal digits), the property list (whose XML holds no NUL) the
+// name's bytes as data, and both the line break as the format escapes it; the lines for people and for Xcode hold the
+// name's bytes as they are.
 TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     const XACLICheckedFixture fixture("CheckedApp", "CheckedApp");
     const std::string folder = fixture.projectFolder() + "/CheckedApp/";
@@ -813,6 +814,15 @@ TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     ASSERT_NE(list->get("diagnostics"), nullptr);
     ASSERT_NE(list->get("diagnostics")->array(), nullptr);
     EXPECT_EQ(list->get("diagnostics")->array()->size(), 2u) << standardError(plist);
+    std::multiset<std::string> listedFiles;
+    for (const XAValue &diagnostic : *list->get("diagnostics")->array()) {
+        const XAValue *file = diagnostic.get("file");
+        ASSERT_NE(file, nullptr);
+        listedFiles.insert(file->string() ? *file->string()
+                           : file->data() ? std::string(file->data()->begin(), file->data()->end())
+                                          : "(neither text nor data)");
+    }
+    EXPECT_EQ(listedFiles, (std::multiset<std::string>{folder + byteName, folder + "ma\nin.m"}));
 
     for (const std::string format : {"human", "xcode"}) {
         const XATaskResults results = fixture.check({"--onlyRules", "NSLogUsed", "-o", format});

@@ -269,6 +269,37 @@ TEST_F(XABuildScriptsTest, AConfinedScriptWritesAndAllocatesWithinLimits) {
     EXPECT_THAT(leftTemporaryFolders(), testing::IsEmpty());
 }
 
+// The bounded build root is the only place a confined script can write: it cannot write into the device folder (a
+// memory file system without a bound), mount a file system of its own, unmount a folder that hides another, or get
+// the capabilities to do so from a user namespace of its own, whether the checker runs as root or not.
+TEST_F(XABuildScriptsTest, AConfinedScriptCanMakeNoWritableAreaOfItsOwn) {
+    if (!canConfine()) {
+        GTEST_SKIP() << "bubblewrap cannot confine a script on this machine";
+    }
+    const std::vector<std::pair<std::string, std::string>> attempts = {
+        {"dev-shm-written", "head -c 65536 /dev/zero > /dev/shm/fill"},
+        {"dev-written", "head -c 65536 /dev/zero > /dev/fill"},
+        {"mounted", "/bin/mount -t tmpfs none /mnt"},
+        {"unmounted", "/bin/umount /tmp"},
+        {"namespace-made", "/usr/bin/unshare --user --map-root-user /bin/mount -t tmpfs none /mnt"},
+    };
+    std::string body = "touch \"$R/capabilities=$(sed -n 's/^CapEff:[[:space:]]*//p' /proc/self/status)\"\n"
+                       "echo x > /dev/null && touch \"$R/devices-work\"\n";
+    for (const auto &[label, command] : attempts) {
+        body += command + " 2>/dev/null && touch \"$R/" + label + "\" || true\n";
+    }
+    writeResourceScript(body);
+    auto build = makeBuild();
+    XAProgressRecorder recorder;
+    const auto resources = build->cocoaPodsResourcePathsWithProgress(recorder.handler());
+    ASSERT_TRUE(resources) << testing::PrintToString(recorder.texts(XAProgressMessageKindWarning));
+    EXPECT_THAT(*resources, Contains("record/devices-work"));
+    EXPECT_EQ(recordedValue(*resources, "capabilities="), "0000000000000000");
+    for (const auto &[label, command] : attempts) {
+        EXPECT_THAT(*resources, Not(Contains("record/" + label))) << command;
+    }
+}
+
 TEST_F(XABuildScriptsTest, WithoutConfinementTheScriptIsNotRunAndThatIsSaidOnce) {
     const std::string marker = scratch_ / "marker";
     writeResourceScript("echo hostile > '" + marker + "'");

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,4 +131,38 @@ TEST_F(XAConfinedWritesTest, LinksInsideTheRootsLeadToPlacesInsideAndNoRootsAllo
     EXPECT_FALSE(XAConfinedWrites({""}).writeFile(root() + "/b.h", "b", problem));
     EXPECT_FALSE(XAConfinedWrites({}).makeFolder(root() + "/c", problem));
     EXPECT_FALSE(fs::exists(root() + "/b.h"));
+}
+
+// Another process may swap a folder of the build for a link to a folder outside at any moment, between any two steps of
+// an operation: here a thread exchanges the two, again and again, while every operation aims below the folder. Each
+// operation may fail when it meets the link, but none acts through it, so nothing outside changes.
+TEST_F(XAConfinedWritesTest, AFolderSwappedForALinkOutsideIsNeverActedThrough) {
+    const XAConfinedWrites writes({root()});
+    const std::string folder = root() + "/Swapped";
+    const std::string lure = root() + "/Lure";
+    fs::create_directories(folder + "/Folder");
+    fs::create_directory_symlink(scratch_ / "Outside", lure);
+    const std::map<std::string, std::string> before = contentsOf(scratch_ / "Outside");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) {
+            ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, lure.c_str(), RENAME_EXCHANGE);
+        }
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    std::string problem;
+    int written = 0;
+    for (int round = 0; round < 20000 && std::chrono::steady_clock::now() < deadline; ++round) {
+        written += writes.writeFile(folder + "/.bashrc", "the project's code\n", problem) ? 1 : 0;
+        writes.link(source_, folder + "/.bashrc", problem);
+        writes.copy(source_, folder + "/.bashrc", problem);
+        writes.writeFile(folder + "/Folder/kept.txt", "replaced\n", problem);
+        writes.makeFolder(folder + "/Made", problem);
+        writes.makeEmptyFileIfMissing(folder + "/empty.h", problem);
+        writes.remove(folder + "/Folder", problem);
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_GT(written, 0) << "the folder was never reached as a folder";
+    EXPECT_EQ(contentsOf(scratch_ / "Outside"), before);
 }
