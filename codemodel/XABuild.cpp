@@ -186,7 +186,8 @@ bool XABuild::processBuildWithPermissionToProcessPCHs(bool permission, const XAP
     return processBuildLog(permission, progress);
 }
 
-bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress) {
+bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress,
+                              const XAEarlierCompilations *earlier) {
     send(progress, XAProgressMessageKindPreparationStep, "Processing build steps");
     buildStepsByTargetKey_ = XABuildLogParser::buildStepsByTargetKeyFromLog(buildLog_, *project_, progress);
     auto targetSteps = buildStepsByTargetKey_.find(keyForProjectName(project_->projectName(), target_->name()));
@@ -215,14 +216,17 @@ bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress
             builtTargetNames.insert(target->name());
         }
     }
-    headerMapStandIns_ = std::make_shared<XAHeaderMapStandIns>(*project_, buildConfiguration_->name(), target_->name(),
-                                                               std::move(builtTargetNames));
+    if (!earlier || !headerMapStandIns_) {
+        headerMapStandIns_ = std::make_shared<XAHeaderMapStandIns>(*project_, buildConfiguration_->name(),
+                                                                   target_->name(), std::move(builtTargetNames));
+    }
     if (!fileOverlayArguments_) {
         // Once per build: the lines of a completion's log look where the first ones did, and keep their overlay.
         fileOverlayArguments_ = layOverFilesNotRegular(pchSearchSteps, progress);
     }
     pchCompilationInfos_ = pchCompilationInfosFromBuildSteps(pchSearchSteps, progress);
-    compilationInfosByFilePath_ = compilationInfosByFileFromBuildSteps(targetBuildSteps_, progress);
+    compilationInfosByFilePath_ = compilationInfosByFileFromBuildSteps(
+        targetBuildSteps_, progress, earlier ? earlierCompilationInfo(*earlier) : nullptr);
     reportRejectedCompilerArgs(progress);
 
     readInfoPlist(progress);
@@ -278,12 +282,14 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
                  "; its files are checked with the compile lines they have.");
         return false;
     }
+    const XAEarlierCompilations earlier{std::move(targetBuildSteps_), compilationInfosByFilePath_,
+                                        pchCompilationInfos_};
     retiredCompilationInfos_.push_back(std::move(compilationInfosByFilePath_));
     XAPCHCompilationInfos oldPCHInfos = pchCompilationInfos_;
     retiredPCHCompilationInfos_.push_back(std::move(oldPCHInfos));
     buildLog_ = std::move(*log);
     // What the first processing reported holds for the new log as well: only what changed is made anew.
-    processBuildLog(false, nullptr);
+    processBuildLog(false, nullptr, &earlier);
     const XAPCHCompilationInfos &old = retiredPCHCompilationInfos_.back();
     XAPCHCompilationInfos changed;
     for (const auto &info : pchCompilationInfos_) {
@@ -299,6 +305,40 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
         diskCache_->writeBuildLogToDisk(buildLog_, *project_, buildWasDryRun_, progress);
     }
     return true;
+}
+
+// A completion changes the compile lines of the files it completes (and, when it completes the prefix header, the
+// lines that precompile it) and keeps the others as they were: on a target of thousands of files the infos of nearly
+// all are taken again rather than made anew from their lines. None is taken when a precompiled header changed, which
+// every file that includes it would parse differently with.
+XABuild::XAEarlierCompilationInfo XABuild::earlierCompilationInfo(const XAEarlierCompilations &earlier) const {
+    if (!std::equal(pchCompilationInfos_.begin(), pchCompilationInfos_.end(), earlier.pchInfos.begin(),
+                    earlier.pchInfos.end(),
+                    [](const auto &info, const auto &known) { return samePCH(*info, *known); })) {
+        return nullptr;
+    }
+    // Each info with the step it was made from, of the architecture it was made for.
+    auto stepsAndInfos = std::make_shared<
+        std::map<std::string, std::pair<const XABuildStep *, std::shared_ptr<const XAProjectFileCompilationInfo>>>>();
+    for (const XABuildStep &step : earlier.steps) {
+        if (step.kind() != XABuildStepKindCompileC) {
+            continue;
+        }
+        const auto info =
+            earlier.infos.find(XACompilationInfo::absoluteFilePathForCompilationBuildStep(step, *project_));
+        if (info != earlier.infos.end() &&
+            info->second->architecture() == XACompilationInfo::architectureForCompilationBuildStep(step)) {
+            (*stepsAndInfos)[info->first] = {&step, info->second};
+        }
+    }
+    const XAProject &project = *project_;
+    return [stepsAndInfos, &project](const XABuildStep &step) {
+        const auto found =
+            stepsAndInfos->find(XACompilationInfo::absoluteFilePathForCompilationBuildStep(step, project));
+        return found != stepsAndInfos->end() && *found->second.first == step
+                   ? found->second.second
+                   : std::shared_ptr<const XAProjectFileCompilationInfo>();
+    };
 }
 
 bool XABuild::parsesAsBeforeCompletion(const XACompilationInfo &before, const XACompilationInfo &after) const {

@@ -27,6 +27,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,9 +145,13 @@ public:
 
     // One info per file of the steps' compile steps, for the architecture most of them are compiled for (on a tie,
     // the one of the earliest step); files compiled only for another architecture or for an architecture libclang
-    // ignores get none, and of two steps of one file the later wins. Made in parallel.
-    XACompilationInfosByFilePath compilationInfosByFileFromBuildSteps(const std::vector<XABuildStep> &steps,
-                                                                      const XAProgressHandler &progress) const;
+    // ignores get none, and of two steps of one file the later wins. Made in parallel. `earlierInfo`, when given,
+    // hands back an info made before from an equal step, which is taken as it is instead of a new one (null: none).
+    using XAEarlierCompilationInfo =
+        std::function<std::shared_ptr<const XAProjectFileCompilationInfo>(const XABuildStep &step)>;
+    XACompilationInfosByFilePath
+    compilationInfosByFileFromBuildSteps(const std::vector<XABuildStep> &steps, const XAProgressHandler &progress,
+                                         const XAEarlierCompilationInfo &earlierInfo = nullptr) const;
     // One info per precompiled-header step with an output path, in step order, made with the checked target's
     // settings.
     XAPCHCompilationInfos pchCompilationInfosFromBuildSteps(const std::vector<XABuildStep> &steps,
@@ -211,8 +216,21 @@ public:
     bool processPCHsWithCompilationInfos(const XAPCHCompilationInfos &infos, const XAProgressHandler &progress) const;
 
 private:
+    // What the build made from the log it held before a completion's: the target's steps and the infos made from them.
+    struct XAEarlierCompilations {
+        std::vector<XABuildStep> steps;
+        XACompilationInfosByFilePath infos;
+        XAPCHCompilationInfos pchInfos;
+    };
+
     // The driver's work on a log: steps, compilation infos, Info.plist and (with permission) precompiled headers.
-    bool processBuildLog(bool permission, const XAProgressHandler &progress);
+    // With `earlier` (a completion's log of the same build), the build's header map stand-ins are kept and the info of
+    // every compile step that is as it was is taken again.
+    bool processBuildLog(bool permission, const XAProgressHandler &progress,
+                         const XAEarlierCompilations *earlier = nullptr);
+    // The infos of `earlier` by the steps they were made from: for a step, the info made from an equal one, or null.
+    // Null instead when the new log's precompiled headers are not those of `earlier`.
+    XAEarlierCompilationInfo earlierCompilationInfo(const XAEarlierCompilations &earlier) const;
     bool isComplete() const;
     bool requireLoadedLibclang(const XAProgressHandler &progress) const;
     bool checkTargetCompilations(const XAProgressHandler &progress) const;

@@ -125,8 +125,9 @@ std::optional<std::vector<std::string>> XABuild::extraCompilerArgs() const {
 
 // ---- Compilation infos ----
 
-XACompilationInfosByFilePath XABuild::compilationInfosByFileFromBuildSteps(const std::vector<XABuildStep> &steps,
-                                                                           const XAProgressHandler &progress) const {
+XACompilationInfosByFilePath
+XABuild::compilationInfosByFileFromBuildSteps(const std::vector<XABuildStep> &steps, const XAProgressHandler &progress,
+                                              const XAEarlierCompilationInfo &earlierInfo) const {
     if (!isComplete() || !XALibclang::isLoaded()) {
         return {};
     }
@@ -148,6 +149,11 @@ XACompilationInfosByFilePath XABuild::compilationInfosByFileFromBuildSteps(const
         compileSteps, [&](const XABuildStep *step) -> std::shared_ptr<const XAProjectFileCompilationInfo> {
             if (!preferred || XACompilationInfo::architectureForCompilationBuildStep(*step) != preferred) {
                 return nullptr;
+            }
+            if (earlierInfo) {
+                if (auto info = earlierInfo(*step)) {
+                    return info;
+                }
             }
             return std::make_shared<const XAProjectFileCompilationInfo>(*step, *project_, buildSettings, headers,
                                                                         extraArguments, progress, environment);

@@ -52,6 +52,9 @@ public:
     // For logs and debugging: "<XABuildStep: 0x...> - <name> [\"<argument>\", ...]".
     std::string description() const;
 
+    // The same name, arguments and commands.
+    bool operator==(const XABuildStep &other) const = default;
+
 private:
     std::string name_;
     std::vector<std::string> arguments_;

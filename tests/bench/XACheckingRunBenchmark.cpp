@@ -40,10 +40,11 @@
 // through one umbrella header; with ReservedPrefix alone (rules 0) and every public rule (1), against the bare parse.
 // Each of its headers' macros is met once per file: the rule's cost must not grow with that.
 //
-// BM_FirstCheckOfGrownTarget/<files>: first checks (every cache empty) of a target of as many files and headers, the
-// headers in a folder of their own that the files import them from by name; the check parses one file in ten (the
-// others excluded by the configuration), so that what is timed is what grows with the target: "preparation_ms" (from
-// the operation's own dates) and "pause_ms", from the last file's end to the pass after the code (medians).
+// BM_FirstCheckOfGrownTarget/<files>: first checks (every cache empty) of a target of as many files and headers (500,
+// 1,000 and 2,000), the headers in a folder of their own that the files import them from by name; the check parses one
+// file in ten (the others excluded by the configuration), so that what is timed is what grows with the target:
+// "preparation_ms" (from the operation's own dates) and "pause_ms", from the last file's end to the pass after the code
+// (medians).
 //
 // Counters: "files"; "check_ms" and "parse_ms" (medians); "ratio"; "preparation_share" (the preparation's part of the
 // check, from the operation's own dates, as its statistics message says); "peak_rss_mib" (the process's peak resident
@@ -711,6 +712,7 @@ BENCHMARK(BM_CheckOfPrefixedTarget)
     ->Iterations(numberOfRounds());
 BENCHMARK(BM_FirstCheckOfGrownTarget)
     ->Arg(500)
+    ->Arg(1000)
     ->Arg(2000)
     ->ArgName("files")
     ->Unit(benchmark::kMillisecond)

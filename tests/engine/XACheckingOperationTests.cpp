@@ -18,6 +18,9 @@
 
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 using ::testing::AllOf;
@@ -713,6 +716,47 @@ TEST(XACheckingOperationSDKCompletionTest, FilesWithoutGapsAreNotCompletedButThe
     // The completion parsed no file.
     const std::string job = XAContentsOfFile((record->parent_path() / "job.json").string(), nullptr).value_or("");
     EXPECT_THAT(job, HasSubstr("\"sources\": []"));
+}
+
+// The compile information of each file as the build holds it, by file name.
+std::map<std::string, std::shared_ptr<const XACompilationInfo>> buildInfos(const XACheckingOperation &operation) {
+    std::map<std::string, std::shared_ptr<const XACompilationInfo>> infos;
+    for (const auto &[path, info] : operation.build()->compilationInfosByFilePath()) {
+        infos[xa_lastPathComponent(path)] = info;
+    }
+    return infos;
+}
+
+// The completion after the last file makes compile information anew only for the files whose lines it changed; the
+// others keep what the check made of their lines before it, whether it completes files or only finishes the target.
+TEST(XACheckingOperationSDKCompletionTest, TheCompletionAfterTheLastFileMakesCompileInformationOnlyForChangedLines) {
+    struct Case {
+        std::vector<XARuleCaseSourceFile> files;
+        std::set<std::string> changed;
+    };
+    for (const Case &testCase : {Case{kGapAndCleanFiles, {"A_Gap.m"}}, Case{{kGapAndCleanFiles[1]}, {}}}) {
+        SCOPED_TRACE(testCase.files.size());
+        const XATestProject project(testCase.files);
+        const auto operation = project.operation({forbiddenCall()});
+        std::mutex lock;
+        std::map<std::string, std::shared_ptr<const XACompilationInfo>> before;
+        XARunSynchronously(*operation, [&](const XAProgressMessage &message) {
+            std::lock_guard guard(lock);
+            if (message.kind() == XAProgressMessageKindFileStarted && before.empty()) {
+                before = buildInfos(*operation);
+            }
+        });
+        EXPECT_FALSE(operation->build()->deferredSDKCompletionFolder()) << "the target was not completed";
+        const auto after = buildInfos(*operation);
+        ASSERT_EQ(before.size(), testCase.files.size());
+        ASSERT_EQ(after.size(), testCase.files.size());
+        for (const auto &[name, info] : after) {
+            EXPECT_EQ(info != before.at(name), testCase.changed.contains(name)) << name;
+        }
+        for (const std::string &name : testCase.changed) {
+            EXPECT_TRUE(namesCompletionHeader(*after.at(name))) << name;
+        }
+    }
 }
 
 // A prefix header with gaps would fail every file: they are completed before any is parsed, and the header's failed

@@ -1306,6 +1306,9 @@ public:
         return found;
     }
 
+    // Builds with the developer directory at `path` instead of the staged one.
+    void setDeveloperDirectory(const std::string &path) { developerDirectory_ = path; }
+
 private:
     XAToolOutput build(bool dryRun, const std::vector<std::string> &targets, const std::string &products,
                        const std::vector<std::pair<std::string, std::string>> &settings = {}) const {
@@ -1316,10 +1319,11 @@ private:
         request.dryRun = dryRun;
         request.commandLineSettings = {{"SYMROOT", products}, {"OBJROOT", products + "/Tessary-ObjRoot"}};
         request.commandLineSettings.insert(request.commandLineSettings.end(), settings.begin(), settings.end());
-        return XARunXcodebuildBuild(request, developerDir(), folder_.path());
+        return XARunXcodebuildBuild(request, developerDirectory_, folder_.path());
     }
 
     std::string name_;
+    std::string developerDirectory_ = developerDir();
     TemporaryFolder folder_;
     TemporaryFolder products_;
 };
@@ -1473,6 +1477,70 @@ TEST(SDKCompletionDeferralTest, ARequestWithoutSourcesFinishesATargetWithoutGaps
     EXPECT_EQ(timelessRecord(project.records().front()), timelessRecord(eager.records().front()));
     EXPECT_EQ(timelessRecord(project.records().front())["filesWithErrors"], 0);
     EXPECT_EQ(deferredFolder(project.dryRunWith({kDeferred}).standardOutput), "");
+}
+
+// The staged developer directory, its SDK completion tool wrapped by a script that counts its runs.
+class DeveloperDirectoryCountingCompletions {
+public:
+    DeveloperDirectoryCountingCompletions() {
+        const fs::path staged = developerDir();
+        const fs::path root = folder_.path();
+        fs::create_directories(root / "usr" / "libexec");
+        fs::create_directory_symlink(staged / "Platforms", root / "Platforms");
+        fs::create_directory_symlink(staged / "usr" / "bin", root / "usr" / "bin");
+        fs::create_symlink(staged / "version.plist", root / "version.plist");
+        const fs::path tool = root / "usr" / "libexec" / "sdk-completion";
+        writeText(tool, "#!/bin/sh\necho run >> '" + runsFile() + "'\nexec '" +
+                            (staged / "usr" / "libexec" / "sdk-completion").string() + "' \"$@\"\n");
+        fs::permissions(tool, fs::perms::owner_all);
+    }
+    std::string path() const { return folder_.path(); }
+    std::size_t runs() const {
+        const std::string text = fs::exists(runsFile()) ? readText(runsFile()) : "";
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+private:
+    std::string runsFile() const { return folder_.path() + "/runs.txt"; }
+
+    TemporaryFolder folder_;
+};
+
+// A request that names no file of the target has nothing parsed: the target's record and outcome are written without
+// the completion tool, whose start and reading of every file would find nothing; one that names a file runs it.
+TEST(SDKCompletionDeferralTest, OnlyARequestThatNamesFilesRunsTheCompletionTool) {
+    struct Case {
+        std::vector<std::string> sources;
+        std::size_t runs;
+        std::size_t filesWithErrors;
+    };
+    for (const Case &testCase : {Case{{}, 0, 0}, Case{{"MacApp/main.m"}, 1, 1}}) {
+        SCOPED_TRACE(testCase.sources.empty() ? "no file" : testCase.sources.front());
+        const DeveloperDirectoryCountingCompletions developer;
+        ProjectCopy project;
+        project.setDeveloperDirectory(developer.path());
+        std::ofstream(project.path("MacApp/main.m"), std::ios::app) << "\nvoid fancy(NSView *v) { [v fancyPoke]; }\n";
+        const XAToolOutput deferred = project.dryRunWith({kDeferred});
+        ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+        const std::string folder = deferredFolder(deferred.standardOutput);
+        ASSERT_FALSE(folder.empty());
+        EXPECT_EQ(developer.runs(), 0u);
+
+        const XAToolOutput requested = requestCompletion(project, folder, testCase.sources);
+        ASSERT_EQ(requested.status, 0) << requested.standardError;
+        EXPECT_EQ(requested.standardError.find("warning"), std::string::npos) << requested.standardError;
+        EXPECT_EQ(deferredFolder(requested.standardOutput), "");
+        EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
+        EXPECT_EQ(developer.runs(), testCase.runs);
+        ASSERT_EQ(project.records().size(), 1u);
+        const nlohmann::json record = timelessRecord(project.records().front());
+        EXPECT_EQ(record["files"], 2);
+        EXPECT_EQ(record["filesWithErrors"], testCase.filesWithErrors);
+
+        // A later build finds the target completed, with or without the tool.
+        EXPECT_EQ(deferredFolder(project.dryRunWith({kDeferred}).standardOutput), "");
+        EXPECT_EQ(developer.runs(), testCase.runs);
+    }
 }
 
 // A request names one target's folder: another target of the build stays deferred, its lines as they are.

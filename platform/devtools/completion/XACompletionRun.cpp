@@ -11,8 +11,6 @@
 #include "project/XAHeaderSearchLocations.h"
 #include "project/XASDKCompletionCriterion.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -556,7 +554,7 @@ private:
             outcome.targetArguments = {"-ivfsoverlay", overlayPath_};
         }
         outcome.targetArguments.insert(outcome.targetArguments.end(), aliasArguments_.begin(), aliasArguments_.end());
-        nlohmann::json names = nlohmann::json::object();
+        XACompletionRecord record{states_.size(), failedAtFirst, completed, stillFailing, blocked, rounds, seconds, {}};
         for (const std::string &name : declarations_.completedNames()) {
             std::string key = name.front() == '<' ? name.substr(1, name.size() - 2) : name;
             if (const std::size_t blank = key.find(' ');
@@ -564,13 +562,9 @@ private:
                 key = key.substr(blank + 1, key.size() - blank - 2); // "-[NSWindow foo:]": the selector
             }
             auto files = namesByFile_.find(key);
-            names[name] = files == namesByFile_.end() ? 1 : files->second.size();
+            record.names[name] = files == namesByFile_.end() ? 1 : files->second.size();
         }
-        nlohmann::json record{{"files", states_.size()},     {"filesWithErrors", failedAtFirst},
-                              {"filesCompleted", completed}, {"filesStillFailing", stillFailing},
-                              {"filesBlocked", blocked},     {"rounds", rounds},
-                              {"seconds", seconds},          {"names", names}};
-        writeFile(folder_ / "record.json", record.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+        writeFile(folder_ / "record.json", XACompletionRecordText(record));
         return outcome;
     }
 

@@ -11,6 +11,7 @@ nlohmann::json recordOf(const std::string &bytes) { return XAUTF8RecordText(byte
 
 template <typename Container> nlohmann::json recordOf(const Container &texts) {
     nlohmann::json array = nlohmann::json::array();
+    array.get_ref<nlohmann::json::array_t &>().reserve(texts.size());
     for (const std::string &text : texts) {
         array.push_back(XAUTF8RecordText(text));
     }
@@ -35,16 +36,20 @@ std::set<std::string> bytesOfSet(const nlohmann::json &json) {
 } // namespace
 
 std::string XACompletionJobText(const XACompletionJob &job) {
+    // Built in place: a target's job holds every compile line, and copies of it cost more than writing it.
     nlohmann::json compilations = nlohmann::json::array();
+    compilations.get_ref<nlohmann::json::array_t &>().reserve(job.compilations.size());
     for (const XACompletionCompilation &compilation : job.compilations) {
-        compilations.push_back({{"source", recordOf(compilation.source)},
-                                {"workingDirectory", recordOf(compilation.workingDirectory)},
-                                {"arguments", recordOf(compilation.arguments)},
-                                {"objectiveC", compilation.objectiveC}});
+        nlohmann::json &entry = compilations.emplace_back(nlohmann::json::object());
+        entry["source"] = recordOf(compilation.source);
+        entry["workingDirectory"] = recordOf(compilation.workingDirectory);
+        entry["arguments"] = recordOf(compilation.arguments);
+        entry["objectiveC"] = compilation.objectiveC;
     }
-    nlohmann::json json{{"compilations", compilations},
-                        {"outputFolder", recordOf(job.outputFolder)},
-                        {"maximumRounds", job.maximumRounds}};
+    nlohmann::json json = nlohmann::json::object();
+    json["compilations"] = std::move(compilations);
+    json["outputFolder"] = recordOf(job.outputFolder);
+    json["maximumRounds"] = job.maximumRounds;
     if (job.sources) {
         json["sources"] = recordOf(*job.sources);
     }
@@ -92,4 +97,20 @@ std::optional<XACompletionOutcome> XACompletionOutcomeFromText(const std::string
     } catch (const nlohmann::json::exception &) {
         return std::nullopt;
     }
+}
+
+std::string XACompletionRecordText(const XACompletionRecord &record) {
+    nlohmann::json names = nlohmann::json::object();
+    for (const auto &[name, files] : record.names) {
+        names[name] = files;
+    }
+    const nlohmann::json json{{"files", record.files},
+                              {"filesWithErrors", record.filesWithErrors},
+                              {"filesCompleted", record.filesCompleted},
+                              {"filesStillFailing", record.filesStillFailing},
+                              {"filesBlocked", record.filesBlocked},
+                              {"rounds", record.rounds},
+                              {"seconds", record.seconds},
+                              {"names", names}};
+    return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -3,6 +3,8 @@
 // What the xcodebuild stand-in asks of the SDK completion tool (completion/XACompletionRun.h) for one target, and what
 // the tool answers: both as JSON files in the target's completion folder, written by one and read by the other.
 
+#include <cstddef>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,7 +35,22 @@ struct XACompletionOutcome {
     bool prefixHeaderCompleted = false;
 };
 
+// What a completion did, which it writes as record.json beside its outcome: the job's files, those whose first parse
+// had errors, those it completed, those that still fail and those a missing project file or dependency blocks, its
+// rounds and seconds, and per completed name the number of files that use it.
+struct XACompletionRecord {
+    std::size_t files = 0;
+    std::size_t filesWithErrors = 0;
+    std::size_t filesCompleted = 0;
+    std::size_t filesStillFailing = 0;
+    std::size_t filesBlocked = 0;
+    int rounds = 0;
+    double seconds = 0;
+    std::map<std::string, std::size_t> names;
+};
+
 std::string XACompletionJobText(const XACompletionJob &job);
 std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text);
 std::string XACompletionOutcomeText(const XACompletionOutcome &outcome);
 std::optional<XACompletionOutcome> XACompletionOutcomeFromText(const std::string &text);
+std::string XACompletionRecordText(const XACompletionRecord &record);

@@ -264,6 +264,19 @@ XAStandInBuildStep deferredCompletionStep(const XAStandInTargetBuild &build, con
     return step;
 }
 
+// A completion whose first round parses no file (a checker's request that names none of the target's files: none
+// showed gaps) ends with that round, as the tool's would: the target's record counts its files, none with errors, and
+// its outcome completes no file and names the overlay of the target's framework aliases. Written here, without the
+// tool, whose start and reading of the job and of every file would only find that.
+void writeOutcomeOfNoParse(const XACompletionJob &job, const std::filesystem::path &folder) {
+    XACompletionRecord record;
+    record.files = job.compilations.size();
+    XACompletionOutcome outcome;
+    outcome.targetArguments = XAWriteFrameworkAliases(job.compilations, folder);
+    XAWriteFileAtomically((folder / "record.json").string(), XACompletionRecordText(record), nullptr);
+    XAWriteFileAtomically((folder / "outcome.json").string(), XACompletionOutcomeText(outcome), nullptr);
+}
+
 // A path of the request file, written as a build log's argument.
 std::string requestedPath(const std::string &line) {
     const std::vector<std::string> columns = xa_buildLogLineColumns(line);
@@ -376,6 +389,10 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
             build.warnings.push_back("The SDK completion cannot start: " + writeError.message);
             return;
         }
+        if (job.sources && job.sources->empty()) {
+            pending.runsTool = false;
+            writeOutcomeOfNoParse(job, folder);
+        }
     }
     completions_.push_back(std::move(pending));
 }
@@ -383,7 +400,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
 void XASDKCompletionBatch::run() {
     std::vector<std::string> arguments;
     for (const XAPendingCompletion &completion : completions_) {
-        if (!completion.outcome) {
+        if (!completion.outcome && completion.runsTool) {
             const std::filesystem::path folder(completion.build->completionFolder);
             arguments.push_back((folder / "job.json").string());
             arguments.push_back((folder / "outcome.json").string());

@@ -39,9 +39,9 @@
 //   section, which tells the checker that it may ask;
 // - TESSARY_SDK_COMPLETION_REQUEST=<file>: the file names a deferred target's completion folder on its first line and
 //   the sources to complete on the others (each written as an argument of the build log); that target is completed with
-//   only those sources parsed in the first round (with none, the completion only writes its record and outcome), and
-//   the outcome is kept as the whole job's, so that later builds of the unchanged target reuse it. The other targets
-//   stay deferred.
+//   only those sources parsed in the first round, and the outcome is kept as the whole job's, so that later builds of
+//   the unchanged target reuse it. With none, nothing is parsed and nothing completed: the build itself writes the
+//   target's record and outcome, as the tool would, without running it. The other targets stay deferred.
 
 #include "core/XAHeaderMap.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
@@ -86,6 +86,7 @@ private:
         std::string key;
         XASDKCompletionStore store;
         std::optional<XACompletionOutcome> outcome; // known before the run when the job is unchanged or stored
+        bool runsTool = true; // false when its outcome is written without the tool (a request that names no file)
     };
 
     std::string tool_;
