@@ -213,14 +213,20 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
             return {};
         }
         const std::set<std::string> words = misspelledWordsInSymbolName(*name, **run);
-        if (words.empty() || XACursorIsInMacroExpansion(cursor) || isAccessorDeclaredForProperty(cursor, kind)) {
+        if (words.empty()) {
             return {};
         }
-        // A header's declaration is met once per file that includes it; its findings are made once.
+        // A header's declaration is met once per file that includes it; its findings are made once. The macro test
+        // asks libclang for a place in the declaration's file, which for a header costs a search through every
+        // file and macro expansion of the unit, so it comes last: after the test for a declaration already reported
+        // from another file, and after the accessor test, which reads the declaration's own tokens (the accessors
+        // that a property declares are met in every file, and never reported).
         const XACursorPosition start = XACursorExtentStart(cursor);
         const std::string place =
             XACursorFilePath(cursor).value_or("") + ":" + std::to_string(start.offset) + ":" + std::to_string(kind);
-        if (context.stateStore().addValueAndReturnWhetherItAlreadyExisted(place, kCheckedDeclarationsKey)) {
+        if (context.stateStore().stateSetContainsValue(place, kCheckedDeclarationsKey) ||
+            isAccessorDeclaredForProperty(cursor, kind) || XACursorIsInMacroExpansion(cursor) ||
+            context.stateStore().addValueAndReturnWhetherItAlreadyExisted(place, kCheckedDeclarationsKey)) {
             return {};
         }
         for (const std::string &word : words) {
