@@ -1,7 +1,7 @@
 // Misspelled English words in the names of classes, properties and methods, and optionally of functions, variables
-// and parameters. While the files are parsed, each thread's Hunspell checker finds candidates, kept as provisional
-// findings in the run's state; after the code, only the words that neither American nor British English accepts
-// are reported.
+// and parameters. While the files are parsed, the process's shared American English checker finds candidates (one
+// dictionary for all parsing threads, rather than one loaded on each), kept as provisional findings in the run's
+// state; after the code, only the words that neither American nor British English accepts are reported.
 
 #include "codemodel/clang/XAClangToken.h"
 #include "codemodel/clang/XACursorMacros.h"
@@ -16,6 +16,7 @@
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectTarget.h"
+#include "project/XASharedSpellChecker.h"
 #include "project/XASpellChecker.h"
 
 #include <algorithm>
@@ -90,15 +91,16 @@ std::string wordWithoutKnownPrefix(const std::string &word) {
     return word;
 }
 
-// Hunspell's verdict with the prefix tried off.
-bool isMisspelledForThisThread(const std::string &word) {
-    const XASpellChecker &checker = XASpellChecker::spellCheckerForCurrentThreadWithEnglishLanguage();
+// American English's verdict with the prefix tried off.
+bool isMisspelledInAmericanEnglish(const std::string &word) {
+    XASharedSpellChecker &checker =
+        XASharedSpellChecker::sharedSpellCheckerWithLanguage(XASpellChecker::kEnglishLanguage);
     const std::string stripped = wordWithoutKnownPrefix(word);
     return !checker.isSpelledCorrectly(word) &&
            !(stripped != word && !stripped.empty() && checker.isSpelledCorrectly(stripped));
 }
 
-// The words of a name, less the class prefix, long enough, not all capitals, that the thread's checker rejects. Each
+// The words of a name, less the class prefix, long enough, not all capitals, that American English rejects. Each
 // thread keeps its answers by class prefix, minimum length and name, so a name met again (a shared header's names,
 // once per file) costs a lookup.
 const std::vector<std::string> &candidateWordsForThisThread(const std::string &name, const SpellingRunSettings &run) {
@@ -115,7 +117,7 @@ const std::vector<std::string> &candidateWordsForThisThread(const std::string &n
     std::vector<std::string> candidates;
     for (const std::string &word : xa_asciiWordsFromCodeSymbolWithKnownPrefix(name, run.classPrefix)) {
         if (!xa_isAllUppercase(word) && xa_trimmed(word).size() >= run.minWordLength &&
-            isMisspelledForThisThread(word)) {
+            isMisspelledInAmericanEnglish(word)) {
             candidates.push_back(word);
         }
     }
@@ -260,7 +262,7 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
         return confirmed;
     }
 
-    // The words of the name, less its class prefix, that the thread's checker rejects and no list knows.
+    // The words of the name, less its class prefix, that American English rejects and no list knows.
     static std::set<std::string> misspelledWordsInSymbolName(const std::string &name, const SpellingRunSettings &run) {
         std::set<std::string> misspelled;
         for (const std::string &word : candidateWordsForThisThread(name, run)) {
