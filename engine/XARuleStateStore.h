@@ -60,6 +60,12 @@ public:
         std::set<T> *set = containerForKey<std::set<T>>(key);
         return set && !set->insert(std::move(value)).second;
     }
+    // Whether the set under the key holds an equal value; false when the key is absent (or holds another type).
+    template <typename T> bool stateSetContainsValue(const T &value, const std::string &key) const {
+        std::lock_guard lock(mutex_);
+        const std::set<T> *set = objectForKey<std::set<T>>(key);
+        return set && set->contains(value);
+    }
     template <typename T> void addValuesFromSetToStateSet(const std::set<T> &values, const std::string &key) {
         std::lock_guard lock(mutex_);
         if (std::set<T> *set = containerForKey<std::set<T>>(key)) {

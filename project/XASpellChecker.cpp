@@ -1,5 +1,7 @@
 #include "project/XASpellChecker.h"
 
+#include "project/XASharedSpellChecker.h"
+
 #include "core/XALog.h"
 #include "core/XAUserFolders.h"
 
@@ -78,7 +80,7 @@ XASpellChecker &XASpellChecker::spellCheckerForCurrentThreadWithEnglishLanguage(
 
 bool xa_wordIsMisspelledInEnglish(std::string_view word) {
     for (const char *language : {XASpellChecker::kEnglishLanguage, XASpellChecker::kBritishEnglishLanguage}) {
-        if (XASpellChecker::spellCheckerForCurrentThreadWithLanguage(language).isSpelledCorrectly(word)) {
+        if (XASharedSpellChecker::sharedSpellCheckerWithLanguage(language).isSpelledCorrectly(word)) {
             return false;
         }
     }

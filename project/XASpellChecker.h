@@ -45,6 +45,7 @@ private:
     Hunhandle *handle_ = nullptr;
 };
 
-// True unless American or British English accepts the word.
+// True unless American or British English accepts the word, asked of the process's shared checkers
+// (XASharedSpellChecker.h).
 bool xa_wordIsMisspelledInEnglish(std::string_view word);
 bool xa_wordIsSpelledCorrectlyInEnglish(std::string_view word);

@@ -1,6 +1,7 @@
 #include "codemodel/clang/XACursorText.h"
 
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XAFileKind.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
@@ -153,8 +154,21 @@ bool XACursorIsInPrivateHeader(CXCursor cursor) {
     return path && xa_isPrivateHeaderName(xa_lastPathComponent(*path));
 }
 
+// Rules ask this of every declaration of every header, once per file that includes the header; the answer is the
+// header's, so it is worked out once per file of the unit while the unit is checked.
 bool XACursorIsInPublicHeader(CXCursor cursor) {
-    return XACursorIsInHeaderFile(cursor) && !XACursorIsInPrivateHeader(cursor);
+    const CXFile file = XACursorExtentStart(cursor).file;
+    if (!file) {
+        return false;
+    }
+    return XAMemoisedFileAnswer<bool>(
+        "public header", XALibclang::fn().clang_Cursor_getTranslationUnit(cursor), file, [file] {
+            const std::optional<std::string> path = fileName(file);
+            const std::vector<std::string> &extensions = XAHeaderFileExtensions();
+            return path &&
+                   std::find(extensions.begin(), extensions.end(), xa_pathExtension(*path)) != extensions.end() &&
+                   !xa_isPrivateHeaderName(xa_lastPathComponent(*path));
+        });
 }
 
 std::string XACursorDebugDescription(CXCursor cursor) {

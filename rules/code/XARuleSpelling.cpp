@@ -1,7 +1,7 @@
 // Misspelled English words in the names of classes, properties and methods, and optionally of functions, variables
-// and parameters. While the files are parsed, each thread's Hunspell checker finds candidates, kept as provisional
-// findings in the run's state; after the code, only the words that neither American nor British English accepts
-// are reported.
+// and parameters. While the files are parsed, the process's shared American English checker finds candidates (one
+// dictionary for all parsing threads, rather than one loaded on each), kept as provisional findings in the run's
+// state; after the code, only the words that neither American nor British English accepts are reported.
 
 #include "codemodel/clang/XAClangToken.h"
 #include "codemodel/clang/XACursorMacros.h"
@@ -16,6 +16,7 @@
 #include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectTarget.h"
+#include "project/XASharedSpellChecker.h"
 #include "project/XASpellChecker.h"
 
 #include <algorithm>
@@ -90,15 +91,16 @@ std::string wordWithoutKnownPrefix(const std::string &word) {
     return word;
 }
 
-// Hunspell's verdict with the prefix tried off.
-bool isMisspelledForThisThread(const std::string &word) {
-    const XASpellChecker &checker = XASpellChecker::spellCheckerForCurrentThreadWithEnglishLanguage();
+// American English's verdict with the prefix tried off.
+bool isMisspelledInAmericanEnglish(const std::string &word) {
+    XASharedSpellChecker &checker =
+        XASharedSpellChecker::sharedSpellCheckerWithLanguage(XASpellChecker::kEnglishLanguage);
     const std::string stripped = wordWithoutKnownPrefix(word);
     return !checker.isSpelledCorrectly(word) &&
            !(stripped != word && !stripped.empty() && checker.isSpelledCorrectly(stripped));
 }
 
-// The words of a name, less the class prefix, long enough, not all capitals, that the thread's checker rejects. Each
+// The words of a name, less the class prefix, long enough, not all capitals, that American English rejects. Each
 // thread keeps its answers by class prefix, minimum length and name, so a name met again (a shared header's names,
 // once per file) costs a lookup.
 const std::vector<std::string> &candidateWordsForThisThread(const std::string &name, const SpellingRunSettings &run) {
@@ -115,7 +117,7 @@ const std::vector<std::string> &candidateWordsForThisThread(const std::string &n
     std::vector<std::string> candidates;
     for (const std::string &word : xa_asciiWordsFromCodeSymbolWithKnownPrefix(name, run.classPrefix)) {
         if (!xa_isAllUppercase(word) && xa_trimmed(word).size() >= run.minWordLength &&
-            isMisspelledForThisThread(word)) {
+            isMisspelledInAmericanEnglish(word)) {
             candidates.push_back(word);
         }
     }
@@ -203,6 +205,10 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
 
     // Cheap tests first; the macro test and the accessor test only for names with misspelled words.
     static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &context, const XACompilationInfo &) {
+        // The walk hands the rule the kinds that other rules asked for too; those take no lock of the run's state.
+        if (!isDeclarationKind(kind)) {
+            return {};
+        }
         const std::optional<std::shared_ptr<const SpellingRunSettings>> run =
             context.stateStore().copyOfObjectFromStateKey<std::shared_ptr<const SpellingRunSettings>>(kKnownWordsKey);
         if (!run || !isCheckedKind(kind, **run) || !isInCheckedFile(cursor, **run)) {
@@ -213,14 +219,20 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
             return {};
         }
         const std::set<std::string> words = misspelledWordsInSymbolName(*name, **run);
-        if (words.empty() || XACursorIsInMacroExpansion(cursor) || isAccessorDeclaredForProperty(cursor, kind)) {
+        if (words.empty()) {
             return {};
         }
-        // A header's declaration is met once per file that includes it; its findings are made once.
+        // A header's declaration is met once per file that includes it; its findings are made once. The macro test
+        // asks libclang for a place in the declaration's file, which for a header costs a search through every
+        // file and macro expansion of the unit, so it comes last: after the test for a declaration already reported
+        // from another file, and after the accessor test, which reads the declaration's own tokens (the accessors
+        // that a property declares are met in every file, and never reported).
         const XACursorPosition start = XACursorExtentStart(cursor);
         const std::string place =
             XACursorFilePath(cursor).value_or("") + ":" + std::to_string(start.offset) + ":" + std::to_string(kind);
-        if (context.stateStore().addValueAndReturnWhetherItAlreadyExisted(place, kCheckedDeclarationsKey)) {
+        if (context.stateStore().stateSetContainsValue(place, kCheckedDeclarationsKey) ||
+            isAccessorDeclaredForProperty(cursor, kind) || XACursorIsInMacroExpansion(cursor) ||
+            context.stateStore().addValueAndReturnWhetherItAlreadyExisted(place, kCheckedDeclarationsKey)) {
             return {};
         }
         for (const std::string &word : words) {
@@ -250,7 +262,7 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
         return confirmed;
     }
 
-    // The words of the name, less its class prefix, that the thread's checker rejects and no list knows.
+    // The words of the name, less its class prefix, that American English rejects and no list knows.
     static std::set<std::string> misspelledWordsInSymbolName(const std::string &name, const SpellingRunSettings &run) {
         std::set<std::string> misspelled;
         for (const std::string &word : candidateWordsForThisThread(name, run)) {
@@ -263,6 +275,23 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
     }
 
 private:
+    // One of the kinds the rule asks for (cursorKinds).
+    static bool isDeclarationKind(int kind) {
+        switch (kind) {
+        case CXCursor_ObjCPropertyDecl:
+        case CXCursor_ObjCInterfaceDecl:
+        case CXCursor_ClassDecl:
+        case CXCursor_ObjCInstanceMethodDecl:
+        case CXCursor_ObjCClassMethodDecl:
+        case CXCursor_FunctionDecl:
+        case CXCursor_VarDecl:
+        case CXCursor_ParmDecl:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     static bool isCheckedKind(int kind, const SpellingRunSettings &run) {
         switch (kind) {
         case CXCursor_VarDecl:

@@ -11,6 +11,7 @@
 #include "codemodel/clang/XAPropertyDeclarations.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
+#include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XALog.h"
 #include "engine/XARule.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr const char *kCandidatesKey = "UnusedObjCMethodDiagnostics";
 constexpr const char *kUsedMethodsKey = "UsedObjCMethods";
 constexpr const char *kPublicMethodsKey = "PublicObjCMethods";
+constexpr const char *kReferenceCollected = "UnusedMethod: reference collected"; // a question of the unit's memo
 
 constexpr const char *kMethodName = "methodName";
 constexpr const char *kMethodFullName = "methodFullName";
@@ -159,6 +161,18 @@ struct XARuleUnusedMethod : XACursorRule<XARuleUnusedMethod> {
             referenced.kind != CXCursor_ObjCClassMethodDecl) {
             return;
         }
+        // A file sends the same message many times; what one declaration adds is added once per file.
+        XATranslationUnitMemo *memo = XATranslationUnitMemo::memoForCursor(referenced);
+        if (memo && memo->find(kReferenceCollected, referenced)) {
+            return;
+        }
+        collectReferencedDeclaration(referenced, context);
+        if (memo) {
+            memo->store(kReferenceCollected, referenced, true);
+        }
+    }
+
+    static void collectReferencedDeclaration(CXCursor referenced, XARuleContext &context) {
         const CXCursor overridden = XAOverriddenCursorAtIndex(referenced, 0);
         const CXCursor decl = XAIsNullCursor(overridden) ? referenced : overridden;
         if (XACursorIsInSystemHeader(decl)) {

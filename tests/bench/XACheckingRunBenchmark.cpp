@@ -59,8 +59,10 @@
 #include "codemodel/XAModulesCache.h"
 #include "codemodel/XAProjectBuildLogCache.h"
 #include "codemodel/XATranslationUnit.h"
+#include "core/XALog.h"
 #include "core/XAParallelFor.h"
 #include "core/XARegex.h"
+#include "core/XAString.h"
 #include "core/XAUserFolders.h"
 #include "engine/XACheckingOperation.h"
 #include "engine/XACursorRuleDispatch.h"
@@ -75,6 +77,7 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -216,6 +219,97 @@ public:
 
 private:
     XABenchmarkFolder folder_{"tessary-bench-prefixed"};
+};
+
+// A framework-like target of `files` classes named XY<words><n>, each with a header of its own that an umbrella header
+// imports into every file, so that every file meets every class's declarations. Each class declares properties and
+// methods whose names are made of several words (a few misspelled), and implements private methods too, some of them
+// called from the others and some never: many methods, many words, many references.
+class XAGeneratedWordyProject {
+public:
+    explicit XAGeneratedWordyProject(int files) {
+        const std::filesystem::path sources = folder_.path() / "Sources";
+        std::filesystem::create_directories(folder_.path() / "App.xcodeproj");
+        std::filesystem::create_directories(sources);
+        std::vector<std::string> headers;
+        std::string umbrella = "#import <Foundation/Foundation.h>\n";
+        for (int index = 0; index < files; ++index) {
+            const std::string name = className(index);
+            headers.push_back(name + ".h");
+            umbrella += "#import \"" + name + ".h\"\n";
+            std::ofstream(sources / (name + ".h")) << headerText(index);
+            std::ofstream(sources / (name + ".m")) << implementationText(index, files);
+        }
+        headers.push_back("XYKit.h");
+        std::ofstream(sources / "XYKit.h") << umbrella;
+        std::vector<std::string> implementations;
+        for (int index = 0; index < files; ++index) {
+            implementations.push_back(className(index) + ".m");
+        }
+        std::ofstream(folder_.path() / "App.xcodeproj/project.pbxproj")
+            << XASourcesOnlyProjectText(implementations, "CLASSPREFIX = XY;", headers);
+    }
+    std::string xcodeprojPath() const { return folder_.path() / "App.xcodeproj"; }
+
+private:
+    static constexpr std::array<const char *, 40> kWords = {
+        "Account",  "Balance", "Cache",   "Delivery", "Editor",   "Filter",  "Gallery",  "History",
+        "Invoice",  "Journal", "Keyword", "Ledger",   "Message",  "Network", "Order",    "Payment",
+        "Query",    "Record",  "Session", "Ticket",   "Upload",   "Vendor",  "Warning",  "Schedule",
+        "Template", "Profile", "Request", "Response", "Shipment", "Storage", "Timeline", "Question",
+        "Recieve",  "Adress",  "Widht",   "Lenght",   "Seperate", "Occured", "Untill",   "Calender"};
+    static constexpr int kMethods = 8;
+
+    static std::string word(int index) { return kWords[static_cast<std::size_t>(index) % kWords.size()]; }
+    static std::string className(int index) { return "XY" + word(index) + word(index / 7 + 3) + std::to_string(index); }
+    static std::string methodName(int index, int method) {
+        return "update" + word(index + method) + "With" + word(index * 3 + method + 1) + word(method + 11);
+    }
+    static std::string privateMethodName(int index, int method) {
+        return "recompute" + word(index + method * 5) + word(index + method + 17) + "Total";
+    }
+
+    static std::string headerText(int index) {
+        const std::string name = className(index);
+        std::string text = "#import <Foundation/Foundation.h>\n\n@interface " + name + " : NSObject\n";
+        for (int property = 0; property < 4; ++property) {
+            text += "@property (nonatomic, copy) NSString *" + xa_firstCharLowercased(word(index + property)) +
+                    word(index + property + 9) + "Title;\n";
+        }
+        for (int method = 0; method < kMethods; ++method) {
+            text += "- (void)" + methodName(index, method) + ":(NSInteger)value;\n";
+        }
+        return text + "+ (instancetype)shared" + word(index + 13) + ";\n@end\n";
+    }
+
+    // Each public method calls a private one and the next class's public method; the last private method is unused.
+    static std::string implementationText(int index, int files) {
+        const std::string name = className(index);
+        const int next = (index + 1) % files;
+        std::string text = "#import \"XYKit.h\"\n\n@interface " + name + " ()\n";
+        for (int method = 0; method < kMethods; ++method) {
+            text += "- (NSInteger)" + privateMethodName(index, method) + ";\n";
+        }
+        text += "@end\n\n@implementation " + name + "\n";
+        for (int method = 0; method < kMethods; ++method) {
+            text += "- (NSInteger)" + privateMethodName(index, method) + " {\n    return " + std::to_string(method) +
+                    " + self." + xa_firstCharLowercased(word(index + method % 4)) + word(index + method % 4 + 9) +
+                    "Title.length;\n}\n\n";
+        }
+        for (int method = 0; method < kMethods; ++method) {
+            text += "- (void)" + methodName(index, method) + ":(NSInteger)value {\n";
+            if (method + 1 < kMethods) {
+                text += "    NSInteger total = [self " + privateMethodName(index, method) + "] + value;\n";
+            } else {
+                text += "    NSInteger total = value;\n";
+            }
+            text += "    if (total > 0) {\n        [[" + className(next) + " shared" + word(next + 13) + "] " +
+                    methodName(next, method) + ":total - 1];\n    }\n}\n\n";
+        }
+        return text + "+ (instancetype)shared" + word(index + 13) + " {\n    return [[self alloc] init];\n}\n@end\n";
+    }
+
+    XABenchmarkFolder folder_{"tessary-bench-wordy"};
 };
 
 // A target of `files` files, each importing by name its own header and the one before it, which lie in the folder
@@ -662,6 +756,81 @@ void BM_CheckOfPrefixedTarget(benchmark::State &state) {
                          benchmarkConfiguration());
 }
 
+// Rounds of one check with the default rules and one with every public rule, side by side, after one check of each
+// that fills the caches: the medians of their times on the clock and in the processor, and the median ratios of every
+// rule's over the defaults'.
+void compareEveryRuleWithDefaultRules(benchmark::State &state, const std::string &xcodeprojPath,
+                                      const XAConfiguration &configuration) {
+    // The checks log their rule profiler's ranking (with everything else at the debug level) when asked.
+    const char *profile = std::getenv("TESSARY_BENCH_RULE_PROFILE");
+    XASetVerboseLogging(profile && std::string(profile) == "YES");
+    for (XABenchmarkRules rules : {XABenchmarkRules::defaults, XABenchmarkRules::everyPublicRule}) {
+        if (const XACheckOutcome outcome = check(xcodeprojPath, rules, configuration); outcome.failure) {
+            state.SkipWithError(outcome.failure->c_str());
+            return;
+        }
+    }
+    std::vector<double> defaults, everyRule, ratios, defaultProcessor, everyRuleProcessor, processorRatios;
+    std::size_t files = 0;
+    for (auto _ : state) {
+        double seconds[2] = {}, processor[2] = {};
+        for (XABenchmarkRules rules : {XABenchmarkRules::defaults, XABenchmarkRules::everyPublicRule}) {
+            const std::size_t slot = rules == XABenchmarkRules::defaults ? 0 : 1;
+            const double before = processorSeconds();
+            const XACheckOutcome outcome = check(xcodeprojPath, rules, configuration);
+            processor[slot] = processorSeconds() - before;
+            if (outcome.failure) {
+                state.SkipWithError(outcome.failure->c_str());
+                return;
+            }
+            seconds[slot] = outcome.seconds;
+            files = outcome.checkedFiles.size();
+        }
+        defaults.push_back(seconds[0]);
+        everyRule.push_back(seconds[1]);
+        ratios.push_back(seconds[1] / seconds[0]);
+        defaultProcessor.push_back(processor[0]);
+        everyRuleProcessor.push_back(processor[1]);
+        processorRatios.push_back(processor[1] / processor[0]);
+    }
+    state.counters["files"] = static_cast<double>(files);
+    state.counters["default_ms"] = 1000 * median(defaults);
+    state.counters["every_rule_ms"] = 1000 * median(everyRule);
+    state.counters["ratio"] = median(ratios);
+    state.counters["default_cpu_ms"] = 1000 * median(defaultProcessor);
+    state.counters["every_rule_cpu_ms"] = 1000 * median(everyRuleProcessor);
+    state.counters["cpu_ratio"] = median(processorRatios);
+}
+
+// state.range(0): the number of classes of a generated framework-like target with many methods and words.
+void BM_EveryRuleOverDefaultRules(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XAGeneratedWordyProject generated(static_cast<int>(state.range(0)));
+    compareEveryRuleWithDefaultRules(state, generated.xcodeprojPath(), benchmarkConfiguration());
+}
+
+// The same for the project at $TESSARY_BENCH_XCODEPROJ (with $TESSARY_BENCH_TARGET, else the default target); skipped
+// without it.
+void BM_EveryRuleOverDefaultRulesOfGivenProject(benchmark::State &state) {
+    const char *xcodeproj = std::getenv("TESSARY_BENCH_XCODEPROJ");
+    if (!xcodeproj || !*xcodeproj) {
+        state.SkipWithError("no project given in TESSARY_BENCH_XCODEPROJ");
+        return;
+    }
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XABenchmarkFolder caches("tessary-bench-given-rules");
+    const char *target = std::getenv("TESSARY_BENCH_TARGET");
+    compareEveryRuleWithDefaultRules(
+        state, xcodeproj,
+        benchmarkConfiguration(target && *target ? std::optional<std::string>(target) : std::nullopt));
+}
+
 // state.range(0): the number of files (and of headers).
 void BM_FirstCheckOfGrownTarget(benchmark::State &state) {
     if (auto failure = XASetUpToolsAndLibclang()) {
@@ -707,6 +876,16 @@ BENCHMARK(BM_CheckOfPrefixedTarget)
     ->Args({72, 0})
     ->Args({72, 1})
     ->ArgNames({"files", "everyPublicRule"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
+BENCHMARK(BM_EveryRuleOverDefaultRules)
+    ->Arg(40)
+    ->ArgName("classes")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
+BENCHMARK(BM_EveryRuleOverDefaultRulesOfGivenProject)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(numberOfRounds());

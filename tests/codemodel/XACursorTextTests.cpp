@@ -2,6 +2,7 @@
 
 #include "codemodel/XACodeSnippetSupport.h"
 #include "codemodel/clang/XAClangToken.h"
+#include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XAPaths.h"
 
 #include <gtest/gtest.h>
@@ -222,8 +223,11 @@ TEST(XACursorTextTest, RangeContainmentAndIntersection) {
 TEST(XACursorTextTest, HeaderTests) {
     XASnippetSettings settings;
     settings.otherFiles = {{"Widget+Private.h", "@interface NSObject (WidgetPrivate)\n- (void)secret;\n@end\n"},
-                           {"Widget.h", "@interface NSObject (Widget)\n- (void)open;\n@end\n"}};
-    XAParsedSnippet snippet("#import <Foundation/Foundation.h>\n#import \"Widget+Private.h\"\n#import \"Widget.h\"\n",
+                           {"Widget.h", "@interface NSObject (Widget)\n- (void)open;\n@end\n"},
+                           {"WidgetPrivate.h", "@interface NSObject (WidgetHidden)\n- (void)hidden;\n@end\n"},
+                           {"Gadget.hh", "@interface NSObject (Gadget)\n- (void)shown;\n@end\n"}};
+    XAParsedSnippet snippet("#import <Foundation/Foundation.h>\n#import \"Widget+Private.h\"\n#import \"Widget.h\"\n"
+                            "#import \"WidgetPrivate.h\"\n#import \"Gadget.hh\"\n",
                             settings);
     ASSERT_SNIPPET_PARSED(snippet);
     const CXCursor secret = snippet.find(CXCursor_ObjCInstanceMethodDecl, "secret");
@@ -241,6 +245,27 @@ TEST(XACursorTextTest, HeaderTests) {
     EXPECT_TRUE(XACursorIsInPublicHeader(open));
     EXPECT_FALSE(XACursorIsInHeaderFile(inclusion));
     EXPECT_FALSE(XACursorIsInSystemHeader(open));
+
+    // Within a unit's open memo, where the answer is the header's and kept per file, every declaration gets the
+    // answer it gets without one.
+    const std::vector<std::pair<CXCursor, bool>> publicHeaderCases = {
+        {secret, false},
+        {open, true},
+        {inclusion, false},
+        {snippet.find(CXCursor_ObjCInstanceMethodDecl, "hidden"), false},
+        {snippet.find(CXCursor_ObjCInstanceMethodDecl, "shown"), true}};
+    {
+        const XATranslationUnitMemo memo(snippet.unit());
+        for (int round = 0; round < 2; ++round) {
+            for (const auto &[cursor, isPublic] : publicHeaderCases) {
+                ASSERT_FALSE(XAIsNullCursor(cursor));
+                EXPECT_EQ(XACursorIsInPublicHeader(cursor), isPublic) << XACursorDebugDescription(cursor);
+            }
+        }
+    }
+    for (const auto &[cursor, isPublic] : publicHeaderCases) {
+        EXPECT_EQ(XACursorIsInPublicHeader(cursor), isPublic) << XACursorDebugDescription(cursor);
+    }
 
     // The SDK stand-in's declarations are system declarations.
     const CXCursor classReference = XAFirstChildOfKind(snippet.find(CXCursor_ObjCCategoryDecl, "WidgetPrivate"),

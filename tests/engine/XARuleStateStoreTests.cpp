@@ -36,6 +36,19 @@ TEST(XARuleStateStoreTest, OnlyTheFirstOfManyConcurrentAddsIsNew) {
     EXPECT_EQ(store.copyOfStateList<int>("AllCalls")->size(), std::size_t(kThreads * kValues));
 }
 
+TEST(XARuleStateStoreTest, ASetIsAskedWhetherItHoldsAValueWithoutChangingIt) {
+    XARuleStateStore store;
+    EXPECT_FALSE(store.stateSetContainsValue<std::string>("a.h:12", "Places")) << "no set yet";
+    EXPECT_FALSE(store.containsObjectForStateKey("Places")) << "asking makes no set";
+    store.addValueToStateSet<std::string>("a.h:12", "Places");
+    EXPECT_TRUE(store.stateSetContainsValue<std::string>("a.h:12", "Places"));
+    EXPECT_FALSE(store.stateSetContainsValue<std::string>("a.h:13", "Places"));
+    EXPECT_EQ(store.copyOfStateSet<std::string>("Places")->size(), 1u);
+    store.addValueToStateList<std::string>("a.h:12", "List");
+    XALogCapture log;
+    EXPECT_FALSE(store.stateSetContainsValue<std::string>("a.h:12", "List")) << "a list is no set";
+}
+
 TEST(XARuleStateStoreTest, CopiesDoNotChangeWhenTheStoreDoes) {
     XARuleStateStore store;
     EXPECT_EQ(store.copyOfStateList<std::string>("Includes"), std::nullopt);
