@@ -10,6 +10,7 @@
 #include "core/XALog.h"
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
+#include "core/XAPercentFreeOutput.h"
 #include "core/XAProcessInfo.h"
 #include "core/XAString.h"
 
@@ -284,13 +285,15 @@ private:
         const std::optional<XAPrecompiledHeaderManifest> manifest =
             manifestOfParsedHeader(key, translationUnit.get(), info.workingDirectory());
         const std::string &outputPath = info.outputPath();
+        XAPercentFreeOutput output(outputPath);
         const int result = [&] {
             std::lock_guard lock(saveLock());
-            return clang.clang_saveTranslationUnit(translationUnit.get(), outputPath.c_str(), 0);
+            return clang.clang_saveTranslationUnit(translationUnit.get(), output.writablePath().c_str(), 0);
         }();
-        if (result != 0) {
-            fail("Error " + std::to_string(result) + " when saving precompiled header #" + number(index) + ": " +
-                 outputPath);
+        std::string reason;
+        if (result != 0 || !output.commit(&reason)) {
+            fail("Error " + (result != 0 ? std::to_string(result) : reason) + " when saving precompiled header #" +
+                 number(index) + ": " + outputPath);
             return false;
         }
         if (!savedHeaderLoads(clangIndex.get(), outputPath)) {

@@ -226,6 +226,26 @@ TEST_F(XAPrecompiledHeadersTest, AFailedHeaderIsReportedAndTheOthersAreStillMade
                 Contains("Done processing precompiled header #2/2 (Non-ARC, C, x86_64)"));
 }
 
+// The checker names its folders after targets and configurations, writing "/" as "%2F", and a prefix header's name
+// is the project's own: libclang, which saves into a unique file whose model reads every "%" as a pattern, must still
+// save the header at that path, and leave nothing else beside it.
+TEST_F(XAPrecompiledHeadersTest, AHeaderIsSavedWhereFolderAndFileNamesHoldPercentSigns) {
+    scratch_.write("App/P%25.pch", "int prefix;\n");
+    const std::string folder = scratch_ / "PCH/..%2F..%2Ftmp%2Fx%2Fescape_target_%2F..%2Fhostile";
+    const std::string output = folder + "/P%25.pch.pch";
+    XAProgressRecorder recorder;
+
+    EXPECT_TRUE(process({header("App", "P%25.pch", output)}, recorder));
+
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindError), IsEmpty());
+    EXPECT_TRUE(loadsAsPrecompiledHeader(output));
+    std::set<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"P%25.pch.pch", "P%25.pch.pch.tessary-key.json"}));
+}
+
 // A prefix header whose only errors are files it cannot find (one a build step would generate, say) does not fail the
 // target: the path the compilations include gets a header that includes the prefix header as it is, so that each
 // compilation reports the missing file as its own error. Any other error still fails it.

@@ -72,11 +72,13 @@ ParseSettings macSettingsWithFrameworks(const std::string &folder, bool modules)
 // A target of the given files (name -> text) in a temporary folder, completed as the build completes one.
 class CompletedTarget {
 public:
-    // `settings`: how the files are compiled, the Mac SDK without modules when null.
-    explicit CompletedTarget(const std::map<std::string, std::string> &files, const ParseSettings *settings = nullptr)
-        : settings_(settings ? *settings : macSettings()) {
+    // `settings`: how the files are compiled, the Mac SDK without modules when null; `outputFolder`: the completion's
+    // folder, relative to the target's.
+    explicit CompletedTarget(const std::map<std::string, std::string> &files, const ParseSettings *settings = nullptr,
+                             const std::string &outputFolder = "SDKCompletion")
+        : settings_(settings ? *settings : macSettings()), outputFolder_(folder_.path() + "/" + outputFolder) {
         XACompletionJob job;
-        job.outputFolder = folder_.path() + "/SDKCompletion";
+        job.outputFolder = outputFolder_;
         for (const auto &[name, text] : files) {
             writeText(fs::path(folder_.path()) / name, text);
             if (!name.ends_with(".h")) {
@@ -89,12 +91,11 @@ public:
     }
 
     const XACompletionOutcome &outcome() const { return outcome_; }
-    std::string header() const { return readText(folder_.path() + "/SDKCompletion/SDKCompletion.h"); }
-    bool hasCompletionFile(const std::string &name) const {
-        return fs::exists(folder_.path() + "/SDKCompletion/" + name);
-    }
+    std::string header() const { return readText(outputFolder_ + "/SDKCompletion.h"); }
+    bool hasCompletionFile(const std::string &name) const { return fs::exists(outputFolder_ + "/" + name); }
+    const std::string &outputFolderPath() const { return outputFolder_; }
     nlohmann::json record() const {
-        return nlohmann::json::parse(readText(folder_.path() + "/SDKCompletion/record.json"), nullptr, false);
+        return nlohmann::json::parse(readText(outputFolder_ + "/record.json"), nullptr, false);
     }
     bool completes(const std::string &name) const {
         return outcome_.completedSources.count(folder_.path() + "/" + name) > 0;
@@ -140,6 +141,7 @@ private:
 
     ParseSettings settings_;
     TemporaryFolder folder_;
+    std::string outputFolder_;
     XACompletionOutcome outcome_;
 };
 
@@ -1207,6 +1209,27 @@ TEST(SDKCompletionTest, FilesThatBeginWithTheSameImportsShareOnePrecompiledPream
     EXPECT_FALSE(target.hasCompletionFile("Preambles/1.pch")) << "D.m defines a macro first: it has no preamble";
     // The category of NSView shows that the files' reading knew NSView from the preamble as an SDK class.
     EXPECT_NE(target.header().find("@interface NSView (XASDKCompletion)"), std::string::npos) << target.header();
+}
+
+// The completion's folder lies in the build's folders, which are named after targets and configurations ("/" written
+// "%2F"): libclang, whose unique files read every "%" of their path as a pattern, still saves the shared preamble
+// there.
+TEST(SDKCompletionTest, APreambleIsSavedInAFolderWhoseNameHoldsPercentSigns) {
+    std::map<std::string, std::string> files;
+    for (const char *name : {"A.m", "B.m"}) {
+        files[name] = std::string("#import <Cocoa/Cocoa.h>\n\nvoid f_") + name[0] + "(NSView *v) { [v fancyPoke]; }\n";
+    }
+    const CompletedTarget target(files, nullptr, "..%2Fescape_target_%2F..%2Fhostile.build/SDKCompletion");
+    for (const auto &[name, text] : files) {
+        EXPECT_TRUE(target.completes(name)) << name;
+    }
+    EXPECT_TRUE(target.hasCompletionFile("Preambles/0.pch"));
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(target.outputFolderPath() + "/Preambles")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(names, ::testing::Not(::testing::Contains(::testing::HasSubstr(".tessary-output-"))))
+        << "nothing is left under the writable name";
 }
 
 // With modules, a file that shares a preamble is read without the declarations of the preamble and its modules,

@@ -2,6 +2,7 @@
 
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
+#include "core/XAPercentFreeOutput.h"
 #include "platform/devtools/completion/XACompletionArguments.h"
 
 #include <algorithm>
@@ -83,8 +84,10 @@ std::unique_ptr<XAPreamble> precompile(const std::filesystem::path &stem, const 
     if (unit && !hasErrors(unit)) {
         auto made = std::make_unique<XAPreamble>();
         made->pchPath = stem.string() + ".pch";
-        if (clang_saveTranslationUnit(unit, made->pchPath.c_str(), clang_defaultSaveOptions(unit)) ==
-            CXSaveError_None) {
+        XAPercentFreeOutput output(made->pchPath);
+        if (clang_saveTranslationUnit(unit, output.writablePath().c_str(), clang_defaultSaveOptions(unit)) ==
+                CXSaveError_None &&
+            output.commit(nullptr)) {
             made->findings = XAAnalyseTranslationUnit(unit, request.context);
             made->loadedASTBytes = loadedASTBytesOfEmptyFile(request, *made);
             preamble = std::move(made);
