@@ -869,8 +869,8 @@ TEST(XcodebuildBuildLogTest, TargetsFollowWhatTheyDependOnUnderTheirBanners) {
 // ---- What a build leaves on disk ----
 
 // Nothing but the SDK completion of each target, in its folder of the intermediates.
-// A dry run writes the SDK completion and the sources generated for the compilations (the asset catalogs' symbols),
-// nothing else.
+// A dry run writes the SDK completion (with the modules its parses build, in the build's own module cache) and the
+// sources generated for the compilations (the asset catalogs' symbols), nothing else.
 TEST(XcodebuildBuildProductsTest, DryRunWritesNothingButTheSDKCompletion) {
     for (const FixtureTarget &fixture : fixtureTargets()) {
         const std::string defaultSymroot = sourceFolder(fixture.folder) + "/build";
@@ -881,8 +881,10 @@ TEST(XcodebuildBuildProductsTest, DryRunWritesNothingButTheSDKCompletion) {
         for (const auto &entry : fs::recursive_directory_iterator(products.path())) {
             if (entry.is_regular_file()) {
                 const std::string folderName = entry.path().parent_path().filename().string();
+                const bool inModuleCache =
+                    entry.path().string().starts_with(products.objroot() + "/ModuleCache.noindex/");
                 EXPECT_TRUE(entry.path().string().starts_with(products.objroot()) &&
-                            (folderName == "SDKCompletion" ||
+                            (folderName == "SDKCompletion" || inModuleCache ||
                              (folderName == "DerivedSources" && entry.path().filename() == "GeneratedAssetSymbols.h")))
                     << entry.path();
             }
