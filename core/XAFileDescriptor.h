@@ -1,6 +1,7 @@
 #pragma once
 
-// An open file descriptor that is closed when its owner goes.
+// An open file descriptor that is closed when its owner goes. close() is not retried on EINTR: Linux releases the
+// descriptor even then.
 
 #include <utility>
 

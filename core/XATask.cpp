@@ -1,6 +1,7 @@
 #include "core/XATask.h"
 #include "core/XATaskLimits.h"
 
+#include "core/XAFileDescriptor.h"
 #include "core/XALog.h"
 #include "core/XAProcessRegistry.h"
 #include "core/XAString.h"
@@ -36,45 +37,19 @@ std::string errnoText(int error) {
     return strerror_r(error, buffer, sizeof buffer); // the GNU variant, which returns the text
 }
 
-// Owns one file descriptor. close() is not retried on EINTR: Linux releases the descriptor even then.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() { reset(); }
-    UniqueFd(UniqueFd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd &operator=(UniqueFd &&other) noexcept {
-        if (this != &other) {
-            reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    void reset() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // Keeps our descriptors off 0, 1 and 2 (free when the process closed its standard streams), so that placing
 // the child's ends onto 0, 1 and 2 can never overwrite another of them.
-UniqueFd aboveStandardDescriptors(int fd) {
+XAFileDescriptor aboveStandardDescriptors(int fd) {
     if (fd < 0 || fd > STDERR_FILENO) {
-        return UniqueFd(fd);
+        return XAFileDescriptor(fd);
     }
-    UniqueFd low(fd);
-    return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+    XAFileDescriptor low(fd);
+    return XAFileDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
 }
 
 // Close-on-exec pipe; only the child's copies on 0, 1 and 2 survive its exec.
-bool makePipe(UniqueFd &readEnd, UniqueFd &writeEnd) {
+bool makePipe(XAFileDescriptor &readEnd, XAFileDescriptor &writeEnd) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         return false;
@@ -142,9 +117,9 @@ int openExitNotifier(pid_t pid) {
 
 struct RunningChild {
     pid_t pid = -1;
-    UniqueFd input;  // our writing end of the child's standard input; invalid when no text is fed
-    UniqueFd output; // our reading end of its standard output
-    UniqueFd errors; // our reading end of its standard error
+    XAFileDescriptor input;  // our writing end of the child's standard input; invalid when no text is fed
+    XAFileDescriptor output; // our reading end of its standard output
+    XAFileDescriptor errors; // our reading end of its standard error
 };
 
 // What goes into one posix_spawn call; owns the C strings' storage.
@@ -307,7 +282,7 @@ std::optional<RunningChild> launchChild(const std::string &launchPath, const std
         return std::nullopt;
     }
     RunningChild child;
-    UniqueFd childInput, childOutput, childErrors;
+    XAFileDescriptor childInput, childOutput, childErrors;
     bool ready = makePipe(child.output, childOutput) && makePipe(child.errors, childErrors);
     if (ready && feedsInput) {
         ready = makePipe(childInput, child.input) && makeNonBlocking(child.input.get());
@@ -434,7 +409,7 @@ std::optional<std::string> exchangeData(RunningChild &child, const std::optional
     if (child.input.valid()) {
         sigpipeSuppression.emplace();
     }
-    UniqueFd exitNotifier(openExitNotifier(child.pid)); // invalid on kernels without pidfds: then EOF alone ends
+    XAFileDescriptor exitNotifier(openExitNotifier(child.pid)); // invalid on kernels without pidfds: then EOF alone ends
     XAChildStopper stopper(child.pid, limits.timeLimit);
     std::vector<char> buffer(kChunkSize);
     size_t inputOffset = 0;
@@ -445,8 +420,8 @@ std::optional<std::string> exchangeData(RunningChild &child, const std::optional
     while ((child.output.valid() || child.errors.valid()) && !exited) {
         pollfd fds[4];
         nfds_t count = 0;
-        UniqueFd *owners[4];
-        for (UniqueFd *fd : {&child.output, &child.errors, &child.input, &exitNotifier}) {
+        XAFileDescriptor *owners[4];
+        for (XAFileDescriptor *fd : {&child.output, &child.errors, &child.input, &exitNotifier}) {
             if (fd->valid()) {
                 fds[count] = {fd->get(), static_cast<short>(fd == &child.input ? POLLOUT : POLLIN), 0};
                 owners[count++] = fd;
@@ -461,7 +436,7 @@ std::optional<std::string> exchangeData(RunningChild &child, const std::optional
             continue;
         }
         for (nfds_t i = 0; i < count; ++i) {
-            UniqueFd &fd = *owners[i];
+            XAFileDescriptor &fd = *owners[i];
             if (fds[i].revents == 0) {
                 continue;
             }
@@ -484,7 +459,7 @@ std::optional<std::string> exchangeData(RunningChild &child, const std::optional
         }
     }
     if (exited && !stopper.reason()) {
-        for (UniqueFd *fd : {&child.output, &child.errors}) {
+        for (XAFileDescriptor *fd : {&child.output, &child.errors}) {
             if (fd->valid()) {
                 readAvailable(fd->get(), fd == &child.output ? output : errors, buffer, kLargestPipeBuffer);
             }
