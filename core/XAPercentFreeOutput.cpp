@@ -22,28 +22,26 @@ XAPercentFreeOutput::XAPercentFreeOutput(std::string path) : path_(std::move(pat
     if (path_.find('%') == std::string::npos) {
         return;
     }
-    folder_ = ::open(xa_stringByDeletingLastPathComponent(path_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0) {
+    folder_ = XAFileDescriptor(
+        ::open(xa_stringByDeletingLastPathComponent(path_).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_.valid()) {
         return;
     }
     writableName_ = writableName();
-    writablePath_ = "/proc/self/fd/" + std::to_string(folder_) + "/" + writableName_;
+    writablePath_ = "/proc/self/fd/" + std::to_string(folder_.get()) + "/" + writableName_;
 }
 
 XAPercentFreeOutput::~XAPercentFreeOutput() {
-    if (folder_ >= 0) {
-        if (!writableName_.empty()) {
-            ::unlinkat(folder_, writableName_.c_str(), 0);
-        }
-        ::close(folder_);
+    if (folder_.valid() && !writableName_.empty()) {
+        ::unlinkat(folder_.get(), writableName_.c_str(), 0);
     }
 }
 
 bool XAPercentFreeOutput::commit(std::string *reason) {
-    if (folder_ < 0 || writableName_.empty()) {
+    if (!folder_.valid() || writableName_.empty()) {
         return true;
     }
-    if (::renameat(folder_, writableName_.c_str(), folder_, xa_lastPathComponent(path_).c_str()) != 0) {
+    if (::renameat(folder_.get(), writableName_.c_str(), folder_.get(), xa_lastPathComponent(path_).c_str()) != 0) {
         if (reason) {
             *reason = std::strerror(errno);
         }

@@ -6,6 +6,8 @@
 // folder "a%2Fb") failed every save. The writer is given the output's folder through this process's descriptor of it
 // (/proc/self/fd/<n>) and a name without "%"; commit() then gives the file its own name in that folder.
 
+#include "core/XAFileDescriptor.h"
+
 #include <string>
 
 class XAPercentFreeOutput {
@@ -26,5 +28,5 @@ private:
     std::string path_;
     std::string writablePath_;
     std::string writableName_;
-    int folder_ = -1;
+    XAFileDescriptor folder_;
 };
