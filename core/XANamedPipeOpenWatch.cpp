@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -133,22 +134,28 @@ std::optional<int> descriptorBeingRead(const std::vector<std::uint64_t> &call) {
     return static_cast<int>(static_cast<std::int32_t>(call[1]));
 }
 
-// Names a file that the watch kept from being read, once per path, as the walks for such files name theirs.
-void name(const std::string &path, const std::string &message) {
+// Names a file that the watch kept from being read, once per path, as the walks for such files name theirs, when
+// `keep` (called under the list's lock, so that whoever sees its effect finds the file named) succeeds.
+void name(const std::string &path, const std::function<std::string()> &message,
+          const std::function<bool()> &keep = [] { return true; }) {
     const std::string named = xa_stringByStandardizingPath(path);
     XAReleasedPipes &pipes = releasedPipes();
     bool isNew = false;
     {
         std::lock_guard lock(pipes.mutex);
+        if (!keep()) {
+            return;
+        }
         pipes.paths.push_back(named);
         isNew = pipes.logged.insert(named).second;
     }
     if (isNew) {
-        XALog(XALogLevelWarning, message);
+        XALog(XALogLevelWarning, message());
     }
 }
 
-// Gives the thread waiting to open the pipe its writer, and takes it away at once: the open returns, reads end.
+// Gives the thread waiting to open the pipe its writer, and takes it away at once: the open returns, reads end. The
+// pipe is named while the writer is open, so that it is named before the reader's reads can end.
 void release(const std::string &path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode)) {
@@ -158,10 +165,12 @@ void release(const std::string &path) {
     if (writer < 0) {
         return; // no reader waits on it any more
     }
-    ::close(writer);
     const std::string named = xa_stringByStandardizingPath(path);
-    name(named,
-         "The file " + named + " is a named pipe, which would block the check for ever: it is read as an empty file");
+    name(named, [&named] {
+        return "The file " + named + " is a named pipe, which would block the check for ever: it is read as an empty "
+                                     "file";
+    });
+    ::close(writer);
 }
 
 // A descriptor open for writing only, whose reads fail at once ("bad file descriptor").
@@ -222,15 +231,21 @@ void cutOff(int descriptor, std::optional<pid_t> waiting) {
     const bool endsByItself = ::stat("/dev/null", &null) == 0 && isSameFile(status, null);
     if (!replaced && !endsByItself &&
         (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))) {
-        struct stat now {};
-        replaced = unreadableDescriptor() >= 0 && ::stat(link.c_str(), &now) == 0 && isSameFile(status, now) &&
-                   ::dup3(unreadableDescriptor(), descriptor, O_CLOEXEC) == descriptor;
-        if (replaced) {
-            const std::string path(target, static_cast<std::size_t>(length));
-            name(path, XAFileKindStatusError(path, status, XAFileKindAny)->message +
-                           "; the parse or Git read that reached it would wait on it or read it without end, so it "
-                           "is cut off");
-        }
+        const std::string path(target, static_cast<std::size_t>(length));
+        name(
+            path,
+            [&path, &status] {
+                return XAFileKindStatusError(path, status, XAFileKindAny)->message +
+                       "; the parse or Git read that reached it would wait on it or read it without end, so it is cut "
+                       "off";
+            },
+            [&] {
+                struct stat now {};
+                replaced = unreadableDescriptor() >= 0 && ::stat(link.c_str(), &now) == 0 &&
+                           isSameFile(status, now) &&
+                           ::dup3(unreadableDescriptor(), descriptor, O_CLOEXEC) == descriptor;
+                return replaced;
+            });
     }
     if (replaced && waiting && wakingSignal()) {
         ::syscall(SYS_tgkill, ::getpid(), *waiting, *wakingSignal());
