@@ -130,9 +130,39 @@ struct XAXMLString::Renderings {
     XAAttributedString styled, oneLine;
 };
 
-XAXMLString::XAXMLString() : XAXMLString(std::string()) {}
+XAXMLString::XAXMLString() : XAXMLString(std::string(), MarkupSource{}) {}
 
-XAXMLString::XAXMLString(std::string markup) : renderings_(std::make_shared<Renderings>(std::move(markup))) {}
+XAXMLString::XAXMLString(std::string markup, MarkupSource)
+    : renderings_(std::make_shared<Renderings>(std::move(markup))) {}
+
+XAXMLString::XAXMLString(XAMarkupLiteral markup) : XAXMLString(std::string(markup.source()), MarkupSource{}) {}
+
+XAXMLString XAXMLString::text(std::string_view plainText) {
+    return XAXMLString(xa_escapedForXML(plainText), MarkupSource{});
+}
+
+XAXMLString XAXMLString::joined(const std::vector<XAXMLString> &parts, XAMarkupLiteral separator) {
+    std::string markup;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        markup += index ? std::string(separator.source()) : std::string();
+        markup += parts[index].xmlString();
+    }
+    return XAXMLString(std::move(markup), MarkupSource{});
+}
+
+XAXMLString XAXMLString::withStoredMarkup(std::string markup) { return XAXMLString(std::move(markup), MarkupSource{}); }
+
+// A markup text's source never changes once made (its renderings are shared by its copies), so joining makes a new
+// one.
+XAXMLString &XAXMLString::operator+=(const XAXMLString &other) {
+    *this = XAXMLString(xmlString() + other.xmlString(), MarkupSource{});
+    return *this;
+}
+
+XAXMLString &XAXMLString::operator+=(XAMarkupLiteral other) {
+    *this = XAXMLString(xmlString() + std::string(other.source()), MarkupSource{});
+    return *this;
+}
 
 const std::string &XAXMLString::xmlString() const { return renderings_->source; }
 

@@ -7,24 +7,66 @@
 // text for the terminal printer and the desktop views.
 //
 // Tags: "<name ...>" opens a tag (whatever follows the first space is ignored) and "</name>" closes the innermost open
-// tag, whatever name it carries. Text between tags may hold XML entity references. Rules wrap names in tags
-// ("<codesymbol>...</codesymbol>") and escape inserted values with xa_escapedForXML (core/XAXMLText.h).
+// tag, whatever name it carries. Text between tags may hold XML entity references.
+//
+// Markup is only what the checker itself writes: a markup text is made from string literals of the checker's code
+// (XAMarkupLiteral), from text that is escaped on the way in (XAXMLString::text), by joining those, or from markup the
+// checker wrote and stored before (XAXMLString::withStoredMarkup). No other string converts to it, so text read from
+// a project ("<codesymbol>" + XAXMLString::text(name) + "</codesymbol>") cannot become a tag whatever a rule does.
 //
 // A markup text is immutable and cheap to copy (copies share the source and the renderings). Each rendering is made
 // on its first request, once even when several threads ask at the same time, and kept.
 
 #include "core/XAAttributedString.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
+
+// Markup written in the checker's own code: only a string literal converts to it, and the conversion happens at
+// compile time, so neither a runtime string nor a pointer to one can pass for markup.
+class XAMarkupLiteral {
+public:
+    template <std::size_t N> consteval XAMarkupLiteral(const char (&literal)[N]) : source_(literal, N - 1) {}
+    constexpr std::string_view source() const { return source_; }
+
+private:
+    std::string_view source_;
+};
 
 class XAXMLString {
 public:
     // The empty markup text.
     XAXMLString();
-    explicit XAXMLString(std::string markup);
-    explicit XAXMLString(const char *markup) : XAXMLString(std::string(markup)) {}
+    explicit XAXMLString(XAMarkupLiteral markup);
+    // Being replaced by text(), joining and withStoredMarkup(): a runtime string taken as markup as it stands.
+    template <typename String>
+    requires std::same_as<std::remove_cvref_t<String>, std::string>
+    explicit XAXMLString(String &&markup) : XAXMLString(std::string(std::forward<String>(markup)), MarkupSource{}) {}
+
+    // The text as markup that shows exactly it: "<", "&", quotes and the like are escaped (xa_escapedForXML).
+    static XAXMLString text(std::string_view plainText);
+    // A number as text.
+    template <typename Number>
+    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, char> &&
+             !std::same_as<Number, bool>) static XAXMLString text(Number number) {
+        return text(std::string_view(std::to_string(number)));
+    }
+    // The markup texts one after the other, with the separator between each two.
+    static XAXMLString joined(const std::vector<XAXMLString> &parts, XAMarkupLiteral separator);
+    // Markup that the checker itself wrote and kept (its result caches, its own resources), read back as it was.
+    // Never for text from a checked project: that goes through text().
+    static XAXMLString withStoredMarkup(std::string markup);
+
+    // Joining keeps each part's markup as it is.
+    XAXMLString &operator+=(const XAXMLString &other);
+    XAXMLString &operator+=(XAMarkupLiteral other);
+    friend XAXMLString operator+(XAXMLString left, const XAXMLString &right) { return left += right; }
+    friend XAXMLString operator+(XAXMLString left, XAMarkupLiteral right) { return left += right; }
+    friend XAXMLString operator+(XAMarkupLiteral left, const XAXMLString &right) { return XAXMLString(left) += right; }
 
     // The markup source; it alone decides equality, hash and length.
     const std::string &xmlString() const;
@@ -51,6 +93,9 @@ public:
     int compare(const XAXMLString &other) const;
 
 private:
+    struct MarkupSource {};
+    XAXMLString(std::string markup, MarkupSource);
+
     struct Renderings;
     std::shared_ptr<Renderings> renderings_;
 };

@@ -1,5 +1,7 @@
 #include "engine/XAXMLString.h"
 
+#include "core/XAXMLText.h"
+
 #include "engine/XAQuotedValueLength.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ TEST(XAXMLStringTest, TagsChooseTheirHTMLElementAndStyle) {
         {"<p>closed twice</p></p> then text", "<p>closed twice</p></p> then text", "closed twice\n\n then text"},
     };
     for (const Case &c : cases) {
-        const XAXMLString text(c.markup);
+        const XAXMLString text = XAXMLString::withStoredMarkup(c.markup);
         EXPECT_EQ(text.htmlString(), c.html) << c.markup;
         EXPECT_EQ(text.attributedString().string(), c.styledText) << c.markup;
     }
@@ -99,7 +101,7 @@ TEST(XAXMLStringTest, OnlyTheCheckersTagsBecomeHTML) {
         {"<p>a <EM>b</EM></p>", "<p>a <EM>b</EM></p>"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(XAXMLString(c.markup).htmlString(), c.html) << c.markup;
+        EXPECT_EQ(XAXMLString::withStoredMarkup(c.markup).htmlString(), c.html) << c.markup;
     }
 }
 
@@ -139,7 +141,7 @@ TEST(XAXMLStringTest, StyledTextCutsLongQuotedValues) {
         {"<code>" + std::string(XAQuotedValueLengthShown, 'c') + "</code>", std::string(XAQuotedValueLengthShown, 'c')},
     };
     for (const Case &c : cases) {
-        const XAXMLString text(c.markup);
+        const XAXMLString text = XAXMLString::withStoredMarkup(c.markup);
         EXPECT_EQ(text.attributedString().string(), c.styled) << c.markup.substr(0, 40);
         EXPECT_EQ(text.plainString().find(megabyte) != std::string::npos, c.markup.find(megabyte) != std::string::npos);
     }
@@ -182,6 +184,38 @@ TEST(XAXMLStringTest, ConcurrentFirstRequestsShareOneRendering) {
         EXPECT_EQ(styled, rendered[0]);
     }
     EXPECT_EQ(rendered[0]->string(), "shared \u201Cvalue\u201D");
+}
+
+// Only the checker's own literals are markup: a string made at run time is text, escaped on the way in, whatever it
+// holds, and joining keeps each part as it is.
+static_assert(std::is_constructible_v<XAXMLString, XAMarkupLiteral>);
+static_assert(!std::is_constructible_v<XAXMLString, const char *>);
+static_assert(!std::is_convertible_v<std::string, XAXMLString>);
+static_assert(!std::is_convertible_v<std::string, XAMarkupLiteral>);
+
+TEST(XAXMLStringTest, TextFromElsewhereNeverBecomesMarkup) {
+    const std::string hostile = "<img src=x onerror=alert(1)>\"><script><p><codesymbol>&amp;";
+    const XAXMLString message = "Name <codesymbol>" + XAXMLString::text(hostile) + "</codesymbol> is used";
+    EXPECT_EQ(message.xmlString(),
+              "Name <codesymbol>&lt;img src=x onerror=alert(1)&gt;&quot;&gt;&lt;script&gt;&lt;p&gt;"
+              "&lt;codesymbol&gt;&amp;amp;</codesymbol> is used");
+    EXPECT_EQ(message.htmlString(),
+              "Name <code class=\"tessary-codesymbol\">&lt;img src=x onerror=alert(1)&gt;&quot;&gt;"
+              "&lt;script&gt;&lt;p&gt;&lt;codesymbol&gt;&amp;amp;</code> is used");
+    EXPECT_EQ(xa_stringByDecodingXMLEntities(message.plainString()), "Name " + hostile + " is used");
+}
+
+TEST(XAXMLStringTest, JoiningKeepsEachPartsMarkup) {
+    XAXMLString list("<ul>");
+    list += "<li>" + XAXMLString::text("a<b") + "</li>";
+    list += XAXMLString("<li>c</li>") + "</ul>";
+    EXPECT_EQ(list.xmlString(), "<ul><li>a&lt;b</li><li>c</li></ul>");
+    EXPECT_EQ(XAXMLString::joined({XAXMLString::text("x&y"), XAXMLString("<em>z</em>")}, ", ").xmlString(),
+              "x&amp;y, <em>z</em>");
+    EXPECT_EQ(XAXMLString::joined({}, ", ").xmlString(), "");
+    EXPECT_EQ(XAXMLString::text(42).xmlString(), "42");
+    EXPECT_EQ(XAXMLString::text(std::size_t(7)).xmlString(), "7");
+    EXPECT_EQ(XAXMLString::withStoredMarkup("<p>kept</p>").htmlString(), "<p>kept</p>");
 }
 
 } // namespace
