@@ -93,7 +93,7 @@ XATypeParameterPosition typeParameterNamed(const std::string &name, CXCursor con
 
 // libclang knows no declaration of a type parameter's type, so the parameter is known by its name.
 std::string typeParameterName(CXType parameterType) {
-    return XATypeSpelling(XALibclang::fn().clang_getUnqualifiedType(parameterType)).value_or("");
+    return XATypeSpelling(XAUnqualifiedType(parameterType)).value_or("");
 }
 
 // The type argument that a receiver of a specialised class type (NSArray<NSNumber *> *) gives a type parameter; no
@@ -210,6 +210,11 @@ CXType XAPlainType(CXType type) {
             return type;
         }
     }
+}
+
+CXType XAUnqualifiedType(CXType type) {
+    const CXType plain = XAPlainType(type);
+    return plain.kind == CXType_Invalid ? plain : XAPlainType(XALibclang::fn().clang_getUnqualifiedType(plain));
 }
 
 std::optional<std::string> XATypeSpelling(CXType type) {

@@ -43,6 +43,9 @@ bool XAIsNumericTypeKind(int kind);
 // The type without the CXType_Elaborated and CXType_Attributed wrappers of libclang 19 (see above); any other type
 // unchanged.
 CXType XAPlainType(CXType type);
+// The plain type without its qualifiers (const, volatile, __strong, ...). An invalid type stays as it is: libclang's
+// clang_getUnqualifiedType reads through it without looking.
+CXType XAUnqualifiedType(CXType type);
 
 // clang_getTypeSpelling of the type; no value when libclang gives no text.
 std::optional<std::string> XATypeSpelling(CXType type);

@@ -59,7 +59,7 @@ struct XARuleReturnTypeMismatch : XACursorRule<XARuleReturnTypeMismatch> {
 private:
     static const XALibclangFunctions &clang() { return XALibclang::fn(); }
 
-    static CXType unqualified(CXType type) { return XAPlainType(clang().clang_getUnqualifiedType(XAPlainType(type))); }
+    static CXType unqualified(CXType type) { return XAUnqualifiedType(type); }
 
     // Pointers to one class where one of them has no type arguments: NSArray<NSString *> * for NSArray *, and
     // __kindof NSString * (what a type parameter bounded by NSString * gives a message) for NSString *.

@@ -128,3 +128,24 @@ NSString *numberContentSent(Box<NSNumber *> *box) {
     ↓return [box content];
 // expect-info: Returning value of type NSNumber * from function whose return type is NSString *
 }
+
+//--- a void method returning a void message is no mismatch
+@interface Verifier : NSObject
++ (void)beginAt:(int)place;
++ (void)beginAt:(int)place quantifier:(id)quantifier;
+@end
+@implementation Verifier
++ (void)beginAt:(int)place { return [self beginAt:place quantifier:nil]; }
++ (void)beginAt:(int)place quantifier:(id)quantifier {}
+@end
+
+//--- a subscript of a property of a class message
+@interface Holder : NSObject
+@property(class, readonly) Holder *current;
+@property(readonly) NSMutableDictionary *values;
+@end
+@implementation Holder
++ (Holder *)current { return nil; }
+- (NSMutableDictionary *)values { return nil; }
++ (Holder *)stored { return [Holder current].values[@"key"]; }
+@end
