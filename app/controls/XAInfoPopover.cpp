@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScreen>
 
 #include <QVBoxLayout>
@@ -267,6 +268,7 @@ void XAInfoPopover::setArrowEdge(int edge) {
     arrowEdge_ = edge;
     layout()->setContentsMargins(contentMargins(edge));
     adjustSize();
+    updateMask();
     update();
 }
 
@@ -290,9 +292,7 @@ QRect XAInfoPopover::frameBeside(const QRect &anchor, int edge) const {
     return {origin, size};
 }
 
-void XAInfoPopover::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+QPainterPath XAInfoPopover::bubblePath() const {
     const QRectF body = QRectF(rect()).marginsRemoved(arrowMargins(arrowEdge_).toMarginsF());
     QPainterPath path;
     path.addRoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
@@ -318,10 +318,30 @@ void XAInfoPopover::paintEvent(QPaintEvent *) {
     }
     QPainterPath arrowPath;
     arrowPath.addPolygon(arrow);
-    path = path.united(arrowPath);
+    return path.united(arrowPath);
+}
+
+void XAInfoPopover::updateMask() {
+    // The window is shaped to its bubble: without a compositing manager an X server shows the transparent pixels
+    // of a translucent window black, so the corners and the room beside the arrow must not belong to the window.
+    // The outline's anti-aliased pixels stay inside.
+    QPainterPathStroker outline;
+    outline.setWidth(2);
+    const QPainterPath path = bubblePath();
+    setMask(QRegion(path.united(outline.createStroke(path)).toFillPolygon().toPolygon(), Qt::WindingFill));
+}
+
+void XAInfoPopover::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    updateMask();
+}
+
+void XAInfoPopover::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(0, 0, 0, 60));
     painter.setBrush(QColor(246, 246, 246));
-    painter.drawPath(path);
+    painter.drawPath(bubblePath());
 }
 
 void XAInfoPopover::keyPressEvent(QKeyEvent *event) {

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class QPainterPath;
 class XAButton;
 
 // The anchor's edges, as the popover takes them.
@@ -92,6 +93,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Follows its window.
@@ -104,6 +106,9 @@ private:
     void place();
     QRect frameBeside(const QRect &anchor, int edge) const;
     void setArrowEdge(int edge);
+    // The rounded body with the arrow at the edge that faces the anchor: what is painted, and the window's shape.
+    QPainterPath bubblePath() const;
+    void updateMask();
     void closeAndRelease();
 
     QString identifier_;

@@ -140,7 +140,9 @@ void XAWindowController::xa_adoptDarkWindowStyle() {
 
 void XAWindowController::xa_showModalInParent(QWidget *parent, SheetCallback callback) {
     XAWindow *sheet = window();
-    sheet->setParent(parent, Qt::Dialog | Qt::Sheet);
+    // Qt::Sheet alone: it is a dialog type already, and "Dialog | Sheet" is Qt::Drawer, which X11 window managers
+    // are told is a utility palette with save-under rather than a dialog of its parent.
+    sheet->setParent(parent, Qt::Sheet);
     sheet->setWindowModality(Qt::WindowModal);
     auto connection = std::make_shared<QMetaObject::Connection>();
     std::shared_ptr<XAWindowController> self = shared_from_this();

@@ -199,6 +199,52 @@ private slots:
         }
     }
 
+    // A hint's window is shaped to its bubble, at whichever edge its arrow is: an X server without a compositing
+    // manager shows a translucent window's transparent pixels black, so the corners and the room beside the arrow
+    // must lie outside the window, and the body and the arrow inside it.
+    void aHintsWindowIsShapedToItsBubbleAtEveryEdge() {
+        XADesktopTestEnvironment environment;
+        QWidget anchor;
+        anchor.resize(200, 40);
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        for (const int edge : {XARectEdgeLeft, XARectEdgeBottom, XARectEdgeRight, XARectEdgeTop}) {
+            XAInfoPopover *popover = XAInfoPopover::showWithID("Shaped", "Title", "Text", 1, &anchor, edge);
+            QVERIFY(popover && popover->isVisible());
+            const QRegion shape = popover->mask();
+            const QRect frame = popover->rect();
+            const QPoint centre = frame.center();
+            // The arrow's tip is in the middle of the side that faces the anchor, one step inside the window; beside
+            // it, on the same side, lies the room the arrow leaves free.
+            QPoint tip, beside;
+            switch (popover->arrowEdge()) {
+            case XARectEdgeLeft:
+                tip = {frame.right() - 2, centre.y()}, beside = {frame.right() - 2, frame.top() + 4};
+                break;
+            case XARectEdgeRight:
+                tip = {frame.left() + 2, centre.y()}, beside = {frame.left() + 2, frame.top() + 4};
+                break;
+            case XARectEdgeBottom:
+                tip = {centre.x(), frame.top() + 2}, beside = {frame.left() + 4, frame.top() + 2};
+                break;
+            default:
+                tip = {centre.x(), frame.bottom() - 2}, beside = {frame.left() + 4, frame.bottom() - 2};
+                break;
+            }
+            QVERIFY(shape.contains(centre));
+            QVERIFY2(shape.contains(tip), qPrintable(QStringLiteral("edge %1").arg(popover->arrowEdge())));
+            QVERIFY2(!shape.contains(beside), qPrintable(QStringLiteral("edge %1").arg(popover->arrowEdge())));
+            for (const QPoint &corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+                QVERIFY(!shape.contains(corner));
+            }
+            if (edge == XARectEdgeTop) {
+                XASaveScreenshot(popover, QStringLiteral("InfoPopoverShaped"));
+            }
+            QTest::mouseClick(popover->contentViewController()->dismissButton(), Qt::LeftButton);
+            QVERIFY(XAWaitFor([&] { return XAInfoPopover::visiblePopovers().isEmpty(); }));
+        }
+    }
+
     void hintsOfOtherFrequenciesShowEachTimeAndAnchorsOutsideWindowsShowNothing() {
         XADesktopTestEnvironment environment;
         QWidget anchor;

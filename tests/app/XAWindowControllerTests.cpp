@@ -171,6 +171,27 @@ private slots:
         }
     }
 
+    // A sheet is a window-modal dialog of its parent window (not a drawer, which X11 window managers are told is a
+    // utility palette), for every kind of window controller presented as one.
+    void aSheetIsAWindowModalDialogOfItsParent() {
+        auto parent = std::make_shared<XAWindowController>();
+        parent->showWindow(nullptr);
+        const std::vector<std::shared_ptr<XAWindowController>> sheets{
+            std::make_shared<XAWrapperWindowController>(std::make_shared<XAViewController>(), QStringLiteral("Options"),
+                                                        QString()),
+            std::make_shared<XAFormWindowController>()};
+        for (const std::shared_ptr<XAWindowController> &sheet : sheets) {
+            sheet->xa_showModalInParent(parent->window(), nullptr);
+            XAWindow *window = sheet->window();
+            QCOMPARE(window->windowType(), Qt::Sheet);
+            QCOMPARE(window->windowModality(), Qt::WindowModal);
+            QCOMPARE(window->parentWidget(), parent->window());
+            QVERIFY(window->isVisible());
+            sheet->xa_endSelfSheetWithReturnCode(0);
+            QVERIFY(!window->isVisible());
+        }
+    }
+
     // A sheet opens at its content's size; the size the user gives it is kept under its autosave name and given to
     // the next sheet of that name; one left at its opening size keeps nothing.
     void aWrapperSheetRemembersTheSizeTheUserGaveIt() {
