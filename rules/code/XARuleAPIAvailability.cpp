@@ -20,7 +20,6 @@
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "core/XAVersionStrings.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -384,9 +383,9 @@ private:
                 (cursor.kind == CXCursor_ObjCMessageExpr ? messageDisplayName(cursor, declaringClass)
                                                          : XACursorDisplayName(cursor))
                     .value_or("");
-            const XAXMLString info("<codesymbol>" + xa_escapedForXML(name) + "</codesymbol> is only available since " +
-                                   xa_escapedForXML(version) + ", but the minimum deployment target is " +
-                                   xa_escapedForXML(minimumVersion));
+            const XAXMLString info = "<codesymbol>" + XAXMLString::text(name) +
+                                     "</codesymbol> is only available since " + XAXMLString::text(version) +
+                                     ", but the minimum deployment target is " + XAXMLString::text(minimumVersion);
             diagnostics.push_back(diagnosticWithCursor(cursor, info, name, XADiagnosticImpactFunctionality,
                                                        XADiagnosticSeverityError, XADiagnosticConfidenceLow));
         }

@@ -21,7 +21,7 @@ namespace {
 struct BlockAPI {
     std::variant<XAObjCMethod, std::string> api;
     std::vector<unsigned> blockArgumentIndexes;
-    std::optional<std::string> info;
+    std::optional<XAMarkupLiteral> info;
 
     bool isMethod() const { return std::holds_alternative<XAObjCMethod>(api); }
 };
@@ -77,9 +77,10 @@ struct XARuleBlockAPIRetainCycle : XACursorRule<XARuleBlockAPIRetainCycle> {
         if (!row) {
             return {};
         }
-        const std::string info =
-            row->info.value_or(std::string("Referencing self in blocks passed to this ") +
-                               (row->isMethod() ? "method" : "function") + " causes a retain cycle.");
+        const XAXMLString info = row->info ? XAXMLString(*row->info)
+                                           : "Referencing self in blocks passed to this " +
+                                                 (row->isMethod() ? XAXMLString("method") : XAXMLString("function")) +
+                                                 " causes a retain cycle.";
         XADiagnostics diagnostics;
         for (const unsigned index : row->blockArgumentIndexes) {
             const CXCursor argument = XAStripParensCastsAndUnexposed(
@@ -108,7 +109,7 @@ private:
     // Every `self` directly in the block, not in blocks nested in it. A variable's declaration captures only what its
     // initialiser uses: the `self` of `typeof(self)` in its type is never evaluated, whether written out or brought
     // by a macro (`strongify(self)`), where the text around it does not show the typeof.
-    static void reportSelfUses(CXCursor block, const std::string &info, XADiagnostics &diagnostics) {
+    static void reportSelfUses(CXCursor block, const XAXMLString &info, XADiagnostics &diagnostics) {
         std::function<CXChildVisitResult(CXCursor)> visit = [&](CXCursor descendant) {
             if (descendant.kind == CXCursor_BlockExpr || descendant.kind == CXCursor_LambdaExpr) {
                 return CXChildVisit_Continue;
@@ -126,9 +127,8 @@ private:
             if (isNearTypeofSelf(descendant)) {
                 return CXChildVisit_Continue;
             }
-            diagnostics.push_back(diagnosticWithCursor(descendant, XAXMLString(info), std::nullopt,
-                                                       XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning,
-                                                       XADiagnosticConfidenceMedium));
+            diagnostics.push_back(diagnosticWithCursor(descendant, info, std::nullopt, XADiagnosticImpactFunctionality,
+                                                       XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium));
             return CXChildVisit_Recurse;
         };
         XAVisitChildren(block, visit);

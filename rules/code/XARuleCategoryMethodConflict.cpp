@@ -8,7 +8,6 @@
 #include "codemodel/clang/XACodeModelRecords.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
-#include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XARule.h"
 #include "project/XASDKCompletionCriterion.h"
@@ -22,14 +21,12 @@ constexpr const char *kRecordsKey = "possiblyConflictingCategoryMethods";
 
 XAXMLString conflictText(const std::string &method, const std::string &className, const std::string &category,
                          const std::string &otherCategory, const std::string &otherFile) {
-    return XAXMLString("The method <objcmethod>" + xa_escapedForXML(method) + "</objcmethod> in <objcclass>" +
-                       xa_escapedForXML(className) + "</objcclass> category <objccategory>" +
-                       xa_escapedForXML(category) +
-                       "</objccategory> is in conflict with a method of the same name in category <objccategory>" +
-                       xa_escapedForXML(otherCategory) + "</objccategory> (which is in file: <filepath>" +
-                       xa_escapedForXML(otherFile) +
-                       "</filepath>). It is not defined which implementation of this method takes precedence at "
-                       "runtime.");
+    return "The method <objcmethod>" + XAXMLString::text(method) + "</objcmethod> in <objcclass>" +
+           XAXMLString::text(className) + "</objcclass> category <objccategory>" + XAXMLString::text(category) +
+           "</objccategory> is in conflict with a method of the same name in category <objccategory>" +
+           XAXMLString::text(otherCategory) + "</objccategory> (which is in file: <filepath>" +
+           XAXMLString::text(otherFile) +
+           "</filepath>). It is not defined which implementation of this method takes precedence at runtime.";
 }
 
 XASourcePosition sourcePosition(const XADiagnosticPosition &position) {

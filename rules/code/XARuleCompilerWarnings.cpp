@@ -8,7 +8,6 @@
 #include "codemodel/clang/XACursorText.h"
 #include "core/XACollections.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProject.h"
@@ -204,19 +203,19 @@ private:
     }
 
     static XAXMLString infoForMissingFlags(const std::vector<std::string> &flags) {
-        std::vector<std::string> items;
+        std::vector<XAXMLString> items;
         for (const std::string &flag : flags) {
-            std::string item = "<accent><strong>" + xa_escapedForXML(flag) + "</strong></accent>";
+            XAXMLString item = "<li><accent><strong>" + XAXMLString::text(flag) + "</strong></accent>";
             if (const XAWarningInfo *info = infoForWarningFlag(flag)) {
-                item += " \u2014 " + xa_escapedForXML(info->flagDescription());
+                item += " \u2014 " + XAXMLString::text(info->flagDescription());
                 if (info->xcodeName() && info->xcconfigKey()) {
-                    item += " The \u201c" + xa_escapedForXML(*info->xcodeName()) + "\u201d (<code>" +
-                            xa_escapedForXML(*info->xcconfigKey()) + "</code>) Xcode setting controls this.";
+                    item += " The \u201c" + XAXMLString::text(*info->xcodeName()) + "\u201d (<code>" +
+                            XAXMLString::text(*info->xcconfigKey()) + "</code>) Xcode setting controls this.";
                 }
             }
-            items.push_back(std::move(item));
+            items.push_back(item + "</li>");
         }
-        return XAXMLString("<p>The following warning flags are not enabled:</p> " + xa_asUnorderedHTMLList(items));
+        return "<p>The following warning flags are not enabled:</p> <ul>" + XAXMLString::joined(items, " ") + "</ul>";
     }
 };
 

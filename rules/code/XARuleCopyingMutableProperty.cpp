@@ -4,7 +4,6 @@
 
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -50,9 +49,9 @@ struct XARuleCopyingMutableProperty : XACursorRule<XARuleCopyingMutableProperty>
         if (!(attributes & CXObjCPropertyAttr_copy)) {
             return {};
         }
-        const XAXMLString info("The <code>" + xa_escapedForXML(XACursorSpelling(cursor).value_or("")) +
-                               "</code> property is declared with <code>copy</code> semantics. This should be "
-                               "<code>retain</code> or <code>strong</code> instead.");
+        const XAXMLString info = "The <code>" + XAXMLString::text(XACursorSpelling(cursor).value_or("")) +
+                                 "</code> property is declared with <code>copy</code> semantics. This should be "
+                                 "<code>retain</code> or <code>strong</code> instead.";
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh)};
     }

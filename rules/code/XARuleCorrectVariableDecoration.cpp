@@ -5,7 +5,6 @@
 #include "codemodel/clang/XAClangToken.h"
 #include "codemodel/clang/XACursorText.h"
 #include "core/XALog.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -73,9 +72,9 @@ struct XARuleCorrectVariableDecoration : XACursorRule<XARuleCorrectVariableDecor
         if (!misplaced) {
             return {};
         }
-        const XAXMLString info("The <code>" + xa_escapedForXML(*misplaced) +
-                               "</code> lifetime qualifier is in the wrong place. The correct format is: "
-                               "<code>ClassName * qualifier variableName;</code>");
+        const XAXMLString info = "The <code>" + XAXMLString::text(*misplaced) +
+                                 "</code> lifetime qualifier is in the wrong place. The correct format is: "
+                                 "<code>ClassName * qualifier variableName;</code>";
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactStyle, XADiagnosticSeverityConcern,
                                      XADiagnosticConfidenceHigh)};
     }

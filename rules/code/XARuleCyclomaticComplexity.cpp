@@ -45,8 +45,9 @@ struct XARuleCyclomaticComplexity : XACursorRule<XARuleCyclomaticComplexity> {
         if (complexity <= threshold) {
             return {};
         }
-        const XAXMLString info("The cyclomatic complexity number of this routine is " + std::to_string(complexity) +
-                               ", which exceeds the configured threshold of " + std::to_string(threshold) + ".");
+        const XAXMLString info = "The cyclomatic complexity number of this routine is " +
+                                 XAXMLString::text(complexity) + ", which exceeds the configured threshold of " +
+                                 XAXMLString::text(threshold) + ".";
         return {diagnosticWithCursor(cursor, info, XACursorSpelling(cursor), XADiagnosticImpactMaintainability,
                                      XADiagnosticSeverityWarning, XADiagnosticConfidenceAbsolute)};
     }

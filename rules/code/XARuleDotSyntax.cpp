@@ -8,7 +8,6 @@
 #include "codemodel/clang/XAPropertyDeclarations.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "codemodel/clang/XATypeQueries.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -80,8 +79,8 @@ private:
         if (isPropertyAccessor(method)) {
             return std::nullopt;
         }
-        return XAXMLString("Dot syntax used for non-property accessor <objcmethod>" +
-                           xa_escapedForXML(XAMethodDeclDisplayName(method).value_or("")) + "</objcmethod>.");
+        return "Dot syntax used for non-property accessor <objcmethod>" +
+               XAXMLString::text(XAMethodDeclDisplayName(method).value_or("")) + "</objcmethod>.";
     }
 
     // A bracket send of a getter- or setter-shaped method to an instance of a known class.

@@ -343,8 +343,8 @@ private:
         if (XAIsNullCursor(resultVariable)) {
             return std::nullopt;
         }
-        return XAXMLString("Check the method return value (stored in the <codesymbol>" +
-                           XACursorSpelling(resultVariable).value_or("") + "</codesymbol> variable) instead.");
+        return "Check the method return value (stored in the <codesymbol>" +
+               XAXMLString::text(XACursorSpelling(resultVariable).value_or("")) + "</codesymbol> variable) instead.";
     }
 };
 

@@ -15,7 +15,6 @@
 #include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XAVariableDeclarations.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -113,10 +112,10 @@ struct XARuleFixedFormatDateFormatter : XACursorRule<XARuleFixedFormatDateFormat
                 continue;
             }
             if (!localeIdentifiers.empty()) {
-                record.diagnostic.setInstanceInfo(XAXMLString("Locale is set to <string>" +
-                                                              xa_escapedForXML(localeIdentifiers.front()) +
-                                                              "</string> for <objcclass>NSDateFormatter</objcclass> "
-                                                              "that uses an explicit date format"));
+                record.diagnostic.setInstanceInfo("Locale is set to <string>" +
+                                                  XAXMLString::text(localeIdentifiers.front()) +
+                                                  "</string> for <objcclass>NSDateFormatter</objcclass> "
+                                                  "that uses an explicit date format");
             }
             reported.insert(identity);
             found.push_back(std::move(record.diagnostic));

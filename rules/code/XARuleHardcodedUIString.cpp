@@ -10,7 +10,6 @@
 #include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 
@@ -189,10 +188,10 @@ private:
             const std::optional<std::string> value = XAStringLiteralValue(XAChildAtIndex(assignment, 1));
             if (UIStringIsWorthComplainingAbout(value)) {
                 return diagnosticWithCursor(assignment,
-                                            XAXMLString("<objcproperty>" + xa_escapedForXML(property.className) + "." +
-                                                        xa_escapedForXML(property.propertyName) +
-                                                        "</objcproperty> value set to string <string>" +
-                                                        xa_escapedForXML(*value) + "</string>"),
+                                            "<objcproperty>" + XAXMLString::text(property.className) + "." +
+                                                XAXMLString::text(property.propertyName) +
+                                                "</objcproperty> value set to string <string>" +
+                                                XAXMLString::text(*value) + "</string>",
                                             std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
                                             XADiagnosticConfidenceHigh);
             }
@@ -224,21 +223,22 @@ private:
             if (!row.method.matchesMethodDecl(method)) {
                 continue;
             }
-            std::vector<std::string> kept;
+            std::vector<XAXMLString> kept;
             for (const std::optional<std::string> &text : textArguments(row, message)) {
                 if (UIStringIsWorthComplainingAbout(text)) {
-                    kept.push_back("<string>" + xa_escapedForXML(*text) + "</string>");
+                    kept.push_back("<string>" + XAXMLString::text(*text) + "</string>");
                 }
             }
             if (kept.empty()) {
                 continue;
             }
             const std::string methodName = XAMessageExprMethodDisplayName(message).value_or(row.method.displayName());
-            return diagnosticWithCursor(
-                message,
-                XAXMLString("<objcmethod>" + xa_escapedForXML(methodName) + "</objcmethod> called with " +
-                            (kept.size() == 1 ? "string " : "strings ") + xa_componentsJoinedByString(kept, ", ")),
-                std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
+            return diagnosticWithCursor(message,
+                                        "<objcmethod>" + XAXMLString::text(methodName) + "</objcmethod> called with " +
+                                            (kept.size() == 1 ? XAXMLString("string ") : XAXMLString("strings ")) +
+                                            XAXMLString::joined(kept, ", "),
+                                        std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
+                                        XADiagnosticConfidenceHigh);
         }
         return std::nullopt;
     }

@@ -5,8 +5,8 @@
 #include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
+#include "engine/XAXMLString.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr const char *kObjCCategoryNameFormat = "objcCategoryNameFormat";
 // The option that holds the pattern of a kind of identifier, and the word that names the kind in the message.
 struct NamedKind {
     const char *option;
-    const char *kindWord;
+    XAMarkupLiteral kindWord;
 };
 
 XAOptionValue patternValue(std::string_view pattern) {
@@ -70,12 +70,12 @@ struct XARuleIdentifierNaming : XACursorRule<XARuleIdentifierNaming> {
         if (name && value->regex()->matches(*name)) {
             return {};
         }
-        const std::string text = std::string("The name of the ") + namedKind->kindWord + " <codesymbol>" +
-                                 xa_escapedForXML(name.value_or("")) +
+        const XAXMLString text = "The name of the " + XAXMLString(namedKind->kindWord) + " <codesymbol>" +
+                                 XAXMLString::text(name.value_or("")) +
                                  "</codesymbol> must match the regular expression <code>" +
-                                 xa_escapedForXML(value->regex()->pattern()) + "</code>.";
-        return {diagnosticWithCursor(cursor, XAXMLString(text), name, XADiagnosticImpactStyle,
-                                     XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute)};
+                                 XAXMLString::text(value->regex()->pattern()) + "</code>.";
+        return {diagnosticWithCursor(cursor, text, name, XADiagnosticImpactStyle, XADiagnosticSeverityConcern,
+                                     XADiagnosticConfidenceAbsolute)};
     }
 
 private:

@@ -12,7 +12,6 @@
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XAVersionStrings.h"
-#include "core/XAXMLText.h"
 #include "engine/XALocalizationRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
@@ -124,19 +123,20 @@ bool rowMatches(const UsageRow &row, CXCursor cursor, const std::string &spellin
 }
 
 // How the list of a finding names the symbol that matched the row.
-std::string symbolMarkup(const UsageRow &row, CXCursor cursor) {
+XAXMLString symbolMarkup(const UsageRow &row, CXCursor cursor) {
     switch (cursor.kind) {
     case CXCursor_ObjCMessageExpr:
         if (row.className && !row.methodSpelling) {
-            return "<objcclass>" + xa_escapedForXML(*row.className) + "</objcclass>";
+            return "<objcclass>" + XAXMLString::text(*row.className) + "</objcclass>";
         }
-        return "<objcmethod>" + xa_escapedForXML(XAMessageExprMethodDisplayName(cursor).value_or("")) + "</objcmethod>";
+        return "<objcmethod>" + XAXMLString::text(XAMessageExprMethodDisplayName(cursor).value_or("")) +
+               "</objcmethod>";
     case CXCursor_CallExpr:
         return "<cfunction>" +
-               xa_escapedForXML(XACursorDisplayName(XALibclang::fn().clang_getCursorReferenced(cursor)).value_or("")) +
+               XAXMLString::text(XACursorDisplayName(XALibclang::fn().clang_getCursorReferenced(cursor)).value_or("")) +
                "</cfunction>";
     default:
-        return "<codesymbol>" + xa_escapedForXML(XACursorDisplayName(cursor).value_or("")) + "</codesymbol>";
+        return "<codesymbol>" + XAXMLString::text(XACursorDisplayName(cursor).value_or("")) + "</codesymbol>";
     }
 }
 
@@ -179,7 +179,7 @@ struct XARuleMissingAPIUsageDescription : XACursorRule<XARuleMissingAPIUsageDesc
             if (row.cursorKind != kind || !rowApplies(row, context) || !rowMatches(row, cursor, spelling)) {
                 continue;
             }
-            context.stateStore().addValueToStateSet(symbolMarkup(row, cursor), usedAPIsKey(row.key));
+            context.stateStore().addValueToStateSet(symbolMarkup(row, cursor).xmlString(), usedAPIsKey(row.key));
             context.stateStore().addValueToStateSet(row.key, neededKeysKey());
         }
         return {};
@@ -249,17 +249,18 @@ private:
     }
 
     // The symbols are listed in sorted order, so that the text does not depend on the order in which files were seen.
+    // The set holds the symbols' markup as the per-cursor phase wrote it.
     static XAXMLString missingKeyInfo(const std::string &key, const XARuleContext &context) {
-        std::string symbols;
+        XAXMLString symbols;
         const std::set<std::string> used =
             context.stateStore().copyOfStateSet<std::string>(usedAPIsKey(key)).value_or(std::set<std::string>{});
         for (const std::string &symbol : used) {
-            symbols += "<li>" + symbol + "</li>";
+            symbols += "<li>" + XAXMLString::withStoredMarkup(symbol) + "</li>";
         }
-        return XAXMLString("<p>The <string>" + xa_escapedForXML(key) +
-                           "</string> Info.plist key is strongly recommended but missing.</p> <p>This key is needed "
-                           "due to the usage of the following code symbols:</p><ul>" +
-                           symbols + "</ul>");
+        return "<p>The <string>" + XAXMLString::text(key) +
+               "</string> Info.plist key is strongly recommended but missing.</p> <p>This key is needed due to the "
+               "usage of the following code symbols:</p><ul>" +
+               symbols + "</ul>";
     }
 
     static XADiagnostic missingKeyDiagnostic(std::optional<std::string> path, const XAXMLString &info,

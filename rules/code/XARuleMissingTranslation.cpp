@@ -5,7 +5,6 @@
 #include "core/XACollections.h"
 #include "core/XALocales.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XALocalizationRuleSupport.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
@@ -124,6 +123,11 @@ const XAProjectFile &fileToReport(const FileList &stringsFiles, const FileList &
     return *stringsFiles.back();
 }
 
+// A translation key as the messages name it (the markup of XATranslationKeyMarkup, built from escaped text).
+XAXMLString translationKeyMarkup(const std::string &key) {
+    return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
+}
+
 } // namespace
 
 struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
@@ -203,17 +207,17 @@ struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
             if (!table) {
                 continue; // unreadable, and reported as such
             }
-            const std::string language = xa_escapedForXML(XALanguageDisplayName(file->localeIdentifier().value_or("")));
+            const XAXMLString language =
+                XAXMLString::text(XALanguageDisplayName(file->localeIdentifier().value_or("")));
             for (const auto &[key, label, value] : flattenedTranslations(*table)) {
                 if (hasAnyPrefix(label, ignoredPrefixes) ||
                     (!isPlaceholder(value, file->localeIdentifier()) && !xa_trimmed(value).empty())) {
                     continue;
                 }
-                const std::string info = "The " + language + " translation for " + XATranslationKeyMarkup(label) +
-                                         " has value <string>" + xa_escapedForXML(value) + "</string>";
-                diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(), XAXMLString(info), key,
-                                                         XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
-                                                         XADiagnosticConfidenceHigh));
+                const XAXMLString info = "The " + language + " translation for " + translationKeyMarkup(label) +
+                                         " has value <string>" + XAXMLString::text(value) + "</string>";
+                diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(), info, key, XADiagnosticImpactFunctionality,
+                                                         XADiagnosticSeverityError, XADiagnosticConfidenceHigh));
             }
         }
         return diagnostics;
@@ -270,20 +274,20 @@ private:
                                                           const std::string &language, const FileList &stringsFiles,
                                                           const FileList &stringsDictFiles,
                                                           const StringsTables &tables) {
-        const std::string translation = "The " + xa_escapedForXML(XALanguageDisplayName(language)) +
-                                        " translation for " + XATranslationKeyMarkup(key);
+        const XAXMLString translation = "The " + XAXMLString::text(XALanguageDisplayName(language)) +
+                                        " translation for " + translationKeyMarkup(key);
         if (stringsFiles.empty() && stringsDictFiles.empty()) {
             return diagnosticWithFile(
                 std::nullopt,
-                XAXMLString(translation + " is missing: no string resource files found for the table <string>" +
-                            xa_escapedForXML(tableName) + "</string>."),
+                translation + " is missing: no string resource files found for the table <string>" +
+                    XAXMLString::text(tableName) + "</string>.",
                 key, XADiagnosticImpactFunctionality, XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
         }
         if (anyFileHoldsKey(stringsDictFiles, key, tables) || anyFileHoldsKey(stringsFiles, key, tables)) {
             return std::nullopt;
         }
         return diagnosticWithFile(fileToReport(stringsFiles, stringsDictFiles).pathOnDisk(),
-                                  XAXMLString(translation + " is missing"), key, XADiagnosticImpactFunctionality,
+                                  translation + " is missing", key, XADiagnosticImpactFunctionality,
                                   XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
     }
 };

@@ -8,7 +8,6 @@
 #include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <array>
@@ -37,14 +36,14 @@ struct XARuleObjCPointerComparison : XACursorRule<XARuleObjCPointerComparison> {
                              XACursorIsClass("NSString", XAClassDeclOfCursorType(right));
         const bool numbers = XACursorIsClass("NSNumber", XAClassDeclOfCursorType(left)) &&
                              XACursorIsClass("NSNumber", XAClassDeclOfCursorType(right));
-        const std::string message = "Comparing <code>" + typeSpelling(left) + "</code> to <code>" +
+        const XAXMLString message = "Comparing <code>" + typeSpelling(left) + "</code> to <code>" +
                                     typeSpelling(right) + "</code> using the <code>" +
-                                    xa_escapedForXML(XABinaryOperatorSpelling(op).value_or("")) + "</code> operator" +
+                                    XAXMLString::text(XABinaryOperatorSpelling(op).value_or("")) + "</code> operator" +
                                     suggestion(op, strings, numbers);
         const XADiagnosticConfidence confidence =
             isEquality(op) ? (numbers ? XADiagnosticConfidenceMedium : XADiagnosticConfidenceLow)
                            : XADiagnosticConfidenceHigh;
-        return {diagnosticWithCursor(cursor, XAXMLString(message), std::nullopt, XADiagnosticImpactFunctionality,
+        return {diagnosticWithCursor(cursor, message, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityWarning, confidence)};
     }
 
@@ -58,8 +57,8 @@ private:
         return XAIsObjCRetainableTypeKind(XACursorTypeKind(operand)) && !XAIsNullConstantExpr(operand);
     }
 
-    static std::string typeSpelling(CXCursor operand) {
-        return xa_escapedForXML(XATypeSpelling(XACursorType(operand)).value_or(""));
+    static XAXMLString typeSpelling(CXCursor operand) {
+        return XAXMLString::text(XATypeSpelling(XACursorType(operand)).value_or(""));
     }
 
     // An identity test that is meant: "==" or "!=" in a setter or an -isEqual... method, of two classes, or with an
@@ -108,17 +107,18 @@ private:
         return false;
     }
 
-    static std::string suggestion(int op, bool strings, bool numbers) {
+    static XAXMLString suggestion(int op, bool strings, bool numbers) {
         if (isEquality(op)) {
-            return std::string(" \u2014 perhaps you meant to use <objcmethod>") +
-                   (strings ? "-isEqualToString:" : "-isEqual:") + "</objcmethod>";
+            return " \u2014 perhaps you meant to use <objcmethod>" +
+                   (strings ? XAXMLString("-isEqualToString:") : XAXMLString("-isEqual:")) + "</objcmethod>";
         }
         if (strings || numbers) {
-            return " \u2014 perhaps you meant to use <objcmethod>-compare:</objcmethod>, or compare numeric values "
-                   "extracted from the objects (return values of e.g. <objcmethod>-integerValue</objcmethod> or "
-                   "<objcmethod>-floatValue</objcmethod>)";
+            return XAXMLString(
+                " \u2014 perhaps you meant to use <objcmethod>-compare:</objcmethod>, or compare numeric values "
+                "extracted from the objects (return values of e.g. <objcmethod>-integerValue</objcmethod> or "
+                "<objcmethod>-floatValue</objcmethod>)");
         }
-        return "";
+        return XAXMLString();
     }
 };
 

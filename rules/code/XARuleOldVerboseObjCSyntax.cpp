@@ -10,7 +10,6 @@
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "codemodel/clang/XATypeQueries.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <unordered_map>
@@ -19,12 +18,12 @@ namespace {
 
 constexpr const char *kExpectLiteralSyntaxForMutableCollections = "expectLiteralSyntaxForMutableCollections";
 
-constexpr const char *kContainerLiteralSuggestion =
+constexpr XAMarkupLiteral kContainerLiteralSuggestion =
     "Consider using an Objective-C container literal expression instead.";
-constexpr const char *kSubscriptSuggestion = "Consider using an Objective-C subscript expression instead.";
-constexpr const char *kBoxedNumberSuggestion =
+constexpr XAMarkupLiteral kSubscriptSuggestion = "Consider using an Objective-C subscript expression instead.";
+constexpr XAMarkupLiteral kBoxedNumberSuggestion =
     "Consider using Objective-C literal notation (or a boxed expression) instead.";
-constexpr const char *kNilTerminationNote =
+constexpr XAMarkupLiteral kNilTerminationNote =
     "While a nil value for any of the given values to this method will only terminate the argument list, a nil value "
     "in the literal container expression will result in a runtime exception.";
 
@@ -38,8 +37,8 @@ struct XAMinimumVersions {
 struct XAVerboseCall {
     XAObjCMethod method;
     bool isCollectionConstructor;
-    const char *suggestion;
-    const char *note;                             // null for none
+    XAMarkupLiteral suggestion;
+    std::optional<XAMarkupLiteral> note;
     std::optional<XAMinimumVersions> minVersions; // none: works everywhere
 };
 
@@ -52,37 +51,38 @@ std::vector<XAVerboseCall> makeVerboseCalls() {
     };
     const XAMinimumVersions subscripts{"10.6", "5.0"};
     std::vector<XAVerboseCall> calls = {
-        {classMethod("NSArray", "array"), true, kContainerLiteralSuggestion, nullptr, std::nullopt},
-        {classMethod("NSArray", "arrayWithObject:"), true, kContainerLiteralSuggestion, nullptr, std::nullopt},
+        {classMethod("NSArray", "array"), true, kContainerLiteralSuggestion, std::nullopt, std::nullopt},
+        {classMethod("NSArray", "arrayWithObject:"), true, kContainerLiteralSuggestion, std::nullopt, std::nullopt},
         {classMethod("NSArray", "arrayWithObjects:"), true, kContainerLiteralSuggestion, kNilTerminationNote,
          std::nullopt},
         {instanceMethod("NSArray", "initWithObjects:"), true, kContainerLiteralSuggestion, kNilTerminationNote,
          std::nullopt},
-        {classMethod("NSDictionary", "dictionary"), true, kContainerLiteralSuggestion, nullptr, std::nullopt},
-        {classMethod("NSDictionary", "dictionaryWithObject:forKey:"), true, kContainerLiteralSuggestion, nullptr,
+        {classMethod("NSDictionary", "dictionary"), true, kContainerLiteralSuggestion, std::nullopt, std::nullopt},
+        {classMethod("NSDictionary", "dictionaryWithObject:forKey:"), true, kContainerLiteralSuggestion, std::nullopt,
          std::nullopt},
-        {classMethod("NSDictionary", "dictionaryWithObjects:forKeys:"), true, kContainerLiteralSuggestion, nullptr,
+        {classMethod("NSDictionary", "dictionaryWithObjects:forKeys:"), true, kContainerLiteralSuggestion, std::nullopt,
          std::nullopt},
         {classMethod("NSDictionary", "dictionaryWithObjectsAndKeys:"), true, kContainerLiteralSuggestion,
          kNilTerminationNote, std::nullopt},
-        {instanceMethod("NSDictionary", "initWithObjects:forKeys:"), true, kContainerLiteralSuggestion, nullptr,
+        {instanceMethod("NSDictionary", "initWithObjects:forKeys:"), true, kContainerLiteralSuggestion, std::nullopt,
          std::nullopt},
         {instanceMethod("NSDictionary", "initWithObjectsAndKeys:"), true, kContainerLiteralSuggestion,
          kNilTerminationNote, std::nullopt},
-        {instanceMethod("NSArray", "objectAtIndex:"), false, kSubscriptSuggestion, nullptr, subscripts},
-        {instanceMethod("NSMutableArray", "replaceObjectAtIndex:withObject:"), false, kSubscriptSuggestion, nullptr,
+        {instanceMethod("NSArray", "objectAtIndex:"), false, kSubscriptSuggestion, std::nullopt, subscripts},
+        {instanceMethod("NSMutableArray", "replaceObjectAtIndex:withObject:"), false, kSubscriptSuggestion,
+         std::nullopt, subscripts},
+        {instanceMethod("NSDictionary", "objectForKey:"), false, kSubscriptSuggestion, std::nullopt, subscripts},
+        {instanceMethod("NSMutableDictionary", "setObject:forKey:"), false, kSubscriptSuggestion, std::nullopt,
          subscripts},
-        {instanceMethod("NSDictionary", "objectForKey:"), false, kSubscriptSuggestion, nullptr, subscripts},
-        {instanceMethod("NSMutableDictionary", "setObject:forKey:"), false, kSubscriptSuggestion, nullptr, subscripts},
     };
     for (const char *numberKind :
          {"Bool", "Char", "Double", "Float", "Int", "Integer", "Long", "LongLong", "Short", "UnsignedChar",
           "UnsignedInt", "UnsignedInteger", "UnsignedLong", "UnsignedLongLong", "UnsignedShort"}) {
         const std::string kind = numberKind;
         calls.push_back({classMethod("NSNumber", ("numberWith" + kind + ":").c_str()), false, kBoxedNumberSuggestion,
-                         nullptr, std::nullopt});
+                         std::nullopt, std::nullopt});
         calls.push_back({instanceMethod("NSNumber", ("initWith" + kind + ":").c_str()), false, kBoxedNumberSuggestion,
-                         nullptr, std::nullopt});
+                         std::nullopt, std::nullopt});
     }
     return calls;
 }
@@ -113,12 +113,13 @@ struct XAVerboseCallTable {
     }
 };
 
-std::string callInfo(const std::string &methodName, const std::string &suggestion, const char *note) {
-    std::string text =
-        "<p><objcmethod>" + xa_escapedForXML(methodName) + "</objcmethod> is called. " + suggestion + "</p>";
+XAXMLString callInfo(const std::string &methodName, XAMarkupLiteral suggestion,
+                     const std::optional<XAMarkupLiteral> &note) {
+    XAXMLString text = "<p><objcmethod>" + XAXMLString::text(methodName) + "</objcmethod> is called. " +
+                       XAXMLString(suggestion) + "</p>";
     if (note) {
         text += "<p>NOTE: there is a crucial difference between the current implementation and the suggestion here: " +
-                std::string(note) + "</p>";
+                XAXMLString(*note) + "</p>";
     }
     return text;
 }
@@ -165,9 +166,9 @@ struct XARuleOldVerboseObjCSyntax : XACursorRule<XARuleOldVerboseObjCSyntax> {
     }
 
 private:
-    static XADiagnostic diagnostic(CXCursor cursor, const std::string &infoMarkup) {
-        return diagnosticWithCursor(cursor, XAXMLString(infoMarkup), std::nullopt, XADiagnosticImpactStyle,
-                                    XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh);
+    static XADiagnostic diagnostic(CXCursor cursor, const XAXMLString &info) {
+        return diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactStyle, XADiagnosticSeverityConcern,
+                                    XADiagnosticConfidenceHigh);
     }
 
     // A send to an id-typed receiver does not count, nor one whose receiver must be exactly the row's class and is a
@@ -207,15 +208,15 @@ private:
         }
         if (makesStringFromUTF8CString(message)) {
             return {diagnostic(message, "<p><objcmethod>" +
-                                            xa_escapedForXML(XAMessageExprMethodDisplayName(message).value_or("")) +
+                                            XAXMLString::text(XAMessageExprMethodDisplayName(message).value_or("")) +
                                             "</objcmethod> is called. Consider using an Objective-C boxed C string "
                                             "instead.</p>")};
         }
         if (XAMessageCallsMethod("NSString", "stringWithFormat:", false, message) &&
             XAStringLiteralArgumentOfMessage(0, message) == "%s") {
-            return {diagnostic(message, "<p>The <string>%s</string> format specifier is used to make an "
-                                        "<objcclass>NSString</objcclass> from an ASCII C string. Consider using an "
-                                        "Objective-C boxed C string instead.</p>")};
+            return {diagnostic(message, XAXMLString("<p>The <string>%s</string> format specifier is used to make an "
+                                                    "<objcclass>NSString</objcclass> from an ASCII C string. Consider "
+                                                    "using an Objective-C boxed C string instead.</p>"))};
         }
         return {};
     }

@@ -2,7 +2,6 @@
 
 #include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XAOperators.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 struct XARuleOrderedComparisonOpDirection : XACursorRule<XARuleOrderedComparisonOpDirection> {
@@ -25,10 +24,10 @@ struct XARuleOrderedComparisonOpDirection : XACursorRule<XARuleOrderedComparison
         if (mirror == 0 || XACursorIsInMacroExpansion(cursor)) {
             return {};
         }
-        const std::string message = "The <code>" + xa_escapedForXML(*XABinaryOperatorSpelling(op)) +
+        const XAXMLString message = "The <code>" + XAXMLString::text(*XABinaryOperatorSpelling(op)) +
                                     "</code> operator is used. Invert this comparison to use the <code>" +
-                                    xa_escapedForXML(*XABinaryOperatorSpelling(mirror)) + "</code> operator instead.";
-        return {diagnosticWithCursor(cursor, XAXMLString(message), std::nullopt, XADiagnosticImpactStyle,
+                                    XAXMLString::text(*XABinaryOperatorSpelling(mirror)) + "</code> operator instead.";
+        return {diagnosticWithCursor(cursor, message, std::nullopt, XADiagnosticImpactStyle,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute)};
     }
 

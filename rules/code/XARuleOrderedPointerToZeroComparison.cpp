@@ -4,7 +4,6 @@
 #include "codemodel/clang/XALiteralValues.h"
 #include "codemodel/clang/XAOperators.h"
 #include "codemodel/clang/XATypeQueries.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 struct XARuleOrderedPointerToZeroComparison : XACursorRule<XARuleOrderedPointerToZeroComparison> {
@@ -33,11 +32,11 @@ struct XARuleOrderedPointerToZeroComparison : XACursorRule<XARuleOrderedPointerT
             return {};
         }
         const std::string type = XATypeSpelling(XACursorType(leftIsPointer ? left : right)).value_or("");
-        const std::string message = "<p><codesymbol>" + xa_escapedForXML(type) +
+        const XAXMLString message = "<p><codesymbol>" + XAXMLString::text(type) +
                                     "</codesymbol> is compared to zero using an ordered comparison.</p> <p>If you "
                                     "want to check for <code>NULL</code> or <code>nil</code>, use the equality "
                                     "operator.</p>";
-        return {diagnosticWithCursor(cursor, XAXMLString(message), std::nullopt, XADiagnosticImpactFunctionality,
+        return {diagnosticWithCursor(cursor, message, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium)};
     }
 

@@ -8,7 +8,6 @@
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XAClangFilePaths.h"
 #include "engine/XAInclusionRuleSupport.h"
 #include "engine/XAPCHInclusionsState.h"
@@ -133,19 +132,18 @@ private:
                                       float ratio, const XARuleContext &context) {
         char percentage[32];
         std::snprintf(percentage, sizeof percentage, "%.0f", double(ratio * 100.0f));
-        std::string text = "<p>The <string>" + xa_escapedForXML(xa_lastPathComponent(header)) +
-                           "</string> header is included in " + std::to_string(files.size()) + "/" +
-                           std::to_string(total) + " source files (" + percentage +
+        XAXMLString text = "<p>The <string>" + XAXMLString::text(xa_lastPathComponent(header)) +
+                           "</string> header is included in " + XAXMLString::text(files.size()) + "/" +
+                           XAXMLString::text(total) + " source files (" + XAXMLString::text(percentage) +
                            "%). Suggest moving this inclusion into the prefix header to improve compilation time.</p>";
         if (boolForOption(kShowFiles, context)) {
-            std::vector<std::string> items;
+            std::vector<XAXMLString> items;
             for (const std::string &file : files) {
-                items.push_back("<li><filepath>" + xa_escapedForXML(file) + "</filepath></li>");
+                items.push_back("<li><filepath>" + XAXMLString::text(file) + "</filepath></li>");
             }
-            text += "<p>The files containing this inclusion are:</p><ul>" + xa_componentsJoinedByString(items, " ") +
-                    "</ul>";
+            text += "<p>The files containing this inclusion are:</p><ul>" + XAXMLString::joined(items, " ") + "</ul>";
         }
-        return XAXMLString(text);
+        return text;
     }
 };
 

@@ -5,7 +5,6 @@
 #include "codemodel/clang/XAPrecompiledHeaderInclusions.h"
 #include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XAClangFilePaths.h"
 #include "engine/XAInclusionRuleSupport.h"
 #include "engine/XAPCHInclusionsState.h"
@@ -77,9 +76,9 @@ struct XARuleRedundantInclude : XACursorRule<XARuleRedundantInclude> {
             return {};
         }
         return {diagnosticWithCursor(cursor,
-                                     XAXMLString("<string>" + xa_escapedForXML(*included) +
-                                                 "</string> is already included in the prefix header. Including it "
-                                                 "here again is redundant."),
+                                     "<string>" + XAXMLString::text(*included) +
+                                         "</string> is already included in the prefix header. Including it here "
+                                         "again is redundant.",
                                      std::nullopt, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
                                      XADiagnosticConfidenceHigh)};
     }

@@ -3,7 +3,6 @@
 // file at its translation unit; files compiled alike give equal findings, which the run shows once.
 
 #include "codemodel/XACompilationInfo.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectBuildConfiguration.h"
 
@@ -19,7 +18,7 @@ struct KnownArgument {
     const char *argument;
     XADiagnosticImpact impact;
     XADiagnosticSeverity severity;
-    const char *description;
+    XAMarkupLiteral description;
 };
 
 constexpr KnownArgument kKnownRequiredArguments[] = {
@@ -81,15 +80,16 @@ struct XARuleReleaseBuildCompilerArgs : XACursorRule<XARuleReleaseBuildCompilerA
             compilationInfo.originalCompilerArgs().value_or(std::vector<std::string>{});
         for (const std::string &argument : stringsForOption(kRequiredArguments, context)) {
             if (!isUsed(argument, compilerArguments)) {
-                diagnostics.push_back(diagnosticForArgument(
-                    argument, "Required compiler argument <code>" + xa_escapedForXML(argument) + "</code> is not used.",
-                    knownRequiredArgument(argument)));
+                diagnostics.push_back(diagnosticForArgument(argument,
+                                                            "Required compiler argument <code>" +
+                                                                XAXMLString::text(argument) + "</code> is not used.",
+                                                            knownRequiredArgument(argument)));
             }
         }
         for (const std::string &argument : stringsForOption(kDisallowedArguments, context)) {
             if (isUsed(argument, compilerArguments)) {
                 diagnostics.push_back(diagnosticForArgument(
-                    argument, "Disallowed compiler argument <code>" + xa_escapedForXML(argument) + "</code> is used.",
+                    argument, "Disallowed compiler argument <code>" + XAXMLString::text(argument) + "</code> is used.",
                     nullptr));
             }
         }
@@ -98,11 +98,10 @@ struct XARuleReleaseBuildCompilerArgs : XACursorRule<XARuleReleaseBuildCompilerA
 
 private:
     // About the release build's arguments rather than one file: no file.
-    static XADiagnostic diagnosticForArgument(const std::string &argument, const std::string &sentence,
+    static XADiagnostic diagnosticForArgument(const std::string &argument, const XAXMLString &sentence,
                                               const KnownArgument *known) {
-        const std::string info = known ? sentence + " " + known->description : sentence;
-        return diagnosticWithFile(std::nullopt, XAXMLString(info), argument,
-                                  known ? known->impact : XADiagnosticImpactFunctionality,
+        const XAXMLString info = known ? sentence + " " + XAXMLString(known->description) : sentence;
+        return diagnosticWithFile(std::nullopt, info, argument, known ? known->impact : XADiagnosticImpactFunctionality,
                                   known ? known->severity : XADiagnosticSeverityError, XADiagnosticConfidenceAbsolute);
     }
 };
