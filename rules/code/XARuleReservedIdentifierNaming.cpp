@@ -3,7 +3,6 @@
 
 #include "codemodel/clang/XACursorMacros.h"
 #include "codemodel/clang/XACursorText.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 namespace {
@@ -64,9 +63,9 @@ struct XARuleReservedIdentifierNaming : XACursorRule<XARuleReservedIdentifierNam
     }
 
 private:
-    static XADiagnostic finding(CXCursor cursor, const std::string &name, const std::string &reason) {
-        const XAXMLString text("An identifier is named <codesymbol>" + xa_escapedForXML(name) + "</codesymbol>. " +
-                               reason);
+    static XADiagnostic finding(CXCursor cursor, const std::string &name, XAMarkupLiteral reason) {
+        const XAXMLString text =
+            "An identifier is named <codesymbol>" + XAXMLString::text(name) + "</codesymbol>. " + reason;
         return diagnosticWithCursor(cursor, text, name, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
                                     XADiagnosticConfidenceAbsolute);
     }

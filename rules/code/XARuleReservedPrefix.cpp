@@ -8,7 +8,6 @@
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "core/XAFileKind.h"
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -23,7 +22,7 @@
 namespace {
 
 constexpr const char *kAllowNonOverlappingTwoCharPrefix = "allowNonOverlappingTwoCharPrefix";
-constexpr const char *kThreeCharacterAdvice =
+constexpr XAMarkupLiteral kThreeCharacterAdvice =
     "The prefixes in your own (or third-party) code should be at least three characters long.";
 constexpr const char *kIncludeGuardsKey = "ReservedPrefix_includeGuardsByHeaderPath";
 
@@ -206,14 +205,15 @@ private:
         if (XAIsClassRefOrRootInterface(cursor) || XAIsProtocolRefOrForwardProtocolDecl(cursor)) {
             return {};
         }
-        std::string text = "The <string>" + xa_escapedForXML(prefix) +
+        XAXMLString text = "The <string>" + XAXMLString::text(prefix) +
                            "</string> prefix is used. This prefix is "
                            "already used in " +
-                           xa_escapedForXML(info.ownerAndDescription()) + ".";
+                           XAXMLString::text(info.ownerAndDescription()) + ".";
         if (info.ownerIsApple()) {
-            text += std::string(" ") + kThreeCharacterAdvice;
+            text += " ";
+            text += kThreeCharacterAdvice;
         }
-        return {diagnosticWithCursor(cursor, XAXMLString(text), prefix, XADiagnosticImpactMaintainability,
+        return {diagnosticWithCursor(cursor, text, prefix, XADiagnosticImpactMaintainability,
                                      info.ownerIsApple() ? XADiagnosticSeverityWarning : XADiagnosticSeverityConcern,
                                      XADiagnosticConfidenceAbsolute)};
     }
@@ -224,11 +224,11 @@ private:
             boolForOption(kAllowNonOverlappingTwoCharPrefix, context) || XAIsClassRefOrRootInterface(cursor)) {
             return {};
         }
-        const std::string text = "The <string>" + xa_escapedForXML(prefix) +
+        const XAXMLString text = "The <string>" + XAXMLString::text(prefix) +
                                  "</string> prefix is used. Two-character prefixes are reserved for Apple’s system "
                                  "frameworks. " +
-                                 xa_escapedForXML(kThreeCharacterAdvice);
-        return {diagnosticWithCursor(cursor, XAXMLString(text), prefix, XADiagnosticImpactMaintainability,
+                                 kThreeCharacterAdvice;
+        return {diagnosticWithCursor(cursor, text, prefix, XADiagnosticImpactMaintainability,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute)};
     }
 };

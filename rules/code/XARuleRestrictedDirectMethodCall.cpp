@@ -7,7 +7,6 @@
 #include "codemodel/clang/XAMessageSends.h"
 #include "codemodel/clang/XAObjCMethod.h"
 #include "codemodel/clang/XASymbolIdentity.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <cctype>
@@ -150,10 +149,10 @@ struct XARuleRestrictedDirectMethodCall : XACursorRule<XARuleRestrictedDirectMet
         const std::string documentation = symbol ? symbol->appleRef().value_or("") : "";
         return {diagnosticWithCursor(
             cursor,
-            XAXMLString("<p>The <objcmethod>" + xa_escapedForXML(method->displayName()) +
-                        "</objcmethod> method should not be called directly.</p><p>See more "
-                        "about this from <docs data-ref=\"" +
-                        xa_escapedForXML(documentation) + "\">the documentation for this method</docs>.</p>"),
+            "<p>The <objcmethod>" + XAXMLString::text(method->displayName()) +
+                "</objcmethod> method should not be called directly.</p><p>See more "
+                "about this from <docs data-ref=\"" +
+                XAXMLString::text(documentation) + "\">the documentation for this method</docs>.</p>",
             std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh)};
     }
 

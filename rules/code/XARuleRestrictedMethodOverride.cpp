@@ -7,7 +7,6 @@
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 namespace {
@@ -129,24 +128,23 @@ private:
             std::string(row.isInstanceMethod ? "-" : "+") + "[" + row.className + " " + row.selector + "]";
         const XACodeSymbolRef symbol =
             XACodeSymbolRef::withObjCMethod(row.className, row.selector, row.isInstanceMethod);
-        return diagnosticWithCursor(declaration,
-                                    XAXMLString("<p>The <objcmethod>" + xa_escapedForXML(displayName) +
-                                                "</objcmethod> method should not be overridden.</p><p>See more about "
-                                                "this from <docs data-ref=\"" +
-                                                xa_escapedForXML(symbol.appleRef().value_or("")) +
-                                                "\">the documentation for this method</docs>.</p>"),
-                                    std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning,
-                                    XADiagnosticConfidenceHigh);
+        return diagnosticWithCursor(
+            declaration,
+            "<p>The <objcmethod>" + XAXMLString::text(displayName) +
+                "</objcmethod> method should not be overridden.</p><p>See more about "
+                "this from <docs data-ref=\"" +
+                XAXMLString::text(symbol.appleRef().value_or("")) + "\">the documentation for this method</docs>.</p>",
+            std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh);
     }
 
     static XADiagnostic documentedRestrictionDiagnostic(CXCursor declaration, CXCursor overridden,
                                                         const std::string &comment) {
         return diagnosticWithCursor(
             declaration,
-            XAXMLString("<p>The <objcmethod>" + xa_escapedForXML(XACursorDisplayName(overridden).value_or("")) +
-                        "</objcmethod> method should not be overridden.</p><p>The "
-                        "documentation for this method says:</p> <code>" +
-                        xa_escapedForXML(comment) + "</code>"),
+            "<p>The <objcmethod>" + XAXMLString::text(XACursorDisplayName(overridden).value_or("")) +
+                "</objcmethod> method should not be overridden.</p><p>The "
+                "documentation for this method says:</p> <code>" +
+                XAXMLString::text(comment) + "</code>",
             std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium);
     }
 };

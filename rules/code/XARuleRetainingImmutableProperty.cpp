@@ -8,7 +8,6 @@
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPropertyDeclarations.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -80,9 +79,9 @@ struct XARuleRetainingImmutableProperty : XACursorRule<XARuleRetainingImmutableP
         }
         const std::string semantics =
             XAPropertyAttributeName(XAPropertyOwnershipAttribute(compilationInfo.isUsingARC(), cursor)).value_or("");
-        const XAXMLString info("The <code>" + xa_escapedForXML(XACursorSpelling(cursor).value_or("")) +
-                               "</code> property is declared with <code>" + xa_escapedForXML(semantics) +
-                               "</code> semantics. This should be <code>copy</code> instead.");
+        const XAXMLString info = "The <code>" + XAXMLString::text(XACursorSpelling(cursor).value_or("")) +
+                                 "</code> property is declared with <code>" + XAXMLString::text(semantics) +
+                                 "</code> semantics. This should be <code>copy</code> instead.";
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh)};
     }

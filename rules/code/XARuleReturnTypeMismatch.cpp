@@ -5,7 +5,6 @@
 #include "codemodel/clang/XAMessageSends.h"
 #include "codemodel/clang/XANullChecks.h"
 #include "codemodel/clang/XATypeQueries.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 struct XARuleReturnTypeMismatch : XACursorRule<XARuleReturnTypeMismatch> {
@@ -33,26 +32,27 @@ struct XARuleReturnTypeMismatch : XACursorRule<XARuleReturnTypeMismatch> {
         const CXType value = unqualified(XACursorType(expression));
         const CXType canonicalResult = clang().clang_getCanonicalType(result);
         const CXType canonicalValue = clang().clang_getCanonicalType(value);
-        std::string valueText = typeText(value);
+        XAXMLString valueText = typeText(value);
         if (const std::optional<CXCursor> receiverClass = relatedResultClass(expression)) {
             // The value has the type of its receiver's class, whatever the method declares.
             if (XAIsNullCursor(*receiverClass) || result.kind == CXType_ObjCId ||
                 isObjectPointerToClass(canonicalResult, *receiverClass)) {
                 return {};
             }
-            valueText = "<code>" + xa_escapedForXML(XACursorSpelling(*receiverClass).value_or("")) + " *</code>";
+            valueText = "<code>" + XAXMLString::text(XACursorSpelling(*receiverClass).value_or("")) + " *</code>";
         } else if (canonicalResult.kind == CXType_Invalid || canonicalValue.kind == CXType_Invalid ||
                    clang().clang_equalTypes(canonicalResult, canonicalValue) ||
                    isSameClassUnspecialised(canonicalResult, canonicalValue) ||
                    isExempt(expression, result, value, canonicalResult, canonicalValue)) {
             return {};
         }
-        const char *routineWord = isBlock                                                         ? "block"
-                                  : clang().clang_getCursorKind(routine) == CXCursor_FunctionDecl ? "function"
-                                                                                                  : "method";
-        const std::string info = "Returning value of type " + valueText + " from " + routineWord +
+        const XAXMLString routineWord = isBlock ? XAXMLString("block")
+                                        : clang().clang_getCursorKind(routine) == CXCursor_FunctionDecl
+                                            ? XAXMLString("function")
+                                            : XAXMLString("method");
+        const XAXMLString info = "Returning value of type " + valueText + " from " + routineWord +
                                  " whose return type is " + typeText(result);
-        return {diagnosticWithCursor(cursor, XAXMLString(info), std::nullopt, XADiagnosticImpactFunctionality,
+        return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityError, XADiagnosticConfidenceMedium)};
     }
 
@@ -153,12 +153,12 @@ private:
     }
 
     // "<code>NSString *</code>", followed by the canonical spelling where it differs.
-    static std::string typeText(CXType type) {
+    static XAXMLString typeText(CXType type) {
         const std::string spelling = XATypeSpelling(type).value_or("");
         const std::string canonical = XATypeSpelling(clang().clang_getCanonicalType(type)).value_or("");
-        std::string text = "<code>" + xa_escapedForXML(spelling) + "</code>";
+        XAXMLString text = "<code>" + XAXMLString::text(spelling) + "</code>";
         if (canonical != spelling) {
-            text += " (<code>" + xa_escapedForXML(canonical) + "</code>)";
+            text += " (<code>" + XAXMLString::text(canonical) + "</code>)";
         }
         return text;
     }

@@ -13,7 +13,6 @@
 #include "core/XAString.h"
 #include "core/XATextOffsets.h"
 #include "core/XAUserFolders.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectTarget.h"
 #include "project/XASharedSpellChecker.h"
@@ -326,13 +325,13 @@ private:
     }
 
     static XADiagnostic provisionalDiagnostic(CXCursor cursor, const std::string &name, const std::string &word) {
-        const std::string text = word.size() == name.size()
-                                     ? "The word <string>" + xa_escapedForXML(word) + "</string> may be misspelled."
-                                     : "The word <string>" + xa_escapedForXML(word) +
-                                           "</string> in the symbol name <codesymbol>" + xa_escapedForXML(name) +
+        const XAXMLString text = word.size() == name.size()
+                                     ? "The word <string>" + XAXMLString::text(word) + "</string> may be misspelled."
+                                     : "The word <string>" + XAXMLString::text(word) +
+                                           "</string> in the symbol name <codesymbol>" + XAXMLString::text(name) +
                                            "</codesymbol> may be misspelled.";
-        return diagnosticWithCursor(cursor, XAXMLString(text), word, XADiagnosticImpactStyle,
-                                    XADiagnosticSeverityConcern, XADiagnosticConfidenceLow);
+        return diagnosticWithCursor(cursor, text, word, XADiagnosticImpactStyle, XADiagnosticSeverityConcern,
+                                    XADiagnosticConfidenceLow);
     }
 };
 

@@ -76,8 +76,8 @@ private:
         if ((written & ownership) != 0) {
             return std::nullopt;
         }
-        return XAXMLString("This property is <codesymbol>" + XAPropertyAttributeName(ownership).value_or("") +
-                           "</codesymbol> by default.");
+        return "This property is <codesymbol>" + XAXMLString::text(XAPropertyAttributeName(ownership).value_or("")) +
+               "</codesymbol> by default.";
     }
 };
 

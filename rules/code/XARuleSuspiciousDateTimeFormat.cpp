@@ -8,7 +8,6 @@
 #include "codemodel/clang/XAPossibleStringValues.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "core/XADates.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 namespace {
@@ -96,11 +95,11 @@ private:
     static XADiagnostic diagnostic(CXCursor cursor, const std::string &format, const XASuspiciousSpecifier &row) {
         return diagnosticWithCursor(
             cursor,
-            XAXMLString("The date format <string>" + xa_escapedForXML(format) +
-                        "</string> uses the ‘week-year’ specifier <string>" + row.specifier +
-                        "</string> which might not be desirable — perhaps <string>" + row.replacement +
-                        "</string> was meant instead. (For example, the ‘week-year’ specifier will yield ‘2015’ for "
-                        "the date of December 31, 2014.)"),
+            "The date format <string>" + XAXMLString::text(format) +
+                "</string> uses the ‘week-year’ specifier <string>" + XAXMLString::text(row.specifier) +
+                "</string> which might not be desirable — perhaps <string>" + XAXMLString::text(row.replacement) +
+                "</string> was meant instead. (For example, the ‘week-year’ specifier will yield ‘2015’ for "
+                "the date of December 31, 2014.)",
             std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium);
     }
 };

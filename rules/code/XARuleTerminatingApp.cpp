@@ -3,7 +3,6 @@
 
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XASymbolIdentity.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectBuildConfiguration.h"
 
@@ -42,8 +41,8 @@ struct XARuleTerminatingApp : XACursorRule<XARuleTerminatingApp> {
                          [&](std::string_view name) { return XAIsCallToFunction(name, true, cursor); })) {
             return {};
         }
-        const XAXMLString info("The <cfunction>" + xa_escapedForXML(XACursorDisplayName(cursor).value_or("")) +
-                               "</cfunction> function is called");
+        const XAXMLString info = "The <cfunction>" + XAXMLString::text(XACursorDisplayName(cursor).value_or("")) +
+                                 "</cfunction> function is called";
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityError, XADiagnosticConfidenceHigh)};
     }

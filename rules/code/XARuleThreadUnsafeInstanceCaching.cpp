@@ -16,7 +16,6 @@
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "codemodel/clang/XAVariableDeclarations.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <algorithm>
@@ -78,7 +77,7 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
             isBuiltOnceAndOnlyRead(cursor, className)) {
             return {};
         }
-        std::string note;
+        XAXMLString note;
         for (const XAThreadSafetyVersions &versions : kThreadSafetyVersions) {
             if (className != versions.className) {
                 continue;
@@ -88,13 +87,13 @@ struct XARuleThreadUnsafeInstanceCaching : XACursorRule<XARuleThreadUnsafeInstan
                 return {};
             }
             const XAPlatform platform = context.targetPlatform();
-            note = "<objcclass>" + xa_escapedForXML(className) + "</objcclass> is documented as thread safe since " +
-                   XAProject::displayNameForPlatform(platform) + " " +
-                   (platform == XAPlatformIOS ? versions.iOSVersion : versions.OSXVersion) +
+            note = "<objcclass>" + XAXMLString::text(className) + "</objcclass> is documented as thread safe since " +
+                   XAXMLString::text(XAProject::displayNameForPlatform(platform)) + " " +
+                   XAXMLString::text(platform == XAPlatformIOS ? versions.iOSVersion : versions.OSXVersion) +
                    ", but the minimum deployment target is " +
-                   xa_escapedForXML(context.targetMinOSVersion().value_or("")) + ".";
+                   XAXMLString::text(context.targetMinOSVersion().value_or("")) + ".";
         }
-        return {diagnosticWithCursor(cursor, XAXMLString(note), std::nullopt, XADiagnosticImpactFunctionality,
+        return {diagnosticWithCursor(cursor, note, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium)};
     }
 

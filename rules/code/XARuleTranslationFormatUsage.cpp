@@ -10,7 +10,6 @@
 #include "codemodel/clang/XATypeQueries.h"
 #include "core/XACollections.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XALocalizationRuleSupport.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
@@ -119,28 +118,27 @@ bool endsWithAny(const std::string &specifier, const Endings &endings) {
 }
 
 // What is wrong with the translation's specifiers for these arguments, as list-item texts.
-std::vector<std::string> formatProblems(const std::string &translation, const std::vector<FormatArgument> &arguments) {
-    std::vector<std::string> problems;
+std::vector<XAXMLString> formatProblems(const std::string &translation, const std::vector<FormatArgument> &arguments) {
+    std::vector<XAXMLString> problems;
     const std::vector<std::string> specifiers = xa_formatSpecifiersInStringInLogicalOrder(translation, true);
     for (std::size_t i = 0; i < specifiers.size(); ++i) {
         const std::string &specifier = specifiers[i];
         if (specifier.find('*') != std::string::npos) {
             continue; // the width or precision takes an argument of its own
         }
-        const std::string ordinal = xa_wordForIndexedPosition(i);
+        const XAXMLString ordinal = XAXMLString::text(xa_wordForIndexedPosition(i));
         if (i >= arguments.size()) {
             problems.push_back("No value is given for the " + ordinal + " format specifier <string>" +
-                               xa_escapedForXML(specifier) + "</string>");
+                               XAXMLString::text(specifier) + "</string>");
         } else if (!endsWithAny(specifier, arguments[i].acceptedEndings)) {
-            std::vector<std::string> accepted;
+            std::vector<XAXMLString> accepted;
             for (const std::string &ending : arguments[i].acceptedEndings) {
-                accepted.push_back("<string>%" + xa_escapedForXML(ending) + "</string>");
+                accepted.push_back("<string>%" + XAXMLString::text(ending) + "</string>");
             }
             problems.push_back(
-                "The " + ordinal + " format argument type is <codesymbol>" + xa_escapedForXML(arguments[i].typeName) +
-                "</codesymbol>, but the format specifier is <string>" + xa_escapedForXML(specifier) +
-                "</string> (the format specifier should be one of: " + xa_componentsJoinedByString(accepted, ", ") +
-                ")");
+                "The " + ordinal + " format argument type is <codesymbol>" + XAXMLString::text(arguments[i].typeName) +
+                "</codesymbol>, but the format specifier is <string>" + XAXMLString::text(specifier) +
+                "</string> (the format specifier should be one of: " + XAXMLString::joined(accepted, ", ") + ")");
         }
     }
     return problems;
@@ -217,7 +215,7 @@ struct XARuleTranslationFormatUsage : XACursorRule<XARuleTranslationFormatUsage>
                 if (!translation || !translation->string() || translation->string()->empty()) {
                     continue;
                 }
-                const std::vector<std::string> problems = formatProblems(*translation->string(), *arguments);
+                const std::vector<XAXMLString> problems = formatProblems(*translation->string(), *arguments);
                 if (!problems.empty()) {
                     diagnostics.push_back(mismatch(cursor, usage, localeIdentifier, *translation->string(), problems));
                 }
@@ -242,15 +240,17 @@ private:
 
     static XADiagnostic mismatch(CXCursor message, const XALocalizationKeyUsage &usage,
                                  const std::string &localeIdentifier, const std::string &translation,
-                                 const std::vector<std::string> &problems) {
-        const std::string info = "<p>The format specifiers in the " +
-                                 xa_escapedForXML(XALanguageDisplayName(localeIdentifier)) +
-                                 " translation for key <string>" + xa_escapedForXML(usage.key) + "</string> (<string>" +
-                                 xa_escapedForXML(translation) + "</string>) do not match the usage here:</p><ul>" +
-                                 xa_componentsJoinedByString(xa_htmlListItems(problems), "") + "</ul>";
-        return diagnosticWithCursor(message, XAXMLString(info), usage.table + "." + usage.key,
-                                    XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning,
-                                    XADiagnosticConfidenceLow);
+                                 const std::vector<XAXMLString> &problems) {
+        XAXMLString info = "<p>The format specifiers in the " +
+                           XAXMLString::text(XALanguageDisplayName(localeIdentifier)) +
+                           " translation for key <string>" + XAXMLString::text(usage.key) + "</string> (<string>" +
+                           XAXMLString::text(translation) + "</string>) do not match the usage here:</p><ul>";
+        for (const XAXMLString &problem : problems) {
+            info += "<li>" + problem + "</li>";
+        }
+        info += "</ul>";
+        return diagnosticWithCursor(message, info, usage.table + "." + usage.key, XADiagnosticImpactFunctionality,
+                                    XADiagnosticSeverityWarning, XADiagnosticConfidenceLow);
     }
 };
 

@@ -16,7 +16,6 @@
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "codemodel/clang/XASymbolPrefixes.h"
 #include "codemodel/clang/XATypeQueries.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 #include <optional>
@@ -242,10 +241,9 @@ private:
     static XAXMLString info(const std::string &className, const XAMemberDelegateOccurrence &attachment) {
         const std::string memberClassName =
             XACursorSpelling(XAClassDeclOfCursorType(attachment.delegateCursor)).value_or("");
-        return XAXMLString(xa_escapedForXML(className) + " attaches itself as a <objcclass>" +
-                           xa_escapedForXML(memberClassName) + "</objcclass> " +
-                           xa_escapedForXML(attachment.delegateSpelling) +
-                           ", but does not detach in <objcmethod>-[NSObject dealloc]</objcmethod>.");
+        return XAXMLString::text(className) + " attaches itself as a <objcclass>" + XAXMLString::text(memberClassName) +
+               "</objcclass> " + XAXMLString::text(attachment.delegateSpelling) +
+               ", but does not detach in <objcmethod>-[NSObject dealloc]</objcmethod>.";
     }
 };
 

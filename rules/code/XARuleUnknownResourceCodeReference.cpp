@@ -14,7 +14,6 @@
 #include "codemodel/clang/XAPossibleStringValues.h"
 #include "codemodel/clang/XASymbolIdentity.h"
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -194,14 +193,17 @@ private:
     static XADiagnostic unknownResourceDiagnostic(const std::string &path, bool isImageResource,
                                                   const std::optional<std::string> &resourceTypeName, CXCursor cursor,
                                                   const XARuleContext &context) {
-        std::string info = "Attempt to load unknown resource named <string>" + xa_escapedForXML(path) + "</string>" +
-                           (resourceTypeName ? " (" + *resourceTypeName + ")" : "") + ".";
+        XAXMLString info = "<p>Attempt to load unknown resource named <string>" + XAXMLString::text(path) + "</string>";
+        if (resourceTypeName) {
+            info += " (" + XAXMLString::text(*resourceTypeName) + ")";
+        }
+        info += ".";
         if (const std::optional<std::string> suggestion =
                 context.project()->suggestionForUnknownResourcePath(path, *context.build(), isImageResource)) {
-            info += " Did you mean <string>" + xa_escapedForXML(*suggestion) + "</string>?";
+            info += " Did you mean <string>" + XAXMLString::text(*suggestion) + "</string>?";
         }
-        return diagnosticWithCursor(cursor, XAXMLString("<p>" + info + "</p>"), path, XADiagnosticImpactFunctionality,
-                                    XADiagnosticSeverityError,
+        info += "</p>";
+        return diagnosticWithCursor(cursor, info, path, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
                                     context.projectWasFullyBuilt() ? XADiagnosticConfidenceHigh
                                                                    : XADiagnosticConfidenceMedium);
     }

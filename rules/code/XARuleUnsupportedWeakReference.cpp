@@ -93,10 +93,11 @@ struct XARuleUnsupportedWeakReference : XACursorRule<XARuleUnsupportedWeakRefere
         if (XAIsNullCursor(classDecl) || !isWeakUnavailable(classDecl)) {
             return {};
         }
-        const XAXMLString info("Weak references cannot be created to instances of the <objcclass>" +
-                               XACursorSpelling(classDecl).value_or("") + "</objcclass> class. The <objcproperty>" +
-                               XACursorSpelling(assignment.property).value_or("") +
-                               "</objcproperty> property is declared <codesymbol>weak</codesymbol>.");
+        const XAXMLString info = "Weak references cannot be created to instances of the <objcclass>" +
+                                 XAXMLString::text(XACursorSpelling(classDecl).value_or("")) +
+                                 "</objcclass> class. The <objcproperty>" +
+                                 XAXMLString::text(XACursorSpelling(assignment.property).value_or("")) +
+                                 "</objcproperty> property is declared <codesymbol>weak</codesymbol>.";
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactFunctionality,
                                      XADiagnosticSeverityWarning, XADiagnosticConfidenceMedium)};
     }

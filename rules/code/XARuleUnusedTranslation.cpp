@@ -4,7 +4,6 @@
 // unused (table, key) once. Code can compute keys, so the findings are uncertain.
 
 #include "core/XARegex.h"
-#include "core/XAXMLText.h"
 #include "engine/XALocalizationRuleSupport.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
@@ -18,6 +17,11 @@ namespace {
 
 // A (table, key) pair as one text; the separator does not occur in keys that code spells out.
 std::string usageIdentity(const std::string &key, const std::string &table) { return key + "_\u00b6_" + table; }
+
+// The key in quotation marks, as code.
+XAXMLString translationKeyMarkup(const std::string &key) {
+    return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
+}
 
 // Whether the key is one Interface Builder gives the text of an object's property: "<object ID>.<property>", as in
 // "a1B-2c-3dE.text", "12.title" or "Seg-aB-cd1.segmentTitles[0]".
@@ -102,12 +106,12 @@ struct XARuleUnusedTranslation : XACursorRule<XARuleUnusedTranslation> {
                     !reported.insert(identity).second) {
                     continue;
                 }
-                diagnostics.push_back(diagnosticWithFile(
-                    file->pathOnDisk(),
-                    XAXMLString("The localization string for " + XATranslationKeyMarkup(key) + " in the <code>" +
-                                xa_escapedForXML(tableName) + "</code> table seems to be unused."),
-                    tableName + " " + key, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
-                    XADiagnosticConfidenceLow));
+                diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(),
+                                                         "The localization string for " + translationKeyMarkup(key) +
+                                                             " in the <code>" + XAXMLString::text(tableName) +
+                                                             "</code> table seems to be unused.",
+                                                         tableName + " " + key, XADiagnosticImpactMaintainability,
+                                                         XADiagnosticSeverityConcern, XADiagnosticConfidenceLow));
             }
         }
         return diagnostics;

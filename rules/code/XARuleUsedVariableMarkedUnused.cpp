@@ -6,7 +6,6 @@
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XATranslationUnitMemo.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "engine/XARuleContext.h"
 
@@ -37,9 +36,9 @@ struct XARuleUsedVariableMarkedUnused : XACursorRule<XARuleUsedVariableMarkedUnu
                             XACursorDebugDescription(declaration), ruleShortName() + "_warnedDeclarationsSet")) {
             return {};
         }
-        const std::string info = "Used at least on line " + std::to_string(XACursorStartLocation(cursor)) +
-                                 " of <filepath>" + xa_escapedForXML(*usePath) + "</filepath>";
-        return {diagnosticWithCursor(declaration, XAXMLString(info), XACursorSpelling(declaration),
+        const XAXMLString info = "Used at least on line " + XAXMLString::text(XACursorStartLocation(cursor)) +
+                                 " of <filepath>" + XAXMLString::text(*usePath) + "</filepath>";
+        return {diagnosticWithCursor(declaration, info, XACursorSpelling(declaration),
                                      XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
                                      XADiagnosticConfidenceHigh)};
     }

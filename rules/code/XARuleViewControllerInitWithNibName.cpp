@@ -6,7 +6,6 @@
 #include "codemodel/clang/XALiteralValues.h"
 #include "codemodel/clang/XAMessageSends.h"
 #include "codemodel/clang/XASymbolIdentity.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 
 struct XARuleViewControllerInitWithNibName : XACursorRule<XARuleViewControllerInitWithNibName> {
@@ -47,10 +46,10 @@ struct XARuleViewControllerInitWithNibName : XACursorRule<XARuleViewControllerIn
         if (!nibName) {
             return {};
         }
-        const XAXMLString info("Instantiating <objcclass>" +
-                               xa_escapedForXML(XACursorDisplayName(receiverClass).value_or("")) +
-                               "</objcclass> outside its implementation with literal NIB name <string>" +
-                               xa_escapedForXML(*nibName) + "</string>");
+        const XAXMLString info = "Instantiating <objcclass>" +
+                                 XAXMLString::text(XACursorDisplayName(receiverClass).value_or("")) +
+                                 "</objcclass> outside its implementation with literal NIB name <string>" +
+                                 XAXMLString::text(*nibName) + "</string>";
         return {diagnosticWithCursor(cursor, info, std::nullopt, XADiagnosticImpactMaintainability,
                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh)};
     }

@@ -9,7 +9,6 @@
 #include "codemodel/clang/XACursorNavigation.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XAPropertyDeclarations.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAXIB.h"
 
@@ -106,16 +105,15 @@ private:
             if (outlet->propertyName() != name) {
                 continue;
             }
-            const std::string info = "The reference is to a top-level object in the XIB <filepath>" +
-                                     xa_escapedForXML(outlet->parentXIBPath()) + "</filepath>. Use the <codesymbol>" +
-                                     (isUsingARC ? "strong" : "retain") +
+            const XAXMLString info = "The reference is to a top-level object in the XIB <filepath>" +
+                                     XAXMLString::text(outlet->parentXIBPath()) + "</filepath>. Use the <codesymbol>" +
+                                     (isUsingARC ? XAXMLString("strong") : XAXMLString("retain")) +
                                      "</codesymbol> attribute (instead of "
                                      "<codesymbol>" +
-                                     XAPropertyAttributeName(ownership).value_or("") +
+                                     XAXMLString::text(XAPropertyAttributeName(ownership).value_or("")) +
                                      "</codesymbol>) to keep the object from being deallocated prematurely.";
-            found.push_back(diagnosticWithCursor(property, XAXMLString(info), std::nullopt,
-                                                 XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
-                                                 XADiagnosticConfidenceHigh));
+            found.push_back(diagnosticWithCursor(property, info, std::nullopt, XADiagnosticImpactFunctionality,
+                                                 XADiagnosticSeverityError, XADiagnosticConfidenceHigh));
         }
     }
 };

@@ -9,7 +9,6 @@
 #include "codemodel/clang/XATypeQueries.h"
 #include "codemodel/clang/XAXIBPropertyTypes.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAXIB.h"
 
@@ -97,10 +96,10 @@ private:
         if (XAIsNullCursor(declaration)) {
             found.push_back(attributeDiagnostic(
                 xib, keyPath,
-                "User-defined runtime attribute configured for unknown <objcclass>" + xa_escapedForXML(className) +
-                    "</objcclass> key path <string>" + xa_escapedForXML(keyPath) +
+                "User-defined runtime attribute configured for unknown <objcclass>" + XAXMLString::text(className) +
+                    "</objcclass> key path <string>" + XAXMLString::text(keyPath) +
                     "</string>. This runtime attribute is set for XIB object ID <code>" +
-                    xa_escapedForXML(object.identifier().value_or("")) + "</code>."));
+                    XAXMLString::text(object.identifier().value_or("")) + "</code>."));
             return;
         }
         const CXType declaredType = declaredTypeOf(declaration);
@@ -110,12 +109,12 @@ private:
         }
         found.push_back(attributeDiagnostic(
             xib, keyPath,
-            "User-defined runtime attribute configured for <objcclass>" + xa_escapedForXML(className) +
-                "</objcclass> key path <string>" + xa_escapedForXML(keyPath) + "</string> has type \u201c" +
-                xa_escapedForXML(attribute.typeDisplayName().value_or("")) + "\u201d (and value <code>" +
-                xa_escapedForXML(attribute.valueDescription()) + "</code>) but the type expected in setter is <code>" +
-                xa_escapedForXML(typeSpelling) + "</code>. This runtime attribute is set for XIB object ID <code>" +
-                xa_escapedForXML(object.identifier().value_or("")) + "</code>."));
+            "User-defined runtime attribute configured for <objcclass>" + XAXMLString::text(className) +
+                "</objcclass> key path <string>" + XAXMLString::text(keyPath) + "</string> has type \u201c" +
+                XAXMLString::text(attribute.typeDisplayName().value_or("")) + "\u201d (and value <code>" +
+                XAXMLString::text(attribute.valueDescription()) + "</code>) but the type expected in setter is <code>" +
+                XAXMLString::text(typeSpelling) + "</code>. This runtime attribute is set for XIB object ID <code>" +
+                XAXMLString::text(object.identifier().value_or("")) + "</code>."));
     }
 
     // The key's declaration in the class's interface, its implementation, then in each superclass's interface and
@@ -151,8 +150,8 @@ private:
         return XACursorType(declaration);
     }
 
-    static XADiagnostic attributeDiagnostic(const XAXIB &xib, const std::string &keyPath, const std::string &info) {
-        return diagnosticWithFile(xib.filePath(), XAXMLString(info), keyPath, XADiagnosticImpactFunctionality,
+    static XADiagnostic attributeDiagnostic(const XAXIB &xib, const std::string &keyPath, const XAXMLString &info) {
+        return diagnosticWithFile(xib.filePath(), info, keyPath, XADiagnosticImpactFunctionality,
                                   XADiagnosticSeverityError, XADiagnosticConfidenceMedium);
     }
 };

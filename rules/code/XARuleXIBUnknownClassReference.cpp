@@ -10,7 +10,6 @@
 #include "core/XAStringMatching.h"
 #include "core/XATask.h"
 #include "core/XATaskLimits.h"
-#include "core/XAXMLText.h"
 #include "engine/XAFrameworkBinaries.h"
 #include "engine/XARule.h"
 #include "project/XADevEnvironment.h"
@@ -170,6 +169,15 @@ private:
                                      [](const auto &file) { return file->isSwiftSourceCodeFile(); });
     }
 
+    // The class, followed by its superclass when the file names one.
+    static XAXMLString classMarkup(const XAXIBClassReference &reference) {
+        XAXMLString markup = "<objcclass>" + XAXMLString::text(reference.className()) + "</objcclass>";
+        if (reference.superClassName() && !reference.superClassName()->empty()) {
+            markup += " (superclass <objcclass>" + XAXMLString::text(*reference.superClassName()) + "</objcclass>)";
+        }
+        return markup;
+    }
+
     static std::set<std::string> knownClasses(const XARuleContext &context) {
         std::set<std::string> known = {"FirstResponder"};
         known.merge(context.stateStore().copyOfStateSet<std::string>(kClassNamesKey).value_or(std::set<std::string>{}));
@@ -179,12 +187,12 @@ private:
 
     static XADiagnostic unknownClassDiagnostic(const XAXIB &xib, const XAXIBClassReference &reference,
                                                const std::vector<std::string> &candidates) {
-        std::string info = "XIB refers to unknown class " + reference.xmlDescription() + ".";
+        XAXMLString info = "XIB refers to unknown class " + classMarkup(reference) + ".";
         const std::optional<std::string> suggestion = xa_closestMatchInArray(reference.className(), candidates);
         if (suggestion && xa_isCloseMatch(reference.className(), *suggestion)) {
-            info += " Did you mean <objcclass>" + xa_escapedForXML(*suggestion) + "</objcclass>?";
+            info += " Did you mean <objcclass>" + XAXMLString::text(*suggestion) + "</objcclass>?";
         }
-        return diagnosticWithFile(xib.filePath(), XAXMLString(info), std::nullopt, XADiagnosticImpactFunctionality,
+        return diagnosticWithFile(xib.filePath(), info, std::nullopt, XADiagnosticImpactFunctionality,
                                   XADiagnosticSeverityError, XADiagnosticConfidenceMedium);
     }
 };
