@@ -493,6 +493,9 @@ void XAProjectConfigWizardWindowController::browseOtherWorkspace() {
     request.canChooseDirectories = false;
     request.choosesBundles = true;
     request.canCreateDirectories = false;
+    if (project_) {
+        request.directory = QString::fromStdString(xa_stringByDeletingLastPathComponent(project_->xcodeprojPath()));
+    }
     std::shared_ptr<XAFilePanel> panel = XAFilePanelFactory::shared().makePanel();
     std::weak_ptr<XAProjectConfigWizardWindowController> weak = weakSelf();
     panel->begin(request, nullptr, [weak, panel](const std::optional<std::string> &path) {

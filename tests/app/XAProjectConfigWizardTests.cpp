@@ -199,6 +199,7 @@ private slots:
         QVERIFY(!panels_->begun()[0].asSheet);
         QCOMPARE(request.allowedExtensions, (QStringList{"xcodeproj", "xcworkspace"}));
         QVERIFY(request.choosesBundles && !request.canCreateDirectories && !request.canChooseDirectories);
+        QCOMPARE(request.directory, QString::fromStdString(folder_)); // the project's, not the working directory
         QCOMPARE(request.message, QStringLiteral("Please select an Xcode workspace or project. In the case of the "
                                                  "latter, the project’s default inner workspace will be "
                                                  "automatically selected."));
