@@ -463,7 +463,7 @@ void XAProjectConfigWizardWindowController::schemesListed(const std::shared_ptr<
     if (selection >= 0) {
         schemePopUpButton_->setCurrentIndex(selection);
     }
-    if (schemeNames.empty()) {
+    if (schemeNames.empty() && workspaceCheckBox_->isChecked()) { // only a wanted workspace needs a scheme
         showWorkspaceNote(QStringLiteral("No scheme could be listed for the workspace “%1” at %2, so it cannot be "
                                          "chosen. The log tells why.")
                               .arg(QString::fromStdString(workspace->workspaceName()),

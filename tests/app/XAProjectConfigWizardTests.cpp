@@ -310,6 +310,8 @@ private slots:
         wizard_->workspaceCheckBox()->setChecked(false);
         wizard_->workspaceCheckBoxChanged();
         QVERIFY(wizard_->saveButton()->isEnabled());
+        QVERIFY(XAWaitFor([&] { return !wizard_->schemeLoadingProgressIndicator()->isAnimating(); }));
+        QVERIFY(!visibleTexts(wizard_->window()).contains(QStringLiteral("No scheme could be listed")));
     }
 
     // Starting from a configuration, unchecked boxes switch code generation off and remove the workspace and
