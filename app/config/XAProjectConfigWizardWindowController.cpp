@@ -465,7 +465,7 @@ void XAProjectConfigWizardWindowController::schemesListed(const std::shared_ptr<
     }
     if (schemeNames.empty() && workspaceCheckBox_->isChecked()) { // only a wanted workspace needs a scheme
         showWorkspaceNote(QStringLiteral("No scheme could be listed for the workspace “%1” at %2, so it cannot be "
-                                         "chosen. The log tells why.")
+                                         "chosen. Errors, if any, are in the Checking log.")
                               .arg(QString::fromStdString(workspace->workspaceName()),
                                    QString::fromStdString(workspace->xcworkspacePath())));
     }
