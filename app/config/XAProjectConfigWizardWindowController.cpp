@@ -218,6 +218,11 @@ void XAProjectConfigWizardWindowController::buildControls() {
     grid->addWidget(schemeLoadingProgressIndicator_, 1, 3);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
+    workspaceNoteField_ = infoLabel(content);
+    workspaceNoteField_->setContentsMargins(22, 6, 0, 0);
+    workspaceNoteField_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    workspaceNoteField_->hide();
+    layout->addWidget(workspaceNoteField_);
     layout->addStretch();
 
     // The buttons are placed by hand: the cancel button's frame follows the save button's.
@@ -404,6 +409,7 @@ void XAProjectConfigWizardWindowController::workspacesFound(const std::vector<st
 // ---- Schemes ----
 
 void XAProjectConfigWizardWindowController::populateSchemesPopUpButtonForSelectedWorkspace() {
+    showWorkspaceNote(QString());
     schemePopUpButton_->clear();
     updateControlStates();
     std::shared_ptr<XAWorkspace> workspace = selectedWorkspace();
@@ -457,8 +463,21 @@ void XAProjectConfigWizardWindowController::schemesListed(const std::shared_ptr<
     if (selection >= 0) {
         schemePopUpButton_->setCurrentIndex(selection);
     }
+    if (schemeNames.empty() && workspaceCheckBox_->isChecked()) { // only a wanted workspace needs a scheme
+        showWorkspaceNote(QStringLiteral("No scheme could be listed for the workspace “%1” at %2, so it cannot be "
+                                         "chosen. Errors, if any, are in the Checking log.")
+                              .arg(QString::fromStdString(workspace->workspaceName()),
+                                   QString::fromStdString(workspace->xcworkspacePath())));
+    }
     updateControlStates();
     setSpinning(schemeLoadingProgressIndicator_, false);
+}
+
+void XAProjectConfigWizardWindowController::showWorkspaceNote(const QString &note) {
+    workspaceNoteField_->setText(note);
+    workspaceNoteField_->setVisible(!note.isEmpty());
+    // The sheet grows to show the whole note, and shrinks back without one.
+    workspaceNoteField_->window()->adjustSize();
 }
 
 // ---- Browsing ----
@@ -474,6 +493,9 @@ void XAProjectConfigWizardWindowController::browseOtherWorkspace() {
     request.canChooseDirectories = false;
     request.choosesBundles = true;
     request.canCreateDirectories = false;
+    if (project_) {
+        request.directory = QString::fromStdString(xa_stringByDeletingLastPathComponent(project_->xcodeprojPath()));
+    }
     std::shared_ptr<XAFilePanel> panel = XAFilePanelFactory::shared().makePanel();
     std::weak_ptr<XAProjectConfigWizardWindowController> weak = weakSelf();
     panel->begin(request, nullptr, [weak, panel](const std::optional<std::string> &path) {
@@ -487,7 +509,12 @@ void XAProjectConfigWizardWindowController::browseOtherWorkspace() {
 void XAProjectConfigWizardWindowController::browsedPathChosen(const std::string &chosenPath) {
     std::string path = xa_stringByStandardizingPath(chosenPath);
     if (xa_isEqualToStringLenient(xa_pathExtension(path), "xcodeproj")) {
+        const std::string xcodeprojPath = path;
         path = xa_stringByAppendingPathComponent(path, "project.xcworkspace");
+        if (!xa_pathIsDirectory(path)) {
+            browsedProjectHasNoWorkspace(xcodeprojPath, path);
+            return;
+        }
     }
     for (int index = 0; index < workspacePopUpButton_->count(); ++index) {
         const std::string itemPath = workspacePopUpButton_->itemData(index, kWorkspaceRole).toString().toStdString();
@@ -512,6 +539,26 @@ void XAProjectConfigWizardWindowController::browsedPathChosen(const std::string 
             self->workspacePopUpButtonChanged();
         });
     });
+}
+
+// A project without its inner workspace on disk offers no scheme. The wizard's own project then needs no workspace at
+// all: it is built on its own, which is what the unchecked workspace box means. Another project cannot be built
+// through, so the selection stays and the sheet says why.
+void XAProjectConfigWizardWindowController::browsedProjectHasNoWorkspace(const std::string &xcodeprojPath,
+                                                                         const std::string &workspacePath) {
+    const QString project = QString::fromStdString(xcodeprojPath);
+    const bool ownProject = project_ && xa_stringByStandardizingPath(project_->xcodeprojPath()) == xcodeprojPath;
+    if (ownProject) {
+        workspaceCheckBox_->setChecked(false);
+        workspaceCheckBoxChanged();
+        showWorkspaceNote(QStringLiteral("The project %1 has no workspace of its own on disk, so it is built on its "
+                                         "own: no workspace is needed.")
+                              .arg(project));
+        return;
+    }
+    showWorkspaceNote(QStringLiteral("The project %1 has no workspace on disk (no “%2” inside it), so it has no scheme "
+                                     "to choose. Choose a workspace (.xcworkspace) instead.")
+                          .arg(project, QString::fromStdString(xa_lastPathComponent(workspacePath))));
 }
 
 // ---- Answers ----

@@ -92,6 +92,8 @@ public:
     QLabel *schemeLabelField() const { return schemeLabelField_; }
     QComboBox *schemePopUpButton() const { return schemePopUpButton_; }
     XAProgressIndicator *schemeLoadingProgressIndicator() const { return schemeLoadingProgressIndicator_; }
+    // Says in the sheet why no scheme can be chosen, or what became of a browsed project; hidden when empty.
+    QLabel *workspaceNoteField() const { return workspaceNoteField_; }
     QPushButton *cancelButton() const { return cancelButton_; }
     QPushButton *saveButton() const { return saveButton_; }
 
@@ -112,6 +114,8 @@ private:
     void populateSchemesPopUpButtonForSelectedWorkspace();
     void schemesListed(const std::shared_ptr<XAWorkspace> &workspace, const std::vector<std::string> &schemeNames);
     void browsedPathChosen(const std::string &path);
+    void browsedProjectHasNoWorkspace(const std::string &xcodeprojPath, const std::string &workspacePath);
+    void showWorkspaceNote(const QString &note);
     void addWorkspaceItem(const std::shared_ptr<XAWorkspace> &workspace, int index, int tag);
     void logWorkspaceSearchMessagesIfAWorkspaceIsWanted();
     std::optional<std::string> selectedSchemeName() const;
@@ -144,6 +148,7 @@ private:
     QPointer<QLabel> schemeLabelField_;
     QPointer<QComboBox> schemePopUpButton_;
     QPointer<XAProgressIndicator> schemeLoadingProgressIndicator_;
+    QPointer<QLabel> workspaceNoteField_;
     QPointer<QPushButton> cancelButton_;
     QPointer<QPushButton> saveButton_;
 };

@@ -6,6 +6,7 @@
 #include "core/XAUserDefaults.h"
 #include "engine/XAXMLString.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -72,6 +73,7 @@ QWidget *XAInfoPopoverViewController::loadView() {
     textField_->setFixedWidth(kTextWidth);
     dismissButton_ = new XAButton(QString(), view);
     dismissButton_->cell().xa_setSize(XAButtonSizeSmall);
+    dismissButton_->setFocusPolicy(Qt::NoFocus); // a click dismisses; the keyboard stays with the hint's window
     QObject::connect(dismissButton_, &QPushButton::clicked, this, [this] { dismiss(); });
     layout->addWidget(textField_);
     layout->addWidget(dismissButton_, 0, Qt::AlignRight);
@@ -148,8 +150,12 @@ XAInfoPopover *XAInfoPopover::showWithID(const QString &identifier, const XAAttr
 QList<XAInfoPopover *> XAInfoPopover::visiblePopovers() { return visibleSet(); }
 
 XAInfoPopover::XAInfoPopover(const QString &identifier, const XAAttributedString &text, qint64 frequency)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), identifier_(identifier), displayFrequency_(frequency) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), identifier_(identifier),
+      displayFrequency_(frequency) {
     setAttribute(Qt::WA_TranslucentBackground);
+    // A hint is read, not typed into: showing it leaves the keyboard focus where it was, with the field it points at.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     // Dark text on the light hint, whatever its window's own colours.
     QPalette light = palette();
     light.setColor(QPalette::WindowText, QColor(26, 26, 26));
@@ -220,12 +226,31 @@ void XAInfoPopover::showRelativeToRect(const QRect &rect, QWidget *view, int pre
     place();
     // A hint outlives no anchor: it goes with it, without counting as dismissed.
     connect(view, &QObject::destroyed, this, [this] { closeAndRelease(); });
+    // Escape typed anywhere in the window dismisses the hint, as it would with the hint focused.
+    qApp->installEventFilter(this);
     show();
     raise();
-    activateWindow();
+}
+
+bool XAInfoPopover::isEscapeTypedInAnchorWindow(QObject *watched, QEvent *event) const {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget && anchorView_ &&
+           widget->window() == anchorView_->window();
 }
 
 bool XAInfoPopover::eventFilter(QObject *watched, QEvent *event) {
+    if (!closingByDismissal_ && content_ && isEscapeTypedInAnchorWindow(watched, event)) {
+        // Claimed before a shortcut of the window (a sheet's Cancel) can take it, then dismissed on the key itself.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            content_->cancelOperation();
+        }
+        return true;
+    }
     if (anchorView_ && watched == anchorView_->window()) {
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             place();
@@ -350,6 +375,15 @@ void XAInfoPopover::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void XAInfoPopover::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    // Where the window system activates a shown or clicked window all the same, the activation goes straight back to
+    // the hint's window, whose focused field gets the keyboard again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && anchorView_ && !closingByDismissal_) {
+        anchorView_->window()->activateWindow();
+    }
 }
 
 void XAInfoPopover::closeEvent(QCloseEvent *event) {

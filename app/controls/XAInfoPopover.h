@@ -5,8 +5,8 @@
 // default "PopoverShown-<identifier>"; a hint of any other frequency shows whenever it is asked for.
 //
 // The popover is a frameless tool window of the anchor's window, with an arrow that points at an edge of its anchor
-// widget; it stays on screen and moves with its window; clicks elsewhere leave it open. The process keeps every popover
-// on screen alive until it closes.
+// widget; it stays on screen and moves with its window; clicks elsewhere leave it open. It never takes the keyboard
+// focus: Escape typed in its window dismisses it. The process keeps every popover on screen alive until it closes.
 
 #include "app/shell/XAViewController.h"
 #include "core/XAAttributedString.h"
@@ -95,6 +95,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Follows its window.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -110,6 +111,7 @@ private:
     QPainterPath bubblePath() const;
     void updateMask();
     void closeAndRelease();
+    bool isEscapeTypedInAnchorWindow(QObject *watched, QEvent *event) const;
 
     QString identifier_;
     qint64 displayFrequency_ = 0;

@@ -15,6 +15,7 @@
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAWrapperWindowController.h"
 #include "core/XADiffTools.h"
+#include "core/XAPaths.h"
 #include "core/XAUserDefaults.h"
 #include "engine/XAConfigurationFileWriter.h"
 #include "project/XADevEnvironment.h"
@@ -235,7 +236,8 @@ void XAProjectConfigurationController::saveConfigurationAs() {
     const XAConfiguration guiConfiguration = host_.configurationRepresentedInTheGUI();
     std::weak_ptr<bool> alive = alive_;
     XAProjectConfigurationFiles::saveConfigurationIntoUserSpecifiedFolderWithConfiguration(
-        guiConfiguration, host_.logView()->standardProgressHandler(),
+        guiConfiguration, xa_stringByDeletingLastPathComponent(host_.xcodeprojPath()),
+        host_.logView()->standardProgressHandler(),
         [this, alive, guiConfiguration](bool saved) {
             if (saved && !alive.expired()) {
                 configurationWasSaved(guiConfiguration);

@@ -37,7 +37,7 @@ bool writeAndReport(const XAConfiguration &configuration, const std::string &pat
     return written;
 }
 
-XAFilePanelRequest savePanelRequest(const XAConfiguration &configuration) {
+XAFilePanelRequest savePanelRequest(const XAConfiguration &configuration, const std::string &projectFolder) {
     XAFilePanelRequest request;
     request.kind = XAFilePanelRequest::Kind::Save;
     request.title = QStringLiteral("Save configuration");
@@ -50,6 +50,9 @@ XAFilePanelRequest savePanelRequest(const XAConfiguration &configuration) {
         request.message = QStringLiteral("Originally loaded from “%1”").arg(name);
         request.directory = QString::fromStdString(xa_stringByDeletingLastPathComponent(loadedFrom));
         request.nameFieldValue = name;
+    } else {
+        // Not the folder the application happened to start in.
+        request.directory = QString::fromStdString(projectFolder);
     }
     return request;
 }
@@ -70,12 +73,12 @@ std::string XAProjectConfigurationFiles::impliedSavePath(const XAProject &projec
 }
 
 void XAProjectConfigurationFiles::saveConfigurationIntoUserSpecifiedFolderWithConfiguration(
-    const XAConfiguration &configuration, const XAProgressHandler &progress, SavedHandler saved,
-    CancelledHandler cancelled) {
+    const XAConfiguration &configuration, const std::string &projectFolder, const XAProgressHandler &progress,
+    SavedHandler saved, CancelledHandler cancelled) {
     std::shared_ptr<XAFilePanel> panel = XAFilePanelFactory::shared().makePanel();
     rememberedSavePanel() = panel;
     std::weak_ptr<XAFilePanel> weakPanel = panel;
-    panel->begin(savePanelRequest(configuration), nullptr,
+    panel->begin(savePanelRequest(configuration, projectFolder), nullptr,
                  [configuration, progress, saved, cancelled, weakPanel](const std::optional<std::string> &path) {
                      if (rememberedSavePanel() == weakPanel.lock()) {
                          rememberedSavePanel().reset();
@@ -104,15 +107,16 @@ void XAProjectConfigurationFiles::saveConfigurationIntoImpliedFolderWithConfigur
     xa_showInWindow(window, QStringLiteral("Save configuration"),
                     QStringLiteral("%1:\n\n%2").arg(intro, QString::fromStdString(path)),
                     {QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Other Path…")},
-                    [configuration, path, progress, saved, cancelled](const XAAlert &, int response) {
+                    [configuration, path, projectFolder = xa_stringByDeletingLastPathComponent(project.xcodeprojPath()),
+                     progress, saved, cancelled](const XAAlert &, int response) {
                         if (response == kSaveButton) {
                             const bool written = writeAndReport(configuration, path, progress);
                             if (saved) {
                                 saved(written);
                             }
                         } else if (response == kOtherPathButton) {
-                            saveConfigurationIntoUserSpecifiedFolderWithConfiguration(configuration, progress, saved,
-                                                                                      cancelled);
+                            saveConfigurationIntoUserSpecifiedFolderWithConfiguration(configuration, projectFolder,
+                                                                                      progress, saved, cancelled);
                         } else if (cancelled) {
                             cancelled();
                         }

@@ -31,8 +31,10 @@ public:
     // creating the file's folder when it is missing.
     static bool saveConfiguration(const XAConfiguration &configuration, const std::string &path, XAError *error);
 
-    // The save panel for a ".json" file, opening beside the file the configuration was loaded from, if any.
+    // The save panel for a ".json" file, opening beside the file the configuration was loaded from, if any, else in
+    // the project's folder (the one holding its .xcodeproj).
     static void saveConfigurationIntoUserSpecifiedFolderWithConfiguration(const XAConfiguration &configuration,
+                                                                          const std::string &projectFolder,
                                                                           const XAProgressHandler &progress,
                                                                           SavedHandler saved,
                                                                           CancelledHandler cancelled);

@@ -61,6 +61,17 @@ QStringList itemTitles(const QComboBox *popUp) {
     return titles;
 }
 
+// What the sheet says in its visible labels, joined by lines.
+QString visibleTexts(QWidget *window) {
+    QStringList texts;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->isVisible()) {
+            texts << label->text();
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
 XAConfiguration configurationWith(std::initializer_list<std::pair<const char *, XAOptionValue>> values) {
     XAConfiguration configuration;
     for (const auto &[name, value] : values) {
@@ -188,6 +199,7 @@ private slots:
         QVERIFY(!panels_->begun()[0].asSheet);
         QCOMPARE(request.allowedExtensions, (QStringList{"xcodeproj", "xcworkspace"}));
         QVERIFY(request.choosesBundles && !request.canCreateDirectories && !request.canChooseDirectories);
+        QCOMPARE(request.directory, QString::fromStdString(folder_)); // the project's, not the working directory
         QCOMPARE(request.message, QStringLiteral("Please select an Xcode workspace or project. In the case of the "
                                                  "latter, the project’s default inner workspace will be "
                                                  "automatically selected."));
@@ -214,6 +226,52 @@ private slots:
         wizard_->modifyConfigurationBasedOnUserChoices(answers);
         QCOMPARE(answers.associatedWorkspacePath().value_or(""), std::string("../Shared/Outside.xcworkspace"));
         QCOMPARE(answers.associatedWorkspaceSchemeName().value_or(""), std::string("Everything"));
+    }
+
+    // A browsed project whose inner workspace is not on disk offers no scheme. The wizard's own project is then built
+    // on its own: the workspace box goes off and the wizard may be saved without a workspace. Another project keeps
+    // the selection as it was. Either way the sheet itself says so, naming the project.
+    void browsingToAProjectWithoutAnInnerWorkspaceIsNoDeadEnd() {
+        std::filesystem::remove_all(projectPath_ + "/project.xcworkspace");
+        const std::string other = environment_->makeProject("Elsewhere", "Other");
+        struct Case {
+            const char *name;
+            std::string chosen;
+            bool workspaceBoxStaysOn;
+            QString noteMentions;
+        };
+        const std::vector<Case> cases = {
+            {"own project", projectPath_, false, QStringLiteral("no workspace is needed")},
+            {"other project", other, true, QStringLiteral("has no scheme to choose")},
+        };
+        for (const Case &testCase : cases) {
+            open(nullptr);
+            QVERIFY(XAWaitFor([&] { return wizard_->workspacesLoaded(); }));
+            wizard_->workspaceCheckBox()->setChecked(true);
+            wizard_->workspaceCheckBoxChanged();
+            QCOMPARE(wizard_->workspacePopUpButton()->currentText(), QStringLiteral("Shop"));
+            panels_->answerNextWith(testCase.chosen);
+            wizard_->browseOtherWorkspace();
+            QVERIFY2(XAWaitFor([&] { return visibleTexts(wizard_->window()).contains(testCase.noteMentions); }),
+                     testCase.name);
+            QVERIFY2(visibleTexts(wizard_->window()).contains(QString::fromStdString(testCase.chosen)), testCase.name);
+            XASaveScreenshot(wizard_->window(),
+                             QStringLiteral("wizard-browsed-") +
+                                 QString::fromLatin1(testCase.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+            QVERIFY2(wizard_->userSpecifiedWorkspace() == nullptr, testCase.name);
+            const QStringList cut = XACutWidgets(wizard_->window());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            QCOMPARE(wizard_->workspaceCheckBox()->isChecked(), testCase.workspaceBoxStaysOn);
+            XAConfiguration answers;
+            if (testCase.workspaceBoxStaysOn) {
+                QCOMPARE(wizard_->workspacePopUpButton()->currentText(), QStringLiteral("Shop"));
+                QVERIFY(XAWaitFor([&] { return wizard_->saveButton()->isEnabled(); }));
+                continue;
+            }
+            QVERIFY(wizard_->saveButton()->isEnabled());
+            wizard_->modifyConfigurationBasedOnUserChoices(answers);
+            QVERIFY(!answers.associatedWorkspacePath());
+        }
     }
 
     // Switching from a slow workspace to a fast one never shows the slow one's schemes, even when they arrive last.
@@ -245,9 +303,15 @@ private slots:
         QVERIFY(XAWaitFor([&] { return !wizard_->schemeLoadingProgressIndicator()->isAnimating(); }));
         QCOMPARE(wizard_->schemePopUpButton()->count(), 0);
         QVERIFY(!wizard_->saveButton()->isEnabled());
+        const QString said = visibleTexts(wizard_->window());
+        QVERIFY2(said.contains(QString::fromStdString("No scheme could be listed for the workspace “Shop” at " +
+                                                      folder_ + "/Shop.xcworkspace")),
+                 qPrintable(said));
         wizard_->workspaceCheckBox()->setChecked(false);
         wizard_->workspaceCheckBoxChanged();
         QVERIFY(wizard_->saveButton()->isEnabled());
+        QVERIFY(XAWaitFor([&] { return !wizard_->schemeLoadingProgressIndicator()->isAnimating(); }));
+        QVERIFY(!visibleTexts(wizard_->window()).contains(QStringLiteral("No scheme could be listed")));
     }
 
     // Starting from a configuration, unchecked boxes switch code generation off and remove the workspace and

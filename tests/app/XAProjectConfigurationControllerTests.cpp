@@ -448,6 +448,8 @@ private slots:
         const std::string chosen = environment_->path() + "/Shop/Chosen.tessary.json";
         panels_->answerNextWith(chosen);
         controller_->saveConfigurationAs();
+        // A configuration not read from a file is saved from the project's folder on.
+        QCOMPARE(panels_->begun().back().request.directory, QString::fromStdString(environment_->path() + "/Shop"));
         QVERIFY(!controller_->hasUnsavedChangesToAskAbout());
         QVERIFY(std::filesystem::exists(chosen));
     }

@@ -154,18 +154,31 @@ private slots:
         QVERIFY(!std::filesystem::exists(loadedFrom));
     }
 
-    // A configuration never read from a file gets a plain panel; cancelling it only reports the cancel.
-    void aCancelledSavePanelOnlyCancels() {
-        panels_->answerNextWith(std::nullopt);
-        Outcome outcome;
-        XAProjectConfigurationFiles::saveConfigurationIntoUserSpecifiedFolderWithConfiguration(
-            configurationWithTarget("Shop"), outcome.progress(), outcome.saved(), outcome.cancelled());
-        const XAFilePanelRequest &request = panels_->begun().at(0).request;
-        QVERIFY(request.message.isEmpty());
-        QVERIFY(request.nameFieldValue.isEmpty());
-        QCOMPARE(outcome.cancels, 1);
-        QVERIFY(outcome.saves.empty());
-        QVERIFY(outcome.messages.empty());
+    // A configuration never read from a file gets a plain panel in the project's folder (not the folder the
+    // application was started from), whether it comes from "Other Path…" or directly; cancelling it only reports the
+    // cancel.
+    void aNewConfigurationsSavePanelOpensInTheProjectsFolder() {
+        for (const bool fromTheSheet : {true, false}) {
+            panels_->answerNextWith(std::nullopt);
+            Outcome outcome;
+            if (fromTheSheet) {
+                alerts_->answerNextWith(QStringLiteral("Other Path…"));
+                XAProjectConfigurationFiles::saveConfigurationIntoImpliedFolderWithConfiguration(
+                    *project_, configurationWithTarget("Shop"), window_.get(), outcome.progress(), outcome.saved(),
+                    outcome.cancelled());
+            } else {
+                XAProjectConfigurationFiles::saveConfigurationIntoUserSpecifiedFolderWithConfiguration(
+                    configurationWithTarget("Shop"), environment_->path() + "/Shop", outcome.progress(),
+                    outcome.saved(), outcome.cancelled());
+            }
+            const XAFilePanelRequest &request = panels_->begun().back().request;
+            QCOMPARE(request.directory, QString::fromStdString(environment_->path() + "/Shop"));
+            QVERIFY(request.message.isEmpty());
+            QVERIFY(request.nameFieldValue.isEmpty());
+            QCOMPARE(outcome.cancels, 1);
+            QVERIFY(outcome.saves.empty());
+            QVERIFY(outcome.messages.empty());
+        }
     }
 
     // A file that cannot be written is reported as an error and handed on as a failed save, from the sheet and
@@ -181,7 +194,7 @@ private slots:
             *project_, configuration, window_.get(), outcome.progress(), outcome.saved(), outcome.cancelled());
         panels_->answerNextWith(blocker + "/chosen.tessary.json");
         XAProjectConfigurationFiles::saveConfigurationIntoUserSpecifiedFolderWithConfiguration(
-            configuration, outcome.progress(), outcome.saved(), outcome.cancelled());
+            configuration, environment_->path() + "/Shop", outcome.progress(), outcome.saved(), outcome.cancelled());
 
         QCOMPARE(outcome.saves, (std::vector<bool>{false, false}));
         QCOMPARE(outcome.messages.size(), std::size_t(2));

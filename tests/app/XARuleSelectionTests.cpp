@@ -22,6 +22,7 @@
 #include "support/XADesktopTestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -507,6 +508,13 @@ private slots:
         QCOMPARE(hint->arrowEdge(), int(roomAbove ? XARectEdgeTop : XARectEdgeBottom));
         QVERIFY(roomAbove ? hint->geometry().bottom() < tags.top() : hint->geometry().top() > tags.bottom());
         QVERIFY(QFile::exists(XASaveWindowScreenshot(sheet->window(), "hint-popover")));
+        // It leaves the keyboard with the sheet: what is typed arrives in the focused filter field.
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(sheet->window()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(sheet->searchField()));
+        QTest::keyClicks(QApplication::focusWidget(), "weak");
+        QCOMPARE(sheet->searchField()->text(), QStringLiteral("weak"));
+        sheet->searchField()->clear();
         // It moves with the sheet.
         const QPoint offset = hint->pos() - sheet->window()->pos();
         sheet->window()->move(sheet->window()->pos() + QPoint(20, 30));

@@ -10,11 +10,13 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -197,6 +199,43 @@ private slots:
             QVERIFY(!XAInfoPopover::showWithID(identifier, "Title", "Text", 2, &anchor, 3));
             QVERIFY(XAInfoPopover::visiblePopovers().isEmpty());
         }
+    }
+
+    // A hint leaves the keyboard with the field it points at: the field's window stays active and keeps its focus,
+    // so what is typed arrives in the field. Escape typed there dismisses the hint (before a shortcut of the window
+    // can take it) and, once the hint is gone, reaches the window's own Escape again.
+    void aHintNeverTakesTheKeyboardFromItsWindow() {
+        XADesktopTestEnvironment environment;
+        QWidget window;
+        auto *field = new XATokenField(&window);
+        field->setGeometry(10, 170, 300, 24);
+        window.resize(340, 210);
+        int windowEscapes = 0;
+        auto *cancel = new QShortcut(Qt::Key_Escape, &window);
+        connect(cancel, &QShortcut::activated, &window, [&windowEscapes] { ++windowEscapes; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QCOMPARE(QApplication::focusWidget(), field);
+
+        XAInfoPopover *popover = XAInfoPopover::showWithID("Typing", "Filter", "Type here", 2, field, XARectEdgeTop);
+        QVERIFY(popover && popover->isVisible());
+        QTest::qWait(100); // an activation would arrive through the event loop
+        XASaveWindowScreenshot(&window, QStringLiteral("InfoPopoverOverFocusedField"));
+        QCOMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(QApplication::focusWidget(), "rule");
+        QCOMPARE(field->editingText(), QStringLiteral("rule"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(XAWaitFor([&] { return XAInfoPopover::visiblePopovers().isEmpty(); }));
+        QCOMPARE(windowEscapes, 0);
+        QVERIFY(XAUserDefaults::standard().boolForKey("PopoverShown-Typing"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->editingText(), QStringLiteral("rule"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(windowEscapes, 1);
     }
 
     // A hint's window is shaped to its bubble, at whichever edge its arrow is: an X server without a compositing
