@@ -96,7 +96,8 @@ XACursorKindRuleTable::XACursorKindRuleTable(const std::vector<const XARuleDescr
                 rulesByKind.resize(static_cast<std::size_t>(kind) + 1);
             }
             std::vector<std::uint32_t> &ofKind = rulesByKind[kind];
-            if (ofKind.empty() || ofKind.back() != index) { // rules come in order: a repeated kind is the last one
+            // The rules come in order: a rule that names the kind again is already the last one of the kind.
+            if (ofKind.empty() || ofKind.back() != index) {
                 ofKind.push_back(static_cast<std::uint32_t>(index));
             }
         }
