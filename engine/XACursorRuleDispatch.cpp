@@ -11,6 +11,8 @@
 #include "project/XAProjectFile.h"
 #include "project/XASDKCompletionCriterion.h"
 
+#include <numeric>
+
 namespace {
 
 void appendDiagnostics(XADiagnostics &all, XADiagnostics found) {
@@ -83,17 +85,28 @@ std::string argumentsText(const std::vector<std::string> &arguments) {
 
 } // namespace
 
-XACursorKindSet::XACursorKindSet(const std::vector<const XARuleDescriptor *> &rules) {
-    for (const XARuleDescriptor *rule : rules) {
-        for (int kind : rule->cursorKinds) {
+XACursorKindRuleTable::XACursorKindRuleTable(const std::vector<const XARuleDescriptor *> &rules) {
+    std::vector<std::vector<std::uint32_t>> rulesByKind;
+    for (std::size_t index = 0; index < rules.size(); ++index) {
+        for (int kind : rules[index]->cursorKinds) {
             if (kind < 0) {
                 continue;
             }
-            if (static_cast<std::size_t>(kind) >= flags_.size()) {
-                flags_.resize(static_cast<std::size_t>(kind) + 1);
+            if (static_cast<std::size_t>(kind) >= rulesByKind.size()) {
+                rulesByKind.resize(static_cast<std::size_t>(kind) + 1);
             }
-            flags_[kind] = true;
+            std::vector<std::uint32_t> &ofKind = rulesByKind[kind];
+            // The rules come in order: a rule that names the kind again is already the last one of the kind.
+            if (ofKind.empty() || ofKind.back() != index) {
+                ofKind.push_back(static_cast<std::uint32_t>(index));
+            }
         }
+    }
+    offsets_.reserve(rulesByKind.size() + 1);
+    offsets_.push_back(0);
+    for (const std::vector<std::uint32_t> &ofKind : rulesByKind) {
+        ruleIndices_.insert(ruleIndices_.end(), ofKind.begin(), ofKind.end());
+        offsets_.push_back(static_cast<std::uint32_t>(ruleIndices_.size()));
     }
 }
 
@@ -103,11 +116,14 @@ std::string XAPathInXcodeOfCompilation(const XACompilationInfo &compilationInfo)
 }
 
 XACursorRuleDispatch::XACursorRuleDispatch(std::vector<const XARuleDescriptor *> rules, XARuleContext &context)
-    : rules_(std::move(rules)), kinds_(rules_), context_(context) {}
+    : rules_(std::move(rules)), allRuleIndices_(rules_.size()), rulesByKind_(rules_), context_(context) {
+    std::iota(allRuleIndices_.begin(), allRuleIndices_.end(), 0u);
+}
 
-void XACursorRuleDispatch::callRules(CXCursor cursor, int kind, const XACompilationInfo &compilationInfo,
-                                     XADiagnostics &diagnostics, XARuleSetProfiler *profiler) const {
-    for (std::size_t index = 0; index < rules_.size(); ++index) {
+void XACursorRuleDispatch::callRules(std::span<const std::uint32_t> ruleIndices, CXCursor cursor, int kind,
+                                     const XACompilationInfo &compilationInfo, XADiagnostics &diagnostics,
+                                     XARuleSetProfiler *profiler) const {
+    for (std::uint32_t index : ruleIndices) {
         const XARuleDescriptor *rule = rules_[index];
         if (!rule->applyToCursor) {
             continue;
@@ -141,7 +157,7 @@ XAFileCheckResult XACursorRuleDispatch::applyToTranslationUnit(CXTranslationUnit
     XAFileCheckResult result;
     result.parsed = true;
     const CXCursor root = clang.clang_getTranslationUnitCursor(translationUnit);
-    callRules(root, CXCursor_TranslationUnit, compilationInfo, result.diagnostics, profiler);
+    callRules(allRuleIndices_, root, CXCursor_TranslationUnit, compilationInfo, result.diagnostics, profiler);
     XAVisitChildren(root, [&](CXCursor cursor) {
         if (isCancelled()) {
             result.cancelled = true;
@@ -155,8 +171,8 @@ XAFileCheckResult XACursorRuleDispatch::applyToTranslationUnit(CXTranslationUnit
                 suppressionForCursor(cursor, kind, progress, *registry_)) {
             result.suppressions.push_back(std::move(*suppression));
         }
-        if (kinds_.contains(kind)) {
-            callRules(cursor, kind, compilationInfo, result.diagnostics, profiler);
+        if (const std::span<const std::uint32_t> ruleIndices = rulesByKind_.rulesOfKind(kind); !ruleIndices.empty()) {
+            callRules(ruleIndices, cursor, kind, compilationInfo, result.diagnostics, profiler);
             if (clang.clang_isStatement(static_cast<CXCursorKind>(kind))) {
                 ++result.checkedStatements;
             }

@@ -1,11 +1,12 @@
 #pragma once
 
 // The work of the code rules on one source file: the file is parsed as its compilation info says, its compiler
-// diagnostics are reported, and, when it has no errors, the translation unit and then every cursor of a kind that a
-// rule asked for are handed to every code rule, while the in-code suppressions met on the way are collected. The
+// diagnostics are reported, and, when it has no errors, the translation unit is handed to every code rule and then
+// every cursor to the rules that asked for its kind, while the in-code suppressions met on the way are collected. The
 // per-file phase of a checking run (XACursorRulePhase.h) does this for each file on its workers.
 //
-// A rule is called for every requested kind, also for kinds only other rules asked for, and ignores those. Cursors in
+// A rule is called only for the kinds it asked for (and for the translation unit, whether it asked for that kind or
+// not); the rules of one kind are called in the run's order, so that a cursor's findings keep their order. Cursors in
 // system headers and cursors outside any file (built-in and command-line material) are skipped with their children.
 // Suppressions are looked for on every visited cursor, whatever the rules asked for.
 
@@ -18,20 +19,29 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 class XARuleSetProfiler;
 
-// A flat table of the cursor kinds the code rules of a run asked for, so that each cursor costs one lookup.
-class XACursorKindSet {
+// The code rules of a run by cursor kind, built once per run: for each kind, the indices of the rules that asked for
+// it, in the run's order, so that each cursor costs one lookup and calls only its own rules. A rule that lists a
+// kind twice is called once per cursor; negative kinds are never looked up.
+class XACursorKindRuleTable {
 public:
-    explicit XACursorKindSet(const std::vector<const XARuleDescriptor *> &rules);
-    bool contains(int kind) const {
-        return kind >= 0 && static_cast<std::size_t>(kind) < flags_.size() && flags_[kind];
+    explicit XACursorKindRuleTable(const std::vector<const XARuleDescriptor *> &rules);
+    // The indices of the rules that asked for the kind; empty when none did.
+    std::span<const std::uint32_t> rulesOfKind(int kind) const {
+        if (kind < 0 || static_cast<std::size_t>(kind) + 1 >= offsets_.size()) {
+            return {};
+        }
+        return {ruleIndices_.data() + offsets_[kind], ruleIndices_.data() + offsets_[kind + 1]};
     }
 
 private:
-    std::vector<bool> flags_;
+    // The rules of kind k are ruleIndices_[offsets_[k]] up to ruleIndices_[offsets_[k + 1]].
+    std::vector<std::uint32_t> offsets_;
+    std::vector<std::uint32_t> ruleIndices_;
 };
 
 // What checking one file gave.
@@ -106,11 +116,14 @@ private:
     void reportParse(XAParsedFile &parsed, const XACompilationInfo &compilationInfo, bool parsedWithoutRecord,
                      const XAError &error, const XAProgressHandler &progress) const;
     bool isCancelled() const { return cancelled_ && cancelled_->load(std::memory_order_relaxed); }
-    void callRules(CXCursor cursor, int kind, const XACompilationInfo &compilationInfo, XADiagnostics &diagnostics,
+    // Calls the rules of those indices, in their order, with the cursor.
+    void callRules(std::span<const std::uint32_t> ruleIndices, CXCursor cursor, int kind,
+                   const XACompilationInfo &compilationInfo, XADiagnostics &diagnostics,
                    XARuleSetProfiler *profiler) const;
 
     std::vector<const XARuleDescriptor *> rules_;
-    XACursorKindSet kinds_;
+    std::vector<std::uint32_t> allRuleIndices_; // 0 to n - 1: the rules the translation unit is handed to
+    XACursorKindRuleTable rulesByKind_;
     XARuleContext &context_;
     const std::atomic<bool> *cancelled_ = nullptr;
     bool verbose_ = false;

@@ -36,8 +36,8 @@ struct XARuleDescriptor {
     bool isCursorRule = false;
     std::vector<XARuleOption> options; // the rule's own
     std::vector<XARuleOptionGroup> optionGroups;
-    // The cursor kinds a code rule asks for; the per-file walk hands it cursors of these kinds (and of kinds other
-    // rules of the run asked for, which it ignores).
+    // The cursor kinds a code rule asks for; the per-file walk hands it the cursors of these kinds only (and, first,
+    // every file's translation unit).
     std::vector<int> cursorKinds;
 
     // The phases; a rule leaves out those it does not take part in.

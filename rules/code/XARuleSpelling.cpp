@@ -204,8 +204,8 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
 
     // Cheap tests first; the macro test and the accessor test only for names with misspelled words.
     static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &context, const XACompilationInfo &) {
-        // The walk hands the rule the kinds that other rules asked for too; those take no lock of the run's state.
-        if (!isDeclarationKind(kind)) {
+        // The translation unit, which every rule is handed, takes no lock of the run's state.
+        if (kind == CXCursor_TranslationUnit) {
             return {};
         }
         const std::optional<std::shared_ptr<const SpellingRunSettings>> run =
@@ -274,23 +274,6 @@ struct XARuleSpelling : XACursorRule<XARuleSpelling> {
     }
 
 private:
-    // One of the kinds the rule asks for (cursorKinds).
-    static bool isDeclarationKind(int kind) {
-        switch (kind) {
-        case CXCursor_ObjCPropertyDecl:
-        case CXCursor_ObjCInterfaceDecl:
-        case CXCursor_ClassDecl:
-        case CXCursor_ObjCInstanceMethodDecl:
-        case CXCursor_ObjCClassMethodDecl:
-        case CXCursor_FunctionDecl:
-        case CXCursor_VarDecl:
-        case CXCursor_ParmDecl:
-            return true;
-        default:
-            return false;
-        }
-    }
-
     static bool isCheckedKind(int kind, const SpellingRunSettings &run) {
         switch (kind) {
         case CXCursor_VarDecl:

@@ -88,6 +88,48 @@ struct XARuleTestCancelsInWalk : XACursorRule<XARuleTestCancelsInWalk> {
     }
 };
 
+// The calls that the recording rules got for Dispatched.m, in order: "rule kind spelling" ("rule TranslationUnit" for
+// the translation unit).
+std::mutex gRecordedCallsLock;
+std::vector<std::string> gRecordedCalls;
+
+void recordCall(const std::string &rule, CXCursor cursor, int kind, const XACompilationInfo &compilationInfo) {
+    if (!compilationInfo.filePath().ends_with("/Dispatched.m")) {
+        return;
+    }
+    const XALibclangFunctions &clang = XALibclang::fn();
+    std::string call =
+        rule + " " +
+        XAStringFromCXString(clang.clang_getCursorKindSpelling(static_cast<CXCursorKind>(kind))).value_or("(no kind)");
+    if (kind != CXCursor_TranslationUnit) {
+        call += " " + XAStringFromCXString(clang.clang_getCursorSpelling(cursor)).value_or("");
+    }
+    std::lock_guard lock(gRecordedCallsLock);
+    gRecordedCalls.push_back(std::move(call));
+}
+
+// Records functions and calls; it names the function kind twice, which still makes one call per cursor.
+struct XARuleTestRecordsFunctionsAndCalls : XACursorRule<XARuleTestRecordsFunctionsAndCalls> {
+    static XAXMLString ruleName() { return XAXMLString("Records functions and calls"); }
+    static XAXMLString ruleDescription() { return XAXMLString("Records the cursors it is handed."); }
+    static std::vector<int> cursorKinds() { return {CXCursor_FunctionDecl, CXCursor_CallExpr, CXCursor_FunctionDecl}; }
+    static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &, const XACompilationInfo &info) {
+        recordCall("functions", cursor, kind, info);
+        return {};
+    }
+};
+
+// Records calls and variables.
+struct XARuleTestRecordsCallsAndVariables : XACursorRule<XARuleTestRecordsCallsAndVariables> {
+    static XAXMLString ruleName() { return XAXMLString("Records calls and variables"); }
+    static XAXMLString ruleDescription() { return XAXMLString("Records the cursors it is handed."); }
+    static std::vector<int> cursorKinds() { return {CXCursor_CallExpr, CXCursor_VarDecl}; }
+    static XADiagnostics applyToCursor(CXCursor cursor, int kind, XARuleContext &, const XACompilationInfo &info) {
+        recordCall("variables", cursor, kind, info);
+        return {};
+    }
+};
+
 // Findings about files of the project that are not code: one repeated, one in a folder the configuration excludes,
 // one there that resists exclusion, and one in a folder whose files the rule's own option ignores.
 struct XARuleTestProjectFindings : XAProjectRule<XARuleTestProjectFindings> {
@@ -344,6 +386,30 @@ TEST(XACheckingOperationPerFileTest, ACancelDuringTheWalkDropsTheFileAndEndsTheR
     EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindFileStarted), ElementsAre("Cancelled.m"));
     EXPECT_THAT(filesOfKind(*operation, XAProgressMessageKindFileFinished), IsEmpty());
     EXPECT_EQ(operation->progressMessagesOfKind(XAProgressMessageKindAfterCodePhase), std::nullopt);
+}
+
+// Each rule sees the translation unit and then only the kinds it asked for; the rules of a kind that several asked for
+// are called in the run's order, whichever order that is.
+TEST(XACheckingOperationPerFileTest, EachRuleIsHandedOnlyTheKindsItAskedForInTheRunsOrder) {
+    const XATestProject project({{"Dispatched.m", "void callee(void);\nvoid caller(void) { int x = 0; callee(); }\n"}});
+    const XARuleDescriptor *functions = &XARuleTestRecordsFunctionsAndCalls::descriptor();
+    const XARuleDescriptor *variables = &XARuleTestRecordsCallsAndVariables::descriptor();
+    const std::vector<std::pair<std::vector<const XARuleDescriptor *>, std::vector<std::string>>> cases = {
+        {{functions, variables},
+         {"functions TranslationUnit", "variables TranslationUnit", "functions FunctionDecl callee",
+          "functions FunctionDecl caller", "variables VarDecl x", "functions CallExpr callee",
+          "variables CallExpr callee"}},
+        {{variables, functions},
+         {"variables TranslationUnit", "functions TranslationUnit", "functions FunctionDecl callee",
+          "functions FunctionDecl caller", "variables VarDecl x", "variables CallExpr callee",
+          "functions CallExpr callee"}},
+    };
+    for (const auto &[rules, expected] : cases) {
+        gRecordedCalls.clear();
+        const auto operation = project.operation(rules);
+        EXPECT_EQ(XARunSynchronously(*operation), 1);
+        EXPECT_EQ(gRecordedCalls, expected) << "first rule: " << rules.front()->shortName;
+    }
 }
 
 TEST(XACheckingOperationPerFileTest, MixedWorkingDirectoriesAreNamedAndCommonVariablesRecorded) {
