@@ -124,7 +124,8 @@ void XAInfoPopoverViewController::dismiss() {
 
 XAInfoPopover *XAInfoPopover::showWithID(const QString &identifier, const QString &title, const QString &info,
                                          qint64 frequency, QWidget *view, int preferredEdge) {
-    const XAXMLString markup(QStringLiteral("<strong>%1</strong><p>%2</p>").arg(title, info).toStdString());
+    const XAXMLString markup = "<strong>" + XAXMLString::text(title.toStdString()) + "</strong><p>" +
+                               XAXMLString::text(info.toStdString()) + "</p>";
     return showWithID(identifier, markup.attributedString(), frequency, view, preferredEdge);
 }
 

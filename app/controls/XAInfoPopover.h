@@ -59,7 +59,7 @@ private:
 
 class XAInfoPopover : public QWidget {
 public:
-    // The markup "<strong>title</strong><p>info</p>", styled, shown by the next function.
+    // The plain title in bold above the plain info, styled, shown by the next function.
     static XAInfoPopover *showWithID(const QString &identifier, const QString &title, const QString &info,
                                      qint64 frequency, QWidget *view, int preferredEdge);
     // Creates the popover, keeps it among the visible ones and shows it at the edge of the view's bounds; none when

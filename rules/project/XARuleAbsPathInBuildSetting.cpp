@@ -4,7 +4,6 @@
 #include "core/XAPaths.h"
 #include "core/XARegex.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
@@ -113,20 +112,20 @@ struct XARuleAbsPathInBuildSetting : XAProjectRule<XARuleAbsPathInBuildSetting> 
     }
 
     static XAXMLString diagInfoWithKey(const std::string &key, const std::string &value,
-                                       const std::optional<std::string> &infoText) {
-        return XAXMLString("<p>The value of the build setting <code>" + xa_escapedForXML(key) +
-                           "</code> contains the absolute path <filepath>" + xa_escapedForXML(value) +
-                           "</filepath>. Make this path relative instead by using an appropriate build setting "
-                           "variable (e.g. <code>$(SRCROOT)</code>, <code>$(CONFIGURATION_BUILD_DIR)</code> or "
-                           "<code>$(SDKROOT)</code>).</p>" +
-                           (infoText && !infoText->empty() ? "<p>" + *infoText + "</p>" : std::string()));
+                                       const std::optional<XAXMLString> &infoText) {
+        return "<p>The value of the build setting <code>" + XAXMLString::text(key) +
+               "</code> contains the absolute path <filepath>" + XAXMLString::text(value) +
+               "</filepath>. Make this path relative instead by using an appropriate build setting "
+               "variable (e.g. <code>$(SRCROOT)</code>, <code>$(CONFIGURATION_BUILD_DIR)</code> or "
+               "<code>$(SDKROOT)</code>).</p>" +
+               (infoText && !infoText->xmlString().empty() ? "<p>" + *infoText + "</p>" : XAXMLString());
     }
 
     // The settings stored in the project file: no file, the configuration named in a second paragraph.
     static XADiagnostics diagsForGUIBuildSettings(const XADictionary &settings,
                                                   const std::set<std::string> &keysToCheck,
                                                   const std::vector<XARegex> &whitelistPathRegexes,
-                                                  const std::string &infoText, const XARuleContext &context) {
+                                                  const XAXMLString &infoText, const XARuleContext &context) {
         XADiagnostics diagnostics;
         for (const auto &[key, value] : settings) {
             if (!keysToCheck.count(key)) {
@@ -179,7 +178,7 @@ struct XARuleAbsPathInBuildSetting : XAProjectRule<XARuleAbsPathInBuildSetting> 
         const std::set<std::string> keysToCheck = settingNamesToCheck(context);
         const std::vector<XARegex> allowedPaths = allowedPathRegexes(context);
         const auto checkConfiguration = [&](const XAProjectBuildConfiguration &configuration,
-                                            const std::string &infoText) {
+                                            const XAXMLString &infoText) {
             append(diagnostics, diagsForGUIBuildSettings(configuration.buildSettings(), keysToCheck, allowedPaths,
                                                          infoText, context));
             if (const std::shared_ptr<XAProjectFile> configFile = configuration.configFile()) {
@@ -189,13 +188,13 @@ struct XARuleAbsPathInBuildSetting : XAProjectRule<XARuleAbsPathInBuildSetting> 
         };
         for (const auto &configuration : context.project()->buildConfigurations()) {
             checkConfiguration(*configuration, "Project build settings, build configuration <buildconfig>" +
-                                                   xa_escapedForXML(configuration->name()) + "</buildconfig>");
+                                                   XAXMLString::text(configuration->name()) + "</buildconfig>");
         }
         for (const auto &target : context.project()->targets()) {
             for (const auto &configuration : target->buildConfigurations()) {
-                checkConfiguration(*configuration, "Target <target>" + xa_escapedForXML(target->name()) +
+                checkConfiguration(*configuration, "Target <target>" + XAXMLString::text(target->name()) +
                                                        "</target> build settings, build configuration <buildconfig>" +
-                                                       xa_escapedForXML(configuration->name()) + "</buildconfig>");
+                                                       XAXMLString::text(configuration->name()) + "</buildconfig>");
             }
         }
         return diagnostics;

@@ -84,13 +84,13 @@ struct XARuleBasicProjectSettings : XAProjectRule<XARuleBasicProjectSettings> {
     }
 
 private:
-    static XADiagnostic missingValue(const std::string &info) {
+    static XADiagnostic missingValue(XAMarkupLiteral info) {
         return diagnosticWithFile(std::nullopt, XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute);
     }
 
-    static XADiagnostic textSettingMismatch(const std::string &info, bool projectSetsValue) {
-        return diagnosticWithFile(std::nullopt, XAXMLString(info), std::nullopt, XADiagnosticImpactStyle,
+    static XADiagnostic textSettingMismatch(const XAXMLString &info, bool projectSetsValue) {
+        return diagnosticWithFile(std::nullopt, info, std::nullopt, XADiagnosticImpactStyle,
                                   XADiagnosticSeverityConcern, confidenceFor(projectSetsValue));
     }
 
@@ -108,8 +108,9 @@ private:
         if (actual == expected) {
             return std::nullopt;
         }
-        return textSettingMismatch("The ‘Indent Using’ project setting value is <string>" + actual +
-                                       "</string> when it should be <string>" + expected + "</string>.",
+        return textSettingMismatch("The ‘Indent Using’ project setting value is <string>" + XAXMLString::text(actual) +
+                                       "</string> when it should be <string>" + XAXMLString::text(expected) +
+                                       "</string>.",
                                    settings.indentMode != 0);
     }
 
@@ -123,12 +124,12 @@ private:
         if (actual == expected) {
             return std::nullopt;
         }
-        return textSettingMismatch(std::string("The ‘Wrap Lines’ project setting should be ") +
-                                       (expected ? "on" : "off") + ".",
+        return textSettingMismatch("The ‘Wrap Lines’ project setting should be " +
+                                       (expected ? XAXMLString("on") : XAXMLString("off")) + ".",
                                    settings.wrapLines.has_value());
     }
 
-    static std::optional<XADiagnostic> checkWidth(const char *optionName, const std::string &settingTitle,
+    static std::optional<XADiagnostic> checkWidth(const char *optionName, XAMarkupLiteral settingTitle,
                                                   const std::optional<std::int64_t> &projectWidth,
                                                   const XARuleContext &context) {
         if (!optionHasMeaningfulValue(optionName, context)) {
@@ -140,9 +141,9 @@ private:
         if (expected <= 0 || actual == expected) {
             return std::nullopt;
         }
-        return textSettingMismatch("The ‘" + settingTitle + "’ project setting value is <strong>" +
-                                       std::to_string(actual) + "</strong> when it should be <strong>" +
-                                       std::to_string(expected) + "</strong>.",
+        return textSettingMismatch("The ‘" + XAXMLString(settingTitle) + "’ project setting value is <strong>" +
+                                       XAXMLString::text(actual) + "</strong> when it should be <strong>" +
+                                       XAXMLString::text(expected) + "</strong>.",
                                    projectWidth.has_value());
     }
 };

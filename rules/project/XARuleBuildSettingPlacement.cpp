@@ -3,7 +3,6 @@
 // Judged on the resolved settings of the checked target and configuration.
 
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -42,8 +41,8 @@ struct XARuleBuildSettingPlacement : XAProjectRule<XARuleBuildSettingPlacement> 
             for (const std::string &word : resolvedWords(*settings, key)) {
                 if (word.starts_with("-D")) {
                     diagnostics.push_back(diagnostic(
-                        "The preprocessor definition <code>" + xa_escapedForXML(word.substr(2)) +
-                            "</code> is defined in the <code>" + key +
+                        "The preprocessor definition <code>" + XAXMLString::text(word.substr(2)) +
+                            "</code> is defined in the <code>" + XAXMLString::text(key) +
                             "</code> build setting, using the <code>-D</code> argument prefix. Define preprocessor "
                             "macros in the <code>GCC_PREPROCESSOR_DEFINITIONS</code> (\u201cPreprocessor macros\u201d) "
                             "build setting.",
@@ -53,7 +52,7 @@ struct XARuleBuildSettingPlacement : XAProjectRule<XARuleBuildSettingPlacement> 
         }
         for (const std::string &word : resolvedWords(*settings, "WARNING_CFLAGS")) {
             if (!word.starts_with("-W") && word != "-w") {
-                diagnostics.push_back(diagnostic("The argument <code>" + xa_escapedForXML(word) +
+                diagnostics.push_back(diagnostic("The argument <code>" + XAXMLString::text(word) +
                                                      "</code> is defined in <code>WARNING_CFLAGS</code>. Compiler "
                                                      "arguments that do not relate to warnings should be defined in "
                                                      "<code>OTHER_CFLAGS</code> instead.",
@@ -64,8 +63,8 @@ struct XARuleBuildSettingPlacement : XAProjectRule<XARuleBuildSettingPlacement> 
     }
 
 private:
-    static XADiagnostic diagnostic(const std::string &info, const std::string &settingName) {
-        return diagnosticWithFile(std::nullopt, XAXMLString(info), settingName, XADiagnosticImpactMaintainability,
+    static XADiagnostic diagnostic(const XAXMLString &info, const std::string &settingName) {
+        return diagnosticWithFile(std::nullopt, info, settingName, XADiagnosticImpactMaintainability,
                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute);
     }
 };

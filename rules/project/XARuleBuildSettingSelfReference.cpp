@@ -3,7 +3,6 @@
 // at all.
 
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
@@ -53,15 +52,15 @@ struct XARuleBuildSettingSelfReference : XAProjectRule<XARuleBuildSettingSelfRef
         for (const auto &configuration : context.project()->buildConfigurations()) {
             checkConfiguration(*configuration,
                                "Project build settings, build configuration <buildconfig>" +
-                                   xa_escapedForXML(configuration->name()) + "</buildconfig>",
+                                   XAXMLString::text(configuration->name()) + "</buildconfig>",
                                false, diagnostics);
         }
         for (const auto &target : context.project()->targets()) {
             for (const auto &configuration : target->buildConfigurations()) {
                 checkConfiguration(*configuration,
-                                   "Target <target>" + xa_escapedForXML(target->name()) +
+                                   "Target <target>" + XAXMLString::text(target->name()) +
                                        "</target> build settings, build configuration <buildconfig>" +
-                                       xa_escapedForXML(configuration->name()) + "</buildconfig>",
+                                       XAXMLString::text(configuration->name()) + "</buildconfig>",
                                    true, diagnostics);
             }
         }
@@ -70,16 +69,16 @@ struct XARuleBuildSettingSelfReference : XAProjectRule<XARuleBuildSettingSelfRef
 
 private:
     static void checkConfiguration(const XAProjectBuildConfiguration &configuration,
-                                   const std::string &configurationText, bool targetLevel, XADiagnostics &diagnostics) {
+                                   const XAXMLString &configurationText, bool targetLevel, XADiagnostics &diagnostics) {
         checkRawSettings(configuration.buildSettings(), configurationText, targetLevel, diagnostics);
         if (const std::shared_ptr<XAProjectFile> configFile = configuration.configFile()) {
             checkXcconfigFile(*configFile, targetLevel, diagnostics);
         }
     }
 
-    static std::string selfReferenceInfo(const std::string &key, bool targetLevel) {
-        std::string info =
-            "<p>Value for build setting <code>" + xa_escapedForXML(key) + "</code> contains a reference to itself.</p>";
+    static XAXMLString selfReferenceInfo(const std::string &key, bool targetLevel) {
+        XAXMLString info = "<p>Value for build setting <code>" + XAXMLString::text(key) +
+                           "</code> contains a reference to itself.</p>";
         if (targetLevel) {
             info += "<p>If you want to append something to the value inherited from the project settings, use the "
                     "<code>$(inherited)</code> keyword instead.</p>";
@@ -89,16 +88,16 @@ private:
 
     // Raw findings carry no file, and their position context is not part of their identity: the configuration is
     // named in the text too, so that a self-reference in two configurations gives two findings.
-    static void checkRawSettings(const XADictionary &settings, const std::string &configurationText, bool targetLevel,
+    static void checkRawSettings(const XADictionary &settings, const XAXMLString &configurationText, bool targetLevel,
                                  XADiagnostics &diagnostics) {
         for (const auto &[key, value] : settings) {
             if (!refersToItself(key, rawSettingText(value))) {
                 continue;
             }
-            const std::string info = selfReferenceInfo(key, targetLevel) + "<p>" + configurationText + "</p>";
-            diagnostics.push_back(diagnosticWithFile(std::nullopt, std::nullopt, std::nullopt, configurationText,
-                                                     XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
-                                                     XADiagnosticSeverityWarning, XADiagnosticConfidenceAbsolute));
+            const XAXMLString info = selfReferenceInfo(key, targetLevel) + "<p>" + configurationText + "</p>";
+            diagnostics.push_back(diagnosticWithFile(
+                std::nullopt, std::nullopt, std::nullopt, configurationText.xmlString(), info, std::nullopt,
+                XADiagnosticImpactMaintainability, XADiagnosticSeverityWarning, XADiagnosticConfidenceAbsolute));
         }
     }
 
@@ -108,17 +107,16 @@ private:
             if (!statement.xcValue || !refersToItself(statement.xcKey, *statement.xcValue)) {
                 continue;
             }
-            const std::string info =
+            const XAXMLString info =
                 selfReferenceInfo(statement.xcKey, targetLevel) +
                 " <p>If you want to append something to a value previously set in this or any included .xcconfig "
                 "file, you must use an intermediate user-defined setting for the base value.</p>";
             const auto positions =
                 XADiagnosticPosition::startAndEndPositionsForLine(statement.xcLineNumber, statement.xcFilePath);
-            diagnostics.push_back(
-                diagnosticWithFile(statement.xcFilePath, positions ? std::optional(positions->first()) : std::nullopt,
-                                   positions ? std::optional(positions->second()) : std::nullopt, std::nullopt,
-                                   XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
-                                   XADiagnosticSeverityWarning, XADiagnosticConfidenceAbsolute));
+            diagnostics.push_back(diagnosticWithFile(
+                statement.xcFilePath, positions ? std::optional(positions->first()) : std::nullopt,
+                positions ? std::optional(positions->second()) : std::nullopt, std::nullopt, info, std::nullopt,
+                XADiagnosticImpactMaintainability, XADiagnosticSeverityWarning, XADiagnosticConfidenceAbsolute));
         }
     }
 };

@@ -3,7 +3,6 @@
 // `.xcconfig` files.
 
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProject.h"
@@ -36,8 +35,9 @@ struct XARuleBuildSettingsSetInGUI : XAProjectRule<XARuleBuildSettingsSetInGUI> 
             XAOptionValue::stringArray({"CODE_SIGN_IDENTITY", "PROVISIONING_PROFILE"}), XAOptionValueTypeStringArray)};
     }
 
-    static std::string pluralizedInfoPrefix(std::size_t count) {
-        return std::to_string(count) + (count == 1 ? " build setting is set" : " build settings are set");
+    static XAXMLString pluralizedInfoPrefix(std::size_t count) {
+        return XAXMLString::text(count) +
+               (count == 1 ? XAXMLString(" build setting is set") : XAXMLString(" build settings are set"));
     }
 
     static XADiagnostics applyWithContext(XARuleContext &context) {
@@ -52,7 +52,7 @@ struct XARuleBuildSettingsSetInGUI : XAProjectRule<XARuleBuildSettingsSetInGUI> 
             if (!names.empty()) {
                 diagnostics.push_back(diagnosticForInfo(
                     pluralizedInfoPrefix(names.size()) + " in the project build configuration <buildconfig>" +
-                    xa_escapedForXML(configuration->name()) + "</buildconfig>: " + joinedNames(names)));
+                    XAXMLString::text(configuration->name()) + "</buildconfig>: " + joinedNames(names)));
             }
         }
         for (const auto &target : context.project()->targets()) {
@@ -61,8 +61,8 @@ struct XARuleBuildSettingsSetInGUI : XAProjectRule<XARuleBuildSettingsSetInGUI> 
                 if (!names.empty()) {
                     diagnostics.push_back(diagnosticForInfo(
                         pluralizedInfoPrefix(names.size()) + " in the build configuration <buildconfig>" +
-                        xa_escapedForXML(configuration->name()) + "</buildconfig> for target <target>" +
-                        xa_escapedForXML(target->name()) + "</target>: " + joinedNames(names)));
+                        XAXMLString::text(configuration->name()) + "</buildconfig> for target <target>" +
+                        XAXMLString::text(target->name()) + "</target>: " + joinedNames(names)));
                 }
             }
         }
@@ -83,16 +83,16 @@ private:
         return names;
     }
 
-    static std::string joinedNames(const std::vector<std::string> &names) {
-        std::vector<std::string> escaped;
+    static XAXMLString joinedNames(const std::vector<std::string> &names) {
+        std::vector<XAXMLString> shown;
         for (const std::string &name : names) {
-            escaped.push_back(xa_escapedForXML(name));
+            shown.push_back(XAXMLString::text(name));
         }
-        return xa_componentsJoinedByString(escaped, ", ");
+        return XAXMLString::joined(shown, ", ");
     }
 
-    static XADiagnostic diagnosticForInfo(const std::string &info) {
-        return diagnosticWithFile(std::nullopt, XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
+    static XADiagnostic diagnosticForInfo(const XAXMLString &info) {
+        return diagnosticWithFile(std::nullopt, info, std::nullopt, XADiagnosticImpactMaintainability,
                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute);
     }
 };

@@ -6,7 +6,6 @@
 #include "core/XAHashing.h"
 #include "core/XAPaths.h"
 #include "core/XAProjectFolderWalk.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
@@ -294,14 +293,14 @@ private:
         return comparer.contentsEqual(first.path(), second.path());
     }
 
-    static std::string noteText(const XADuplicateResourceFileRef &file) {
-        return file.info() ? " (" + xa_escapedForXML(*file.info()) + ")" : "";
+    static XAXMLString noteText(const XADuplicateResourceFileRef &file) {
+        return file.info() ? " (" + XAXMLString::text(*file.info()) + ")" : XAXMLString();
     }
 
     static XADiagnostic diagnostic(const XADuplicateResourceFileRef &first, const XADuplicateResourceFileRef &second) {
         return diagnosticWithFile(first.path(),
-                                  XAXMLString("This file" + noteText(first) + " is equal to the file <filepath>" +
-                                              xa_escapedForXML(second.path()) + "</filepath>" + noteText(second) + "."),
+                                  "This file" + noteText(first) + " is equal to the file <filepath>" +
+                                      XAXMLString::text(second.path()) + "</filepath>" + noteText(second) + ".",
                                   second.path(), XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
                                   XADiagnosticConfidenceAbsolute);
     }

@@ -1,7 +1,6 @@
 // Keys defined more than once in one string table of the checked target: only one of the values takes effect, so
 // the other translation is dead text. Each finding points at the line of its entry and names the other entry.
 
-#include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
@@ -79,10 +78,10 @@ private:
     static XADiagnostic diagnosticForEntry(const std::string &path, const XAStringsFileEntry &entry,
                                            const XAStringsFileEntry &other) {
         const auto positions = XADiagnosticPosition::startAndEndPositionsForLine(entry.lineNumber(), path);
-        const XAXMLString info("The key <string>" + xa_escapedForXML(entry.resourceKey()) +
-                               "</string> has another value defined on line " + std::to_string(other.lineNumber()) +
-                               " with the value <string>" + xa_escapedForXML(other.resourceValue().value_or("")) +
-                               "</string>.");
+        const XAXMLString info = "The key <string>" + XAXMLString::text(entry.resourceKey()) +
+                                 "</string> has another value defined on line " +
+                                 XAXMLString::text(other.lineNumber()) + " with the value <string>" +
+                                 XAXMLString::text(other.resourceValue().value_or("")) + "</string>.";
         return diagnosticWithFile(path, positions ? std::optional(positions->first()) : std::nullopt,
                                   positions ? std::optional(positions->second()) : std::nullopt, std::nullopt, info,
                                   entry.resourceKey(), XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,

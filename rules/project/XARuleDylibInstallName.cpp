@@ -4,7 +4,6 @@
 
 #include "core/XAMachOInstallName.h"
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XAFrameworkBinaries.h"
 #include "engine/XARule.h"
 
@@ -43,8 +42,7 @@ struct XARuleDylibInstallName : XAProjectRule<XARuleDylibInstallName> {
             }
             XADiagnostic diagnostic = diagnosticWithFile(
                 path,
-                XAXMLString("The install name of this dynamic library is <string>" + xa_escapedForXML(*installName) +
-                            "</string>."),
+                "The install name of this dynamic library is <string>" + XAXMLString::text(*installName) + "</string>.",
                 std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
             // The library ships with the product wherever it lies in the project, an excluded vendor folder included.
             diagnostic.setExclusionResistance(1);

@@ -2,7 +2,6 @@
 // a file is never committed, so the project breaks in any other clone.
 
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XABuildSettingsOutput.h"
 #include "project/XAProject.h"
@@ -40,12 +39,12 @@ struct XARuleFileRefIgnoredInVCS : XAProjectRule<XARuleFileRefIgnoredInVCS> {
             if (!resolvedPath) {
                 continue;
             }
-            const std::string hint = isGit ? "You can use the following command to determine which ignore rule "
+            const XAXMLString hint = isGit ? "You can use the following command to determine which ignore rule "
                                              "applies to the file: <code>git check-ignore -v \"" +
-                                                 xa_escapedForXML(*resolvedPath) + "\"</code>"
-                                           : "";
+                                                 XAXMLString::text(*resolvedPath) + "\"</code>"
+                                           : XAXMLString();
             XADiagnostic diagnostic = diagnosticWithFile(
-                *file->pathOnDisk(), XAXMLString("This file is ignored in the VCS. " + hint), std::nullopt,
+                *file->pathOnDisk(), "This file is ignored in the VCS. " + hint, std::nullopt,
                 XADiagnosticImpactMaintainability, XADiagnosticSeverityError, XADiagnosticConfidenceAbsolute);
             // A stored path through a build setting does not look inside the working copy, where its resolved path
             // lies; the checking run must not hide the finding as one about a file that is not ours.

@@ -3,7 +3,6 @@
 
 #include "core/XAPaths.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XAProject.h"
@@ -45,10 +44,10 @@ struct XARuleFileRefOutsideVCS : XAProjectRule<XARuleFileRefOutsideVCS> {
             return diagnostics;
         }
         const std::string root = xa_stringByStandardizingPath(*storedRoot);
-        const XAXMLString info("File referenced by project is outside the " +
-                               XAProject::nameForVersionControlSystem(project->versionControlSystem()) +
-                               " working copy root, which is at: <filepath>" + xa_escapedForXML(*storedRoot) +
-                               "</filepath>");
+        const XAXMLString info =
+            "File referenced by project is outside the " +
+            XAXMLString::text(XAProject::nameForVersionControlSystem(project->versionControlSystem())) +
+            " working copy root, which is at: <filepath>" + XAXMLString::text(*storedRoot) + "</filepath>";
         for (const std::shared_ptr<XAProjectFile> &file : project->files()) {
             if (!isOutsideWorkingCopy(*file, root)) {
                 continue;

@@ -2,7 +2,6 @@
 // global resource before any language-specific one, so the localised versions are never used.
 
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
@@ -80,8 +79,8 @@ struct XARuleGlobalAndLocalizedResource : XAProjectRule<XARuleGlobalAndLocalized
             }
             diagnostics.push_back(diagnosticWithFile(
                 pathOnDiskOfResource(*context.project(), path),
-                XAXMLString("The resource path <filepath>" + xa_escapedForXML(path) +
-                            "</filepath> is masked by <filepath>" + xa_escapedForXML(global) + "</filepath>."),
+                "The resource path <filepath>" + XAXMLString::text(path) + "</filepath> is masked by <filepath>" +
+                    XAXMLString::text(global) + "</filepath>.",
                 global, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern, XADiagnosticConfidenceMedium));
         }
         return diagnostics;

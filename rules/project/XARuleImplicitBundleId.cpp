@@ -5,7 +5,6 @@
 
 #include "codemodel/XABuild.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XABuildSettingValues.h"
 
@@ -30,9 +29,9 @@ struct XARuleImplicitBundleId : XAProjectRule<XARuleImplicitBundleId> {
         }
         return {diagnosticWithFile(
             std::nullopt,
-            XAXMLString("The value of the <code>Bundle identifier</code> is <string>" + xa_escapedForXML(*identifier) +
-                        "</string>. Choose an explicit value to remove dependencies to "
-                        "build-time variables."),
+            "The value of the <code>Bundle identifier</code> is <string>" + XAXMLString::text(*identifier) +
+                "</string>. Choose an explicit value to remove dependencies to "
+                "build-time variables.",
             std::nullopt, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh)};
     }
 };

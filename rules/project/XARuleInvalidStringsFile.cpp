@@ -2,7 +2,6 @@
 // load such a table at run time, and every lookup in it falls back to its key.
 
 #include "core/XACollections.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
@@ -44,11 +43,10 @@ private:
         if (file.stringsFileIsValidWithError(&error)) {
             return std::nullopt;
         }
-        // The reader's message quotes the file's text, so it is escaped before it goes into markup.
+        // The reader's message quotes the file's text: it goes into the markup as text.
         const std::string reason = error.message.empty() ? "the file could not be read." : error.message;
         return diagnosticWithFile(
-            file.pathOnDisk(),
-            XAXMLString("String resource file could not be interpreted. Error: " + xa_escapedForXML(reason)),
+            file.pathOnDisk(), "String resource file could not be interpreted. Error: " + XAXMLString::text(reason),
             std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
     }
 };

@@ -5,7 +5,6 @@
 #include "core/XACollections.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAAssetCatalogSet.h"
@@ -48,12 +47,12 @@ std::string groupKeyOfFileName(const std::string &name) {
     return key;
 }
 
-std::string codeList(const std::vector<std::string> &deviceTypes) {
-    std::vector<std::string> escaped;
+XAXMLString codeList(const std::vector<std::string> &deviceTypes) {
+    std::vector<XAXMLString> codes;
     for (const std::string &deviceType : deviceTypes) {
-        escaped.push_back(xa_escapedForXML(deviceType));
+        codes.push_back("<code>" + XAXMLString::text(deviceType) + "</code>");
     }
-    return xa_componentsJoinedByString(xa_componentsWrappedInXMLTag(escaped, "code"), ", ");
+    return XAXMLString::joined(codes, ", ");
 }
 
 } // namespace
@@ -138,7 +137,7 @@ private:
             if (!missing.empty()) {
                 diagnostics.push_back(
                     diagnostic(files.front()->pathOnDisk(),
-                               "The variants of the resource <code>" + xa_escapedForXML(key) +
+                               "The variants of the resource <code>" + XAXMLString::text(key) +
                                    "</code> do not cover the following device types: " + codeList(missing) + ".",
                                key));
             }
@@ -175,8 +174,8 @@ private:
                 diagnostics.push_back(
                     diagnostic(set->pathOnDisk(),
                                "The variants of the asset catalog ‘" +
-                                   xa_escapedForXML(xa_stringByDeletingPathExtension(catalog->basename())) + "’ set ‘" +
-                                   xa_escapedForXML(set->basename()) +
+                                   XAXMLString::text(xa_stringByDeletingPathExtension(catalog->basename())) +
+                                   "’ set ‘" + XAXMLString::text(set->basename()) +
                                    "’ do not cover the following device types: " + codeList(missing) + ".",
                                xa_stringByDeletingPathExtension(xa_lastPathComponent(set->pathOnDisk()))));
             }
@@ -184,10 +183,10 @@ private:
         return diagnostics;
     }
 
-    static XADiagnostic diagnostic(const std::optional<std::string> &path, const std::string &info,
+    static XADiagnostic diagnostic(const std::optional<std::string> &path, const XAXMLString &info,
                                    const std::string &identifier) {
-        return diagnosticWithFile(path, XAXMLString(info), identifier, XADiagnosticImpactFunctionality,
-                                  XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
+        return diagnosticWithFile(path, info, identifier, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
+                                  XADiagnosticConfidenceHigh);
     }
 };
 

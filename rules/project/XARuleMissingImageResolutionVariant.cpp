@@ -4,7 +4,6 @@
 
 #include "core/XAPaths.h"
 #include "core/XAVersionStrings.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAAssetCatalogSet.h"
@@ -28,7 +27,9 @@ const std::vector<std::string> kIconBaseNames = {"iTunesArtwork", "icon",    "ic
 // The first iOS version that no iPad with a non-retina screen runs.
 constexpr const char *kFirstIOSVersionWithoutNonRetinaIPads = "10.0";
 
-std::string scaleName(std::int64_t scale) { return scale == 1 ? "non-retina" : std::to_string(scale) + "x retina"; }
+XAXMLString scaleName(std::int64_t scale) {
+    return scale == 1 ? XAXMLString("non-retina") : XAXMLString::text(scale) + "x retina";
+}
 
 } // namespace
 
@@ -197,9 +198,9 @@ private:
                         diagnostics.push_back(
                             diagnostic(set->pathOnDisk(),
                                        "Asset catalog ‘" +
-                                           xa_escapedForXML(xa_stringByDeletingPathExtension(catalog->basename())) +
-                                           "’, set ‘" + xa_escapedForXML(set->basename()) + "’: The ‘" +
-                                           xa_escapedForXML(image->identificationString()) +
+                                           XAXMLString::text(xa_stringByDeletingPathExtension(catalog->basename())) +
+                                           "’, set ‘" + XAXMLString::text(set->basename()) + "’: The ‘" +
+                                           XAXMLString::text(image->identificationString()) +
                                            "’ version of this image is missing."));
                     }
                 }
@@ -216,8 +217,8 @@ private:
                            [](const std::string &component) { return xa_pathExtension(component) == "brandassets"; });
     }
 
-    static XADiagnostic diagnostic(const std::optional<std::string> &path, const std::string &info) {
-        return diagnosticWithFile(path, XAXMLString(info), std::nullopt, XADiagnosticImpactFunctionality,
+    static XADiagnostic diagnostic(const std::optional<std::string> &path, const XAXMLString &info) {
+        return diagnosticWithFile(path, info, std::nullopt, XADiagnosticImpactFunctionality,
                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh);
     }
 };

@@ -2,9 +2,7 @@
 // temporary and per-user editor files, and the files of CocoaPods, Carthage and AppCode where the project uses them.
 // One finding per group of files whose ignore state differs from the expectation.
 
-#include "core/XACollections.h"
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
 
@@ -28,9 +26,17 @@ struct XAIgnoreGroup {
 };
 
 // "build/*" is shown as the folder it stands for.
-std::string displayedPattern(const std::string &pattern) {
+XAXMLString displayedPattern(const std::string &pattern) {
     const std::string shown = pattern.ends_with("/*") ? pattern.substr(0, pattern.size() - 1) : pattern;
-    return "<code>" + xa_escapedForXML(shown) + "</code>";
+    return "<code>" + XAXMLString::text(shown) + "</code>";
+}
+
+XAXMLString unorderedList(const std::vector<XAXMLString> &items) {
+    std::vector<XAXMLString> listItems;
+    for (const XAXMLString &item : items) {
+        listItems.push_back("<li>" + item + "</li>");
+    }
+    return "<ul>" + XAXMLString::joined(listItems, " ") + "</ul>";
 }
 
 } // namespace
@@ -80,7 +86,7 @@ struct XARuleRecommendedVCSIgnores : XAProjectRule<XARuleRecommendedVCSIgnores> 
             const bool shouldBeIgnored = std::holds_alternative<bool>(group.expectation)
                                              ? std::get<bool>(group.expectation)
                                              : boolForOption(std::get<const char *>(group.expectation), context);
-            std::vector<std::string> wrong;
+            std::vector<XAXMLString> wrong;
             for (const std::string &pattern : group.paths) {
                 const std::string path = xa_stringByStandardizingPath(projectFolder + "/" + pattern);
                 if (repository->pathIsIgnored(path) != shouldBeIgnored) {
@@ -135,14 +141,15 @@ struct XARuleRecommendedVCSIgnores : XAProjectRule<XARuleRecommendedVCSIgnores> 
     }
 
     static XADiagnostic diagnosticForGroup(const XAIgnoreGroup &group, bool shouldBeIgnored,
-                                           const std::vector<std::string> &listedPatterns) {
-        const std::string info =
-            shouldBeIgnored ? "<strong>" + group.name + "</strong> should be ignored in the version control system." +
-                                  " The un-ignored paths are: " + xa_asUnorderedHTMLList(listedPatterns)
-                            : "<strong>" + group.name +
+                                           const std::vector<XAXMLString> &listedPatterns) {
+        const XAXMLString info =
+            shouldBeIgnored ? "<strong>" + XAXMLString::text(group.name) +
+                                  "</strong> should be ignored in the version control system." +
+                                  " The un-ignored paths are: " + unorderedList(listedPatterns)
+                            : "<strong>" + XAXMLString::text(group.name) +
                                   "</strong> should <strong>not</strong> be ignored in the version control system." +
-                                  " The ignored paths are: " + xa_asUnorderedHTMLList(listedPatterns);
-        return diagnosticWithFile(std::nullopt, XAXMLString(info), group.name, XADiagnosticImpactMaintainability,
+                                  " The ignored paths are: " + unorderedList(listedPatterns);
+        return diagnosticWithFile(std::nullopt, info, group.name, XADiagnosticImpactMaintainability,
                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh);
     }
 };

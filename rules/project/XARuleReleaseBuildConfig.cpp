@@ -10,7 +10,7 @@ namespace {
 struct ProblematicReleaseSetting {
     const char *name;
     std::vector<std::string> reportedValues; // compared with the resolved text exactly
-    const char *explanation;
+    XAMarkupLiteral explanation;
 };
 
 const std::vector<ProblematicReleaseSetting> &problematicReleaseSettings() {
@@ -66,13 +66,13 @@ struct XARuleReleaseBuildConfig : XAProjectRule<XARuleReleaseBuildConfig> {
                                                       value->second) == setting.reportedValues.end()) {
                 continue;
             }
-            std::string info = std::string("The build setting <code>") + setting.name +
-                               "</code> should not be set to the value <code>" + value->second +
+            XAXMLString info = "The build setting <code>" + XAXMLString::text(setting.name) +
+                               "</code> should not be set to the value <code>" + XAXMLString::text(value->second) +
                                "</code> for release builds.";
-            if (*setting.explanation) {
-                info += std::string(" ") + setting.explanation;
+            if (!setting.explanation.source().empty()) {
+                info += " " + XAXMLString(setting.explanation);
             }
-            diagnostics.push_back(diagnosticWithFile(std::nullopt, XAXMLString(info), std::nullopt,
+            diagnostics.push_back(diagnosticWithFile(std::nullopt, info, std::nullopt,
                                                      XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
                                                      XADiagnosticConfidenceHigh));
         }

@@ -3,7 +3,6 @@
 // plain file, and the images of an asset-catalog image set against the image of its lowest scale.
 
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAAssetCatalogSet.h"
@@ -39,8 +38,8 @@ bool variantMatchesBase(XAImageResolution variant, XAImageResolution base, std::
     return widthMatches && heightMatches;
 }
 
-std::string sizeText(std::int64_t width, std::int64_t height) {
-    return std::to_string(width) + " x " + std::to_string(height);
+XAXMLString sizeText(std::int64_t width, std::int64_t height) {
+    return XAXMLString::text(width) + " x " + XAXMLString::text(height);
 }
 
 } // namespace
@@ -92,9 +91,9 @@ private:
                 const XAScaledResolution expected = expectedResolution(baseResolution, scale);
                 diagnostics.push_back(diagnostic(
                     variant->pathOnDisk(),
-                    "<filename>" + xa_escapedForXML(variant->basename()) + "</filename> resolution (" +
-                        sizeText(resolution.width, resolution.height) + ") should be " + std::to_string(scale) +
-                        "x that of <filename>" + xa_escapedForXML((*base)->basename()) + "</filename> (" +
+                    "<filename>" + XAXMLString::text(variant->basename()) + "</filename> resolution (" +
+                        sizeText(resolution.width, resolution.height) + ") should be " + XAXMLString::text(scale) +
+                        "x that of <filename>" + XAXMLString::text((*base)->basename()) + "</filename> (" +
                         sizeText(baseResolution.width, baseResolution.height) +
                         "). Expected resolution: " + sizeText(expected.width, expected.height) + "."));
             }
@@ -160,18 +159,19 @@ private:
                 continue;
             }
             const XAScaledResolution expected = expectedResolution(base, scale);
-            diagnostics.push_back(diagnostic(
-                it->second->pathOnDisk(),
-                "Asset catalog ‘" + xa_escapedForXML(xa_stringByDeletingPathExtension(catalog.basename())) +
-                    "’, set ‘" + xa_escapedForXML(set.basename()) + "’: <filename>" +
-                    xa_escapedForXML(xa_lastPathComponent(it->second->pathOnDisk().value_or(""))) + "</filename> (x" +
-                    std::to_string(it->first) + " scale) resolution (" + sizeText(resolution.width, resolution.height) +
-                    ") should be " + sizeText(expected.width, expected.height) + "."));
+            diagnostics.push_back(
+                diagnostic(it->second->pathOnDisk(),
+                           "Asset catalog ‘" + XAXMLString::text(xa_stringByDeletingPathExtension(catalog.basename())) +
+                               "’, set ‘" + XAXMLString::text(set.basename()) + "’: <filename>" +
+                               XAXMLString::text(xa_lastPathComponent(it->second->pathOnDisk().value_or(""))) +
+                               "</filename> (x" + XAXMLString::text(it->first) + " scale) resolution (" +
+                               sizeText(resolution.width, resolution.height) + ") should be " +
+                               sizeText(expected.width, expected.height) + "."));
         }
     }
 
-    static XADiagnostic diagnostic(const std::optional<std::string> &path, const std::string &info) {
-        return diagnosticWithFile(path, XAXMLString(info), std::nullopt, XADiagnosticImpactFunctionality,
+    static XADiagnostic diagnostic(const std::optional<std::string> &path, const XAXMLString &info) {
+        return diagnosticWithFile(path, info, std::nullopt, XADiagnosticImpactFunctionality,
                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh);
     }
 };

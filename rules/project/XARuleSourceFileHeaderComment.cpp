@@ -6,7 +6,6 @@
 #include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XARule.h"
 #include "project/XAProjectFile.h"
@@ -110,8 +109,8 @@ struct XARuleSourceFileHeaderComment : XAProjectRule<XARuleSourceFileHeaderComme
             std::ranges::all_of(header, [](const std::string &text) { return xa_isOnlyWhitespace(text); });
         if (headerIsBlank && boolForOption(kRequireHeaderComments, context)) {
             return {diagnosticOnLine(path, 1,
-                                     "All source code files are expected to start with a header comment in the default "
-                                     "Xcode template format.")};
+                                     XAXMLString("All source code files are expected to start with a header comment "
+                                                 "in the default Xcode template format."))};
         }
         XADiagnostics diagnostics;
         if (boolForOption(kExpectCommentToStartWithFilename, context)) {
@@ -121,7 +120,8 @@ struct XARuleSourceFileHeaderComment : XAProjectRule<XARuleSourceFileHeaderComme
             if (xa_containsSubstring(header[index], kCompanyPlaceholder)) {
                 diagnostics.push_back(diagnosticOnLine(
                     path, index + 1,
-                    "Source file header comment contains the placeholder <string>__MyCompanyName__</string>."));
+                    XAXMLString(
+                        "Source file header comment contains the placeholder <string>__MyCompanyName__</string>.")));
             }
         }
         return diagnostics;
@@ -140,26 +140,25 @@ private:
         if (*first == fileName) {
             return;
         }
-        // Both names are the file's own text, so they are escaped before they go into markup.
         diagnostics.push_back(diagnosticOnLine(path, static_cast<std::size_t>(first - header.begin()) + 1,
                                                "The file name in the source file header comment (<string>" +
-                                                   xa_escapedForXML(*first) +
+                                                   XAXMLString::text(*first) +
                                                    "</string>) does not match the actual file name (<string>" +
-                                                   xa_escapedForXML(fileName) + "</string>)."));
+                                                   XAXMLString::text(fileName) + "</string>)."));
     }
 
     // A finding that spans the whole line. An empty or missing file has no line 1 to span; the finding then starts
     // and ends at the beginning of the file.
-    static XADiagnostic diagnosticOnLine(const std::string &path, std::size_t line, const std::string &info) {
+    static XADiagnostic diagnosticOnLine(const std::string &path, std::size_t line, const XAXMLString &info) {
         std::optional<XADiagnosticPositions> positions = XADiagnosticPosition::startAndEndPositionsForLine(line, path);
         if (!positions && line == 1) {
             const XADiagnosticPosition start = XADiagnosticPosition::positionAtLine(1, 0, 0);
             positions = XADiagnosticPositions(start, start);
         }
         return diagnosticWithFile(path, positions ? std::optional(positions->first()) : std::nullopt,
-                                  positions ? std::optional(positions->second()) : std::nullopt, std::nullopt,
-                                  XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
-                                  XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh);
+                                  positions ? std::optional(positions->second()) : std::nullopt, std::nullopt, info,
+                                  std::nullopt, XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern,
+                                  XADiagnosticConfidenceHigh);
     }
 };
 

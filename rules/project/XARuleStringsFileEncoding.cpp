@@ -48,8 +48,9 @@ struct XARuleStringsFileEncoding : XAProjectRule<XARuleStringsFileEncoding> {
                 continue;
             }
             diagnostics.push_back(diagnosticWithFile(*file->pathOnDisk(),
-                                                     XAXMLString("This encoding used for this file is \u201c" +
-                                                                 XATextEncodingDisplayName(*encoding) + "\u201d"),
+                                                     "This encoding used for this file is \u201c" +
+                                                         XAXMLString::text(XATextEncodingDisplayName(*encoding)) +
+                                                         "\u201d",
                                                      std::nullopt, XADiagnosticImpactMaintainability,
                                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute));
         }

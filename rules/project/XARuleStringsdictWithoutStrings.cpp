@@ -2,7 +2,6 @@
 // the plural rules of a `.stringsdict` file only when the `.strings` file of that name is a resource too.
 
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProjectFile.h"
@@ -46,12 +45,12 @@ struct XARuleStringsdictWithoutStrings : XAProjectRule<XARuleStringsdictWithoutS
                        strings->localeIdentifier().value_or("") == stringsdict->localeIdentifier().value_or("");
             });
             if (!matched) {
-                diagnostics.push_back(diagnosticWithFile(
-                    stringsdict->pathOnDisk(),
-                    XAXMLString("The corresponding string resource file <filename>" +
-                                xa_escapedForXML(tableName(*stringsdict)) + ".strings</filename> was not found."),
-                    std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
-                    XADiagnosticConfidenceHigh));
+                diagnostics.push_back(diagnosticWithFile(stringsdict->pathOnDisk(),
+                                                         "The corresponding string resource file <filename>" +
+                                                             XAXMLString::text(tableName(*stringsdict)) +
+                                                             ".strings</filename> was not found.",
+                                                         std::nullopt, XADiagnosticImpactFunctionality,
+                                                         XADiagnosticSeverityError, XADiagnosticConfidenceHigh));
             }
         }
         return diagnostics;

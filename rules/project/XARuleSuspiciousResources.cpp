@@ -28,9 +28,9 @@ struct XARuleSuspiciousResources : XAProjectRule<XARuleSuspiciousResources> {
                 continue;
             }
             diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(),
-                                                     XAXMLString("It is unlikely that this " + *kind +
-                                                                 " should be a resource file that is copied into the "
-                                                                 "bundle."),
+                                                     "It is unlikely that this " + XAXMLString::text(*kind) +
+                                                         " should be a resource file that is copied into the "
+                                                         "bundle.",
                                                      std::nullopt, XADiagnosticImpactMaintainability,
                                                      XADiagnosticSeverityConcern, XADiagnosticConfidenceMedium));
         }

@@ -1,7 +1,6 @@
 // Translations whose format specifiers differ from the reference translation of the same key: a "%d" where the
 // reference has "%@" reads the wrong argument, and the formatted string misbehaves or crashes in that language.
 
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XABuildSettingValues.h"
@@ -43,13 +42,17 @@ struct XARuleTranslationFormatMismatch : XAProjectRule<XARuleTranslationFormatMi
 private:
     static XAXMLString mismatchInfo(const std::string &key, const XAProjectFile &file, const std::string &value,
                                     const XAProjectFile &referenceFile, const std::string &referenceValue) {
-        const std::string region = xa_escapedForXML(XATranslationRegionName(file));
-        const std::string referenceRegion = xa_escapedForXML(XATranslationRegionName(referenceFile));
-        return XAXMLString("<p>The " + region + " translation for " + XATranslationKeyMarkup(key) +
-                           " has different format specifiers than the " + referenceRegion +
-                           " translation.</p><ul><li>" + region + ": <string>" + xa_escapedForXML(value) +
-                           "</string></li><li>" + referenceRegion + ": <string>" + xa_escapedForXML(referenceValue) +
-                           "</string></li></ul>");
+        const XAXMLString region = XAXMLString::text(XATranslationRegionName(file));
+        const XAXMLString referenceRegion = XAXMLString::text(XATranslationRegionName(referenceFile));
+        return "<p>The " + region + " translation for " + translationKeyMarkup(key) +
+               " has different format specifiers than the " + referenceRegion + " translation.</p><ul><li>" + region +
+               ": <string>" + XAXMLString::text(value) + "</string></li><li>" + referenceRegion + ": <string>" +
+               XAXMLString::text(referenceValue) + "</string></li></ul>";
+    }
+
+    // A translation key as the messages name it (the markup of XATranslationKeyMarkup, built from escaped text).
+    static XAXMLString translationKeyMarkup(const std::string &key) {
+        return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
     }
 };
 

@@ -1,7 +1,6 @@
 // Translations whose punctuation at the start or end differs from the reference translation of the same key: a
 // label that ends in a colon in one language and not in another, a question without its question mark.
 
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProjectFile.h"
@@ -66,16 +65,21 @@ private:
         return text ? *text : std::string();
     }
 
-    static std::string quoted(const std::string &text) { return "<string>" + xa_escapedForXML(text) + "</string>"; }
+    static XAXMLString quoted(const std::string &text) { return "<string>" + XAXMLString::text(text) + "</string>"; }
+
+    // A translation key as the messages name it (the markup of XATranslationKeyMarkup, built from escaped text).
+    static XAXMLString translationKeyMarkup(const std::string &key) {
+        return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
+    }
 
     // The borders that differ are given as (reference's, translation's).
     using Borders = std::optional<std::pair<std::string, std::string>>;
     static XAXMLString mismatchInfo(const std::string &key, const XAProjectFile &file, const std::string &value,
                                     const XAProjectFile &referenceFile, const std::string &referenceValue,
                                     const Borders &beginnings, const Borders &endings) {
-        const std::string region = xa_escapedForXML(XATranslationRegionName(file));
-        const std::string referenceRegion = xa_escapedForXML(XATranslationRegionName(referenceFile));
-        std::string sentence = "The " + region + " translation for " + XATranslationKeyMarkup(key) +
+        const XAXMLString region = XAXMLString::text(XATranslationRegionName(file));
+        const XAXMLString referenceRegion = XAXMLString::text(XATranslationRegionName(referenceFile));
+        XAXMLString sentence = "The " + region + " translation for " + translationKeyMarkup(key) +
                                " differs in border punctuation from the " + referenceRegion + " translation:";
         if (beginnings) {
             sentence += " The beginnings are " + quoted(beginnings->first) + " and " + quoted(beginnings->second) + ".";
@@ -83,8 +87,8 @@ private:
         if (endings) {
             sentence += " The endings are " + quoted(endings->first) + " and " + quoted(endings->second) + ".";
         }
-        return XAXMLString("<p>" + sentence + "</p><ul><li>" + region + ": " + quoted(value) + "</li><li>" +
-                           referenceRegion + ": " + quoted(referenceValue) + "</li></ul>");
+        return "<p>" + sentence + "</p><ul><li>" + region + ": " + quoted(value) + "</li><li>" + referenceRegion +
+               ": " + quoted(referenceValue) + "</li></ul>";
     }
 };
 

@@ -2,10 +2,8 @@
 // than "iphone" or "ipad". The platform looks such files up by their exact names, and iOS devices have a
 // case-sensitive file system, so a misspelt modifier leaves the file unused.
 
-#include "core/XACollections.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
-#include "core/XAXMLText.h"
 #include "engine/XARule.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
@@ -35,10 +33,11 @@ std::vector<std::string> piecesBetweenTildes(const std::string &text) {
 struct XARuleUnknownResourceModifier : XAProjectRule<XARuleUnknownResourceModifier> {
     static XAXMLString ruleName() { return XAXMLString("Unknown resource file name modifier"); }
     static XAXMLString ruleDescription() {
-        return XAXMLString(std::string("Device type modifiers for device-specific resource files (like <string>~") +
-                           kValidDeviceTypeModifiers[0] + "</string> or <string>~" + kValidDeviceTypeModifiers[1] +
-                           "</string>), as well as the resolution modifier <string>@2x</string>, must be spelled "
-                           "correctly (and case sensitively, due to the case-sensitive filesystem on iOS devices).");
+        return "Device type modifiers for device-specific resource files (like <string>~" +
+               XAXMLString::text(kValidDeviceTypeModifiers[0]) + "</string> or <string>~" +
+               XAXMLString::text(kValidDeviceTypeModifiers[1]) +
+               "</string>), as well as the resolution modifier <string>@2x</string>, must be spelled "
+               "correctly (and case sensitively, due to the case-sensitive filesystem on iOS devices).";
     }
     static std::vector<std::string> tags() { return {"Recommended", "Resources"}; }
     static std::vector<XAExternalLink> externalLinks() {
@@ -67,8 +66,8 @@ struct XARuleUnknownResourceModifier : XAProjectRule<XARuleUnknownResourceModifi
                 piecesBetweenTildes(xa_stringByDeletingPathExtension(xa_lastPathComponent(path)));
             if (misspellsResolutionModifier(pieces.front())) {
                 diagnostics.push_back(diagnostic(
-                    path, "The <string>@2x</string> resolution modifier seems to be incorrectly spelled in the "
-                          "filename."));
+                    path, XAXMLString("The <string>@2x</string> resolution modifier seems to be incorrectly spelled in "
+                                      "the filename.")));
             }
             if (checksDeviceTypes && pieces.size() >= 2 && isUnknownDeviceTypeModifier(pieces[1])) {
                 diagnostics.push_back(diagnostic(path, unknownDeviceTypeInfo(pieces[1])));
@@ -88,21 +87,20 @@ private:
                                                  [&](const char *valid) { return modifier == valid; });
     }
 
-    static std::string unknownDeviceTypeInfo(const std::string &modifier) {
-        std::vector<std::string> valid;
+    static XAXMLString unknownDeviceTypeInfo(const std::string &modifier) {
+        std::vector<XAXMLString> valid;
         for (const char *name : kValidDeviceTypeModifiers) {
-            valid.push_back(xa_escapedForXML(name));
+            valid.push_back("<string>" + XAXMLString::text(name) + "</string>");
         }
-        return "<string>" + xa_escapedForXML(modifier) +
+        return "<string>" + XAXMLString::text(modifier) +
                "</string> is not a valid device type modifier. Valid "
                "values are: " +
-               xa_componentsJoinedByString(xa_componentsWrappedInXMLTag(valid, "string"), ", ") +
-               " (remember that iOS devices have a case sensitive filesystem).";
+               XAXMLString::joined(valid, ", ") + " (remember that iOS devices have a case sensitive filesystem).";
     }
 
-    static XADiagnostic diagnostic(const std::string &path, const std::string &info) {
-        return diagnosticWithFile(path, XAXMLString(info), std::nullopt, XADiagnosticImpactFunctionality,
-                                  XADiagnosticSeverityError, XADiagnosticConfidenceHigh);
+    static XADiagnostic diagnostic(const std::string &path, const XAXMLString &info) {
+        return diagnosticWithFile(path, info, std::nullopt, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
+                                  XADiagnosticConfidenceHigh);
     }
 };
 

@@ -3,7 +3,6 @@
 // does not forgive. The same lookup as for names in code: asset catalogs, scale and device variants, the Base and
 // development-region folders, and image names without their extension.
 
-#include "core/XAXMLText.h"
 #include "engine/XAResourceRuleSupport.h"
 #include "engine/XARule.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -60,19 +59,18 @@ private:
     static XADiagnostic unknownResourceDiagnostic(const XAXIB &xib, const XAXIBResourceReference &reference,
                                                   const XARuleContext &context) {
         const std::string &path = reference.resourcePath();
-        std::string info = xib.typeDisplayName() + " references unknown resource named <string>" +
-                           xa_escapedForXML(path) + "</string>";
+        XAXMLString info = XAXMLString::text(xib.typeDisplayName()) + " references unknown resource named <string>" +
+                           XAXMLString::text(path) + "</string>";
         if (const std::string typeName = reference.resourceTypeName(); !typeName.empty()) {
-            info += " (" + typeName + ")";
+            info += " (" + XAXMLString::text(typeName) + ")";
         }
         if (const std::optional<std::string> suggestion =
                 context.project()->suggestionForUnknownResourcePath(path, *context.build(), isImage(reference))) {
-            info += " Did you mean <string>" + xa_escapedForXML(*suggestion) + "</string>?";
+            info += " Did you mean <string>" + XAXMLString::text(*suggestion) + "</string>?";
         }
-        return diagnosticWithFile(xib.filePath(), XAXMLString("<p>" + info + "</p>"), path,
-                                  XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
-                                  context.projectWasFullyBuilt() ? XADiagnosticConfidenceHigh
-                                                                 : XADiagnosticConfidenceMedium);
+        return diagnosticWithFile(
+            xib.filePath(), "<p>" + info + "</p>", path, XADiagnosticImpactFunctionality, XADiagnosticSeverityError,
+            context.projectWasFullyBuilt() ? XADiagnosticConfidenceHigh : XADiagnosticConfidenceMedium);
     }
 };
 

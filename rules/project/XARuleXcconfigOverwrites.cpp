@@ -2,7 +2,6 @@
 // file it includes: often a mistake. Parent files should set intermediate settings that leaf files compose.
 
 #include "core/XAPaths.h"
-#include "core/XAXMLText.h"
 #include "engine/XADiagnosticPosition.h"
 #include "engine/XARule.h"
 #include "project/XAProject.h"
@@ -60,16 +59,15 @@ private:
                 continue;
             }
             const XCConfigFileStatement &earlier = *first->second;
-            const std::string info = "Overwritten value of <code>" + xa_escapedForXML(statement.xcKey) +
+            const XAXMLString info = "Overwritten value of <code>" + XAXMLString::text(statement.xcKey) +
                                      "</code> defined in <filename>" +
-                                     xa_escapedForXML(xa_lastPathComponent(earlier.xcFilePath)) + "</filename> (line " +
-                                     std::to_string(earlier.xcLineNumber) + ")";
+                                     XAXMLString::text(xa_lastPathComponent(earlier.xcFilePath)) +
+                                     "</filename> (line " + XAXMLString::text(earlier.xcLineNumber) + ")";
             const auto positions = XADiagnosticPosition::startAndEndPositionsForLine(statement.xcLineNumber, path);
-            diagnostics.push_back(
-                diagnosticWithFile(path, positions ? std::optional(positions->first()) : std::nullopt,
-                                   positions ? std::optional(positions->second()) : std::nullopt, std::nullopt,
-                                   XAXMLString(info), std::nullopt, XADiagnosticImpactMaintainability,
-                                   XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute));
+            diagnostics.push_back(diagnosticWithFile(
+                path, positions ? std::optional(positions->first()) : std::nullopt,
+                positions ? std::optional(positions->second()) : std::nullopt, std::nullopt, info, std::nullopt,
+                XADiagnosticImpactMaintainability, XADiagnosticSeverityConcern, XADiagnosticConfidenceAbsolute));
         }
     }
 };

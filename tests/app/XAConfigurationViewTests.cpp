@@ -33,7 +33,7 @@ XARuleDescriptor ruleWithGroup(const std::string &shortName, const std::string &
     XARuleDescriptor rule;
     rule.className = "XARule" + shortName;
     rule.shortName = shortName;
-    rule.ruleName = XAXMLString(shortName);
+    rule.ruleName = XAXMLString::text(shortName);
     rule.optionGroups = {XARuleOptionGroup::ruleOptionGroupWithName(groupName, shortName, std::move(options), false)};
     return rule;
 }

@@ -35,19 +35,20 @@
 
 namespace {
 
-XADiagnostic diagnostic(const std::string &shortName, const std::string &ruleName, XADiagnosticSeverity severity,
-                        XADiagnosticConfidence confidence, const std::string &file, const std::string &message = "m") {
+XADiagnostic diagnostic(const std::string &shortName, XAMarkupLiteral ruleName, XADiagnosticSeverity severity,
+                        XADiagnosticConfidence confidence, const std::string &file,
+                        const XAXMLString &message = XAXMLString("m")) {
     return XADiagnostic::diagnosticWithRuleName(
-        XAXMLString(ruleName), shortName, XAXMLString("Finds things."), std::nullopt, {}, XAXMLString(message),
-        std::nullopt, file, XADiagnosticPosition::positionAtLine(3, 5, 20),
-        XADiagnosticPosition::positionAtLine(3, 9, 24), std::nullopt, XADiagnosticImpactStyle, severity, confidence);
+        XAXMLString(ruleName), shortName, XAXMLString("Finds things."), std::nullopt, {}, message, std::nullopt, file,
+        XADiagnosticPosition::positionAtLine(3, 5, 20), XADiagnosticPosition::positionAtLine(3, 9, 24), std::nullopt,
+        XADiagnosticImpactStyle, severity, confidence);
 }
 
-XADiagnostics copies(int count, const std::string &shortName = "Alpha", const std::string &ruleName = "Alpha rule") {
+XADiagnostics copies(int count, const std::string &shortName = "Alpha", XAMarkupLiteral ruleName = "Alpha rule") {
     XADiagnostics result;
     for (int i = 0; i < count; ++i) {
         result.push_back(diagnostic(shortName, ruleName, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh,
-                                    "/p/File" + std::to_string(i) + ".m", "message " + std::to_string(i)));
+                                    "/p/File" + std::to_string(i) + ".m", "message " + XAXMLString::text(i)));
     }
     return result;
 }
@@ -503,7 +504,8 @@ private slots:
         XADiagnostics large;
         for (int i = 0; i < 3000; ++i) {
             large.push_back(diagnostic("Big", "Big rule", XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh,
-                                       folder + "/Source" + std::to_string(i) + ".m", longMessage + std::to_string(i)));
+                                       folder + "/Source" + std::to_string(i) + ".m",
+                                       XAXMLString::text(longMessage + std::to_string(i))));
         }
         const auto groups = XAGroupsFromDiagnostics(large, nullptr);
         const XADiagnosticGroupPageRenderer::Result page = renderer->renderGroup(groups.front());
@@ -551,9 +553,8 @@ private slots:
         XADiagnosticsViewController controller(std::make_shared<XAMustacheGroupPageRenderer>());
         controller.view()->resize(1000, 560);
         controller.view()->show();
-        const std::string message =
-            "Use <codesymbol>NSLocalizedString</codesymbol> instead of <string>@\"Hi\"</string> "
-            "and not <cfunction>NSLog()</cfunction> on <objcclass>NSString</objcclass>.";
+        const XAXMLString message("Use <codesymbol>NSLocalizedString</codesymbol> instead of <string>@\"Hi\"</string> "
+                                  "and not <cfunction>NSLog()</cfunction> on <objcclass>NSString</objcclass>.");
         controller.displayDiagnostics(nullptr,
                                       {diagnostic("NSLogUsed", "NSLog used", XADiagnosticSeverityConcern,
                                                   XADiagnosticConfidenceHigh, "/p/MyFileA.m", message)},
@@ -603,14 +604,14 @@ private slots:
         XADesktopTestEnvironment environment;
         const std::string file = environment.path() + "/Greeter.m";
         std::ofstream(file) << "#import <Foundation/Foundation.h>\nvoid greet(void) {\n    NSLog(@\"Hi\");\n}\n";
-        const std::string message = "Use <codesymbol>NSLocalizedString</codesymbol> for <string>@\"Hi\"</string>, not "
-                                    "<cfunction>NSLog()</cfunction> on <objcclass>NSString</objcclass>.";
+        const XAXMLString message("Use <codesymbol>NSLocalizedString</codesymbol> for <string>@\"Hi\"</string>, not "
+                                  "<cfunction>NSLog()</cfunction> on <objcclass>NSString</objcclass>.");
         std::vector<XADiagnostic> diagnostics;
         for (const char *instance : {"first", "second"}) {
             diagnostics.push_back(XADiagnostic::diagnosticWithRuleName(
                 XAXMLString("NSLog used"), "NSLogUsed", XAXMLString("Finds <codesymbol>NSLog</codesymbol>."),
-                XAXMLString("Not for release builds."), {}, XAXMLString(message + " " + instance), std::nullopt, file,
-                XADiagnosticPosition::positionAtLine(3, 5, 57), XADiagnosticPosition::positionAtLine(3, 10, 62),
+                XAXMLString("Not for release builds."), {}, message + " " + XAXMLString::text(instance), std::nullopt,
+                file, XADiagnosticPosition::positionAtLine(3, 5, 57), XADiagnosticPosition::positionAtLine(3, 10, 62),
                 std::nullopt, XADiagnosticImpactStyle, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh));
         }
         XADiagnostic::updateDiagnosticPositions(diagnostics);

@@ -26,7 +26,7 @@
 namespace {
 
 XADiagnostic diagnosticOfRule(const std::string &shortName, const std::string &file) {
-    return XADiagnostic::diagnosticWithRuleName(XAXMLString(shortName + " rule"), shortName, XAXMLString("d"),
+    return XADiagnostic::diagnosticWithRuleName(XAXMLString::text(shortName) + " rule", shortName, XAXMLString("d"),
                                                 std::nullopt, {}, XAXMLString("instance"), std::nullopt, file,
                                                 std::nullopt, std::nullopt, std::nullopt, 1, 5, 8);
 }

@@ -35,9 +35,9 @@
 namespace {
 
 XADiagnostic diagnosticOfRule(const std::string &shortName, int line) {
-    return XADiagnostic::diagnosticWithRuleName(XAXMLString(shortName), shortName, XAXMLString("d"), std::nullopt, {},
-                                                XAXMLString("instance"), std::nullopt, std::string("/work/Demo/main.m"),
-                                                std::nullopt, std::nullopt, std::nullopt, line, 5, 8);
+    return XADiagnostic::diagnosticWithRuleName(
+        XAXMLString::text(shortName), shortName, XAXMLString("d"), std::nullopt, {}, XAXMLString("instance"),
+        std::nullopt, std::string("/work/Demo/main.m"), std::nullopt, std::nullopt, std::nullopt, line, 5, 8);
 }
 
 } // namespace

@@ -88,9 +88,9 @@ QString colourOfLine(XACheckingOperationLogView *view, const QString &text) {
 }
 
 XADiagnostic diagnosticOfRule(const std::string &shortName) {
-    return XADiagnostic::diagnosticWithRuleName(XAXMLString(shortName), shortName, XAXMLString("d"), std::nullopt, {},
-                                                XAXMLString("instance"), std::nullopt, std::string("/work/Demo/main.m"),
-                                                std::nullopt, std::nullopt, std::nullopt, 1, 5, 8);
+    return XADiagnostic::diagnosticWithRuleName(
+        XAXMLString::text(shortName), shortName, XAXMLString("d"), std::nullopt, {}, XAXMLString("instance"),
+        std::nullopt, std::string("/work/Demo/main.m"), std::nullopt, std::nullopt, std::nullopt, 1, 5, 8);
 }
 
 QStringList popUpTitles(QComboBox *popUp) {

@@ -50,8 +50,8 @@ std::vector<std::string> shortNames(const Rules &rules) {
     return names;
 }
 
-XARuleDescriptor fakeRule(const std::string &shortName, const std::string &name, std::vector<std::string> tags,
-                          const std::string &description) {
+XARuleDescriptor fakeRule(const std::string &shortName, XAMarkupLiteral name, std::vector<std::string> tags,
+                          XAMarkupLiteral description) {
     XARuleDescriptor rule;
     rule.className = "XARule" + shortName;
     rule.shortName = shortName;

@@ -284,6 +284,25 @@ private slots:
         }
     }
 
+    // A hint's title and text are plain: what looks like a tag or an entity in them is shown as written.
+    void hintTitleAndTextShowAsWritten() {
+        XADesktopTestEnvironment environment;
+        QWidget anchor;
+        anchor.resize(200, 40);
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        const QString title = QStringLiteral("Keys <em>a</em> &amp; b");
+        const QString text = QStringLiteral("Type x<y or \"<img src=x>\" & more");
+        XAInfoPopover *popover = XAInfoPopover::showWithID("Literal", title, text, 1, &anchor, 0);
+        QVERIFY(popover && popover->isVisible());
+        QTextDocument shown;
+        shown.setHtml(popover->contentViewController()->textField()->text());
+        QVERIFY2(shown.toPlainText().contains(title), qPrintable(shown.toPlainText()));
+        QVERIFY2(shown.toPlainText().contains(text), qPrintable(shown.toPlainText()));
+        QTest::mouseClick(popover->contentViewController()->dismissButton(), Qt::LeftButton);
+        QVERIFY(XAWaitFor([&] { return XAInfoPopover::visiblePopovers().isEmpty(); }));
+    }
+
     void hintsOfOtherFrequenciesShowEachTimeAndAnchorsOutsideWindowsShowNothing() {
         XADesktopTestEnvironment environment;
         QWidget anchor;

@@ -137,7 +137,7 @@ struct XARuleTestProjectFindings : XAProjectRule<XARuleTestProjectFindings> {
     static XAXMLString ruleDescription() { return XAXMLString("Reports files."); }
     static XADiagnostic finding(const XARuleContext &context, const std::string &file, std::uint64_t resistance) {
         XADiagnostic diagnostic =
-            diagnosticWithFile(context.project()->projectDiskRootPath() + "/" + file, XAXMLString(file), file,
+            diagnosticWithFile(context.project()->projectDiskRootPath() + "/" + file, XAXMLString::text(file), file,
                                XADiagnosticImpactStyle, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh);
         diagnostic.setExclusionResistance(resistance);
         return diagnostic;

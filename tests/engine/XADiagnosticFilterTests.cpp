@@ -9,7 +9,7 @@ using ::testing::ElementsAre;
 
 namespace {
 
-XADiagnostic diagnosticOfRule(const std::string &ruleName, std::optional<std::string> filePath = "/p/App/main.m") {
+XADiagnostic diagnosticOfRule(XAMarkupLiteral ruleName, std::optional<std::string> filePath = "/p/App/main.m") {
     return XADiagnostic::diagnosticWithRuleName(XAXMLString(ruleName), "Rule", XAXMLString("d"), std::nullopt, {},
                                                 std::nullopt, std::nullopt, std::move(filePath), std::nullopt,
                                                 std::nullopt, std::nullopt, XADiagnosticImpactFunctionality,

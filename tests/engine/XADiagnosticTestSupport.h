@@ -11,6 +11,7 @@
 inline void PrintTo(const XADiagnosticPosition &position, std::ostream *out) { *out << position.description(); }
 
 struct XATestDiagnosticFields {
+    // Any markup, so that tests can give the renderers what they need.
     std::string message = "<codesymbol>x</codesymbol> is wrong";
     std::optional<std::string> identifier = "x";
     std::optional<std::string> filePath = "/p/App/main.m";
@@ -25,6 +26,6 @@ struct XATestDiagnosticFields {
 inline XADiagnostic XATestDiagnostic(const XATestDiagnosticFields &fields = {}) {
     return XADiagnostic::diagnosticWithRuleName(
         XAXMLString("Test rule"), "TestRule", XAXMLString("Finds <em>tests</em>"), std::nullopt, {},
-        XAXMLString(fields.message), fields.identifier, fields.filePath, fields.start, fields.end,
+        XAXMLString::withStoredMarkup(fields.message), fields.identifier, fields.filePath, fields.start, fields.end,
         fields.positionContext, fields.impact, fields.severity, fields.confidence);
 }

@@ -19,6 +19,7 @@ struct XATestRuleDefinition {
     std::vector<std::string> tags; // "Experimental" makes the rule not public
     std::vector<XARuleOption> options;
     bool isCursorRule = true;
+    // Markup of the test's own, so that tests can give the renderers what they need.
     std::string ruleName;        // the short name when empty
     std::string ruleDescription; // "Checks <short name>." when empty
 };
@@ -31,10 +32,11 @@ public:
             XARuleDescriptor &rule = descriptors_.emplace_back();
             rule.className = "XARule" + definition.shortName;
             rule.shortName = definition.shortName;
-            rule.ruleName = XAXMLString(definition.ruleName.empty() ? definition.shortName : definition.ruleName);
-            rule.ruleDescription =
-                XAXMLString(definition.ruleDescription.empty() ? "Checks " + definition.shortName + "."
-                                                               : definition.ruleDescription);
+            rule.ruleName = definition.ruleName.empty() ? XAXMLString::text(definition.shortName)
+                                                        : XAXMLString::withStoredMarkup(definition.ruleName);
+            rule.ruleDescription = definition.ruleDescription.empty()
+                                       ? "Checks " + XAXMLString::text(definition.shortName) + "."
+                                       : XAXMLString::withStoredMarkup(definition.ruleDescription);
             rule.tags = definition.tags;
             rule.isPublic =
                 std::find(definition.tags.begin(), definition.tags.end(), "Experimental") == definition.tags.end();

@@ -1,7 +1,6 @@
 #include "engine/XATestRules.h"
 
 #include "codemodel/clang/XACursorText.h"
-#include "core/XAXMLText.h"
 
 // ---- XARuleTestForbiddenCall ----
 
@@ -34,7 +33,7 @@ XADiagnostics XARuleTestForbiddenCall::applyToCursor(CXCursor cursor, int kind, 
     for (const XAOptionValue &name : *forbidden->array()) {
         if (name.string() && *name.string() == *callee) {
             return {diagnosticWithCursor(
-                cursor, XAXMLString("<cfunction>" + xa_escapedForXML(*callee) + "</cfunction> is forbidden"), *callee,
+                cursor, "<cfunction>" + XAXMLString::text(*callee) + "</cfunction> is forbidden", *callee,
                 XADiagnosticImpactFunctionality, XADiagnosticSeverityWarning, XADiagnosticConfidenceHigh)};
         }
     }
@@ -71,11 +70,10 @@ XADiagnostics XARuleTestUnprefixedClass::applyToCursor(CXCursor cursor, int kind
     if (prefix.empty() || name.starts_with(prefix)) {
         return {};
     }
-    return {diagnosticWithCursor(cursor,
-                                 XAXMLString("<objcclass>" + xa_escapedForXML(name) +
-                                             "</objcclass> lacks the class prefix " + xa_escapedForXML(prefix)),
-                                 name, XADiagnosticImpactStyle, XADiagnosticSeverityConcern,
-                                 XADiagnosticConfidenceHigh)};
+    return {diagnosticWithCursor(
+        cursor,
+        "<objcclass>" + XAXMLString::text(name) + "</objcclass> lacks the class prefix " + XAXMLString::text(prefix),
+        name, XADiagnosticImpactStyle, XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh)};
 }
 
 namespace {
