@@ -189,8 +189,8 @@ std::string XATranslationRegionName(const XAProjectFile &file) {
     return file.humanReadableRegionCode().value_or("global");
 }
 
-std::string XATranslationKeyMarkup(const std::string &key) {
-    return "\u201C<code>" + xa_escapedForXML(key) + "</code>\u201D";
+XAXMLString XATranslationKeyMarkup(const std::string &key) {
+    return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
 }
 
 std::pair<std::string, std::string> XATranslationBorderPunctuation(const std::string &translation,

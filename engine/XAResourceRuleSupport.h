@@ -5,6 +5,7 @@
 // which localisations serve a locale. Nothing here keeps state.
 
 #include "engine/XARuleContext.h"
+#include "engine/XAXMLString.h"
 #include "project/XAProject.h"
 
 #include <clang-c/Index.h>
@@ -73,7 +74,7 @@ std::string XATranslationRegionName(const XAProjectFile &file);
 
 // A translation key in a message's markup, in quotation marks of the text itself: a key can be any word ("or",
 // "done"), and the plain form of a message keeps no mark of its tags.
-std::string XATranslationKeyMarkup(const std::string &key);
+XAXMLString XATranslationKeyMarkup(const std::string &key);
 
 // The border punctuation at the start and at the end of a translation: the longest runs of the punctuation
 // characters (with their full-width forms and the marks of other scripts that mean one of them: "。", "、" and the

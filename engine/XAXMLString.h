@@ -19,7 +19,6 @@
 
 #include "core/XAAttributedString.h"
 
-#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,11 +41,6 @@ public:
     // The empty markup text.
     XAXMLString();
     explicit XAXMLString(XAMarkupLiteral markup);
-    // Being replaced by text(), joining and withStoredMarkup(): a runtime string taken as markup as it stands.
-    template <typename String>
-    requires std::same_as<std::remove_cvref_t<String>, std::string>
-    explicit XAXMLString(String &&markup) : XAXMLString(std::string(std::forward<String>(markup)), MarkupSource{}) {}
-
     // The text as markup that shows exactly it: "<", "&", quotes and the like are escaped (xa_escapedForXML).
     static XAXMLString text(std::string_view plainText);
     // A number as text.

@@ -40,9 +40,6 @@ public:
     XAXIBClassReference() = default;
     explicit XAXIBClassReference(std::string className) : className_(std::move(className)) {}
 
-    // "<objcclass>Name</objcclass>", followed by " (superclass <objcclass>Super</objcclass>)" when a superclass is
-    // known. Names are escaped for the markup.
-    std::string xmlDescription() const;
     std::string description() const { return "XAXIBClassReference " + className_; }
 
     const std::string &className() const { return className_; }

@@ -11,9 +11,6 @@
 
 namespace {
 
-// Longest text, ellipsis included, that names a view for a user.
-constexpr size_t kMaximumViewTextLength = 50;
-
 // "yes" in any letter case.
 bool isYes(const std::optional<std::string> &value) {
     constexpr std::string_view yes = "yes";
@@ -112,19 +109,6 @@ std::optional<std::string> XAXIBView::viewClassName() const {
         }
     }
     return std::nullopt;
-}
-
-std::string XAXIBView::viewIdentifierForUser() const {
-    std::string markup = "<objcclass>" + xa_escapedForXML(viewClassName().value_or("(null)")) + "</objcclass>";
-    if (accessibilityLabel_ && !accessibilityLabel_->empty()) {
-        markup += " <string>" + xa_escapedForXML(*accessibilityLabel_) + "</string>";
-    } else if (text_ && !text_->empty()) {
-        markup += " <string>" +
-                  xa_escapedForXML(xa_truncatedToLength(*text_, kMaximumViewTextLength, XATruncation::End)) +
-                  "</string>";
-    }
-    markup += " (id <string>" + xa_escapedForXML(identifier().value_or("(null)")) + "</string>)";
-    return markup;
 }
 
 std::string XAXIBView::description() const {

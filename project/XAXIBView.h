@@ -39,10 +39,6 @@ public:
     // The custom class when there is one; otherwise the class that the tables give for the tag, the OS X table first in
     // an OS X document and the iOS table first in any other; no value when neither knows the tag.
     std::optional<std::string> viewClassName() const;
-    // Markup that names the view for a user: "<objcclass>Class</objcclass>", then " <string>label</string>" or, without
-    // a label, " <string>text</string>" (cut to 50 characters), then " (id <string>identifier</string>)". A missing
-    // class or identifier reads "(null)". Inserted texts are escaped for the markup.
-    std::string viewIdentifierForUser() const;
     std::string description() const override;
 
     // Element name to class, for iOS and OS X documents; built once, then shared.

@@ -123,11 +123,6 @@ const XAProjectFile &fileToReport(const FileList &stringsFiles, const FileList &
     return *stringsFiles.back();
 }
 
-// A translation key as the messages name it (the markup of XATranslationKeyMarkup, built from escaped text).
-XAXMLString translationKeyMarkup(const std::string &key) {
-    return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
-}
-
 } // namespace
 
 struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
@@ -214,7 +209,7 @@ struct XARuleMissingTranslation : XACursorRule<XARuleMissingTranslation> {
                     (!isPlaceholder(value, file->localeIdentifier()) && !xa_trimmed(value).empty())) {
                     continue;
                 }
-                const XAXMLString info = "The " + language + " translation for " + translationKeyMarkup(label) +
+                const XAXMLString info = "The " + language + " translation for " + XATranslationKeyMarkup(label) +
                                          " has value <string>" + XAXMLString::text(value) + "</string>";
                 diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(), info, key, XADiagnosticImpactFunctionality,
                                                          XADiagnosticSeverityError, XADiagnosticConfidenceHigh));
@@ -275,7 +270,7 @@ private:
                                                           const FileList &stringsDictFiles,
                                                           const StringsTables &tables) {
         const XAXMLString translation = "The " + XAXMLString::text(XALanguageDisplayName(language)) +
-                                        " translation for " + translationKeyMarkup(key);
+                                        " translation for " + XATranslationKeyMarkup(key);
         if (stringsFiles.empty() && stringsDictFiles.empty()) {
             return diagnosticWithFile(
                 std::nullopt,

@@ -18,11 +18,6 @@ namespace {
 // A (table, key) pair as one text; the separator does not occur in keys that code spells out.
 std::string usageIdentity(const std::string &key, const std::string &table) { return key + "_\u00b6_" + table; }
 
-// The key in quotation marks, as code.
-XAXMLString translationKeyMarkup(const std::string &key) {
-    return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
-}
-
 // Whether the key is one Interface Builder gives the text of an object's property: "<object ID>.<property>", as in
 // "a1B-2c-3dE.text", "12.title" or "Seg-aB-cd1.segmentTitles[0]".
 bool isInterfaceObjectKey(const std::string &key) {
@@ -107,7 +102,7 @@ struct XARuleUnusedTranslation : XACursorRule<XARuleUnusedTranslation> {
                     continue;
                 }
                 diagnostics.push_back(diagnosticWithFile(file->pathOnDisk(),
-                                                         "The localization string for " + translationKeyMarkup(key) +
+                                                         "The localization string for " + XATranslationKeyMarkup(key) +
                                                              " in the <code>" + XAXMLString::text(tableName) +
                                                              "</code> table seems to be unused.",
                                                          tableName + " " + key, XADiagnosticImpactMaintainability,

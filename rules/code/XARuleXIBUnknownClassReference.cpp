@@ -12,6 +12,7 @@
 #include "core/XATaskLimits.h"
 #include "engine/XAFrameworkBinaries.h"
 #include "engine/XARule.h"
+#include "engine/XAXIBMarkup.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProjectFile.h"
 #include "project/XAProjectTarget.h"
@@ -169,15 +170,6 @@ private:
                                      [](const auto &file) { return file->isSwiftSourceCodeFile(); });
     }
 
-    // The class, followed by its superclass when the file names one.
-    static XAXMLString classMarkup(const XAXIBClassReference &reference) {
-        XAXMLString markup = "<objcclass>" + XAXMLString::text(reference.className()) + "</objcclass>";
-        if (reference.superClassName() && !reference.superClassName()->empty()) {
-            markup += " (superclass <objcclass>" + XAXMLString::text(*reference.superClassName()) + "</objcclass>)";
-        }
-        return markup;
-    }
-
     static std::set<std::string> knownClasses(const XARuleContext &context) {
         std::set<std::string> known = {"FirstResponder"};
         known.merge(context.stateStore().copyOfStateSet<std::string>(kClassNamesKey).value_or(std::set<std::string>{}));
@@ -187,7 +179,7 @@ private:
 
     static XADiagnostic unknownClassDiagnostic(const XAXIB &xib, const XAXIBClassReference &reference,
                                                const std::vector<std::string> &candidates) {
-        XAXMLString info = "XIB refers to unknown class " + classMarkup(reference) + ".";
+        XAXMLString info = "XIB refers to unknown class " + XAXIBClassReferenceMarkup(reference) + ".";
         const std::optional<std::string> suggestion = xa_closestMatchInArray(reference.className(), candidates);
         if (suggestion && xa_isCloseMatch(reference.className(), *suggestion)) {
             info += " Did you mean <objcclass>" + XAXMLString::text(*suggestion) + "</objcclass>?";

@@ -44,16 +44,12 @@ private:
                                     const XAProjectFile &referenceFile, const std::string &referenceValue) {
         const XAXMLString region = XAXMLString::text(XATranslationRegionName(file));
         const XAXMLString referenceRegion = XAXMLString::text(XATranslationRegionName(referenceFile));
-        return "<p>The " + region + " translation for " + translationKeyMarkup(key) +
+        return "<p>The " + region + " translation for " + XATranslationKeyMarkup(key) +
                " has different format specifiers than the " + referenceRegion + " translation.</p><ul><li>" + region +
                ": <string>" + XAXMLString::text(value) + "</string></li><li>" + referenceRegion + ": <string>" +
                XAXMLString::text(referenceValue) + "</string></li></ul>";
     }
 
-    // A translation key as the messages name it (the markup of XATranslationKeyMarkup, built from escaped text).
-    static XAXMLString translationKeyMarkup(const std::string &key) {
-        return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
-    }
 };
 
 TESSARY_REGISTER_RULE(XARuleTranslationFormatMismatch)

@@ -67,10 +67,6 @@ private:
 
     static XAXMLString quoted(const std::string &text) { return "<string>" + XAXMLString::text(text) + "</string>"; }
 
-    // A translation key as the messages name it (the markup of XATranslationKeyMarkup, built from escaped text).
-    static XAXMLString translationKeyMarkup(const std::string &key) {
-        return "\u201C<code>" + XAXMLString::text(key) + "</code>\u201D";
-    }
 
     // The borders that differ are given as (reference's, translation's).
     using Borders = std::optional<std::pair<std::string, std::string>>;
@@ -79,7 +75,7 @@ private:
                                     const Borders &beginnings, const Borders &endings) {
         const XAXMLString region = XAXMLString::text(XATranslationRegionName(file));
         const XAXMLString referenceRegion = XAXMLString::text(XATranslationRegionName(referenceFile));
-        XAXMLString sentence = "The " + region + " translation for " + translationKeyMarkup(key) +
+        XAXMLString sentence = "The " + region + " translation for " + XATranslationKeyMarkup(key) +
                                " differs in border punctuation from the " + referenceRegion + " translation:";
         if (beginnings) {
             sentence += " The beginnings are " + quoted(beginnings->first) + " and " + quoted(beginnings->second) + ".";

@@ -1,30 +1,9 @@
 // Views that Xcode marked as misplaced or as having an ambiguous layout in XIB and storyboard files that use auto
 // layout. Only Xcode's own marks in the files are read: a view Xcode has not looked at yet is not found.
 
-#include "core/XAString.h"
 #include "engine/XARule.h"
+#include "engine/XAXIBMarkup.h"
 #include "project/XAXIB.h"
-
-namespace {
-
-// The longest view text that names a view; a longer one is cut.
-constexpr std::size_t kMaximumViewTextLength = 50;
-
-// The view as a message names it: its class, then its accessibility label or else its text, then its identifier (the
-// markup of XAXIBView::viewIdentifierForUser, built from escaped text).
-XAXMLString viewMarkup(const XAXIBView &view) {
-    XAXMLString markup = "<objcclass>" + XAXMLString::text(view.viewClassName().value_or("(null)")) + "</objcclass>";
-    if (view.accessibilityLabel() && !view.accessibilityLabel()->empty()) {
-        markup += " <string>" + XAXMLString::text(*view.accessibilityLabel()) + "</string>";
-    } else if (view.text() && !view.text()->empty()) {
-        markup += " <string>" +
-                  XAXMLString::text(xa_truncatedToLength(*view.text(), kMaximumViewTextLength, XATruncation::End)) +
-                  "</string>";
-    }
-    return markup + " (id <string>" + XAXMLString::text(view.identifier().value_or("(null)")) + "</string>)";
-}
-
-} // namespace
 
 struct XARuleViewLayoutInXIB : XAProjectRule<XARuleViewLayoutInXIB> {
     static XAXMLString ruleName() { return XAXMLString("Erroneous view layout in XIB"); }
@@ -44,7 +23,7 @@ struct XARuleViewLayoutInXIB : XAProjectRule<XARuleViewLayoutInXIB> {
                 continue;
             }
             for (const std::shared_ptr<const XAXIBView> &view : xib->allViews()) {
-                const XAXMLString description = viewMarkup(*view);
+                const XAXMLString description = XAXIBViewMarkup(*view);
                 if (view->isMisplaced()) {
                     diagnostics.push_back(
                         layoutDiagnostic(*xib, description,

@@ -190,7 +190,7 @@ TEST(XAXMLStringTest, ConcurrentFirstRequestsShareOneRendering) {
 // holds, and joining keeps each part as it is.
 static_assert(std::is_constructible_v<XAXMLString, XAMarkupLiteral>);
 static_assert(!std::is_constructible_v<XAXMLString, const char *>);
-static_assert(!std::is_convertible_v<std::string, XAXMLString>);
+static_assert(!std::is_constructible_v<XAXMLString, std::string>);
 static_assert(!std::is_convertible_v<std::string, XAMarkupLiteral>);
 
 TEST(XAXMLStringTest, TextFromElsewhereNeverBecomesMarkup) {

@@ -151,8 +151,7 @@ TEST(XAXIBDocumentTest, IOSXIBObjectsAndViews) {
 
     const auto label = withID(xib.allViews(), "name-label");
     EXPECT_TRUE(label->isMisplaced());
-    EXPECT_EQ(label->viewIdentifierForUser(), "<objcclass>UILabel</objcclass> <string>A greeting that is far too "
-                                              "long to show in one li…</string> (id <string>name-label</string>)");
+    EXPECT_EQ(label->text(), "A greeting that is far too long to show in one line of a report");
     EXPECT_TRUE(withID(xib.allViews(), "name-field")->layoutIsAmbiguous());
     const auto avatar = withID(xib.allViews(), "avatar");
     EXPECT_EQ(avatar->accessibilityLabel(), "Profile picture");
@@ -257,8 +256,7 @@ TEST(XAXIBDocumentTest, EdgeCases) {
     EXPECT_THAT(ids(root->directSubviews()), ElementsAre("inner", "dup", "odd-view"));
     const auto odd = root->directSubviews()[2];
     EXPECT_EQ(odd->viewClassName(), std::nullopt);
-    EXPECT_EQ(odd->viewIdentifierForUser(),
-              "<objcclass>(null)</objcclass> <string>A &amp; B &lt;C&gt;</string> (id <string>odd-view</string>)");
+    EXPECT_EQ(odd->text(), "A & B <C>");
     EXPECT_THAT(ids(odd->directSubviews()), ElementsAre("widget-1"));
     const auto inner = root->directSubviews()[0];
     EXPECT_EQ(inner->accessibilityLabel(), "Second label");
