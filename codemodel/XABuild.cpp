@@ -197,6 +197,10 @@ bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress
         return false;
     }
     targetBuildSteps_ = targetSteps->second;
+    if (!earlier && cachedLogsFinishedSDKCompletion_ &&
+        deferredSDKCompletionFolder() == cachedLogsFinishedSDKCompletion_) {
+        finishDeferredSDKCompletionAsLogged();
+    }
     reportSwiftSources(progress);
 
     // The headers come first: the file infos name the headers they include.
@@ -277,6 +281,9 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
     fs::remove(*requestPath, ignored);
     if (log && requested.empty() && !logBuildsTarget(*log)) {
         finishDeferredSDKCompletionAsLogged();
+        if (configuration_.saveBuildLogIntoDiskCache() && diskCache_) {
+            diskCache_->writeFinishedSDKCompletionFolder(*folder);
+        }
         return true;
     }
     if (!log || log->empty() || !logBuildsTarget(*log)) {
@@ -528,6 +535,7 @@ bool XABuild::initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &pr
         send(progress, XAProgressMessageKindPreparationStep, "Reading cached build steps");
         buildLog_ = *cached.buildLog;
         buildWasDryRun_ = cached.wasDryRun;
+        cachedLogsFinishedSDKCompletion_ = diskCache_->finishedSDKCompletionFolder();
     } else {
         send(progress, XAProgressMessageKindDebug, "Discarding build step cache: " + reason);
     }

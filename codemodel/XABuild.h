@@ -89,8 +89,9 @@ public:
     // it was. Called on the preparing thread while nothing else reads the build.
     //
     // Finishing without sources, the developer tools may log no target: the target's compile lines are then those of
-    // the log the build holds, which stays as it is, in the cache too, and only loses its deferred step. A later check
-    // that reads it from the cache finishes the target again, which then costs the tools as little.
+    // the log the build holds, which stays as it is, in the cache too, and only loses its deferred step; the cache
+    // records the completion as finished (XABuildLogCache.h), so that a build that reads the log from it drops the
+    // step as well, and neither writes the log again nor asks the tools anything.
     bool completeDeferredSDKCompletionForSources(const std::vector<std::string> &sources,
                                                  const XAProgressHandler &progress);
     // Whether a file parses with the info the completion's log gave as it did with the one before: the same
@@ -264,6 +265,8 @@ private:
 
     std::string buildLog_;
     bool buildWasDryRun_ = true;
+    // The completion folder whose deferred completion the cached log the build took is recorded to have finished.
+    std::optional<std::string> cachedLogsFinishedSDKCompletion_;
     std::string buildAction_ = "build"; // of the xcodebuild run whose log the build holds
     bool defersSDKCompletion_ = false;
     bool pchPermission_ = false;

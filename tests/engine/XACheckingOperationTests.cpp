@@ -720,8 +720,8 @@ TEST(XACheckingOperationSDKCompletionTest, FilesWithoutGapsAreNotCompletedButThe
 
 // With no file held back, the target's completion is finished from what the build that deferred it knew: the log
 // stays as it is, in the cache too, rather than the developer tools planning the whole target again for a log the
-// check reads anew and caches again. A second check of the unchanged project reads that log from the cache, finishes
-// as cheaply, and finds what the first found.
+// check reads anew and caches again. A second check of the unchanged project reads that log from the cache with the
+// target finished, so it holds back no file and asks the tools nothing, and finds what the first found.
 TEST(XACheckingOperationSDKCompletionTest, ACheckWithoutGapsKeepsTheCachedLogAndTheSecondFindsTheTargetFinished) {
     const XATestProject project({kGapAndCleanFiles[1]});
     const auto first = project.operation({forbiddenCall()});
@@ -745,7 +745,17 @@ TEST(XACheckingOperationSDKCompletionTest, ACheckWithoutGapsKeepsTheCachedLogAnd
     const auto recorded = std::filesystem::last_write_time(*record);
 
     const auto second = project.operation({forbiddenCall()});
-    EXPECT_EQ(XARunSynchronously(*second), 1);
+    std::optional<bool> deferredWhenTheFilesStarted;
+    EXPECT_EQ(XARunSynchronously(
+                  *second,
+                  [&](const XAProgressMessage &message) {
+                      std::lock_guard guard(lock);
+                      if (message.kind() == XAProgressMessageKindFileStarted && !deferredWhenTheFilesStarted) {
+                          deferredWhenTheFilesStarted = second->build()->deferredSDKCompletionFolder().has_value();
+                      }
+                  }),
+              1);
+    EXPECT_EQ(deferredWhenTheFilesStarted, std::optional<bool>(false)) << "the second check finished the target again";
     EXPECT_THAT(findingFiles(*second), ElementsAre("B_Clean.m"));
     EXPECT_THAT(XARecordedTexts(*second, XAProgressMessageKindWarning), IsEmpty());
     EXPECT_FALSE(second->build()->deferredSDKCompletionFolder());
