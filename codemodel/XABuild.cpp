@@ -197,6 +197,10 @@ bool XABuild::processBuildLog(bool permission, const XAProgressHandler &progress
         return false;
     }
     targetBuildSteps_ = targetSteps->second;
+    if (!earlier && cachedLogsFinishedSDKCompletion_ &&
+        deferredSDKCompletionFolder() == cachedLogsFinishedSDKCompletion_) {
+        finishDeferredSDKCompletionAsLogged();
+    }
     reportSwiftSources(progress);
 
     // The headers come first: the file infos name the headers they include.
@@ -260,7 +264,7 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
     const std::set<std::string> requested(sources.begin(), sources.end());
     std::string request = xa_buildLogArgument(*folder) + "\n";
     for (const XABuildStep &step : targetBuildSteps_) {
-        if (step.kind() == XABuildStepKindCompileC && step.inputPath() &&
+        if (!requested.empty() && step.kind() == XABuildStepKindCompileC && step.inputPath() &&
             requested.count(XACompilationInfo::absoluteFilePathForCompilationBuildStep(step, *project_))) {
             request += xa_buildLogArgument(*step.inputPath()) + "\n";
         }
@@ -275,6 +279,13 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
     }
     std::error_code ignored;
     fs::remove(*requestPath, ignored);
+    if (log && requested.empty() && !logBuildsTarget(*log)) {
+        finishDeferredSDKCompletionAsLogged();
+        if (configuration_.saveBuildLogIntoDiskCache() && diskCache_) {
+            diskCache_->writeFinishedSDKCompletionFolder(*folder);
+        }
+        return true;
+    }
     if (!log || log->empty() || !logBuildsTarget(*log)) {
         send(progress, XAProgressMessageKindWarning,
              "Warning: The SDK completion of target '" + target_->name() + "' failed" +
@@ -305,6 +316,15 @@ bool XABuild::completeDeferredSDKCompletionForSources(const std::vector<std::str
         diskCache_->writeBuildLogToDisk(buildLog_, *project_, buildWasDryRun_, progress);
     }
     return true;
+}
+
+void XABuild::finishDeferredSDKCompletionAsLogged() {
+    const auto deferred = [](const XABuildStep &step) { return step.name() == kDeferredCompletionStep; };
+    std::erase_if(targetBuildSteps_, deferred);
+    const auto steps = buildStepsByTargetKey_.find(keyForProjectName(project_->projectName(), target_->name()));
+    if (steps != buildStepsByTargetKey_.end()) {
+        std::erase_if(steps->second, deferred);
+    }
 }
 
 // A completion changes the compile lines of the files it completes (and, when it completes the prefix header, the
@@ -515,6 +535,7 @@ bool XABuild::initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &pr
         send(progress, XAProgressMessageKindPreparationStep, "Reading cached build steps");
         buildLog_ = *cached.buildLog;
         buildWasDryRun_ = cached.wasDryRun;
+        cachedLogsFinishedSDKCompletion_ = diskCache_->finishedSDKCompletionFolder();
     } else {
         send(progress, XAProgressMessageKindDebug, "Discarding build step cache: " + reason);
     }

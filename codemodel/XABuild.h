@@ -87,6 +87,11 @@ public:
     // the compilation infos and the precompiled headers that changed are made anew, and the log is cached. The infos
     // handed out before stay valid. False, with the reason as a warning, when xcodebuild fails; the build is then as
     // it was. Called on the preparing thread while nothing else reads the build.
+    //
+    // Finishing without sources, the developer tools may log no target: the target's compile lines are then those of
+    // the log the build holds, which stays as it is, in the cache too, and only loses its deferred step; the cache
+    // records the completion as finished (XABuildLogCache.h), so that a build that reads the log from it drops the
+    // step as well, and neither writes the log again nor asks the tools anything.
     bool completeDeferredSDKCompletionForSources(const std::vector<std::string> &sources,
                                                  const XAProgressHandler &progress);
     // Whether a file parses with the info the completion's log gave as it did with the one before: the same
@@ -231,6 +236,8 @@ private:
     // The infos of `earlier` by the steps they were made from: for a step, the info made from an equal one, or null.
     // Null instead when the new log's precompiled headers are not those of `earlier`.
     XAEarlierCompilationInfo earlierCompilationInfo(const XAEarlierCompilations &earlier) const;
+    // The target's completion finished with its lines as the log shows them: its deferred step goes.
+    void finishDeferredSDKCompletionAsLogged();
     bool isComplete() const;
     bool requireLoadedLibclang(const XAProgressHandler &progress) const;
     bool checkTargetCompilations(const XAProgressHandler &progress) const;
@@ -258,6 +265,8 @@ private:
 
     std::string buildLog_;
     bool buildWasDryRun_ = true;
+    // The completion folder whose deferred completion the cached log the build took is recorded to have finished.
+    std::optional<std::string> cachedLogsFinishedSDKCompletion_;
     std::string buildAction_ = "build"; // of the xcodebuild run whose log the build holds
     bool defersSDKCompletion_ = false;
     bool pchPermission_ = false;

@@ -20,6 +20,11 @@
 
 namespace {
 
+// The record of the cached log's finished SDK completion, beside the log.
+std::string finishedSDKCompletionRecordPath(const std::string &logPath) {
+    return xa_stringByDeletingLastPathComponent(logPath) + "/FinishedSDKCompletion";
+}
+
 constexpr const char *kBuildLogKey = "BuildLog";
 constexpr const char *kWasDryRunKey = "WasDryRun";
 constexpr const char *kProjectHashKey = "PbxprojHash";
@@ -195,6 +200,8 @@ bool XABuildLogCache::writeBuildLogToDisk(const std::string &buildLog, const XAB
         report(progress, folderError.message());
         return false;
     }
+    std::error_code ignored;
+    std::filesystem::remove(finishedSDKCompletionRecordPath(path), ignored); // it belongs to the log replaced
     XADictionary record;
     record.set(kBuildLogKey, XAValue(buildLog));
     record.set(kWasDryRunKey, XAValue(asDryRun));
@@ -221,6 +228,16 @@ bool XABuildLogCache::writeBuildLogToDisk(const std::string &buildLog, const XAB
 bool XABuildLogCache::writeBuildLogToDisk(const std::string &buildLog, const XAProject &project, bool asDryRun,
                                           const XAProgressHandler &progress) const {
     return writeBuildLogToDisk(buildLog, XABuildLogCacheProjectStateOf(project), asDryRun, progress);
+}
+
+bool XABuildLogCache::writeFinishedSDKCompletionFolder(const std::string &folder) const {
+    std::error_code ignored;
+    return std::filesystem::exists(diskCachePath(), ignored) &&
+           XAWriteFileAtomically(finishedSDKCompletionRecordPath(diskCachePath()), folder, nullptr);
+}
+
+std::optional<std::string> XABuildLogCache::finishedSDKCompletionFolder() const {
+    return XAContentsOfFile(finishedSDKCompletionRecordPath(diskCachePath()), nullptr);
 }
 
 bool XABuildLogCache::isValidForProject(const XABuildLogCacheProjectState &project,

@@ -87,6 +87,12 @@ public:
                              const XAProgressHandler &progress) const;
     bool writeBuildLogToDisk(const std::string &buildLog, const XAProject &project, bool asDryRun,
                              const XAProgressHandler &progress) const;
+    // A cached log of a build that deferred the SDK completion keeps its deferred step when the completion is finished
+    // with no line changed: a small record beside it names the completion folder so finished, so that the log need
+    // not be written again (a log of every compile line of a large target). Writing a log removes the record.
+    bool writeFinishedSDKCompletionFolder(const std::string &folder) const;
+    // The folder that record names; none without one.
+    std::optional<std::string> finishedSDKCompletionFolder() const;
 
     // Whether the cached log may be used; when not, `invalidationReason` (when given) says why, except for a cache
     // that holds no log at all.

@@ -270,8 +270,10 @@ XACursorRulePhaseResult XACursorRulePhase::run(const CompilationInfos &infos, co
     checkFiles(state, state.queuedFiles);
     if (gapCompletion_ && !(cancelled_ && cancelled_->load(std::memory_order_relaxed))) {
         // The units of the first parses are gone: their memory goes back to the system for the completion's tool and
-        // for the modules the parses after it build anew.
-        xa_releaseFreeMemory();
+        // for the modules the parses after it build anew (with no file held back, neither runs).
+        if (!state.heldBack.empty()) {
+            xa_releaseFreeMemory();
+        }
         state.holdBackSDKGaps = false;
         checkFiles(state, completeHeldBackFiles(state));
     }

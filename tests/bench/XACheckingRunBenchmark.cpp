@@ -22,7 +22,7 @@
 // headers (the modules of Cocoa are then built only for the files without gaps); each round empties every cache and
 // times three checks: "first_check_ms", "second_check_ms", "third_check_ms" (medians) and "second_over_third", the
 // median ratio, which stays near 1 when the first check's compile lines are those of the later ones (else the second
-// check builds every module again).
+// check builds every module again), and "second_pause_ms", the second check's pause after its last file (medians).
 //
 // BM_CheckAgainstBareParse/<files>/<rules>: a generated project of Objective-C files, each importing the UIKit
 // stand-in; rules 0 are the default rules of a check, 1 every public rule. BM_CheckWithCategoriesAgainstBareParse: the
@@ -44,7 +44,8 @@
 // 1,000 and 2,000), the headers in a folder of their own that the files import them from by name; the check parses one
 // file in ten (the others excluded by the configuration), so that what is timed is what grows with the target:
 // "preparation_ms" (from the operation's own dates) and "pause_ms", from the last file's end to the pass after the code
-// (medians).
+// (medians). BM_FirstSecondAndThirdCheckOfGrownTarget/<files>: the three checks of each round, as for the aliased
+// target above, on such a target (1,000 and 2,000 files): the second costs what the third does.
 //
 // Counters: "files"; "check_ms" and "parse_ms" (medians); "ratio"; "preparation_share" (the preparation's part of the
 // check, from the operation's own dates, as its statistics message says); "peak_rss_mib" (the process's peak resident
@@ -703,24 +704,20 @@ void BM_ColdCheckAgainstBareParse(benchmark::State &state) {
     state.counters["ratio"] = median(warmRatios);
 }
 
-// state.range(0): the number of files.
-void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
-    if (auto failure = XASetUpToolsAndLibclang()) {
-        state.SkipWithError(failure->c_str());
-        return;
-    }
-    const XABenchmarkFolder caches("tessary-bench-aliases");
-    const XAGeneratedAliasedProject generated(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    auto project = XAProject::projectWithXcodeproj(generated.xcodeprojPath());
+// Rounds of three checks of the project, every cache emptied before each round's first: the medians of their times,
+// of the ratio of the second's over the third's, and of the second's pause after its last file.
+void compareFirstSecondAndThirdChecks(benchmark::State &state, const std::string &xcodeprojPath,
+                                      const XAConfiguration &configuration) {
+    auto project = XAProject::projectWithXcodeproj(xcodeprojPath);
     project->loadProject(nullptr);
-    const XAConfiguration configuration = benchmarkConfiguration();
-    std::vector<double> firsts, seconds, thirds, ratios;
+    std::vector<double> firsts, seconds, thirds, ratios, secondPauses;
     std::size_t files = 0;
     for (auto _ : state) {
         clearCachesOfFirstCheck(*project);
-        std::vector<double> times;
+        std::vector<XACheckOutcome> outcomes;
         for (int round = 0; round < 3; ++round) {
-            const XACheckOutcome outcome = check(generated.xcodeprojPath(), XABenchmarkRules::defaults, configuration);
+            const XACheckOutcome &outcome =
+                outcomes.emplace_back(check(xcodeprojPath, XABenchmarkRules::defaults, configuration));
             if (outcome.failure) {
                 state.SkipWithError(outcome.failure->c_str());
                 return;
@@ -729,19 +726,31 @@ void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
                 state.SkipWithError(("compiler errors in " + *outcome.filesWithCompilerErrors.begin()).c_str());
                 return;
             }
-            times.push_back(outcome.seconds);
             files = outcome.checkedFiles.size();
         }
-        firsts.push_back(times[0]);
-        seconds.push_back(times[1]);
-        thirds.push_back(times[2]);
-        ratios.push_back(times[1] / times[2]);
+        firsts.push_back(outcomes[0].seconds);
+        seconds.push_back(outcomes[1].seconds);
+        thirds.push_back(outcomes[2].seconds);
+        ratios.push_back(outcomes[1].seconds / outcomes[2].seconds);
+        secondPauses.push_back(outcomes[1].pauseSeconds);
     }
     state.counters["files"] = static_cast<double>(files);
     state.counters["first_check_ms"] = 1000 * median(firsts);
     state.counters["second_check_ms"] = 1000 * median(seconds);
     state.counters["third_check_ms"] = 1000 * median(thirds);
     state.counters["second_over_third"] = median(ratios);
+    state.counters["second_pause_ms"] = 1000 * median(secondPauses);
+}
+
+// state.range(0): the number of files.
+void BM_FirstSecondAndThirdCheckOfAliasedTarget(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XABenchmarkFolder caches("tessary-bench-aliases");
+    const XAGeneratedAliasedProject generated(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    compareFirstSecondAndThirdChecks(state, generated.xcodeprojPath(), benchmarkConfiguration());
 }
 
 // state.range(0): the number of classes; state.range(1): 0 for ReservedPrefix alone, 1 for every public rule.
@@ -831,6 +840,16 @@ void BM_EveryRuleOverDefaultRulesOfGivenProject(benchmark::State &state) {
         benchmarkConfiguration(target && *target ? std::optional<std::string>(target) : std::nullopt));
 }
 
+// The configuration of a check of a grown target: one file in ten is checked, the others excluded.
+XAConfiguration grownTargetConfiguration() {
+    XAConfiguration configuration = benchmarkConfiguration();
+    XAOptionValue::Array exclusions;
+    exclusions.emplace_back(*XARegex::compile(".*/XAGrown[0-9]*[1-9]\\.m$"));
+    configuration.setValue(XAOptionValue(std::move(exclusions)),
+                           *XAConfiguration::appOptionWithLongName(XAConfiguration::kFileExclusionRegexes));
+    return configuration;
+}
+
 // state.range(0): the number of files (and of headers).
 void BM_FirstCheckOfGrownTarget(benchmark::State &state) {
     if (auto failure = XASetUpToolsAndLibclang()) {
@@ -841,11 +860,7 @@ void BM_FirstCheckOfGrownTarget(benchmark::State &state) {
     const XAGeneratedGrownProject generated(static_cast<int>(state.range(0)));
     auto project = XAProject::projectWithXcodeproj(generated.xcodeprojPath());
     project->loadProject(nullptr);
-    XAConfiguration configuration = benchmarkConfiguration();
-    XAOptionValue::Array exclusions;
-    exclusions.emplace_back(*XARegex::compile(".*/XAGrown[0-9]*[1-9]\\.m$"));
-    configuration.setValue(XAOptionValue(std::move(exclusions)),
-                           *XAConfiguration::appOptionWithLongName(XAConfiguration::kFileExclusionRegexes));
+    const XAConfiguration configuration = grownTargetConfiguration();
     std::vector<double> preparations, pauses, checks;
     std::size_t files = 0;
     for (auto _ : state) {
@@ -870,6 +885,17 @@ void BM_FirstCheckOfGrownTarget(benchmark::State &state) {
     state.counters["check_ms"] = 1000 * median(checks);
 }
 
+// state.range(0): the number of files (and of headers).
+void BM_FirstSecondAndThirdCheckOfGrownTarget(benchmark::State &state) {
+    if (auto failure = XASetUpToolsAndLibclang()) {
+        state.SkipWithError(failure->c_str());
+        return;
+    }
+    const XABenchmarkFolder caches("tessary-bench-grown-caches");
+    const XAGeneratedGrownProject generated(static_cast<int>(state.range(0)));
+    compareFirstSecondAndThirdChecks(state, generated.xcodeprojPath(), grownTargetConfiguration());
+}
+
 } // namespace
 
 BENCHMARK(BM_CheckOfPrefixedTarget)
@@ -891,6 +917,13 @@ BENCHMARK(BM_EveryRuleOverDefaultRulesOfGivenProject)
     ->Iterations(numberOfRounds());
 BENCHMARK(BM_FirstCheckOfGrownTarget)
     ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->ArgName("files")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(numberOfRounds());
+BENCHMARK(BM_FirstSecondAndThirdCheckOfGrownTarget)
     ->Arg(1000)
     ->Arg(2000)
     ->ArgName("files")

@@ -784,6 +784,51 @@ TEST(XACheckingOperationSDKCompletionTest, FilesWithoutGapsAreNotCompletedButThe
     EXPECT_THAT(job, HasSubstr("\"sources\": []"));
 }
 
+// With no file held back, the target's completion is finished from what the build that deferred it knew: the log
+// stays as it is, in the cache too, rather than the developer tools planning the whole target again for a log the
+// check reads anew and caches again. A second check of the unchanged project reads that log from the cache with the
+// target finished, so it holds back no file and asks the tools nothing, and finds what the first found.
+TEST(XACheckingOperationSDKCompletionTest, ACheckWithoutGapsKeepsTheCachedLogAndTheSecondFindsTheTargetFinished) {
+    const XATestProject project({kGapAndCleanFiles[1]});
+    const auto first = project.operation({forbiddenCall()});
+    std::mutex lock;
+    std::optional<std::filesystem::file_time_type> cachedBeforeTheFiles;
+    const auto cacheWritten = [](const XACheckingOperation &operation) {
+        return std::filesystem::last_write_time(operation.build()->diskCache()->diskCachePath());
+    };
+    XARunSynchronously(*first, [&](const XAProgressMessage &message) {
+        std::lock_guard guard(lock);
+        if (message.kind() == XAProgressMessageKindFileStarted && !cachedBeforeTheFiles) {
+            cachedBeforeTheFiles = cacheWritten(*first);
+        }
+    });
+    EXPECT_THAT(findingFiles(*first), ElementsAre("B_Clean.m"));
+    EXPECT_FALSE(first->build()->deferredSDKCompletionFolder());
+    ASSERT_TRUE(cachedBeforeTheFiles);
+    EXPECT_EQ(cacheWritten(*first), *cachedBeforeTheFiles) << "the log was cached again";
+    const std::optional<std::filesystem::path> record = completionRecord(*first);
+    ASSERT_TRUE(record);
+    const auto recorded = std::filesystem::last_write_time(*record);
+
+    const auto second = project.operation({forbiddenCall()});
+    std::optional<bool> deferredWhenTheFilesStarted;
+    EXPECT_EQ(XARunSynchronously(
+                  *second,
+                  [&](const XAProgressMessage &message) {
+                      std::lock_guard guard(lock);
+                      if (message.kind() == XAProgressMessageKindFileStarted && !deferredWhenTheFilesStarted) {
+                          deferredWhenTheFilesStarted = second->build()->deferredSDKCompletionFolder().has_value();
+                      }
+                  }),
+              1);
+    EXPECT_EQ(deferredWhenTheFilesStarted, std::optional<bool>(false)) << "the second check finished the target again";
+    EXPECT_THAT(findingFiles(*second), ElementsAre("B_Clean.m"));
+    EXPECT_THAT(XARecordedTexts(*second, XAProgressMessageKindWarning), IsEmpty());
+    EXPECT_FALSE(second->build()->deferredSDKCompletionFolder());
+    EXPECT_EQ(infoOf(*second, "B_Clean.m").parsingCompilerArgs(), infoOf(*first, "B_Clean.m").parsingCompilerArgs());
+    EXPECT_EQ(std::filesystem::last_write_time(*record), recorded) << "the second check completed again";
+}
+
 // The compile information of each file as the build holds it, by file name.
 std::map<std::string, std::shared_ptr<const XACompilationInfo>> buildInfos(const XACheckingOperation &operation) {
     std::map<std::string, std::shared_ptr<const XACompilationInfo>> infos;

@@ -26,6 +26,7 @@
 
 using namespace XASDKStandIn;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
@@ -1598,6 +1599,41 @@ std::vector<std::string> compilerLines(const std::string &log) {
     return lines;
 }
 
+// What a request that names no file needs, the deferring build leaves in the completion folder: the request finishes
+// the target from that alone, without reading the project or planning the target (which on a large target costs more
+// than the rest of the check's pause after its last file), and logs no target; the record and the outcome are those a
+// planned request writes, so a later build finds the target completed.
+TEST(SDKCompletionDeferralTest, ARequestWithoutSourcesFinishesFromWhatTheDeferringBuildLeftWithoutReadingTheProject) {
+    ProjectCopy project;
+    const XAToolOutput deferred = project.dryRunWith({kDeferred});
+    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+    const std::string folder = deferredFolder(deferred.standardOutput);
+    ASSERT_FALSE(folder.empty());
+    const std::string projectFile = project.path("MacApp.xcodeproj/project.pbxproj");
+    const std::string projectText = readText(projectFile);
+    writeText(projectFile, "// not a project\n");
+
+    const XAToolOutput requested = requestCompletion(project, folder, {});
+    ASSERT_EQ(requested.status, 0) << requested.standardError;
+    EXPECT_EQ(requested.standardError.find("warning"), std::string::npos) << requested.standardError;
+    EXPECT_THAT(compilerLines(requested.standardOutput), IsEmpty()) << requested.standardOutput;
+    EXPECT_EQ(deferredFolder(requested.standardOutput), "");
+    ASSERT_EQ(project.records().size(), 1u);
+    EXPECT_EQ(timelessRecord(project.records().front())["files"], 2);
+    EXPECT_EQ(timelessRecord(project.records().front())["filesWithErrors"], 0);
+    const nlohmann::json job = nlohmann::json::parse(readText(folder + "/job.json"), nullptr, false);
+    EXPECT_EQ(job["sources"], nlohmann::json::array());
+    // Asked again, as a later check that reads the deferred log from its cache asks, it finds the target finished.
+    const auto recorded = fs::last_write_time(project.records().front());
+    EXPECT_EQ(requestCompletion(project, folder, {}).status, 0);
+    EXPECT_EQ(fs::last_write_time(project.records().front()), recorded);
+
+    writeText(projectFile, projectText);
+    const XAToolOutput later = project.dryRunWith({kDeferred});
+    EXPECT_EQ(deferredFolder(later.standardOutput), "");
+    EXPECT_THAT(compilerLines(later.standardOutput), Not(IsEmpty()));
+}
+
 // A compile line without what the completion adds to the line of a file it completed.
 std::string withoutFileCompletion(std::string line, const std::string &folder) {
     for (const std::string &argument :
@@ -1680,8 +1716,15 @@ TEST(SDKCompletionDeferralTest, TheCompletionsOverlaysAreOnEveryLineFromTheFirst
         EXPECT_EQ(deferredFolder(requested.standardOutput), "");
         EXPECT_THAT(missingNamedFiles(requested.standardOutput), IsEmpty());
         const std::vector<std::string> completedLines = compilerLines(requested.standardOutput);
-        EXPECT_EQ(withoutFileCompletion(completedLines, folder), firstLines);
-        EXPECT_EQ(compilerLines(project.dryRunWith({kDeferred}).standardOutput), completedLines);
+        const std::vector<std::string> laterLines = compilerLines(project.dryRunWith({kDeferred}).standardOutput);
+        if (testCase.requested.empty()) {
+            // A request that names no file logs no target: the target's lines stay those the deferring build printed.
+            EXPECT_THAT(completedLines, IsEmpty());
+            EXPECT_EQ(laterLines, firstLines);
+        } else {
+            EXPECT_EQ(withoutFileCompletion(completedLines, folder), firstLines);
+            EXPECT_EQ(laterLines, completedLines);
+        }
         const std::vector<std::string> overlaid = overlaidPaths(sdkOverlay);
         if (testCase.sdkHeader.empty()) {
             EXPECT_THAT(overlaid, IsEmpty());

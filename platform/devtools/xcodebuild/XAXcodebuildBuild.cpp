@@ -40,6 +40,15 @@ public:
     XAToolOutput run() {
         XAToolOutput output;
         std::optional<XABuildFailure> failure = conflictingOptions();
+        XASDKCompletionDeferral deferral =
+            XASDKCompletionDeferral::fromCommandLineSettings(request_.commandLineSettings, warnings_);
+        // Before the project is even read: finishing a deferred target needs nothing of it.
+        if (!failure && XAFinishDeferredSDKCompletionWithoutParse(deferral)) {
+            writeWarnings(output);
+            output.standardOutput =
+                XACommandLineSettingsLogText(request_.commandLineSettings) + "** BUILD SUCCEEDED **\n\n";
+            return output;
+        }
         std::optional<XABuildChoice> choice = failure ? std::nullopt : chooseTargets(failure);
         std::optional<std::string> configuration = choice ? chooseConfiguration(*choice, failure) : std::nullopt;
         if (failure) {
@@ -60,9 +69,7 @@ public:
         // run together.
         std::vector<XAStandInTargetBuild> builds;
         builds.reserve(order.size()); // the completions hold on to the builds
-        XASDKCompletionBatch completions(
-            developerDirectory_,
-            XASDKCompletionDeferral::fromCommandLineSettings(request_.commandLineSettings, warnings_));
+        XASDKCompletionBatch completions(developerDirectory_, std::move(deferral));
         for (const XABuildOrderTarget &entry : order) {
             XATargetBuildSettingsInput input = settingsInput(*entry.project, *configuration);
             if (platform && buildsForOtherPlatform(entry, choice->targets, *platform, *configuration)) {

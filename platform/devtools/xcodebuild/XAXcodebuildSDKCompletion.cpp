@@ -12,6 +12,8 @@
 #include "platform/devtools/support/XASDKCompletionStore.h"
 #include "project/XAOutputLocationArguments.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +22,14 @@
 
 namespace {
 
-// The files of a completion folder that belong to this build alone: the job and its key, the parses' caches, and
-// the header map made for them.
-const std::vector<std::string> kLocalFiles = {"job.json", "job.key", "Preambles", "ProjectHeaders.hmap"};
+// What a deferring build leaves for finishing its target without parsing a file
+// (XAFinishDeferredSDKCompletionWithoutParse).
+constexpr const char *kDeferredFinish = "deferred-finish.json";
+
+// The files of a completion folder that belong to this build alone: the job and its key, the parses' caches, the
+// header map made for them, and what finishing a deferred target takes.
+const std::vector<std::string> kLocalFiles = {"job.json", "job.key", "Preambles", "ProjectHeaders.hmap",
+                                              kDeferredFinish};
 
 bool isCompileStep(const XAStandInBuildStep &step) {
     return !step.header.empty() && step.header.front() == "CompileC" && step.header.size() >= 6;
@@ -241,8 +248,10 @@ XACompletionOutcome withSDKHeadersOverlay(XACompletionOutcome outcome, const XAS
 
 // Every compiler step of a deferred target names the overlays that the completion's outcome will (its target
 // arguments, as a deferring build applies them): of the SDK headers, empty until the completion makes some, and of
-// its framework aliases, so that the compile lines a checker parses first are those of every later build.
-void applyDeferredOverlays(XAStandInTargetBuild &build, const std::vector<XACompletionCompilation> &compilations) {
+// its framework aliases, so that the compile lines a checker parses first are those of every later build. Returns the
+// arguments of the aliases.
+std::vector<std::string> applyDeferredOverlays(XAStandInTargetBuild &build,
+                                               const std::vector<XACompletionCompilation> &compilations) {
     std::vector<std::string> arguments = emptySDKHeadersOverlay(build);
     const std::vector<std::string> aliases = XAWriteFrameworkAliases(compilations, build.completionFolder);
     arguments.insert(arguments.end(), aliases.begin(), aliases.end());
@@ -251,6 +260,7 @@ void applyDeferredOverlays(XAStandInTargetBuild &build, const std::vector<XAComp
             insertBeforeOutputOptions(step, arguments);
         }
     }
+    return aliases;
 }
 
 // The step that ends a deferred target's section: the checker finds the folder to name in its request there.
@@ -266,15 +276,47 @@ XAStandInBuildStep deferredCompletionStep(const XAStandInTargetBuild &build, con
 
 // A completion whose first round parses no file (a checker's request that names none of the target's files: none
 // showed gaps) ends with that round, as the tool's would: the target's record counts its files, none with errors, and
-// its outcome completes no file and names the overlay of the target's framework aliases. Written here, without the
-// tool, whose start and reading of the job and of every file would only find that.
-void writeOutcomeOfNoParse(const XACompletionJob &job, const std::filesystem::path &folder) {
+// its outcome completes no file and names the overlay of the target's framework aliases (given by their arguments).
+// Made here, without the tool, whose start and reading of the job and of every file would only find that.
+std::string recordOfNoParse(const XACompletionJob &job) {
     XACompletionRecord record;
     record.files = job.compilations.size();
+    return XACompletionRecordText(record);
+}
+
+std::string outcomeOfNoParse(std::vector<std::string> aliases) {
     XACompletionOutcome outcome;
-    outcome.targetArguments = XAWriteFrameworkAliases(job.compilations, folder);
-    XAWriteFileAtomically((folder / "record.json").string(), XACompletionRecordText(record), nullptr);
-    XAWriteFileAtomically((folder / "outcome.json").string(), XACompletionOutcomeText(outcome), nullptr);
+    outcome.targetArguments = std::move(aliases);
+    return XACompletionOutcomeText(outcome);
+}
+
+void writeOutcomeOfNoParse(const XACompletionJob &job, const std::filesystem::path &folder) {
+    XAWriteFileAtomically((folder / "record.json").string(), recordOfNoParse(job), nullptr);
+    XAWriteFileAtomically((folder / "outcome.json").string(),
+                          outcomeOfNoParse(XAWriteFrameworkAliases(job.compilations, folder)), nullptr);
+}
+
+// What finishing a deferred target without parsing a file takes, written by the build that defers it, which knows the
+// whole job: the job with no file to parse (the one the deferred step names), and the job's key, the record and
+// outcome of no parse and the roots of the store, so that a request that names no file ends the completion as a
+// build would, without planning the target again (on a target of thousands of files, that planning, the stamps of
+// every file and the log of every line would cost more than all the rest of the request).
+void writeDeferredFinish(XACompletionJob job, std::vector<std::string> aliases, const std::string &key,
+                         const std::vector<std::string> &storeRoots, const XAConfinedWrites &writes) {
+    const std::filesystem::path folder(job.outputFolder);
+    job.sources.emplace();
+    nlohmann::json finish = nlohmann::json::object();
+    finish["key"] = key;
+    finish["storeRoots"] = storeRoots;
+    finish["record"] = recordOfNoParse(job);
+    finish["outcome"] = outcomeOfNoParse(std::move(aliases));
+    std::string problem;
+    // The key of an earlier job, which is not this one's, would tell a request that the target is finished.
+    writes.remove((folder / "job.key").string(), problem);
+    if (!writes.writeFile((folder / "job.json").string(), XACompletionJobText(job), problem) ||
+        !writes.writeFile((folder / kDeferredFinish).string(), finish.dump(1), problem)) {
+        writes.remove((folder / kDeferredFinish).string(), problem); // a request then plans the target
+    }
 }
 
 // A path of the request file, written as a build log's argument.
@@ -315,6 +357,37 @@ XASDKCompletionDeferral::fromCommandLineSettings(const std::vector<std::pair<std
     return deferral;
 }
 
+bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral) {
+    if (!deferral.requestedFolder || !deferral.requestedSources.empty()) {
+        return false;
+    }
+    const std::filesystem::path folder(*deferral.requestedFolder);
+    const nlohmann::json finish = nlohmann::json::parse(readFile(folder / kDeferredFinish), nullptr, false);
+    if (!finish.is_object()) {
+        // Finished by an earlier request: a deferring build leaves no key.
+        return std::filesystem::exists(folder / "job.key") && std::filesystem::exists(folder / "outcome.json");
+    }
+    try {
+        const std::string key = finish.at("key").get<std::string>();
+        const XASDKCompletionStore store =
+            XASDKCompletionStore::inCaches(finish.at("storeRoots").get<std::vector<std::string>>());
+        // The outcome before the key, as the tool's run writes them: a key names a completed job.
+        if (!XAWriteFileAtomically((folder / "record.json").string(), finish.at("record").get<std::string>(),
+                                   nullptr) ||
+            !XAWriteFileAtomically((folder / "outcome.json").string(), finish.at("outcome").get<std::string>(),
+                                   nullptr) ||
+            !XAWriteFileAtomically((folder / "job.key").string(), key, nullptr)) {
+            return false;
+        }
+        store.save(key, folder.string(), kLocalFiles);
+    } catch (const nlohmann::json::exception &) {
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(folder / kDeferredFinish, ignored);
+    return true;
+}
+
 XASDKCompletionBatch::XASDKCompletionBatch(const std::string &developerDirectory, XASDKCompletionDeferral deferral)
     : tool_(developerDirectory + "/usr/libexec/sdk-completion"),
       toolsStamp_(fileStamp(tool_) + fileStamp(developerDirectory + "/version.plist")), deferral_(std::move(deferral)) {
@@ -350,9 +423,9 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
         }
     }
     const std::string jobText = XACompletionJobText(job);
-    std::vector<std::string> roots = {build.completionFolder};
-    roots.insert(roots.end(), build.buildRoots.begin(), build.buildRoots.end());
-    XASDKCompletionStore store = XASDKCompletionStore::inCaches(std::move(roots));
+    std::vector<std::string> storeRoots = {build.completionFolder};
+    storeRoots.insert(storeRoots.end(), build.buildRoots.begin(), build.buildRoots.end());
+    XASDKCompletionStore store = XASDKCompletionStore::inCaches(storeRoots);
     const std::string key = jobKey(job, jobText + toolsStamp_, mapContents, build, store);
     XAPendingCompletion pending{&build, key, std::move(store), std::nullopt};
     if (readFile(folder / "job.key") == key) {
@@ -369,7 +442,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
     std::string toolJobText = jobText;
     if (!pending.outcome && deferral_.deferred) {
         if (deferral_.requestedFolder != build.completionFolder) {
-            applyDeferredOverlays(build, job.compilations);
+            writeDeferredFinish(job, applyDeferredOverlays(build, job.compilations), key, storeRoots, writes);
             build.steps.push_back(deferredCompletionStep(build, tool_));
             return;
         }
@@ -382,6 +455,7 @@ void XASDKCompletionBatch::add(XAStandInTargetBuild &build, const std::function<
         }
         toolJobText = XACompletionJobText(job);
     }
+    writes.remove((folder / kDeferredFinish).string(), problem); // the target is completed or known now
     if (!pending.outcome) {
         XAError writeError;
         writes.remove((folder / "outcome.json").string(), problem); // what the tool writes tells that it completed

@@ -42,6 +42,11 @@
 //   only those sources parsed in the first round, and the outcome is kept as the whole job's, so that later builds of
 //   the unchanged target reuse it. With none, nothing is parsed and nothing completed: the build itself writes the
 //   target's record and outcome, as the tool would, without running it. The other targets stay deferred.
+//
+// A request that names no file needs nothing of the build but what the deferring build knew: that build writes the
+// job (with no file to parse), its key and the outcome of no parse into the completion folder, and the request
+// finishes the target from them alone (XAFinishDeferredSDKCompletionWithoutParse), without planning the build. It
+// then logs no target: the compile lines of a target finished so are those its deferring build printed.
 
 #include "core/XAHeaderMap.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
@@ -66,6 +71,11 @@ struct XASDKCompletionDeferral {
     fromCommandLineSettings(const std::vector<std::pair<std::string, std::string>> &settings,
                             std::vector<std::string> &warnings);
 };
+
+// Finishes the target of a request that names no file from what its deferring build wrote, and true; or true when an
+// earlier request finished it so. False for any other build, or when the folder holds nothing to finish from (a build
+// by other tools, or one that did not defer): the build then plans the target and completes it as above.
+bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral);
 
 // The completions of a build's targets, run together: `add` prepares a target's completion, reusing the outcome of
 // the last one when its job is unchanged; `run` completes the targets that need it in one run of the tool, which runs
