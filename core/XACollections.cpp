@@ -81,23 +81,6 @@ std::vector<std::string> xa_componentsWrappedInXMLTag(const std::vector<std::str
     });
 }
 
-std::vector<std::string> xa_htmlListItems(const std::vector<std::string> &components) {
-    return xa_componentsWrappedInXMLTag(components, "li");
-}
-
-std::string xa_asUnorderedHTMLList(const std::vector<std::string> &components) {
-    std::string list = "<ul>";
-    bool first = true;
-    for (const std::string &item : xa_htmlListItems(components)) {
-        if (!first) {
-            list += ' ';
-        }
-        list += item;
-        first = false;
-    }
-    return list + "</ul>";
-}
-
 std::vector<std::string> xa_componentsQuotedWith(const std::vector<std::string> &components, std::string_view quote) {
     if (quote.empty()) {
         return components;

@@ -471,9 +471,6 @@ template <typename T, typename A> bool xa_valuesAreAllUnique(const std::vector<T
 
 // Each component as "<tag>component</tag>"; components are inserted verbatim (callers escape them).
 std::vector<std::string> xa_componentsWrappedInXMLTag(const std::vector<std::string> &components, std::string_view tag);
-std::vector<std::string> xa_htmlListItems(const std::vector<std::string> &components);
-// "<ul>" + the list items joined by " " + "</ul>".
-std::string xa_asUnorderedHTMLList(const std::vector<std::string> &components);
 // Each component between two quotes; an empty quote leaves the components as they are.
 std::vector<std::string> xa_componentsQuotedWith(const std::vector<std::string> &components, std::string_view quote);
 std::vector<std::string> xa_doubleQuotedComponents(const std::vector<std::string> &components);

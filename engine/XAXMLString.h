@@ -45,8 +45,8 @@ public:
     static XAXMLString text(std::string_view plainText);
     // A number as text.
     template <typename Number>
-    requires(std::is_arithmetic_v<Number> && !std::same_as<Number, char> &&
-             !std::same_as<Number, bool>) static XAXMLString text(Number number) {
+    requires(std::is_arithmetic_v<Number> && !std::is_same_v<Number, char> &&
+             !std::is_same_v<Number, bool>) static XAXMLString text(Number number) {
         return text(std::string_view(std::to_string(number)));
     }
     // The markup texts one after the other, with the separator between each two.

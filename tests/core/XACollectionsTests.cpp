@@ -230,8 +230,6 @@ TEST(XAArrays, ValueAfterValueAndMostCommonValue) {
 
 TEST(XAArrays, MarkupAndQuoting) {
     Strings items{"one", "<b>two</b>"};
-    EXPECT_EQ(xa_asUnorderedHTMLList(items), "<ul><li>one</li> <li><b>two</b></li></ul>");
-    EXPECT_EQ(xa_asUnorderedHTMLList({}), "<ul></ul>");
     EXPECT_THAT(xa_componentsWrappedInXMLTag(items, "key"), ElementsAre("<key>one</key>", "<key><b>two</b></key>"));
     EXPECT_THAT(xa_doubleQuotedComponents(items), ElementsAre("\"one\"", "\"<b>two</b>\""));
     EXPECT_THAT(xa_componentsQuotedWith(items, ""), ElementsAre("one", "<b>two</b>"));
