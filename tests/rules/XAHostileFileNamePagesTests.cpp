@@ -1,6 +1,6 @@
-// File names are project text too: a project whose sources, resources, localisation files and XIB are named with
-// HTML in them is checked with every rule, and the diagnostics page made from its findings gets no element or
-// attribute from those names.
+// File names and strings are project text: a project whose sources, resources, localisation files and XIB are named
+// with HTML in them, and whose code holds it in a translation key and a text shown to the user, is checked with every
+// rule, and the diagnostics page made from its findings gets no element or attribute from those texts.
 
 #include "XAFixtureCheckSupport.h"
 #include "core/XAString.h"
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <kainjow/mustache.hpp>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -54,9 +55,17 @@ const char *kStringsdict = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 // another file, two equal resources, a resource both global and localised, a stringsdict without its strings file, a
 // language folder whose strings file lacks a key the code uses, and a XIB that names a missing image.
 std::string writeHostileProject(const XAScratchFolder &scratch) {
-    scratch.write("main.m", "#import <Foundation/Foundation.h>\n"
+    // The hostile text as an Objective-C string literal: a translation key and a text shown to the user.
+    const std::string literal = R"(@"<img src=x onerror=alert(1)>\"><script><p><li>")";
+    scratch.write("main.m", "#import <UIKit/UIKit.h>\n"
                             "NSString *greeting(void) { return NSLocalizedString(@\"greeting\", nil); }\n"
-                            "int main(void) { return 0; }\n");
+                            "NSString *hostileKey(void) { return NSLocalizedString(" +
+                                literal +
+                                ", nil); }\n"
+                                "void show(UILabel *label) { label.text = " +
+                                literal +
+                                "; }\n"
+                                "int main(void) { return 0; }\n");
     scratch.write("en.lproj/Localizable.strings", "\"greeting\" = \"Hello\";\n");
     scratch.write(kHostile + ".lproj/Localizable.strings", "\"other\" = \"Other\";\n");
     scratch.write(kHostile + ".m", "//\n//  Other.m\n//  App\n//\n\nint hostile(void) { return 1; }\n");
@@ -166,14 +175,19 @@ TEST(XAHostileFileNamePagesTest, NamesFromTheProjectReachThePageAsText) {
     }
     const XAFixtureCheck check = XACheckProject(xcodeproj, everyRule);
 
-    // The rules that quote file names did report, so the pages below hold the names.
+    // The rules that quote file names and strings did report, so the pages below hold the texts.
     std::set<std::string> reporting;
     for (const XADiagnostic &diagnostic : check.diagnostics) {
         reporting.insert(diagnostic.ruleShortName());
     }
-    EXPECT_THAT(reporting, ::testing::IsSupersetOf({"DuplicateResource", "GlobalAndLocalizedResource",
-                                                    "SourceFileHeaderComment", "StringsdictWithoutStrings",
-                                                    "UnknownResourceXIBReference", "MissingTranslation"}));
+    EXPECT_THAT(reporting,
+                ::testing::IsSupersetOf({"DuplicateResource", "GlobalAndLocalizedResource", "SourceFileHeaderComment",
+                                         "StringsdictWithoutStrings", "UnknownResourceXIBReference",
+                                         "MissingTranslation", "HardcodedUIString"}));
+    EXPECT_TRUE(std::any_of(check.diagnostics.begin(), check.diagnostics.end(), [](const XADiagnostic &diagnostic) {
+        return diagnostic.ruleShortName() == "MissingTranslation" &&
+               xa_containsSubstring(diagnostic.diagnosticDescription().plainString(), "&lt;img src=x");
+    })) << "no finding quotes the hostile translation key";
 
     const std::optional<std::string> pageTemplate = xa_contentsOfResource("Templates/diagnosticsinfo.mustache");
     ASSERT_TRUE(pageTemplate);
