@@ -43,9 +43,9 @@ public:
     explicit XAXMLString(XAMarkupLiteral markup);
     // The text as markup that shows exactly it: "<", "&", quotes and the like are escaped (xa_escapedForXML).
     static XAXMLString text(std::string_view plainText);
-    // A number as text.
+    // A whole number as text (a fraction is the caller's to format: it wants its own precision).
     template <typename Number>
-    requires(std::is_arithmetic_v<Number> && !std::is_same_v<Number, char> &&
+    requires(std::is_integral_v<Number> && !std::is_same_v<Number, char> &&
              !std::is_same_v<Number, bool>) static XAXMLString text(Number number) {
         return text(std::string_view(std::to_string(number)));
     }

@@ -28,8 +28,8 @@ struct XARuleReturnTypeMismatch : XACursorRule<XARuleReturnTypeMismatch> {
         const bool isBlock = clang().clang_getCursorKind(routine) == CXCursor_BlockExpr;
         // Under ARC locals and parameters are typed __strong; the qualifier is no mismatch.
         const CXType result =
-            unqualified(isBlock ? blockResultType(routine) : clang().clang_getCursorResultType(routine));
-        const CXType value = unqualified(XACursorType(expression));
+            XAUnqualifiedType(isBlock ? blockResultType(routine) : clang().clang_getCursorResultType(routine));
+        const CXType value = XAUnqualifiedType(XACursorType(expression));
         const CXType canonicalResult = clang().clang_getCanonicalType(result);
         const CXType canonicalValue = clang().clang_getCanonicalType(value);
         XAXMLString valueText = typeText(value);
@@ -58,8 +58,6 @@ struct XARuleReturnTypeMismatch : XACursorRule<XARuleReturnTypeMismatch> {
 
 private:
     static const XALibclangFunctions &clang() { return XALibclang::fn(); }
-
-    static CXType unqualified(CXType type) { return XAUnqualifiedType(type); }
 
     // Pointers to one class where one of them has no type arguments: NSArray<NSString *> * for NSArray *, and
     // __kindof NSString * (what a type parameter bounded by NSString * gives a message) for NSString *.
