@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -34,57 +33,65 @@ std::string declarableSpelling(CXType type, const std::set<std::string> &typePar
     return spelling;
 }
 
-// The selectors and signatures that one member of a class, category or protocol declares: a method's, or a
-// property's getter and (when writable) setter.
+// The signatures of the wanted keys that one member of a class, category or protocol declares: a method's, or a
+// property's getter and (when writable) setter. Types are spelt only for the keys wanted.
 class XAMemberSignatures {
 public:
-    explicit XAMemberSignatures(const std::set<std::string> &typeParameters) : typeParameters_(typeParameters) {}
+    XAMemberSignatures(const std::set<std::string> &keys, const std::set<std::string> &typeParameters)
+        : keys_(keys), typeParameters_(typeParameters) {}
 
-    std::vector<std::pair<std::string, std::optional<XASDKMethodSignature>>> of(CXCursor member) const {
+    std::vector<std::pair<std::string, XASDKMethodSignature>> of(CXCursor member) const {
+        std::vector<std::pair<std::string, XASDKMethodSignature>> found;
         const CXCursorKind kind = clang_getCursorKind(member);
         if (kind == CXCursor_ObjCInstanceMethodDecl || kind == CXCursor_ObjCClassMethodDecl) {
             const std::string key =
                 (kind == CXCursor_ObjCClassMethodDecl ? "+" : "-") + toString(clang_getCursorSpelling(member));
-            return {{key, ofMethod(member)}};
+            if (keys_.count(key) && !clang_Cursor_isVariadic(member)) {
+                add(found, key, clang_getCursorResultType(member), parameterTypesOf(member));
+            }
+        } else if (kind == CXCursor_ObjCPropertyDecl) {
+            const unsigned attributes = clang_Cursor_getObjCPropertyAttributes(member, 0);
+            const std::string prefix = (attributes & CXObjCPropertyAttr_class) ? "+" : "-";
+            const std::string getter = prefix + toString(clang_Cursor_getObjCPropertyGetterName(member));
+            const std::string setter = prefix + toString(clang_Cursor_getObjCPropertySetterName(member));
+            const CXType type = clang_getCursorType(member);
+            if (keys_.count(getter)) {
+                add(found, getter, type, {});
+            }
+            if (keys_.count(setter) && !(attributes & CXObjCPropertyAttr_readonly)) {
+                add(found, setter, kVoid, {type});
+            }
         }
-        if (kind != CXCursor_ObjCPropertyDecl) {
-            return {};
-        }
-        const unsigned attributes = clang_Cursor_getObjCPropertyAttributes(member, 0);
-        const std::string prefix = (attributes & CXObjCPropertyAttr_class) ? "+" : "-";
-        const std::string type = declarableSpelling(clang_getCursorType(member), typeParameters_);
-        auto signature = [&type](std::string returnType, std::vector<std::string> parameters) {
-            return type.empty()
-                       ? std::nullopt
-                       : std::optional<XASDKMethodSignature>({std::move(returnType), std::move(parameters), ""});
-        };
-        std::vector<std::pair<std::string, std::optional<XASDKMethodSignature>>> signatures = {
-            {prefix + toString(clang_Cursor_getObjCPropertyGetterName(member)), signature(type, {})}};
-        if (!(attributes & CXObjCPropertyAttr_readonly)) {
-            signatures.push_back(
-                {prefix + toString(clang_Cursor_getObjCPropertySetterName(member)), signature("void", {type})});
-        }
-        return signatures;
+        return found;
     }
 
 private:
-    std::optional<XASDKMethodSignature> ofMethod(CXCursor method) const {
-        if (clang_Cursor_isVariadic(method)) {
-            return std::nullopt;
+    // A setter's result, which no cursor of the property gives.
+    static constexpr CXType kVoid{CXType_Void, {nullptr, nullptr}};
+
+    static std::vector<CXType> parameterTypesOf(CXCursor method) {
+        std::vector<CXType> types;
+        for (int index = 0, count = clang_Cursor_getNumArguments(method); index < count; ++index) {
+            types.push_back(clang_getCursorType(clang_Cursor_getArgument(method, index)));
         }
-        XASDKMethodSignature signature{declarableSpelling(clang_getCursorResultType(method), typeParameters_), {}, ""};
-        const int count = clang_Cursor_getNumArguments(method);
-        for (int index = 0; index < count; ++index) {
-            signature.parameterTypes.push_back(
-                declarableSpelling(clang_getCursorType(clang_Cursor_getArgument(method, index)), typeParameters_));
-        }
-        if (signature.returnType.empty() || std::find(signature.parameterTypes.begin(), signature.parameterTypes.end(),
-                                                      "") != signature.parameterTypes.end()) {
-            return std::nullopt;
-        }
-        return signature;
+        return types;
     }
 
+    // Adds the signature unless a type of it cannot be spelt.
+    void add(std::vector<std::pair<std::string, XASDKMethodSignature>> &found, const std::string &key,
+             CXType returnType, const std::vector<CXType> &parameterTypes) const {
+        XASDKMethodSignature signature{
+            returnType.kind == CXType_Void ? "void" : declarableSpelling(returnType, typeParameters_), {}, ""};
+        for (CXType type : parameterTypes) {
+            signature.parameterTypes.push_back(declarableSpelling(type, typeParameters_));
+        }
+        if (!signature.returnType.empty() && std::find(signature.parameterTypes.begin(), signature.parameterTypes.end(),
+                                                       "") == signature.parameterTypes.end()) {
+            found.emplace_back(key, std::move(signature));
+        }
+    }
+
+    const std::set<std::string> &keys_;
     const std::set<std::string> &typeParameters_;
 };
 
@@ -109,11 +116,9 @@ struct XASearch {
 
 void searchContainer(CXCursor container, const std::string &importSpelling, XASearch &search) {
     struct XAContainerSearch {
-        XASearch &search;
-        const std::string &importSpelling;
         std::set<std::string> typeParameters;
         std::vector<CXCursor> members;
-    } state{search, importSpelling, {}, {}};
+    } state;
     clang_visitChildren(
         container,
         [](CXCursor child, CXCursor, CXClientData data) {
@@ -126,13 +131,11 @@ void searchContainer(CXCursor container, const std::string &importSpelling, XASe
             return CXChildVisit_Continue;
         },
         &state);
-    const XAMemberSignatures members(state.typeParameters);
+    const XAMemberSignatures members(search.keys, state.typeParameters);
     for (CXCursor member : state.members) {
         for (auto &[key, signature] : members.of(member)) {
-            if (signature && search.keys.count(key)) {
-                signature->importSpelling = importSpelling;
-                count(search.tallies[key], *signature);
-            }
+            signature.importSpelling = importSpelling;
+            count(search.tallies[key], signature);
         }
     }
 }

@@ -30,6 +30,7 @@ API_AVAILABLE(ios(10.0), macos(10.12), tvos(10.0), watchos(3.0))
 - (instancetype)gridByReplacingDestPositions:(const vector_float2 *)destPositions;
 @end
 
+API_AVAILABLE(ios(10.0), macos(10.12), tvos(10.0), watchos(3.0))
 @protocol SKWarpable <NSObject>
 @property (nonatomic, nullable) SKWarpGeometry *warpGeometry;
 @property (nonatomic) NSInteger subdivisionLevels;
