@@ -22,7 +22,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 @interface SKAction : NSObject <NSCopying, NSSecureCoding>
 @property (nonatomic) NSTimeInterval duration;
 @property (nonatomic) SKActionTimingMode timingMode;
-@property (nonatomic) SKActionTimingFunction timingFunction API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
+@property (nonatomic) SKActionTimingFunction timingFunction
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 @property (nonatomic) CGFloat speed;
 - (SKAction *)reversedAction;
 @end
@@ -86,7 +87,9 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 
 + (SKAction *)playSoundFileNamed:(NSString *)soundFile waitForCompletion:(BOOL)wait;
 
-+ (SKAction *)colorizeWithColor:(SKColor *)color colorBlendFactor:(CGFloat)colorBlendFactor duration:(NSTimeInterval)duration;
++ (SKAction *)colorizeWithColor:(SKColor *)color
+                colorBlendFactor:(CGFloat)colorBlendFactor
+                        duration:(NSTimeInterval)duration;
 + (SKAction *)colorizeWithColorBlendFactor:(CGFloat)colorBlendFactor duration:(NSTimeInterval)duration;
 
 + (SKAction *)falloffTo:(float)falloff duration:(NSTimeInterval)duration

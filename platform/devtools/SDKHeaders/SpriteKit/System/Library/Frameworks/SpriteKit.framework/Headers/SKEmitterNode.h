@@ -64,7 +64,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 @property (nonatomic, weak, nullable) SKNode *targetNode;
 @property (nonatomic, retain, nullable) SKShader *shader API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 @property (nonatomic) CGFloat particleZPosition;
-@property (nonatomic) SKParticleRenderOrder particleRenderOrder API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
+@property (nonatomic) SKParticleRenderOrder particleRenderOrder
+    API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
 @property (nonatomic) CGFloat particleZPositionRange
     API_DEPRECATED("Particles are no longer ordered by depth", ios(7.0, 9.0), macos(10.10, 10.11));
 @property (nonatomic) CGFloat particleZPositionSpeed

@@ -19,7 +19,8 @@ typedef NS_ENUM(NSInteger, SKLabelHorizontalAlignmentMode) {
 
 API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 @interface SKLabelNode : SKNode
-+ (instancetype)labelNodeWithText:(nullable NSString *)text API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (instancetype)labelNodeWithText:(nullable NSString *)text
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 + (instancetype)labelNodeWithAttributedText:(nullable NSAttributedString *)attributedText
     API_AVAILABLE(ios(11.0), macos(10.13), tvos(11.0), watchos(4.0));
 + (instancetype)labelNodeWithFontNamed:(nullable NSString *)fontName;

@@ -37,7 +37,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 - (instancetype)init NS_DESIGNATED_INITIALIZER;
 - (nullable instancetype)initWithCoder:(NSCoder *)aDecoder NS_DESIGNATED_INITIALIZER;
 + (instancetype)node;
-+ (nullable instancetype)nodeWithFileNamed:(NSString *)filename API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (nullable instancetype)nodeWithFileNamed:(NSString *)filename
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 + (nullable instancetype)nodeWithFileNamed:(NSString *)filename
                        securelyWithClasses:(NSSet<Class> *)classes
                                   andError:(NSError **)error
@@ -56,7 +57,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 @property (nonatomic, getter=isPaused) BOOL paused;
 @property (nonatomic, getter=isHidden) BOOL hidden;
 @property (nonatomic, getter=isUserInteractionEnabled) BOOL userInteractionEnabled;
-@property (nonatomic) SKNodeFocusBehavior focusBehavior API_AVAILABLE(ios(11.0), macos(10.13), tvos(11.0), watchos(4.0));
+@property (nonatomic) SKNodeFocusBehavior focusBehavior
+    API_AVAILABLE(ios(11.0), macos(10.13), tvos(11.0), watchos(4.0));
 
 @property (nonatomic, readonly, nullable) SKNode *parent;
 @property (nonatomic, readonly) NSArray<SKNode *> *children;
@@ -86,7 +88,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 - (void)moveToParent:(SKNode *)parent API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
 - (nullable SKNode *)childNodeWithName:(NSString *)name;
 - (void)enumerateChildNodesWithName:(NSString *)name usingBlock:(void (^)(SKNode *node, BOOL *stop))block;
-- (NSArray<SKNode *> *)objectForKeyedSubscript:(NSString *)name API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
+- (NSArray<SKNode *> *)objectForKeyedSubscript:(NSString *)name
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 - (BOOL)inParentHierarchy:(SKNode *)parent;
 
 - (void)runAction:(SKAction *)action;

@@ -11,16 +11,20 @@ NS_ASSUME_NONNULL_BEGIN
 API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 @interface SKPhysicsBody : NSObject <NSCopying, NSSecureCoding>
 + (SKPhysicsBody *)bodyWithCircleOfRadius:(CGFloat)r;
-+ (SKPhysicsBody *)bodyWithCircleOfRadius:(CGFloat)r center:(CGPoint)center API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0));
++ (SKPhysicsBody *)bodyWithCircleOfRadius:(CGFloat)r center:(CGPoint)center
+    API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0));
 + (SKPhysicsBody *)bodyWithRectangleOfSize:(CGSize)s;
-+ (SKPhysicsBody *)bodyWithRectangleOfSize:(CGSize)s center:(CGPoint)center API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0));
++ (SKPhysicsBody *)bodyWithRectangleOfSize:(CGSize)s center:(CGPoint)center
+    API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0));
 + (SKPhysicsBody *)bodyWithPolygonFromPath:(CGPathRef)path;
 + (SKPhysicsBody *)bodyWithEdgeFromPoint:(CGPoint)p1 toPoint:(CGPoint)p2;
 + (SKPhysicsBody *)bodyWithEdgeChainFromPath:(CGPathRef)path;
 + (SKPhysicsBody *)bodyWithEdgeLoopFromPath:(CGPathRef)path;
 + (SKPhysicsBody *)bodyWithEdgeLoopFromRect:(CGRect)rect;
-+ (SKPhysicsBody *)bodyWithTexture:(SKTexture *)texture size:(CGSize)size API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
-+ (SKPhysicsBody *)bodyWithTexture:(SKTexture *)texture alphaThreshold:(float)alphaThreshold size:(CGSize)size API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (SKPhysicsBody *)bodyWithTexture:(SKTexture *)texture size:(CGSize)size
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (SKPhysicsBody *)bodyWithTexture:(SKTexture *)texture alphaThreshold:(float)alphaThreshold size:(CGSize)size
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 + (SKPhysicsBody *)bodyWithBodies:(NSArray<SKPhysicsBody *> *)bodies;
 
 @property (nonatomic, getter=isDynamic) BOOL dynamic;

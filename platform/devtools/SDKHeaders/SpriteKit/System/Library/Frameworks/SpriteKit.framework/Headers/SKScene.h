@@ -34,10 +34,12 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 
 @property (nonatomic) CGSize size;
 @property (nonatomic) SKSceneScaleMode scaleMode;
-@property (nonatomic, weak, nullable) SKCameraNode *camera API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
-@property (nonatomic, weak, nullable) SKNode *listener API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
-@property (nonatomic, retain, readonly) AVAudioEngine *audioEngine
+@property (nonatomic, weak, nullable) SKCameraNode *camera
     API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
+@property (nonatomic, weak, nullable) SKNode *listener API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
+// watchOS has AVFoundation's audio engine from watchOS 4.
+@property (nonatomic, retain, readonly) AVAudioEngine *audioEngine
+    API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(4.0));
 @property (nonatomic, retain) SKColor *backgroundColor;
 @property (nonatomic, weak, nullable) id<SKSceneDelegate> delegate
     API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));

@@ -15,7 +15,8 @@ API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0))
 + (instancetype)shaderWithFileNamed:(NSString *)name;
 @property (nonatomic, copy, nullable) NSString *source;
 @property (nonatomic, copy) NSArray<SKUniform *> *uniforms;
-@property (nonatomic, copy) NSArray<SKAttribute *> *attributes API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
+@property (nonatomic, copy) NSArray<SKAttribute *> *attributes
+    API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0), watchos(3.0));
 - (void)addUniform:(SKUniform *)uniform;
 - (nullable SKUniform *)uniformNamed:(NSString *)name;
 - (void)removeUniformNamed:(NSString *)name;

@@ -16,8 +16,10 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 @interface SKTexture : NSObject <NSCopying, NSSecureCoding>
 + (instancetype)textureWithImageNamed:(NSString *)name;
 + (instancetype)textureWithRect:(CGRect)rect inTexture:(SKTexture *)texture;
-+ (instancetype)textureVectorNoiseWithSmoothness:(CGFloat)smoothness size:(CGSize)size API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
-+ (instancetype)textureNoiseWithSmoothness:(CGFloat)smoothness size:(CGSize)size grayscale:(BOOL)grayscale API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (instancetype)textureVectorNoiseWithSmoothness:(CGFloat)smoothness size:(CGSize)size
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (instancetype)textureNoiseWithSmoothness:(CGFloat)smoothness size:(CGSize)size grayscale:(BOOL)grayscale
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 + (instancetype)textureWithCGImage:(CGImageRef)image;
 #if TARGET_OS_OSX
 + (instancetype)textureWithImage:(NSImage *)image;
@@ -25,7 +27,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 + (instancetype)textureWithImage:(UIImage *)image;
 #endif
 + (instancetype)textureWithData:(NSData *)pixelData size:(CGSize)size;
-+ (instancetype)textureWithData:(NSData *)pixelData size:(CGSize)size flipped:(BOOL)flipped API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (instancetype)textureWithData:(NSData *)pixelData size:(CGSize)size flipped:(BOOL)flipped
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 + (instancetype)textureWithData:(NSData *)pixelData
                            size:(CGSize)size
                       rowLength:(unsigned int)rowLength
@@ -33,7 +36,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 
 - (instancetype)textureByApplyingCIFilter:(CIFilter *)filter API_UNAVAILABLE(watchos);
 - (instancetype)textureByGeneratingNormalMap API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
-- (instancetype)textureByGeneratingNormalMapWithSmoothness:(CGFloat)smoothness contrast:(CGFloat)contrast API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
+- (instancetype)textureByGeneratingNormalMapWithSmoothness:(CGFloat)smoothness contrast:(CGFloat)contrast
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 
 - (CGRect)textureRect;
 - (CGSize)size;

@@ -17,8 +17,12 @@ API_AVAILABLE(ios(10.0), macos(10.12), tvos(10.0), watchos(3.0))
 @interface SKTileDefinition : NSObject <NSCopying, NSSecureCoding>
 + (instancetype)tileDefinitionWithTexture:(SKTexture *)texture;
 + (instancetype)tileDefinitionWithTexture:(SKTexture *)texture size:(CGSize)size;
-+ (instancetype)tileDefinitionWithTexture:(SKTexture *)texture normalTexture:(SKTexture *)normalTexture size:(CGSize)size;
-+ (instancetype)tileDefinitionWithTextures:(NSArray<SKTexture *> *)textures size:(CGSize)size timePerFrame:(CGFloat)timePerFrame;
++ (instancetype)tileDefinitionWithTexture:(SKTexture *)texture
+                            normalTexture:(SKTexture *)normalTexture
+                                     size:(CGSize)size;
++ (instancetype)tileDefinitionWithTextures:(NSArray<SKTexture *> *)textures
+                                      size:(CGSize)size
+                              timePerFrame:(CGFloat)timePerFrame;
 + (instancetype)tileDefinitionWithTextures:(NSArray<SKTexture *> *)textures
                             normalTextures:(NSArray<SKTexture *> *)normalTextures
                                       size:(CGSize)size

@@ -10,7 +10,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0), watchos(3.0))
 + (SKVideoNode *)videoNodeWithAVPlayer:(AVPlayer *)player;
 + (SKVideoNode *)videoNodeWithVideoFileNamed:(NSString *)videoFile
     API_DEPRECATED_WITH_REPLACEMENT("videoNodeWithFileNamed:", ios(7.0, 8.0), macos(10.9, 10.10));
-+ (SKVideoNode *)videoNodeWithFileNamed:(NSString *)videoFile API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
++ (SKVideoNode *)videoNodeWithFileNamed:(NSString *)videoFile
+    API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));
 + (SKVideoNode *)videoNodeWithVideoURL:(NSURL *)videoURL
     API_DEPRECATED_WITH_REPLACEMENT("videoNodeWithURL:", ios(7.0, 8.0), macos(10.9, 10.10));
 + (SKVideoNode *)videoNodeWithURL:(NSURL *)videoURL API_AVAILABLE(ios(8.0), macos(10.10), tvos(9.0), watchos(3.0));

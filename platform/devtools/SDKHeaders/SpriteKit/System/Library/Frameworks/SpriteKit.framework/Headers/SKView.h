@@ -47,7 +47,8 @@ API_AVAILABLE(ios(7.0), macos(10.9), tvos(9.0)) API_UNAVAILABLE(watchos)
 @property (nonatomic, readonly, nullable) SKScene *scene;
 
 - (nullable SKTexture *)textureFromNode:(SKNode *)node;
-- (nullable SKTexture *)textureFromNode:(SKNode *)node crop:(CGRect)crop API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0));
+- (nullable SKTexture *)textureFromNode:(SKNode *)node crop:(CGRect)crop
+    API_AVAILABLE(ios(9.0), macos(10.11), tvos(9.0));
 - (CGPoint)convertPoint:(CGPoint)point toScene:(SKScene *)scene;
 - (CGPoint)convertPoint:(CGPoint)point fromScene:(SKScene *)scene;
 @end
