@@ -3,8 +3,8 @@
 # SDKHeaders/iOS and SDKHeaders/macOS what one platform family adds (UIKit; AppKit and Cocoa), and a tree named after a
 # framework (MapKit, WebKit, CoreMotion, HealthKit, ModelIO, PDFKit, QuickLookThumbnailing, WatchConnectivity,
 # LinkPresentation, Accounts, Social, VideoToolbox, TVServices, AdSupport, IntentsUI, Twitter, and GLKit but for the
-# views only iOS has; GameController with the Core Haptics its controllers' haptics stand on) that framework, for the
-# SDKs that carry it.
+# views only iOS has; GameController with the Core Haptics its controllers' haptics stand on; SpriteKit) that framework,
+# for the SDKs that carry it.
 # Every file keeps its path relative to the SDK folder (usr/include/..., System/Library/Frameworks/X.framework/...).
 #
 # Each SDK's usr/include and System/Library/Frameworks belong to these trees alone: they are emptied and copied
@@ -135,28 +135,29 @@ endfunction()
 # texture loader) wherever the iOS tree brings GLKit's views, and on macOS; Game Controller, Core Haptics and Video
 # Toolbox in every SDK but watchOS's; TVServices (the top shelf) only in the SDKs of tvOS; AdSupport in every SDK but
 # watchOS's; IntentsUI (the views of Intents) only in the SDKs of iOS and visionOS; Twitter (iOS 5's tweet sheet) only
-# in iOS's.
+# in iOS's; SpriteKit in every SDK (its view but on watchOS, which shows scenes through WatchKit).
 set(sdk_header_stamps)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneOS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox AdSupport IntentsUI Twitter)
+  VideoToolbox AdSupport IntentsUI Twitter SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps iPhoneSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox AdSupport IntentsUI Twitter)
+  VideoToolbox AdSupport IntentsUI Twitter SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps MacOSX Common macOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO PDFKit
-  QuickLookThumbnailing FileProvider LinkPresentation Accounts Social GameController VideoToolbox AdSupport)
-tessary_stage_sdk_headers(sdk_header_stamps WatchOS Common UIKit watchOS CoreMotion HealthKit WatchConnectivity)
+  QuickLookThumbnailing FileProvider LinkPresentation Accounts Social GameController VideoToolbox AdSupport SpriteKit)
+tessary_stage_sdk_headers(sdk_header_stamps WatchOS Common UIKit watchOS CoreMotion HealthKit WatchConnectivity
+  SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps WatchSimulator Common UIKit watchOS CoreMotion HealthKit
-  WatchConnectivity)
+  WatchConnectivity SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVOS Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
-  GameController VideoToolbox TVServices AdSupport)
+  GameController VideoToolbox TVServices AdSupport SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps AppleTVSimulator Common UIKit iOS GLKit MapKit ModelIO LinkPresentation
-  GameController VideoToolbox TVServices AdSupport)
+  GameController VideoToolbox TVServices AdSupport SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps XROS Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox AdSupport IntentsUI)
+  VideoToolbox AdSupport IntentsUI SpriteKit)
 tessary_stage_sdk_headers(sdk_header_stamps XRSimulator Common UIKit iOS GLKit MapKit WebKit CoreMotion HealthKit ModelIO
   PDFKit QuickLookThumbnailing WatchConnectivity FileProvider LinkPresentation Accounts Social GameController
-  VideoToolbox AdSupport IntentsUI)
+  VideoToolbox AdSupport IntentsUI SpriteKit)
 add_custom_target(tessary-sdk-headers ALL DEPENDS ${sdk_header_stamps})
 add_dependencies(tessary-devtools tessary-sdk-headers)

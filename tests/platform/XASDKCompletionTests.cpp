@@ -752,6 +752,32 @@ TEST(SDKCompletionTest, AMessageForAChangedMethodOfTheProjectStaysAnError) {
     }
 }
 
+// A property read on the result of a completed method is completed in NSObject, where it is a method of every object:
+// where the SDK declares its selector elsewhere, it takes the SDK's types (importing what declares them), never the
+// `id` that the use alone suggests, which would shadow them (a collection's count compared with a number). A generic
+// class's type parameter is `id`.
+TEST(SDKCompletionTest, AMethodCompletedInNSObjectTakesTheTypesTheSDKGivesItsSelector) {
+    const std::vector<UseCase> cases = {
+        {"a count compared with a number", "BOOL f(NSView *v) { return v.fancyItems.count <= 1; }",
+         "- (NSUInteger)count;"},
+        {"a colour read and set, of a class the generated header imports",
+         "NSColor *f(NSView *v) { v.fancyPanel.backgroundColor = NSColor.redColor; return "
+         "v.fancyPanel.backgroundColor; }",
+         "- (void)setBackgroundColor:(NSColor *)a0;"},
+        {"the first object of a generic collection", "id f(NSView *v) { return v.fancyList.firstObject; }",
+         "- (id)firstObject;"},
+    };
+    for (const UseCase &testCase : cases) {
+        SCOPED_TRACE(testCase.title);
+        CompletedTarget target({{"File.m", std::string("#import <Cocoa/Cocoa.h>\n") + testCase.code}});
+        const std::string header = target.header();
+        const std::size_t category = header.find("@interface NSObject (XASDKCompletion)");
+        ASSERT_NE(category, std::string::npos) << header;
+        EXPECT_NE(header.find(testCase.declared, category), std::string::npos) << header;
+        EXPECT_THAT(target.diagnostics("File.m", CXDiagnostic_Warning), IsEmpty());
+    }
+}
+
 TEST(SDKCompletionTest, MissingProjectFilesAndDependenciesStayErrors) {
     const std::vector<std::string> imports = {"#import \"FancyHelpers.h\"", "#import \"MyApp-Swift.h\"",
                                               "#import <AFNetworking/AFNetworking.h>",

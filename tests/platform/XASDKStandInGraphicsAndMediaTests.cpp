@@ -7,8 +7,9 @@
 // the resource properties of file URLs, the music player's sequences, tracks and event iterators, Core MIDI, sample
 // buffer display layers, vImage's compositing, ColorSync's profiles, Core Image filters registered by an application,
 // the IOKit's storage media and the transports of HID devices, System Configuration's dynamic store and preferences,
-// and the submodules that `@import` names (of the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written
-// as real projects write it; it must parse without errors or warnings, the SDK's own headers included.
+// SpriteKit's scenes, nodes, actions and physics (with its view but on watchOS), and the submodules that `@import`
+// names (of the IOKit, Darwin, zlib and SQLite too). Each case is a snippet written as real projects write it; it must
+// parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -351,12 +352,198 @@ VTDecompressionSessionRef TDDecoder(CMFormatDescriptionRef format, CMSampleBuffe
 }
 )";
 
+// A SpriteKit game on every platform that has its view (2048's tiles, a bouncing ball): a scene that fills its view,
+// with physics and contacts, shape, label, sprite and emitter nodes, actions in sequences and groups (moves, scales
+// and waits timed in seconds), textures from an atlas, transitions between scenes, and the touches of iOS and tvOS or
+// the mouse events of macOS located in the scene.
+const char *const kSpriteKitSceneSnippet = R"(
+#import <SpriteKit/SpriteKit.h>
+
+static const uint32_t TDBallCategory = 1 << 0;
+static const uint32_t TDWallCategory = 1 << 1;
+
+@interface TDGameScene : SKScene <SKPhysicsContactDelegate>
+@property (nonatomic, strong) SKShapeNode *ball;
+@property (nonatomic, strong) SKLabelNode *scoreLabel;
+@property (nonatomic) NSInteger score;
+@end
+
+@implementation TDGameScene
+
+- (instancetype)initWithSize:(CGSize)size {
+    if ((self = [super initWithSize:size])) {
+        self.backgroundColor = [SKColor colorWithRed:0.1 green:0.1 blue:0.2 alpha:1.0];
+        self.scaleMode = SKSceneScaleModeAspectFill;
+        self.anchorPoint = CGPointMake(0.5, 0.5);
+        self.physicsWorld.gravity = CGVectorMake(0, -4.9);
+        self.physicsWorld.contactDelegate = self;
+        self.physicsBody = [SKPhysicsBody bodyWithEdgeLoopFromRect:self.frame];
+        self.physicsBody.categoryBitMask = TDWallCategory;
+    }
+    return self;
+}
+
+- (void)didMoveToView:(SKView *)view {
+    self.ball = [SKShapeNode shapeNodeWithCircleOfRadius:12];
+    self.ball.fillColor = [SKColor orangeColor];
+    self.ball.strokeColor = [SKColor clearColor];
+    self.ball.lineWidth = 0;
+    self.ball.position = CGPointMake(CGRectGetMidX(self.frame), CGRectGetMidY(self.frame));
+    SKPhysicsBody *body = [SKPhysicsBody bodyWithCircleOfRadius:12];
+    body.restitution = 0.8;
+    body.categoryBitMask = TDBallCategory;
+    body.contactTestBitMask = TDWallCategory;
+    body.collisionBitMask = TDWallCategory;
+    body.usesPreciseCollisionDetection = YES;
+    self.ball.physicsBody = body;
+    [self addChild:self.ball];
+
+    CGMutablePathRef path = CGPathCreateMutable();
+    CGPathAddRoundedRect(path, NULL, CGRectMake(-40, -40, 80, 80), 8, 8);
+    SKShapeNode *tile = [SKShapeNode node];
+    tile.path = path;
+    tile.glowWidth = 2;
+    tile.name = @"tile";
+    CGPathRelease(path);
+    [self addChild:tile];
+
+    self.scoreLabel = [SKLabelNode labelNodeWithFontNamed:@"Helvetica-Bold"];
+    self.scoreLabel.fontSize = 24;
+    self.scoreLabel.fontColor = [SKColor whiteColor];
+    self.scoreLabel.horizontalAlignmentMode = SKLabelHorizontalAlignmentModeCenter;
+    self.scoreLabel.verticalAlignmentMode = SKLabelVerticalAlignmentModeCenter;
+    self.scoreLabel.text = @"0";
+    self.scoreLabel.zPosition = 10;
+    [self addChild:self.scoreLabel];
+
+    SKSpriteNode *star = [SKSpriteNode spriteNodeWithImageNamed:@"star"];
+    star.texture.filteringMode = SKTextureFilteringNearest;
+    star.size = CGSizeMake(32, 32);
+    [star setScale:0];
+    SKAction *pop = [SKAction sequence:@[
+        [SKAction scaleTo:1.1 duration:0.15], [SKAction scaleTo:1.0 duration:0.05],
+        [SKAction group:@[ [SKAction moveBy:CGVectorMake(0, 20) duration:0.3], [SKAction fadeOutWithDuration:0.3] ]],
+        [SKAction removeFromParent]
+    ]];
+    pop.timingMode = SKActionTimingEaseOut;
+    [self addChild:star];
+    [star runAction:pop completion:^{
+        self.score += 1;
+    }];
+    [tile runAction:[SKAction repeatActionForever:[SKAction rotateByAngle:M_PI duration:1]] withKey:@"spin"];
+    [self enumerateChildNodesWithName:@"tile" usingBlock:^(SKNode *node, BOOL *stop) {
+        [node runAction:[SKAction moveTo:CGPointZero duration:0.2]];
+    }];
+    SKEmitterNode *sparks = [[SKEmitterNode alloc] init];
+    sparks.particleBirthRate = 40;
+    sparks.particleColorSequence = nil;
+    sparks.targetNode = self;
+    [self addChild:sparks];
+}
+
+- (void)didBeginContact:(SKPhysicsContact *)contact {
+    SKPhysicsBody *other = contact.bodyA.categoryBitMask == TDBallCategory ? contact.bodyB : contact.bodyA;
+    if (other.categoryBitMask & TDWallCategory) {
+        self.score += 1;
+        self.scoreLabel.text = [NSString stringWithFormat:@"%ld", (long)self.score];
+        [self.ball.physicsBody applyImpulse:CGVectorMake(0, contact.collisionImpulse)];
+        [self runAction:[SKAction playSoundFileNamed:@"bounce.caf" waitForCompletion:NO]];
+    }
+}
+
+- (void)update:(NSTimeInterval)currentTime {
+    if (self.ball.position.y < CGRectGetMinY(self.frame)) {
+        SKTransition *transition = [SKTransition pushWithDirection:SKTransitionDirectionLeft duration:0.5];
+        transition.pausesOutgoingScene = YES;
+        [self.view presentScene:[TDGameScene sceneWithSize:self.size] transition:transition];
+    }
+}
+
+#if TARGET_OS_OSX
+- (void)mouseDown:(NSEvent *)event {
+    CGPoint location = [event locationInNode:self];
+#else
+- (void)touchesBegan:(NSSet<UITouch *> *)touches withEvent:(UIEvent *)event {
+    UITouch *touch = [touches anyObject];
+    CGPoint location = [touch locationInNode:self];
+    CGPoint previous = [touch previousLocationInNode:self];
+    (void)previous;
+#endif
+    SKNode *touched = [self nodeAtPoint:location];
+    if ([touched.name isEqualToString:@"tile"]) {
+        [touched removeActionForKey:@"spin"];
+        [touched runAction:[SKAction colorizeWithColor:[SKColor redColor] colorBlendFactor:1 duration:0.2]];
+    }
+    [self.ball.physicsBody applyForce:CGVectorMake(location.x, location.y)];
+}
+
+@end
+
+#if TARGET_OS_OSX
+@interface TDViewController : NSViewController
+#else
+@interface TDViewController : UIViewController
+#endif
+@end
+
+@implementation TDViewController
+- (void)viewDidLoad {
+    [super viewDidLoad];
+    SKView *view = (SKView *)self.view;
+    view.showsFPS = YES;
+    view.showsNodeCount = YES;
+    view.showsPhysics = YES;
+    view.ignoresSiblingOrder = YES;
+    view.preferredFramesPerSecond = 60;
+    TDGameScene *scene = [TDGameScene sceneWithSize:view.bounds.size];
+    [view presentScene:scene];
+    SKTexture *texture = [view textureFromNode:scene];
+    SKTextureAtlas *atlas = [SKTextureAtlas atlasNamed:@"Sprites"];
+    NSMutableArray<SKTexture *> *frames = [NSMutableArray array];
+    for (NSString *name in [atlas.textureNames sortedArrayUsingSelector:@selector(compare:)]) {
+        [frames addObject:[atlas textureNamed:name]];
+    }
+    SKAction *walk = [SKAction animateWithTextures:frames timePerFrame:0.1 resize:NO restore:YES];
+    (void)texture, (void)walk;
+}
+@end
+)";
+
+// A watch face drawn by SpriteKit, which watchOS has without its view: a scene set up when it loads, a sprite that
+// turns forever, a keyframe sequence counted and a tile map.
+const char *const kSpriteKitWatchSceneSnippet = R"(
+#import <SpriteKit/SpriteKit.h>
+@interface TDWatchScene : SKScene <SKSceneDelegate>
+@end
+@implementation TDWatchScene
+- (void)sceneDidLoad {
+    SKSpriteNode *hand = [SKSpriteNode spriteNodeWithColor:[SKColor whiteColor] size:CGSizeMake(2, 40)];
+    hand.anchorPoint = CGPointMake(0.5, 0);
+    [hand runAction:[SKAction repeatActionForever:[SKAction rotateByAngle:-M_PI * 2 duration:60]]];
+    [self addChild:hand];
+    SKKeyframeSequence *sequence = [[SKKeyframeSequence alloc] initWithKeyframeValues:@[ @1, @2 ] times:@[ @0, @1 ]];
+    NSUInteger frames = sequence.count;
+    SKTileMapNode *map = [SKTileMapNode tileMapNodeWithTileSet:[SKTileSet tileSetNamed:@"Ground"] columns:8 rows:8 tileSize:CGSizeMake(16, 16)];
+    (void)frames, (void)map;
+}
+@end
+)";
+
 const std::vector<MediaCase> &graphicsCases() {
     static const std::vector<MediaCase> cases = {
         {"GLKitMathematicsOfAGameEngineOnIOS", onIOS(), kGLKitMathSnippet},
         {"GLKitMathematicsOfAGameEngineOnMacOS", onMac(), kGLKitMathSnippet},
         {"GLKitBaseEffectOfAnAudioPlotOnIOS", onIOS(), kGLKitBaseEffectSnippet},
         {"GLKitBaseEffectOfAnAudioPlotOnMacOS", onMac(), kGLKitBaseEffectSnippet},
+        {"SpriteKitGameSceneOnIOS", onIOS(), kSpriteKitSceneSnippet},
+        {"SpriteKitGameSceneOnTVOS",
+         {"AppleTVOS", "arm64-apple-tvos12.0", "objective-c", true, false, {}},
+         kSpriteKitSceneSnippet},
+        {"SpriteKitGameSceneOnMacOS", onMac(false, "10.14"), kSpriteKitSceneSnippet},
+        {"SpriteKitGameSceneAsAModuleOnIOS", onIOS(true), kSpriteKitSceneSnippet},
+        {"SpriteKitWatchFaceOnWatchOS",
+         {"WatchOS", "arm64-apple-watchos5.0", "objective-c", true, false, {}},
+         kSpriteKitWatchSceneSnippet},
         {"GLKitAsAModuleOnMacOS", onMac(true), R"(
 @import GLKit;
 
@@ -2365,6 +2552,20 @@ TEST(SDKStandInGraphicsTest, LegacyOpenGLHeaderLeavesTheExtensionsOutWhenAsked) 
     ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
     EXPECT_NE(problems[0].find("'glBindFramebufferEXT'"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("'GL_FRAMEBUFFER_EXT'"), std::string::npos) << problems[1];
+}
+
+// watchOS has SpriteKit's scenes but not its view (only named by the scene's headers), nor touches to locate in a node:
+// a watch file that uses them fails.
+TEST(SDKStandInGraphicsTest, SpriteKitOnWatchOSHasNoViewNorTouches) {
+    const std::string code = "#import <SpriteKit/SpriteKit.h>\n"
+                             "void TDShow(SKView *view, SKScene *scene) { [view presentScene:scene]; }\n"
+                             "CGPoint TDLocate(UITouch *touch, SKNode *node) { return [touch locationInNode:node]; }\n";
+    ParsedUnit unit(snippetPath("objective-c"), {"WatchOS", "arm64-apple-watchos5.0", "objective-c", true, false, {}},
+                    &code);
+    const std::string problems = ::testing::PrintToString(unit.problems());
+    EXPECT_NE(problems.find("receiver type 'SKView' for instance message is a forward declaration"), std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("unknown type name 'UITouch'"), std::string::npos) << problems;
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "platform/devtools/completion/XACompletionFileAnalysis.h"
 
 #include "platform/devtools/completion/XACompletionArguments.h"
-#include "platform/devtools/support/XACompletionProjectNames.h"
+#include "platform/devtools/completion/XACompletionSDKSignatures.h"
 #include "platform/devtools/completion/XACompletionValueTypes.h"
 #include "platform/devtools/completion/XASDKHeaderNames.h"
+#include "platform/devtools/support/XACompletionProjectNames.h"
 #include "project/XASDKCompletionCriterion.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr auto toString = XAStringOfCXString;
+constexpr auto withoutQualifiers = XAWithoutQualifiers;
+constexpr auto declarableType = XADeclarableType;
 
 // The warning option that enables the diagnostic ("-Wobjc-method-access"); empty for one without.
 std::string diagnosticOption(CXDiagnostic diagnostic) {
@@ -103,19 +106,6 @@ bool looksLikeStringConstant(const std::string &name) {
     return false;
 }
 
-// A type as clang prints it, made into a type for a declaration: without "(aka ...)", ownership and nullability
-// qualifiers and __kindof. Empty for a type a declaration cannot name this way (blocks, function pointers).
-// The type without its ownership, nullability and `__kindof` qualifiers.
-std::string withoutQualifiers(std::string type) {
-    for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
-                                  "_Nonnull", "_Null_unspecified", "__kindof "}) {
-        for (std::size_t at; (at = type.find(qualifier)) != std::string::npos;) {
-            type.erase(at, std::char_traits<char>::length(qualifier));
-        }
-    }
-    return type;
-}
-
 // The class of an object pointer type as declared (`NSArray *` and `NSArray<NSString *> *` give "NSArray"); empty
 // for any other type.
 std::string classOfObjectPointer(const std::string &type) {
@@ -124,24 +114,6 @@ std::string classOfObjectPointer(const std::string &type) {
     }
     const std::string name = type.substr(0, type.size() - 2);
     return name.substr(0, name.find('<'));
-}
-
-std::string declarableType(std::string type) {
-    if (const std::size_t aka = type.find(" (aka "); aka != std::string::npos) {
-        type.erase(aka);
-    }
-    type = withoutQualifiers(std::move(type));
-    while (!type.empty() && type.back() == ' ') {
-        type.pop_back();
-    }
-    type.erase(0, type.find_first_not_of(' '));
-    // "<dependent type>", "<overloaded function type>": clang's placeholders where an expression has no type yet.
-    if (type.empty() || type.front() == '<' || type.find('(') != std::string::npos ||
-        type.find('[') != std::string::npos || type.find("struct (") != std::string::npos ||
-        type.find("anonymous") != std::string::npos) {
-        return "";
-    }
-    return type;
 }
 
 struct XAToken {
@@ -430,6 +402,7 @@ public:
             afterFatalError_ = afterFatalError_ || severity == CXDiagnostic_Fatal;
             clang_disposeDiagnostic(diagnostic);
         }
+        typeNSObjectMethodsAsTheSDK();
         if (context_.sdkHeaders && !findings_.needsEveryDeclaration) {
             recordSDKHeaders();
         }
@@ -2067,6 +2040,47 @@ private:
             needAt(tokens, at, "long");
         } else if (startsWith(message, "bad receiver type '")) {
             needAt(tokens, at, "id");
+        }
+    }
+
+    // ---- methods completed in NSObject ----
+
+    // A method completed in NSObject (a property read on the result of a completed method, a message to a class of
+    // the project that stands on NSObject alone) is one of every object: where the SDK declares its selector, it takes
+    // the SDK's types rather than what the use suggests, and the header that declares them is imported, so that it
+    // never shadows them (XACompletionSDKSignatures.h).
+    void typeNSObjectMethodsAsTheSDK() {
+        std::set<std::string> keys;
+        for (const XACompletionUse &use : findings_.uses) {
+            if (use.kind == XACompletionUse::Kind::Method && use.method && use.receiverClass == "NSObject") {
+                keys.insert(use.method->key());
+            }
+        }
+        if (keys.empty()) {
+            return;
+        }
+        if (context_.localDeclarationsOnly) {
+            findings_.needsEveryDeclaration = true; // the SDK's classes lie in the preamble or its modules
+            return;
+        }
+        const std::map<std::string, XASDKMethodSignature> signatures =
+            XASDKSignaturesOf(unit_, keys, [this](CXCursor declaration) {
+                CXFile file = nullptr;
+                clang_getSpellingLocation(clang_getCursorLocation(declaration), &file, nullptr, nullptr, nullptr);
+                const std::string path = file ? toString(clang_getFileName(file)) : "";
+                return !path.empty() && path != context_.completionHeaderPath && declaredInSDK(declaration, path)
+                           ? importSpelling(path)
+                           : "";
+            });
+        for (XACompletionUse &use : findings_.uses) {
+            if (use.kind != XACompletionUse::Kind::Method || !use.method || use.receiverClass != "NSObject") {
+                continue;
+            }
+            if (auto found = signatures.find(use.method->key()); found != signatures.end()) {
+                use.method->returnType = found->second.returnType;
+                use.method->parameterTypes = found->second.parameterTypes;
+                findings_.unreachableHeaders.insert(found->second.importSpelling);
+            }
         }
     }
 

@@ -18,7 +18,9 @@
 //   no visible @interface for 'C' declares the selector     a method of C, or of its nearest SDK superclass
 //   no known instance/class method for selector 'S'         a method sent to `id`, or a class method of the receiver
 //   instance/class method '-S' not found (without ARC)      the same, of the class a note shows the receiver to be
-//   property 'p' not found on object of type 'T'            a getter (and a setter when assigned)
+//   property 'p' not found on object of type 'T'            a getter (and a setter when assigned); in NSObject, on
+//                                                           the result of a completed method, typed as the SDK
+//                                                           declares the selector elsewhere where it does
 //   receiver type 'C' ... is a forward declaration          the class's @interface
 //   initializing/assigning/sending/passing/returning ...    the type a completed function, constant or method needs
 //   (id) to C pointer type requires a bridged cast;         that C pointer type; a number
@@ -76,8 +78,9 @@ struct XAFileFindings {
     // reach a module's build, so the completion has their headers included as they are.
     std::set<std::string> unbuiltModules;
     // SDK headers (import spellings) whose declarations the file uses where a module that declares them was loaded
-    // but not imported ("definition of 'stat' must be imported from module 'Darwin.POSIX.sys.stat'"): the completion
-    // imports them, as the SDK's own headers would reach them.
+    // but not imported ("definition of 'stat' must be imported from module 'Darwin.POSIX.sys.stat'"), and those that
+    // declare the SDK's signatures of methods completed in NSObject: the completion imports them, as the SDK's own
+    // headers would reach them.
     std::set<std::string> unreachableHeaders;
     // Names the project's own files declare (classes, protocols, functions, variables, typedefs, tags, enumeration
     // constants), and the names the SDK's headers declare, each with the header that declares it ("AppKit/NSView.h",

@@ -79,3 +79,31 @@ std::string XASpellingOfValueType(CXType type, const XADeclaredInSDK &declaredIn
     const std::string spelling = toString(clang_getTypeSpelling(type));
     return address ? spelling + (spelling.ends_with('*') ? "*" : " *") : spelling;
 }
+
+std::string XAWithoutQualifiers(std::string type) {
+    for (const char *qualifier : {"__strong", "__weak", "__autoreleasing", "__unsafe_unretained", "_Nullable",
+                                  "_Nonnull", "_Null_unspecified", "__kindof "}) {
+        for (std::size_t at; (at = type.find(qualifier)) != std::string::npos;) {
+            type.erase(at, std::char_traits<char>::length(qualifier));
+        }
+    }
+    return type;
+}
+
+std::string XADeclarableType(std::string type) {
+    if (const std::size_t aka = type.find(" (aka "); aka != std::string::npos) {
+        type.erase(aka);
+    }
+    type = XAWithoutQualifiers(std::move(type));
+    while (!type.empty() && type.back() == ' ') {
+        type.pop_back();
+    }
+    type.erase(0, type.find_first_not_of(' '));
+    // "<dependent type>", "<overloaded function type>": clang's placeholders where an expression has no type yet.
+    if (type.empty() || type.front() == '<' || type.find('(') != std::string::npos ||
+        type.find('[') != std::string::npos || type.find("struct (") != std::string::npos ||
+        type.find("anonymous") != std::string::npos) {
+        return "";
+    }
+    return type;
+}

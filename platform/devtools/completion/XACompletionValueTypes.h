@@ -21,3 +21,10 @@ using XADeclaredInSDK = std::function<bool(CXCursor declaration)>;
 // The spelling of the value's type for a completed declaration, or with `address` of a pointer to the value
 // (`&count`); empty for an invalid type.
 std::string XASpellingOfValueType(CXType type, const XADeclaredInSDK &declaredInSDK, bool address = false);
+
+// The type without its ownership, nullability and `__kindof` qualifiers.
+std::string XAWithoutQualifiers(std::string type);
+
+// A type as clang prints it, made into a type for a declaration: without "(aka ...)", ownership and nullability
+// qualifiers and __kindof. Empty for a type a declaration cannot name this way (blocks, function pointers).
+std::string XADeclarableType(std::string type);
