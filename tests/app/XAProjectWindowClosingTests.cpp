@@ -217,6 +217,64 @@ private slots:
         }
     }
 
+    // A check that ends while "Stop checking?" is open has answered it: the real question goes away, the check's
+    // results arrive, and the close goes on as if it had been asked for after the check. Without changes the window
+    // closes (a quit or an opened project is told it may go on); with changes "Save configuration changes?" follows,
+    // and its "Don’t Save" closes. The check is never cancelled.
+    void aCheckEndingDuringTheStopQuestionTakesItAwayAndTheCloseGoesOn_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("changed");
+        for (const char *way : {"close shortcut", "title bar", "quit or open"}) {
+            for (const bool changed : {false, true}) {
+                QTest::addRow("%s, %s", way, changed ? "changed" : "unchanged") << QString::fromLatin1(way) << changed;
+            }
+        }
+    }
+
+    void aCheckEndingDuringTheStopQuestionTakesItAwayAndTheCloseGoesOn() {
+        QFETCH(QString, way);
+        QFETCH(bool, changed);
+        QVERIFY(openProjectWithConfigurationFile());
+        if (changed) {
+            controller_->targetPopUpButton()->setCurrentIndex(1);
+        }
+        const std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        QVERIFY(run);
+        activate();
+        XAAlertPresenter::setShared(nullptr);
+        std::vector<bool> completions;
+        const bool completes = way == QLatin1String("quit or open");
+        if (way == QLatin1String("close shortcut")) {
+            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+        } else if (way == QLatin1String("title bar")) {
+            XACloseFromTitleBar(controller_->window());
+        } else {
+            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
+                [&completions](bool mayClose) { completions.push_back(mayClose); }));
+        }
+        QPointer<QMessageBox> question = waitForQuestion(QStringLiteral("Stop checking?"));
+        QVERIFY(question);
+
+        const std::size_t notified = notifier_->delivered.size();
+        run->finish({diagnosticOfRule("NSLogUsed", 1)});
+        QVERIFY(XAWaitFor([&] { return question.isNull() || !question->isVisible(); }));
+        QCOMPARE(notifier_->delivered.size(), notified + 1); // the check's end was shown
+        if (changed) {
+            QPointer<QMessageBox> save = waitForQuestion(QStringLiteral("Save configuration changes?"));
+            QVERIFY(save);
+            QVERIFY(controller_->window()->isVisible());
+            buttonTitled(save, QStringLiteral("Don’t Save"))->click();
+        }
+        const bool closes = changed || !completes;
+        QVERIFY(XAWaitFor([&] { return controller_->window()->isVisible() != closes; }));
+        if (completes) {
+            QCOMPARE(completions, std::vector<bool>{true});
+        }
+        QTest::qWait(200);
+        QVERIFY(!visibleQuestion());
+        QVERIFY(!run->cancelled);
+    }
+
     // The real question over the window whose check runs, saved as a picture. Its buttons say what they do, and
     // none reads "Cancel" beside the window's own "Cancel", which stops the check; keeping the check, by its button
     // or by Escape, leaves it running.
