@@ -164,27 +164,15 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, changed);
         QFETCH(QString, answer);
-        QVERIFY(openProjectWithConfigurationFile());
-        if (changed) {
-            controller_->targetPopUpButton()->setCurrentIndex(1);
-        }
-        const std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        const std::shared_ptr<XAFakeCheckingRun> run = openProjectAndStartCheck(changed);
         QVERIFY(run);
-        activate();
         alerts_->setAnswersSheetsLater(true);
         alerts_->answerNextWith(answer);
         alerts_->answerNextWith(QStringLiteral("Don’t Save"));
 
         std::vector<bool> completions;
         const bool completes = way == QLatin1String("quit or open");
-        if (way == QLatin1String("close shortcut")) {
-            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
-        } else if (way == QLatin1String("title bar")) {
-            XACloseFromTitleBar(controller_->window());
-        } else {
-            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
-                [&completions](bool mayClose) { completions.push_back(mayClose); }));
-        }
+        closeDuringCheck(way, completions);
         QVERIFY(XAWaitFor([this] { return !alerts_->shown().empty(); }));
         QTest::qWait(300);
 
@@ -234,24 +222,12 @@ private slots:
     void aCheckEndingDuringTheStopQuestionTakesItAwayAndTheCloseGoesOn() {
         QFETCH(QString, way);
         QFETCH(bool, changed);
-        QVERIFY(openProjectWithConfigurationFile());
-        if (changed) {
-            controller_->targetPopUpButton()->setCurrentIndex(1);
-        }
-        const std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        const std::shared_ptr<XAFakeCheckingRun> run = openProjectAndStartCheck(changed);
         QVERIFY(run);
-        activate();
         XAAlertPresenter::setShared(nullptr);
         std::vector<bool> completions;
         const bool completes = way == QLatin1String("quit or open");
-        if (way == QLatin1String("close shortcut")) {
-            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
-        } else if (way == QLatin1String("title bar")) {
-            XACloseFromTitleBar(controller_->window());
-        } else {
-            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
-                [&completions](bool mayClose) { completions.push_back(mayClose); }));
-        }
+        closeDuringCheck(way, completions);
         QPointer<QMessageBox> question = waitForQuestion(QStringLiteral("Stop checking?"));
         QVERIFY(question);
 
@@ -416,6 +392,33 @@ private:
         }
         std::shared_ptr<XAFakeCheckingRun> run = project_->runs.back();
         return XAWaitFor([run] { return run->started.load(); }) ? run : nullptr;
+    }
+
+    // Opens the project, with its target changed when asked, starts a check and activates the window; the run, or
+    // null.
+    std::shared_ptr<XAFakeCheckingRun> openProjectAndStartCheck(bool changed) {
+        if (!openProjectWithConfigurationFile()) {
+            return nullptr;
+        }
+        if (changed) {
+            controller_->targetPopUpButton()->setCurrentIndex(1);
+        }
+        std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        controller_->window()->activateWindow();
+        return QTest::qWaitForWindowActive(controller_->window()) ? run : nullptr;
+    }
+
+    // Closes the window by the close shortcut, its title bar, or as a quit or an opened project does, whose answers
+    // go into the completions.
+    void closeDuringCheck(const QString &way, std::vector<bool> &completions) {
+        if (way == QLatin1String("close shortcut")) {
+            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+        } else if (way == QLatin1String("title bar")) {
+            XACloseFromTitleBar(controller_->window());
+        } else {
+            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
+                [&completions](bool mayClose) { completions.push_back(mayClose); }));
+        }
     }
 
     bool openCheckedProject(int diagnosticCount) {
