@@ -5,6 +5,7 @@
 #include "app/config/XARuleSearchRows.h"
 #include "app/config/XARulesTableModel.h"
 #include "app/controls/XAButtons.h"
+#include "app/controls/XAFocusRing.h"
 #include "app/controls/XAImageButtonCell.h"
 #include "app/controls/XAInfoPopover.h"
 #include "app/controls/XAKeyboardShortcuts.h"
@@ -17,6 +18,7 @@
 #include "engine/XARuleTags.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -162,6 +164,7 @@ void XARuleSelectionWindowController::buildTable(QWidget *parent) {
     connect(rulesTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateRuleInfoView(); });
     rulesTable_->installEventFilter(this);
+    xa_showFocusRingOverAfterClicksToo(rulesTable_);
 }
 
 void XARuleSelectionWindowController::applyFocusAndInitialSearch() {
@@ -217,6 +220,22 @@ void XARuleSelectionWindowController::updateRuleInfoView() {
         ruleInfoVC_->displayRule(displayedRules_[std::size_t(row)], configuration_);
     } else {
         ruleInfoVC_->clearDisplayedRuleWithPlaceholder(QStringLiteral("Select a rule to see its info"));
+    }
+    placeRuleInfoInTabOrder();
+}
+
+// The rule's page and its options, made anew for each rule and so after the buttons, come between the list and the
+// buttons for Tab, as they are laid out.
+void XARuleSelectionWindowController::placeRuleInfoInTabOrder() {
+    XAConfigurationViewController *options = ruleInfoVC_->configVC();
+    QWidget *previous = rulesTable_;
+    for (QWidget *next : {static_cast<QWidget *>(ruleInfoVC_->webView()),
+                          options ? static_cast<QWidget *>(options->tableView()) : nullptr,
+                          static_cast<QWidget *>(cancelButton_), static_cast<QWidget *>(okButton_)}) {
+        if (next) {
+            QWidget::setTabOrder(previous, next);
+            previous = next;
+        }
     }
 }
 
@@ -298,10 +317,24 @@ bool XARuleSelectionWindowController::toggleSelectedRuleByKey(QKeyEvent *event) 
                            Qt::CheckStateRole);
 }
 
+// Tab or Shift+Tab into the list chooses a row (the current one, else the first), so that Space has a rule to toggle
+// at once.
+void XARuleSelectionWindowController::selectARowOnTabFocus(const QFocusEvent *event) {
+    const bool byTab = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (!byTab || rulesTable_->selectionModel()->hasSelection() || model_->rowCount() == 0) {
+        return;
+    }
+    const QModelIndex current = rulesTable_->currentIndex();
+    rulesTable_->selectRow(current.isValid() ? current.row() : 0);
+}
+
 bool XARuleSelectionWindowController::eventFilter(QObject *watched, QEvent *event) {
     if (watched == rulesTable_ && event->type() == QEvent::KeyPress &&
         toggleSelectedRuleByKey(static_cast<QKeyEvent *>(event))) {
         return true;
+    }
+    if (watched == rulesTable_ && event->type() == QEvent::FocusIn) {
+        selectARowOnTabFocus(static_cast<QFocusEvent *>(event));
     }
     if (watched == window()) {
         if (event->type() == QEvent::KeyPress && keyDown(static_cast<QKeyEvent *>(event))) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class QFocusEvent;
 class QKeyEvent;
 class XARuleInfoViewController;
 class XARuleRegistry;
@@ -105,6 +106,8 @@ private:
     void windowDidBecomeKey();
     void toggleIndividualSelection(int row);
     bool toggleSelectedRuleByKey(QKeyEvent *event);
+    void selectARowOnTabFocus(const QFocusEvent *event);
+    void placeRuleInfoInTabOrder();
     const XARuleDescriptor *clickedRule() const;
     bool endedWithOK() const { return returnCode_ == 1; }
 

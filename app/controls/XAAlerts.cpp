@@ -58,6 +58,11 @@ struct CheckBoxes {
     }
 };
 
+// Set on a message box that was withdrawn: it answers nothing, even where hiding it reports it finished.
+constexpr const char *kWithdrawnProperty = "xa_alertWithdrawn";
+
+bool wasWithdrawn(const QMessageBox *box) { return box->property(kWithdrawnProperty).toBool(); }
+
 // Ends the message box as Cancel whenever it is dismissed without a button: by Escape, by the title bar's close or
 // by the window manager. QMessageBox alone ignores a close when it finds no escape button among buttons of one role,
 // and a window-modal box closed from the title bar reports finished() before it records its escape button, so the box
@@ -86,6 +91,16 @@ private:
 
 class XAMessageBoxPresenter : public XAAlertPresenter {
 public:
+    void withdrawSheet(QWidget *window, const QString &title) override {
+        for (QMessageBox *box : window->findChildren<QMessageBox *>(Qt::FindDirectChildrenOnly)) {
+            if (box->isVisible() && box->text() == title && !wasWithdrawn(box)) {
+                box->setProperty(kWithdrawnProperty, true);
+                box->hide();
+                box->deleteLater();
+            }
+        }
+    }
+
     void present(const XAAlert &alert, QWidget *window, Handler handler) override {
         // The title is the alert's first line; window managers show a window's title in its frame, where the
         // application's name is all an alert needs.
@@ -112,8 +127,8 @@ public:
         };
         if (window) {
             box->setWindowModality(Qt::WindowModal);
-            QObject::connect(box, &QMessageBox::finished, box, [alert, handler, responseOf, checkBoxes](int) {
-                if (handler) {
+            QObject::connect(box, &QMessageBox::finished, box, [box, alert, handler, responseOf, checkBoxes](int) {
+                if (handler && !wasWithdrawn(box)) {
                     handler(checkBoxes.statesInto(alert), responseOf());
                 }
             });

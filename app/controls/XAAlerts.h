@@ -46,6 +46,9 @@ public:
 
     // Shows the alert; calls the handler, when given, once it is dismissed (at once for a modal alert).
     virtual void present(const XAAlert &alert, QWidget *window, Handler handler) = 0;
+    // Takes away the sheet with this title on the window, if one is open, without calling its handler: for a question
+    // that events have answered before the user did.
+    virtual void withdrawSheet(QWidget *window, const QString &title) = 0;
 
     static XAAlertPresenter &shared();
     // Replaces the shared presenter (tests); an empty pointer restores the real one.

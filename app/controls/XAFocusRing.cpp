@@ -27,6 +27,11 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
     }
 
+    void showAfterClicksToo() {
+        afterClicksToo_ = true;
+        follow();
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == view_ && event->type() == QEvent::Resize) {
@@ -46,7 +51,7 @@ private:
     void follow() {
         QWidget *focus = QApplication::focusWidget();
         const bool focused = focus && (focus == view_ || view_->isAncestorOf(focus)) &&
-                             view_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+                             (afterClicksToo_ || view_->window()->testAttribute(Qt::WA_KeyboardFocusChange));
         if (focused) {
             setGeometry(view_->rect());
             raise();
@@ -56,6 +61,7 @@ private:
 
     QWidget *view_;
     double cornerRadius_;
+    bool afterClicksToo_ = false;
 };
 
 } // namespace
@@ -77,3 +83,11 @@ void xa_drawFocusRing(QPainter &painter, const QPainterPath &outline) {
 }
 
 void xa_showFocusRingOver(QWidget *view, double cornerRadius) { new XAFocusRingOverlay(view, cornerRadius); }
+
+void xa_showFocusRingOverAfterClicksToo(QWidget *view) {
+    for (QObject *child : view->children()) {
+        if (auto *overlay = dynamic_cast<XAFocusRingOverlay *>(child)) {
+            overlay->showAfterClicksToo();
+        }
+    }
+}

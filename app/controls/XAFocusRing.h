@@ -20,3 +20,6 @@ void xa_drawFocusRing(QPainter &painter, const QPainterPath &outline);
 // Draws the ring around the view's edges, over whatever it shows, while the view or a widget inside it has the focus;
 // the corners are rounded by the radius, at most half the view's height.
 void xa_showFocusRingOver(QWidget *view, double cornerRadius = 0);
+// Makes the ring over the view (drawn by xa_showFocusRingOver) show whenever the view has the focus, a click's focus
+// too: for a list whose keys act on the row the click chose.
+void xa_showFocusRingOverAfterClicksToo(QWidget *view);

@@ -3,6 +3,7 @@
 #include "app/diagnostics/XAWebDelegate.h"
 #include "app/diagnostics/XAWebView.h"
 #include "app/shell/XADispatch.h"
+#include "app/shell/XAMainMenu.h"
 #include "app/shell/XAWindow.h"
 
 #include <QAction>
@@ -112,12 +113,12 @@ void XAHTMLWindowController::buildContent() {
 
 void XAHTMLWindowController::buildEditMenu() {
     auto *menuBar = new QMenuBar(window());
-    editMenu_ = menuBar->addMenu(QStringLiteral("Edit"));
+    editMenu_ = menuBar->addMenu(QStringLiteral("&Edit"));
     const std::initializer_list<std::tuple<QString, QKeySequence, XATextFinderAction>> items = {
-        {QStringLiteral("Find…"), QKeySequence::Find, XATextFinderActionShowFindInterface},
-        {QStringLiteral("Find Next"), QKeySequence::FindNext, XATextFinderActionNextMatch},
-        {QStringLiteral("Find Previous"), QKeySequence::FindPrevious, XATextFinderActionPreviousMatch},
-        {QStringLiteral("Use Selection for Find"), QKeySequence(Qt::CTRL | Qt::Key_E),
+        {QStringLiteral("&Find…"), QKeySequence::Find, XATextFinderActionShowFindInterface},
+        {QStringLiteral("Find &Next"), QKeySequence::FindNext, XATextFinderActionNextMatch},
+        {QStringLiteral("Find &Previous"), QKeySequence::FindPrevious, XATextFinderActionPreviousMatch},
+        {QStringLiteral("&Use Selection for Find"), QKeySequence(Qt::CTRL | Qt::Key_E),
          XATextFinderActionSetSearchString},
     };
     for (const auto &[title, shortcut, tag] : items) {
@@ -130,6 +131,7 @@ void XAHTMLWindowController::buildEditMenu() {
         connect(action, &QAction::triggered, this, [this, action] { performFindAction(action); });
     }
     window()->layout()->setMenuBar(menuBar);
+    xa_openMenusWithF10(menuBar);
 }
 
 void XAHTMLWindowController::loadPage() {

@@ -24,6 +24,7 @@
 #include <QPropertyAnimation>
 
 #include <cmath>
+#include <utility>
 
 void XAProjectWindowController::runButtonPressed() {
     if (isCheckRunning()) {
@@ -48,25 +49,31 @@ bool XAProjectWindowController::closeProjectWithPossibleUserPromptAndCompletion(
     return false;
 }
 
+namespace {
+
+const QString kStopCheckingTitle = QStringLiteral("Stop checking?");
+
+} // namespace
+
 // A running check is never dropped unasked: the user stops it (as the Cancel button does) or keeps the window. The
 // question about unsaved configuration changes follows a stop. Its buttons name what they do: a "Cancel" in it would
 // stand beside the window's own "Cancel", which stops the check.
 void XAProjectWindowController::askToStopCheckingBeforeClosing(std::function<void(bool)> completion) {
-    if (stopCheckingQuestionShown_) {
+    if (closeAwaitingStopAnswer_) {
         if (completion) {
             completion(false); // the question on the window answers this request too
         }
         return;
     }
-    stopCheckingQuestionShown_ = true;
+    closeAwaitingStopAnswer_ = completion;
     const QString name = QString::fromStdString(projectState_->project->projectName());
     QPointer<XAProjectWindowController> self(this);
-    xa_showInWindow(window(), QStringLiteral("Stop checking?"),
+    xa_showInWindow(window(), kStopCheckingTitle,
                     QStringLiteral("“%1” is being checked. Closing the project stops the check.").arg(name),
                     XAAlertStyle::Warning, {QStringLiteral("Stop Checking"), QStringLiteral("Keep Checking")},
                     [self, completion](const XAAlert &, int response) {
                         if (self) {
-                            self->stopCheckingQuestionShown_ = false;
+                            self->closeAwaitingStopAnswer_.reset();
                         }
                         if (!self || response != XAAlertFirstButtonReturn) {
                             if (completion) {
@@ -76,6 +83,17 @@ void XAProjectWindowController::askToStopCheckingBeforeClosing(std::function<voi
                         }
                         self->stopCheckingThenClose(completion);
                     });
+}
+
+// A check that ends while the user is asked whether to stop it has answered the question: the question goes, and the
+// close goes on as if it had been asked for after the check.
+void XAProjectWindowController::closeAfterCheckEndedDuringStopQuestion() {
+    if (!closeAwaitingStopAnswer_) {
+        return;
+    }
+    const std::function<void(bool)> completion = *std::exchange(closeAwaitingStopAnswer_, std::nullopt);
+    XAAlertPresenter::shared().withdrawSheet(window(), kStopCheckingTitle);
+    stopCheckingThenClose(completion);
 }
 
 void XAProjectWindowController::stopCheckingThenClose(const std::function<void(bool)> &completion) {
@@ -196,6 +214,7 @@ void XAProjectWindowController::handleCompletion() {
     updateLogBadgeNumber(projectState_->warningMessages.size(), XALogBadgeTypeWarnings);
     logView_->updateScrollerMarkers();
     deliverCompletionNotification();
+    closeAfterCheckEndedDuringStopQuestion();
 }
 
 void XAProjectWindowController::deliverCompletionNotification() {

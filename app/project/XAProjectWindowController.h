@@ -139,6 +139,7 @@ private:
     void explainCloseRefusedWhileLoading();
     void askToStopCheckingBeforeClosing(std::function<void(bool)> completion);
     void stopCheckingThenClose(const std::function<void(bool)> &completion);
+    void closeAfterCheckEndedDuringStopQuestion();
     void handleLoadProgressMessage(const XAProgressMessage &message, std::vector<std::string> &errors,
                                    const QString &overlayMessage);
     void finishLoad(const std::shared_ptr<XAProjectDocument> &project, bool loaded,
@@ -160,7 +161,8 @@ private:
     XAProjectList *recentProjects_;
     std::shared_ptr<XAProjectGUIState> projectState_;
     std::uint64_t loadGeneration_ = 0;
-    bool stopCheckingQuestionShown_ = false;
+    // The close that the open "Stop checking?" question holds back, with its completion (empty for the window's own).
+    std::optional<std::function<void(bool)>> closeAwaitingStopAnswer_;
     bool closeRefusalShown_ = false;
     double runButtonPauseAfterCancel_ = 2.0;
     std::string annotationHeaderResourceFolder_;

@@ -97,13 +97,20 @@ void XAAppDelegate::connectMenuActions() {
 void XAAppDelegate::connectProjectWindowMenuActions() {
     for (const auto &[selector, action] : mainMenu_.projectWindowActions()) {
         connect(action, &QAction::triggered, this, [this, selector] {
-            if (projectVC_) {
+            if (projectVC_ && projectVC_->respondsToSelector(selector)) {
                 projectVC_->performAction(selector);
             }
         });
     }
     for (QMenu *menu : {mainMenu_.projectMenu(), mainMenu_.configurationMenu()}) {
         connect(menu, &QMenu::aboutToShow, this, [this] { validateProjectWindowMenuItems(); });
+        // Only an open menu shows what the window can do now. Closed, every item's key is live and the window is asked
+        // when it is pressed: an item disabled when the menu was last open must not keep its key dead.
+        connect(menu, &QMenu::aboutToHide, this, [menu] {
+            for (QAction *action : menu->actions()) {
+                action->setEnabled(true);
+            }
+        });
     }
     xa_makeItemsWithTagsVisibleOnlyWhenOptionKeyDepressed(mainMenu_.projectMenu(), {XAMainMenu::kOptionKeyItemTag});
 }

@@ -4,6 +4,8 @@
 // not exist yet stay hidden.
 
 #include <QAction>
+#include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QPointer>
 
@@ -14,6 +16,10 @@
 
 class QMenuBar;
 class QWidget;
+
+// F10 in the menu bar's window opens the bar's first menu with its first item chosen, as on the Linux desktops; the
+// arrow keys, the underlined letters and Return go on from there. (Alt alone does nothing in every style.)
+void xa_openMenusWithF10(QMenuBar *bar);
 
 class XAMainMenu {
 public:
@@ -70,5 +76,6 @@ private:
     QPointer<QAction> crash_;
     std::vector<std::pair<std::string, QPointer<QAction>>> projectWindowActions_;
 
-    void addProjectWindowAction(QMenu *menu, const QString &title, const std::string &selector);
+    void addProjectWindowAction(QMenu *menu, const QString &title, const std::string &selector,
+                                const QList<QKeySequence> &shortcuts = {});
 };

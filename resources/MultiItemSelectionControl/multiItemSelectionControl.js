@@ -1,5 +1,6 @@
 // The selection control's page. Native code calls the methods of "multiItemSelectionControl"; a click toggles an
-// item and tells "tessaryNativeApp" the new selection.
+// item and tells "tessaryNativeApp" the new selection. The items take the keyboard focus in turn (Tab, Shift+Tab),
+// and Space or Return toggles the focused one as a click does.
 var multiItemSelectionControl = (function () {
     var items = [];
     var selected = {};
@@ -23,11 +24,31 @@ var multiItemSelectionControl = (function () {
             if (tooltips[item]) {
                 element.title = tooltips[item];
             }
+            element.tabIndex = 0;
+            element.setAttribute("role", "checkbox");
+            element.setAttribute("aria-checked", selected[item] ? "true" : "false");
             element.addEventListener("click", function () {
                 toggle(item);
             });
+            element.addEventListener("keydown", function (event) {
+                var plain = !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+                if (plain && (event.key === " " || event.key === "Enter")) {
+                    event.preventDefault();
+                    toggle(item);
+                    focusItem(item); // the toggle drew the items anew
+                }
+            });
             root.appendChild(element);
         });
+    }
+
+    function focusItem(item) {
+        var elements = container().children;
+        for (var i = 0; i < elements.length; i++) {
+            if (elements[i].getAttribute("data-item") === item) {
+                elements[i].focus();
+            }
+        }
     }
 
     function getSelectedItems() {

@@ -232,7 +232,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(project));
         QAction *close = delegate_->mainMenu().closeAction();
         QVERIFY(delegate_->mainMenu().fileMenu()->actions().contains(close));
-        QCOMPARE(close->text(), QStringLiteral("Close\tCtrl+W"));
+        QCOMPARE(close->text(), QStringLiteral("&Close\tCtrl+W"));
         close->trigger();
         QVERIFY(!project->isVisible());
         QVERIFY(XAWaitFor([start] { return start->isVisible(); }));
@@ -352,7 +352,7 @@ private slots:
         XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
         delegate_->applicationDidFinishLaunching();
         QVERIFY(delegate_->mainMenu().crashAction());
-        QCOMPARE(delegate_->mainMenu().crashAction()->text(), QStringLiteral("Crash The App"));
+        QCOMPARE(delegate_->mainMenu().crashAction()->text(), QStringLiteral("&Crash The App"));
         QCOMPARE(delegate_->mainMenu().helpMenu()->actions().last(), delegate_->mainMenu().crashAction());
         alerts_->answerNextWith(QStringLiteral("Cancel"));
         delegate_->crashTheApp(nullptr); // cancelled: nothing happens

@@ -18,6 +18,7 @@
 #include "support/XADesktopTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
@@ -822,6 +823,92 @@ private slots:
         QVERIFY(alerts->shown().empty());
         XAExportSavePanel::setShared(nullptr);
         XAAlertPresenter::setShared(nullptr);
+    }
+
+    // Tab and Shift+Tab step through the page's links in their order: the rule's name, the symbol, the file. The
+    // focused link wears a ring, and Return follows it through the script bridge as a click does. Tab past the last
+    // link leaves the page for the next control; Shift+Tab before the first goes back to the control before the page.
+    // Saved as a picture with the file link focused.
+    void tabStepsThroughThePageLinksAndReturnFollowsThem() {
+        XADesktopTestEnvironment environment;
+        auto editor = std::make_shared<XARecordingEditorEnvironment>();
+        XADesktopDevEnvironment::setShared(editor);
+        const std::string file = environment.path() + "/Greeter.m";
+        std::ofstream(file) << "void greet(void) {\n}\n";
+        XADiagnosticsViewController controller(std::make_shared<XAMustacheGroupPageRenderer>());
+        QWidget *view = controller.view();
+        view->resize(1000, 560);
+        view->show();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        controller.displayDiagnostics(
+            nullptr,
+            {diagnostic("NSLogUsed", "NSLog used", XADiagnosticSeverityConcern, XADiagnosticConfidenceHigh, file,
+                        XAXMLString("Do not log <objcclass>NSString</objcclass> values."))},
+            false);
+        QVERIFY(XAWaitFor([&] { return controller.tableModel()->rowCount() == 1; }));
+        controller.tableView()->selectRow(0);
+        XADiagnosticPageView &pane = *controller.webView();
+        QVERIFY(XAWaitFor(
+            [&] { return evaluate(pane, "document.querySelectorAll('[tabindex=\"0\"]').length").toInt() == 3; }));
+        std::vector<std::pair<std::string, std::string>> actions;
+        const std::uint64_t observation = XANotificationCenter::defaultCenter().addObserver(
+            XAWebDelegateGenericActionNotificationName, nullptr, [&actions](const XANotification &notification) {
+                actions.emplace_back(*notification.userInfo.get(XAWebDelegateGenericActionNameKey)->string(),
+                                     *notification.userInfo.get(XAWebDelegateGenericActionParamKey)->string());
+            });
+        auto inPane = [&pane] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == &pane || pane.isAncestorOf(focus));
+        };
+        // The focused element's class, when the keyboard shows it with a ring.
+        auto focusedLink = [&pane] {
+            return evaluate(pane, "(function (e) { return e.matches(':focus-visible') && "
+                                  "getComputedStyle(e).outlineStyle === 'solid' ? e.className : ''; })"
+                                  "(document.activeElement)")
+                .toString();
+        };
+        // As the keyboard sends them: Shift+Tab comes as Backtab with Shift held.
+        auto press = [](Qt::Key key) {
+            QTest::keyClick(QApplication::focusWidget(), key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        };
+
+        QWidget *before = controller.tableView();
+        before->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        QVERIFY(XAWaitFor(inPane));
+        const QStringList links{QStringLiteral("tessary-rulename"), QStringLiteral("tessary-objcclass"),
+                                QStringLiteral("tessary-filepath")};
+        for (qsizetype index = 0; index < links.size(); ++index) {
+            if (index > 0) {
+                press(Qt::Key_Tab);
+            }
+            QVERIFY2(XAWaitFor([&] { return focusedLink() == links[index]; }), qPrintable(focusedLink()));
+        }
+        XASaveScreenshot(view, QStringLiteral("diagnostics-page-focused-link"));
+        press(Qt::Key_Return);
+        QVERIFY(XAWaitFor([&] { return !editor->editorCalls.empty(); }, 10000));
+        QCOMPARE(editor->editorCalls.front().path, file);
+        press(Qt::Key_Tab);
+        QVERIFY(XAWaitFor([&] { return !inPane(); }));
+        QVERIFY(QApplication::focusWidget() != before);
+
+        press(Qt::Key_Backtab);
+        QVERIFY(XAWaitFor(inPane));
+        for (qsizetype index = links.size() - 1; index >= 0; --index) {
+            if (index < links.size() - 1) {
+                press(Qt::Key_Backtab);
+            }
+            QVERIFY2(XAWaitFor([&] { return focusedLink() == links[index]; }), qPrintable(focusedLink()));
+        }
+        press(Qt::Key_Return);
+        QVERIFY(XAWaitFor([&] { return !actions.empty(); }, 10000));
+        QCOMPARE(actions.front(), std::make_pair(std::string("configure-rule"), std::string("NSLogUsed")));
+        press(Qt::Key_Backtab);
+        QVERIFY(XAWaitFor([&] { return QApplication::focusWidget() == before; }));
+        XANotificationCenter::defaultCenter().removeObserver(observation);
+        XADesktopDevEnvironment::setShared(nullptr);
     }
 
     void screenshotOfTheDiagnosticsTab() {

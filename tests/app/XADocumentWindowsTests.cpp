@@ -127,7 +127,7 @@ private slots:
             // The Edit menu's item does the same.
             controller->performTextFinderAction(XATextFinderActionHideFindInterface);
             QAction *find = controller->editMenu()->actions().value(0);
-            QCOMPARE(find->text(), QStringLiteral("Find…"));
+            QCOMPARE(find->text(), QStringLiteral("&Find…"));
             QCOMPARE(find->shortcut(), QKeySequence(QKeySequence::Find));
             find->trigger();
             QVERIFY(controller->findBar()->isVisible());

@@ -71,21 +71,6 @@ QList<QWidget *> tabChainFrom(QWidget *start, QString &trap) {
     return chain;
 }
 
-// The window's picture where the widget is.
-QImage pictureOf(QWidget *window, QWidget *widget) {
-    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
-}
-
-int differingPixels(const QImage &first, const QImage &second) {
-    int count = 0;
-    for (int y = 0; y < std::min(first.height(), second.height()); ++y) {
-        for (int x = 0; x < std::min(first.width(), second.width()); ++x) {
-            count += first.pixel(x, y) != second.pixel(x, y);
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 class XAKeyboardFocusTests : public XAProjectWindowTestBase {
@@ -143,10 +128,10 @@ private slots:
         // Before the keyboard has moved the focus, a click puts it into the table without a ring.
         controller->tabView()->selectTabViewItemAtIndex(1);
         XATableView *table = controller->diagnosticsVC()->tableView();
-        const QImage unfocused = pictureOf(window, table);
+        const QImage unfocused = XAPictureWhere(window, table);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(5, table->viewport()->height() - 5));
         QVERIFY(table->hasFocus());
-        QCOMPARE(differingPixels(pictureOf(window, table), unfocused), 0);
+        QCOMPARE(XADifferingPixels(XAPictureWhere(window, table), unfocused), 0);
 
         QStringList unseen;
         QStringList visited;
@@ -159,10 +144,10 @@ private slots:
             for (QWidget *widget : chain) {
                 visited << describe(widget);
                 widget->setFocus(Qt::TabFocusReason);
-                const QImage focused = pictureOf(window, widget);
+                const QImage focused = XAPictureWhere(window, widget);
                 widget->clearFocus();
-                const QImage unfocused = pictureOf(window, widget);
-                const int differing = differingPixels(focused, unfocused);
+                const QImage unfocused = XAPictureWhere(window, widget);
+                const int differing = XADifferingPixels(focused, unfocused);
                 if (differing < widget->width() + widget->height()) {
                     unseen << QStringLiteral("%1 on page %2: %3 pixels").arg(describe(widget)).arg(page).arg(differing);
                 }

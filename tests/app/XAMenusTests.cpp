@@ -1,18 +1,25 @@
-// The menus: items that show only while Alt is held, also when Alt changes while the menu is open, and the project
-// window's menu items, enabled as the window answers when a menu opens and sent to it when chosen.
+// The menus: items that show only while Alt is held, also when Alt changes while the menu is open, the project
+// window's menu items, enabled as the window answers when a menu opens and sent to it when chosen, and the keyboard's
+// way through the menus: underlined letters, F10 and the items' own keys.
 
 #include "app/shell/XAAppDelegate.h"
 #include "app/shell/XAGUIState.h"
 #include "app/shell/XAMainNaviWindowController.h"
 #include "app/shell/XAMenuUpdatingDelegate.h"
 #include "app/shell/XAProjectWindow.h"
+#include "app/shell/XAWindow.h"
 #include "app/shell/XAWindowController.h"
 #include "core/XALaunchMode.h"
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <set>
 
@@ -42,6 +49,29 @@ struct XATaggedMenu {
         xa_makeItemsWithTagsVisibleOnlyWhenOptionKeyDepressed(&menu, {7, 99});
     }
 };
+
+// The menu's titles that have no underlined letter or share one with another title of the menu.
+QStringList titlesWithoutALetterOfTheirOwn(const QList<QAction *> &actions) {
+    QMap<QKeySequence, QStringList> titlesByLetter;
+    QStringList faulty;
+    for (const QAction *action : actions) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        if (letter.isEmpty()) {
+            faulty << action->text();
+        } else {
+            titlesByLetter[letter] << action->text();
+        }
+    }
+    for (const QStringList &titles : titlesByLetter) {
+        if (titles.size() > 1) {
+            faulty << titles.join(QStringLiteral(" / "));
+        }
+    }
+    return faulty;
+}
 
 } // namespace
 
@@ -102,6 +132,67 @@ private slots:
         tagged.menu.hide();
     }
 
+    // Every menu title of the bar and every item of each menu has an underlined letter that no neighbour shares, and
+    // no two items claim one key.
+    void everyMenuAndItemHasALetterOfItsOwn() {
+        XAMainMenu menus;
+        menus.addCrashAction();
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        QMenuBar *bar = menus.createMenuBar(&window);
+        QStringList faulty = titlesWithoutALetterOfTheirOwn(bar->actions());
+        QMap<QKeySequence, QStringList> itemsByKey;
+        for (const QAction *title : bar->actions()) {
+            faulty << titlesWithoutALetterOfTheirOwn(title->menu()->actions());
+            for (const QAction *item : title->menu()->actions()) {
+                for (const QKeySequence &key : item->shortcuts()) {
+                    itemsByKey[key] << item->text();
+                }
+            }
+        }
+        QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(QStringLiteral(", "))));
+        for (auto shared = itemsByKey.cbegin(); shared != itemsByKey.cend(); ++shared) {
+            QVERIFY2(shared->size() == 1 && !XAWindow::closeShortcuts().contains(shared.key()),
+                     qPrintable(shared->join(QStringLiteral(" / "))));
+        }
+        QCOMPARE(menus.actionForSelector("saveConfiguration:")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    }
+
+    // F10 opens the bar's first menu with its first item chosen; the arrows walk along the bar, Escape closes, Alt
+    // and a title's letter open that menu, and an item's letter chooses it. The open menu is saved as a picture.
+    void f10OpensTheFirstMenuAndTheKeysGoOnFromThere() {
+        XAMainMenu menus;
+        std::vector<std::string> chosen;
+        for (const auto &[selector, action] : menus.projectWindowActions()) {
+            QObject::connect(action, &QAction::triggered, action, [&chosen, selector] { chosen.push_back(selector); });
+        }
+        QWidget window;
+        window.setLayout(new QVBoxLayout);
+        window.layout()->setMenuBar(menus.createMenuBar(&window));
+        window.layout()->addWidget(new QLineEdit(&window));
+        window.resize(520, 320);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto openMenu = [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+
+        QTest::keyClick(&window, Qt::Key_F10);
+        QVERIFY(XAWaitFor([&] { return openMenu() == menus.fileMenu(); }));
+        QCOMPARE(menus.fileMenu()->activeAction(), menus.aboutAction());
+        XASaveWindowScreenshot(&window, QStringLiteral("menu-opened-by-f10"));
+        QTest::keyClick(openMenu(), Qt::Key_Right);
+        QVERIFY(XAWaitFor([&] { return openMenu() == menus.projectMenu(); }));
+        QTest::keyClick(openMenu(), Qt::Key_Escape);
+        QTest::keyClick(openMenu() ? static_cast<QWidget *>(openMenu()) : &window, Qt::Key_Escape);
+        QVERIFY(XAWaitFor([&] { return !openMenu(); }));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QVERIFY(XAWaitFor([&] { return openMenu() == menus.configurationMenu(); }));
+        QTest::keyClick(openMenu(), Qt::Key_S);
+        QVERIFY(XAWaitFor([&] { return !openMenu(); }));
+        QCOMPARE(chosen, std::vector<std::string>{"saveConfiguration:"});
+    }
+
     void projectWindowItemsFollowTheWindowsAnswerWhenTheMenuOpens() {
         XADesktopTestEnvironment environment;
         XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
@@ -135,6 +226,10 @@ private slots:
         emit menus.projectMenu()->aboutToShow();
         QVERIFY(menus.actionForSelector("clearProjectCaches:")->isVisible());
         emit menus.projectMenu()->aboutToHide();
+        // Closed, the items' keys reach the window again, which answers for itself: reload was disabled in the menu.
+        QVERIFY(menus.actionForSelector("reloadProjectFromDisk:")->isEnabled());
+        menus.actionForSelector("reloadProjectFromDisk:")->trigger();
+        QCOMPARE(window->performed, std::vector<std::string>{"openProjectInXcode:"});
         QVERIFY(XAWaitFor([] { return !XAMainNaviWindowController::isProjectListLoadInProgress(); }));
     }
 };

@@ -150,6 +150,9 @@ public:
     void present(const XAAlert &alert, QWidget *window, Handler handler) override {
         pending.push_back({alert, window != nullptr, std::move(handler)});
     }
+    void withdrawSheet(QWidget *, const QString &title) override {
+        std::erase_if(pending, [&title](const Pending &sheet) { return sheet.asSheet && sheet.alert.title == title; });
+    }
     void answer(const QString &button) {
         Pending next = std::move(pending.front());
         pending.erase(pending.begin());

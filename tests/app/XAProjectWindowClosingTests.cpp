@@ -164,27 +164,15 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, changed);
         QFETCH(QString, answer);
-        QVERIFY(openProjectWithConfigurationFile());
-        if (changed) {
-            controller_->targetPopUpButton()->setCurrentIndex(1);
-        }
-        const std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        const std::shared_ptr<XAFakeCheckingRun> run = openProjectAndStartCheck(changed);
         QVERIFY(run);
-        activate();
         alerts_->setAnswersSheetsLater(true);
         alerts_->answerNextWith(answer);
         alerts_->answerNextWith(QStringLiteral("Don’t Save"));
 
         std::vector<bool> completions;
         const bool completes = way == QLatin1String("quit or open");
-        if (way == QLatin1String("close shortcut")) {
-            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
-        } else if (way == QLatin1String("title bar")) {
-            XACloseFromTitleBar(controller_->window());
-        } else {
-            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
-                [&completions](bool mayClose) { completions.push_back(mayClose); }));
-        }
+        closeDuringCheck(way, completions);
         QVERIFY(XAWaitFor([this] { return !alerts_->shown().empty(); }));
         QTest::qWait(300);
 
@@ -215,6 +203,52 @@ private slots:
             QVERIFY(run->isRunning());
             QCOMPARE(controller_->runButton()->text(), QStringLiteral("Cancel"));
         }
+    }
+
+    // A check that ends while "Stop checking?" is open has answered it: the real question goes away, the check's
+    // results arrive, and the close goes on as if it had been asked for after the check. Without changes the window
+    // closes (a quit or an opened project is told it may go on); with changes "Save configuration changes?" follows,
+    // and its "Don’t Save" closes. The check is never cancelled.
+    void aCheckEndingDuringTheStopQuestionTakesItAwayAndTheCloseGoesOn_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("changed");
+        for (const char *way : {"close shortcut", "title bar", "quit or open"}) {
+            for (const bool changed : {false, true}) {
+                QTest::addRow("%s, %s", way, changed ? "changed" : "unchanged") << QString::fromLatin1(way) << changed;
+            }
+        }
+    }
+
+    void aCheckEndingDuringTheStopQuestionTakesItAwayAndTheCloseGoesOn() {
+        QFETCH(QString, way);
+        QFETCH(bool, changed);
+        const std::shared_ptr<XAFakeCheckingRun> run = openProjectAndStartCheck(changed);
+        QVERIFY(run);
+        XAAlertPresenter::setShared(nullptr);
+        std::vector<bool> completions;
+        const bool completes = way == QLatin1String("quit or open");
+        closeDuringCheck(way, completions);
+        QPointer<QMessageBox> question = waitForQuestion(QStringLiteral("Stop checking?"));
+        QVERIFY(question);
+
+        const std::size_t notified = notifier_->delivered.size();
+        run->finish({diagnosticOfRule("NSLogUsed", 1)});
+        QVERIFY(XAWaitFor([&] { return question.isNull() || !question->isVisible(); }));
+        QCOMPARE(notifier_->delivered.size(), notified + 1); // the check's end was shown
+        if (changed) {
+            QPointer<QMessageBox> save = waitForQuestion(QStringLiteral("Save configuration changes?"));
+            QVERIFY(save);
+            QVERIFY(controller_->window()->isVisible());
+            buttonTitled(save, QStringLiteral("Don’t Save"))->click();
+        }
+        const bool closes = changed || !completes;
+        QVERIFY(XAWaitFor([&] { return controller_->window()->isVisible() != closes; }));
+        if (completes) {
+            QCOMPARE(completions, std::vector<bool>{true});
+        }
+        QTest::qWait(200);
+        QVERIFY(!visibleQuestion());
+        QVERIFY(!run->cancelled);
     }
 
     // The real question over the window whose check runs, saved as a picture. Its buttons say what they do, and
@@ -358,6 +392,33 @@ private:
         }
         std::shared_ptr<XAFakeCheckingRun> run = project_->runs.back();
         return XAWaitFor([run] { return run->started.load(); }) ? run : nullptr;
+    }
+
+    // Opens the project, with its target changed when asked, starts a check and activates the window; the run, or
+    // null.
+    std::shared_ptr<XAFakeCheckingRun> openProjectAndStartCheck(bool changed) {
+        if (!openProjectWithConfigurationFile()) {
+            return nullptr;
+        }
+        if (changed) {
+            controller_->targetPopUpButton()->setCurrentIndex(1);
+        }
+        std::shared_ptr<XAFakeCheckingRun> run = startCheck();
+        controller_->window()->activateWindow();
+        return QTest::qWaitForWindowActive(controller_->window()) ? run : nullptr;
+    }
+
+    // Closes the window by the close shortcut, its title bar, or as a quit or an opened project does, whose answers
+    // go into the completions.
+    void closeDuringCheck(const QString &way, std::vector<bool> &completions) {
+        if (way == QLatin1String("close shortcut")) {
+            QTest::keyClick(controller_->window(), Qt::Key_W, Qt::ControlModifier);
+        } else if (way == QLatin1String("title bar")) {
+            XACloseFromTitleBar(controller_->window());
+        } else {
+            QVERIFY(!controller_->closeProjectWithPossibleUserPromptAndCompletion(
+                [&completions](bool mayClose) { completions.push_back(mayClose); }));
+        }
     }
 
     bool openCheckedProject(int diagnosticCount) {

@@ -9,21 +9,27 @@
 #include "app/controls/XATableView.h"
 #include "app/diagnostics/XAWebDelegate.h"
 #include "app/project/XAProjectWindowController.h"
+#include "app/shell/XAAppDelegate.h"
+#include "app/shell/XAMainNaviWindowController.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAProjectList.h"
 #include "app/shell/XAWindow.h"
+#include "core/XALaunchMode.h"
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 #include "support/XAProjectWindowTestBase.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTextEdit>
 
 #include <fstream>
+#include <iterator>
 
 class XAProjectWindowConfigurationTests : public XAProjectWindowTestBase {
     Q_OBJECT
@@ -62,6 +68,57 @@ private slots:
         QCOMPARE(answer, std::optional<bool>(true));
         QVERIFY(!controller_->window()->isVisible());
         QVERIFY(!controller_->projectState()); // the window's close resets the project
+    }
+
+    // Save Configuration by keyboard alone in the window with the application's menu bar: F10 opens the first menu,
+    // the arrows walk to "Configuration" and its item's underlined letter saves; Ctrl+S saves as well. Either way
+    // the question where to save comes first, and its "Save" writes the window's configuration.
+    void saveConfigurationIsReachedByKeyboardAlone_data() {
+        QTest::addColumn<bool>("throughTheMenus");
+        QTest::newRow("F10, arrows and letter") << true;
+        QTest::newRow("Ctrl+S") << false;
+    }
+
+    void saveConfigurationIsReachedByKeyboardAlone() {
+        QFETCH(bool, throughTheMenus);
+        XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
+        XAXcodeProjectsQuery::setShared(std::make_shared<XAFakeXcodeProjectsQuery>(std::nullopt));
+        XAAppDelegate delegate(recent_.get());
+        delegate.setProjectWindowFactory([this] { return controller_; });
+        delegate.setQuitHandler([] {});
+        XASetRunningUnitTests(false);
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(XAWaitFor([&] { return delegate.userInterfaceEnabled(); }));
+        const std::string configuration = writeFile("main.tessary.json", "{}");
+        project_->configFilePath = configuration;
+        delegate.openProjectAtPath(project_->path);
+        QVERIFY(XAWaitFor([this] { return bool(controller_->projectState()); }));
+        controller_->targetPopUpButton()->setCurrentIndex(1);
+        XAWindow *window = controller_->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        alerts_->answerNextWith(QStringLiteral("Save"));
+
+        if (throughTheMenus) {
+            auto openMenu = [] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+            QTest::keyClick(window, Qt::Key_F10);
+            QVERIFY(XAWaitFor([&] { return openMenu() == delegate.mainMenu().fileMenu(); }));
+            for (QMenu *next : {delegate.mainMenu().projectMenu(), delegate.mainMenu().configurationMenu()}) {
+                QTest::keyClick(openMenu(), Qt::Key_Right);
+                QVERIFY(XAWaitFor([&] { return openMenu() == next; }));
+            }
+            XASaveWindowScreenshot(window, QStringLiteral("project-window-configuration-menu-by-keyboard"));
+            QTest::keyClick(openMenu(), Qt::Key_S);
+        } else {
+            QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        }
+        QVERIFY(XAWaitFor([this] { return !alerts_->shown().empty(); }));
+        QCOMPARE(alerts_->shown().back().alert.title, QStringLiteral("Save configuration"));
+        std::ifstream file(configuration);
+        const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        QVERIFY2(saved.find("\"target\": \"DemoTests\"") != std::string::npos, saved.c_str());
+        QVERIFY(controller_->closeProjectWithPossibleUserPromptAndCompletion(nullptr)); // nothing left unsaved
+        QVERIFY(XAWaitFor([] { return !XAMainNaviWindowController::isProjectListLoadInProgress(); }));
     }
 
     // The Configuration menu's load: the file becomes the working configuration, the pop-ups and the rule count

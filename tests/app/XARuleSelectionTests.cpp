@@ -14,6 +14,7 @@
 #include "app/diagnostics/XAWebDelegate.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAWindow.h"
+#include "core/XAUserDefaults.h"
 #include "engine/XARuleIntroductionOrder.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleRegistryOptionGroups.h"
@@ -303,6 +304,102 @@ private slots:
         QVERIFY(sheet.state().selectedShortNames.empty());
     }
 
+    // Space acts on the row a click chose, so a click into the list shows the focus ring as the keyboard's way in
+    // does, also in a sheet where no key has moved the focus yet: the ring runs along the list's bottom edge, under
+    // the rows.
+    void aClickIntoTheListShowsTheFocusRing() {
+        XARuleSelectionWindowController sheet{XAConfiguration()};
+        showAndActivate(sheet);
+        XATableView *table = sheet.rulesTable();
+        QVERIFY(XAWaitFor([&] { return sheet.rulesModel()->rowCount() > 1; }));
+        const QRect row = table->visualRect(sheet.rulesModel()->index(1, XARulesTableModel::InfoColumn));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(table->hasFocus());
+        QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 1);
+        auto bottomEdge = [&] {
+            const QImage picture = XAPictureWhere(sheet.window(), table);
+            return picture.copy(0, picture.height() - 2, picture.width(), 2);
+        };
+        const QImage clicked = bottomEdge();
+        table->clearFocus();
+        const int ring = XADifferingPixels(clicked, bottomEdge());
+        QVERIFY2(ring >= table->width(), qPrintable(QString::number(ring)));
+    }
+
+    // Tab walks the sheet's controls in reading order, top to bottom and left to right: from the filter field through
+    // the list, the rule's page and options beside it, to the buttons, then round to the tags at the top, where Space
+    // picks the focused tag. Tab (or Shift+Tab) into the list chooses a row when none is, so that the first Space
+    // toggles its rule.
+    void tabWalksTheSheetInReadingOrderAndChoosesARowForSpace() {
+        XARuleSelectionWindowController sheet{XAConfiguration()};
+        showAndActivate(sheet);
+        sheet.state().selectedTags.clear();
+        sheet.updateRulesUI();
+        QVERIFY(sheet.searchQueue().pool().waitForDone(5000)); // no late search redraws the list
+        QVERIFY(XAWaitFor([&] { return sheet.rulesModel()->rowCount() > 1; }));
+        QVERIFY(XAWaitFor([&] { return sheet.tagsSelectionControl()->webViewLoaded(); }, 10000));
+        XATableView *table = sheet.rulesTable();
+
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            table->clearSelection();
+            sheet.state().selectedShortNames.clear();
+            QWidget *from = key == Qt::Key_Tab ? static_cast<QWidget *>(sheet.searchField()) : sheet.cancelButton();
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(from, key);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table));
+            const QModelIndexList chosen = table->selectionModel()->selectedRows();
+            QCOMPARE(chosen.size(), 1);
+            QTest::keyClick(table, Qt::Key_Space);
+            QCOMPARE(sheet.state().selectedShortNames,
+                     std::set<std::string>{sheet.displayedRules()[std::size_t(chosen.first().row())]->shortName});
+        }
+
+        // The stops of Tab from the filter field until the tags, a web view one stop however many links Tab steps
+        // through in it.
+        QList<QPointer<QWidget>> stops{sheet.searchField()};
+        sheet.searchField()->setFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 60 && stops.last() != sheet.tagsSelectionControl(); ++press) {
+            QWidget *leaving = QApplication::focusWidget();
+            QTest::keyClick(leaving, Qt::Key_Tab);
+            XAWaitFor([&] { return QApplication::focusWidget() != leaving; }, 1000);
+            QWidget *stop = QApplication::focusWidget();
+            for (QWidget *outer = stop; outer; outer = outer->parentWidget()) {
+                const bool whole = qobject_cast<QWebEngineView *>(outer) || outer == sheet.tagsSelectionControl();
+                stop = whole ? outer : stop;
+            }
+            if (stop && stop != stops.last()) {
+                stops << stop;
+            }
+        }
+        QCOMPARE(stops.last(), static_cast<QWidget *>(sheet.tagsSelectionControl()));
+        QVERIFY(!stops.contains(nullptr)); // the walk changed nothing
+        // Tab rests on the first tag, and Space toggles it as a click does.
+        XAMultiItemSelectionControl *tags = sheet.tagsSelectionControl();
+        const std::string first = tags->items().at(0);
+        auto firstPicked = [&] {
+            return std::ranges::find(tags->selectedItems(), first) != tags->selectedItems().end();
+        };
+        const bool pickedBefore = firstPicked();
+        QVERIFY(XAWaitFor([&] {
+            return evaluate(tags->webView()->page(), "document.activeElement.getAttribute('data-item')").toString() ==
+                   QString::fromStdString(first);
+        }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(XAWaitFor([&] { return firstPicked() != pickedBefore; }));
+        QCOMPARE(sheet.state().selectedTags.contains(first), !pickedBefore);
+        QStringList outOfOrder;
+        for (qsizetype index = 1; index + 1 < stops.size(); ++index) {
+            const QPoint previous = stops[index - 1]->mapTo(sheet.window(), QPoint(0, 0));
+            const QPoint next = stops[index]->mapTo(sheet.window(), QPoint(0, 0));
+            if (next.y() < previous.y() || (next.y() == previous.y() && next.x() <= previous.x())) {
+                outOfOrder << QStringLiteral("%1 before %2")
+                                  .arg(QString::fromLatin1(stops[index - 1]->metaObject()->className()),
+                                       QString::fromLatin1(stops[index]->metaObject()->className()));
+            }
+        }
+        QVERIFY2(outOfOrder.isEmpty(), qPrintable(outOfOrder.join(QStringLiteral(", "))));
+    }
+
     void theResultsLeaveOutTagSelectedRulesAndTheMenuActsOnTheRightSets() {
         const XARuleDescriptor *tagged = firstPublicRule(
             [](const XARuleDescriptor &rule) { return std::ranges::find(rule.tags, "Style") != rule.tags.end(); });
@@ -564,6 +661,14 @@ private slots:
     }
 
 private:
+    // The tag hint would take the keyboard into a window of its own.
+    static void showAndActivate(XARuleSelectionWindowController &sheet) {
+        XAUserDefaults::standard().setBool("PopoverShown-SelectRulesByTag", true);
+        sheet.window()->show();
+        sheet.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.window()));
+    }
+
     std::unique_ptr<XADesktopTestEnvironment> environment_;
 };
 

@@ -46,9 +46,24 @@ void XAScriptedAlertPresenter::present(const XAAlert &alert, QWidget *window, Ha
     }
     const int response = XAAlertFirstButtonReturn + index;
     if (answersSheetsLater_ && window) {
-        QTimer::singleShot(0, [handler, answered, response] { handler(answered, response); });
+        auto withdrawn = std::make_shared<bool>(false);
+        laterAnswers_.push_back({window, alert.title, withdrawn});
+        QTimer::singleShot(0, [handler, answered, response, withdrawn] {
+            if (!*withdrawn) {
+                handler(answered, response);
+            }
+        });
     } else {
         handler(answered, response);
+    }
+}
+
+void XAScriptedAlertPresenter::withdrawSheet(QWidget *window, const QString &title) {
+    withdrawn_ << title;
+    for (const LaterAnswer &later : laterAnswers_) {
+        if (later.window == window && later.title == title) {
+            *later.withdrawn = true;
+        }
     }
 }
 
@@ -157,13 +172,32 @@ QString XASaveScreenshot(QWidget *widget, const QString &name) {
     return path;
 }
 
+QImage XAPictureWhere(QWidget *window, QWidget *widget) {
+    return window->grab(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size())).toImage();
+}
+
+int XADifferingPixels(const QImage &first, const QImage &second) {
+    int count = 0;
+    for (int y = 0; y < std::min(first.height(), second.height()); ++y) {
+        for (int x = 0; x < std::min(first.width(), second.width()); ++x) {
+            count += first.pixel(x, y) != second.pixel(x, y);
+        }
+    }
+    return count;
+}
+
 QString XASaveWindowScreenshot(QWidget *window, const QString &name) {
     const QString folder = QString::fromStdString(XATestStagePath("screenshots"));
     QDir().mkpath(folder);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     QPixmap picture = window->grab();
     QPainter painter(&picture);
-    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    QList<QWidget *> owned = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // A menu of the window's menu bar belongs to the application; it is open over the window only while it pops up.
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && !owned.contains(popup)) {
+        owned << popup;
+    }
+    for (QWidget *child : owned) {
         if (child->isWindow() && child->isVisible()) {
             painter.drawPixmap(child->geometry().topLeft() - window->geometry().topLeft(), child->grab());
         }

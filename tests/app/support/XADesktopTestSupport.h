@@ -36,6 +36,8 @@ public:
     };
 
     void present(const XAAlert &alert, QWidget *window, Handler handler) override;
+    // A sheet still waiting for its later answer is never answered.
+    void withdrawSheet(QWidget *window, const QString &title) override;
     // Changes the alert's check boxes as a user would before the button is pressed.
     using CheckBoxChanges = std::function<void(XAAlert &alert)>;
 
@@ -43,6 +45,8 @@ public:
         answers_.push_back({buttonTitle, std::move(changes)});
     }
     const std::vector<Shown> &shown() const { return shown_; }
+    // The titles of the sheets withdrawn, in order.
+    const QStringList &withdrawn() const { return withdrawn_; }
     // Answers a sheet once the event loop turns, as a user does, instead of inside the call that shows it.
     void setAnswersSheetsLater(bool later) { answersSheetsLater_ = later; }
 
@@ -51,8 +55,15 @@ private:
         QString buttonTitle;
         CheckBoxChanges changes;
     };
+    struct LaterAnswer {
+        QWidget *window;
+        QString title;
+        std::shared_ptr<bool> withdrawn;
+    };
     std::deque<Answer> answers_;
     std::vector<Shown> shown_;
+    std::vector<LaterAnswer> laterAnswers_;
+    QStringList withdrawn_;
     bool answersSheetsLater_ = false;
 };
 
@@ -202,9 +213,14 @@ XAMeasuredContrast XAMeasureTextContrast(const QImage &picture, const QRect &are
 // its class and text.
 QStringList XACutWidgets(QWidget *window);
 
+// The window's picture where the widget is.
+QImage XAPictureWhere(QWidget *window, QWidget *widget);
+// How many pixels differ between the pictures, over the area they share.
+int XADifferingPixels(const QImage &first, const QImage &second);
+
 // Saves the widget's picture as out/screenshots/<name>.png; returns the path.
 QString XASaveScreenshot(QWidget *widget, const QString &name);
-// The same for a window with the windows it owns (hints, pop-ups) drawn over it where they stand.
+// The same for a window with the windows it owns (hints, pop-ups) and the open menu drawn over it where they stand.
 QString XASaveWindowScreenshot(QWidget *window, const QString &name);
 // A sheet over its window: without a window server a sheet is a window of its own, so the picture lays it at the top
 // of its parent, centred, as it appears on the screen.
