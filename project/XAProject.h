@@ -228,7 +228,8 @@ public:
     // platform other than iOS and OS X, or when the folder cannot be listed.
     static std::optional<std::vector<std::string>>
     resourcePathsFromAppBundleAtPath(const std::optional<std::string> &bundlePath, XAPlatform platform);
-    // The built bundle's listing after a real build, else the inferred paths.
+    // The built bundle's listing after a real build, else the inferred paths; with both, the products of the build
+    // that the target copies among its resources (XAProjectTarget::builtProductResourcePaths), on disk or not.
     std::vector<std::string> resourcePathsInBuild(const XAResourceBuild &build) const;
     // The standardised resource paths with every folder above them ("a/b/c.png" adds "a/b" and "a"), computed once
     // per target and configuration under the project's lock and then answered from the cache.

@@ -75,6 +75,24 @@ std::string XAProjectBuildPhase::displayName() const {
     return phaseType() == XAProjectBuildPhaseTypeShellScript ? "Run Script" : phaseTypeName();
 }
 
+bool XAProjectBuildPhase::runsOnlyWhenInstalling() const {
+    const XAValue *own = pbx_ownObject();
+    const std::string *installOnly = own ? own->stringForKey("runOnlyForDeploymentPostprocessing") : nullptr;
+    return installOnly && *installOnly == "1";
+}
+
+std::optional<std::string> XAProjectBuildPhase::resourcesFolderOfCopy() const {
+    constexpr const char *kResourcesDestination = "7";
+    const XAValue *own = pbx_ownObject();
+    const std::string *destination = own ? own->stringForKey("dstSubfolderSpec") : nullptr;
+    if (phaseType() != XAProjectBuildPhaseTypeCopyFiles || !destination || *destination != kResourcesDestination ||
+        runsOnlyWhenInstalling()) {
+        return std::nullopt;
+    }
+    const std::string *subpath = own->stringForKey("dstPath");
+    return subpath ? *subpath : std::string();
+}
+
 std::vector<std::shared_ptr<XAProjectFile>> XAProjectBuildPhase::phaseFiles() const {
     std::lock_guard lock(phaseFilesMutex_);
     if (!phaseFileObjects_) {

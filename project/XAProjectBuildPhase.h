@@ -38,6 +38,11 @@ public:
     // The name the project gives the phase ("name", as Xcode shows it); else its kind's name, as Xcode shows an
     // unnamed script phase ("Run Script").
     std::string displayName() const;
+    // Whether the phase runs only when the product is installed ("runOnlyForDeploymentPostprocessing" is 1).
+    bool runsOnlyWhenInstalling() const;
+    // For a Copy Files phase into the bundle's resources (destination 7) that runs in every build, the folder below
+    // the resources it copies into: its "dstPath", "" for the resources themselves. No value for any other phase.
+    std::optional<std::string> resourcesFolderOfCopy() const;
 
     // The project files of the phase's build files, in "files" order, made once on first use. A build file that
     // names a variant group stands for the group's children; build files of sub-project products (reference

@@ -198,6 +198,8 @@ std::optional<std::string> XAProjectFile::sourceTree() const {
     return tree ? std::optional<std::string>(*tree) : std::nullopt;
 }
 
+bool XAProjectFile::isBuiltProduct() const { return sourceTree() == "BUILT_PRODUCTS_DIR"; }
+
 bool XAProjectFile::isIncludedInXcodeIndex() const {
     const XAValue *own = pbx_ownObject();
     const XAValue *value = own ? own->get("includeInIndex") : nullptr;

@@ -55,6 +55,9 @@ public:
     // type Xcode gives its extension.
     std::optional<std::string> lastKnownFileType() const;
     std::optional<std::string> sourceTree() const;
+    // Whether the file is a product of a build (its source tree is "BUILT_PRODUCTS_DIR"): a target's product, which
+    // is on disk only once a build has made it.
+    bool isBuiltProduct() const;
     // "includeInIndex" as a truth value; true when absent.
     bool isIncludedInXcodeIndex() const;
     // Last component of pathOnDisk, else of the object's "path"; empty when there is neither.

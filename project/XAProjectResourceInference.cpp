@@ -227,11 +227,17 @@ XAProject::resourcePathsFromAppBundleAtPath(const std::optional<std::string> &bu
 }
 
 std::vector<std::string> XAProject::resourcePathsInBuild(const XAResourceBuild &build) const {
+    std::optional<std::vector<std::string>> listed;
     if (build.appBundleWasSuccessfullyBuilt() && build.target() && build.buildConfiguration()) {
         const XAPlatform platform = platformForTarget(*build.target(), build.buildConfiguration()->name());
-        if (auto listed = resourcePathsFromAppBundleAtPath(build.pathToBuiltAppBundle(), platform)) {
-            return *listed;
-        }
+        listed = resourcePathsFromAppBundleAtPath(build.pathToBuiltAppBundle(), platform);
     }
-    return inferredResourcePathsInBuild(build);
+    std::vector<std::string> paths = listed ? std::move(*listed) : inferredResourcePathsInBuild(build);
+    if (build.target()) {
+        // The products the target copies are in the bundle it makes even where the bundle looked at lacks them: a
+        // build that links nothing, or whose other targets failed, copies no tool or bundle they would have made.
+        const std::vector<std::string> products = build.target()->builtProductResourcePaths();
+        paths.insert(paths.end(), products.begin(), products.end());
+    }
+    return paths;
 }

@@ -287,6 +287,24 @@ bool XAProjectTarget::isSynchronizedResource(const XAProjectFile &file) {
            !kExtensionsOfOtherPhases.contains(xa_asciiLowercased(xa_pathExtension(file.basename())));
 }
 
+std::vector<std::string> XAProjectTarget::builtProductResourcePaths() const {
+    std::vector<std::string> paths;
+    for (const auto &phase : buildPhases_) {
+        const std::optional<std::string> folder = phase->phaseType() == XAProjectBuildPhaseTypeResources
+                                                      ? std::optional<std::string>("")
+                                                      : phase->resourcesFolderOfCopy();
+        if (!folder) {
+            continue;
+        }
+        for (const auto &file : phase->phaseFiles()) {
+            if (file->isBuiltProduct()) {
+                paths.push_back(xa_stringByAppendingPathComponent(*folder, file->name()));
+            }
+        }
+    }
+    return paths;
+}
+
 void XAProjectTarget::cacheAssetCatalogs() {
     for (const auto &file : resourceFiles_) {
         if (file->isAssetCatalog()) {

@@ -92,6 +92,10 @@ public:
     // Where the resources land in the bundle, without leading or trailing "/": a folder reference contributes every
     // visible file under it ("Sounds/a.caf"), any other resource its pathAsResource. May hold duplicates.
     const std::vector<std::string> &resourcePaths() const { return resourcePaths_; }
+    // Where the Copy Bundle Resources phases and the Copy Files phases into the resources put products of the build
+    // (XAProjectFile::isBuiltProduct), relative to the resources: the tool or bundle another target makes is in the
+    // bundle whether or not it is on disk yet ("helper", "Tools/agent").
+    std::vector<std::string> builtProductResourcePaths() const;
 
     // The folder of the project; set by the project when it makes the target.
     std::string projectDiskRootPath() const;

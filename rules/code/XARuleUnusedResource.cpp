@@ -75,10 +75,12 @@ bool isReadByTheSystem(const XAProjectFile &file) {
            file.basename() == "Settings.bundle";
 }
 
-// Kinds of resource files that are never reported: they are loaded by the system, not by name.
+// Resource files that are never reported: kinds the system loads, not the code by name; and the products of the build
+// (a helper tool, a bundle of another target), which are run or loaded by path and are no file of the project to
+// remove.
 bool isNeverReported(const XAProjectFile &file) {
     return file.isStringsFile() || file.isFolder() || file.isEntitlementsFile() || file.isXIBType() ||
-           file.isAssetCatalog() || file.isFontFile() || isReadByTheSystem(file);
+           file.isAssetCatalog() || file.isFontFile() || isReadByTheSystem(file) || file.isBuiltProduct();
 }
 
 } // namespace

@@ -8,9 +8,9 @@
 // number formatters' whole numbers; layout managers as the glyph storage of their text, web frame views' document
 // views, pictures in Apple event descriptors and XML read by expat; tree controllers' nodes and search fields' menus;
 // the Carbon symbolic hot keys, CoreWLAN, USB device requests and HID elements, web navigation modifiers and script
-// values of geometry; text fields marked as one-time codes and Apple Help's pages; and WebKit's web view configuration
-// on iOS. Each case is a snippet written as real applications write it; it must parse without errors or warnings, the
-// SDK's own headers included.
+// values of geometry; text fields marked as one-time codes and Apple Help's pages; the responder's standard key-binding
+// actions named by selector; and WebKit's web view configuration on iOS. Each case is a snippet written as real
+// applications write it; it must parse without errors or warnings, the SDK's own headers included.
 
 #include "platform/XASDKStandInParsing.h"
 
@@ -2267,6 +2267,59 @@ BOOL TDCanReadTaskOf(pid_t pid) {
 }
 - (void)controlTextDidEndEditing:(NSNotification *)notification {
     [super controlTextDidEndEditing:notification];
+}
+@end
+)"},
+        // A keyboard-shortcut framework maps the standard key bindings to the responder's action methods by selector,
+        // with undeclared selectors reported, and a text field's editor passes the visual movements on to super.
+        {"StandardKeyBindingActionsNamedBySelector",
+         {"MacOSX", "x86_64-apple-macosx10.13", "objective-c", true, false, {"-Wundeclared-selector"}},
+         R"(
+#import <Cocoa/Cocoa.h>
+
+@interface TDShortcutMonitor : NSObject
+- (void)addAction:(SEL)action forKeyEquivalent:(NSString *)keyEquivalent;
+@end
+
+void TDAddStandardShortcuts(TDShortcutMonitor *m) {
+    [m addAction:@selector(moveToBeginningOfParagraphAndModifySelection:) forKeyEquivalent:@"⇧⌥↑"];
+    [m addAction:@selector(moveToEndOfParagraphAndModifySelection:) forKeyEquivalent:@"⇧⌥↓"];
+    [m addAction:@selector(pageDownAndModifySelection:) forKeyEquivalent:@"⇧⌃V"];
+    [m addAction:@selector(pageUpAndModifySelection:) forKeyEquivalent:@"⇧⌥V"];
+    [m addAction:@selector(moveParagraphForwardAndModifySelection:) forKeyEquivalent:@"⇧⌃↓"];
+    [m addAction:@selector(moveParagraphBackwardAndModifySelection:) forKeyEquivalent:@"⇧⌃↑"];
+    [m addAction:@selector(moveWordRightAndModifySelection:) forKeyEquivalent:@"⇧⌥→"];
+    [m addAction:@selector(moveWordLeftAndModifySelection:) forKeyEquivalent:@"⇧⌥←"];
+    [m addAction:@selector(moveToLeftEndOfLine:) forKeyEquivalent:@"⌘←"];
+    [m addAction:@selector(moveToRightEndOfLine:) forKeyEquivalent:@"⌘→"];
+    [m addAction:@selector(moveToLeftEndOfLineAndModifySelection:) forKeyEquivalent:@"⇧⌘←"];
+    [m addAction:@selector(moveToRightEndOfLineAndModifySelection:) forKeyEquivalent:@"⇧⌘→"];
+    [m addAction:@selector(insertContainerBreak:) forKeyEquivalent:@"⌃⌥↩"];
+    [m addAction:@selector(insertSingleQuoteIgnoringSubstitution:) forKeyEquivalent:@"⌃'"];
+    [m addAction:@selector(insertDoubleQuoteIgnoringSubstitution:) forKeyEquivalent:@"⌃\""];
+    [m addAction:@selector(makeBaseWritingDirectionNatural:) forKeyEquivalent:@"⌃⌘N"];
+    [m addAction:@selector(makeBaseWritingDirectionLeftToRight:) forKeyEquivalent:@"⌃⌘L"];
+    [m addAction:@selector(makeBaseWritingDirectionRightToLeft:) forKeyEquivalent:@"⌃⌘R"];
+    [m addAction:@selector(makeTextWritingDirectionNatural:) forKeyEquivalent:@"⌃⌥⌘N"];
+    [m addAction:@selector(makeTextWritingDirectionLeftToRight:) forKeyEquivalent:@"⌃⌥⌘L"];
+    [m addAction:@selector(makeTextWritingDirectionRightToLeft:) forKeyEquivalent:@"⌃⌥⌘R"];
+    [m addAction:@selector(quickLookPreviewItems:) forKeyEquivalent:@"⌘Y"];
+    [m addAction:@selector(moveWordRight:) forKeyEquivalent:@"⌥→"];
+    [m addAction:@selector(cancelOperation:) forKeyEquivalent:@"⌘."];
+}
+
+@interface TDFieldEditor : NSTextView
+@end
+
+@implementation TDFieldEditor
+- (void)moveToLeftEndOfLine:(id)sender {
+    [super moveToLeftEndOfLine:sender];
+}
+- (void)moveWordRightAndModifySelection:(id)sender {
+    [super moveWordRightAndModifySelection:sender];
+}
+- (void)pageUpAndModifySelection:(id)sender {
+    [self.nextResponder pageUpAndModifySelection:sender];
 }
 @end
 )"},

@@ -1,10 +1,11 @@
 // The rules that hold code against the resources and XIBs of a target, through whole checking runs of the fixture
-// project resources-ios: an app and a framework target, resources, an asset catalog, two XIBs and two libraries.
+// projects resources-ios (an app and a framework target, resources, an asset catalog, two XIBs and two libraries)
+// and resources-mac (an app whose Resources and Copy Files phases copy the tools that two other targets build).
 
 #include "XAFixtureCheckSupport.h"
 
-#include "engine/XADiagnostic.h"
 #include "config/XAConfiguration.h"
+#include "engine/XADiagnostic.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,14 @@ const XARuleCaseSourceFile kLoadMissingImage{"Load.m", "#import <UIKit/UIKit.h>\
                                                        "UIImage *loadMissing(void) {\n"
                                                        "    return [UIImage imageNamed:@\"missing\"];\n"
                                                        "}\n"};
+
+const XARuleCaseSourceFile kRunTools{"Tools.m", "#import <Cocoa/Cocoa.h>\n"
+                                                "void runTools(void) {\n"
+                                                "    [[NSBundle mainBundle] pathForResource:@\"helper\" ofType:nil];\n"
+                                                "    [[NSBundle mainBundle] pathForResource:@\"agent\" ofType:nil\n"
+                                                "                                inDirectory:@\"Tools\"];\n"
+                                                "    [[NSBundle mainBundle] pathForResource:@\"agent\" ofType:nil];\n"
+                                                "}\n"};
 
 } // namespace
 
@@ -35,6 +44,21 @@ TEST(XAResourceRulesFixtureTest, AnUnknownResourceIsLikelierAfterAFullBuild) {
         EXPECT_EQ(check.findings.front().file, "CaseFiles/Load.m");
         EXPECT_EQ(check.findings.front().identifier, "missing");
         EXPECT_EQ(check.diagnostics.front().confidence(), testCase.confidence);
+    }
+}
+
+// The stand-in's full build links no tool, so the bundle it lays out lacks the tools the app copies; a real build
+// whose tool targets failed would lack them too. Either way the app's phases name them.
+TEST(XAResourceRulesFixtureTest, ProductsCopiedAmongTheResourcesAreKnownWhetherOrNotTheBuildMadeThem) {
+    for (const bool fullBuild : {false, true}) {
+        SCOPED_TRACE(fullBuild ? "full build" : "dry run");
+        XAScratchFolder scratch;
+        const XAFixtureCheck check =
+            XACheckFixture(scratch, "resources-mac", {"UnknownResourceCodeReference"}, {},
+                           {{{XAConfiguration::kFullBuild, XAOptionValue(fullBuild)}}, {kRunTools}});
+        ASSERT_EQ(check.findings.size(), 1u) << ::testing::PrintToString(check.findings);
+        EXPECT_EQ(check.findings.front().line, 6u) << "the agent lies under Tools and among the executables only";
+        EXPECT_EQ(check.findings.front().identifier, "agent");
     }
 }
 

@@ -610,10 +610,9 @@ private:
             {"16", ""},
         };
         const XAValue *own = phase.pbx_ownObject();
-        const std::string *installOnly = own ? own->stringForKey("runOnlyForDeploymentPostprocessing") : nullptr;
         const std::string *subfolder = own ? own->stringForKey("dstSubfolderSpec") : nullptr;
         const std::string *subpath = own ? own->stringForKey("dstPath") : nullptr;
-        if (!subfolder || (installOnly && *installOnly == "1")) {
+        if (!subfolder || phase.runsOnlyWhenInstalling()) {
             return std::nullopt;
         }
         std::string folder;
@@ -1473,9 +1472,7 @@ private:
     // ---- Scripts ----
 
     void planScript(const XAProjectBuildPhase &phase) {
-        const XAValue *own = phase.pbx_ownObject();
-        const std::string *installOnly = own ? own->stringForKey("runOnlyForDeploymentPostprocessing") : nullptr;
-        if (installOnly && *installOnly == "1") {
+        if (phase.runsOnlyWhenInstalling()) {
             return;
         }
         std::set<std::string> expanded; // each text once, as for the outputs
@@ -1486,6 +1483,7 @@ private:
                 }
             }
         }
+        const XAValue *own = phase.pbx_ownObject();
         const std::string *name = own ? own->stringForKey("name") : nullptr;
         const std::string script = setting("TARGET_TEMP_DIR") + "/Script-" + phase.objectID().value_or("") + ".sh";
         std::vector<std::pair<std::string, std::string>> environment(settings_.begin(), settings_.end());

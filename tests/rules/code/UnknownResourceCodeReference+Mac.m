@@ -41,3 +41,15 @@ void nameSprite(Sprite *sprite) {
     [sprite setName:@"ghost"];
     ↓[NSImage imageNamed:@"ghost"]; // expect: id=ghost
 }
+
+//--- tools the app builds are known resources where its Resources and Copy Files phases put them
+void runTools(void) {
+    [[NSBundle mainBundle] pathForResource:@"helper" ofType:nil];
+    [[NSBundle mainBundle] URLForResource:@"helper" withExtension:nil];
+    [[NSBundle mainBundle] pathForResource:@"agent" ofType:nil inDirectory:@"Tools"];
+}
+
+//--- a tool copied into the executables' folder and under Tools is not among the resources' top level
+void runAgentFromTheTopLevel(void) {
+    ↓[[NSBundle mainBundle] pathForResource:@"agent" ofType:nil]; // expect: id=agent
+}

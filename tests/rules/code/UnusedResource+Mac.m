@@ -9,3 +9,9 @@ void nothingNamed(void) {}
 void toolbarImage(void) {
     [NSImage imageNamed:@"toolbar"];
 }
+
+//--- tools the app builds and copies among its resources are not reported, named or not
+void runHelper(void) {
+    [[NSBundle mainBundle] pathForResource:@"helper" ofType:nil];
+}
+// expect-file: App/toolbar.png

@@ -107,12 +107,27 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)moveDownAndModifySelection:(nullable id)sender;
 - (void)moveToBeginningOfLineAndModifySelection:(nullable id)sender;
 - (void)moveToEndOfLineAndModifySelection:(nullable id)sender;
-- (void)moveToBeginningOfDocumentAndModifySelection:(nullable id)sender;
+- (void)moveToBeginningOfParagraphAndModifySelection:(nullable id)sender;
+- (void)moveToEndOfParagraphAndModifySelection:(nullable id)sender;
 - (void)moveToEndOfDocumentAndModifySelection:(nullable id)sender;
+- (void)moveToBeginningOfDocumentAndModifySelection:(nullable id)sender;
+- (void)pageDownAndModifySelection:(nullable id)sender;
+- (void)pageUpAndModifySelection:(nullable id)sender;
+- (void)moveParagraphForwardAndModifySelection:(nullable id)sender;
+- (void)moveParagraphBackwardAndModifySelection:(nullable id)sender;
+
+/* Movements by visual direction, for text laid out right to left as well as left to right. */
 - (void)moveWordRight:(nullable id)sender;
 - (void)moveWordLeft:(nullable id)sender;
 - (void)moveRightAndModifySelection:(nullable id)sender;
 - (void)moveLeftAndModifySelection:(nullable id)sender;
+- (void)moveWordRightAndModifySelection:(nullable id)sender;
+- (void)moveWordLeftAndModifySelection:(nullable id)sender;
+- (void)moveToLeftEndOfLine:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)moveToRightEndOfLine:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)moveToLeftEndOfLineAndModifySelection:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)moveToRightEndOfLineAndModifySelection:(nullable id)sender API_AVAILABLE(macos(10.6));
+
 - (void)scrollPageUp:(nullable id)sender;
 - (void)scrollPageDown:(nullable id)sender;
 - (void)scrollLineUp:(nullable id)sender;
@@ -132,7 +147,10 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)insertParagraphSeparator:(nullable id)sender;
 - (void)insertNewlineIgnoringFieldEditor:(nullable id)sender;
 - (void)insertTabIgnoringFieldEditor:(nullable id)sender;
-- (void)insertLineBreak:(nullable id)sender;
+- (void)insertLineBreak:(nullable id)sender API_AVAILABLE(macos(10.5));
+- (void)insertContainerBreak:(nullable id)sender API_AVAILABLE(macos(10.5));
+- (void)insertSingleQuoteIgnoringSubstitution:(nullable id)sender API_AVAILABLE(macos(10.5));
+- (void)insertDoubleQuoteIgnoringSubstitution:(nullable id)sender API_AVAILABLE(macos(10.5));
 - (void)changeCaseOfLetter:(nullable id)sender;
 - (void)uppercaseWord:(nullable id)sender;
 - (void)lowercaseWord:(nullable id)sender;
@@ -153,6 +171,16 @@ NS_ASSUME_NONNULL_BEGIN
 - (void)selectToMark:(nullable id)sender;
 - (void)swapWithMark:(nullable id)sender;
 - (void)cancelOperation:(nullable id)sender;
+
+/* Writing direction: of the paragraphs (base) or of the selected text. */
+- (void)makeBaseWritingDirectionNatural:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)makeBaseWritingDirectionLeftToRight:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)makeBaseWritingDirectionRightToLeft:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)makeTextWritingDirectionNatural:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)makeTextWritingDirectionLeftToRight:(nullable id)sender API_AVAILABLE(macos(10.6));
+- (void)makeTextWritingDirectionRightToLeft:(nullable id)sender API_AVAILABLE(macos(10.6));
+
+- (void)quickLookPreviewItems:(nullable id)sender API_AVAILABLE(macos(10.8));
 @end
 
 @interface NSResponder (NSStandardKeyBindingMethods) <NSStandardKeyBindingResponding>
