@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUrl>
 
 #include <stdexcept>
@@ -181,7 +182,7 @@ void XAAppDelegate::registerObservers() {
     // Without a menu bar of its own the application ends with its start window.
     observers_.push_back(
         center.addObserver(XAWindowWillCloseNotificationName, mainNaviVC_->window(),
-                           [this](const XANotification &) { XADispatchToMain([this] { terminate(); }); }));
+                           [this](const XANotification &) { QTimer::singleShot(0, this, [this] { terminate(); }); }));
 }
 
 void XAAppDelegate::initializationDidComplete() {
@@ -244,7 +245,8 @@ void XAAppDelegate::showProjectWindow() {
 }
 
 void XAAppDelegate::projectWindowWillClose() {
-    XADispatchToMainAfter(0.05, [this] {
+    // With the delegate as the timer's context, a delegate destroyed first (at quit) drops the step.
+    QTimer::singleShot(50, this, [this] {
         // Not when another project was opened in its place.
         if (mainNaviVC_ && !isProjectWindowVisible()) {
             mainNaviVC_->showWindow(this);
