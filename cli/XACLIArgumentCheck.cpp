@@ -113,8 +113,14 @@ std::vector<std::string> workspaceAndSchemeProblems(const XAConfiguration &confi
     }
     XAWorkspace workspaceBundle(path);
     std::string listingError;
-    if (!workspaceBundle.gatherSchemeNamesWithProgress(
-            [&listingError](const XAProgressMessage &message) { listingError = xa_trimmed(message.message()); })) {
+    std::vector<std::string> warnings; // of schemes xcodebuild could not read, say
+    if (!workspaceBundle.gatherSchemeNamesWithProgress([&](const XAProgressMessage &message) {
+            if (message.kind() == XAProgressMessageKindWarning) {
+                warnings.push_back(xa_trimmed(message.message()));
+            } else {
+                listingError = xa_trimmed(message.message());
+            }
+        })) {
         return {optionProblem(XAConfiguration::kScheme, "",
                               "Cannot list the schemes of workspace " + path + ": " + listingError)};
     }
@@ -123,7 +129,8 @@ std::vector<std::string> workspaceAndSchemeProblems(const XAConfiguration &confi
         return {optionProblem(
             XAConfiguration::kScheme, "",
             "The workspace " + xa_lastPathComponent(path) + " has no scheme named '" + *scheme + "' (its schemes: " +
-                (schemes.empty() ? std::string("none") : xa_componentsJoinedByString(schemes, ", ")) + ")")};
+                (schemes.empty() ? std::string("none") : xa_componentsJoinedByString(schemes, ", ")) + ")" +
+                (warnings.empty() ? std::string() : "; " + xa_componentsJoinedByString(warnings, "; ")))};
     }
     return {};
 }

@@ -3,12 +3,14 @@
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
 #include "codemodel/XAModulesCache.h"
+#include "codemodel/XAModulesCacheRepair.h"
 #include "codemodel/XAPrecompiledHeaders.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
 #include "core/XATemporaryFiles.h"
+#include "core/XAUserFolders.h"
 #include "project/XABuildSettingValues.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAOutputLocationArguments.h"
@@ -32,6 +34,33 @@ namespace fs = std::filesystem;
 constexpr std::array<const char *, 6> kFixedBuildSettings = {
     "CODE_SIGNING_ALLOWED=NO",         "CODE_SIGNING_REQUIRED=NO", "RUN_CLANG_STATIC_ANALYZER=NO",
     "GCC_TREAT_WARNINGS_AS_ERRORS=NO", "GCC_OPTIMIZATION_LEVEL=0", "OPTIMIZATION_LEVEL=0"};
+
+// The folders of a build below its products folder (SYMROOT) in the caches.
+std::string sharedPrecompsFolder(const std::string &products) {
+    return xa_stringByAppendingPathComponent(products, "Tessary-PCH");
+}
+std::string intermediatesFolder(const std::string &products) {
+    return xa_stringByAppendingPathComponent(products, "Tessary-ObjRoot");
+}
+
+// The products of a cached log, with the folders of their own: when a link (which would lead the parses' writes
+// elsewhere) or anything but a folder stands in the place of one, it is removed with the products, and the log then
+// counts as one whose products were cleared. The modules cache the build keeps there, when it uses none of the
+// checker's own, loses what libclang could not read back (XAModulesCacheRepair.h).
+void clearProductsLeadingElsewhere(const std::string &products, const XAProgressHandler &progress) {
+    XACacheFolderOrNothing(products);
+    for (const std::string &folder : {sharedPrecompsFolder(products), intermediatesFolder(products)}) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(folder, error);
+        if (fs::exists(status) && !fs::is_directory(status)) {
+            XACacheFolderOrNothing(folder);
+            fs::remove_all(products, error);
+            return;
+        }
+    }
+    XARepairModulesCache(xa_stringByAppendingPathComponent(intermediatesFolder(products), "ModuleCache.noindex"),
+                         progress);
+}
 
 // Extensions of the sources that xcodebuild compiles with a CompileC step.
 constexpr std::array<std::string_view, 8> kCompiledSourceExtensions = {"c", "m", "mm", "cc", "cp", "cpp", "cxx", "c++"};
@@ -520,6 +549,7 @@ bool XABuild::initializeAndLoadDiskCacheWithProgress(const XAProgressHandler &pr
     diskCache_ =
         std::make_unique<XABuildLogCache>(project_->projectName(), project_->projectDiskRootPath(), target_->name(),
                                           buildConfiguration_->name(), std::move(options), XAClangVersionString());
+    clearProductsLeadingElsewhere(diskCache_->symrootPath(), progress);
     if (!configuration_.useDiskCachedBuildLog() || !diskCache_->readFromDiskWithProgress(progress)) {
         return true;
     }
@@ -555,6 +585,10 @@ bool XABuild::performBuildAsDryRun(bool dryRun, const XAProgressHandler &progres
         if (error && error != std::errc::no_such_file_or_directory) {
             send(progress, XAProgressMessageKindError,
                  "Could not delete symroot at path " + *symroot + ": " + error.message());
+        }
+        // The build writes below these folders as roots of its own: none of them may lead elsewhere.
+        for (const std::string &folder : {*symroot, sharedPrecompsFolder(*symroot), intermediatesFolder(*symroot)}) {
+            XAEnsureCacheFolder(folder);
         }
     }
     const std::vector<std::string> arguments = xcodebuildArgsForDryRun(dryRun, symroot, progress);
@@ -628,16 +662,14 @@ std::vector<std::string> XABuild::xcodebuildArgsForDryRun(bool dryRun, const std
     const std::optional<std::string> products = nonEmpty(symroot);
     // Without a products folder of our own, the shared precompiled headers would land in the project folder.
     if (products) {
-        arguments.push_back("SHARED_PRECOMPS_DIR=" +
-                            xa_buildSettingLiteral(xa_stringByAppendingPathComponent(*products, "Tessary-PCH")));
+        arguments.push_back("SHARED_PRECOMPS_DIR=" + xa_buildSettingLiteral(sharedPrecompsFolder(*products)));
     }
     if (configuration_.useOwnModulesCachePath()) {
         arguments.push_back("MODULE_CACHE_DIR=" + xa_buildSettingLiteral(modulesCachePath()));
     }
     if (products) {
         arguments.push_back("SYMROOT=" + xa_buildSettingLiteral(*products));
-        arguments.push_back("OBJROOT=" +
-                            xa_buildSettingLiteral(xa_stringByAppendingPathComponent(*products, "Tessary-ObjRoot")));
+        arguments.push_back("OBJROOT=" + xa_buildSettingLiteral(intermediatesFolder(*products)));
     }
     if (defersSDKCompletion_) {
         arguments.push_back(std::string(kDeferredCompletionSetting) + "=YES");

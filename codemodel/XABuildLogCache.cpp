@@ -159,7 +159,7 @@ std::string XABuildLogCache::xcodebuildSpec() const {
 }
 
 bool XABuildLogCache::readFromDiskWithProgress(const XAProgressHandler &progress) {
-    const std::string path = diskCachePath();
+    const std::string path = XACacheFileOrNothing(diskCachePath());
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored)) {
         return false;
@@ -194,10 +194,8 @@ bool XABuildLogCache::writeBuildLogToDisk(const std::string &buildLog, const XAB
         return false;
     }
     const std::string path = diskCachePath();
-    std::error_code folderError;
-    std::filesystem::create_directories(xa_stringByDeletingLastPathComponent(path), folderError);
-    if (folderError) {
-        report(progress, folderError.message());
+    if (!xa_pathIsDirectory(XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(path)))) {
+        report(progress, "Cannot make the build log cache's folder " + xa_stringByDeletingLastPathComponent(path));
         return false;
     }
     std::error_code ignored;
@@ -237,7 +235,7 @@ bool XABuildLogCache::writeFinishedSDKCompletionFolder(const std::string &folder
 }
 
 std::optional<std::string> XABuildLogCache::finishedSDKCompletionFolder() const {
-    return XAContentsOfFile(finishedSDKCompletionRecordPath(diskCachePath()), nullptr);
+    return XAContentsOfFile(XACacheFileOrNothing(finishedSDKCompletionRecordPath(diskCachePath())), nullptr);
 }
 
 bool XABuildLogCache::isValidForProject(const XABuildLogCacheProjectState &project,
@@ -286,7 +284,7 @@ bool XABuildLogCache::isValidForProject(const XAProject &project, std::string *i
 }
 
 bool XABuildLogCache::hasAnyDiskCacheForTheProject() const {
-    const std::string folder = XAEnsureDirectory(projectDiskCachePath());
+    const std::string folder = XAEnsureCacheFolder(projectDiskCachePath());
     std::error_code error;
     return std::filesystem::directory_iterator(folder, error) != std::filesystem::directory_iterator();
 }

@@ -155,8 +155,8 @@ XAHeaderMapStandIns::XAHeaderMapStandIns(const XAProject &project, const std::st
 
 std::string XAHeaderMapStandIns::folderForProject(const XAProject &project) {
     const std::string root = project.projectDiskRootPath();
-    return xa_stringByAppendingPathComponent(XACachesDirectoryPath("HeaderMaps"),
-                                             project.projectName() + "-" + xa_SHA1Hash(root).substr(0, 12));
+    return XAEnsureCacheFolder(xa_stringByAppendingPathComponent(
+        XACachesRootPath(), "HeaderMaps/" + project.projectName() + "-" + xa_SHA1Hash(root).substr(0, 12)));
 }
 
 const XAHeaderMapStandIns::TargetHeaders *

@@ -2,6 +2,7 @@
 
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
+#include "codemodel/XAModulesCacheRepair.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAProjectFolderWalk.h"
@@ -24,9 +25,25 @@ namespace {
 // Beside the folder, not in it, so that removing the folder never removes the lock.
 std::string lockFilePath() { return XAModulesCacheDir() + ".lock"; }
 
+// The lock is a regular file of the caches: a link in its place, which would make the lock create or open a file
+// elsewhere, or a named pipe, is removed and the file made anew.
 int openLockFile() {
     const std::string path = lockFilePath();
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(path));
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 2 && descriptor < 0; ++attempt) {
+        descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+        struct stat status {};
+        if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+            close(descriptor);
+            descriptor = -1;
+            errno = EINVAL;
+        }
+        if (descriptor < 0 && (errno == ELOOP || errno == EINVAL || errno == ENXIO || errno == EISDIR)) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    }
     if (descriptor < 0) {
         XALog(XALogLevelError, "ERROR: Could not open the modules cache lock at %s: %s", path.c_str(),
               std::strerror(errno));
@@ -104,13 +121,9 @@ std::string XAModulesCachePath() {
     const std::string libclangName = XALibclang::isLoaded() ? XAModulesCacheDirName() : "";
     const std::string path =
         XAModulesCachePathForVersions(XADevEnvironment::sharedEnvironment().xcodeBundleVersion(), libclangName);
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        std::filesystem::create_directories(path, error);
-        if (error) {
-            XALog(XALogLevelError, "ERROR: Could not create modules cache path at %s: %s", path.c_str(),
-                  error.message().c_str());
-        }
+    XAEnsureCacheFolder(path);
+    if (!xa_pathIsDirectory(path)) {
+        XALog(XALogLevelError, "ERROR: Could not create modules cache path at %s", path.c_str());
     }
     return path;
 }
@@ -159,8 +172,11 @@ void XAClearModuleCaches(const XAProgressHandler &progress) {
     close(descriptor);
 }
 
+// What cannot be read back (a module file cut short, a link, a named pipe) is removed first and so built again: the
+// folders on the way were made the checker's own (XAModulesCachePath), and now what is in them is.
 XAModulesCacheUse::XAModulesCacheUse(std::string key, const XAProgressHandler &progress)
     : key_(std::move(key)), lockDescriptor_(openLockFile()) {
+    XARepairModulesCache(XAModulesCacheDir(), progress);
     clearIfFilledUnderAnotherKey(progress);
 }
 

@@ -13,6 +13,7 @@
 #include "core/XAPercentFreeOutput.h"
 #include "core/XAProcessInfo.h"
 #include "core/XAString.h"
+#include "core/XAUserFolders.h"
 
 #include <algorithm>
 #include <atomic>
@@ -222,6 +223,9 @@ private:
             return;
         }
         std::lock_guard lock(outputPathLocks_.at(outputPath));
+        // In the caches, the header's folder is the checker's own: a link in its place, which would lead the saved
+        // header and its manifest elsewhere, is removed (and the header then made anew).
+        XACacheFolderOrNothing(xa_stringByDeletingLastPathComponent(outputPath));
         const std::string key = headerKey(info);
         if (savedHeaderIsReusable(outputPath, key)) {
             send(progress_, XAProgressMessageKindDebug,
@@ -252,8 +256,7 @@ private:
                  "Error removing existing PCH #" + number(index) + " output path " + outputPath + ": " + reason);
         }
         // A dry run creates no folders; the unit is saved into the output path's folder.
-        std::error_code ignored;
-        fs::create_directories(xa_stringByDeletingLastPathComponent(outputPath), ignored);
+        XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(outputPath));
     }
 
     bool parseAndSave(std::size_t index, const XAPCHCompilationInfo &info, const std::string &key) {

@@ -178,3 +178,35 @@ XAConfinedFolder XAConfinedFolder::open(const std::vector<fs::path> &roots, cons
         pending = *followed;
     }
 }
+
+XAConfinedFolder XAConfinedFolder::make(const fs::path &root, const fs::path &path, std::vector<fs::path> &replaced) {
+    const fs::path relative = lexicallyNormal(path).lexically_relative(lexicallyNormal(root));
+    if (relative.empty() || *relative.begin() == "..") {
+        return XAConfinedFolder(Status::Outside, path);
+    }
+    XAFileDescriptor folder = openRoot(root, true);
+    if (!folder.valid()) {
+        return XAConfinedFolder(Status::Failed, root, errno);
+    }
+    fs::path place = root;
+    for (const fs::path &component : relative) {
+        if (component.empty() || component == ".") {
+            continue;
+        }
+        Step step = enter(folder, component, true);
+        const Refused *refused = std::get_if<Refused>(&step);
+        if (std::holds_alternative<Link>(step) || (refused && refused->error == ENOTDIR)) {
+            if (::unlinkat(folder.get(), component.c_str(), 0) != 0 && errno != ENOENT) {
+                return XAConfinedFolder(Status::Failed, place / component, errno);
+            }
+            replaced.push_back(place / component);
+            step = enter(folder, component, true);
+        }
+        place /= component;
+        if (!std::holds_alternative<Entered>(step)) {
+            refused = std::get_if<Refused>(&step);
+            return XAConfinedFolder(Status::Failed, place, refused ? refused->error : EEXIST);
+        }
+    }
+    return XAConfinedFolder(Status::Open, place, 0, std::move(folder));
+}

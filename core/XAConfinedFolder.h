@@ -26,6 +26,12 @@ public:
     // missing folders on the way are made, the root's own too.
     static XAConfinedFolder open(const std::vector<std::filesystem::path> &roots, const std::filesystem::path &path,
                                  bool create);
+    // Opens `path` below `root` creating what is missing, for folders that are the checker's own (its caches), where
+    // nothing but folders of its making belongs on the way: a link or anything else but a folder met below the root
+    // is removed (a link itself, never what it leads to), a folder is made in its place, and the place is added to
+    // `replaced`. The root is taken as it is, links on its own path followed. A path not below the root is Outside.
+    static XAConfinedFolder make(const std::filesystem::path &root, const std::filesystem::path &path,
+                                 std::vector<std::filesystem::path> &replaced);
 
     Status status() const { return status_; }
     // Open: an O_PATH descriptor of the folder.

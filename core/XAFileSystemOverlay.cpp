@@ -71,10 +71,12 @@ std::set<std::string> XAOverlaidPaths(const std::vector<std::string> &arguments)
 }
 
 bool XAWriteFileIfChanged(const std::string &path, const std::string &text) {
-    if (XAContentsOfFile(path, nullptr) == text) {
+    // A link in the file's place is replaced, never read: the compiler would read what it leads to.
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) &&
+        XAContentsOfFile(path, nullptr) == text) {
         return true;
     }
-    std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     return XAWriteFileAtomically(path, text, nullptr);
 }

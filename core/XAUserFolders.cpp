@@ -1,5 +1,6 @@
 #include "core/XAUserFolders.h"
 
+#include "core/XAConfinedFolder.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAProcessInfo.h"
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,27 @@ bool isValidUTF8(std::string_view text) {
     return true;
 }
 
+void warnReplaced(const std::string &place, const std::string &consequence) {
+    XALog(XALogLevelWarning, "Warning: The cache entry '" + place +
+                                 "' was a link or of another kind than the checker makes there; " + consequence);
+}
+
+// The place below the caches root with its folders made (XAEnsureCacheFolder) and what stands there removed
+// unless it is of the kind (S_IFREG, S_IFDIR).
+std::string clearedUnlessOfKind(std::string path, mode_t kind) {
+    if (!XAPathIsInsideOrEqual(path, XACachesRootPath()) || path == XACachesRootPath()) {
+        return path;
+    }
+    XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(path));
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != kind) {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored); // a link itself, never what it leads to
+        warnReplaced(path, "it is removed");
+    }
+    return path;
+}
+
 } // namespace
 
 std::string XACachesRootPath() { return xdgRoot("XDG_CACHE_HOME", ".cache"); }
@@ -47,7 +70,9 @@ std::string XAApplicationSupportFilePath(std::string_view name) {
 }
 
 std::string XACachesFilePath(std::string_view name) {
-    return XAEnsureParentDirectory(xa_stringByAppendingPathComponent(XACachesRootPath(), name));
+    const std::string path = xa_stringByAppendingPathComponent(XACachesRootPath(), name);
+    XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(path));
+    return path;
 }
 
 std::string XAApplicationSupportDirectoryPath(std::string_view name) {
@@ -55,7 +80,7 @@ std::string XAApplicationSupportDirectoryPath(std::string_view name) {
 }
 
 std::string XACachesDirectoryPath(std::string_view name) {
-    return XAEnsureDirectory(xa_stringByAppendingPathComponent(XACachesRootPath(), name));
+    return XAEnsureCacheFolder(xa_stringByAppendingPathComponent(XACachesRootPath(), name));
 }
 
 std::string XAEnsureParentDirectory(std::string path) {
@@ -70,6 +95,24 @@ std::string XAEnsureDirectory(std::string path) {
     }
     return path;
 }
+
+std::string XAEnsureCacheFolder(std::string path) {
+    if (path.empty()) {
+        return path;
+    }
+    std::vector<std::filesystem::path> replaced;
+    if (XAConfinedFolder::make(XACachesRootPath(), path, replaced).status() == XAConfinedFolder::Status::Outside) {
+        return XAEnsureDirectory(std::move(path));
+    }
+    for (const std::filesystem::path &place : replaced) {
+        warnReplaced(place.string(), "it is replaced by an empty folder");
+    }
+    return path;
+}
+
+std::string XACacheFileOrNothing(std::string path) { return clearedUnlessOfKind(std::move(path), S_IFREG); }
+
+std::string XACacheFolderOrNothing(std::string path) { return clearedUnlessOfKind(std::move(path), S_IFDIR); }
 
 std::optional<std::string> XAResourcesDirectoryPath() {
     const char *overridden = std::getenv("TESSARY_RESOURCES_DIR");

@@ -20,10 +20,10 @@ std::string XACachesRootPath();
 std::string XAApplicationSupportRootPath();
 std::string XAConfigurationRootPath();
 
-// Root + name; the parent folder of the result is created when missing.
+// Root + name; the parent folder of the result is created when missing (for the caches, by XAEnsureCacheFolder).
 std::string XAApplicationSupportFilePath(std::string_view name);
 std::string XACachesFilePath(std::string_view name);
-// Root + name; the folder itself is created when missing.
+// Root + name; the folder itself is created when missing (for the caches, by XAEnsureCacheFolder).
 std::string XAApplicationSupportDirectoryPath(std::string_view name);
 std::string XACachesDirectoryPath(std::string_view name);
 
@@ -32,6 +32,20 @@ std::string XACachesDirectoryPath(std::string_view name);
 std::string XAEnsureParentDirectory(std::string path);
 // The same for the path itself.
 std::string XAEnsureDirectory(std::string path);
+
+// XAEnsureDirectory for a folder of the caches' own structure: below the caches root, every folder from the root on
+// is made a folder of its own. The caches hold nothing but what the checker made, and what it and libclang write
+// there must stay there, so a link standing in the place of one of these folders (which would lead the writes
+// elsewhere), or a file, pipe or device, is removed (never what a link leads to) and an empty folder made in its
+// place, with a warning naming it. The root itself may be a link. (Not for the inside of a build's products, where
+// the build lays out links of its own.)
+std::string XAEnsureCacheFolder(std::string path);
+// Prepares a place below the caches root that is read when something stands there: the folders on the way as
+// XAEnsureCacheFolder makes them, and what stands at the place itself is removed (with a warning) unless it is a
+// regular file (XACacheFileOrNothing) or a folder (XACacheFolderOrNothing) of its own, so that nothing of the caches
+// is read through a link or from a pipe. Returns the path.
+std::string XACacheFileOrNothing(std::string path);
+std::string XACacheFolderOrNothing(std::string path);
 
 // The resource folder (not checked for existence); no value when the executable's path is unknown.
 std::optional<std::string> XAResourcesDirectoryPath();

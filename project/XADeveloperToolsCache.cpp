@@ -109,7 +109,7 @@ XADictionary &XADeveloperToolsCache::record() {
         return *record_;
     }
     record_ = XADictionary{{kFingerprintKey, XAValue(fingerprint_)}};
-    std::optional<XAValue> stored = XAPropertyListFromFile(filePath_, nullptr);
+    std::optional<XAValue> stored = XAPropertyListFromFile(XACacheFileOrNothing(filePath_), nullptr);
     const XADictionary *dictionary = stored ? stored->dictionary() : nullptr;
     const XAValue *storedFingerprint = dictionary ? dictionary->get(kFingerprintKey) : nullptr;
     if (storedFingerprint && *storedFingerprint == XAValue(fingerprint_)) {
@@ -121,7 +121,7 @@ XADictionary &XADeveloperToolsCache::record() {
 void XADeveloperToolsCache::write() {
     XAError error;
     std::optional<std::string> data = XABinaryPropertyListData(XAValue(*record_), &error);
-    XAEnsureParentDirectory(filePath_);
+    XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(filePath_));
     if (!data || !XAWriteFileAtomically(filePath_, *data, &error)) {
         XALog(XALogLevelWarning, "Cannot cache the developer tools' answers at %s: %s", filePath_.c_str(),
               error.message.c_str());

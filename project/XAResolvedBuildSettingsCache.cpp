@@ -140,7 +140,7 @@ XADictionary XAResolvedBuildSettingsCache::fingerprintOfProject(const XAProject 
 std::optional<XAResolvedBuildSettingsByConfiguration>
 XAResolvedBuildSettingsCache::read(const XADictionary &fingerprint) const {
     std::error_code missing;
-    if (!std::filesystem::exists(filePath_, missing)) {
+    if (!std::filesystem::exists(XACacheFileOrNothing(filePath_), missing)) {
         return std::nullopt;
     }
     XAError error;
@@ -166,7 +166,7 @@ bool XAResolvedBuildSettingsCache::write(const XADictionary &fingerprint,
     record.set(kSettingsKey, settingsValue(settings));
     XAError error;
     std::optional<std::string> data = XABinaryPropertyListData(XAValue(std::move(record)), &error);
-    XAEnsureParentDirectory(filePath_);
+    XAEnsureCacheFolder(xa_stringByDeletingLastPathComponent(filePath_));
     if (data && XAWriteFileAtomically(filePath_, *data, &error)) {
         return true;
     }

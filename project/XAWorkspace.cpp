@@ -3,7 +3,9 @@
 #include "core/XAFileKind.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
+#include "core/XATaskFailure.h"
 #include "project/XADevEnvironment.h"
+#include "project/XAXMLNesting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -75,6 +77,10 @@ bool XAWorkspace::readWorkspaceDataWithProgress(const XAProgressHandler &progres
         sendError(progress, "Could not parse workspace data XML: " + std::string(parsed.description()));
         return false;
     }
+    if (XAXMLNestsTooDeep(document)) { // its groups are read recursively
+        sendError(progress, "Could not read workspace data XML: " + XAXMLTooDeepReason());
+        return false;
+    }
     return gatherInfoFromXMLDocument(document, progress);
 }
 
@@ -131,9 +137,15 @@ bool XAWorkspace::gatherSchemeNamesWithProgress(const XAProgressHandler &progres
         xcodebuildRunner_
             ? xcodebuildRunner_(containerFolder(), arguments)
             : XADevEnvironment::sharedEnvironment().resultsOfXcodebuildInDir(containerFolder(), arguments);
-    if (results.exitStatus != 0) {
-        sendError(progress, results.standardError.value_or(""));
+    if (results.exitStatus != 0 || results.error) {
+        sendError(progress, XATaskFailureDescription("xcodebuild", results));
         return false;
+    }
+    // What it warns of (a scheme file it did not read) explains a scheme missing from the list.
+    for (const std::string &line : xa_componentsSeparatedByString(results.standardError.value_or(""), "\n")) {
+        if (!xa_trimmed(line).empty()) {
+            send(progress, XAProgressMessageKindWarning, xa_trimmed(line));
+        }
     }
     schemeNames_ = schemeNamesFromListOutput(results.standardOutput.value_or(""));
     return true;

@@ -6,6 +6,7 @@
 #include "core/XAString.h"
 #include "core/XAXMLText.h"
 #include "project/XAXIBXMLNode.h"
+#include "project/XAXMLNesting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,24 +43,6 @@ std::vector<pugi::xml_node> elementsForXPath(const pugi::xml_node &node, std::st
 pugi::xml_node firstElementForXPath(const pugi::xml_node &node, std::string_view query) {
     const std::vector<pugi::xml_node> elements = elementsForXPath(node, query);
     return elements.empty() ? pugi::xml_node() : elements.front();
-}
-
-bool nestsDeeperThan(pugi::xml_document &document, size_t limit) {
-    struct DepthWalker : pugi::xml_tree_walker {
-        size_t limit = 0;
-        bool tooDeep = false;
-        bool for_each(pugi::xml_node &node) override {
-            // depth() is 0 for the root element, so an element lies at depth() + 1.
-            if (node.type() == pugi::node_element && static_cast<size_t>(depth()) + 1 > limit) {
-                tooDeep = true;
-                return false;
-            }
-            return true;
-        }
-    } walker;
-    walker.limit = limit;
-    document.traverse(walker);
-    return walker.tooDeep;
 }
 
 // A view record for a known view tag, a plain object record otherwise.
@@ -212,9 +195,8 @@ std::unique_ptr<pugi::xml_document> XAXIB::xmlDocument(XAError *error) const {
         XASetError(error, std::string("Invalid XML: ") + result.description(), static_cast<int>(result.status));
         return nullptr;
     }
-    if (nestsDeeperThan(*document, kMaximumElementDepth)) {
-        XASetError(error,
-                   "The document nests elements more than " + std::to_string(kMaximumElementDepth) + " levels deep.");
+    if (XAXMLNestsTooDeep(*document)) {
+        XASetError(error, XAXMLTooDeepReason());
         return nullptr;
     }
     return document;

@@ -774,6 +774,41 @@ TEST(XACLIWorkspaceSchemeTest, TheSchemeMustBeOneOfTheWorkspace) {
         fixture.check({"--workspace", workspace, "--target", "App"}));
 }
 
+// What keeps xcodebuild from reading a workspace or one of its schemes is named: a workspace whose groups nest 200,000
+// deep (which once crashed the listing, leaving an empty reason), and a scheme file too large to read (sparse, so that
+// it takes no room), which once made the scheme merely missing.
+TEST(XACLIWorkspaceSchemeTest, WhatKeepsAWorkspaceOrSchemeFromBeingReadIsNamed) {
+    XACLICheckedFixture fixture("ModuleFramework", "App");
+    const std::string workspace = fixture.projectFolder() + "/ModuleFramework.xcworkspace";
+    const std::string bigScheme = workspace + "/xcshareddata/xcschemes/Big.xcscheme";
+    std::filesystem::create_directories(xa_stringByDeletingLastPathComponent(bigScheme));
+    std::ofstream(bigScheme).close();
+    std::filesystem::resize_file(bigScheme, 300 * 1024 * 1024);
+    const XATaskResults big = fixture.check({"--workspace", workspace, "--scheme", "Big", "--target", "App"});
+    expectCommandLineCase({{},
+                           1,
+                           "Error: Option 'scheme': The workspace ModuleFramework.xcworkspace has no scheme named "
+                           "'Big' (its schemes: *"},
+                          big);
+    EXPECT_THAT(firstMessageLine(big),
+                testing::HasSubstr("Big.xcscheme is not read: at 300 MB it is larger than the 256 MB"));
+
+    std::string groups;
+    for (int level = 0; level < 200000; ++level) {
+        groups += "<Group location = \"group:g\">";
+    }
+    for (int level = 0; level < 200000; ++level) {
+        groups += "</Group>";
+    }
+    writeFile(workspace + "/contents.xcworkspacedata",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Workspace version = \"1.0\">" + groups + "</Workspace>\n");
+    const XATaskResults deep = fixture.check({"--workspace", workspace, "--scheme", "App", "--target", "App"});
+    EXPECT_EQ(deep.exitStatus, 1);
+    EXPECT_THAT(standardError(deep), testing::ContainsRegex("Error: Option 'scheme': Cannot list the schemes of "
+                                                            "workspace [^\n]*: [^\n]*nests elements more than 1000 "
+                                                            "levels deep"));
+}
+
 // File names are bytes on Linux: a source named with a byte that is no part of UTF-8 and one with a line break in its
 // name are built, parsed and checked like any other, and every output gives the file's name back: JSON writes the byte
 // in the escape of record texts (a NUL and two hexadecimal digits), the property list (whose XML holds no NUL) the

@@ -274,6 +274,38 @@ TEST(XACLIHostileProjectTest, AStringsTableTooLargeToReadIsRefusedByName) {
     EXPECT_LT(usage.ru_maxrss, 1024L * 1024) << "the largest child process took " << usage.ru_maxrss << " kB";
 }
 
+// Gives the file an access time long past, earlier than its modification time: reading it then sets the access time
+// anew unless the file system keeps none (noatime). Returns whether reading did so for a file of the same folder.
+bool markUnread(const std::string &path) {
+    const std::string probe = path + ".probe";
+    std::ofstream(probe) << "x";
+    const timespec times[2] = {{1000000000, 0}, {0, UTIME_NOW}};
+    bool kept = ::utimensat(AT_FDCWD, probe.c_str(), times, 0) == 0 && !contentsOf(probe).empty();
+    struct stat status {};
+    kept = kept && ::stat(probe.c_str(), &status) == 0 && status.st_atim.tv_sec != 1000000000;
+    fs::remove(probe);
+    return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0 && kept;
+}
+
+// A source file too large to check (1 GiB, sparse so that it takes no room) is refused by name and never read, by
+// the checker or the stand-in xcodebuild it runs: its size is known before any byte is.
+TEST(XACLIHostileProjectTest, ASourceTooLargeToCheckIsNeverRead) {
+    XAHostileExample example;
+    const std::string source = example.projectFolder() + "/TessaryDemo/main.m";
+    fs::resize_file(source, 1024L * 1024 * 1024);
+    const bool readingIsSeen = markUnread(source);
+    const XATaskResults results = example.check({"-o", "xcode"});
+    expectFinished(results, example);
+    EXPECT_THAT(standardOutput(results),
+                HasSubstr("The source file " + source + " is not read: at 1024 MB it is larger than the 64 MB"));
+    struct stat status {};
+    ASSERT_EQ(::stat(source.c_str(), &status), 0);
+    if (!readingIsSeen) {
+        GTEST_SKIP() << "the file system keeps no access times";
+    }
+    EXPECT_EQ(status.st_atim.tv_sec, 1000000000) << "the source was read";
+}
+
 // Named pipes in place of a strings table, a configuration file, a source and an interface file: the check (and the
 // stand-in xcodebuild it runs) waits on none of them, names each, and goes on with the rest of the project.
 TEST(XACLIHostileProjectTest, NamedPipesAreNamedAndLeftOutAndTheCheckGoesOn) {

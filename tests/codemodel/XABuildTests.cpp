@@ -1,6 +1,7 @@
 #include "codemodel/XABuild.h"
 
 #include "codemodel/XABuildTestSupport.h"
+#include "codemodel/XAModuleFileTestSupport.h"
 #include "codemodel/XAModulesCache.h"
 #include "codemodel/XATranslationUnit.h"
 #include "core/XAPropertyList.h"
@@ -901,7 +902,7 @@ TEST_F(XABuildFailureTest, AFullBuildLeavesTheModulesOfEveryProjectInTheCaches) 
     XAModulesCacheUse(XAModulesCacheKey(), nullptr); // the caches as a check of the other project left them: keyed
     const std::string otherProjects = scratch_.write(
         xa_stringByAppendingPathComponent(XAModulesCachePath(), "2TT1AFM3SAZ0P/Foundation-1B9JTE7KTLX8X.pcm"),
-        "module of another project");
+        XAModuleFileHolding("module of another project"));
     XATestProjectBuilder builder = XAOneTargetProject({}, {"F_SWIFT"});
     builder.fileReference("F_SWIFT", "Model.swift", "sourcecode.swift");
     auto build = appBuild(builder, answering(0, logWithSteps("App", "Touch /o/App.app\n")));
@@ -911,7 +912,7 @@ TEST_F(XABuildFailureTest, AFullBuildLeavesTheModulesOfEveryProjectInTheCaches) 
     EXPECT_THAT(recorder.texts(XAProgressMessageKindDebug),
                 Contains("Performing full build: required because project contains Swift code"));
     EXPECT_TRUE(fs::exists(otherProjects));
-    EXPECT_EQ(XAContentsOfFile(otherProjects, nullptr), "module of another project");
+    EXPECT_EQ(XAContentsOfFile(otherProjects, nullptr), XAModuleFileHolding("module of another project"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "codemodel/XACompilationInfo.h"
 #include "codemodel/XALibclangTestSupport.h"
+#include "codemodel/XAModuleFileTestSupport.h"
 #include "codemodel/XAModulesCache.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
@@ -368,7 +369,7 @@ TEST(XAModulesCacheTest, TheVersionFolderIsNamedAfterBothVersionsAndClearingRemo
     EXPECT_EQ(XAModulesCachePathForVersions("15A240d", "Clang_19"), folder + "/Xcode_15A240d_Clang_19");
     EXPECT_EQ(XAModulesCachePathForVersions(std::nullopt, "Clang_19"), folder + "/Xcode_(null)_Clang_19");
 
-    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
+    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", XAModuleFileHolding("module"));
     XAProgressRecorder recorder;
     XAClearModuleCaches(recorder.handler());
     EXPECT_FALSE(fs::exists(folder));
@@ -379,22 +380,23 @@ TEST(XAModulesCacheTest, TheVersionFolderIsNamedAfterBothVersionsAndClearingRemo
 TEST(XAModulesCacheTest, ModulesOutliveAChecksUseUnderTheSameKeyOnly) {
     XAScratchFolder scratch;
     XAScopedEnvironmentVariable cacheHome("XDG_CACHE_HOME", scratch / "caches");
-    const std::string module = scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
+    const std::string module =
+        scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", XAModuleFileHolding("module"));
     XAModulesCacheUse(kKey, nullptr);
     EXPECT_FALSE(fs::exists(module)) << "caches of no key are cleared";
 
-    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
+    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", XAModuleFileHolding("module"));
     XAModulesCacheUse(kKey, nullptr);
     EXPECT_TRUE(fs::exists(module)) << "the next check under the same key reads them";
 
     XAModulesCacheUse(kOtherKey, nullptr);
     EXPECT_FALSE(fs::exists(module)) << "a check under another key clears them";
-    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
+    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", XAModuleFileHolding("module"));
     XAModulesCacheUse(kOtherKey, nullptr);
     EXPECT_TRUE(fs::exists(module)) << "and keeps what it built";
 
     XAClearModuleCaches(nullptr);
-    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
+    scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", XAModuleFileHolding("module"));
     XAModulesCacheUse(kOtherKey, nullptr);
     EXPECT_FALSE(fs::exists(module)) << "cleared caches lost their key with them";
 }
@@ -403,7 +405,8 @@ TEST(XAModulesCacheTest, CachesInUseByACheckAreNotCleared) {
     XAScratchFolder scratch;
     XAScopedEnvironmentVariable cacheHome("XDG_CACHE_HOME", scratch / "caches");
     std::optional<XAModulesCacheUse> running(std::in_place, kKey, nullptr);
-    const std::string module = scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", "module");
+    const std::string module =
+        scratch.write("caches/tessary/ModuleCaches/Xcode_1_C/ABC/Foundation.pcm", XAModuleFileHolding("module"));
 
     XAProgressRecorder recorder;
     XAClearModuleCaches(recorder.handler());

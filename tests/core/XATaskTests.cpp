@@ -1,4 +1,5 @@
 #include "core/XATask.h"
+#include "core/XATaskFailure.h"
 #include "core/XATaskLimits.h"
 
 #include "core/XALog.h"
@@ -187,17 +188,21 @@ TEST_F(XATaskTest, ChildThatStopsReadingItsInputDoesNotHurtTheCaller) {
 }
 
 TEST_F(XATaskTest, ReportsExitStatusAndBothStreams) {
+    // The description names a child ended by a signal, which writes nothing to explain itself.
     struct Case {
         std::string script;
         int exitStatus;
         std::string output;
         std::string errors;
+        std::string description;
     } cases[] = {
-        {"exit 0", 0, "", ""},
-        {"echo oops >&2; exit 3", 3, "", "oops\n"},
-        {"echo out; echo err >&2; exit 255", 255, "out\n", "err\n"},
-        {"echo before; kill -TERM $$", 128 + SIGTERM, "before\n", ""},
-        {"kill -KILL $$", 128 + SIGKILL, "", ""},
+        {"exit 0", 0, "", "", "sh ended with exit status 0"},
+        {"echo oops >&2; exit 3", 3, "", "oops\n", "oops"},
+        {"echo out; echo err >&2; exit 255", 255, "out\n", "err\n", "err"},
+        {"echo before; kill -TERM $$", 128 + SIGTERM, "before\n", "", "sh was ended by signal 15 (SIGTERM)"},
+        {"kill -KILL $$", 128 + SIGKILL, "", "", "sh was ended by signal 9 (SIGKILL)"},
+        {"ulimit -c 0; echo stack >&2; kill -SEGV $$", 128 + SIGSEGV, "", "stack\n",
+         "sh was ended by signal 11 (SIGSEGV): stack"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.script);
@@ -206,6 +211,7 @@ TEST_F(XATaskTest, ReportsExitStatusAndBothStreams) {
         EXPECT_EQ(results.standardOutput, c.output);
         EXPECT_EQ(results.standardError, c.errors);
         EXPECT_FALSE(results.error);
+        EXPECT_EQ(XATaskFailureDescription("sh", results), c.description);
     }
     EXPECT_TRUE(logLines().empty());
 }

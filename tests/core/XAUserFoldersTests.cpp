@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -82,6 +83,53 @@ TEST_F(XAUserFoldersTest, EnsuringFoldersIgnoresEmptyPathsAndFailures) {
     EXPECT_EQ(XAEnsureDirectory(file + "/below"), file + "/below"); // cannot be made under a file: silently not made
     EXPECT_EQ(XAEnsureParentDirectory(file + "/below/f"), file + "/below/f");
     EXPECT_TRUE(fs::is_regular_file(file));
+}
+
+// What stands in the place of a cache folder (a link to a folder outside, a file, a named pipe) is replaced by a
+// folder of its own, on the way to a folder and at the folder itself: nothing is made through the link. A caches root
+// that is a link (the user's choice of where the caches lie) is followed.
+TEST_F(XAUserFoldersTest, CacheFoldersThatAreNoFoldersOfTheirOwnAreReplaced) {
+    const std::string root = scratch / "elsewhere/tessary";
+    fs::create_directories(root);
+    fs::create_directories(scratch / "cache");
+    fs::create_directory_symlink(root, scratch / "cache/tessary");
+    fs::create_directories(scratch / "outside");
+    fs::create_directories(root + "/A");
+    fs::create_directory_symlink(scratch / "outside", root + "/A/Linked");
+    fs::create_symlink("../../outside", root + "/Relative");
+    scratch.write("elsewhere/tessary/File", "x");
+    ASSERT_EQ(::mkfifo((root + "/Pipe").c_str(), 0600), 0);
+    for (const char *relative : {"A/Linked/inner", "Relative", "File/inner", "Pipe"}) {
+        SCOPED_TRACE(relative);
+        const std::string path = XACachesRootPath() + "/" + relative;
+        EXPECT_EQ(XAEnsureCacheFolder(path), path);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(root + "/" + relative)));
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(xa_stringByDeletingLastPathComponent(root + "/" + relative))));
+    }
+    EXPECT_TRUE(fs::is_empty(scratch / "outside"));
+    EXPECT_TRUE(fs::is_symlink(scratch / "cache/tessary"));
+    EXPECT_TRUE(fs::is_directory(XACachesDirectoryPath("A/Linked")));
+}
+
+// A cache file about to be read is read only as a regular file of its own; a folder about to be read only as a folder.
+TEST_F(XAUserFoldersTest, CacheEntriesOfAnotherKindAreRemovedBeforeTheyAreRead) {
+    const std::string root = XACachesRootPath();
+    const std::string target = scratch.write("outside/secret", "outside");
+    const std::string kept = scratch.write("cache/tessary/P/kept.plist", "kept");
+    fs::create_symlink(target, root + "/P/linked.plist");
+    fs::create_directories(root + "/P/folder.plist");
+    fs::create_directory_symlink(scratch / "outside", root + "/P/Products");
+    EXPECT_EQ(XACacheFileOrNothing(kept), kept);
+    EXPECT_TRUE(fs::is_regular_file(kept));
+    for (const char *name : {"linked.plist", "folder.plist"}) {
+        EXPECT_EQ(XACacheFileOrNothing(root + "/P/" + name), root + "/P/" + name);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(root + "/P/" + name))) << name;
+    }
+    XACacheFolderOrNothing(root + "/P/Products");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root + "/P/Products")));
+    XACacheFolderOrNothing(root + "/P");
+    EXPECT_TRUE(fs::is_regular_file(kept));
+    EXPECT_EQ(XAContentsOfFile(target, nullptr), "outside");
 }
 
 // ---- Resources ----

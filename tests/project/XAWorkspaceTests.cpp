@@ -70,6 +70,14 @@ TEST(XAWorkspace, DisplayNameAndReadingFailures) {
     XAScratchFolder folder;
     folder.write("App.xcodeproj/project.xcworkspace/contents.xcworkspacedata", workspaceData(""));
     folder.write("Broken.xcworkspace/contents.xcworkspacedata", "<Workspace><FileRef");
+    std::string deep; // groups 200,000 deep, which a recursive walk of them would not survive
+    for (int level = 0; level < 200000; ++level) {
+        deep += "<Group location = \"group:g\">";
+    }
+    for (int level = 0; level < 200000; ++level) {
+        deep += "</Group>";
+    }
+    folder.write("Deep.xcworkspace/contents.xcworkspacedata", workspaceData(deep));
     XAWorkspace projectWorkspace(folder / "App.xcodeproj/project.xcworkspace");
     EXPECT_TRUE(projectWorkspace.readWorkspaceDataWithProgress(nullptr));
     EXPECT_EQ(projectWorkspace.workspaceName(), "App (Project workspace)");
@@ -80,7 +88,9 @@ TEST(XAWorkspace, DisplayNameAndReadingFailures) {
         std::string error;
     } cases[] = {{"", "No path to xcworkspace given"},
                  {folder / "Missing.xcworkspace", "Could not read workspace data: "},
-                 {folder / "Broken.xcworkspace", "Could not parse workspace data XML: "}};
+                 {folder / "Broken.xcworkspace", "Could not parse workspace data XML: "},
+                 {folder / "Deep.xcworkspace",
+                  "Could not read workspace data XML: The document nests elements more than 1000 levels deep."}};
     for (const Case &c : cases) {
         XAProgressRecorder recorder;
         XAWorkspace workspace(c.path);
@@ -116,6 +126,28 @@ TEST(XAWorkspace, SchemeNamesAreTheIndentedLinesAfterTheSchemesHeading) {
     EXPECT_FALSE(workspace.gatherSchemeNamesWithProgress(recorder.handler()));
     EXPECT_THAT(recorder.texts(XAProgressMessageKindError), ElementsAre("xcodebuild: error: no workspace"));
     EXPECT_THAT(workspace.schemeNames(), ElementsAre("First")) << "a failed run leaves the names as they were";
+}
+
+// A listing that ends by a signal says so (a crash wrote nothing to explain itself); what a listing that succeeds
+// warns of (a scheme file it did not read) is passed on.
+TEST(XAWorkspace, AListingEndedByASignalOrWarningIsNamed) {
+    XAWorkspace workspace("/work/Shop.xcworkspace");
+    workspace.setXcodebuildRunnerForTesting([](const auto &, const auto &) {
+        return XATask::xa_execute("/bin/sh", {"-c", "ulimit -c 0; kill -SEGV $$"});
+    });
+    XAProgressRecorder crashed;
+    EXPECT_FALSE(workspace.gatherSchemeNamesWithProgress(crashed.handler()));
+    EXPECT_THAT(crashed.texts(XAProgressMessageKindError), ElementsAre("xcodebuild was ended by signal 11 (SIGSEGV)"));
+
+    workspace.setXcodebuildRunnerForTesting([](const auto &, const auto &) {
+        return listResults(0, "    Schemes:\n        Shop\n",
+                           "xcodebuild: warning: The scheme file 'Big.xcscheme' is not read\n\n");
+    });
+    XAProgressRecorder warned;
+    EXPECT_TRUE(workspace.gatherSchemeNamesWithProgress(warned.handler()));
+    EXPECT_THAT(workspace.schemeNames(), ElementsAre("Shop"));
+    EXPECT_THAT(warned.texts(XAProgressMessageKindWarning),
+                ElementsAre("xcodebuild: warning: The scheme file 'Big.xcscheme' is not read"));
 }
 
 TEST(XAWorkspace, SchemesThroughTheStandInXcodebuild) {

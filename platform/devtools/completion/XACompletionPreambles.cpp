@@ -1,5 +1,6 @@
 #include "platform/devtools/completion/XACompletionPreambles.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAParallelFor.h"
 #include "core/XAPaths.h"
 #include "core/XAPercentFreeOutput.h"
@@ -175,7 +176,8 @@ XACompletionPreambles::prepare(const std::vector<XAParseRequest> &requests) {
     // Groups of requests by arguments and preamble text; only groups of several files gain from a preamble.
     std::map<std::pair<std::vector<std::string>, std::string>, std::vector<std::size_t>> groups;
     for (std::size_t index = 0; index < requests.size(); ++index) {
-        const std::string contents = XAContentsOfFile(requests[index].source, nullptr).value_or("");
+        const std::string contents =
+            XAContentsOfFile(requests[index].source, nullptr, XAFileKindSourceFile).value_or("");
         std::string text = XAImportPreambleOfText(contents);
         result[index].importsOnlyThePreamble = !XAImportsBeyondPreamble(contents, text);
         if (!text.empty()) {

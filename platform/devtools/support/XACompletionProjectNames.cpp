@@ -1,5 +1,6 @@
 #include "platform/devtools/support/XACompletionProjectNames.h"
 
+#include "core/XAFileKind.h"
 #include "core/XAHeaderMap.h"
 #include "core/XAPaths.h"
 #include "core/XAPathsIgnoringCase.h"
@@ -659,7 +660,7 @@ std::set<std::string> XAProjectHeaderNames(const std::vector<XACompletionCompila
     const std::set<std::string> swiftFrameworkHeaders = headersOfSwiftFrameworks(frameworkFolders);
     std::set<std::string> names;
     for (const std::string &header : headers) {
-        if (std::optional<std::string> text = XAContentsOfFile(header, nullptr)) {
+        if (std::optional<std::string> text = XAContentsOfFile(header, nullptr, XAFileKindSourceFile)) {
             const std::set<std::string> declared = XANamesDeclaredInHeaderText(*text);
             names.insert(declared.begin(), declared.end());
             if (swiftFrameworkHeaders.contains(header)) {
@@ -681,7 +682,7 @@ std::set<std::string> angledImportsOfFrameworkHeadersAnd(const std::vector<std::
     addHeadersOfFrameworks(frameworkFolders, files);
     std::set<std::string> spellings;
     for (const std::string &file : files) {
-        const std::string text = XAContentsOfFile(file, nullptr).value_or("");
+        const std::string text = XAContentsOfFile(file, nullptr, XAFileKindSourceFile).value_or("");
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             if (std::optional<std::string> spelling =
@@ -756,7 +757,8 @@ std::map<std::string, std::string> XAQuotedImportsIgnoringCase(const std::vector
             continue;
         }
         const std::filesystem::path folder = std::filesystem::path(file).parent_path();
-        for (const std::string &spelling : quotedIncludesOfText(XAContentsOfFile(file, nullptr).value_or(""))) {
+        for (const std::string &spelling :
+             quotedIncludesOfText(XAContentsOfFile(file, nullptr, XAFileKindSourceFile).value_or(""))) {
             if (spelling.empty() || spelling.front() == '/') {
                 continue;
             }

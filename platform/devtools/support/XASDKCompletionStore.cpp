@@ -1,5 +1,6 @@
 #include "platform/devtools/support/XASDKCompletionStore.h"
 
+#include "core/XAConfinedWrites.h"
 #include "core/XAPaths.h"
 #include "core/XAUserFolders.h"
 
@@ -45,9 +46,15 @@ std::string replacedPaths(const std::string &text, const std::string &from, cons
 }
 
 // Copies every file below `from` to the same place below `to`, its text changed by `change`; false on a failure.
+// Only regular files are copied, never through a link (which would read elsewhere), and nothing is written outside
+// `to`, whatever links stand below it.
 template <typename Change>
 bool copyFiles(const fs::path &from, const fs::path &to, const std::vector<std::string> &leftOut, Change change) {
+    const XAConfinedWrites writes({to.string()});
     std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(from, error))) {
+        return false;
+    }
     for (auto entry = fs::recursive_directory_iterator(from, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         const fs::path relative = entry->path().lexically_relative(from);
@@ -55,12 +62,12 @@ bool copyFiles(const fs::path &from, const fs::path &to, const std::vector<std::
             entry.disable_recursion_pending();
             continue;
         }
-        if (!entry->is_regular_file()) {
+        if (entry->symlink_status(error).type() != fs::file_type::regular) {
             continue;
         }
+        std::string problem;
         const std::optional<std::string> text = XAContentsOfFile(entry->path().string(), nullptr);
-        fs::create_directories((to / relative).parent_path(), error);
-        if (!text || !XAWriteFileAtomically((to / relative).string(), change(*text), nullptr)) {
+        if (!text || !writes.writeFile((to / relative).string(), change(*text), problem)) {
             return false;
         }
     }
@@ -93,7 +100,7 @@ XASDKCompletionStore::XASDKCompletionStore(std::string folder, std::vector<std::
 }
 
 XASDKCompletionStore XASDKCompletionStore::inCaches(std::vector<std::string> roots) {
-    return XASDKCompletionStore(XACachesRootPath() + "/SDKCompletions", std::move(roots));
+    return XASDKCompletionStore(XACachesDirectoryPath("SDKCompletions"), std::move(roots));
 }
 
 std::string XASDKCompletionStore::relocated(std::string text) const {
