@@ -237,7 +237,7 @@ TEST(XABasenameConflictTest, NamesTheShortestEndOfTheFolderThatTellsThePathsApar
     };
     const std::vector<Case> cases = {
         {"/p/A/x.m", {"/p/B/x.m"}, "A"},
-        {"/p/A/s/x.m", {"/p/B/s/x.m"}, "A"},
+        {"/p/A/s/x.m", {"/p/B/s/x.m"}, "A/s"},
         {"/p/A/x.m", {"/p/B/y.m"}, std::nullopt},
         {"/p/A/x.m", {}, std::nullopt},
         {"/p/A/x.m", {"/q/A/x.m"}, "p/A"},
@@ -246,7 +246,7 @@ TEST(XABasenameConflictTest, NamesTheShortestEndOfTheFolderThatTellsThePathsApar
         {"/p/A/x.m", {"/p/A/x.m", "/p/B/x.m"}, "A"},
         // "s" is shared with /p/B/s, "A/s" with none.
         {"/p/A/s/x.m", {"/p/B/s/x.m", "/q/A/t/x.m"}, "A/s"},
-        {"/a/TessaryDemo/x.m", {"/b/TessaryDemo/x.m", "/a/Other/TessaryDemo/x.m"}, "/a/TessaryDemo"},
+        {"/a/TessaryDemo/x.m", {"/b/TessaryDemo/x.m", "/a/Other/TessaryDemo/x.m"}, "a/TessaryDemo"},
         {"/b/TessaryDemo/x.m", {"/a/TessaryDemo/x.m", "/a/Other/TessaryDemo/x.m"}, "b/TessaryDemo"},
         {"/a/Other/TessaryDemo/x.m", {"/a/TessaryDemo/x.m", "/b/TessaryDemo/x.m"}, "Other/TessaryDemo"},
         {"x.m", {"A/x.m"}, std::nullopt},
