@@ -91,11 +91,15 @@ QRectF XATextFieldCell::titleRectForBounds(const QRectF &bounds, const XAViewTex
         layOut(document, text, font, r.width());
         height = document.size().height();
     }
-    if (r.height() > height) {
-        r.setY(bounds.y() + (bounds.height() - height) * 0.5);
-        r.setHeight(height);
+    return centredForHeight(bounds, r, height);
+}
+
+QRectF XATextFieldCell::centredForHeight(const QRectF &bounds, QRectF rect, double height) {
+    if (rect.height() > height) {
+        rect.setY(bounds.y() + (bounds.height() - height) * 0.5);
+        rect.setHeight(height);
     }
-    return r;
+    return rect;
 }
 
 void XATextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
@@ -149,19 +153,28 @@ void XATextFieldCell::drawInterior(QPainter *painter, const QStyleOptionViewItem
 
 void XATextFieldCell::drawText(QPainter *painter, const QStyleOptionViewItem &option, const XAViewText &text,
                                QColor color, bool isPlaceholder) const {
-    const QRectF rect = titleRectForBounds(option.rect, text, option.font);
+    QRectF rect = titleRectForBounds(option.rect, text, option.font);
+    double width = rect.width();
     QTextDocument document;
-    layOut(document, text, option.font, rect.width());
+    layOut(document, text, option.font, width);
     XAViewText shown = text;
     const bool fits = document.size().height() <= rect.height() + 0.5 && document.idealWidth() <= rect.width() + 0.5;
     if (const auto *plain = std::get_if<QString>(&text); plain && !fits) {
         shown = xa_textFittedToSize(*plain, option.font, rect.size());
-        layOut(document, shown, option.font, rect.width());
+        layOut(document, shown, option.font, width);
+    } else if (!plain && document.size().height() > rect.height() + 0.5) {
+        // Styled text that would wrap onto lines the cell cannot show stays on its first line, cut at the cell's
+        // edge, rather than losing its end to a line below the cell.
+        width = -1;
+        layOut(document, shown, option.font, width);
+        if (centerVertically_) {
+            rect = centredForHeight(option.rect, rect, document.size().height());
+        }
     }
     if (xa_isOnSelectedRowInTableView(option)) {
         // White text with a grey shadow one point above it.
         QTextDocument shadow;
-        layOut(shadow, shown, option.font, rect.width());
+        layOut(shadow, shown, option.font, width);
         recolour(shadow, QColor::fromRgbF(0.4f, 0.4f, 0.4f));
         drawDocument(painter, shadow, rect.topLeft() + QPointF(0, -1), option.rect, color);
         color = XAWhite(isPlaceholder ? 0.9 : 1.0);

@@ -46,6 +46,8 @@ protected:
     void drawInterior(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
+    // The rectangle centred on the bounds' middle and as high as the text when it is higher than that.
+    static QRectF centredForHeight(const QRectF &bounds, QRectF rect, double height);
     void drawText(QPainter *painter, const QStyleOptionViewItem &option, const XAViewText &text, QColor color,
                   bool isPlaceholder) const;
 

@@ -329,7 +329,9 @@ XAAttributedString XAMainNaviWindowController::projectNameText(long row) const {
     if (sameNameElsewhere) {
         const std::optional<std::string> suffix = xa_basenameConflictResolutionTextForPath(ownPath, otherPaths);
         if (suffix && !suffix->empty()) {
-            text.append(" — " + *suffix, XATextAttributes::withFontAndColor(font, XAColor::white(0.4)));
+            // Smaller than the name, so that a suffix of several folders fits beside it.
+            text.append(" — " + *suffix,
+                        XATextAttributes::withFontAndColor(XAFont::systemFont(13), XAColor::white(0.4)));
         }
     }
     return text;

@@ -178,6 +178,7 @@ private slots:
             }
         }
         QCOMPARE(shownByPath, expectedByPath);
+        XASaveScreenshot(controller_->window(), QStringLiteral("start-window-same-names"));
     }
 
     // A path from the file system is shown as it is: a folder named like markup does not render as markup.
