@@ -368,6 +368,28 @@ private slots:
         QVERIFY(XAWaitFor([] { return !QToolTip::isVisible(); }));
     }
 
+    // Styled text too long for a one-line cell stays on its first line, centred and cut at the cell's edge, rather
+    // than wrapping its end onto a line the cell cannot show.
+    void styledTextTooLongForItsCellStaysOnItsFirstLine() {
+        XATextFieldCell cell;
+        cell.setXa_centerVertically(true);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QVariant::fromValue(XARichText(xa_stringWithSystemFont(
+                                             "TessaryDemo — Other/TessaryDemo with words that go on past the edge"))));
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, 27);
+        option.font.setPixelSize(13);
+        option.palette.setColor(QPalette::Text, Qt::white);
+        QImage image = canvas({200, 27});
+        QPainter painter(&image);
+        cell.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        const QRect ink = XAInkBounds(image);
+        QVERIFY2(ink.height() <= QFontMetrics(option.font).height(), qPrintable(QString::number(ink.height())));
+        QVERIFY2(ink.right() >= 190, qPrintable(QString::number(ink.right())));
+        QVERIFY(ink.top() > 0 && ink.bottom() < 26); // centred
+    }
+
     // A string is drawn as written whatever it looks like; only the checker's styled text is drawn with its
     // styles: the bold word of the markup draws as wide as its characters, the styled one as the bold word.
     void aStringIsDrawnAsWrittenAndStyledTextWithItsStyles() {
