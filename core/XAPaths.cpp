@@ -527,34 +527,32 @@ std::optional<std::string> xa_basenameConflictResolutionTextForPath(std::string_
                                                                     const std::vector<std::string> &otherPaths) {
     const std::string own = xa_stringByStandardizingPath(path);
     const std::string name = xa_lastPathComponent(own);
-    std::vector<std::string> otherFolders;
+    std::vector<std::vector<std::string>> otherFolders;
     for (const std::string &other : otherPaths) {
         const std::string standardOther = xa_stringByStandardizingPath(other);
         if (standardOther != own && xa_lastPathComponent(standardOther) == name) {
-            otherFolders.push_back(xa_stringByDeletingLastPathComponent(standardOther));
+            otherFolders.push_back(xa_pathComponents(xa_stringByDeletingLastPathComponent(standardOther)));
         }
     }
-    if (otherFolders.empty()) {
+    const std::vector<std::string> ownFolder = xa_pathComponents(xa_stringByDeletingLastPathComponent(own));
+    if (otherFolders.empty() || ownFolder.empty()) {
         return std::nullopt;
     }
-    std::string ownFolder = xa_stringByDeletingLastPathComponent(own);
-    for (int round = 0; round < 200; ++round) {
-        const std::string label = xa_lastPathComponent(ownFolder);
-        if (label.empty()) {
-            return std::nullopt; // a relative path ran out of folders
-        }
-        const bool shared = std::any_of(otherFolders.begin(), otherFolders.end(), [&](const std::string &folder) {
-            return xa_lastPathComponent(folder) == label;
-        });
-        if (!shared) {
+    const auto endsWithLast = [&ownFolder](const std::vector<std::string> &folder, std::size_t count) {
+        return folder.size() >= count && std::equal(ownFolder.end() - std::ptrdiff_t(count), ownFolder.end(),
+                                                    folder.end() - std::ptrdiff_t(count));
+    };
+    for (std::size_t count = 1; count <= ownFolder.size(); ++count) {
+        if (std::none_of(otherFolders.begin(), otherFolders.end(),
+                         [&](const std::vector<std::string> &folder) { return endsWithLast(folder, count); })) {
+            std::string label;
+            for (auto component = ownFolder.end() - std::ptrdiff_t(count); component != ownFolder.end(); ++component) {
+                label = xa_stringByAppendingPathComponent(label, *component);
+            }
             return label;
         }
-        ownFolder = xa_stringByDeletingLastPathComponent(ownFolder);
-        for (std::string &folder : otherFolders) {
-            folder = xa_stringByDeletingLastPathComponent(folder);
-        }
     }
-    return std::nullopt;
+    return std::nullopt; // a relative folder that ends another one
 }
 
 // ---- File-system queries ----

@@ -99,9 +99,10 @@ bool xa_isSystemPath(std::string_view path, const XASystemPathContext &context =
 // "c/f.m", "/a/x/f.m" relative to "/a/b" is "../x/f.m". When the base is "/" or empty, `path` is returned as given.
 std::string xa_relativePathFromPath(std::string_view path, std::string_view base);
 
-// The shortest parent-folder name that tells `path` apart from the other paths with the same last component: "A" for
-// "/p/A/x.m" among "/p/B/x.m". No value when no other path (other than `path` itself) has the same last component, or
-// when no folder name tells them apart within 200 levels.
+// The shortest end of the folder of `path` that tells it apart from the folders of the other paths with the same
+// last component, as editors label files of the same name: "A" for "/p/A/x.m" among "/p/B/x.m", "p/A" among
+// "/q/A/x.m", the whole folder "/p/A" among "/q/p/A/x.m". No value when no other path (other than `path` itself) has
+// the same last component, or for a relative path whose whole folder ends another one.
 std::optional<std::string> xa_basenameConflictResolutionTextForPath(std::string_view path,
                                                                     const std::vector<std::string> &otherPaths);
 

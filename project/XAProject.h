@@ -134,6 +134,8 @@ public:
     // "TessaryConfig" of the project folder. The primary one is the first whose name begins with "main.tessary.".
 
     std::string tessaryConfigFileFolderPath() const;
+    // The configuration folder of the project whose .xcodeproj lies in the folder.
+    static std::string tessaryConfigFolderPathInProjectFolder(std::string_view projectFolder);
     static bool filenameIsTessaryConfigFile(std::string_view filename);
     // The project's configuration files in project-file order, then those of the configuration folder by name;
     // a file that is both is listed twice.

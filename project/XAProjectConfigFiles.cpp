@@ -42,7 +42,11 @@ XADictionary readNewRuleNumbers() {
 // ---- Configuration files ----
 
 std::string XAProject::tessaryConfigFileFolderPath() const {
-    return xa_stringByAppendingPathComponent(projectDiskRootPath(), kConfigFolderName);
+    return tessaryConfigFolderPathInProjectFolder(projectDiskRootPath());
+}
+
+std::string XAProject::tessaryConfigFolderPathInProjectFolder(std::string_view projectFolder) {
+    return xa_stringByAppendingPathComponent(projectFolder, kConfigFolderName);
 }
 
 bool XAProject::filenameIsTessaryConfigFile(std::string_view filename) { return filename.ends_with(kConfigFileSuffix); }

@@ -1,6 +1,7 @@
 #include "app/config/XAPreferencesPanes.h"
 
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XAUserDefaultPopUp.h"
 #include "app/integrations/XADesktopDevEnvironment.h"
 #include "app/integrations/XAIntegrationSettings.h"
@@ -24,6 +25,11 @@
 #include <algorithm>
 
 namespace {
+
+// A row of the form whose title is plain text (the labels the layout makes itself would guess).
+void addPlainRow(QFormLayout *layout, const QString &title, QWidget *field) {
+    layout->addRow(title.isEmpty() ? nullptr : xa_plainLabel(title, field->parentWidget()), field);
+}
 
 QStringList toQStringList(const std::vector<std::string> &strings) {
     QStringList list;
@@ -92,7 +98,7 @@ QWidget *XAGeneralPrefsViewController::loadView() {
     auto *view = new QWidget;
     crashReportPolicyPopupButton_ = newPopUp(view);
     auto *layout = new QFormLayout(view);
-    layout->addRow(QStringLiteral("Crash reports:"), crashReportPolicyPopupButton_);
+    addPlainRow(layout, QStringLiteral("Crash reports:"), crashReportPolicyPopupButton_);
     return view;
 }
 
@@ -114,7 +120,7 @@ QIcon XAIntegrationsViewController::toolbarItemImage() const {
 QWidget *XAIntegrationsViewController::loadView() {
     auto *view = new QWidget;
     codeEditorPopupButton_ = newPopUp(view);
-    codeEditorInfoField_ = new QLabel(view);
+    codeEditorInfoField_ = xa_plainLabel(QString(), view);
     codeEditorInfoField_->setWordWrap(true);
     docsBrowserPopupButton_ = newPopUp(view);
     XAUserDefaults &defaults = XAUserDefaults::standard();
@@ -133,22 +139,23 @@ QWidget *XAIntegrationsViewController::loadView() {
     });
     customEditorCommandField_->setPlaceholderText(QStringLiteral("myeditor --line {line} --column {column} {file}"));
     auto *layout = new QFormLayout(view);
-    layout->addRow(QStringLiteral("Code editor:"), codeEditorPopupButton_);
-    layout->addRow(QString(), codeEditorInfoField_);
-    layout->addRow(QStringLiteral("Custom editor command:"), customEditorCommandField_);
-    layout->addRow(QStringLiteral("Documentation browser:"), docsBrowserPopupButton_);
-    layout->addRow(QStringLiteral("Documentation search address:"), docsSearchAddressField_);
-    layout->addRow(QStringLiteral("Open projects with:"), projectCommandField_);
-    layout->addRow(QStringLiteral("Open files in Xcode with:"), fileCommandField_);
-    auto *help = new QLabel(QStringLiteral("Commands run without a shell. {project} is the .xcodeproj, {projectFolder} "
-                                           "its folder, {file}, {line} and {column} the place to open; %@ in the "
-                                           "address is the search term."),
-                            view);
+    addPlainRow(layout, QStringLiteral("Code editor:"), codeEditorPopupButton_);
+    addPlainRow(layout, QString(), codeEditorInfoField_);
+    addPlainRow(layout, QStringLiteral("Custom editor command:"), customEditorCommandField_);
+    addPlainRow(layout, QStringLiteral("Documentation browser:"), docsBrowserPopupButton_);
+    addPlainRow(layout, QStringLiteral("Documentation search address:"), docsSearchAddressField_);
+    addPlainRow(layout, QStringLiteral("Open projects with:"), projectCommandField_);
+    addPlainRow(layout, QStringLiteral("Open files in Xcode with:"), fileCommandField_);
+    auto *help =
+        xa_plainLabel(QStringLiteral("Commands run without a shell. {project} is the .xcodeproj, {projectFolder} "
+                                     "its folder, {file}, {line} and {column} the place to open; %@ in the "
+                                     "address is the search term."),
+                      view);
     help->setWordWrap(true);
     QFont small = help->font();
     small.setPointSize(std::max(small.pointSize() - 1, 8));
     help->setFont(small);
-    layout->addRow(QString(), help);
+    addPlainRow(layout, QString(), help);
     return view;
 }
 
@@ -230,10 +237,11 @@ void XAIntegrationsViewController::updateCodeEditorInfoField() {
     QPalette palette = field->palette();
     QFont font = QApplication::font(field);
     if (editor.isInstalled()) {
-        field->setText(editor.infoText());
+        xa_setRichText(field, editor.infoText());
         palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     } else {
-        field->setText(QStringLiteral("%1 doesn't seem to be installed.").arg(QString::fromStdString(editor.name())));
+        xa_setPlainText(field,
+                        QStringLiteral("%1 doesn't seem to be installed.").arg(QString::fromStdString(editor.name())));
         palette.setColor(QPalette::WindowText, secondaryTextColor());
         font.setPointSize(11);
     }
@@ -251,8 +259,8 @@ QIcon XASparklePrefsViewController::toolbarItemImage() const {
 
 QWidget *XASparklePrefsViewController::loadView() {
     auto *view = new QWidget;
-    lastCheckedTextField_ = new QLabel(view);
-    updateAddressInfoField_ = new QLabel(
+    lastCheckedTextField_ = xa_plainLabel(QString(), view);
+    updateAddressInfoField_ = xa_plainLabel(
         QStringLiteral("No address is configured for update checks in this installation, so none can be made. Your "
                        "distribution's package manager brings updates."),
         view);

@@ -3,6 +3,7 @@
 #include "app/controls/XAFilePanels.h"
 #include "app/controls/XAProgressIndicator.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAWindow.h"
@@ -73,7 +74,7 @@ bool pathHasProjectBundleComponent(const std::string &path) {
 }
 
 QLabel *infoLabel(QWidget *parent) {
-    auto *label = new QLabel(parent);
+    auto *label = xa_plainLabel(QString(), parent);
     label->setWordWrap(true);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() - 1);
@@ -178,7 +179,7 @@ void XAProjectConfigWizardWindowController::buildControls() {
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(kMargin, kMargin, kMargin, 0);
 
-    headingField_ = new QLabel(QStringLiteral("Please answer two questions about this project"), content);
+    headingField_ = xa_plainLabel(QStringLiteral("Please answer two questions about this project"), content);
     QFont heading = headingField_->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() + 2);
@@ -198,11 +199,11 @@ void XAProjectConfigWizardWindowController::buildControls() {
 
     auto *grid = new QGridLayout;
     grid->setContentsMargins(22, 0, 0, 0);
-    workspacePopUpButtonLabel_ = new QLabel(QStringLiteral("Workspace:"), content);
+    workspacePopUpButtonLabel_ = xa_plainLabel(QStringLiteral("Workspace:"), content);
     workspacePopUpButton_ = new QComboBox(content);
     workspaceBrowseButton_ = new QPushButton(QStringLiteral("Browse…"), content);
     workspaceLoadingProgressIndicator_ = spinner(content);
-    schemeLabelField_ = new QLabel(QStringLiteral("Scheme:"), content);
+    schemeLabelField_ = xa_plainLabel(QStringLiteral("Scheme:"), content);
     schemePopUpButton_ = new QComboBox(content);
     schemeLoadingProgressIndicator_ = spinner(content);
     for (QComboBox *popUp : {workspacePopUpButton_.data(), schemePopUpButton_.data()}) {

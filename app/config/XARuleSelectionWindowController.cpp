@@ -9,6 +9,7 @@
 #include "app/controls/XAImageButtonCell.h"
 #include "app/controls/XAInfoPopover.h"
 #include "app/controls/XAKeyboardShortcuts.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
 #include "app/controls/XAViewLayout.h"
@@ -64,7 +65,7 @@ void XARuleSelectionWindowController::windowDidLoad() {
     auto *layout = new QVBoxLayout(content);
 
     auto *header = new QHBoxLayout;
-    titleTextField_ = new QLabel(QStringLiteral("Select the rules to check with"), content);
+    titleTextField_ = xa_plainLabel(QStringLiteral("Select the rules to check with"), content);
     header->addWidget(titleTextField_);
     buildTagsControl(content);
     header->addWidget(tagsSelectionControl_, 1);
@@ -87,7 +88,7 @@ void XARuleSelectionWindowController::windowDidLoad() {
     auto *footerView = new QWidget(content);
     auto *footer = new QHBoxLayout(footerView);
     footer->setContentsMargins(0, 0, 0, 0);
-    infoField_ = new QLabel(footerView);
+    infoField_ = xa_plainLabel(QString(), footerView);
     cancelButton_ = new XAButton(QStringLiteral("Cancel"), footerView);
     okButton_ = new XAButton(QStringLiteral("OK"), footerView);
     static_cast<XAButton *>(cancelButton_.data())->cell().xa_setStyle(XAButtonStyleGray);

@@ -1,6 +1,7 @@
 #include "app/config/XARulesTableModel.h"
 
 #include "app/controls/XAButtonCell.h"
+#include "app/controls/XAQtConversions.h"
 
 #include <QColor>
 
@@ -74,10 +75,11 @@ QVariant XARulesTableModel::checkboxData(const XARuleDescriptor &rule, int role)
         return int(Qt::AlignCenter);
     case Qt::ToolTipRole:
         if (excluded) {
-            return QStringLiteral("Excluded");
+            return XAPlainTextToolTip(QStringLiteral("Excluded"));
         }
         if (viaTag) {
-            return QStringLiteral("Selected via tags: %1").arg(joined(state_.selectedTagsOfRule(rule), ", "));
+            return XAPlainTextToolTip(
+                QStringLiteral("Selected via tags: %1").arg(joined(state_.selectedTagsOfRule(rule), ", ")));
         }
         return {};
     default:

@@ -4,6 +4,7 @@
 #include "app/controls/XAAlerts.h"
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/shell/XAWindow.h"
 
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ void XAStringArrayEditorWindowController::windowDidLoad() {
     xa_adoptDarkWindowStyle();
     QWidget *content = window()->contentView();
     auto *layout = new QVBoxLayout(content);
-    optionNameField_ = new QLabel(optionName_, content);
+    optionNameField_ = xa_plainLabel(optionName_, content);
     optionNameField_->setWordWrap(true);
     QFont nameFont = optionNameField_->font();
     nameFont.setBold(true);

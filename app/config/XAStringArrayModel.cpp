@@ -1,6 +1,7 @@
 #include "app/config/XAStringArrayModel.h"
 
 #include "app/config/XAStringArrayEditorWindowController.h"
+#include "app/controls/XAQtConversions.h"
 #include "core/XAPropertyList.h"
 
 #include <QBrush>
@@ -28,7 +29,7 @@ QVariant XAStringArrayModel::data(const QModelIndex &index, int role) const {
     case Qt::ForegroundRole:
         return error ? QVariant(QBrush(Qt::red)) : QVariant();
     case Qt::ToolTipRole:
-        return error ? QVariant(QString::fromStdString(*error)) : QVariant();
+        return error ? QVariant(XAPlainTextToolTip(QString::fromStdString(*error))) : QVariant();
     default:
         return {};
     }

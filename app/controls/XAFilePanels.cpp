@@ -1,6 +1,8 @@
 #include "app/controls/XAFilePanels.h"
+#include "app/controls/XARichText.h"
 #include "app/shell/XASharedService.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -43,15 +45,14 @@ void configureDialog(QFileDialog *dialog, const XAFilePanelRequest &request) {
     if (const QString filter = nameFilterFor(request); !filter.isEmpty()) {
         dialog->setNameFilter(filter);
     }
-    if (!request.directory.isEmpty()) {
-        dialog->setDirectory(request.directory);
-    }
+    // Never the folder the last dialog was in, which Qt shares among all dialogs of the application.
+    dialog->setDirectory(request.directory.isEmpty() ? QDir::homePath() : request.directory);
     if (!request.nameFieldValue.isEmpty()) {
         dialog->selectFile(request.nameFieldValue);
     }
     if (!request.message.isEmpty()) {
         if (auto *grid = qobject_cast<QGridLayout *>(dialog->layout())) {
-            auto *label = new QLabel(request.message, dialog);
+            auto *label = xa_plainLabel(request.message, dialog);
             label->setWordWrap(true);
             grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
         }

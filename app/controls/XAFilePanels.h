@@ -30,7 +30,8 @@ struct XAFilePanelRequest {
     bool choosesBundles = false;
     bool canCreateDirectories = false;
     bool extensionHidden = true;
-    // Where the panel opens and the name it proposes (save panels); empty for the panel's own choice.
+    // Where the panel opens (the user's home folder when empty) and the name it proposes (save panels; empty for
+    // none).
     QString directory;
     QString nameFieldValue;
 };

@@ -2,6 +2,7 @@
 
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "core/XALog.h"
 #include "core/XAUserDefaults.h"
 #include "engine/XAXMLString.h"
@@ -69,7 +70,6 @@ QWidget *XAInfoPopoverViewController::loadView() {
     layout->setContentsMargins(0, 0, 0, 0);
     textField_ = new QLabel(view);
     textField_->setWordWrap(true);
-    textField_->setTextFormat(Qt::RichText);
     textField_->setFixedWidth(kTextWidth);
     dismissButton_ = new XAButton(QString(), view);
     dismissButton_->cell().xa_setSize(XAButtonSizeSmall);
@@ -99,7 +99,7 @@ void XAInfoPopoverViewController::setDismissButtonTitle(const XAAttributedString
 
 void XAInfoPopoverViewController::applyText() {
     if (textField_) {
-        textField_->setText(XARichTextFromAttributedString(attributedString_));
+        xa_setRichText(textField_, XARichText(attributedString_));
     }
 }
 

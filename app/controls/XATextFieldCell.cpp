@@ -2,6 +2,7 @@
 
 #include "app/controls/XAButtonCell.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
@@ -19,20 +20,14 @@ namespace {
 
 constexpr double kHorizontalPadding = 2;
 
-QString itemText(const QModelIndex &index) { return index.data(Qt::DisplayRole).toString(); }
-
-// The text laid out in the width: rich text (HTML) keeps its own styles, plain text takes the font.
-void layOut(QTextDocument &document, const QString &text, const QFont &font, double width) {
+// The text laid out in the width: rich text keeps its own styles, plain text takes the font.
+void layOut(QTextDocument &document, const XAViewText &text, const QFont &font, double width) {
     document.setDocumentMargin(0);
     document.setDefaultFont(font);
     QTextOption wrapping = document.defaultTextOption();
     wrapping.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(wrapping);
-    if (Qt::mightBeRichText(text)) {
-        document.setHtml(text);
-    } else {
-        document.setPlainText(text);
-    }
+    xa_setDocumentText(document, text);
     document.setTextWidth(width);
 }
 
@@ -85,22 +80,26 @@ QString xa_textFittedToSize(const QString &text, const QFont &font, const QSizeF
     return shown.join(QLatin1Char('\n'));
 }
 
-QRectF XATextFieldCell::titleRectForBounds(const QRectF &bounds, const QString &text, const QFont &font) const {
+QRectF XATextFieldCell::titleRectForBounds(const QRectF &bounds, const XAViewText &text, const QFont &font) const {
     QRectF r = bounds.adjusted(kHorizontalPadding, 0, -kHorizontalPadding, 0);
     if (!centerVertically_) {
         return r;
     }
     double height = 0.0;
-    if (!text.isEmpty()) {
+    if (!xa_isEmpty(text)) {
         QTextDocument document;
         layOut(document, text, font, r.width());
         height = document.size().height();
     }
-    if (r.height() > height) {
-        r.setY(bounds.y() + (bounds.height() - height) * 0.5);
-        r.setHeight(height);
+    return centredForHeight(bounds, r, height);
+}
+
+QRectF XATextFieldCell::centredForHeight(const QRectF &bounds, QRectF rect, double height) {
+    if (rect.height() > height) {
+        rect.setY(bounds.y() + (bounds.height() - height) * 0.5);
+        rect.setHeight(height);
     }
-    return r;
+    return rect;
 }
 
 void XATextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
@@ -122,8 +121,8 @@ QWidget *XATextFieldCell::createEditor(QWidget *parent, const QStyleOptionViewIt
 
 bool XATextFieldCell::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) {
-    const QString value = itemText(index);
-    if (event->type() != QEvent::ToolTip || index.data(Qt::ToolTipRole).isValid() || value.isEmpty()) {
+    const XAViewText value = xa_itemText(index);
+    if (event->type() != QEvent::ToolTip || index.data(Qt::ToolTipRole).isValid() || xa_isEmpty(value)) {
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
     QTextDocument document;
@@ -133,14 +132,14 @@ bool XATextFieldCell::helpEvent(QHelpEvent *event, QAbstractItemView *view, cons
         QToolTip::hideText();
         return true;
     }
-    QToolTip::showText(event->globalPos(), plain.toHtmlEscaped(), view);
+    QToolTip::showText(event->globalPos(), XAPlainTextToolTip(plain), view);
     return true;
 }
 
 void XATextFieldCell::drawInterior(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index) const {
-    const QString value = itemText(index);
-    if (!value.isEmpty()) {
+    const XAViewText value = xa_itemText(index);
+    if (!xa_isEmpty(value)) {
         const QVariant foreground = index.data(Qt::ForegroundRole);
         const QColor color =
             foreground.isValid() ? foreground.value<QBrush>().color() : option.palette.color(QPalette::Text);
@@ -152,21 +151,30 @@ void XATextFieldCell::drawInterior(QPainter *painter, const QStyleOptionViewItem
     }
 }
 
-void XATextFieldCell::drawText(QPainter *painter, const QStyleOptionViewItem &option, const QString &text, QColor color,
-                               bool isPlaceholder) const {
-    const QRectF rect = titleRectForBounds(option.rect, text, option.font);
+void XATextFieldCell::drawText(QPainter *painter, const QStyleOptionViewItem &option, const XAViewText &text,
+                               QColor color, bool isPlaceholder) const {
+    QRectF rect = titleRectForBounds(option.rect, text, option.font);
+    double width = rect.width();
     QTextDocument document;
-    layOut(document, text, option.font, rect.width());
-    QString shown = text;
+    layOut(document, text, option.font, width);
+    XAViewText shown = text;
     const bool fits = document.size().height() <= rect.height() + 0.5 && document.idealWidth() <= rect.width() + 0.5;
-    if (!fits && !Qt::mightBeRichText(text)) {
-        shown = xa_textFittedToSize(text, option.font, rect.size());
-        layOut(document, shown, option.font, rect.width());
+    if (const auto *plain = std::get_if<QString>(&text); plain && !fits) {
+        shown = xa_textFittedToSize(*plain, option.font, rect.size());
+        layOut(document, shown, option.font, width);
+    } else if (!plain && document.size().height() > rect.height() + 0.5) {
+        // Styled text that would wrap onto lines the cell cannot show stays on its first line, cut at the cell's
+        // edge, rather than losing its end to a line below the cell.
+        width = -1;
+        layOut(document, shown, option.font, width);
+        if (centerVertically_) {
+            rect = centredForHeight(option.rect, rect, document.size().height());
+        }
     }
     if (xa_isOnSelectedRowInTableView(option)) {
         // White text with a grey shadow one point above it.
         QTextDocument shadow;
-        layOut(shadow, shown, option.font, rect.width());
+        layOut(shadow, shown, option.font, width);
         recolour(shadow, QColor::fromRgbF(0.4f, 0.4f, 0.4f));
         drawDocument(painter, shadow, rect.topLeft() + QPointF(0, -1), option.rect, color);
         color = XAWhite(isPlaceholder ? 0.9 : 1.0);
@@ -188,7 +196,7 @@ QSizeF XAPillTextFieldCell::pillRadii(double fontPointSize, const QRectF &pill) 
 }
 
 void XAPillTextFieldCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-    const QRectF pill = pillRect(titleRectForBounds(option.rect, itemText(index), option.font));
+    const QRectF pill = pillRect(titleRectForBounds(option.rect, xa_itemText(index), option.font));
     const QSizeF radii = pillRadii(option.font.pointSizeF(), pill);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -5,6 +5,8 @@
 // rounded pill behind the text; XANoHighlightTextFieldCell draws plain text with no selection colour behind it.
 // The table paints the rows' selection itself, so none of them paints a background.
 
+#include "app/controls/XARichText.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -17,6 +19,7 @@ bool xa_isOnSelectedRowInTableView(const QStyleOptionViewItem &option);
 // than the rectangle and the last line when text is left over ending in an ellipsis; lines joined by "\n".
 QString xa_textFittedToSize(const QString &text, const QFont &font, const QSizeF &size);
 
+// The item's text is plain unless its model gives an XARichText (see xa_itemText); the placeholder is plain.
 // Values wrap between words; plain text that does not fit its cell is cut with an ellipsis (see xa_textFittedToSize)
 // rather than broken inside a word or clipped.
 class XATextFieldCell : public QStyledItemDelegate {
@@ -30,7 +33,7 @@ public:
 
     // The rectangle the text is drawn in: the bounds less 2 points on each side, centred on the bounds' middle and
     // as high as the text when centring is on and the text is lower than that rectangle.
-    QRectF titleRectForBounds(const QRectF &bounds, const QString &text, const QFont &font) const;
+    QRectF titleRectForBounds(const QRectF &bounds, const XAViewText &text, const QFont &font) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -43,7 +46,9 @@ protected:
     void drawInterior(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
-    void drawText(QPainter *painter, const QStyleOptionViewItem &option, const QString &text, QColor color,
+    // The rectangle centred on the bounds' middle and as high as the text when it is higher than that.
+    static QRectF centredForHeight(const QRectF &bounds, QRectF rect, double height);
+    void drawText(QPainter *painter, const QStyleOptionViewItem &option, const XAViewText &text, QColor color,
                   bool isPlaceholder) const;
 
     bool centerVertically_ = false;

@@ -1,6 +1,7 @@
 #include "app/diagnostics/XADiagnosticsTableModel.h"
 
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,8 +13,6 @@ namespace {
 
 const std::array<const char *, 4> kColumns = {XADiagnosticsSeverityIconColumn, XADiagnosticsConfidenceIconColumn,
                                               XADiagnosticsCountColumn, XADiagnosticsInfoColumn};
-
-QString centred(const QString &richText) { return QStringLiteral("<div align=\"center\">%1</div>").arg(richText); }
 
 constexpr double kInfoHorizontalPadding = 2;
 
@@ -95,7 +94,7 @@ QVariant XADiagnosticsTableModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::ToolTipRole) {
         const std::optional<QString> toolTip = XADiagnosticRowToolTip(row, column);
-        return toolTip ? QVariant(*toolTip) : QVariant();
+        return toolTip ? QVariant(XAPlainTextToolTip(*toolTip)) : QVariant();
     }
     return cellValue(*row.cells, column, role);
 }
@@ -108,10 +107,10 @@ QVariant XADiagnosticsTableModel::cellValue(const XADiagnosticRowCells &cells, c
         return cells.confidenceIcon;
     }
     if (role == Qt::DisplayRole && column == QLatin1String(XADiagnosticsCountColumn)) {
-        return centred(XARichTextFromAttributedString(cells.count));
+        return QVariant::fromValue(XARichText(cells.count).centred());
     }
     if (role == Qt::DisplayRole && column == QLatin1String(XADiagnosticsInfoColumn)) {
-        return XARichTextFromAttributedString(cells.info);
+        return QVariant::fromValue(XARichText(cells.info));
     }
     if (role == XADiagnosticInfoLinesRole && column == QLatin1String(XADiagnosticsInfoColumn)) {
         return infoLines(cells.info);

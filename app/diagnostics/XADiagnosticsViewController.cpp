@@ -4,6 +4,7 @@
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAInfoPopover.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XAScroller.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
@@ -24,6 +25,7 @@
 #include "engine/XASaveDiagnosticsOperation.h"
 #include "project/XAProject.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -55,9 +57,9 @@ QString nameFilterExtension(const QString &filter) {
 
 class XAFileDialogSavePanel : public XAExportSavePanel {
 public:
-    void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters,
+    void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters, const QString &folder,
                       const QString &suggestedName, Handler handler) override {
-        auto *dialog = new QFileDialog(parent, title);
+        auto *dialog = new QFileDialog(parent, title, folder.isEmpty() ? QDir::homePath() : folder);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setNameFilters(nameFilters);
@@ -202,7 +204,7 @@ QWidget *XADiagnosticsViewController::makeTopBar(QWidget *parent) {
     searchTokenField_->setPlaceholderString(
         QStringLiteral("Filter by %1 (e.g. file=MyFile*)").arg(XATokenTextAttachmentCell::filterKeysText()));
 
-    infoTextField_ = new QLabel(bar);
+    infoTextField_ = xa_plainLabel(QString(), bar);
     infoTextField_->setStyleSheet(QStringLiteral("color: rgb(170, 170, 170);"));
     exportDiagnosticsButton_ = new XAButton(QStringLiteral("Export…"), bar);
     exportDiagnosticsButton_->setEnabled(false);
@@ -221,17 +223,17 @@ QWidget *XADiagnosticsViewController::makeNoDiagnosticsView(QWidget *parent) {
     box->setPalette(colours);
     auto *layout = new QVBoxLayout(box);
     layout->addStretch();
-    noDiagnosticsIconImageView_ = new QLabel(box);
+    noDiagnosticsIconImageView_ = xa_plainLabel(QString(), box);
     noDiagnosticsIconImageView_->setAlignment(Qt::AlignCenter);
     noDiagnosticsIconImageView_->setPixmap(QPixmap::fromImage(XAConfidenceImage(XADiagnosticConfidenceAbsolute))
                                                .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    noDiagnosticsTitleField_ = new QLabel(box);
+    noDiagnosticsTitleField_ = xa_plainLabel(QString(), box);
     noDiagnosticsTitleField_->setAlignment(Qt::AlignCenter);
     QFont titleFont = noDiagnosticsTitleField_->font();
     titleFont.setPointSize(24);
     titleFont.setBold(true);
     noDiagnosticsTitleField_->setFont(titleFont);
-    noDiagnosticsSubtitleField_ = new QLabel(box);
+    noDiagnosticsSubtitleField_ = xa_plainLabel(QString(), box);
     noDiagnosticsSubtitleField_->setAlignment(Qt::AlignCenter);
     layout->addWidget(noDiagnosticsIconImageView_);
     layout->addWidget(noDiagnosticsTitleField_);
@@ -590,7 +592,7 @@ void XADiagnosticsViewController::exportDiagnosticsPressed() {
     const QString suggestedName =
         projectName.isEmpty() ? QStringLiteral("Diagnostics") : QStringLiteral("%1 Diagnostics").arg(projectName);
     XAExportSavePanel::shared().runSavePanel(
-        view()->window(), QStringLiteral("Export diagnostics"), nameFilters, suggestedName,
+        view()->window(), QStringLiteral("Export diagnostics"), nameFilters, exportFolder_, suggestedName,
         [self](const std::optional<XAExportSavePanel::Choice> &choice) {
             if (self && choice) {
                 self->exportToPath(choice->path, exportFormatForPath(choice->path, choice->nameFilter).toLower());

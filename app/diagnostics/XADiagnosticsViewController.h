@@ -42,9 +42,10 @@ public:
     };
     using Handler = std::function<void(const std::optional<Choice> &choice)>; // none when cancelled
     virtual ~XAExportSavePanel() = default;
-    // The panel proposes the suggested file name (without extension: the chosen filter's is added).
+    // The panel opens in the folder and proposes the suggested file name (without extension: the chosen filter's is
+    // added).
     virtual void runSavePanel(QWidget *parent, const QString &title, const QStringList &nameFilters,
-                              const QString &suggestedName, Handler handler) = 0;
+                              const QString &folder, const QString &suggestedName, Handler handler) = 0;
 
     static XAExportSavePanel &shared();
     // Replaces the shared panel (tests); an empty pointer restores the real one.
@@ -80,6 +81,9 @@ public:
     void updateDiagnosticInfoWebView();
     void updateDiagnosticInfoWebViewIfWaitingForRendering();
     void exportDiagnosticsPressed();
+    // Where the export panel opens: the folder of the project shown (the user's home folder while none is set).
+    void setExportFolder(const QString &folder) { exportFolder_ = folder; }
+    const QString &exportFolder() const { return exportFolder_; }
     void xa_sidebarDidShowView(const XANotification &notification) override;
 
     // ---- State (GUI thread) ----
@@ -140,6 +144,7 @@ private:
     std::vector<QString> diagnosticGroupHTMLs_;
     std::optional<QStringList> filterCompletions_;
     bool waitingForHTMLRendering_ = false;
+    QString exportFolder_;
     double filterThrottleInterval_ = 0.5;
 
     QPointer<XASplitView> splitView_;

@@ -1,5 +1,6 @@
 #include "app/diagnostics/XAHTMLWindowController.h"
 
+#include "app/controls/XARichText.h"
 #include "app/diagnostics/XAWebDelegate.h"
 #include "app/diagnostics/XAWebView.h"
 #include "app/shell/XADispatch.h"
@@ -55,7 +56,7 @@ void XAHTMLWindowController::buildContent() {
     findField_ = new QLineEdit(findBar_);
     findField_->setPlaceholderText(QStringLiteral("Find"));
     findField_->setClearButtonEnabled(true);
-    findStatus_ = new QLabel(findBar_);
+    findStatus_ = xa_plainLabel(QString(), findBar_);
     auto *previous = new QPushButton(QStringLiteral("<"), findBar_);
     auto *next = new QPushButton(QStringLiteral(">"), findBar_);
     auto *done = new QPushButton(QStringLiteral("Done"), findBar_);

@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QTextBlock>
 #include <QTextObjectInterface>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -311,10 +314,19 @@ void XATokenField::updateCompletions() {
     completionModel_->setStringList(delegate_->completionsForSubstring(typed));
     completer_->setCompletionPrefix(typed);
     if (completer_->completionCount() > 0 && hasFocus()) {
-        completer_->complete(QRect(cursorRect().left(), 0, 240, height()));
+        completer_->complete(QRect(cursorRect().left(), 0, completionListWidth(), height()));
     } else {
         completer_->popup()->hide();
     }
+}
+
+int XATokenField::completionListWidth() const {
+    QAbstractItemView *list = completer_->popup();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (completer_->completionCount() > completer_->maxVisibleItems()) {
+        width += list->verticalScrollBar()->sizeHint().width();
+    }
+    return std::clamp(width, kMinimumCompletionListWidth, screen()->availableGeometry().width());
 }
 
 void XATokenField::insertCompletion(const QString &completion) {

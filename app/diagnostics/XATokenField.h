@@ -88,6 +88,9 @@ private:
 
     void insertToken(QTextCursor &cursor, const QString &token);
     void updateCompletions();
+    // The completion list is as wide as its widest entry (never narrower than 240, never wider than the screen).
+    int completionListWidth() const;
+    static constexpr int kMinimumCompletionListWidth = 240;
     void insertCompletion(const QString &completion);
     void keepTextFormat();
     void updateCapsule();

@@ -1,6 +1,8 @@
 #include "app/integrations/XAAboutWindowController.h"
 
 #include "app/controls/XAAlerts.h"
+#include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/integrations/XAURLOpener.h"
 #include "app/shell/XAWindow.h"
 #include "codemodel/XAClangVersion.h"
@@ -32,7 +34,7 @@ constexpr int kChromeHeight = 110;
 QString bundleName() { return QString::fromUtf8(XAApplicationName); }
 
 QLabel *newLabel(QWidget *parent, int pointSizeDelta = 0, bool bold = false) {
-    auto *label = new QLabel(parent);
+    auto *label = xa_plainLabel(QString(), parent);
     QFont font = label->font();
     font.setPointSize(font.pointSize() + pointSizeDelta);
     font.setBold(bold);
@@ -43,7 +45,7 @@ QLabel *newLabel(QWidget *parent, int pointSizeDelta = 0, bool bold = false) {
 QToolButton *newRowButton(QWidget *parent, const QString &toolTip) {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
-    button->setToolTip(toolTip);
+    button->setToolTip(XAPlainTextToolTip(toolTip));
     button->setStyleSheet(QStringLiteral("QToolButton { background: white; border: none; }"));
     return button;
 }
@@ -110,7 +112,7 @@ void XAAboutWindowController::windowDidLoad() {
     tableView_->setFrameShape(QFrame::NoFrame);
     websiteLinkButton_ = new QPushButton(QString::fromUtf8(XAVendorWebsiteAddress), content);
     websiteLinkButton_->setFlat(true);
-    websiteLinkButton_->setToolTip(QString::fromUtf8(XAVendorWebsiteAddress));
+    websiteLinkButton_->setToolTip(XAPlainTextToolTip(QString::fromUtf8(XAVendorWebsiteAddress)));
     QObject::connect(websiteLinkButton_, &QPushButton::clicked, this, [this] { websiteLinkButtonPressed(); });
 
     auto *layout = new QVBoxLayout(content);
@@ -156,13 +158,13 @@ void XAAboutWindowController::reloadTable() {
     tableView_->setRowCount(static_cast<int>(tableViewRows_.size()));
     for (int row = 0; row < tableView_->rowCount(); ++row) {
         const XAAcknowledgement &acknowledgement = tableViewRows_[static_cast<std::size_t>(row)];
+        XAAttributedString credit(acknowledgement.name.toStdString());
+        if (!acknowledgement.author.isEmpty()) {
+            credit.append(" / " + acknowledgement.author.toStdString(),
+                          XATextAttributes::withFontAndColor(XAFont::systemFont(10), XAColor::grayColor()));
+        }
         auto *text = new QLabel(tableView_);
-        text->setTextFormat(Qt::RichText);
-        text->setText(acknowledgement.name.toHtmlEscaped() +
-                      (acknowledgement.author.isEmpty()
-                           ? QString()
-                           : QStringLiteral(" <span style=\"font-size:10pt; color:grey\">/ %1</span>")
-                                 .arg(acknowledgement.author.toHtmlEscaped())));
+        xa_setRichText(text, XARichText(credit));
         tableView_->setCellWidget(row, 0, text);
         QToolButton *info = newRowButton(tableView_, QStringLiteral("Show license"));
         info->setText(QStringLiteral("?"));

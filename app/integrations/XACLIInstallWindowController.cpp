@@ -1,6 +1,7 @@
 #include "app/integrations/XACLIInstallWindowController.h"
 
 #include "app/controls/XAAlerts.h"
+#include "app/controls/XARichText.h"
 #include "app/shell/XAWindow.h"
 #include "core/XAAppVersion.h"
 #include "core/XACLIToolScript.h"
@@ -30,14 +31,14 @@ void XACLIInstallWindowController::windowDidLoad() {
     window()->setWindowTitle(title);
 
     auto *content = new QWidget(window());
-    iconImageView_ = new QLabel(content);
+    iconImageView_ = xa_plainLabel(QString(), content);
     iconImageView_->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64));
-    titleField_ = new QLabel(title, content);
+    titleField_ = xa_plainLabel(title, content);
     QFont titleFont = titleField_->font();
     titleFont.setPointSize(titleFont.pointSize() + 5);
     titleFont.setBold(true);
     titleField_->setFont(titleFont);
-    installInfoTF_ = new QLabel(content);
+    installInfoTF_ = xa_plainLabel(QString(), content);
     installInfoTF_->setWordWrap(true);
     installInfoTF_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     installCLIButton_ = new QPushButton(content);

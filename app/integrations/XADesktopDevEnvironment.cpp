@@ -31,7 +31,7 @@ struct XAEditorCommand {
     bool countsColumnsFromOne;
 };
 
-std::shared_ptr<XACodeEditorApp> editorForCommand(const XAEditorCommand &row, const QString &infoText) {
+std::shared_ptr<XACodeEditorApp> editorForCommand(const XAEditorCommand &row, const XARichText &infoText) {
     const bool fromOne = row.countsColumnsFromOne;
     const XACommandTemplate command = row.command;
     auto open = [command, fromOne](XACodeEditorApp &editor, const std::string &path, unsigned long line,
@@ -65,7 +65,7 @@ std::vector<XAEditorCommand> editorCommands() {
 }
 
 // The desktop's default application for the file, through the address opener; it cannot go to a line.
-std::shared_ptr<XACodeEditorApp> desktopDefaultEditor(const QString &infoText) {
+std::shared_ptr<XACodeEditorApp> desktopDefaultEditor(const XARichText &infoText) {
     auto editor = XACodeEditorApp::editorWithName(
         "Default Application", "desktop-default", std::string(),
         [](XACodeEditorApp &, const std::string &path, unsigned long, unsigned long, XAError *error) {
@@ -97,6 +97,14 @@ void openDocsAnswer(const XADocsBrowserApp::Handler &handler, bool opened, const
     } else {
         handler(XAError(QStringLiteral("Could not open documentation in %1.").arg(qs(browserName)).toStdString()));
     }
+}
+
+// Text beside an editor in the preferences: the secondary text colour at 11 points.
+XAAttributedString secondaryInfoString(const std::string &text) {
+    const QPalette palette = QApplication::palette();
+    const QColor secondary =
+        xa_secondaryTextColor(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+    return xa_string(text, XAFont::systemFont(11), XAColorFromQColor(secondary));
 }
 
 } // namespace
@@ -189,7 +197,7 @@ std::vector<std::shared_ptr<XACodeEditorApp>> XADesktopDevEnvironment::supported
         fileCommand, [](const std::string &element) { return element.find("{line}") != std::string::npos; }));
     editors.push_back(std::move(ide));
     for (const XAEditorCommand &row : editorCommands()) {
-        editors.push_back(editorForCommand(row, QString()));
+        editors.push_back(editorForCommand(row, XARichText()));
     }
     editors.push_back(desktopDefaultEditor(
         appInfoText(QStringLiteral("Opens the file in the application the desktop has for it, at its start."))));
@@ -229,20 +237,19 @@ bool XADesktopDevEnvironment::openFileInEditor(const std::string &path, unsigned
     return editor && editor->openFile(path, line, column, error);
 }
 
-QString XADesktopDevEnvironment::appInfoText(const QString &text) const {
-    const QPalette palette = QApplication::palette();
-    const QColor secondary =
-        xa_secondaryTextColor(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
-    return QStringLiteral("<span style=\"color: %1; font-size: 11pt;\">%2</span>")
-        .arg(secondary.name(), text.toHtmlEscaped());
+XARichText XADesktopDevEnvironment::appInfoText(const QString &text) const {
+    return XARichText(secondaryInfoString(text.toStdString()));
 }
 
-QString XADesktopDevEnvironment::xcodeInfoText() const {
-    const QString bugReport = QStringLiteral("https://tessary.invalid/issues/xcode-open-file-at-line");
-    return QStringLiteral("<span style=\"font-size: 11pt;\">%1<a href=\"%2\" style=\"color: blue; "
-                          "text-decoration: underline;\">%2</a></span>")
-        .arg(appInfoText(QStringLiteral("Xcode has poor support for selecting specific lines when opening files: ")),
-             bugReport);
+XARichText XADesktopDevEnvironment::xcodeInfoText() const {
+    const std::string bugReport = "https://tessary.invalid/issues/xcode-open-file-at-line";
+    XAAttributedString text =
+        secondaryInfoString("Xcode has poor support for selecting specific lines when opening files: ");
+    XATextAttributes link = XATextAttributes::withFontAndColor(XAFont::systemFont(11), XAColor::blueColor());
+    link.link = bugReport;
+    link.underline = true;
+    text.append(bugReport, link);
+    return XARichText(text);
 }
 
 // ---- Documentation browsers ----

@@ -61,8 +61,8 @@ public:
     // Opens the file in the selected editor at the line (from 1) and column (from 0).
     bool openFileInEditor(const std::string &path, unsigned long line, unsigned long column, XAError *error);
     // Rich texts shown beside an editor in the preferences, in the disabled text colour at 11 points.
-    QString xcodeInfoText() const;
-    QString appInfoText(const QString &text) const;
+    XARichText xcodeInfoText() const;
+    XARichText appInfoText(const QString &text) const;
 
     // ---- Documentation browsers ----
     // Zeal, then the web search of the settings' address (always there).

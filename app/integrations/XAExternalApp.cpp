@@ -92,13 +92,13 @@ QImage XAExternalApp::appIcon() const {
 
 std::shared_ptr<XACodeEditorApp> XACodeEditorApp::editorWithName(std::string name, std::string bundleId,
                                                                  std::string executableName,
-                                                                 OpenFileBlock openFileBlock, QString infoText) {
+                                                                 OpenFileBlock openFileBlock, XARichText infoText) {
     return std::make_shared<XACodeEditorApp>(std::move(name), std::move(bundleId), std::move(executableName),
                                              std::move(openFileBlock), std::move(infoText));
 }
 
 XACodeEditorApp::XACodeEditorApp(std::string name, std::string bundleId, std::string executableName,
-                                 OpenFileBlock openFileBlock, QString infoText)
+                                 OpenFileBlock openFileBlock, XARichText infoText)
     : XAExternalApp(std::move(name), std::move(bundleId), std::move(executableName)),
       openFileBlock_(std::move(openFileBlock)), infoText_(std::move(infoText)) {}
 

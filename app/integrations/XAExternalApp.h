@@ -4,6 +4,7 @@
 // documentation browsers, which look a code symbol up. Each is known by a name, an identifier (the key stored in the
 // settings) and the executable that runs it; it counts as installed when that executable is found on PATH.
 
+#include "app/controls/XARichText.h"
 #include "codemodel/clang/XACodeSymbolRef.h"
 #include "core/XAError.h"
 
@@ -52,12 +53,12 @@ public:
 
     static std::shared_ptr<XACodeEditorApp> editorWithName(std::string name, std::string bundleId,
                                                            std::string executableName, OpenFileBlock openFileBlock,
-                                                           QString infoText);
+                                                           XARichText infoText);
     XACodeEditorApp(std::string name, std::string bundleId, std::string executableName, OpenFileBlock openFileBlock,
-                    QString infoText);
+                    XARichText infoText);
 
     // Rich text shown beside the editor in the preferences; may be empty.
-    const QString &infoText() const { return infoText_; }
+    const XARichText &infoText() const { return infoText_; }
     // Whether the editor goes to the line it is given (true unless said otherwise).
     bool opensAtLine() const { return opensAtLine_; }
     void setOpensAtLine(bool opens) { opensAtLine_ = opens; }
@@ -73,7 +74,7 @@ public:
 
 private:
     OpenFileBlock openFileBlock_;
-    QString infoText_;
+    XARichText infoText_;
     bool opensAtLine_ = true;
 };
 

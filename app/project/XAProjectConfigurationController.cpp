@@ -253,6 +253,7 @@ void XAProjectConfigurationController::loadConfiguration() {
     XACheckingOperationLogView *log = host_.logView();
     std::weak_ptr<bool> alive = alive_;
     XAProjectConfigurationFiles::loadConfigurationFromUserSpecifiedPathWithHandler(
+        xa_stringByDeletingLastPathComponent(host_.xcodeprojPath()),
         [this, alive, log](const XAConfiguration &loaded) {
             XAProjectGUIState *state = alive.expired() ? nullptr : host_.projectState();
             if (!state) {

@@ -51,8 +51,7 @@ XAFilePanelRequest savePanelRequest(const XAConfiguration &configuration, const 
         request.directory = QString::fromStdString(xa_stringByDeletingLastPathComponent(loadedFrom));
         request.nameFieldValue = name;
     } else {
-        // Not the folder the application happened to start in.
-        request.directory = QString::fromStdString(projectFolder);
+        request.directory = QString::fromStdString(XAProjectConfigurationFiles::panelFolder(projectFolder));
     }
     return request;
 }
@@ -123,7 +122,13 @@ void XAProjectConfigurationFiles::saveConfigurationIntoImpliedFolderWithConfigur
                     });
 }
 
-void XAProjectConfigurationFiles::loadConfigurationFromUserSpecifiedPathWithHandler(LoadedHandler handler,
+std::string XAProjectConfigurationFiles::panelFolder(const std::string &projectFolder) {
+    const std::string configurationFolder = XAProject::tessaryConfigFolderPathInProjectFolder(projectFolder);
+    return xa_pathIsDirectory(configurationFolder) ? configurationFolder : projectFolder;
+}
+
+void XAProjectConfigurationFiles::loadConfigurationFromUserSpecifiedPathWithHandler(const std::string &projectFolder,
+                                                                                    LoadedHandler handler,
                                                                                     const XAProgressHandler &progress) {
     std::shared_ptr<XAFilePanel> &panel = rememberedOpenPanel();
     if (panel && panel->isVisible()) {
@@ -137,6 +142,7 @@ void XAProjectConfigurationFiles::loadConfigurationFromUserSpecifiedPathWithHand
     request.kind = XAFilePanelRequest::Kind::Open;
     request.title = QStringLiteral("Load configuration");
     request.allowedExtensions = {QString::fromLatin1(kConfigFileExtension)};
+    request.directory = QString::fromStdString(panelFolder(projectFolder));
     // A cancelled panel stays remembered and is shown again by the next load.
     panel->begin(request, nullptr, [handler, progress](const std::optional<std::string> &path) {
         if (!path) {

@@ -8,9 +8,9 @@
 // The save panel and the open panel are single instances for the whole process: a new save replaces the remembered
 // save panel, and asking to load while the open panel is still showing only brings it to the front.
 
+#include "config/XAConfiguration.h"
 #include "core/XAError.h"
 #include "core/XAProgressMessage.h"
-#include "config/XAConfiguration.h"
 
 #include <functional>
 #include <string>
@@ -32,7 +32,7 @@ public:
     static bool saveConfiguration(const XAConfiguration &configuration, const std::string &path, XAError *error);
 
     // The save panel for a ".json" file, opening beside the file the configuration was loaded from, if any, else in
-    // the project's folder (the one holding its .xcodeproj).
+    // the project's panel folder.
     static void saveConfigurationIntoUserSpecifiedFolderWithConfiguration(const XAConfiguration &configuration,
                                                                           const std::string &projectFolder,
                                                                           const XAProgressHandler &progress,
@@ -44,9 +44,14 @@ public:
                                                                     const XAConfiguration &configuration,
                                                                     QWidget *window, const XAProgressHandler &progress,
                                                                     SavedHandler saved, CancelledHandler cancelled);
-    // The open panel for a ".json" file; the configuration read from the chosen file goes to the handler.
-    static void loadConfigurationFromUserSpecifiedPathWithHandler(LoadedHandler handler,
+    // The open panel for a ".json" file, opening in the project's panel folder; the configuration read from the
+    // chosen file goes to the handler.
+    static void loadConfigurationFromUserSpecifiedPathWithHandler(const std::string &projectFolder,
+                                                                  LoadedHandler handler,
                                                                   const XAProgressHandler &progress);
+    // Where the configuration panels of the project in the folder (the one holding its .xcodeproj) open: its
+    // configuration folder, or the project folder while it has none. Never a folder another panel went to.
+    static std::string panelFolder(const std::string &projectFolder);
 
     // The path a save into the implied folder writes to.
     static std::string impliedSavePath(const XAProject &project, const XAConfiguration &configuration);

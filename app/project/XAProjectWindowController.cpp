@@ -323,7 +323,9 @@ void XAProjectWindowController::updateUIStateFromProjectState() {
         XACheckingOperation::determineRuleSetWithConfiguration(*projectState_->configuration, nullptr);
     updateRuleSelectionUI();
     fillNameFields();
-    window()->setWindowFilePath(QString::fromStdString(projectState_->project->xcodeprojPath()));
+    const std::string xcodeprojPath = projectState_->project->xcodeprojPath();
+    window()->setWindowFilePath(QString::fromStdString(xcodeprojPath));
+    diagnosticsVC_->setExportFolder(QString::fromStdString(xa_stringByDeletingLastPathComponent(xcodeprojPath)));
     updateProjectIconInUI();
 }
 

@@ -5,6 +5,7 @@
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAElidingLabel.h"
 #include "app/controls/XAProgressIndicator.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XASidebarView.h"
 #include "app/controls/XATabView.h"
 #include "app/project/XAProjectWindowController.h"
@@ -45,7 +46,7 @@ QWidget *XAProjectWindowController::buildHeaderView(QWidget *parent) {
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(12);
 
-    projectIconImageView_ = new QLabel(header);
+    projectIconImageView_ = xa_plainLabel(QString(), header);
     projectIconImageView_->setFixedSize(64, 64);
     projectIconImageView_->setAlignment(Qt::AlignCenter);
     layout->addWidget(projectIconImageView_);
@@ -76,7 +77,7 @@ QWidget *XAProjectWindowController::buildHeaderView(QWidget *parent) {
     controls->addWidget(buildConfigPopUpButton_, 0, 1);
 
     // The label and the progress bar take turns in the same cell.
-    targetAndBuildConfigLabelField_ = new QLabel(QStringLiteral("Target and build configuration"), header);
+    targetAndBuildConfigLabelField_ = xa_plainLabel(QStringLiteral("Target and build configuration"), header);
     checkingProgressBar_ = new XAProgressIndicator(header);
     checkingProgressBar_->setFixedHeight(14);
     xa_setAlphaValue(checkingProgressBar_, 0.0);
@@ -84,7 +85,7 @@ QWidget *XAProjectWindowController::buildHeaderView(QWidget *parent) {
     controls->addWidget(checkingProgressBar_, 1, 0, 1, 2);
 
     auto *rules = new QHBoxLayout;
-    ruleSelectionField_ = new QLabel(header);
+    ruleSelectionField_ = xa_plainLabel(QString(), header);
     ruleSelectButton_ = new XAButton(QStringLiteral("Select…"), header);
     configureButton_ = new XAButton(QStringLiteral("Configure…"), header);
     for (QLabel *label : {ruleSelectionField_.data(), targetAndBuildConfigLabelField_.data()}) {

@@ -133,7 +133,6 @@ void XAAppDelegate::applicationDidFinishLaunching() {
     registerObservers();
     mainNaviVC_->showWindow(this);
     mainNaviVC_->initializeAppWithCallback([this] { initializationDidComplete(); });
-    showProjectMenuItems(false);
     if (xa_debugFeaturesEnabled(XAUserDefaults::standard())) {
         enableDebugUI();
     }
@@ -151,7 +150,7 @@ void XAAppDelegate::createControllers() {
     mainMenu_.helpAction()->setVisible(true);
     mainMenu_.licenseAction()->setVisible(true);
     XAWindow *startWindow = mainNaviVC_->window();
-    startWindow->layout()->setMenuBar(mainMenu_.createMenuBar(startWindow));
+    startWindow->layout()->setMenuBar(mainMenu_.createMenuBar(startWindow, false));
     if (projectVC_) {
         XAWindow *projectWindow = projectVC_->windowController().window();
         projectWindow->layout()->setMenuBar(mainMenu_.createMenuBar(projectWindow));
@@ -173,11 +172,6 @@ void XAAppDelegate::registerObservers() {
             if (path) {
                 openProjectAtPath(*path); // kept for later while the interface is disabled
             }
-        }));
-    observers_.push_back(
-        center.addObserver(XAWindowDidBecomeMainNotificationName, nullptr, [this](const XANotification &notification) {
-            const auto *window = static_cast<const XAWindow *>(notification.object);
-            showProjectMenuItems(projectVC_ && window && window->controller() == &projectVC_->windowController());
         }));
     // Without a menu bar of its own the application ends with its start window.
     observers_.push_back(
@@ -275,11 +269,6 @@ XAWindowController *XAAppDelegate::latestVisiblePrimaryWindowController() const 
         return project->lastShownTimestamp() > start->lastShownTimestamp() ? project : start;
     }
     return start ? start : project;
-}
-
-void XAAppDelegate::showProjectMenuItems(bool show) {
-    mainMenu_.projectMenu()->menuAction()->setVisible(show);
-    mainMenu_.configurationMenu()->menuAction()->setVisible(show);
 }
 
 void XAAppDelegate::setUserInterfaceEnabled(bool enabled) {

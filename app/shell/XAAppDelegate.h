@@ -54,7 +54,6 @@ public:
     void showProjectWindow();
     void projectWindowWillClose();
     XAWindowController *latestVisiblePrimaryWindowController() const;
-    void showProjectMenuItems(bool show);
     // Enables the items of "Project" and "Configuration" that the project window can perform now.
     void validateProjectWindowMenuItems();
     void setUserInterfaceEnabled(bool enabled);

@@ -63,10 +63,12 @@ XAMainMenu::XAMainMenu()
 
 XAMainMenu::~XAMainMenu() = default;
 
-QMenuBar *XAMainMenu::createMenuBar(QWidget *window) const {
+QMenuBar *XAMainMenu::createMenuBar(QWidget *window, bool withProjectMenus) const {
     auto *bar = new QMenuBar(window);
     for (QMenu *menu : {fileMenu_.get(), projectMenu_.get(), configurationMenu_.get(), helpMenu_.get()}) {
-        bar->addAction(menu->menuAction());
+        if (withProjectMenus || (menu != projectMenu_.get() && menu != configurationMenu_.get())) {
+            bar->addAction(menu->menuAction());
+        }
     }
     // The titles are drawn in the button text colour: on a dark window they take the window's own light text.
     QPalette palette = bar->palette();

@@ -26,8 +26,9 @@ public:
     XAMainMenu();
     ~XAMainMenu();
 
-    // A menu bar for the window with every top-level menu.
-    QMenuBar *createMenuBar(QWidget *window) const;
+    // A menu bar for the window: every top-level menu, or only File and Help for a window other than the project
+    // window. Each window has a bar of its own, so what one bar shows never depends on which window is active.
+    QMenuBar *createMenuBar(QWidget *window, bool withProjectMenus = true) const;
 
     QMenu *fileMenu() const { return fileMenu_.get(); }
     QMenu *projectMenu() const { return projectMenu_.get(); }

@@ -2,6 +2,7 @@
 
 #include "app/controls/XAAlerts.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XATableView.h"
 #include "app/controls/XATextFieldCell.h"
 #include "app/controls/XAViewExtensions.h"
@@ -109,14 +110,14 @@ void XAMainNaviWindowController::decorateWindow(QWidget *content) {
     shadow->setOffset(0, -1);
     backgroundBox_->setGraphicsEffect(shadow);
     auto *boxLayout = new QVBoxLayout(backgroundBox_);
-    appNameLabel_ = new QLabel(backgroundBox_);
+    appNameLabel_ = xa_plainLabel(QString(), backgroundBox_);
     appNameLabel_->setFont(applicationNameFont());
     appNameLabel_->setAlignment(Qt::AlignCenter);
     xa_setTitle(appNameLabel_, QString::fromUtf8(XAApplicationName), XAQColor(XAColor::white(0.2)),
                 XAQColor(XAColor::white(0.8)));
-    appVersionLabel_ = new QLabel(QStringLiteral("Version %1").arg(QString::fromStdString(xa_versionForPresentation())),
-                                  backgroundBox_);
-    copyrightLabel_ = new QLabel(QString::fromStdString(copyrightText()), backgroundBox_);
+    appVersionLabel_ = xa_plainLabel(
+        QStringLiteral("Version %1").arg(QString::fromStdString(xa_versionForPresentation())), backgroundBox_);
+    copyrightLabel_ = xa_plainLabel(QString::fromStdString(copyrightText()), backgroundBox_);
     for (QLabel *label : {appVersionLabel_.data(), copyrightLabel_.data()}) {
         label->setAlignment(Qt::AlignCenter);
     }
@@ -131,7 +132,7 @@ void XAMainNaviWindowController::decorateWindow(QWidget *content) {
     layout->addWidget(backgroundBox_, 1);
 
     auto *listColumn = new QVBoxLayout;
-    recentProjectsTitleField_ = new QLabel(content);
+    recentProjectsTitleField_ = xa_plainLabel(QString(), content);
     auto *table = new XATableView(content);
     table->setGroupRowPredicate([this](int row) { return isGroupRow(row); });
     recentProjectsTable_ = table;
@@ -328,7 +329,9 @@ XAAttributedString XAMainNaviWindowController::projectNameText(long row) const {
     if (sameNameElsewhere) {
         const std::optional<std::string> suffix = xa_basenameConflictResolutionTextForPath(ownPath, otherPaths);
         if (suffix && !suffix->empty()) {
-            text.append(" — " + *suffix, XATextAttributes::withFontAndColor(font, XAColor::white(0.75)));
+            // Smaller than the name, so that a suffix of several folders fits beside it.
+            text.append(" — " + *suffix,
+                        XATextAttributes::withFontAndColor(XAFont::systemFont(13), XAColor::white(0.4)));
         }
     }
     return text;
@@ -337,8 +340,9 @@ XAAttributedString XAMainNaviWindowController::projectNameText(long row) const {
 QVariant XAMainNaviWindowController::objectValue(const std::string &columnIdentifier, long row) const {
     if (isGroupRow(row)) {
         return columnIdentifier == kNameColumn
-                   ? QVariant(QStringLiteral("<b style=\"font-size: 9pt; color: #666666\">%1</b>")
-                                  .arg(std::get<QString>(projectsListRows_[static_cast<std::size_t>(row)])))
+                   ? QVariant::fromValue(XARichText(
+                         xa_string(std::get<QString>(projectsListRows_[static_cast<std::size_t>(row)]).toStdString(),
+                                   XAFont::boldSystemFont(9), XAColor::white(0.4))))
                    : QVariant();
     }
     const XAProjectReference *reference = projectReferenceForRow(row);
@@ -349,7 +353,7 @@ QVariant XAMainNaviWindowController::objectValue(const std::string &columnIdenti
         return projectExists(*reference) ? reference->icon() : xa_monochromeImage(reference->icon());
     }
     if (columnIdentifier == kNameColumn) {
-        return XARichTextFromAttributedString(projectNameText(row));
+        return QVariant::fromValue(XARichText(projectNameText(row)));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "app/shell/XAOperationWindowController.h"
 
+#include "app/controls/XARichText.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XAOperation.h"
 #include "app/shell/XAWindow.h"
@@ -20,15 +21,15 @@ XAOperationWindowController::~XAOperationWindowController() { stopObserving(); }
 void XAOperationWindowController::windowDidLoad() {
     XAWindowController::windowDidLoad();
     QWidget *content = window()->contentView();
-    imageView_ = new QLabel(content);
+    imageView_ = xa_plainLabel(QString(), content);
     if (!iconImage_.isNull()) {
         imageView_->setPixmap(QPixmap::fromImage(iconImage_).scaled(64, 64, Qt::KeepAspectRatio));
     }
-    titleField_ = new QLabel(title_, content);
+    titleField_ = xa_plainLabel(title_, content);
     QFont font = titleField_->font();
     font.setBold(true);
     titleField_->setFont(font);
-    infoField_ = new QLabel(message_, content);
+    infoField_ = xa_plainLabel(message_, content);
     titleField_->setTextFormat(Qt::PlainText);
     infoField_->setTextFormat(Qt::PlainText);
     infoField_->setWordWrap(true);

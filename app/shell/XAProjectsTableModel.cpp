@@ -1,6 +1,7 @@
 #include "app/shell/XAProjectsTableModel.h"
 
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/shell/XAMainNaviWindowController.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -61,13 +62,13 @@ void XARichTextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
         painter->drawImage(target, icon);
         return;
     }
-    const QString html = index.data(Qt::DisplayRole).toString();
-    if (html.isEmpty()) {
+    const XAViewText text = xa_itemText(index);
+    if (xa_isEmpty(text)) {
         return;
     }
     QTextDocument document;
     document.setDocumentMargin(0);
-    document.setHtml(html);
+    xa_setDocumentText(document, text);
     painter->save();
     const double y = option.rect.y() + (option.rect.height() - document.size().height()) / 2; // centred vertically
     painter->translate(option.rect.x() + 4, y);

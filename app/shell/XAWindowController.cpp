@@ -2,6 +2,7 @@
 
 #include "app/controls/XAProgressIndicator.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XAViewExtensions.h"
 #include "app/shell/XADispatch.h"
 #include "app/shell/XAWindow.h"
@@ -53,8 +54,8 @@ void XAWindowController::windowDidLoad() { buildLoadingView(); }
 void XAWindowController::buildLoadingView() {
     loadingView_ = new QWidget(window_);
     auto *layout = new QVBoxLayout(loadingView_);
-    loadingViewTextField_ = new QLabel(loadingView_);
-    loadingViewSubtitleTextField_ = new QLabel(loadingView_);
+    loadingViewTextField_ = xa_plainLabel(QString(), loadingView_);
+    loadingViewSubtitleTextField_ = xa_plainLabel(QString(), loadingView_);
     loadingViewProgressIndicator_ = new XAProgressIndicator(loadingView_);
     for (QLabel *label : {loadingViewTextField_.data(), loadingViewSubtitleTextField_.data()}) {
         label->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "app/shell/XAWrapperWindowController.h"
 
 #include "app/controls/XAButtons.h"
+#include "app/controls/XARichText.h"
 #include "app/shell/XAViewController.h"
 #include "app/shell/XAWindow.h"
 
@@ -29,7 +30,7 @@ void XAWrapperWindowController::windowDidLoad() {
     window()->setWindowTitle(title_);
     xa_adoptDarkWindowStyle();
     QWidget *content = window()->contentView();
-    titleTextField_ = new QLabel(title_, content);
+    titleTextField_ = xa_plainLabel(title_, content);
     QFont font = titleTextField_->font();
     font.setPointSize(15);
     titleTextField_->setFont(font);

@@ -2,6 +2,7 @@
 // arrive during "Initializing…", quitting with and without a project window, closing windows and opening one
 // project over another, the Help menu's addresses, and log lines on the GUI thread.
 
+#include "app/config/XADocumentWindows.h"
 #include "app/integrations/XAURLOpener.h"
 #include "app/shell/XAAppDelegate.h"
 #include "app/shell/XAGUIState.h"
@@ -20,6 +21,7 @@
 #include "support/XADesktopTestSupport.h"
 
 #include <QLoggingCategory>
+#include <QMenuBar>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -69,6 +71,19 @@ private:
 };
 
 } // namespace
+
+// The menus a window's menu bar shows, in order.
+QList<QMenu *> shownMenus(QWidget *window) {
+    QList<QMenu *> menus;
+    if (auto *bar = window->findChild<QMenuBar *>()) {
+        for (QAction *action : bar->actions()) {
+            if (action->isVisible() && action->menu()) {
+                menus << action->menu();
+            }
+        }
+    }
+    return menus;
+}
 
 class XAAppDelegateTests : public QObject {
     Q_OBJECT
@@ -143,7 +158,8 @@ private slots:
         QVERIFY(!delegate_->mainNaviVC()->isShowingLoadingUI());
         QCOMPARE(quitCount_, 0);
         QVERIFY(alerts_->shown().empty());
-        QVERIFY(!delegate_->mainMenu().projectMenu()->menuAction()->isVisible());
+        QCOMPARE(shownMenus(delegate_->mainNaviVC()->window()),
+                 (QList<QMenu *>{delegate_->mainMenu().fileMenu(), delegate_->mainMenu().helpMenu()}));
     }
 
     void theLastRequestDuringInitializationOpensAfterwards() {
@@ -331,20 +347,24 @@ private slots:
                              {XALogLevelDebug, "default: a warning shown when logging is verbose"}}));
     }
 
+    // Each window shows its own menus whichever window is active: the project window all of them, also while the
+    // Help window, a sheet or the start window is the active one, and the start window File and Help.
     void theProjectMenusShowOnlyForTheProjectWindow() {
         XADevEnvironmentSetUp::setShared(std::make_shared<XAFakeDevEnvironmentSetUp>());
         delegate_->applicationDidFinishLaunching();
         QVERIFY(XAWaitFor([this] { return delegate_->userInterfaceEnabled(); }));
-        auto becomeMain = [](XAWindowController &controller) {
-            XANotificationCenter::defaultCenter().post(
-                {XAWindowDidBecomeMainNotificationName, controller.window(), {}});
-        };
-        becomeMain(*projectWindow_->controller);
-        QVERIFY(delegate_->mainMenu().projectMenu()->menuAction()->isVisible());
-        QVERIFY(delegate_->mainMenu().configurationMenu()->menuAction()->isVisible());
-        becomeMain(*delegate_->mainNaviVC());
-        QVERIFY(!delegate_->mainMenu().projectMenu()->menuAction()->isVisible());
-        QVERIFY(!delegate_->mainMenu().crashAction());
+        const XAMainMenu &menus = delegate_->mainMenu();
+        const QList<QMenu *> all{menus.fileMenu(), menus.projectMenu(), menus.configurationMenu(), menus.helpMenu()};
+        const QList<QMenu *> fileAndHelp{menus.fileMenu(), menus.helpMenu()};
+        XAWindowController sheet;
+        for (XAWindowController *active :
+             {projectWindow_->controller.get(), static_cast<XAWindowController *>(delegate_->docsWindowController()),
+              &sheet, static_cast<XAWindowController *>(delegate_->mainNaviVC())}) {
+            XANotificationCenter::defaultCenter().post({XAWindowDidBecomeMainNotificationName, active->window(), {}});
+            QCOMPARE(shownMenus(projectWindow_->controller->window()), all);
+            QCOMPARE(shownMenus(delegate_->mainNaviVC()->window()), fileAndHelp);
+        }
+        QVERIFY(!menus.crashAction());
     }
 
     void debuggingFeaturesAddTheCrashItem() {

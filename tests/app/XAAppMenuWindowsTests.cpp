@@ -49,6 +49,17 @@ private slots:
         delegate_->setUserInterfaceEnabled(true);
         delegate_->mainMenu().installCLIToolsAction()->trigger();
         QVERIFY(delegate_->cliInstallVC()->window()->isVisible());
+
+        // No label of theirs leaves Qt to guess whether its text is markup.
+        for (const QString &pane :
+             {QStringLiteral("general"), QStringLiteral("integrations"), QStringLiteral("sparkle")}) {
+            delegate_->preferencesVC()->selectControllerWithIdentifier(pane);
+            QCOMPARE(XALabelsGuessingTheirFormat(delegate_->preferencesVC()->window()).join('\n'), QString());
+        }
+        for (QWidget *window : {static_cast<QWidget *>(delegate_->aboutVC()->window()),
+                                static_cast<QWidget *>(delegate_->cliInstallVC()->window())}) {
+            QCOMPARE(XALabelsGuessingTheirFormat(window).join('\n'), QString());
+        }
     }
 
     void checkingForUpdatesSaysWhatTheAddressAnswered() {

@@ -5,6 +5,7 @@
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAControlCellDelegates.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XATableHeaderView.h"
 #include "app/controls/XATableView.h"
@@ -340,11 +341,16 @@ private slots:
         QCOMPARE(cell.titleRectForBounds(low, QStringLiteral("Text"), font), QRectF(12, 100, 196, 5));
     }
 
+    // A value wider than its cell shows in full in a tool tip as plain text: a string as written, markup and all,
+    // and the checker's styled text as its characters.
     void aTruncatedValueShowsInFullInAToolTip() {
         XATableView table;
-        QStandardItemModel model(2, 1);
-        model.setItem(0, 0, new QStandardItem(QStringLiteral("<b>Long</b> name of a project that does not fit")));
-        model.setItem(1, 0, new QStandardItem(QStringLiteral("Short")));
+        QStandardItemModel model(3, 1);
+        const QString markup = QStringLiteral("<b>Long</b> name of a project &amp; more that does not fit");
+        model.setItem(0, 0, new QStandardItem(markup));
+        model.setData(model.index(1, 0), QVariant::fromValue(XARichText(
+                                             xa_stringWithBoldSystemFont("Long styled name that does not fit"))));
+        model.setItem(2, 0, new QStandardItem(QStringLiteral("Short")));
         table.setModel(&model);
         table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&table));
@@ -352,11 +358,61 @@ private slots:
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 60, 20);
         QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), table.mapToGlobal(QPoint(5, 5)));
-        QVERIFY(cell.helpEvent(&event, &table, option, model.index(0, 0)));
-        QVERIFY(XAWaitFor([] { return QToolTip::isVisible(); }));
-        QCOMPARE(QToolTip::text(), QStringLiteral("Long name of a project that does not fit"));
-        QVERIFY(cell.helpEvent(&event, &table, option, model.index(1, 0)));
+        const QString expected[] = {markup, QStringLiteral("Long styled name that does not fit")};
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY(cell.helpEvent(&event, &table, option, model.index(row, 0)));
+            QVERIFY(XAWaitFor([] { return QToolTip::isVisible(); }));
+            QCOMPARE(QToolTip::text(), XAPlainTextToolTip(expected[row]));
+        }
+        QVERIFY(cell.helpEvent(&event, &table, option, model.index(2, 0)));
         QVERIFY(XAWaitFor([] { return !QToolTip::isVisible(); }));
+    }
+
+    // Styled text too long for a one-line cell stays on its first line, centred and cut at the cell's edge, rather
+    // than wrapping its end onto a line the cell cannot show.
+    void styledTextTooLongForItsCellStaysOnItsFirstLine() {
+        XATextFieldCell cell;
+        cell.setXa_centerVertically(true);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QVariant::fromValue(XARichText(xa_stringWithSystemFont(
+                                             "TessaryDemo — Other/TessaryDemo with words that go on past the edge"))));
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, 27);
+        option.font.setPixelSize(13);
+        option.palette.setColor(QPalette::Text, Qt::white);
+        QImage image = canvas({200, 27});
+        QPainter painter(&image);
+        cell.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        const QRect ink = XAInkBounds(image);
+        QVERIFY2(ink.height() <= QFontMetrics(option.font).height(), qPrintable(QString::number(ink.height())));
+        QVERIFY2(ink.right() >= 190, qPrintable(QString::number(ink.right())));
+        QVERIFY(ink.top() > 0 && ink.bottom() < 26); // centred
+    }
+
+    // A string is drawn as written whatever it looks like; only the checker's styled text is drawn with its
+    // styles: the bold word of the markup draws as wide as its characters, the styled one as the bold word.
+    void aStringIsDrawnAsWrittenAndStyledTextWithItsStyles() {
+        XATextFieldCell cell;
+        QStandardItemModel model(2, 1);
+        model.setItem(0, 0, new QStandardItem(QStringLiteral("<b>bold</b>")));
+        model.setData(model.index(1, 0), QVariant::fromValue(XARichText(xa_stringWithBoldSystemFont("bold"))));
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 300, 20);
+        option.font.setPixelSize(13);
+        option.palette.setColor(QPalette::Text, Qt::white);
+        auto inkWidth = [&](int row) {
+            QImage image = canvas({300, 20});
+            QPainter painter(&image);
+            cell.paint(&painter, option, model.index(row, 0));
+            painter.end();
+            return XAInkBounds(image).width();
+        };
+        const QFontMetrics metrics(option.font);
+        QVERIFY2(inkWidth(0) >= metrics.horizontalAdvance(QStringLiteral("<b>bold</b>")) - 4,
+                 qPrintable(QString::number(inkWidth(0))));
+        QVERIFY2(inkWidth(1) <= metrics.horizontalAdvance(QStringLiteral("bold")) * 1.5,
+                 qPrintable(QString::number(inkWidth(1))));
     }
 
     void theFieldEditorIsWhiteOnBlueGrey() {

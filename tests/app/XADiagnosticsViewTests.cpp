@@ -4,6 +4,7 @@
 #include "app/controls/XAButtons.h"
 #include "app/controls/XAInfoPopover.h"
 #include "app/controls/XAQtConversions.h"
+#include "app/controls/XARichText.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
 #include "app/controls/XAViewExtensions.h"
@@ -108,15 +109,17 @@ private:
 
 class XAScriptedSavePanel : public XAExportSavePanel {
 public:
-    void runSavePanel(QWidget *, const QString &title, const QStringList &nameFilters, const QString &suggestedName,
-                      Handler handler) override {
+    void runSavePanel(QWidget *, const QString &title, const QStringList &nameFilters, const QString &folder,
+                      const QString &suggestedName, Handler handler) override {
         titles.append(title);
+        folders.append(folder);
         filters = nameFilters;
         suggestedNames.append(suggestedName);
         handler(answer);
     }
     std::optional<Choice> answer;
     QStringList titles;
+    QStringList folders;
     QStringList filters;
     QStringList suggestedNames;
 };
@@ -160,7 +163,7 @@ public:
                 editorCalls.push_back({path, line, column});
                 return true;
             },
-            QString())};
+            XARichText())};
     }
     std::vector<Call> editorCalls;
 };
@@ -178,7 +181,7 @@ QVariant evaluate(XAWebView &view, const QString &script) {
 
 QString plainRichText(const QVariant &value) {
     QTextDocument document;
-    document.setHtml(value.toString());
+    document.setHtml(value.value<XARichText>().html());
     return document.toPlainText();
 }
 
@@ -251,9 +254,10 @@ private slots:
             XAMakeTableRowInfosForDiagnosticGroups(XAGroupsFromDiagnostics(copies(2), nullptr))));
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(model.data(model.index(0, 0), Qt::ToolTipRole).toString(),
-                 QStringLiteral("Impact: Style, Severity: Warning"));
-        QCOMPARE(model.data(model.index(0, 1), Qt::ToolTipRole).toString(),
-                 QStringLiteral("Confidence: High — It is unlikely that this is a false positive."));
+                 XAPlainTextToolTip(QStringLiteral("Impact: Style, Severity: Warning")));
+        QCOMPARE(
+            model.data(model.index(0, 1), Qt::ToolTipRole).toString(),
+            XAPlainTextToolTip(QStringLiteral("Confidence: High — It is unlikely that this is a false positive.")));
         QVERIFY(!model.data(model.index(0, 3), Qt::ToolTipRole).isValid());
         QCOMPARE(plainRichText(model.data(model.index(0, 2), Qt::DisplayRole)), QStringLiteral("2"));
         QVERIFY(!model.data(model.index(0, 0), Qt::DecorationRole).value<QImage>().isNull());

@@ -123,7 +123,7 @@ private slots:
             const QStringList fields = row.split(':');
             const std::string program = fields[1] == "-" ? std::string() : fields[1].toStdString();
             auto editor = XACodeEditorApp::editorWithName(fields[0].toStdString(), fields[0].toStdString(), program,
-                                                          nullptr, QString());
+                                                          nullptr, XARichText());
             editor->setOpensAtLine(fields[2] == "1");
             table.push_back(editor);
         }

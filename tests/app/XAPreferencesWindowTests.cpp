@@ -31,11 +31,12 @@ class FakeEditors : public XADesktopDevEnvironment {
 public:
     explicit FakeEditors(bool missingEditorFirst = false) : missingEditorFirst_(missingEditorFirst) {}
     std::vector<std::shared_ptr<XACodeEditorApp>> supportedEditors() override {
-        auto installed = XACodeEditorApp::editorWithName("Xcode", "com.apple.dt.Xcode", "sh", nullptr,
-                                                         QStringLiteral("Opens files at their line."));
+        auto installed =
+            XACodeEditorApp::editorWithName("Xcode", "com.apple.dt.Xcode", "sh", nullptr,
+                                            XARichText(xa_stringWithSystemFont("Opens files at their line.")));
         auto missing =
             XACodeEditorApp::editorWithName("Missing Editor", "com.example.Missing", "no-such-editor-program-anywhere",
-                                            nullptr, QStringLiteral("never"));
+                                            nullptr, XARichText(xa_stringWithSystemFont("never")));
         if (missingEditorFirst_) {
             return {missing, installed};
         }
@@ -143,7 +144,8 @@ private slots:
         editors->activated(0);
         QCOMPARE(XAUserDefaults::standard().stringForKey("codeEditorBundleId"),
                  std::optional<std::string>("com.apple.dt.Xcode"));
-        QCOMPARE(integrations->codeEditorInfoField()->text(), QStringLiteral("Opens files at their line."));
+        QCOMPARE(integrations->codeEditorInfoField()->text(),
+                 XARichText(xa_stringWithSystemFont("Opens files at their line.")).html());
         QCOMPARE(integrations->docsBrowserPopupButton()->itemText(0), QStringLiteral("Dash"));
         QCoreApplication::processEvents();
         QCOMPARE(XACutWidgets(controller.window()).join(QLatin1Char('\n')), QString());
@@ -222,7 +224,8 @@ private slots:
         auto *integrations = static_cast<XAIntegrationsViewController *>(controller.selectedViewController());
         QCOMPARE(integrations->codeEditorPopupButton()->itemText(0), QStringLiteral("Missing Editor"));
         QCOMPARE(integrations->codeEditorPopupButton()->currentText(), QStringLiteral("Xcode"));
-        QCOMPARE(integrations->codeEditorInfoField()->text(), QStringLiteral("Opens files at their line."));
+        QCOMPARE(integrations->codeEditorInfoField()->text(),
+                 XARichText(xa_stringWithSystemFont("Opens files at their line.")).html());
         QCOMPARE(integrations->docsBrowserPopupButton()->currentText(), QStringLiteral("Web Search"));
         // Showing them stores nothing.
         QVERIFY(!XAUserDefaults::standard().stringForKey("codeEditorBundleId"));

@@ -451,8 +451,10 @@ private slots:
         const std::string chosen = environment_->path() + "/Shop/Chosen.tessary.json";
         panels_->answerNextWith(chosen);
         controller_->saveConfigurationAs();
-        // A configuration not read from a file is saved from the project's folder on.
-        QCOMPARE(panels_->begun().back().request.directory, QString::fromStdString(environment_->path() + "/Shop"));
+        // A configuration not read from a file is saved from the project's configuration folder on (the save above
+        // made it).
+        QCOMPARE(panels_->begun().back().request.directory,
+                 QString::fromStdString(environment_->path() + "/Shop/TessaryConfig"));
         QVERIFY(!controller_->hasUnsavedChangesToAskAbout());
         QVERIFY(std::filesystem::exists(chosen));
     }

@@ -8,6 +8,7 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QDir>
 #include <QTest>
 #include <QWidget>
 
@@ -157,6 +158,15 @@ private slots:
     // A configuration never read from a file gets a plain panel in the project's folder (not the folder the
     // application was started from), whether it comes from "Other Path…" or directly; cancelling it only reports the
     // cancel.
+    // The configuration panels open in the project's configuration folder, or in the project's folder while it has
+    // none.
+    void theConfigurationPanelsOpenInTheConfigurationFolderWhereThereIsOne() {
+        const std::string projectFolder = environment_->path() + "/Shop";
+        QCOMPARE(XAProjectConfigurationFiles::panelFolder(projectFolder), projectFolder);
+        QVERIFY(QDir().mkpath(QString::fromStdString(projectFolder + "/TessaryConfig")));
+        QCOMPARE(XAProjectConfigurationFiles::panelFolder(projectFolder), projectFolder + "/TessaryConfig");
+    }
+
     void aNewConfigurationsSavePanelOpensInTheProjectsFolder() {
         for (const bool fromTheSheet : {true, false}) {
             panels_->answerNextWith(std::nullopt);
@@ -213,6 +223,7 @@ private slots:
         Outcome outcome;
         auto load = [&] {
             XAProjectConfigurationFiles::loadConfigurationFromUserSpecifiedPathWithHandler(
+                environment_->path() + "/Shop",
                 [&](const XAConfiguration &configuration) { loaded.push_back(configuration); }, outcome.progress());
         };
 
@@ -235,6 +246,7 @@ private slots:
         QVERIFY(!outcome.messages.empty()); // the unknown key
         const XAFilePanelRequest &request = panels_->begun()[0].request;
         QCOMPARE(request.kind, XAFilePanelRequest::Kind::Open);
+        QCOMPARE(request.directory, QString::fromStdString(environment_->path() + "/Shop"));
         QCOMPARE(request.allowedExtensions, QStringList{"json"});
         QVERIFY(request.canChooseFiles && !request.canChooseDirectories && !request.canCreateDirectories);
 

@@ -3,10 +3,14 @@
 // "Show" on the new-rules notice, rule links from the diagnostics, and the wizard after opening a project without a
 // configuration file (with a picture of it over the window).
 
+#include "app/config/XAConfigurationViewController.h"
+#include "app/config/XAOptionValueDelegate.h"
 #include "app/config/XAProjectConfigWizardWindowController.h"
 #include "app/config/XARuleSelectionWindowController.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
+#include "app/diagnostics/XADiagnosticPageView.h"
+#include "app/diagnostics/XADiagnosticsViewController.h"
 #include "app/diagnostics/XAWebDelegate.h"
 #include "app/project/XAProjectWindowController.h"
 #include "app/shell/XAAppDelegate.h"
@@ -14,7 +18,9 @@
 #include "app/shell/XANotificationCenter.h"
 #include "app/shell/XAProjectList.h"
 #include "app/shell/XAWindow.h"
+#include "app/shell/XAWrapperWindowController.h"
 #include "core/XALaunchMode.h"
+#include "core/XAPaths.h"
 #include "core/XAUserDefaults.h"
 #include "engine/XARuleRegistry.h"
 #include "support/XADesktopTestMain.h"
@@ -23,6 +29,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -235,7 +243,109 @@ private slots:
         QCOMPARE(alerts_->shown().back().alert.buttons.size(), 3); // nothing saved to compare with
     }
 
+    // Values from the project's configuration file show as written: the option table draws the characters of a
+    // value holding markup (not a bold word, a broken image and "&"), and no label of the window or its sheets
+    // leaves Qt to guess whether its text is markup.
+    void theConfigureSheetShowsValuesHoldingMarkupAsWritten() {
+        controller_->window()->resize(900, 620);
+        QVERIFY(openProjectWithConfigurationFile(
+            R"({"fileExclusionPrefixes": ["<b>bold</b>", "<img src=x onerror=alert(1)>", "&amp;"]})"));
+        controller_->performAction("showProjectConfiguration:");
+        auto sheet = presentedSheet<XAWrapperWindowController>();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet->window()));
+        const auto options = std::static_pointer_cast<XAConfigurationViewController>(sheet->viewController());
+        const auto &rows = options->optionRows();
+        const auto row = std::ranges::find_if(rows,
+                                              [](const XAConfigTableRow &candidate) {
+                                                  return !candidate.isGroupRow() &&
+                                                         candidate.option()->longName() == "fileExclusionPrefixes";
+                                              }) -
+                         rows.begin();
+        const int column = XAConfigurationViewController::ValueColumn;
+        const QModelIndex value = options->tableView()->model()->index(int(row), column);
+        QCOMPARE(value.data(Qt::DisplayRole).toString(),
+                 QStringLiteral("&amp;, <b>bold</b>, <img src=x onerror=alert(1)>"));
+        const QRect frame = XAOptionValueDelegate::cellFrame(options->tableView()->visualRect(value));
+        const QRect ink = XAInkBounds(options->tableView()->viewport()->grab(frame).toImage());
+        const QFontMetrics metrics(options->dataCell(column, int(row)).font);
+        QVERIFY2(ink.width() >= metrics.horizontalAdvance(QStringLiteral("&amp;, <b>bold</b>, <img")),
+                 qPrintable(QStringLiteral("%1 pixels of ink").arg(ink.width())));
+        QVERIFY2(ink.height() > metrics.height(), "the value wraps onto a second line");
+        XASaveSheetScreenshot(controller_->window(), sheet->window(), QStringLiteral("configuration-markup-values"));
+        for (QWidget *window :
+             {static_cast<QWidget *>(controller_->window()), static_cast<QWidget *>(sheet->window())}) {
+            QCOMPARE(XALabelsGuessingTheirFormat(window).join(QLatin1Char('\n')), QString());
+        }
+        sheet->cancelPressed();
+        controller_->performAction("showRuleSelection:");
+        auto rules = presentedSheet<XARuleSelectionWindowController>();
+        QVERIFY(rules);
+        QCOMPARE(XALabelsGuessingTheirFormat(rules->window()).join(QLatin1Char('\n')), QString());
+        rules->cancelPressed();
+        settle(*rules);
+        controller_->performAction("showProjectConfigurationWizard:");
+        auto wizard = presentedSheet<XAProjectConfigWizardWindowController>();
+        QVERIFY(wizard);
+        QCOMPARE(XALabelsGuessingTheirFormat(wizard->window()).join(QLatin1Char('\n')), QString());
+        wizard->cancelAndUseDefaultConfig();
+    }
+
+    // Every file dialog of the window opens in the project's folder, its configuration folder for configurations:
+    // in a fresh session, and after the wizard's Browse… went into another project's folder (Qt's dialogs would
+    // otherwise open where the last one was, or where the application started).
+    void everyFileDialogOpensInTheProjectsFolder() {
+        XAFilePanelFactory::setShared(nullptr); // the real dialogs
+        XAExportSavePanel::setShared(nullptr);
+        const QString projectFolder = QString::fromStdString(xa_stringByDeletingLastPathComponent(project_->path));
+        const QString configurationFolder = projectFolder + QStringLiteral("/TessaryConfig");
+        QVERIFY(QDir().mkpath(configurationFolder));
+        const QString otherProjectFolder =
+            QString::fromStdString(xa_stringByDeletingLastPathComponent(environment_->makeProject("Other", "Other")));
+        QVERIFY(QDir::currentPath() != projectFolder);
+        project_->configFilePath = configurationFolder.toStdString() + "/main.tessary.json";
+        std::ofstream(*project_->configFilePath) << "{}";
+        QVERIFY(openProject());
+        const std::vector<std::pair<QString, std::function<void()>>> dialogs = {
+            {configurationFolder, [&] { controller_->performAction("loadConfiguration:"); }},
+            {configurationFolder, [&] { controller_->performAction("saveConfigurationAs:"); }},
+            {projectFolder, [&] { controller_->diagnosticsVC()->exportDiagnosticsPressed(); }},
+        };
+        for (const bool afterBrowsing : {false, true}) {
+            if (afterBrowsing) {
+                controller_->performAction("showProjectConfigurationWizard:");
+                auto wizard = presentedSheet<XAProjectConfigWizardWindowController>();
+                QVERIFY(wizard);
+                wizard->browseOtherWorkspace();
+                QFileDialog *browse = openFileDialog();
+                QVERIFY(browse);
+                QCOMPARE(browse->directory().absolutePath(), projectFolder);
+                browse->setDirectory(otherProjectFolder); // the user goes to the other project
+                browse->reject();
+                wizard->cancelAndUseDefaultConfig();
+            }
+            for (const auto &[folder, open] : dialogs) {
+                open();
+                QFileDialog *dialog = openFileDialog();
+                QVERIFY(dialog);
+                QCOMPARE(dialog->directory().absolutePath(), folder);
+                dialog->reject();
+                QVERIFY(XAWaitFor([&] { return !openFileDialog(); }));
+            }
+        }
+    }
+
 private:
+    // The file dialog on the screen, if any.
+    static QFileDialog *openFileDialog() {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible()) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+
     bool openProject() {
         controller_->showWindow(nullptr);
         controller_->openProject(project_->path);

@@ -3,6 +3,8 @@
 // the log feed.
 
 #include "app/controls/XAButtons.h"
+#include "app/controls/XAElidingLabel.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/controls/XAScrollView.h"
 #include "app/controls/XAScroller.h"
 #include "app/controls/XASidebarButtonCell.h"
@@ -26,6 +28,7 @@
 #include "support/XADesktopTestSupport.h"
 #include "support/XAProjectWindowTestBase.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -34,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <filesystem>
 #include <fstream>
@@ -683,6 +687,39 @@ private slots:
             }
         }
         QCOMPARE(controller_->projectNameField()->text(), QString::fromStdString(project_->name));
+    }
+
+    // A long organisation name gives way with an ellipsis, in the label's full height, and shows whole and as
+    // written in a tool tip; one that fits has none.
+    void aCutOrganisationNameShowsInFullInAToolTip() {
+        const QString organisation =
+            QStringLiteral("Quenby <Holdings> & Partners — Research, Development and Very Long Names Division");
+        project_->organization = organisation.toStdString();
+        QVERIFY(openProject());
+        XAWindow *window = controller_->window();
+        auto *field = dynamic_cast<XAElidingLabel *>(controller_->projectOrgNameField());
+        QVERIFY(field);
+        QCOMPARE(field->textFormat(), Qt::PlainText);
+        auto toolTipShown = [field] {
+            QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(field, &event);
+            return XAWaitFor([] { return QToolTip::isVisible(); }, 500) ? QToolTip::text() : QString();
+        };
+        window->resize(920, window->height());
+        QCoreApplication::processEvents();
+        QVERIFY(field->width() > 50);
+        QVERIFY(field->isElided());
+        QVERIFY(field->height() >= field->sizeHint().height());
+        QCOMPARE(toolTipShown(), XAPlainTextToolTip(organisation));
+        XASaveScreenshot(window, QStringLiteral("project-window-long-organisation"));
+        QToolTip::hideText();
+        QVERIFY(XAWaitFor([] { return !QToolTip::isVisible(); }));
+        project_->organization = "Quenby";
+        controller_->updateUIStateFromProjectState();
+        window->resize(1200, window->height());
+        QCoreApplication::processEvents();
+        QVERIFY(!field->isElided());
+        QCOMPARE(toolTipShown(), QString());
     }
 
     void openingInTheIDEShowsItsError() {

@@ -8,6 +8,7 @@
 #include "app/config/XARulesTableModel.h"
 #include "app/controls/XAButtons.h" // the popover's button, which its header only names
 #include "app/controls/XAInfoPopover.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/controls/XASplitView.h"
 #include "app/controls/XATableView.h"
 #include "app/controls/XAViewExtensions.h"
@@ -237,7 +238,7 @@ private slots:
             if (c.mark == "✔") {
                 expectedTip = "Selected via tags: Pedantic";
             }
-            QVERIFY2(index.data(Qt::ToolTipRole).toString() == expectedTip, c.name);
+            QVERIFY2(index.data(Qt::ToolTipRole).toString() == XAPlainTextToolTip(expectedTip), c.name);
             const auto selectedCount = std::ranges::count_if(sheet.allRules(), [&](const XARuleDescriptor *rule) {
                 const bool viaTag = std::ranges::find(rule->tags, "Pedantic") != rule->tags.end();
                 const bool byBox = rule == untagged || rule == tagged;

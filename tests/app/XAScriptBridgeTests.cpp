@@ -47,7 +47,7 @@ public:
                 editorCalls.push_back({path, line, column});
                 return true;
             },
-            QString())};
+            XARichText())};
     }
     std::vector<std::shared_ptr<XADocsBrowserApp>> supportedDocsBrowsers() override {
         return {XADocsBrowserApp::docsBrowserWithName(

@@ -1,6 +1,7 @@
 // The start window: its rows with and without projects open in the IDE, names of projects that share a name, the
 // context menu, opening a project (also with Return), and loading the lists once.
 
+#include "app/controls/XAQtConversions.h"
 #include "app/controls/XAViewExtensions.h"
 #include "app/shell/XAMainNaviWindowController.h"
 #include "app/shell/XANotificationCenter.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -147,19 +149,36 @@ private slots:
         QVERIFY(!picture.isEmpty());
     }
 
-    void onlyProjectsSharingANameGetASuffix() {
-        recent_->addProjectWithPath(environment_->makeProject("work/client", "App"), blueIcon());
-        recent_->addProjectWithPath(environment_->makeProject("home/hobby", "App"), blueIcon());
-        recent_->addProjectWithPath(environment_->makeProject("solo", "Single"), blueIcon());
+    // Projects sharing a name end in the shortest end of their folders that tells them apart, as editors label
+    // files of the same name, in a colour that reads on the table; a project with a name of its own has no suffix.
+    void projectsSharingANameEndInTheShortestEndOfTheirFoldersThatTellsThemApart() {
+        const std::map<std::string, QString> expected = {
+            {"a/TessaryDemo", QStringLiteral("TessaryDemo — a/TessaryDemo")},
+            {"b/TessaryDemo", QStringLiteral("TessaryDemo — b/TessaryDemo")},
+            {"a/Other/TessaryDemo", QStringLiteral("TessaryDemo — Other/TessaryDemo")},
+            {"solo", QStringLiteral("Single")},
+        };
+        std::map<QString, QString> expectedByPath;
+        for (const auto &[folder, text] : expected) {
+            const std::string name = folder == "solo" ? "Single" : "TessaryDemo";
+            const std::string path = environment_->makeProject(folder, name);
+            recent_->addProjectWithPath(path, blueIcon());
+            expectedByPath[QString::fromStdString(path)] = text;
+        }
         showWithOpenProjects(std::nullopt);
-        const QString first = QString::fromStdString(controller_->projectNameText(2).string());
-        const QString second = QString::fromStdString(controller_->projectNameText(3).string());
-        QVERIFY2(first.startsWith(QStringLiteral("App — ")), qPrintable(first));
-        QVERIFY2(second.startsWith(QStringLiteral("App — ")), qPrintable(second));
-        QVERIFY(first != second);
-        QCOMPARE(QString::fromStdString(controller_->projectNameText(1).string()), QStringLiteral("Single"));
-        QCOMPARE(controller_->toolTipForRow(1), QString::fromStdString(recent_->projectReferences()[0].pathOnDisk()));
-        QCOMPARE(controller_->toolTipForRow(0), QString());
+        QCOMPARE(controller_->toolTipForRow(0), QString()); // the header
+        const QColor background = controller_->recentProjectsTable()->palette().color(QPalette::Base);
+        std::map<QString, QString> shownByPath;
+        for (long row = 1; row < controller_->numberOfRows(); ++row) {
+            const XAAttributedString text = controller_->projectNameText(row);
+            shownByPath[controller_->toolTipForRow(row)] = QString::fromStdString(text.string());
+            if (const std::size_t dash = text.string().find(" — "); dash != std::string::npos) {
+                const XAColor suffix = text.attributesAtIndex(dash + 1).foregroundColor.value_or(XAColor::blackColor());
+                QVERIFY2(XAContrastRatio(XAQColor(suffix), background) >= 4.5, qPrintable(XAQColor(suffix).name()));
+            }
+        }
+        QCOMPARE(shownByPath, expectedByPath);
+        XASaveScreenshot(controller_->window(), QStringLiteral("start-window-same-names"));
     }
 
     // A path from the file system is shown as it is: a folder named like markup does not render as markup.
@@ -302,6 +321,7 @@ private slots:
         QImage saved(path);
         QVERIFY(!saved.isNull());
         QCOMPARE(controller_->appNameLabel()->text(), QStringLiteral("Tessary"));
+        QCOMPARE(XALabelsGuessingTheirFormat(controller_->window()).join(QLatin1Char('\n')), QString());
         QVERIFY(controller_->appVersionLabel()->text().startsWith(QStringLiteral("Version ")));
     }
 

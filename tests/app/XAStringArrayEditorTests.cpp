@@ -3,6 +3,7 @@
 
 #include "app/config/XAStringArrayEditorWindowController.h"
 #include "app/config/XAStringArrayModel.h"
+#include "app/controls/XAQtConversions.h"
 #include "app/shell/XAWindow.h"
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
@@ -169,7 +170,8 @@ private slots:
         QCOMPARE(*shown.editor->validationErrorMessagesForRows(), (Strings{"", "Value must be a number"}));
         QVERIFY(!model->data(shown.index(0), Qt::ForegroundRole).isValid());
         QCOMPARE(model->data(shown.index(1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
-        QCOMPARE(model->data(shown.index(1), Qt::ToolTipRole).toString(), QStringLiteral("Value must be a number"));
+        QCOMPARE(model->data(shown.index(1), Qt::ToolTipRole).toString(),
+                 XAPlainTextToolTip(QStringLiteral("Value must be a number")));
 
         model->setData(shown.index(1), QStringLiteral("3"), Qt::EditRole);
         QVERIFY(!model->data(shown.index(1), Qt::ForegroundRole).isValid());

@@ -10,12 +10,15 @@
 #include "support/XADesktopTestMain.h"
 #include "support/XADesktopTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTest>
 #include <QTextBlock>
@@ -138,6 +141,37 @@ private slots:
         const QSizeF kindPill = cell.kindCellPillSize();
         QCOMPARE(pixelAt(cell, {kindPill.width() + cell.valueCellPillSize().width() - 3, kindPill.height() / 2}),
                  QColor(45, 48, 51));
+    }
+
+    // The completion list is as wide as its widest entry, so that no entry is cut; an entry wider than the screen
+    // makes it as wide as the screen.
+    void theCompletionListIsAsWideAsItsWidestEntry() {
+        struct Completions : XATokenFieldDelegate {
+            QStringList entries;
+            QStringList completionsForSubstring(const QString &) override { return entries; }
+        } completions;
+        XATokenField field;
+        field.setDelegate(&completions);
+        field.resize(200, 24);
+        field.show();
+        field.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&field));
+        field.setFocus();
+        QAbstractItemView *list = field.completer()->popup();
+        const int screenWidth = field.screen()->availableGeometry().width();
+        const QString path = QStringLiteral("file=Sources/Networking/Authentication/OAuthTokenRefreshCoordinator.m");
+        const QString endless = QStringLiteral("file=") + QString(screenWidth, QLatin1Char('W'));
+        for (const QStringList &entries : {QStringList{"file=a.m", path}, QStringList{"file=b.m", endless}}) {
+            completions.entries = entries;
+            field.clear();
+            QTest::keyClicks(&field, "file=");
+            QVERIFY(XAWaitFor([&] { return list->isVisible(); }));
+            QVERIFY2(list->viewport()->width() >= list->sizeHintForColumn(0) || list->width() == screenWidth,
+                     qPrintable(QStringLiteral("%1 for %2").arg(list->width()).arg(list->sizeHintForColumn(0))));
+            QVERIFY(list->width() >= list->fontMetrics().horizontalAdvance(path));
+            QVERIFY(list->width() <= screenWidth);
+            list->hide();
+        }
     }
 
     void theFieldsTextStaysWhiteAndPastedTextArrivesPlain() {

@@ -229,7 +229,7 @@ TEST(XARelativePathTest, ClimbsToTheCommonFolderAndDescends) {
     }
 }
 
-TEST(XABasenameConflictTest, NamesTheNearestFolderThatTellsThePathsApart) {
+TEST(XABasenameConflictTest, NamesTheShortestEndOfTheFolderThatTellsThePathsApart) {
     struct Case {
         std::string path;
         Strings others;
@@ -237,15 +237,20 @@ TEST(XABasenameConflictTest, NamesTheNearestFolderThatTellsThePathsApart) {
     };
     const std::vector<Case> cases = {
         {"/p/A/x.m", {"/p/B/x.m"}, "A"},
-        {"/p/A/s/x.m", {"/p/B/s/x.m"}, "A"},
+        {"/p/A/s/x.m", {"/p/B/s/x.m"}, "A/s"},
         {"/p/A/x.m", {"/p/B/y.m"}, std::nullopt},
         {"/p/A/x.m", {}, std::nullopt},
-        {"/p/A/x.m", {"/q/A/x.m"}, "p"},
+        {"/p/A/x.m", {"/q/A/x.m"}, "p/A"},
+        {"/p/A/x.m", {"/q/p/A/x.m"}, "/p/A"},                   // the whole folder ends the other one
         {"/p/A/x.m", {"/p/A/x.m", "/p/A/./x.m"}, std::nullopt}, // the path itself is no conflict
         {"/p/A/x.m", {"/p/A/x.m", "/p/B/x.m"}, "A"},
-        // No single folder name tells /p/A/s apart from both /p/B/s and /q/A/t.
-        {"/p/A/s/x.m", {"/p/B/s/x.m", "/q/A/t/x.m"}, std::nullopt},
+        // "s" is shared with /p/B/s, "A/s" with none.
+        {"/p/A/s/x.m", {"/p/B/s/x.m", "/q/A/t/x.m"}, "A/s"},
+        {"/a/TessaryDemo/x.m", {"/b/TessaryDemo/x.m", "/a/Other/TessaryDemo/x.m"}, "a/TessaryDemo"},
+        {"/b/TessaryDemo/x.m", {"/a/TessaryDemo/x.m", "/a/Other/TessaryDemo/x.m"}, "b/TessaryDemo"},
+        {"/a/Other/TessaryDemo/x.m", {"/a/TessaryDemo/x.m", "/b/TessaryDemo/x.m"}, "Other/TessaryDemo"},
         {"x.m", {"A/x.m"}, std::nullopt},
+        {"B/x.m", {"A/B/x.m"}, std::nullopt},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(xa_basenameConflictResolutionTextForPath(c.path, c.others), c.label) << c.path;

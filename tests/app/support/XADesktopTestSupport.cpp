@@ -384,6 +384,34 @@ double XAContrastRatio(const QColor &first, const QColor &second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+QRect XAInkBounds(const QImage &picture) {
+    const QColor background = XAMeasureTextContrast(picture, picture.rect()).background;
+    QRect bounds;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (XAContrastRatio(picture.pixelColor(x, y), background) >= 1.5) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+QStringList XALabelsGuessingTheirFormat(QWidget *window) {
+    QList<QLabel *> labels = window->findChildren<QLabel *>();
+    if (auto *label = qobject_cast<QLabel *>(window)) {
+        labels << label;
+    }
+    QStringList guessing;
+    for (const QLabel *label : labels) {
+        if (label->textFormat() == Qt::AutoText) {
+            guessing << QStringLiteral("%1 “%2”").arg(QString::fromLatin1(label->metaObject()->className()),
+                                                      label->text());
+        }
+    }
+    return guessing;
+}
+
 XAMeasuredContrast XAMeasureTextContrast(const QImage &picture, const QRect &area) {
     const QRect inside = area.intersected(picture.rect());
     std::unordered_map<QRgb, int> counts;

@@ -208,6 +208,14 @@ struct XAMeasuredContrast {
 };
 XAMeasuredContrast XAMeasureTextContrast(const QImage &picture, const QRect &area);
 
+// The bounds of what is drawn on the picture: the pixels that stand out (1.5:1 or more) from the colour that covers
+// most of it. Empty for a picture of one colour.
+QRect XAInkBounds(const QImage &picture);
+
+// The labels of the window that leave Qt to guess whether their text is markup (Qt::AutoText), one line each with
+// the label's text. Every label of the application says what its text is.
+QStringList XALabelsGuessingTheirFormat(QWidget *window);
+
 // The visible widgets of the window that are cut: those reaching out of the window or out of a parent that clips
 // them, and word-wrapped labels shorter than their text needs at their width. One line each, naming the widget by
 // its class and text.
