@@ -1,5 +1,6 @@
 #include "codemodel/XALibclang.h"
 
+#include "codemodel/XALibclangCrashRecovery.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 
@@ -139,6 +140,7 @@ bool XALibclang::load(const std::string &path, XAError *error) {
                               " is already loaded, and nothing replaces it within a process");
         return false;
     }
+    XALibclangParseOnCallingThread();
     void *handle = ::dlopen(path.c_str(), RTLD_NOW);
     if (handle == nullptr) {
         XASetError(error, "Cannot load libclang at " + path + ": " + dynamicLoaderError());
@@ -154,6 +156,7 @@ bool XALibclang::load(const std::string &path, XAError *error) {
     library.path = path;
     library.functions = functions;
     table_.store(&library.functions, std::memory_order_release);
+    XALibclangRecoverFromStackExhaustion();
     return true;
 }
 
