@@ -1,6 +1,7 @@
 #include "codemodel/XALibclang.h"
 
 #include "codemodel/XALibclangCrashRecovery.h"
+#include "codemodel/XALibclangFatalErrors.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 
@@ -157,6 +158,7 @@ bool XALibclang::load(const std::string &path, XAError *error) {
     library.functions = functions;
     table_.store(&library.functions, std::memory_order_release);
     XALibclangRecoverFromStackExhaustion();
+    XALibclangHandleFatalErrors(handle);
     return true;
 }
 
