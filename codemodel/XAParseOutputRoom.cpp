@@ -10,6 +10,7 @@
 #include <sys/statvfs.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -64,11 +65,9 @@ std::string XAFullestParseOutputDisk() {
     std::optional<std::pair<std::uint64_t, std::string>> fullest;
     for (const std::string &folder : written.folders) {
         const std::optional<std::uint64_t> available = availableBytes(folder);
-        // Of folders on one disk, the shortest names it best.
-        const bool fuller =
-            fullest && available &&
-            (*available < fullest->first || (*available == fullest->first && folder.size() < fullest->second.size()));
-        if (available && (!fullest || fuller)) {
+        // Of the folders on one disk, the shortest names it best.
+        if (available &&
+            (!fullest || std::pair(*available, folder.size()) < std::pair(fullest->first, fullest->second.size()))) {
             fullest.emplace(*available, folder);
         }
     }
