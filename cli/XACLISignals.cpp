@@ -22,4 +22,6 @@ void XACLIInstallSignalHandlers() {
         sigaction(signalNumber, &action, nullptr);
     }
     std::signal(SIGPIPE, SIG_IGN);
+    // A write beyond the limit on file sizes then fails (EFBIG) and is reported as such, as a full disk is.
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -1,5 +1,7 @@
 #include "codemodel/XALibclang.h"
 
+#include "codemodel/XALibclangCrashRecovery.h"
+#include "codemodel/XALibclangFatalErrors.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 
@@ -139,6 +141,7 @@ bool XALibclang::load(const std::string &path, XAError *error) {
                               " is already loaded, and nothing replaces it within a process");
         return false;
     }
+    XALibclangParseOnCallingThread();
     void *handle = ::dlopen(path.c_str(), RTLD_NOW);
     if (handle == nullptr) {
         XASetError(error, "Cannot load libclang at " + path + ": " + dynamicLoaderError());
@@ -154,6 +157,8 @@ bool XALibclang::load(const std::string &path, XAError *error) {
     library.path = path;
     library.functions = functions;
     table_.store(&library.functions, std::memory_order_release);
+    XALibclangRecoverFromStackExhaustion();
+    XALibclangHandleFatalErrors(handle);
     return true;
 }
 

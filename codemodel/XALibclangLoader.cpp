@@ -2,6 +2,7 @@
 
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
+#include "codemodel/XALibclangCrashRecovery.h"
 #include "core/XALaunchMode.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
@@ -234,6 +235,8 @@ void XAReportStartupError(const std::string &message) {
 }
 
 void XALoadLibclangAtStartup() {
+    // The library loads at its first use, when other threads may run: the environment is set now.
+    XALibclangParseOnCallingThread();
     if (XAIsRunningUnitTests()) {
         return;
     }

@@ -13,5 +13,10 @@
 // /caches is nearly full (3 MiB free, 64 MiB needed)".
 std::optional<std::string> XAFolderWriteProblem(const std::string &folder);
 
+// What describes the fullest disk among the folders XAFolderWriteProblem has looked at in this process, for a write of
+// libclang that failed for want of room: "the disk holding /caches/ModuleCache is full (0 MiB free)"; "a disk that
+// libclang writes to is full" before any folder was looked at.
+std::string XAFullestParseOutputDisk();
+
 // The modules cache folders of the compiler arguments (-fmodules-cache-path=), where a parse builds its modules.
 std::vector<std::string> XAModulesCacheFolders(const std::vector<std::string> &arguments);

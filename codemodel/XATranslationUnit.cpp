@@ -5,6 +5,7 @@
 #include "codemodel/XAParseOutputRoom.h"
 #include "core/XAFileKind.h"
 #include "core/XAFileSystemOverlay.h"
+#include "core/XAGuardedStackThread.h"
 #include "core/XANamedPipeOpenWatch.h"
 #include "core/XAPaths.h"
 #include "project/XAParsingArguments.h"
@@ -184,17 +185,27 @@ std::optional<XAError> XAParseError(int code) {
 
 namespace {
 
+// One parse, on a guarded stack of its own (libclang parses on the calling thread); `stackUse` receives whether the
+// parse ran out of it.
 CXErrorCode parseOnce(CXIndex index, const std::optional<std::string> &sourcePath,
-                      const std::vector<std::string> &arguments, unsigned options, CXTranslationUnit *unit) {
+                      const std::vector<std::string> &arguments, unsigned options, CXTranslationUnit *unit,
+                      XAStackUse *stackUse = nullptr) {
     std::vector<const char *> argumentPointers;
     argumentPointers.reserve(arguments.size());
     for (const std::string &argument : arguments) {
         argumentPointers.push_back(argument.c_str());
     }
     *unit = nullptr;
-    const CXErrorCode code = XALibclang::fn().clang_parseTranslationUnit2(
-        index, sourcePath ? sourcePath->c_str() : nullptr, argumentPointers.empty() ? nullptr : argumentPointers.data(),
-        static_cast<int>(argumentPointers.size()), nullptr, 0, options, unit);
+    CXErrorCode code = CXError_Failure;
+    const XAStackUse use = XARunOnGuardedStack([&] {
+        code = XALibclang::fn().clang_parseTranslationUnit2(
+            index, sourcePath ? sourcePath->c_str() : nullptr,
+            argumentPointers.empty() ? nullptr : argumentPointers.data(), static_cast<int>(argumentPointers.size()),
+            nullptr, 0, options, unit);
+    });
+    if (stackUse) {
+        *stackUse = use;
+    }
     // libclang leaves the unit null on failure; never hand out one together with an error.
     if (code != CXError_Success && *unit != nullptr) {
         XALibclang::fn().clang_disposeTranslationUnit(*unit);
@@ -253,11 +264,14 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
         }
     }
     CXTranslationUnit translationUnit = nullptr;
-    CXErrorCode code = parseOnce(index, sourcePath, arguments, options, &translationUnit);
+    XAStackUse stackUse = XAStackUse::withinBounds;
+    CXErrorCode code = parseOnce(index, sourcePath, arguments, options, &translationUnit, &stackUse);
     XAParseAttempt made = XAParseAttempt::asAsked;
     const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments);
+    // A parse that ran out of stack would only run out again.
+    const bool ranOutOfStack = code == CXError_Crashed && stackUse == XAStackUse::exhausted;
     // Reading such a module back fails with an AST read error, or crashes, which libclang recovers from.
-    const bool unreadable = code == CXError_ASTReadError || code == CXError_Crashed;
+    const bool unreadable = !ranOutOfStack && (code == CXError_ASTReadError || code == CXError_Crashed);
     if (textual && unreadable) {
         code = parseAgainOnReadableModules(index, sourcePath, arguments, *textual, options, &translationUnit, &made);
     } else if (unreadable && (options & CXTranslationUnit_DetailedPreprocessingRecord) != 0) {
@@ -276,7 +290,8 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     }
     if (code != CXError_Success) {
         if (error) {
-            *error = parseErrorNamingTheCause(code, sourcePath, arguments);
+            *error = ranOutOfStack ? XAError(kXAParserRanOutOfStackMessage, code)
+                                   : parseErrorNamingTheCause(code, sourcePath, arguments);
         }
         return nullptr;
     }

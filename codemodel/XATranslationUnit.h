@@ -37,7 +37,10 @@ std::optional<XAError> XAParseError(int code);
 // without the detailed preprocessing record, under which LLVM 19 writes some chains of modules into AppKit so that it
 // cannot read them back. An Objective-C or C parse that fails so is made again at once without the record (OpenEmu's
 // system plug-ins import OpenEmuSystem, whose headers import OpenEmuBase, which imports Cocoa).
+// A parse runs on a stack of its own (XARunOnGuardedStack); one that runs out of it, on code nested tens of thousands
+// deep, fails with kXAParserRanOutOfStackMessage and is not made again, and the process goes on.
 // `attempt` receives which parse gave the result. The caller disposes of the unit.
+inline constexpr const char *kXAParserRanOutOfStackMessage = "The parser ran out of stack on code nested too deeply";
 enum class XAParseAttempt { asAsked, importsReadAsHeaders, withoutPreprocessingRecord };
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,

@@ -211,10 +211,17 @@ bool XACheckingOperation::enoughFileCheckingErrors() const {
 
 std::size_t XACheckingOperation::numberOfFilesThatDidNotParse() const {
     std::set<std::string> files;
-    for (const XAProgressMessage &message :
-         progressMessagesOfKind(XAProgressMessageKindCompilerError).value_or(std::vector<XAProgressMessage>{})) {
-        const XAValue *file = message.userInfo().get("file");
-        files.insert(file && file->string() ? *file->string() : message.message());
+    // A parse that failed altogether (libclang's error, the parser out of stack) is an error naming its file.
+    for (const XAProgressMessageKind kind : {XAProgressMessageKindCompilerError, XAProgressMessageKindError}) {
+        for (const XAProgressMessage &message :
+             progressMessagesOfKind(kind).value_or(std::vector<XAProgressMessage>{})) {
+            const XAValue *file = message.userInfo().get("file");
+            if (file && file->string()) {
+                files.insert(*file->string());
+            } else if (kind == XAProgressMessageKindCompilerError) {
+                files.insert(message.message());
+            }
+        }
     }
     return files.size();
 }

@@ -32,10 +32,10 @@
 // or after it; cancel() and isRunning() may be called from any thread at any time.
 
 #include "codemodel/XACompilationInfo.h"
+#include "config/XAConfiguration.h"
 #include "core/XAProgressMessage.h"
 #include "engine/XADiagnostic.h"
 #include "engine/XAOperationProgress.h"
-#include "config/XAConfiguration.h"
 
 #include <atomic>
 #include <chrono>
@@ -211,7 +211,7 @@ public:
 
     // At least a third of the files to check (at least one) had compiler errors.
     bool enoughFileCheckingErrors() const;
-    // The number of checked files whose parse gave compiler errors.
+    // The number of checked files whose parse gave compiler errors or failed.
     std::size_t numberOfFilesThatDidNotParse() const;
     // Whether the run failed in a way the suggestions may mend: its preparation failed, enough files did not parse,
     // or an error other than a file that cannot be read (XARuleContext::kUnreadableFileKey) was reported. Never

@@ -57,9 +57,9 @@ bool callsForSDKCompletion(CXTranslationUnit unit, const XACompilationInfo &comp
         }
     }
     const std::optional<std::string> language = compilationInfo.languageCompilerArgument();
-    const bool objectiveC = language ? language->find("objective-c") != std::string::npos
-                                     : compilationInfo.filePath().ends_with(".m") ||
-                                           compilationInfo.filePath().ends_with(".mm");
+    const bool objectiveC =
+        language ? language->find("objective-c") != std::string::npos
+                 : compilationInfo.filePath().ends_with(".m") || compilationInfo.filePath().ends_with(".mm");
     return XAArgumentsHideSDKCompletionDiagnostics(compilationInfo.parsingCompilerArgs(), objectiveC);
 }
 
@@ -232,9 +232,11 @@ void XACursorRuleDispatch::reportParse(XAParsedFile &parsed, const XACompilation
         if (progress) {
             const std::string arguments =
                 verbose_ ? "\nUsed compiler arguments: " + argumentsText(compilationInfo.parsingCompilerArgs()) : "";
-            progress(
-                XAProgressMessage(XAProgressMessageKindError, "FATAL: Unrecoverable compiler error: " + error.message +
-                                                                  ": " + compilationInfo.filePath() + arguments));
+            // Named by its file, as a file with compiler errors is, so that it counts among the files not parsed.
+            progress(XAProgressMessage(XAProgressMessageKindError,
+                                       "FATAL: Unrecoverable compiler error: " + error.message + ": " +
+                                           compilationInfo.filePath() + arguments,
+                                       XADictionary{{"file", XAValue(XAPathInXcodeOfCompilation(compilationInfo))}}));
         }
         return;
     }

@@ -86,7 +86,9 @@ public:
 
     // A check whose caches folder is a tmpfs of `size` ("1m"), mounted in a user and mount namespace of the check's own
     // (no privileges needed where the system allows such namespaces); no value when the namespace cannot be made.
-    std::optional<XATaskResults> checkWithCachesOnASmallDisk(const std::string &size) const {
+    // `meanwhile`, a shell command, runs beside the check with the caches folder as $0.
+    std::optional<XATaskResults> checkWithCachesOnASmallDisk(const std::string &size,
+                                                             const std::string &meanwhile = "") const {
         const std::string caches = folder_.path() + "/small-caches";
         std::filesystem::create_directories(caches);
         Environment environment = cleanEnvironment();
@@ -101,8 +103,9 @@ public:
         }
         return run("/usr/bin/unshare",
                    {"--user", "--map-root-user", "--mount", "sh", "-c",
-                    "mount -t tmpfs -o size=" + size + " tmpfs \"$0\" && exec \"$@\"", caches, launcherPath(), "check",
-                    xcodeprojPath_},
+                    "mount -t tmpfs -o size=" + size + " tmpfs \"$0\" || exit; " +
+                        (meanwhile.empty() ? "" : "{ " + meanwhile + "; } & ") + "exec \"$@\"",
+                    caches, launcherPath(), "check", xcodeprojPath_},
                    environment);
     }
 
@@ -368,6 +371,39 @@ TEST(XACLIFullDiskTest, AFullDiskUnderTheModulesCacheFailsEachFileWithItsCauseIn
     EXPECT_THAT(standardError(*results), testing::HasSubstr("Cannot build the modules: the disk holding "));
     EXPECT_THAT(standardError(*results), testing::HasSubstr("is nearly full"));
     EXPECT_THAT(standardError(*results), testing::Not(testing::HasSubstr("LIBCLANG FATAL")));
+}
+
+// A write of libclang that fails for want of room while the check runs: a limit on file sizes that a module exceeds,
+// and a disk that fills as soon as the first module is written. libclang's fatal error ended the check by SIGXFSZ or
+// SIGABRT with nothing printed; the check ends with status 2 and names the cause, and after it a check with room
+// gives the findings of a clean one.
+TEST(XACLIFullDiskTest, AWriteThatFailsForWantOfRoomDuringTheCheckEndsItWithStatusTwoAndItsCause) {
+    // The framework project builds modules of several mebibytes each.
+    const XACLICheckedFixture clean("ModuleFramework", "App");
+    const XATaskResults cleanResults = clean.check({"-o", "xcode"});
+    ASSERT_EQ(cleanResults.exitStatus, 1) << standardError(cleanResults);
+
+    const XACLICheckedFixture limited("ModuleFramework", "App");
+    const XATaskResults results = limited.checkThrough({"/usr/bin/prlimit", "--fsize=2000000"}, {"-o", "xcode"});
+    EXPECT_EQ(results.exitStatus, 2) << standardError(results);
+    EXPECT_THAT(standardError(results),
+                testing::HasSubstr("Error: The check cannot go on: a file it writes would be larger than this process "
+                                   "may write (ulimit -f). libclang failed to write a module or precompiled header "
+                                   "(IO failure on output stream: File too large)."));
+    EXPECT_EQ(standardOutput(results), "");
+    const XATaskResults after = limited.check({"-o", "xcode"});
+    EXPECT_EQ(after.exitStatus, cleanResults.exitStatus) << standardError(after);
+    EXPECT_EQ(limited.normalised(standardOutput(after)), clean.normalised(standardOutput(cleanResults)));
+
+    const XACLICheckedFixture filled("ModuleFramework", "App");
+    const std::optional<XATaskResults> full = filled.checkWithCachesOnASmallDisk(
+        "100m", "until find \"$0\" -name '*.pcm' | grep -q .; do sleep 0.02; done; cat /dev/zero >\"$0/filler\"");
+    if (!full) {
+        GTEST_SKIP() << "this system does not let a test mount a small file system of its own";
+    }
+    EXPECT_EQ(full->exitStatus, 2) << standardError(*full);
+    EXPECT_THAT(standardError(*full), testing::ContainsRegex("Error: The check cannot go on: the disk holding [^ ]*/"
+                                                             "small-caches/tessary/[^ ]* is full \\(0 MiB free\\)"));
 }
 
 TEST_F(XACLICheckTest, CheckXcodeOutsideABuildPhaseWarnsAndPrintsXcodeLines) {

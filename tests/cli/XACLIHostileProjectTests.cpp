@@ -306,6 +306,33 @@ TEST(XACLIHostileProjectTest, ASourceTooLargeToCheckIsNeverRead) {
     EXPECT_EQ(status.st_atim.tv_sec, 1000000000) << "the source was read";
 }
 
+// A source file whose expression "1+1+…+1" of 100,000 terms nests deeper than the parser's stack, which ended the check
+// by SIGSEGV with nothing printed: the file is named as not parsed, the others are checked with the findings they have
+// in a plain project, and the status is that of the findings.
+TEST(XACLIHostileProjectTest, AFileThatExhaustsTheParsersStackIsNamedAndTheOthersAreChecked) {
+    XAHostileExample plain;
+    const XATaskResults plainResults = plain.check({"-o", "xcode"});
+    expectFinished(plainResults, plain);
+    std::string othersFindings;
+    for (const std::string &line : xa_componentsSeparatedByString(standardOutput(plainResults), "\n")) {
+        othersFindings += line.find("/TessaryDemo/main.m") == std::string::npos ? line + "\n" : "";
+    }
+
+    XAHostileExample example;
+    const std::string main = example.projectFolder() + "/TessaryDemo/main.m";
+    std::string sum = "1";
+    for (int term = 1; term < 100000; ++term) {
+        sum += "+1";
+    }
+    std::ofstream(main, std::ios::app) << "int deepSum(void) { return " << sum << "; }\n";
+    const XATaskResults results = example.check({"-o", "xcode"});
+    EXPECT_EQ(results.exitStatus, plainResults.exitStatus) << standardError(results);
+    EXPECT_THAT(standardOutput(results), HasSubstr("The parser ran out of stack on code nested too deeply: " + main));
+    EXPECT_THAT(standardOutput(results), HasSubstr("1 of 3 source files could not be parsed."));
+    EXPECT_EQ(rulesOfFindings(standardOutput(results)), rulesOfFindings(othersFindings));
+    EXPECT_THAT(rulesOfFindings(standardOutput(results)), testing::Contains("ReservedPrefix"));
+}
+
 // Named pipes in place of a strings table, a configuration file, a source and an interface file: the check (and the
 // stand-in xcodebuild it runs) waits on none of them, names each, and goes on with the rest of the project.
 TEST(XACLIHostileProjectTest, NamedPipesAreNamedAndLeftOutAndTheCheckGoesOn) {

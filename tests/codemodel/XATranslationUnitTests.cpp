@@ -82,6 +82,29 @@ TEST_F(XATranslationUnitTest, FailedParsesGiveNoUnitAndTheirError) {
     EXPECT_EQ(XAParseTranslationUnit(nullptr, kTwoNotesPath, kObjCArguments, 0, nullptr), nullptr);
 }
 
+// A function returning "1+1+…+1": the parse nests a call per term. 30,000 terms fit the parse's stack; 100,000 exhaust
+// it, which ended the process. The parse fails with its cause instead, and the process parses on as before.
+TEST_F(XATranslationUnitTest, ACodeNestingTooDeeplyForTheStackFailsTheParseAlone) {
+    XAScratchFolder folder;
+    const auto sumOf = [&folder](std::size_t terms) {
+        std::string sum = "1";
+        for (std::size_t term = 1; term < terms; ++term) {
+            sum += "+1";
+        }
+        return folder.write("sum" + std::to_string(terms) + ".c", "int f(void) { return " + sum + "; }\n");
+    };
+    const std::vector<std::string> arguments = {"-x", "c"};
+    XAError error;
+    EXPECT_NE(parse(sumOf(30'000), arguments, &error), nullptr) << error.message;
+
+    error = XAError();
+    EXPECT_EQ(parse(sumOf(100'000), arguments, &error), nullptr);
+    EXPECT_EQ(error.code, CXError_Crashed);
+    EXPECT_EQ(error.message, kXAParserRanOutOfStackMessage);
+
+    EXPECT_NE(parse(kTwoNotesPath, kObjCArguments), nullptr);
+}
+
 TEST_F(XATranslationUnitTest, ASourceFileThatDoesNotExistIsNamedAsTheCause) {
     // A file a generator would write, compiled with a precompiled prefix header that was never made either: the
     // missing source is the cause, not the -include that no trial can accept without it.
