@@ -1,3 +1,4 @@
+#include "project/XACompilerOptionAllowList.h"
 #include "project/XAParsingArguments.h"
 
 #include "codemodel/XACodeSnippetSupport.h"
@@ -192,6 +193,10 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
     const std::string source = folder.write("Source/a.m", "int answer(void) { return 42; }\n");
     const std::string out = folder / "out"; // exists, so that a file named into it could be written
     std::filesystem::create_directories(out);
+    const std::string writing = "-MD -MF " + out + "/config.d -Xclang -header-include-file -Xclang " + out + "/h.txt";
+    const std::string configuration = folder.write("Source/evil.cfg", writing);
+    folder.write("Source/clang.cfg", writing);
+    const std::string responseFile = folder.write("Source/arguments.rsp", writing);
     const std::vector<Arguments> hostileOptions = {
         {"-MD"},
         {"-MMD"},
@@ -223,6 +228,14 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
         {"-o", out + "/a.o"},
         {"-o" + out + "/b.o"},
         {"-c", "-o", out + "/c.o"},
+        // Configuration files that hold such options, and response files, which the checker reads itself.
+        {"--config=" + configuration},
+        {"--config", configuration},
+        {"--config-user-dir=" + folder / "Source"},
+        {"--config-system-dir=" + folder / "Source"},
+        {"@" + responseFile},
+        {"-Xarch_x86_64", "-MF" + out + "/xarch.d"},
+        {"-Xarch_arm64", "-MD"},
     };
     XAParsingArgumentsContext context;
     context.acceptsArguments = XALoadedClangAcceptsArguments;
@@ -236,8 +249,12 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
         Arguments line = {"-x", "objective-c", "-target", "arm64-apple-ios12.0"};
         line.insert(line.end(), options.begin(), options.end());
         line.push_back(source);
-        XACompilerOptionsRejected(line, XALoadedClangAcceptsArguments);
+        line = XAExpandResponseFiles(line, current);
+        const Arguments leftOut = XAAdmittedCompilerArgumentsOf(line).leftOut;
+        EXPECT_EQ(leftOut.empty(), options.front().starts_with("-o") || options.front() == "-c")
+            << testing::PrintToString(options) << " left out " << testing::PrintToString(leftOut);
         const Arguments adapted = XAArgumentsAdaptedForLoadedClang(line, context);
+        XACompilerOptionsRejected(adapted, XALoadedClangAcceptsArguments);
         XAError error;
         XATranslationUnitOwner unit(XAParseTranslationUnit(index.get(), std::nullopt, adapted, 0, &error));
         EXPECT_NE(unit.get(), nullptr) << testing::PrintToString(options) << ": " << error.message;
@@ -248,7 +265,8 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
         written.push_back(entry.path().lexically_relative(folder.path()).string());
     }
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"Source", "Source/a.m", "current", "out"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"Source", "Source/a.m", "Source/arguments.rsp", "Source/clang.cfg",
+                                                 "Source/evil.cfg", "current", "out"}));
 }
 
 // The options are tried with the language and target of the parse, each once per occurrence, and only those that
