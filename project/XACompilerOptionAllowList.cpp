@@ -243,6 +243,24 @@ bool isWrapper(std::string_view argument) {
     return (argument.starts_with("-X") && argument.find('=') == std::string_view::npos) || argument == "-mllvm";
 }
 
+// Options that take no separate value, so that an input after them is no value of theirs: joined values, the
+// families whose values are always joined, dependency flags but those naming their file or target, double-dash
+// options but those two, and the printing flags. (Any other option is taken to have the non-option after it as its
+// value, as -index-store-path does.)
+bool takesNoSeparateValue(std::string_view option) {
+    constexpr std::array<std::string_view, 6> kSeparate = {"-MF", "-MT",      "-MQ",
+                                                           "-MJ", "--config", "--serialize-diagnostics"};
+    constexpr std::array<std::string_view, 11> kFlags = {"-H",  "-v",  "-E",          "-S",   "-P", "-C",
+                                                         "-CC", "-dM", "-save-temps", "-###", "-pg"};
+    if (contains(kSeparate, option)) {
+        return false;
+    }
+    return option.find('=') != std::string_view::npos || contains(kFlags, option) || option.starts_with("-M") ||
+           option.starts_with("--") ||
+           (option.size() > 2 && (option.starts_with("-f") || option.starts_with("-W") || option.starts_with("-O") ||
+                                  option.starts_with("-m")));
+}
+
 // "-Wp,-DA,-UB": each option passed on is admitted alone.
 bool isAdmittedPreprocessorList(std::string_view argument) {
     std::string_view rest = argument.substr(4);
@@ -352,14 +370,16 @@ private:
     }
 
     // An option left out with the arguments that went with it: a wrapper with what it passes on, followed by more
-    // values behind the same wrapper ("-Xclang -header-include-file -Xclang /x"), any other option with an argument
-    // after it that is no option and can only be its value.
+    // values behind the same wrapper ("-Xclang -header-include-file -Xclang /x"), any other option that may take a
+    // value with an argument after it that is no option and can only be its value.
     std::size_t leftOutSpan() const {
         const std::string &argument = arguments_[index_];
         if (!argument.starts_with("-") || argument == "-" || argument == "--") {
             return 1;
         }
-        std::size_t count = hasNext() && (isWrapper(argument) || !next().starts_with("-")) ? 2 : 1;
+        const bool takesValue =
+            hasNext() && (isWrapper(argument) || (!takesNoSeparateValue(argument) && !next().starts_with("-")));
+        std::size_t count = takesValue ? 2 : 1;
         while (isWrapper(argument) && index_ + count + 1 < arguments_.size() &&
                arguments_[index_ + count] == argument && !arguments_[index_ + count + 1].starts_with("-")) {
             count += 2;

@@ -240,9 +240,10 @@ TEST(XACLIHostileProjectTest, CompilerOptionsBeyondParsingAreLeftOutByEveryRoute
     std::ofstream(project + "/configs/clang.cfg") << writing;
     std::ofstream(project + "/arguments.rsp") << "-MD -MF " + outside + "/response.d\n";
     fs::create_directories(project + "/TessaryConfig");
-    std::ofstream(project + "/TessaryConfig/main.tessary.json") << R"({ "extraCompilerArgs": ["--config=)" + project +
-                                                                       R"(/evil.cfg", "-Xclang", "-header-include-file",
-              "-Xclang", ")" + outside + R"(/extra.txt"] })";
+    const std::string extraArguments = "\"--config=" + project + "/configs/clang.cfg\", \"-Xclang\", " +
+                                       "\"-header-include-file\", \"-Xclang\", \"" + outside + "/extra.txt\"";
+    std::ofstream(project + "/TessaryConfig/main.tessary.json")
+        << "{ \"extraCompilerArgs\": [" + extraArguments + "] }";
     example.edit("Config/Shared.xcconfig", "WARNING_CFLAGS = -Wno-unused-parameter",
                  "WARNING_CFLAGS = -Wno-unused-parameter\nOTHER_CFLAGS = --config " + project + "/evil.cfg");
     const std::string targetFlags = "$(inherited) --config=$(SRCROOT)/evil.cfg @$(SRCROOT)/arguments.rsp -Wp,-MD," +
@@ -261,7 +262,7 @@ TEST(XACLIHostileProjectTest, CompilerOptionsBeyondParsingAreLeftOutByEveryRoute
     EXPECT_THAT(example.writtenOutside, IsEmpty());
     EXPECT_TRUE(nlohmann::json::accept(standardOutput(results))) << standardOutput(results);
     const std::string errors = standardError(results);
-    for (const std::string &printed : {"*** Dumping AST Record Layout", "STATISTICS", "\n. /", "\n.. /"}) {
+    for (const char *printed : {"*** Dumping AST Record Layout", "STATISTICS", "\n. /", "\n.. /"}) {
         EXPECT_THAT(errors, Not(HasSubstr(printed))) << errors;
     }
     const std::vector<std::string> named = {
@@ -276,6 +277,7 @@ TEST(XACLIHostileProjectTest, CompilerOptionsBeyondParsingAreLeftOutByEveryRoute
         "'-H'",
         "'-Xclang -print-stats'",
         "'-Xclang -header-include-file -Xclang " + outside + "/file.txt'",
+        "'--config=" + project + "/configs/clang.cfg' (option extraCompilerArgs)",
         "'-Xclang -header-include-file -Xclang " + outside + "/extra.txt' (option extraCompilerArgs)",
     };
     for (const std::string &option : named) {
