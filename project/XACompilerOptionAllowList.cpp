@@ -48,7 +48,7 @@ constexpr std::array kOptions = std::to_array<Option>({
     {"-gdwarf-2"}, {"-gdwarf-4"}, {"-gdwarf-5"}, {"-gline-tables-only"}, {"-gmodules"},
     // The compilation itself: a parse writes no object file.
     {"-c", Value::None, true}, {"-o", Value::JoinedOrSeparate, true},
-    {"-pipe", Value::None, true}, {"-Qunused-arguments", Value::None, true},
+    {"-pipe", Value::None, true}, {"-Qunused-arguments", Value::None, true}, {"-fsyntax-only", Value::None, true},
 });
 // clang-format on
 

@@ -15,7 +15,7 @@
 // - warnings (-W<name> without commas, -w, -pedantic), optimisation and debug levels (they define macros or nothing);
 // - the -f options that change what code means (ARC, blocks, exceptions, modules, runtime, ...) or how diagnostics
 //   are counted;
-// - -c, -o and input files: a parse writes no object file, and the source is among the inputs;
+// - -c, -o, -fsyntax-only and input files: a parse writes no object file, and the source is among the inputs;
 // - "-Xclang <option>", "-Xpreprocessor <option>", "-Xarch_<arch> <option>" and "-Wp,<option>,..." when each option
 //   they pass on is admitted alone (a flag, or one with a joined value); a few front-end flags only behind -Xclang.
 //
