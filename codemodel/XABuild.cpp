@@ -12,8 +12,10 @@
 #include "core/XATemporaryFiles.h"
 #include "core/XAUserFolders.h"
 #include "project/XABuildSettingValues.h"
+#include "project/XACompilerOptionAllowList.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAOutputLocationArguments.h"
+#include "project/XAParsingArguments.h"
 #include "project/XAProjectBuildConfiguration.h"
 #include "project/XAProjectBuildPhase.h"
 #include "project/XAProjectFile.h"
@@ -152,15 +154,38 @@ bool processPCHsCompletingDeferredGaps(XABuild &build, const XAProgressHandler &
     return ready;
 }
 
-// The extra compiler arguments that would choose where parses write, which every parse leaves out, said once a build.
+// The extra compiler arguments that every parse leaves out because they could do more than steer parsing, said once
+// a build.
 void reportExtraCompilerArgsLeftOut(const XAConfiguration &configuration, const XAProgressHandler &progress) {
-    std::vector<std::string> leftOut;
-    XAArgumentsWithoutOutputLocations(configuration.extraCompilerArgs(), &leftOut);
-    for (const std::string &argument : leftOut) {
+    for (const std::string &argument : XAAdmittedCompilerArgumentsOf(configuration.extraCompilerArgs()).leftOut) {
         send(progress, XAProgressMessageKindWarning,
              "Leaving out the extra compiler argument '" + argument +
-                 "' (option extraCompilerArgs): the checker chooses where parses write");
+                 "' (option extraCompilerArgs): parses admit only options that steer parsing");
     }
+}
+
+// The options of a compilation's line that its parse does not admit, judged as its parse judges them. The build's
+// modules cache is the checker's own when the build was given it, else the one the settings name.
+std::vector<std::string> optionsLeftOutOfParse(const XACompilationInfo &info,
+                                               const std::optional<std::string> &ownCache) {
+    const XABuildSettings &settings = info.buildSettings();
+    const auto cache = settings.find("MODULE_CACHE_DIR");
+    const std::string buildCache = ownCache ? *ownCache : cache == settings.end() ? std::string() : cache->second;
+    const std::vector<std::string> line = XAExpandResponseFiles(
+        info.originalCompilerArgs().value_or(std::vector<std::string>{}), info.workingDirectory());
+    return XAAdmittedCompilerArgumentsOf(line, buildCache).leftOut;
+}
+
+// The names of a list of options, each once, in their first order: "'-H', '--config x'".
+std::string quotedOnce(const std::vector<std::string> &options) {
+    std::set<std::string> seen;
+    std::string list;
+    for (const std::string &option : options) {
+        if (seen.insert(option).second) {
+            list += (list.empty() ? "'" : ", '") + option + "'";
+        }
+    }
+    return list;
 }
 
 } // namespace
@@ -412,14 +437,29 @@ void XABuild::reportSwiftSources(const XAProgressHandler &progress) const {
                         : "the build log shows no generated Objective-C interface of their code"));
 }
 
-// Which options the parses go without, once for the build rather than once per file.
+// Which options the parses go without, once for the build rather than once per file: those a parse does not admit
+// as a warning, those the loaded libclang refuses when verbose.
 void XABuild::reportRejectedCompilerArgs(const XAProgressHandler &progress) const {
     std::set<std::string> rejected;
+    std::vector<std::string> leftOut;
+    const std::optional<std::string> ownCache =
+        configuration_.useOwnModulesCachePath() ? std::optional(modulesCachePath()) : std::nullopt;
+    const auto collect = [&](const XACompilationInfo &info) {
+        rejected.insert(info.rejectedCompilerArgs().begin(), info.rejectedCompilerArgs().end());
+        const std::vector<std::string> options = optionsLeftOutOfParse(info, ownCache);
+        leftOut.insert(leftOut.end(), options.begin(), options.end());
+    };
     for (const auto &info : pchCompilationInfos_) {
-        rejected.insert(info->rejectedCompilerArgs().begin(), info->rejectedCompilerArgs().end());
+        collect(*info);
     }
     for (const auto &[path, info] : compilationInfosByFilePath_) {
-        rejected.insert(info->rejectedCompilerArgs().begin(), info->rejectedCompilerArgs().end());
+        collect(*info);
+    }
+    if (!leftOut.empty()) {
+        send(progress, XAProgressMessageKindWarning,
+             "Leaving out compiler options of target '" + target_->name() +
+                 "' that could do more than steer parsing (write or read files of their own, or print): " +
+                 quotedOnce(leftOut));
     }
     if (rejected.empty() || !configuration_.verbose()) {
         return;

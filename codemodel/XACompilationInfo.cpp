@@ -1,15 +1,16 @@
 #include "codemodel/XACompilationInfo.h"
 #include "codemodel/XAModulesCache.h"
+#include "project/XACompilerOptionAllowList.h"
 #include "project/XAOutputLocationArguments.h"
 
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclang.h"
 #include "codemodel/XALibclangLoader.h"
-#include "project/XAParsingArguments.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironment.h"
+#include "project/XAParsingArguments.h"
 #include "project/XAProject.h"
 #include "project/XAProjectFile.h"
 
@@ -345,10 +346,12 @@ std::vector<std::string> XACompilationInfo::parsingArguments(const std::optional
         arguments.insert(arguments.end(), {"-Xclang", "-fmodules-strict-context-hash"});
     }
     if (extraArgs) {
-        arguments.insert(arguments.end(), extraArgs->begin(), extraArgs->end());
+        // The configuration's extra arguments may come from the checked project: admitted as the line's are (the
+        // build names those left out once, XABuild).
+        const std::vector<std::string> admitted = XAAdmittedCompilerArgumentsOf(*extraArgs).arguments;
+        arguments.insert(arguments.end(), admitted.begin(), admitted.end());
     }
-    // The project's flags and the configuration's extra arguments come from the checked project: a parse writes only
-    // into the checker's own modules cache, whatever they say.
+    // A parse writes only into the checker's own modules cache.
     return XAArgumentsWritingOnlyTo(arguments, XAModulesCachePath());
 }
 

@@ -1,4 +1,5 @@
 #include "project/XAParsingArguments.h"
+#include "project/XACompilerOptionAllowList.h"
 
 #include "core/XACollections.h"
 #include "core/XALog.h"
@@ -208,100 +209,6 @@ bool isObjectiveCPlusPlusWithModules(const std::vector<std::string> &arguments) 
            std::find(arguments.begin(), arguments.end(), "-fmodules") != arguments.end();
 }
 
-// ---- Options that write files or that the preparation replaces ----
-
-// Flags without value that would make a parse write a file: dependency files (in the driver's spellings too, which
-// name the file after the input and put it into the process's current folder), temporary files, traces, statistics.
-const std::set<std::string_view> &singleOptionsToDrop() {
-    static const std::set<std::string_view> options = {"-M",
-                                                       "-MM",
-                                                       "-MD",
-                                                       "-MMD",
-                                                       "-MG",
-                                                       "-MP",
-                                                       "-MV",
-                                                       "--dependencies",
-                                                       "--user-dependencies",
-                                                       "--write-dependencies",
-                                                       "--write-user-dependencies",
-                                                       "--print-missing-file-dependencies",
-                                                       "-save-temps",
-                                                       "--save-temps",
-                                                       "-save-stats",
-                                                       "--save-stats",
-                                                       "-ftime-trace",
-                                                       "-fsave-optimization-record",
-                                                       "-sys-header-deps",
-                                                       "-module-file-deps"};
-    return options;
-}
-
-// Options whose value is the next argument: outputs of a real compilation (also the front end's own spellings, which
-// "-Xclang" passes), and what the preparation replaces by what fits the loaded libclang and this compilation.
-const std::set<std::string_view> &valueOptionsToDrop() {
-    static const std::set<std::string_view> options = {"-MF",
-                                                       "-MT",
-                                                       "-MQ",
-                                                       "-MJ",
-                                                       "--serialize-diagnostics",
-                                                       "-serialize-diagnostic-file",
-                                                       "-dependency-file",
-                                                       "-dependency-dot",
-                                                       "-header-include-file",
-                                                       "-module-dependency-dir",
-                                                       "-foptimization-record-file",
-                                                       "-stats-file",
-                                                       "-resource-dir",
-                                                       "-working-directory"};
-    return options;
-}
-
-// Joined forms of the same kinds, and options whose value is always joined.
-constexpr std::array<std::string_view, 21> kJoinedPrefixesToDrop = {"-MF",
-                                                                    "-MT",
-                                                                    "-MQ",
-                                                                    "-MJ",
-                                                                    "-resource-dir=",
-                                                                    "-working-directory=",
-                                                                    "--serialize-diagnostics=",
-                                                                    "-save-temps=",
-                                                                    "--save-temps=",
-                                                                    "-save-stats=",
-                                                                    "--save-stats=",
-                                                                    "-ftime-trace",
-                                                                    "-fsave-optimization-record",
-                                                                    "-foptimization-record-",
-                                                                    "-fcrash-diagnostics",
-                                                                    "-fproc-stat-report",
-                                                                    "-dependency-file=",
-                                                                    "-dependency-dot=",
-                                                                    "-header-include-file=",
-                                                                    "-module-dependency-dir=",
-                                                                    "-stats-file="};
-
-// True for an option that makes a parse write a file or that the preparation replaces, in any of its spellings.
-bool isOptionToDrop(std::string_view option) {
-    return singleOptionsToDrop().contains(option) || valueOptionsToDrop().contains(option) ||
-           std::any_of(kJoinedPrefixesToDrop.begin(), kJoinedPrefixesToDrop.end(),
-                       [option](std::string_view prefix) { return option.starts_with(prefix); });
-}
-
-// "-Wp,-MD,deps.d" passes options to the preprocessor separated by commas; it is dropped when any of them writes.
-bool isPreprocessorListWritingFiles(std::string_view argument) {
-    if (!argument.starts_with("-Wp,")) {
-        return false;
-    }
-    std::string_view rest = argument.substr(4);
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        if (isOptionToDrop(rest.substr(0, comma))) {
-            return true;
-        }
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
-    return false;
-}
-
 // ---- Options the loaded libclang is asked about ----
 
 // Options that every clang knows and whose trial would only test their value (a missing include file, say): search
@@ -332,7 +239,7 @@ std::string joined(const std::vector<std::string> &arguments, std::size_t start,
 
 // What a trial of an option is given besides the option: the language and the target of the real parse.
 std::vector<std::string> trialContext(const std::vector<std::string> &arguments, const std::string &triple) {
-    std::vector<std::string> context;
+    std::vector<std::string> context = {std::string(kXANoDefaultConfigArgument)};
     if (std::optional<std::string> language = lastValueOf(arguments, "-x")) {
         context.insert(context.end(), {"-x", *language});
     }
@@ -450,21 +357,10 @@ private:
         return count;
     }
 
-    // How many arguments from the current one on are dropped whatever libclang accepts; no value when none.
+    // How many arguments from the current one on are dropped whatever libclang accepts: an SDK replaced by the
+    // stand-in, overlays and module maps that do not exist. No value when none.
     std::optional<std::size_t> argumentsToDropAt() const {
         const std::string &argument = arguments_[index_];
-        if ((argument == "-Xclang" || argument == "-Xpreprocessor") && hasNext() && isOptionToDrop(next())) {
-            return wrappedGroupSize();
-        }
-        if (isPreprocessorListWritingFiles(argument)) {
-            return 1;
-        }
-        if (singleOptionsToDrop().contains(argument)) {
-            return 1;
-        }
-        if (valueOptionsToDrop().contains(argument)) {
-            return valueCount();
-        }
         if (argument == "-isysroot") {
             return dropSysroot_ ? std::optional<std::size_t>(valueCount()) : std::nullopt;
         }
@@ -477,11 +373,6 @@ private:
         if ((argument.starts_with("-ivfsoverlay") && missing(argument.substr(12))) ||
             (argument.starts_with("-fmodule-map-file=") && missing(argument.substr(18)))) {
             return 1;
-        }
-        for (std::string_view prefix : kJoinedPrefixesToDrop) {
-            if (argument.starts_with(prefix)) {
-                return 1;
-            }
         }
         return std::nullopt;
     }
@@ -674,9 +565,10 @@ std::optional<std::string> XASDKStandInPathForTriple(const std::string &develope
                                         folder + ".sdk");
 }
 
-std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std::string> &arguments,
+std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std::string> &lineArguments,
                                                           const XAParsingArgumentsContext &context,
                                                           std::vector<std::string> *rejected) {
+    const std::vector<std::string> arguments = XAAdmittedCompilerArgumentsOf(lineArguments).arguments;
     const std::optional<std::string> explicitTriple = XAExplicitTargetTriple(arguments);
     const std::string triple = explicitTriple ? *explicitTriple : XADerivedTargetTriple(arguments, context);
 
@@ -690,8 +582,10 @@ std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std:
         }
     }
 
-    std::vector<std::string> adapted =
+    std::vector<std::string> adapted = {std::string(kXANoDefaultConfigArgument)};
+    const std::vector<std::string> kept =
         ArgumentFilter(arguments, context, standIn.has_value(), trialContext(arguments, triple)).run(rejected);
+    adapted.insert(adapted.end(), kept.begin(), kept.end());
     if (!explicitTriple) {
         adapted.insert(adapted.end(), {"-target", triple});
     }

@@ -8,11 +8,13 @@
 // upstream LLVM on Linux and the build was a dry run, so the arguments are adapted:
 //
 // - response files (@file) are replaced by their contents when they exist and dropped when they do not;
+// - only the options that steer parsing are admitted (project/XACompilerOptionAllowList.h): a project's options could
+//   make libclang write files, read configuration files or print into the checker's outputs, and libclang reads no
+//   configuration file of its own choosing (--no-default-config comes first);
 // - options that the loaded libclang does not accept are dropped, because one unknown option makes libclang refuse
 //   the whole parse: each distinct option is tried on that libclang (the context's acceptance), a front-end option
 //   passed with -Xclang together with its -Xclang and any -Xclang values after it, an option refused alone together
 //   with the argument after it when that makes it acceptable;
-// - options that would make a parse write files (dependency files, serialised diagnostics) are dropped;
 // - header maps that do not exist are replaced by the stand-in maps the context writes (a dry run writes none), and
 //   dropped when it has none; virtual-file-system overlays and module-map files that do not exist are dropped with
 //   their option;
@@ -78,12 +80,13 @@ std::string XADerivedTargetTriple(const std::vector<std::string> &arguments, con
 // for a triple of no Apple platform.
 std::optional<std::string> XASDKStandInPathForTriple(const std::string &developerDirectory, const std::string &triple);
 
-// The arguments adapted as described above (response files already expanded): dropped options removed, then the
-// additions appended in this order: -target, -isysroot, -stdlib++-isystem (the SDK's C++ standard library, for C++
-// languages), -Xclang -fno-cxx-modules (Objective-C++ with modules), -resource-dir, -working-directory, each only
-// when needed.
+// The arguments adapted as described above (response files already expanded): --no-default-config first, the
+// admitted options that are kept, then the additions appended in this order: -target, -isysroot, -stdlib++-isystem
+// (the SDK's C++ standard library, for C++ languages), -Xclang -fno-cxx-modules (Objective-C++ with modules),
+// -resource-dir, -working-directory, each only when needed.
 // `rejected`, when given, receives the options left out because libclang does not accept them, each with the
-// arguments that went with it joined by blanks ("-Xclang -analyzer-checker=foo").
+// arguments that went with it joined by blanks ("-Xclang -analyzer-checker=foo"). (Those the allow-list does not
+// admit are XAAdmittedCompilerArgumentsOf's.)
 std::vector<std::string> XAArgumentsAdaptedForLoadedClang(const std::vector<std::string> &arguments,
                                                           const XAParsingArgumentsContext &context,
                                                           std::vector<std::string> *rejected = nullptr);

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -222,6 +223,70 @@ TEST(XACLIHostileProjectTest, BuildSettingsPointingOutsideMakeTheBuildWriteNothi
     EXPECT_THAT(example.writtenOutside, IsEmpty());
     EXPECT_THAT(standardOutput(results) + standardError(results),
                 Not(HasSubstr("GeneratedAssetSymbols.h' file not found")));
+}
+
+// Compiler options that could make libclang write or read files of their own or print are left out in every spelling
+// and by every route a project gives them: its target's settings, its .xcconfig file, a file's own flags, a response
+// file, and extraCompilerArgs of its configuration file. Nothing is written outside, each is named in a warning once,
+// standard output holds the printer's JSON alone, and standard error no line of libclang's own printing.
+TEST(XACLIHostileProjectTest, CompilerOptionsBeyondParsingAreLeftOutByEveryRouteAndNamedOnce) {
+    XAHostileExample example;
+    const std::string project = example.projectFolder();
+    const std::string outside = example.outsideFolder();
+    const std::string writing =
+        "-MD -MF " + outside + "/config.d -Xclang -header-include-file -Xclang " + outside + "/config-headers.txt -H\n";
+    std::ofstream(project + "/evil.cfg") << writing;
+    fs::create_directories(project + "/configs");
+    std::ofstream(project + "/configs/clang.cfg") << writing;
+    std::ofstream(project + "/arguments.rsp") << "-MD -MF " + outside + "/response.d\n";
+    fs::create_directories(project + "/TessaryConfig");
+    const std::string extraArguments = "\"--config=" + project + "/configs/clang.cfg\", \"-Xclang\", " +
+                                       "\"-header-include-file\", \"-Xclang\", \"" + outside + "/extra.txt\"";
+    std::ofstream(project + "/TessaryConfig/main.tessary.json")
+        << "{ \"extraCompilerArgs\": [" + extraArguments + "] }";
+    example.edit("Config/Shared.xcconfig", "WARNING_CFLAGS = -Wno-unused-parameter",
+                 "WARNING_CFLAGS = -Wno-unused-parameter\nOTHER_CFLAGS = --config " + project + "/evil.cfg");
+    const std::string targetFlags = "$(inherited) --config=$(SRCROOT)/evil.cfg @$(SRCROOT)/arguments.rsp -Wp,-MD," +
+                                    outside + "/wp.d -Xarch_arm64 -MF" + outside + "/arm64.d -Xarch_x86_64 -MF" +
+                                    outside + "/x86_64.d -Xclang -fdump-record-layouts -H -Xclang -print-stats";
+    example.edit("TessaryDemo.xcodeproj/project.pbxproj", "INFOPLIST_FILE = TessaryDemo/Info.plist;",
+                 "OTHER_CFLAGS = \"" + targetFlags + "\";\n\t\t\t\tINFOPLIST_FILE = TessaryDemo/Info.plist;");
+    example.edit("TessaryDemo.xcodeproj/project.pbxproj", "fileRef = A20000000000000000000002 /* AppDelegate.m */; };",
+                 "fileRef = A20000000000000000000002 /* AppDelegate.m */; settings = {COMPILER_FLAGS = "
+                 "\"--config-user-dir=" +
+                     project + "/configs -Xclang -header-include-file -Xclang " + outside + "/file.txt\"; }; };");
+
+    const XATaskResults results = example.check({"-o", "json"});
+    expectFinished(results, example);
+    EXPECT_THAT(pathsBelow(outside), IsEmpty());
+    EXPECT_THAT(example.writtenOutside, IsEmpty());
+    EXPECT_TRUE(nlohmann::json::accept(standardOutput(results))) << standardOutput(results);
+    const std::string errors = standardError(results);
+    for (const char *printed : {"*** Dumping AST Record Layout", "STATISTICS", "\n. /", "\n.. /"}) {
+        EXPECT_THAT(errors, Not(HasSubstr(printed))) << errors;
+    }
+    const std::vector<std::string> named = {
+        "'--config=" + project + "/evil.cfg'",
+        "'--config " + project + "/evil.cfg'",
+        "'--config-user-dir=" + project + "/configs'",
+        "'-MF " + outside + "/response.d'",
+        "'-Wp,-MD," + outside + "/wp.d'",
+        "'-Xarch_arm64 -MF" + outside + "/arm64.d'",
+        "'-Xarch_x86_64 -MF" + outside + "/x86_64.d'",
+        "'-Xclang -fdump-record-layouts'",
+        "'-H'",
+        "'-Xclang -print-stats'",
+        "'-Xclang -header-include-file -Xclang " + outside + "/file.txt'",
+        "'--config=" + project + "/configs/clang.cfg' (option extraCompilerArgs)",
+        "'-Xclang -header-include-file -Xclang " + outside + "/extra.txt' (option extraCompilerArgs)",
+    };
+    for (const std::string &option : named) {
+        std::size_t count = 0;
+        for (std::size_t at = errors.find(option); at != std::string::npos; at = errors.find(option, at + 1)) {
+            ++count;
+        }
+        EXPECT_EQ(count, 1u) << option << "\n" << errors;
+    }
 }
 
 // A folder reference through a link to "/" is not walked (the message names it); the check ends as usual.

@@ -202,31 +202,27 @@ TEST_F(XABuildEndToEndTest, ClassesGeneratedFromACoreDataModelAreCompiledButAreN
 
 // ---- The compiler arguments of real projects ----
 
-// Analyzer options the loaded libclang does not know, in OTHER_CFLAGS and in a file's flags, lose no file: they are
-// left out, verbose output names them once, and every file parses.
-TEST_F(XABuildEndToEndTest, OptionsLibclangRejectsAreLeftOutAndNamedInVerboseOutput) {
+// Analyzer options, in OTHER_CFLAGS and in a file's flags, do more than steer parsing: they lose no file, are left
+// out before libclang is asked about them, and a warning names each once for the target.
+TEST_F(XABuildEndToEndTest, AnalyzerOptionsAreLeftOutAndNamedOnceForTheTarget) {
     auto project = loadedProject(kCompilerFlagsXcodeproj);
-    auto build = this->build(project, "Flags", "Debug", XAConfigurationWithOptions({{"verbose", true}}));
+    auto build = this->build(project, "Flags", "Debug");
     XAProgressRecorder recorder;
     ASSERT_TRUE(build->processBuildWithPermissionToProcessPCHs(true, recorder.handler()))
         << testing::PrintToString(recorder.texts(XAProgressMessageKindError));
 
-    EXPECT_THAT(recorder.texts(XAProgressMessageKindInfo),
-                Contains("Leaving out compiler options that the loaded libclang does not accept: -Xclang "
-                         "-analyzer-tidy-checker=deadcode.DeadStores, -Xclang -analyzer-tidy-checker=osx.cocoa.Loops"));
+    EXPECT_THAT(recorder.texts(XAProgressMessageKindWarning),
+                Contains("Leaving out compiler options of target 'Flags' that could do more than steer parsing (write "
+                         "or read files of their own, or print): '-Xclang -analyzer-tidy-checker=osx.cocoa.Loops', "
+                         "'-Xclang -analyzer-checker -Xclang osx.cocoa.RetainCount', "
+                         "'-Xclang -analyzer-tidy-checker=deadcode.DeadStores'"));
     const std::string counter = XATestFixturePath("projects/CompilerFlags/Flags/Counter.m");
     ASSERT_TRUE(build->compilationInfosByFilePath().contains(counter));
     const auto &info = *build->compilationInfosByFilePath().at(counter);
-    EXPECT_THAT(info.rejectedCompilerArgs(), ElementsAre("-Xclang -analyzer-tidy-checker=osx.cocoa.Loops",
-                                                         "-Xclang -analyzer-tidy-checker=deadcode.DeadStores"));
-    // An option it knows stays, with its value.
+    EXPECT_THAT(info.rejectedCompilerArgs(), IsEmpty());
     EXPECT_TRUE(std::search(info.parsingCompilerArgs().begin(), info.parsingCompilerArgs().end(),
-                            kAnalyzerChecker.begin(), kAnalyzerChecker.end()) != info.parsingCompilerArgs().end());
-
-    // Quiet without verbose mode.
-    XAProgressRecorder quiet;
-    ASSERT_TRUE(this->build(project, "Flags", "Debug")->processBuildWithPermissionToProcessPCHs(true, quiet.handler()));
-    EXPECT_THAT(quiet.texts(XAProgressMessageKindInfo), IsEmpty());
+                            kAnalyzerChecker.begin(), kAnalyzerChecker.end()) == info.parsingCompilerArgs().end());
+    EXPECT_THAT(parseErrors(info), IsEmpty());
 }
 
 // A file compiled without ARC in an ARC target includes a prefix header made without ARC, at a path of its own (as

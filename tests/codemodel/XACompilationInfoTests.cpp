@@ -75,18 +75,19 @@ TEST(XACompilationInfoTest, ProjectFilesLoseTheirOutputsAndLinkerArguments) {
     XAProjectFileCompilationInfo vendor = projectFileInfo(
         {"cd /a", clang + " -x objective-c -arch x86_64 -c /a/b.m -o /a/b.o -Xlinker -foo -fsyntax-only"});
     EXPECT_EQ(vendor.parsingCompilerArgs(),
-              (Arguments{"-x", "objective-c", "-arch", "x86_64", "-target", "x86_64-apple-macosx", "-working-directory",
-                         "/a", "-Wno-unknown-warning-option", "-Wno-error", "-fretain-comments-from-system-headers",
-                         "-fno-spell-checking", "-ferror-limit=19"}));
+              (Arguments{"--no-default-config", "-x", "objective-c", "-arch", "x86_64", "-target",
+                         "x86_64-apple-macosx", "-working-directory", "/a", "-Wno-unknown-warning-option", "-Wno-error",
+                         "-fretain-comments-from-system-headers", "-fno-spell-checking", "-ferror-limit=19"}));
 
     XAProjectFileCompilationInfo other =
         projectFileInfo({"cd /a", clang + " -fapplication-extension -x objective-c -arch x86_64 -ivfsoverlay /a/o.yaml "
                                           "-c /a/b.m -o /a/b.o -Xlinker -foo -fsyntax-only -fapplication-extension"},
                         false);
-    EXPECT_EQ(other.parsingCompilerArgs(),
-              (Arguments{"-x", "objective-c", "-arch", "x86_64", "-target", "x86_64-apple-macosx", "-working-directory",
-                         "/a", "-Wno-format-extra-args", "-Wno-unknown-warning-option", "-Wno-error",
-                         "-fretain-comments-from-system-headers", "-fno-spell-checking", "-ferror-limit=19"}));
+    EXPECT_EQ(
+        other.parsingCompilerArgs(),
+        (Arguments{"--no-default-config", "-x", "objective-c", "-arch", "x86_64", "-target", "x86_64-apple-macosx",
+                   "-working-directory", "/a", "-Wno-format-extra-args", "-Wno-unknown-warning-option", "-Wno-error",
+                   "-fretain-comments-from-system-headers", "-fno-spell-checking", "-ferror-limit=19"}));
 
     // A general compilation keeps its source, output and syntax-only arguments.
     XACompilationInfo general(compileStep("/a/b.m", "x86_64",
@@ -95,10 +96,10 @@ TEST(XACompilationInfoTest, ProjectFilesLoseTheirOutputsAndLinkerArguments) {
                               kParseProject, {}, std::nullopt, Arguments{"-DEXTRA", "-Wall"}, nullptr,
                               plainEnvironment(true));
     EXPECT_EQ(general.parsingCompilerArgs(),
-              (Arguments{"-x", "objective-c", "-c", "/a/b.m", "-o", "/a/b.o", "-fsyntax-only", "-target",
-                         "x86_64-apple-macosx", "-working-directory", "/a", "-Wno-unknown-warning-option", "-Wno-error",
-                         "-fretain-comments-from-system-headers", "-fno-spell-checking", "-ferror-limit=19", "-DEXTRA",
-                         "-Wall"}));
+              (Arguments{"--no-default-config", "-x", "objective-c", "-c", "/a/b.m", "-o", "/a/b.o", "-fsyntax-only",
+                         "-target", "x86_64-apple-macosx", "-working-directory", "/a", "-Wno-unknown-warning-option",
+                         "-Wno-error", "-fretain-comments-from-system-headers", "-fno-spell-checking",
+                         "-ferror-limit=19", "-DEXTRA", "-Wall"}));
     EXPECT_EQ(general.singleCompilerArgsToRemove(), std::set<std::string>{});
     EXPECT_EQ(vendor.singleCompilerArgsToRemove(), (std::set<std::string>{"-emit-ast", "-fsyntax-only"}));
     EXPECT_EQ(other.valueCompilerArgsToRemove(),
@@ -190,9 +191,9 @@ TEST(XACompilationInfoTest, ClangPlusPlusIsNoCompilerLine) {
     EXPECT_EQ(info.compilerPath(), std::nullopt);
     EXPECT_EQ(info.originalCompilerArgs(), std::nullopt);
     EXPECT_EQ(info.parsingCompilerArgs(),
-              (Arguments{"-target", "arm64-apple-ios", "-working-directory", "/a", "-Wno-unknown-warning-option",
-                         "-Wno-error", "-fretain-comments-from-system-headers", "-fno-spell-checking",
-                         "-ferror-limit=19", "-DEXTRA"}));
+              (Arguments{"--no-default-config", "-target", "arm64-apple-ios", "-working-directory", "/a",
+                         "-Wno-unknown-warning-option", "-Wno-error", "-fretain-comments-from-system-headers",
+                         "-fno-spell-checking", "-ferror-limit=19", "-DEXTRA"}));
 
     const std::vector<std::pair<std::string, bool>> names = {
         {"clang", true},

@@ -1,3 +1,4 @@
+#include "project/XACompilerOptionAllowList.h"
 #include "project/XAParsingArguments.h"
 
 #include "codemodel/XACodeSnippetSupport.h"
@@ -33,6 +34,18 @@ XAParsingArgumentsContext contextIn(const std::string &workingDirectory) {
     XAParsingArgumentsContext context;
     context.workingDirectory = workingDirectory;
     return context;
+}
+
+// The adapted arguments after the first, which always keeps libclang from reading configuration files.
+Arguments adaptedAfterConfigFileGuard(const Arguments &arguments, const XAParsingArgumentsContext &context,
+                                      Arguments *rejected = nullptr) {
+    Arguments adapted = XAArgumentsAdaptedForLoadedClang(arguments, context, rejected);
+    if (adapted.empty() || adapted.front() != "--no-default-config") {
+        ADD_FAILURE() << "not first: --no-default-config";
+        return adapted;
+    }
+    adapted.erase(adapted.begin());
+    return adapted;
 }
 
 } // namespace
@@ -154,9 +167,9 @@ TEST(XAParsingArgumentsTest, DropsWhatADryRunNeverWroteAndWhatWouldWriteFiles) {
         "-iquote", "/DD/App-generated-files.hmap", "-I/DD/App-own-target-headers.hmap", "-I", "Existing.hmap",
         "-iquoteExisting.hmap", "-I/DD/include", "-ivfsoverlay", "/DD/all-product-headers.yaml", "-ivfsoverlay",
         "overlay.yaml", "-fmodule-map-file=/DD/App.modulemap", "-fmodule-map-file=module.modulemap",
-        // without a libclang to ask, every other option stays
-        "-fobjc-arc", "-DDEBUG=1", "-Xclang", "-fno-such-option", "-fmodules", "-c", "/src/a.m"};
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, contextIn(folder.path())),
+        // without a libclang to ask, every other admitted option stays
+        "-fobjc-arc", "-DDEBUG=1", "-Xclang", "-fblocks", "-fmodules", "-c", "/src/a.m"};
+    EXPECT_EQ(adaptedAfterConfigFileGuard(arguments, contextIn(folder.path())),
               (Arguments{"-x",
                          "objective-c",
                          "-target",
@@ -171,14 +184,14 @@ TEST(XAParsingArgumentsTest, DropsWhatADryRunNeverWroteAndWhatWouldWriteFiles) {
                          "-fobjc-arc",
                          "-DDEBUG=1",
                          "-Xclang",
-                         "-fno-such-option",
+                         "-fblocks",
                          "-fmodules",
                          "-c",
                          "/src/a.m",
                          "-working-directory",
                          folder.path()}));
     // An option that would take a value at the very end drops alone.
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang({"-target", "arm64-apple-ios", "-MF"}, contextIn("")),
+    EXPECT_EQ(adaptedAfterConfigFileGuard({"-target", "arm64-apple-ios", "-MF"}, contextIn("")),
               (Arguments{"-target", "arm64-apple-ios"}));
 }
 
@@ -192,6 +205,10 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
     const std::string source = folder.write("Source/a.m", "int answer(void) { return 42; }\n");
     const std::string out = folder / "out"; // exists, so that a file named into it could be written
     std::filesystem::create_directories(out);
+    const std::string writing = "-MD -MF " + out + "/config.d -Xclang -header-include-file -Xclang " + out + "/h.txt";
+    const std::string configuration = folder.write("Source/evil.cfg", writing);
+    folder.write("Source/clang.cfg", writing);
+    const std::string responseFile = folder.write("Source/arguments.rsp", writing);
     const std::vector<Arguments> hostileOptions = {
         {"-MD"},
         {"-MMD"},
@@ -223,6 +240,14 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
         {"-o", out + "/a.o"},
         {"-o" + out + "/b.o"},
         {"-c", "-o", out + "/c.o"},
+        // Configuration files that hold such options, and response files, which the checker reads itself.
+        {"--config=" + configuration},
+        {"--config", configuration},
+        {"--config-user-dir=" + folder / "Source"},
+        {"--config-system-dir=" + folder / "Source"},
+        {"@" + responseFile},
+        {"-Xarch_x86_64", "-MF" + out + "/xarch.d"},
+        {"-Xarch_arm64", "-MD"},
     };
     XAParsingArgumentsContext context;
     context.acceptsArguments = XALoadedClangAcceptsArguments;
@@ -236,8 +261,12 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
         Arguments line = {"-x", "objective-c", "-target", "arm64-apple-ios12.0"};
         line.insert(line.end(), options.begin(), options.end());
         line.push_back(source);
-        XACompilerOptionsRejected(line, XALoadedClangAcceptsArguments);
+        line = XAExpandResponseFiles(line, current);
+        const Arguments leftOut = XAAdmittedCompilerArgumentsOf(line).leftOut;
+        EXPECT_EQ(leftOut.empty(), options.front().starts_with("-o") || options.front() == "-c")
+            << testing::PrintToString(options) << " left out " << testing::PrintToString(leftOut);
         const Arguments adapted = XAArgumentsAdaptedForLoadedClang(line, context);
+        XACompilerOptionsRejected(adapted, XALoadedClangAcceptsArguments);
         XAError error;
         XATranslationUnitOwner unit(XAParseTranslationUnit(index.get(), std::nullopt, adapted, 0, &error));
         EXPECT_NE(unit.get(), nullptr) << testing::PrintToString(options) << ": " << error.message;
@@ -248,17 +277,15 @@ TEST(XAParsingArgumentsTest, NoOptionMakesATrialOrAParseWriteAFile) {
         written.push_back(entry.path().lexically_relative(folder.path()).string());
     }
     std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, (std::vector<std::string>{"Source", "Source/a.m", "current", "out"}));
+    EXPECT_EQ(written, (std::vector<std::string>{"Source", "Source/a.m", "Source/arguments.rsp", "Source/clang.cfg",
+                                                 "Source/evil.cfg", "current", "out"}));
 }
 
 // The options are tried with the language and target of the parse, each once per occurrence, and only those that
 // are not search paths, definitions, warnings, inputs or outputs.
 TEST(XAParsingArgumentsTest, OptionsAreTriedWithTheirValuesAndFrontEndGroups) {
-    const std::set<Arguments> accepted = {{"-fobjc-arc"},
-                                          {"-mllvm", "-enable-x"},
-                                          {"-Xclang", "-fno-validate-pch"},
-                                          {"-Xclang", "-analyzer-config", "-Xclang", "mode=deep"},
-                                          {"-fmodule-name=App"}};
+    const std::set<Arguments> accepted = {
+        {"-fobjc-arc"}, {"--sysroot", "/SDK"}, {"-Xclang", "-fblocks"}, {"-fmodule-name=App"}};
     struct Case {
         const char *name;
         Arguments arguments;
@@ -271,22 +298,21 @@ TEST(XAParsingArgumentsTest, OptionsAreTriedWithTheirValuesAndFrontEndGroups) {
          {"-fobjc-arc", "-DA=1", "-I/x", "-Wall", "-include", "/p.h", "-o", "/a.o", "-c", "/a.m"},
          {}},
         {"a refused flag goes alone before another option",
-         {"-fobjc-msgsend-selector-stubs", "-fobjc-arc"},
+         {"-fpascal-strings", "-fobjc-arc"},
          {"-fobjc-arc"},
-         {"-fobjc-msgsend-selector-stubs"}},
+         {"-fpascal-strings"}},
         {"a refused option takes the non-option after it along",
-         {"-index-store-path", "/DD/Index", "-fmodule-name=App"},
+         {"-iprefix", "/DD/Prefix", "-fmodule-name=App"},
          {"-fmodule-name=App"},
-         {"-index-store-path /DD/Index"}},
+         {"-iprefix /DD/Prefix"}},
         {"an option refused alone stays with the value that makes it acceptable",
-         {"-mllvm", "-enable-x", "-fobjc-arc"},
-         {"-mllvm", "-enable-x", "-fobjc-arc"},
+         {"--sysroot", "/SDK", "-fobjc-arc"},
+         {"--sysroot", "/SDK", "-fobjc-arc"},
          {}},
-        {"front-end options go with their -Xclang and the -Xclang values after them",
-         {"-Xclang", "-analyzer-tidy-checker=x", "-Xclang", "-fno-validate-pch", "-Xclang", "-analyzer-config",
-          "-Xclang", "mode=deep", "-Xclang", "-analyzer-checker", "-Xclang", "core", "-Xclang"},
-         {"-Xclang", "-fno-validate-pch", "-Xclang", "-analyzer-config", "-Xclang", "mode=deep"},
-         {"-Xclang -analyzer-tidy-checker=x", "-Xclang -analyzer-checker -Xclang core", "-Xclang"}},
+        {"front-end options go with their -Xclang",
+         {"-Xclang", "-fexperimental-optimized-noescape", "-Xclang", "-fblocks"},
+         {"-Xclang", "-fblocks"},
+         {"-Xclang -fexperimental-optimized-noescape"}},
     };
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -296,19 +322,19 @@ TEST(XAParsingArgumentsTest, OptionsAreTriedWithTheirValuesAndFrontEndGroups) {
         context.acceptsArguments = [&](const Arguments &trial) {
             std::lock_guard lock(trialsMutex);
             trials.push_back(trial);
-            return trial.size() == 4 || accepted.contains(Arguments(trial.begin() + 4, trial.end()));
+            return trial.size() == 5 || accepted.contains(Arguments(trial.begin() + 5, trial.end()));
         };
         Arguments arguments = {"-x", "objective-c", "-target", "arm64-apple-ios12.0"};
         arguments.insert(arguments.end(), testCase.arguments.begin(), testCase.arguments.end());
         Arguments kept = {"-x", "objective-c", "-target", "arm64-apple-ios12.0"};
         kept.insert(kept.end(), testCase.kept.begin(), testCase.kept.end());
         Arguments rejected;
-        EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, context, &rejected), kept);
+        EXPECT_EQ(adaptedAfterConfigFileGuard(arguments, context, &rejected), kept);
         EXPECT_EQ(rejected, testCase.rejected);
         for (const Arguments &trial : trials) {
-            ASSERT_GE(trial.size(), 4u);
-            EXPECT_EQ(Arguments(trial.begin(), trial.begin() + 4),
-                      (Arguments{"-x", "objective-c", "-target", "arm64-apple-ios12.0"}));
+            ASSERT_GE(trial.size(), 5u);
+            EXPECT_EQ(Arguments(trial.begin(), trial.begin() + 5),
+                      (Arguments{"--no-default-config", "-x", "objective-c", "-target", "arm64-apple-ios12.0"}));
         }
     }
 }
@@ -326,7 +352,7 @@ TEST(XAParsingArgumentsTest, TheOptionsOfALineAreTriedAtTheSameTime) {
     context.acceptsArguments = [&](const Arguments &trial) {
         std::unique_lock lock(mutex);
         trials.push_back(trial);
-        if (trial.size() > 4 && !metAnother && !gaveUp) {
+        if (trial.size() > 5 && !metAnother && !gaveUp) {
             ++waiting;
             changed.notify_all();
             if (changed.wait_for(lock, std::chrono::seconds(60), [&] { return waiting >= 2; })) {
@@ -335,18 +361,18 @@ TEST(XAParsingArgumentsTest, TheOptionsOfALineAreTriedAtTheSameTime) {
                 gaveUp = true;
             }
         }
-        return std::find(trial.begin(), trial.end(), "-fno-such-option") == trial.end();
+        return std::find(trial.begin(), trial.end(), "-fpascal-strings") == trial.end();
     };
     const Arguments arguments = {"-x",         "objective-c",      "-target",    "arm64-apple-ios12.0",
-                                 "-fobjc-arc", "-fno-such-option", "-std=gnu11", "-c",
+                                 "-fobjc-arc", "-fpascal-strings", "-std=gnu11", "-c",
                                  "/src/a.m"};
     Arguments rejected;
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, context, &rejected),
+    EXPECT_EQ(adaptedAfterConfigFileGuard(arguments, context, &rejected),
               (Arguments{"-x", "objective-c", "-target", "arm64-apple-ios12.0", "-fobjc-arc", "-std=gnu11", "-c",
                          "/src/a.m"}));
-    EXPECT_EQ(rejected, Arguments{"-fno-such-option"});
+    EXPECT_EQ(rejected, Arguments{"-fpascal-strings"});
     EXPECT_TRUE(metAnother) << "no two trials ran at the same time";
-    // -fobjc-arc, -fno-such-option (alone, then with "-std=gnu11" after it, refused both times) and -std=gnu11.
+    // -fobjc-arc, -fpascal-strings (alone, then with "-std=gnu11" after it, refused both times) and -std=gnu11.
     std::set<Arguments> distinct(trials.begin(), trials.end());
     EXPECT_EQ(distinct.size(), trials.size()) << "a trial was asked twice";
 }
@@ -358,15 +384,15 @@ TEST(XAParsingArgumentsTest, ATargetTheLibraryRefusesLeavesEveryOption) {
     context.acceptsArguments = [](const Arguments &trial) {
         return std::find(trial.begin(), trial.end(), "undefined_arch-apple-tvos9.0") == trial.end();
     };
-    const Arguments arguments = {"-x",         "objective-c", "-target",  "undefined_arch-apple-tvos9.0",
-                                 "-fobjc-arc", "-Xclang",     "-fno-such"};
+    const Arguments arguments = {"-x",         "objective-c", "-target", "undefined_arch-apple-tvos9.0",
+                                 "-fobjc-arc", "-Xclang",     "-fblocks"};
     Arguments rejected;
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, context, &rejected), arguments);
+    EXPECT_EQ(adaptedAfterConfigFileGuard(arguments, context, &rejected), arguments);
     EXPECT_THAT(rejected, testing::IsEmpty());
 }
 
-// The options of Apple's clang and of analyzer-minded projects that upstream libclang refuses, asked of the loaded
-// library itself; the options it knows stay.
+// Which admitted options stay is asked of the loaded library itself: it refuses a C++ standard for Objective-C.
+// The options of Apple's clang and of analyzer-minded projects are not admitted at all, so never asked about.
 TEST(XAParsingArgumentsTest, TheLoadedLibclangDecidesWhichOptionsStay) {
     ASSERT_TRUE(XALoadStagedLibclang());
     XAParsingArgumentsContext context;
@@ -379,14 +405,10 @@ TEST(XAParsingArgumentsTest, TheLoadedLibclangDecidesWhichOptionsStay) {
                                  "/DD/Index/DataStore",
                                  "-fno-odr-hash-protocols",
                                  "-Xclang",
-                                 "-fno-module-related-to-pch",
-                                 "-Xclang",
                                  "-clang-vendor-feature=+x",
-                                 "-fdepscan=inline",
                                  "-Xclang",
                                  "-analyzer-tidy-checker=osx.cocoa.Loops",
-                                 "-Xclang",
-                                 "-fno-validate-pch",
+                                 "-std=c++17",
                                  "-fobjc-arc",
                                  "-fmodules",
                                  "-std=gnu11",
@@ -394,12 +416,10 @@ TEST(XAParsingArgumentsTest, TheLoadedLibclangDecidesWhichOptionsStay) {
                                  "-c",
                                  "/src/a.m"};
     Arguments rejected;
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, context, &rejected),
-              (Arguments{"-x", "objective-c", "-target", "arm64-apple-ios12.0", "-Xclang", "-fno-validate-pch",
-                         "-fobjc-arc", "-fmodules", "-std=gnu11", "-fmodule-name=App", "-c", "/src/a.m"}));
-    EXPECT_EQ(rejected, (Arguments{"-index-store-path /DD/Index/DataStore", "-fno-odr-hash-protocols",
-                                   "-Xclang -fno-module-related-to-pch", "-Xclang -clang-vendor-feature=+x",
-                                   "-fdepscan=inline", "-Xclang -analyzer-tidy-checker=osx.cocoa.Loops"}));
+    EXPECT_EQ(adaptedAfterConfigFileGuard(arguments, context, &rejected),
+              (Arguments{"-x", "objective-c", "-target", "arm64-apple-ios12.0", "-fobjc-arc", "-fmodules", "-std=gnu11",
+                         "-fmodule-name=App", "-c", "/src/a.m"}));
+    EXPECT_EQ(rejected, (Arguments{"-std=c++17"}));
     // The answer depends on the language of the parse.
     EXPECT_TRUE(XALoadedClangAcceptsArguments({"-x", "c++", "-target", "arm64-apple-ios12.0", "-std=c++17"}));
     EXPECT_FALSE(XALoadedClangAcceptsArguments({"-x", "objective-c", "-target", "arm64-apple-ios12.0", "-std=c++17"}));
@@ -410,10 +430,10 @@ TEST(XAParsingArgumentsTest, TheLoadedLibclangDecidesWhichOptionsStay) {
 TEST(XAParsingArgumentsTest, TheCauseOfARefusedParseIsFoundAmongAllOptions) {
     // Refused: a target of no known architecture, -include without its value, a prefix header that does not fit, an
     // unknown front-end option.
-    const Arguments context = {"-x", "objective-c", "-target", "arm64-apple-ios12.0"};
+    const Arguments context = {"--no-default-config", "-x", "objective-c", "-target", "arm64-apple-ios12.0"};
     const std::set<Arguments> refused = {{"-include"}, {"-include", "/DD/Prefix.pch"}, {"-Xclang", "-fno-such"}};
     const XACompilerArgumentsAcceptance accepts = [&](const Arguments &trial) {
-        const std::size_t split = std::min<std::size_t>(4, trial.size());
+        const std::size_t split = std::min<std::size_t>(5, trial.size());
         return Arguments(trial.begin(), trial.begin() + split) == context &&
                !refused.contains(Arguments(trial.begin() + split, trial.end()));
     };
@@ -450,7 +470,7 @@ TEST(XAParsingArgumentsTest, MissingHeaderMapsAreReplacedByTheirStandIns) {
                                  "-iquote",
                                  "App-project-headers.hmap",
                                  "-I/DD/include"};
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(arguments, context),
+    EXPECT_EQ(adaptedAfterConfigFileGuard(arguments, context),
               (Arguments{"-target", "arm64-apple-ios12", "-I/caches/App-own-target-headers.hmap", "-I",
                          "/caches/App-all-target-headers.hmap", "-iquote", "/caches/App-project-headers.hmap",
                          "-iquote", "App-project-headers.hmap", "-I/DD/include", "-working-directory", folder.path()}));
@@ -459,7 +479,7 @@ TEST(XAParsingArgumentsTest, MissingHeaderMapsAreReplacedByTheirStandIns) {
               (Arguments{missing + "-generated-files.hmap", missing + "-own-target-headers.hmap",
                          missing + "-all-target-headers.hmap", folder.path() + "/relative/App-project-headers.hmap"}));
     // Without stand-ins a missing map is dropped.
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang({"-target", "t-apple-ios", "-I" + missing + ".hmap", "-DB"}, {}),
+    EXPECT_EQ(adaptedAfterConfigFileGuard({"-target", "t-apple-ios", "-I" + missing + ".hmap", "-DB"}, {}),
               (Arguments{"-target", "t-apple-ios", "-DB"}));
 }
 
@@ -506,7 +526,7 @@ TEST(XAParsingArgumentsTest, AMissingSDKIsReplacedByTheStandInOfItsPlatform) {
         SCOPED_TRACE(testCase.name);
         XAParsingArgumentsContext context;
         context.developerDirectory = testCase.developerDirectory;
-        EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, context), testCase.expected);
+        EXPECT_EQ(adaptedAfterConfigFileGuard(testCase.arguments, context), testCase.expected);
     }
 }
 
@@ -517,7 +537,7 @@ TEST(XAParsingArgumentsTest, AdditionsComeLastInAFixedOrder) {
     context.buildSettings = {{"PLATFORM_NAME", "iphoneos"}, {"IPHONEOS_DEPLOYMENT_TARGET", "13.0"}};
     context.resourceDirectory = "/usr/lib/llvm-19/lib/clang/19";
     context.developerDirectory = kXAStagedDeveloperDir;
-    EXPECT_EQ(XAArgumentsAdaptedForLoadedClang({"-fobjc-arc"}, context),
+    EXPECT_EQ(adaptedAfterConfigFileGuard({"-fobjc-arc"}, context),
               (Arguments{"-fobjc-arc", "-target", "arm64-apple-ios13.0", "-isysroot", kIPhoneOSStandIn, "-resource-dir",
                          "/usr/lib/llvm-19/lib/clang/19", "-working-directory", "/Users/me/App"}));
 }
@@ -552,7 +572,7 @@ TEST(XAParsingArgumentsTest, CPlusPlusTakesTheStandardLibraryOfTheSDK) {
     context.developerDirectory = kXAStagedDeveloperDir;
     for (const Case &testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, context), testCase.expected);
+        EXPECT_EQ(adaptedAfterConfigFileGuard(testCase.arguments, context), testCase.expected);
     }
 }
 
@@ -576,7 +596,7 @@ TEST(XAParsingArgumentsTest, ObjectiveCPlusPlusWithModulesLeavesOutTheStandardMo
         if (testCase.withoutStandardModules) {
             expected.insert(expected.end(), {"-Xclang", "-fno-cxx-modules"});
         }
-        EXPECT_EQ(XAArgumentsAdaptedForLoadedClang(testCase.arguments, XAParsingArgumentsContext{}), expected);
+        EXPECT_EQ(adaptedAfterConfigFileGuard(testCase.arguments, XAParsingArgumentsContext{}), expected);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/XAFileKind.h"
 #include "core/XANamedPipeOpenWatch.h"
 #include "platform/devtools/support/XADevToolsSupport.h"
+#include "project/XAOutputLocationArguments.h"
 #include "project/XAParsingArguments.h"
 
 #include <clang-c/Index.h>
@@ -14,6 +15,8 @@
 #include <mutex>
 
 namespace {
+
+constexpr std::string_view kModulesCacheOption = "-fmodules-cache-path=";
 
 // The builtin headers of the libclang this program is linked to (<lib>/clang/<version> beside the library), which
 // a parse through libclang does not find on its own. The library is the one that defines libclang's functions: other
@@ -106,5 +109,13 @@ std::vector<std::string> XACompletionParseArguments(const XACompletionCompilatio
     // parsed with the SDK stand-in of its platform, as the checker parses it; else every declaration of the SDK
     // would seem missing.
     context.developerDirectory = XAStandInDeveloperDirectory(nullptr);
-    return XAArgumentsAdaptedForLoadedClang(compilation.arguments, context);
+    // The line names the completion's own modules cache last: the adaptation leaves out every modules cache, and
+    // this one comes back after the rest.
+    std::string modulesCache;
+    for (const std::string &argument : compilation.arguments) {
+        if (argument.starts_with(kModulesCacheOption)) {
+            modulesCache = argument.substr(kModulesCacheOption.size());
+        }
+    }
+    return XAArgumentsWritingOnlyTo(XAArgumentsAdaptedForLoadedClang(compilation.arguments, context), modulesCache);
 }

@@ -11,6 +11,7 @@
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
 #include "project/XAOutputLocationArguments.h"
+#include "project/XAParsingArguments.h"
 
 #include <nlohmann/json.hpp>
 
@@ -108,8 +109,10 @@ XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XASt
     }
     compilation.objectiveC = step.header[5] == "objective-c" || step.header[5] == "objective-c++";
     // The project's flags may name where the compiler writes (a modules cache behind -Xclang): the completion's parses
-    // write into the build's own folders only.
-    compilation.arguments = XAArgumentsWritingOnlyTo(compilation.arguments, build.modulesCacheFolder);
+    // write into the build's own folders only. Response files are read here, as the checker reads them, so that the
+    // parse judges their options (XACompletionParseArguments).
+    compilation.arguments = XAArgumentsWritingOnlyTo(
+        XAExpandResponseFiles(compilation.arguments, compilation.workingDirectory), build.modulesCacheFolder);
     return compilation;
 }
 
