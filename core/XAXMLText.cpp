@@ -114,6 +114,19 @@ std::string xa_escapedForXML(std::string_view text) {
     return result;
 }
 
+bool xa_isXMLCharacterData(std::string_view text) {
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
+    const auto length = static_cast<std::int64_t>(text.size());
+    for (std::int64_t index = 0; index < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, index, length, c);
+        if (c < 0 || !isAllowedXMLCharacter(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string xa_stringByStrippingXMLTags(std::string_view text) {
     // One left-to-right pass removes exactly what deleting the leftmost "<[^>]+>" again and again
     // would: a deletion never creates a new match before the point where it happened.
