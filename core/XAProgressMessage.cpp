@@ -120,10 +120,15 @@ const XAProgressHandler &XAProgressHandlerLoggingErrors() {
     static const XAProgressHandler handler = [](const XAProgressMessage &message) {
         // An error's log line begins with its own "ERROR: ", which would repeat the prefix; compiler errors keep
         // theirs, which says more.
-        if (message.kind() == XAProgressMessageKindError) {
-            XALog(XALogLevelError, "Error: %s", message.message().c_str());
-        } else if (message.isError()) {
-            XALogLines(XALogLevelError, message.logMessage());
+        if (!message.isError()) {
+            return;
+        }
+        const std::string text =
+            message.kind() == XAProgressMessageKindError ? "Error: " + message.message() : message.logMessage();
+        if (message.keepsLineBreaks()) {
+            XALogLines(XALogLevelError, text);
+        } else {
+            XALog(XALogLevelError, text);
         }
     };
     return handler;

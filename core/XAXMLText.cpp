@@ -115,14 +115,12 @@ std::string xa_escapedForXML(std::string_view text) {
 }
 
 bool xa_isXMLCharacterData(std::string_view text) {
-    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    for (std::int64_t index = 0; index < length;) {
-        UChar32 c = 0;
-        U8_NEXT(bytes, index, length, c);
-        if (c < 0 || !isAllowedXMLCharacter(c)) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const XAUTF8Char character = XADecodeUTF8(text, offset);
+        if (!character.valid || !isAllowedXMLCharacter(static_cast<UChar32>(character.codePoint))) {
             return false;
         }
+        offset += character.length;
     }
     return true;
 }
