@@ -323,7 +323,7 @@ std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagno
     }
     std::string definitions;
     for (const std::string &definition : definitionsOfInvalidMacroNames(arguments)) {
-        definitions += (definitions.empty() ? "'" : ", '") + definition + "'";
+        definitions += (definitions.empty() ? "'" : ", '") + xa_stringByEscapingControlCharacters(definition) + "'";
     }
     if (!definitions.empty()) {
         *text += " (at the definitions " + definitions +
