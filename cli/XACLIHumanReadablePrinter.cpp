@@ -1,5 +1,6 @@
 #include "cli/XACLIHumanReadablePrinter.h"
 
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XAXMLText.h"
@@ -81,14 +82,16 @@ void XACLIHumanReadablePrinter::printDiagnosticOfGroup(const XADiagnostic &diagn
                                                        bool printInfo) {
     const size_t bodyWidth = wrapWidthForIndent(indent.size());
     if (diagnostic.filePath()) {
-        std::string location = xa_stringByStandardizingPath(*diagnostic.filePath());
+        std::string location =
+            xa_stringByEscapingControlCharacters(xa_stringByStandardizingPath(*diagnostic.filePath()));
         if (const std::string positions = diagnostic.filePositionsString(); !positions.empty()) {
             location += " " + positions;
         }
         print(XAColor::greenColor(), indent + xa_truncatedToLength(location, bodyWidth, XATruncation::Start) + "\n");
     }
     if (diagnostic.positionContext()) {
-        print(kGrey, indent + "(in: " + xa_stringByStrippingXMLTags(*diagnostic.positionContext()) + ")\n");
+        const std::string context = xa_stringByStrippingXMLTags(*diagnostic.positionContext());
+        print(kGrey, indent + "(in: " + xa_stringByEscapingControlCharacters(context) + ")\n");
     }
     if (diagnostic.fileSnippet()) {
         printSnippetForDiagnostic(diagnostic, indent);
@@ -99,15 +102,18 @@ void XACLIHumanReadablePrinter::printDiagnosticOfGroup(const XADiagnostic &diagn
     }
 }
 
+// The paragraph's line breaks are the markup's layout; the project texts in it were escaped when it was made.
 void XACLIHumanReadablePrinter::printParagraph(const std::optional<XAColor> &color, const std::string &indent,
                                                const XAAttributedString &text) {
-    printWrapAttr(color, indent, text);
+    printWrapAttr(color, indent, xa_attributedStringByEscapingControlCharacters(text, XALineFeeds::Kept));
     print(std::nullopt, text.string().ends_with('\n') ? "\n" : "\n\n");
 }
 
 void XACLIHumanReadablePrinter::printSnippetForDiagnostic(const XADiagnostic &diagnostic, const std::string &indent) {
     const size_t width = wrapWidthForIndent(indent.size());
-    const XAAttributedString snippet = diagnostic.fileSnippet()->trimmedMarkedSnippetMultiline(false);
+    // The code of the finding's line is shown on one line, and the underline follows its escapes.
+    const XAAttributedString snippet =
+        xa_attributedStringByEscapingControlCharacters(diagnostic.fileSnippet()->trimmedMarkedSnippetMultiline(false));
     const std::string &text = snippet.string();
     const std::string shown = prefixOfUTF16Length(text, width);
     print(std::nullopt, "\n" + xa_indentedWith(shown, indent) + "\n");

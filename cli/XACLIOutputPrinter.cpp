@@ -6,6 +6,7 @@
 #include "codemodel/XAClangVersion.h"
 #include "codemodel/XALibclangLoader.h"
 #include "core/XAANSIEscapes.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XALog.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironment.h"
@@ -18,13 +19,6 @@ int defaultProgressFileDescriptor() { return isatty(STDOUT_FILENO) ? STDOUT_FILE
 
 bool beginsWithErrorPrefix(const std::string &text) {
     return text.starts_with("ERROR: ") || text.starts_with("Error: ") || text.starts_with("FATAL: ");
-}
-
-std::string withOneLineBreak(std::string line) {
-    if (line.empty() || line.back() != '\n') {
-        line.push_back('\n');
-    }
-    return line;
 }
 
 } // namespace
@@ -53,12 +47,14 @@ void XACLIOutputPrinter::setFileDescriptors(int dataFD, int progressFD) {
     progressFD_ = progressFD;
 }
 
-void XACLIOutputPrinter::printProgressLine(const std::string &line) { printProgressText(std::nullopt, line + "\n"); }
+void XACLIOutputPrinter::printProgressLine(const std::string &line) {
+    printProgressText(std::nullopt, xa_stringByEscapingControlCharacters(line, XALineFeeds::Kept) + "\n");
+}
 
 void XACLIOutputPrinter::printProgress(const XAProgressMessage &message) {
     const std::string line = XACLIProgressLine(message);
     if (!line.empty()) {
-        printProgressText(message.logMessageColor(), withOneLineBreak(line));
+        printProgressText(message.logMessageColor(), line + "\n");
     }
 }
 
@@ -117,9 +113,9 @@ void XACLIOutputPrinter::writeStyled(int fd, const XAAttributedString &text) {
 
 std::string XACLIProgressLine(const XAProgressMessage &message) {
     if (message.kind() == XAProgressMessageKindError && beginsWithErrorPrefix(message.message())) {
-        return message.message();
+        return message.displayedText(message.message());
     }
-    return message.logMessage();
+    return message.displayedText(message.logMessage());
 }
 
 std::string XACLIClangVersionForDisplay(const std::optional<std::string> &versionText) {

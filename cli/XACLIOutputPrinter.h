@@ -50,9 +50,12 @@ public:
     int dataFileDescriptor() const { return dataFD_; }
     int progressFileDescriptor() const { return progressFD_; }
 
-    // The line as it stands, with one line break.
+    // A line (or lines) the caller laid out, with one line break added. Its line breaks stay; every other control
+    // character is shown escaped, and the caller escapes the project texts it puts in
+    // (xa_stringByEscapingControlCharacters).
     void printProgressLine(const std::string &line);
-    // The message's log line in its colour; a message without a log line prints nothing.
+    // The message's log line in its colour, on one line unless the message keeps its line breaks; a message without a
+    // log line prints nothing.
     virtual void printProgress(const XAProgressMessage &message);
     // `operation` is the check that found the diagnostics; printers that export them read its facts.
     virtual void printDiagnostics(const XADiagnostics &diagnostics, const XACheckingOperation *operation) = 0;
@@ -90,8 +93,9 @@ private:
     int progressFD_;
 };
 
-// The log line of a progress message as the command line prints it: an error message that already carries an error
-// prefix ("ERROR: ", "Error: ", "FATAL: ") is not prefixed again; empty when the message has no log line.
+// The log line of a progress message as the command line prints it (XAProgressMessage::displayedText): an error
+// message that already carries an error prefix ("ERROR: ", "Error: ", "FATAL: ") is not prefixed again; empty when the
+// message has no log line.
 std::string XACLIProgressLine(const XAProgressMessage &message);
 
 // The libclang version text without a leading "clang version " or "llvm version " (in any letter case).

@@ -3,6 +3,7 @@
 #include "cli/XACLICurrentPrinter.h"
 #include "cli/XACLIMain.h"
 #include "codemodel/XAProjectBuildLogCache.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "engine/XACheckingOperation.h"
@@ -30,7 +31,8 @@ std::shared_ptr<XAProject> loadedProject(const std::string &xcodeprojPath) {
 }
 
 int clearCaches(const XAProject &project) {
-    XACLICurrentPrinter()->printProgressLine("Clearing the caches for project " + project.projectName() + "...");
+    XACLICurrentPrinter()->printProgressLine("Clearing the caches for project " +
+                                             xa_stringByEscapingControlCharacters(project.projectName()) + "...");
     return XAClearAllCachedBuildLogInfo(project, XACLIPrintingProgressHandler()) ? 0 : 1;
 }
 
@@ -59,7 +61,8 @@ void printResults(const XACheckingOperation &operation) {
     printer->printProgressLine(operation.formattedStatsMessage());
     printer->printProgressLine("Total " + std::to_string(diagnostics.size()) + " diagnostics.");
     if (operation.shouldShowSuggestionsForFailedOperation()) {
-        printer->printProgress(XAProgressMessage(
+        // The suggestions are a list in the checker's own words.
+        printer->printProgress(XAProgressMessage::withLaidOutLines(
             XAProgressMessageKindWarning, operation.formattedSuggestionsForFailedOperation(XAFrontEnd::CommandLine)));
     }
 }
@@ -75,10 +78,11 @@ std::shared_ptr<XACheckingOperation> operationForConfiguration(const std::shared
         XACheckingOperation::determineBuildConfigForProject(*project, target.get(), configuration, print);
     std::shared_ptr<const XARuleSet> ruleSet =
         XACheckingOperation::determineRuleSetWithConfiguration(configuration, print);
-    XACLICurrentPrinter()->printProgressLine("Checking project: " + project->projectName() +
-                                             "\n          target: " + (target ? target->name() : "") +
-                                             "\n   configuration: " + (buildConfig ? buildConfig->name() : "") +
-                                             "\n         ruleset: " + (ruleSet ? ruleSet->name() : "") + "\n");
+    auto shown = [](const std::string &name) { return xa_stringByEscapingControlCharacters(name); };
+    XACLICurrentPrinter()->printProgressLine("Checking project: " + shown(project->projectName()) +
+                                             "\n          target: " + (target ? shown(target->name()) : "") +
+                                             "\n   configuration: " + (buildConfig ? shown(buildConfig->name()) : "") +
+                                             "\n         ruleset: " + (ruleSet ? shown(ruleSet->name()) : "") + "\n");
     return XACheckingOperation::operationWithProject(project, std::move(target), std::move(buildConfig),
                                                      std::move(ruleSet), configuration);
 }

@@ -1,21 +1,23 @@
 #include "cli/XACLIMachineReadablePrinters.h"
 
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XALog.h"
 #include "core/XAString.h"
 
 namespace {
 
+// The markup's own line breaks become blanks; whatever else would end the line is escaped.
 std::string oneLine(const XAXMLString &text) {
     std::string line = text.attributedStringOneLine().string();
     std::replace(line.begin(), line.end(), '\n', ' ');
-    return line;
+    return xa_stringByEscapingControlCharacters(line);
 }
 
 std::string location(const XADiagnostic &diagnostic) {
     if (!diagnostic.filePath() || diagnostic.filePath()->empty()) {
         return "";
     }
-    const std::string &path = *diagnostic.filePath();
+    const std::string path = xa_stringByEscapingControlCharacters(*diagnostic.filePath());
     if (const std::optional<XADiagnosticPosition> &start = diagnostic.startPositionCodePoints()) {
         return path + ":" + std::to_string(start->line) + ":" + std::to_string(start->column + 1) + ": ";
     }
@@ -24,8 +26,6 @@ std::string location(const XADiagnostic &diagnostic) {
     }
     return path + ": ";
 }
-
-std::string withLineBreak(const std::string &text) { return text.ends_with('\n') ? text : text + "\n"; }
 
 } // namespace
 
@@ -37,21 +37,24 @@ std::string XACLIXcodeLineForDiagnostic(const XADiagnostic &diagnostic) {
            oneLine(message) + " (" + diagnostic.ruleShortName() + ")\n";
 }
 
+// Compiler messages are Xcode lines already; errors and warnings become such lines.
 void XACLIXcodePrinter::printProgress(const XAProgressMessage &message) {
+    std::string prefix;
     switch (message.kind()) {
     case XAProgressMessageKindCompilerWarning:
     case XAProgressMessageKindCompilerError:
-        XAWriteToFileDescriptor(dataFileDescriptor(), withLineBreak(message.message()));
         break;
     case XAProgressMessageKindError:
-        XAWriteToFileDescriptor(dataFileDescriptor(), "error: " + message.message() + "\n");
+        prefix = "error: ";
         break;
     case XAProgressMessageKindWarning:
-        XAWriteToFileDescriptor(dataFileDescriptor(), "warning: " + message.message() + "\n");
+        prefix = "warning: ";
         break;
     default:
         XACLIOutputPrinter::printProgress(message);
+        return;
     }
+    XAWriteToFileDescriptor(dataFileDescriptor(), prefix + message.displayedText(message.message()) + "\n");
 }
 
 void XACLIXcodePrinter::printDiagnostics(const XADiagnostics &diagnostics, const XACheckingOperation *) {

@@ -751,16 +751,18 @@ std::optional<std::string> XABuild::xcodebuildLogWithArgs(const std::vector<std:
                           : XADevEnvironment::sharedEnvironment().resultsOfXcodebuildInDir(folder, fullArguments);
     if (results.exitStatus == 0 && !results.error) {
         const std::string log = results.standardOutput.value_or("");
-        XALog(XALogLevelDebug, log);
+        XALogLines(XALogLevelDebug, log);
         return log;
     }
     std::string errorText = results.standardError.value_or("");
     if (results.error && errorText.empty()) {
         errorText = results.error->message;
     }
-    send(progress, XAProgressMessageKindError,
-         "xcodebuild returned exit status " + std::to_string(results.exitStatus) + " when building:\n\n" +
-             results.standardOutput.value_or("") + "\n\n" + errorText);
+    // xcodebuild's output, shown with its lines.
+    send(progress, XAProgressMessage::withLaidOutLines(XAProgressMessageKindError,
+                                                       "xcodebuild returned exit status " +
+                                                           std::to_string(results.exitStatus) + " when building:\n\n" +
+                                                           results.standardOutput.value_or("") + "\n\n" + errorText));
     return std::nullopt;
 }
 

@@ -47,6 +47,13 @@ void send(const XAProgressHandler &progress, XAProgressMessageKind kind, const s
     }
 }
 
+// A message that quotes a compiler message with its notes, each line escaped where it was formatted: its lines stay.
+void sendCompilerText(const XAProgressHandler &progress, XAProgressMessageKind kind, const std::string &message) {
+    if (progress) {
+        progress(XAProgressMessage::withLaidOutLines(kind, message));
+    }
+}
+
 std::string argumentsDescription(const std::vector<std::string> &arguments) {
     std::string description = "(";
     for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -351,8 +358,8 @@ private:
         for (unsigned diagnosticIndex = 0; diagnosticIndex < count; ++diagnosticIndex) {
             XADiagnosticOwner diagnostic(clang.clang_getDiagnostic(translationUnit, diagnosticIndex));
             if (std::optional<std::string> text = XAFormattedDiagnosticWithChildren(diagnostic.get())) {
-                send(progress_, XAProgressMessageKindWarning,
-                     "Error when parsing precompiled header #" + number(index) + ": " + *text);
+                sendCompilerText(progress_, XAProgressMessageKindWarning,
+                                 "Error when parsing precompiled header #" + number(index) + ": " + *text);
             }
         }
         return standInIncludingPrefixHeader(index, info, "includes files that cannot be found");
@@ -407,8 +414,8 @@ private:
             const bool isError = severity > CXDiagnostic_Warning;
             failed = failed || isError;
             if (std::optional<std::string> text = XAFormattedDiagnosticWithChildren(diagnostic.get(), arguments)) {
-                send(progress_, isError ? XAProgressMessageKindError : XAProgressMessageKindWarning,
-                     "Error when parsing precompiled header #" + number(index) + ": " + *text);
+                sendCompilerText(progress_, isError ? XAProgressMessageKindError : XAProgressMessageKindWarning,
+                                 "Error when parsing precompiled header #" + number(index) + ": " + *text);
             }
         }
         return !failed;

@@ -3,6 +3,7 @@
 #include "codemodel/XACompilerArgumentTrial.h"
 #include "codemodel/XAConstantLiterals.h"
 #include "codemodel/XAParseOutputRoom.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAFileKind.h"
 #include "core/XAFileSystemOverlay.h"
 #include "core/XAGuardedStackThread.h"
@@ -24,9 +25,13 @@ namespace {
 constexpr unsigned kDiagnosticDisplayOptions =
     CXDiagnostic_DisplaySourceLocation | CXDiagnostic_DisplayColumn | CXDiagnostic_DisplayOption;
 
+// One diagnostic is one line; the file names and code it quotes are the project's, so their control characters are
+// shown escaped (a file named with a line break would start a diagnostic line of its own).
 std::optional<std::string> formatted(CXDiagnostic diagnostic) {
     const XALibclangFunctions &clang = XALibclang::fn();
-    return XAStringFromCXString(clang.clang_formatDiagnostic(diagnostic, kDiagnosticDisplayOptions));
+    const std::optional<std::string> text =
+        XAStringFromCXString(clang.clang_formatDiagnostic(diagnostic, kDiagnosticDisplayOptions));
+    return text ? std::optional(xa_stringByEscapingControlCharacters(*text)) : std::nullopt;
 }
 
 std::vector<std::string> childTexts(CXDiagnostic diagnostic) {
@@ -333,7 +338,7 @@ std::optional<std::string> XAFormattedDiagnosticWithChildren(CXDiagnostic diagno
     }
     std::string definitions;
     for (const std::string &definition : definitionsOfInvalidMacroNames(arguments)) {
-        definitions += (definitions.empty() ? "'" : ", '") + definition + "'";
+        definitions += (definitions.empty() ? "'" : ", '") + xa_stringByEscapingControlCharacters(definition) + "'";
     }
     if (!definitions.empty()) {
         *text += " (at the definitions " + definitions +

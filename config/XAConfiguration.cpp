@@ -1,6 +1,7 @@
 #include "config/XAConfiguration.h"
 
 #include "core/XAAppVersion.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAPaths.h"
 #include "core/XAProcessInfo.h"
 #include "core/XAString.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr XAOptionDomain kCommandLineAndFile = XAOptionDomainCommandLine | XAOptionDomainConfigFile;
 constexpr XAOptionDomain kEverywhere = XAOptionDomainCommandLine | XAOptionDomainGUI | XAOptionDomainConfigFile;
+
+// A value in the dump, which shows one option a line: values come from the project's configuration files.
+std::string shownValue(const XAConfigurationOption &option, const XAOptionValue &value) {
+    return xa_stringByEscapingControlCharacters(option.displayFormatForValue(value));
+}
 
 XAConfiguration::RuleOptionGroupsProvider &ruleOptionGroupsProvider() {
     static XAConfiguration::RuleOptionGroupsProvider provider;
@@ -248,15 +254,14 @@ std::string XAConfiguration::dump() const {
     std::vector<std::string> lines;
     for (const XAConfigurationOption &option : appOptions()) {
         if (auto stored = mainOptions_.find(option.longName()); stored != mainOptions_.end()) {
-            lines.push_back(option.longName() + ": " + option.displayFormatForValue(stored->second));
+            lines.push_back(option.longName() + ": " + shownValue(option, stored->second));
         }
     }
     // Groups of rules that are not public hold values only when a file set them.
     for (const XARuleOptionGroup &group : allRuleOptionGroups()) {
         for (const XAConfigurationOption &option : group.options) {
             if (std::optional<XAOptionValue> value = valueOfRuleOption(group.shortName, option.longName())) {
-                lines.push_back(group.shortName + "." + option.longName() + ": " +
-                                option.displayFormatForValue(*value));
+                lines.push_back(group.shortName + "." + option.longName() + ": " + shownValue(option, *value));
             }
         }
     }

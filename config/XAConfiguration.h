@@ -112,8 +112,8 @@ public:
     bool operator==(const XAConfiguration &other) const;
     bool isEqualToConfiguration(const XAConfiguration &other) const { return *this == other; }
 
-    // Every stored value, one "name: value" line each: application options in table order, then
-    // "group.option: value" for the rule options.
+    // Every stored value, one "name: value" line each (control characters in values escaped): application options in
+    // table order, then "group.option: value" for the rule options.
     std::string dump() const;
 
     // ---- Reading configuration files ----

@@ -1,6 +1,7 @@
 #include "core/XALog.h"
 
 #include "core/XACLocaleScope.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAString.h"
 
 #include <atomic>
@@ -71,10 +72,20 @@ bool endsWithNewline(const char *format) {
     return !view.empty() && view.back() == '\n';
 }
 
-void emitLine(int level, const std::string &line) {
-    if (line.empty()) {
+// The text with its control characters escaped, line breaks too unless `keepLineFeeds`; the line breaks at its end
+// stay as they are.
+std::string escapedLine(const std::string &text, bool keepLineFeeds) {
+    const std::size_t end = text.find_last_not_of('\n') + 1;
+    const std::string_view body = std::string_view(text).substr(0, end);
+    return xa_stringByEscapingControlCharacters(body, keepLineFeeds ? XALineFeeds::Kept : XALineFeeds::Escaped) +
+           text.substr(end);
+}
+
+void emitLine(int level, const std::string &text, bool keepLineFeeds = false) {
+    if (text.empty()) {
         return;
     }
+    const std::string line = escapedLine(text, keepLineFeeds);
     if (logTargets.load() & XALogTargetStandardError) {
         XAWriteToStderr(line);
     }
@@ -126,6 +137,13 @@ void XALog(int level, const std::string &text) {
         return;
     }
     emitLine(level, text.empty() || text.back() != '\n' ? text + '\n' : text);
+}
+
+void XALogLines(int level, const std::string &text) {
+    if (level < XAMinimumLogLevel()) {
+        return;
+    }
+    emitLine(level, text.empty() || text.back() != '\n' ? text + '\n' : text, true);
 }
 
 void XAWriteToFileDescriptor(int fd, const std::string &text) { writeAll(fd, text); }

@@ -6,7 +6,10 @@
 // Process-wide logging and console output.
 //
 // XALog carries every diagnostic line of the system to standard error and, when asked, to one registered observer
-// (the desktop application's log view). A line is exactly the formatted text: no time stamp, no prefix.
+// (the desktop application's log view). A line is the formatted text, with no time stamp and no prefix, and it stays
+// one line: the control characters in it, line breaks included, are shown escaped (core/XAControlCharacterEscaping.h),
+// since the paths and names it quotes come from projects. Only line breaks at its end stay. XALogLines keeps the
+// line breaks of a text whose lines the caller laid out.
 //
 // Formatting is printf-style and checked by the compiler (-Wformat is part of -Wall): pass `s.c_str()` for "%s".
 // Text that is already complete goes through the `const std::string &` overloads, whose percent signs are never
@@ -46,6 +49,8 @@ void XASetLogNotificationHandler(XALogNotificationHandler handler);
 void XALog(int level, const char *format, ...) __attribute__((format(printf, 2, 3)));
 // The same for a finished text: it acts as a format without placeholders.
 void XALog(int level, const std::string &text);
+// A finished text of several lines (a tool's output, a message with its notes), each line escaped on its own.
+void XALogLines(int level, const std::string &text);
 
 // Writers for results; they add no newline, write the whole text to the file descriptor and ignore write errors.
 void XAWriteToFileDescriptor(int fd, const std::string &text);

@@ -1,14 +1,16 @@
 #include "core/XAProgressMessage.h"
 
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XALog.h"
 
 #include <utility>
 
 namespace {
 
+// A text of the user info (a file's path) as the log line quotes it, on one line.
 std::string userInfoText(const XADictionary &userInfo, std::string_view key) {
     const XAValue *value = userInfo.get(key);
-    return value && value->string() ? *value->string() : "(null)";
+    return value && value->string() ? xa_stringByEscapingControlCharacters(*value->string()) : "(null)";
 }
 
 std::string userInfoNumber(const XADictionary &userInfo, std::string_view key) {
@@ -27,6 +29,10 @@ XAProgressMessage::XAProgressMessage(XAProgressMessageKind kind, std::optional<s
                                      std::optional<XADictionary> userInfo)
     : kind_(kind), message_(std::move(message).value_or(std::string())),
       userInfo_(std::move(userInfo).value_or(XADictionary())) {}
+
+XAProgressMessage XAProgressMessage::withLaidOutLines(XAProgressMessageKind kind, std::string text) {
+    return XAProgressMessage(kind, std::move(text), XADictionary{{XAProgressMessageLaidOutLinesKey, XAValue(true)}});
+}
 
 bool XAProgressMessage::isError() const {
     return kind_ == XAProgressMessageKindError || kind_ == XAProgressMessageKindCompilerError;
@@ -55,6 +61,20 @@ std::string XAProgressMessage::logMessage() const {
     default:
         return message_;
     }
+}
+
+std::string XAProgressMessage::displayedText(const std::string &text) const {
+    const std::string_view withoutLineEnd = std::string_view(text).substr(0, text.find_last_not_of('\n') + 1);
+    return xa_stringByEscapingControlCharacters(withoutLineEnd,
+                                                keepsLineBreaks() ? XALineFeeds::Kept : XALineFeeds::Escaped);
+}
+
+bool XAProgressMessage::keepsLineBreaks() const {
+    if (kind_ == XAProgressMessageKindCompilerWarning || kind_ == XAProgressMessageKindCompilerError) {
+        return true;
+    }
+    const XAValue *laidOut = userInfo_.get(XAProgressMessageLaidOutLinesKey);
+    return laidOut && laidOut->boolean().value_or(false);
 }
 
 std::optional<XAColor> XAProgressMessage::logMessageColor() const {
@@ -100,10 +120,15 @@ const XAProgressHandler &XAProgressHandlerLoggingErrors() {
     static const XAProgressHandler handler = [](const XAProgressMessage &message) {
         // An error's log line begins with its own "ERROR: ", which would repeat the prefix; compiler errors keep
         // theirs, which says more.
-        if (message.kind() == XAProgressMessageKindError) {
-            XALog(XALogLevelError, "Error: %s", message.message().c_str());
-        } else if (message.isError()) {
-            XALog(XALogLevelError, "%s", message.logMessage().c_str());
+        if (!message.isError()) {
+            return;
+        }
+        const std::string text =
+            message.kind() == XAProgressMessageKindError ? "Error: " + message.message() : message.logMessage();
+        if (message.keepsLineBreaks()) {
+            XALogLines(XALogLevelError, text);
+        } else {
+            XALog(XALogLevelError, text);
         }
     };
     return handler;

@@ -31,6 +31,11 @@ inline constexpr XAProgressMessageKind XAProgressMessageKindFileFinished = 14;
 // Such an error is mended by mending the file, never by building otherwise.
 inline constexpr const char *XAProgressMessageUnreadableFileKey = "unreadableFile";
 
+// The user-info key (true) of a text whose line breaks its sender laid out (a list, a tool's output) and whose project
+// texts it escaped (core/XAControlCharacterEscaping.h): line-oriented outputs keep its lines. Every other text is shown
+// there on one line, since a project text in it may hold line breaks of its own.
+inline constexpr const char *XAProgressMessageLaidOutLinesKey = "laidOutLines";
+
 // One progress, warning or error report of a long operation. A message is a value: handing it on copies it, so no
 // receiver can change what another one sees.
 class XAProgressMessage {
@@ -38,6 +43,10 @@ public:
     // An absent text becomes the empty string and absent user info an empty dictionary.
     explicit XAProgressMessage(XAProgressMessageKind kind, std::optional<std::string> message = std::nullopt,
                                std::optional<XADictionary> userInfo = std::nullopt);
+
+    // A message whose text's line breaks its sender laid out, with the project texts in it escaped
+    // (XAProgressMessageLaidOutLinesKey).
+    static XAProgressMessage withLaidOutLines(XAProgressMessageKind kind, std::string text);
 
     XAProgressMessageKind kind() const { return kind_; }
     const std::string &message() const { return message_; }
@@ -53,6 +62,13 @@ public:
     // "remaining", "file"; the text is not used), for kinds 12 and 13 the compiler line naming the user info's
     // "file", "ERROR: <text>" for kind 3, and the text itself for every other kind.
     std::string logMessage() const;
+    // A text of this message (its text or its log line) as a line-oriented output shows it: without line breaks at
+    // its end, and with every control character escaped (xa_stringByEscapingControlCharacters), line breaks too
+    // unless keepsLineBreaks().
+    std::string displayedText(const std::string &text) const;
+    // Compiler messages (a diagnostic and its notes, each escaped where it was made) and texts marked with
+    // XAProgressMessageLaidOutLinesKey keep their lines.
+    bool keepsLineBreaks() const;
     // Green for successes, red for errors, yellow for warnings, grey for debugging details; none for the rest.
     std::optional<XAColor> logMessageColor() const;
 

@@ -114,6 +114,17 @@ std::string xa_escapedForXML(std::string_view text) {
     return result;
 }
 
+bool xa_isXMLCharacterData(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const XAUTF8Char character = XADecodeUTF8(text, offset);
+        if (!character.valid || !isAllowedXMLCharacter(static_cast<UChar32>(character.codePoint))) {
+            return false;
+        }
+        offset += character.length;
+    }
+    return true;
+}
+
 std::string xa_stringByStrippingXMLTags(std::string_view text) {
     // One left-to-right pass removes exactly what deleting the leftmost "<[^>]+>" again and again
     // would: a deletion never creates a new match before the point where it happened.

@@ -19,6 +19,10 @@
 // line feed and carriage return, U+FFFE, U+FFFF, and bytes that are not valid UTF-8).
 std::string xa_escapedForXML(std::string_view text);
 
+// Whether every character of the text can stand in an XML 1.0 document: valid UTF-8, no C0 control but tab, line feed
+// and carriage return, no U+FFFE or U+FFFF (the others cannot stand in it even as character references).
+bool xa_isXMLCharacterData(std::string_view text);
+
 // The text without anything of the form "<...>" (at least one character between the brackets).
 // A "<" without a closing ">" is kept, and so is "<>".
 std::string xa_stringByStrippingXMLTags(std::string_view text);

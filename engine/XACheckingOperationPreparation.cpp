@@ -5,6 +5,7 @@
 
 #include "codemodel/XABuild.h"
 #include "codemodel/XAClangVersion.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "engine/XARuleSet.h"
 #include "project/XADevEnvironment.h"
 #include "project/XAProject.h"
@@ -85,12 +86,15 @@ void interpretXIBs(XABuild &build, const XAProgressHandler &progress) {
     }
     std::string lines;
     for (const auto &xib : oldFormat) {
-        lines += (lines.empty() ? "• " : "\n• ") + xib->filePath();
+        lines += (lines.empty() ? "• " : "\n• ") + xa_stringByEscapingControlCharacters(xib->filePath());
     }
-    send(progress, XAProgressMessageKindWarning,
-         "Warning: Unsupported Xcode 4 -format XIBs (to convert them to the new format, save them in Xcode 5 or "
-         "later, or use `ibtool --convert`):\n" +
-             lines);
+    if (progress) {
+        progress(XAProgressMessage::withLaidOutLines(
+            XAProgressMessageKindWarning,
+            "Warning: Unsupported Xcode 4 -format XIBs (to convert them to the new format, save them in Xcode 5 or "
+            "later, or use `ibtool --convert`):\n" +
+                lines));
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/XAJSON.h"
 #include "core/XAPropertyList.h"
 #include "core/XAString.h"
+#include "core/XAXMLText.h"
 #include "engine/XACheckingOperation.h"
 #include "project/XAProject.h"
 #include "project/XAProjectBuildConfiguration.h"
@@ -66,34 +67,40 @@ XAError serializationError(const std::string &message) { return XAError(message,
 
 // JSON and property lists hold UTF-8 text only. A text with bytes that are no part of UTF-8 (a file name on Linux may
 // have any) or with NUL, the texts the record-text escape changes, becomes what `replacement` makes of its bytes and
-// their escape, so that the output gives back the exact name, where U+FFFD would name no file.
-template <typename Replacement> void replaceTextsOfBytes(XAValue &value, const Replacement &replacement) {
+// their escape, so that the output gives back the exact name, where U+FFFD would name no file. So does a text that
+// `isCarried` finds the format cannot give back as it is.
+template <typename Carried, typename Replacement>
+void replaceTextsOfBytes(XAValue &value, const Carried &isCarried, const Replacement &replacement) {
     if (const std::string *text = value.string()) {
-        if (std::string escaped = XAUTF8RecordText(*text); escaped != *text) {
+        if (std::string escaped = XAUTF8RecordText(*text); escaped != *text || !isCarried(*text)) {
             value = replacement(*text, std::move(escaped));
         }
     } else if (XAValue::Array *elements = value.mutableArray()) {
         for (XAValue &element : *elements) {
-            replaceTextsOfBytes(element, replacement);
+            replaceTextsOfBytes(element, isCarried, replacement);
         }
     } else if (XADictionary *dictionary = value.mutableDictionary()) {
         for (std::size_t index = 0; index < dictionary->size(); ++index) {
-            replaceTextsOfBytes(*dictionary->getMutable(dictionary->entries()[index].first), replacement);
+            replaceTextsOfBytes(*dictionary->getMutable(dictionary->entries()[index].first), isCarried, replacement);
         }
     }
 }
 
 // JSON writes such a text in the record-text escape that the build log's readers and the SDK completion's records use:
-// each such byte as a NUL and two hexadecimal digits.
+// each such byte as a NUL and two hexadecimal digits. JSON's own escapes carry every other character.
 void escapeBytesOfTexts(XAValue &value) {
-    replaceTextsOfBytes(value, [](const std::string &, std::string escaped) { return XAValue(std::move(escaped)); });
+    replaceTextsOfBytes(
+        value, [](const std::string &) { return true; },
+        [](const std::string &, std::string escaped) { return XAValue(std::move(escaped)); });
 }
 
 // XML 1.0 holds no NUL, not even as a character reference, so the escape cannot stand in an XML property list; the
-// format's own kind for bytes can, and gives them back with no escape to undo.
+// format's own kind for bytes can, and gives them back with no escape to undo. The same goes for the other controls
+// XML forbids (ESC and BEL of a terminal escape in a file name), which XML readers refuse.
 void writeBytesOfTextsAsData(XAValue &value) {
-    replaceTextsOfBytes(
-        value, [](const std::string &bytes, std::string) { return XAValue(XAData(bytes.begin(), bytes.end())); });
+    replaceTextsOfBytes(value, xa_isXMLCharacterData, [](const std::string &bytes, std::string) {
+        return XAValue(XAData(bytes.begin(), bytes.end()));
+    });
 }
 
 } // namespace

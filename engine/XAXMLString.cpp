@@ -1,5 +1,6 @@
 #include "engine/XAXMLString.h"
 
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAString.h"
 #include "core/XAXMLText.h"
 
@@ -138,7 +139,7 @@ XAXMLString::XAXMLString(std::string markup, MarkupSource)
 XAXMLString::XAXMLString(XAMarkupLiteral markup) : XAXMLString(std::string(markup.source()), MarkupSource{}) {}
 
 XAXMLString XAXMLString::text(std::string_view plainText) {
-    return XAXMLString(xa_escapedForXML(plainText), MarkupSource{});
+    return XAXMLString(xa_escapedForXML(xa_stringByEscapingControlCharacters(plainText)), MarkupSource{});
 }
 
 XAXMLString XAXMLString::joined(const std::vector<XAXMLString> &parts, XAMarkupLiteral separator) {

@@ -41,7 +41,9 @@ public:
     // The empty markup text.
     XAXMLString();
     explicit XAXMLString(XAMarkupLiteral markup);
-    // The text as markup that shows exactly it: "<", "&", quotes and the like are escaped (xa_escapedForXML).
+    // The text as markup that shows exactly it: "<", "&", quotes and the like are escaped (xa_escapedForXML), and its
+    // control characters, line breaks included, are shown escaped (xa_stringByEscapingControlCharacters), so that a
+    // quoted name keeps a message on its lines in every output and no terminal takes it as a command.
     static XAXMLString text(std::string_view plainText);
     // A whole number as text (a fraction is the caller's to format: it wants its own precision).
     template <typename Number>

@@ -335,7 +335,7 @@ XATaskResults XADevEnvironment::resultsOfXcodebuildInDir(const std::optional<std
     }
     if (raw.exitStatus != 0) {
         XALog(XALogLevelFatal, "Error: exit status %i when trying to run xcodebuild", raw.exitStatus);
-        XALog(XALogLevelFatal, raw.standardError.value_or(""));
+        XALogLines(XALogLevelFatal, raw.standardError.value_or(""));
     }
     XATaskResults results = raw;
     if (raw.standardOutput) {

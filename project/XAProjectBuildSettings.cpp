@@ -146,9 +146,13 @@ bool XAProject::cacheBuildSettingsForBuildConfigurationName(
     XATaskResults results = runXcodebuild(projectDiskRootPath(), arguments);
     if (results.exitStatus != 0) {
         std::string errorText = results.standardError.value_or(results.error ? results.error->message : "");
-        send(progress, XAProgressMessageKindError,
-             "Error resolving build settings. xcodebuild returned status " + std::to_string(results.exitStatus) +
-                 " and output:\n\n" + results.standardOutput.value_or("") + "\n\n" + errorText + "\n");
+        // xcodebuild's output, shown with its lines.
+        if (progress) {
+            progress(XAProgressMessage::withLaidOutLines(
+                XAProgressMessageKindError, "Error resolving build settings. xcodebuild returned status " +
+                                                std::to_string(results.exitStatus) + " and output:\n\n" +
+                                                results.standardOutput.value_or("") + "\n\n" + errorText + "\n"));
+        }
         return false;
     }
 

@@ -848,8 +848,8 @@ TEST(XACLIWorkspaceSchemeTest, WhatKeepsAWorkspaceOrSchemeFromBeingReadIsNamed) 
 // File names are bytes on Linux: a source named with a byte that is no part of UTF-8 and one with a line break in its
 // name are built, parsed and checked like any other, and every output gives the file's name back: JSON writes the byte
 // in the escape of record texts (a NUL and two hexadecimal digits), the property list (whose XML holds no NUL) the
-// name's bytes as data, and both the line break as the format escapes it; the lines for people and for Xcode hold the
-// name's bytes as they are.
+// name's bytes as data, and both the line break as the format escapes it; the lines for people and for Xcode show the
+// line break and the byte escaped, so that the name stays on its line.
 TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     const XACLICheckedFixture fixture("CheckedApp", "CheckedApp");
     const std::string folder = fixture.projectFolder() + "/CheckedApp/";
@@ -898,6 +898,7 @@ TEST(XACLIFileNameTest, SourcesNamedWithAnyBytesAreChecked) {
     for (const std::string format : {"human", "xcode"}) {
         const XATaskResults results = fixture.check({"--onlyRules", "NSLogUsed", "-o", format});
         EXPECT_EQ(results.exitStatus, 0) << format << "\n" << standardError(results);
-        EXPECT_THAT(standardOutput(results), testing::HasSubstr("ma\nin.m")) << format;
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr("ma\\nin.m")) << format;
+        EXPECT_THAT(standardOutput(results), testing::HasSubstr("App\\xffDelegate.m")) << format;
     }
 }

@@ -513,8 +513,8 @@ TEST(XACLIHostileProjectTest, NamedPipesThatNoWalkSeesAreNamedAndReadAsEmpty) {
     const XATaskResults results = example.check({"-o", "xcode"}, "150");
     expectFinished(results, example);
     const std::string output = standardOutput(results) + standardError(results);
-    // The check's standard error comes to the test decoded as UTF-8, the byte as U+FFFD.
-    for (const std::string &pipe : {outside, example.outsideFolder() + "/Pipe\uFFFD.h"}) {
+    // The check shows the byte that is no part of UTF-8 escaped.
+    for (const std::string &pipe : {outside, example.outsideFolder() + "/Pipe\\xff.h"}) {
         EXPECT_THAT(output, HasSubstr("The file " + pipe + " is a named pipe")) << pipe;
     }
     EXPECT_THAT(standardOutput(results), HasSubstr("main.m:")) << "the files that import them are checked";
@@ -542,10 +542,10 @@ TEST(XACLIHostileProjectTest, DevicesAndHeldPipesThatNoWalkSeesAreCutOffAndNamed
     expectFinished(results, example);
     EXPECT_LT(example.seconds(), 140);
     const std::string output = standardOutput(results) + standardError(results);
-    // The check's standard error comes to the test decoded as UTF-8, the byte as U+FFFD.
+    // The check shows the byte that is no part of UTF-8 escaped.
     const std::vector<std::string> named = {"The file /dev/zero is not read: it is a character device",
                                             "The file " + example.outsideFolder() +
-                                                "/Held\uFFFD.h is not read: it is a named pipe"};
+                                                "/Held\\xff.h is not read: it is a named pipe"};
     for (const std::string &file : named) {
         EXPECT_THAT(output, HasSubstr(file));
     }

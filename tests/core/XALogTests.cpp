@@ -163,13 +163,27 @@ TEST_F(XALogTest, NotificationCarriesLevelAndTrimmedLine) {
     XALog(XALogLevelFatal, "%s", "\u00a0FATAL: cannot create temporary file!\u2028");
     XALog(XALogLevelError, "%s", "");
     XALog(XALogLevelDebug, "below the threshold");
-    EXPECT_EQ(standardError.text(), "  \tWarning: odd \n\u00a0FATAL: cannot create temporary file!\u2028\n\n");
+    // The tab and the line separator are shown escaped (a logged name could hold them), so trimming keeps them.
+    EXPECT_EQ(standardError.text(), "  \\tWarning: odd \n\u00a0FATAL: cannot create temporary file!\\u2028\n\n");
     std::vector<Notification> expected = {
-        {XALogLevelWarning, "Warning: odd"},
-        {XALogLevelFatal, "FATAL: cannot create temporary file!"},
+        {XALogLevelWarning, "\\tWarning: odd"},
+        {XALogLevelFatal, "FATAL: cannot create temporary file!\\u2028"},
         {XALogLevelError, ""},
     };
     EXPECT_EQ(notifications(), expected);
+}
+
+// A logged line stays one line however the names it quotes look: their line breaks and terminal escapes are shown
+// escaped, and only the line breaks that end the text are kept. XALogLines keeps the lines a caller laid out.
+TEST_F(XALogTest, QuotedNamesCannotStartLinesOrCommandTheTerminal) {
+    XASetLogTargets(XALogTargetStandardError);
+    DescriptorCapture standardError(STDERR_FILENO);
+    XALog(XALogLevelWarning, "Could not read the folder %s: %s", "a\n::error::x\x1b]52;c;eA==\x07", "denied");
+    XALog(XALogLevelWarning, "The file " + std::string("b\r\u202Eh.m") + " is a named pipe\n\n");
+    XALogLines(XALogLevelWarning, "xcodebuild said:\n  first\n  second \x1b[2J");
+    EXPECT_EQ(standardError.text(), "Could not read the folder a\\n::error::x\\x1b]52;c;eA==\\x07: denied\n"
+                                    "The file b\\r\\u202eh.m is a named pipe\n\n"
+                                    "xcodebuild said:\n  first\n  second \\x1b[2J\n");
 }
 
 TEST_F(XALogTest, ConcurrentLinesArriveWholeAndInOrderPerThread) {

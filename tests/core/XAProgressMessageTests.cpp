@@ -1,3 +1,4 @@
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XALogTestSupport.h"
 #include "core/XAMessageQueue.h"
 #include "core/XAProgressMessage.h"
@@ -90,6 +91,39 @@ TEST(XAProgressMessageTest, PrefixedPerFileMessageStillLogsThePerFileLine) {
         XAProgressMessageKindFileStarted, std::nullopt,
         XADictionary{{"num", XAValue(0)}, {"total", XAValue(1)}, {"remaining", XAValue(1)}, {"file", XAValue("a.m")}});
     EXPECT_EQ(started.copyWithMessagePrefix("Initialization").logMessage(), "Checking file #0/1 (1 remaining): a.m\n");
+}
+
+// A message is one line in a line-oriented output, however its texts look, unless its sender laid out its lines;
+// the file a per-file line names is escaped too. Line breaks at the end are left to the printer.
+TEST(XAProgressMessageTest, DisplayedTextIsOneLineUnlessTheSenderLaidOutItsLines) {
+    const std::string forged = "a.m\n::error file=x::forged\x1b[2J\n";
+    struct Case {
+        const char *name;
+        XAProgressMessage message;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"an error", XAProgressMessage(XAProgressMessageKindError, "Cannot read " + forged),
+         "Cannot read a.m\\n::error file=x::forged\\x1b[2J"},
+        {"laid-out lines with the project text escaped by the sender",
+         XAProgressMessage::withLaidOutLines(XAProgressMessageKindWarning,
+                                             "Files:\n\u2022 " + xa_stringByEscapingControlCharacters(forged) +
+                                                 "\n\u2022 b\x1b.m"),
+         "Files:\n\u2022 a.m\\n::error file=x::forged\\x1b[2J\\n\n\u2022 b\\x1b.m"},
+        {"a compiler message and its note",
+         XAProgressMessage(XAProgressMessageKindCompilerError, "a.m:1:1: error: x\n\n  a.m:2:1: note: y\x07\n"),
+         "a.m:1:1: error: x\n\n  a.m:2:1: note: y\\x07"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(c.message.displayedText(c.message.message()), c.shown) << c.name;
+    }
+    const XAProgressMessage perFile(XAProgressMessageKindFileStarted, std::nullopt,
+                                    XADictionary{{"num", XAValue(std::int64_t{1})},
+                                                 {"total", XAValue(std::int64_t{2})},
+                                                 {"remaining", XAValue(std::int64_t{1})},
+                                                 {"file", XAValue(forged)}});
+    EXPECT_EQ(perFile.displayedText(perFile.logMessage()),
+              "Checking file #1/2 (1 remaining): a.m\\n::error file=x::forged\\x1b[2J\\n");
 }
 
 TEST(XAProgressHandlerTest, AnEmptyHandlerStaysEmpty) {

@@ -236,4 +236,20 @@ TEST(XAXMLTextTests, PrettyPrintingFailsOnMalformedText) {
     EXPECT_FALSE(error.message.empty());
 }
 
+// What a property-list writer can put in XML as text; the rest it writes as data.
+TEST(XAXMLTextTests, CharacterDataIsWhatXMLOneHolds) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"tab\t line\n return\r DEL\x7f NEL\u0085 \u202E \U0001F600", true},
+        {"ESC\x1b[2J", false},
+        {"BEL\x07", false},
+        {std::string("NUL\0", 4), false},
+        {"not UTF-8 \xff", false},
+        {"noncharacter \uFFFE", false},
+    };
+    for (const auto &[text, allowed] : cases) {
+        EXPECT_EQ(xa_isXMLCharacterData(text), allowed) << text;
+    }
+}
+
 } // namespace
