@@ -17,7 +17,7 @@ bool escapesAsCodePoint(char32_t c) {
 }
 
 std::string hexEscape(const char *format, unsigned value) {
-    char escape[8];
+    char escape[16]; // room for any unsigned value, so no escape is ever cut
     std::snprintf(escape, sizeof escape, format, value);
     return escape;
 }
