@@ -8,6 +8,7 @@
 #include "core/XAANSIEscapes.h"
 #include "core/XAControlCharacterEscaping.h"
 #include "core/XALog.h"
+#include "core/XAStandardErrorRelay.h"
 #include "core/XAString.h"
 #include "project/XADevEnvironment.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-int defaultProgressFileDescriptor() { return isatty(STDOUT_FILENO) ? STDOUT_FILENO : STDERR_FILENO; }
+int defaultProgressFileDescriptor() { return isatty(STDOUT_FILENO) ? STDOUT_FILENO : XAStandardErrorDescriptor(); }
 
 bool beginsWithErrorPrefix(const std::string &text) {
     return text.starts_with("ERROR: ") || text.starts_with("Error: ") || text.starts_with("FATAL: ");
@@ -25,7 +26,7 @@ bool beginsWithErrorPrefix(const std::string &text) {
 
 // Colours are only ever written to a terminal, so without one the terminal database is not asked (which runs tput).
 XACLIOutputOptions XACLIOutputOptions::defaultOptions() {
-    const bool toTerminal = isatty(STDOUT_FILENO) || isatty(STDERR_FILENO);
+    const bool toTerminal = isatty(STDOUT_FILENO) || isatty(XAStandardErrorDescriptor());
     return {79, toTerminal && XADevEnvironment::sharedEnvironment().terminalSupportsColors()};
 }
 

@@ -1,5 +1,6 @@
 #include "cli/XACLISignals.h"
 
+#include "core/XAStandardErrorRelay.h"
 #include "core/XATask.h"
 
 #include <csignal>
@@ -9,6 +10,7 @@ namespace {
 
 void terminateChildrenAndExit(int signalNumber) {
     XATask::terminateAllRunningTasksFromSignalHandler();
+    XAStandardErrorRelayPassOnFromSignalHandler();
     _exit(128 + signalNumber);
 }
 

@@ -2,6 +2,7 @@
 
 #include "codemodel/XAParseOutputRoom.h"
 #include "core/XALog.h"
+#include "core/XAStandardErrorRelay.h"
 #include "core/XATask.h"
 
 #include <cerrno>
@@ -37,6 +38,7 @@ void handleFatalError(const char *reason) {
         gRemoveUnfinishedOutputs();
     }
     XATask::terminateAllRunningTasksFromSignalHandler();
+    XAStandardErrorRelayPassOnFromSignalHandler();
     // Other threads still run: nothing of the process is torn down.
     ::_exit(kXAOutOfRoomExitStatus);
 }

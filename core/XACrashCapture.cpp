@@ -2,6 +2,7 @@
 
 #include "core/XAAppVersion.h"
 #include "core/XAPaths.h"
+#include "core/XAStandardErrorRelay.h"
 
 #include <array>
 #include <cerrno>
@@ -174,6 +175,8 @@ void handleCrash(int signalNumber) {
     if (!reporting) {
         reporting = 1;
         writeReport(signalNumber);
+        // What libclang or LLVM printed last (a stack dump, a fatal error's text) would otherwise die in the pipe.
+        XAStandardErrorRelayPassOnFromSignalHandler();
     }
     struct sigaction defaultAction = {};
     defaultAction.sa_handler = SIG_DFL;

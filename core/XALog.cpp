@@ -2,6 +2,7 @@
 
 #include "core/XACLocaleScope.h"
 #include "core/XAControlCharacterEscaping.h"
+#include "core/XAStandardErrorRelay.h"
 #include "core/XAString.h"
 
 #include <atomic>
@@ -150,7 +151,7 @@ void XAWriteToFileDescriptor(int fd, const std::string &text) { writeAll(fd, tex
 
 void XAWriteToStdout(const std::string &text) { writeAll(STDOUT_FILENO, text); }
 
-void XAWriteToStderr(const std::string &text) { writeAll(STDERR_FILENO, text); }
+void XAWriteToStderr(const std::string &text) { writeAll(XAStandardErrorDescriptor(), text); }
 
 void XAPrintf(const char *format, ...) {
     va_list arguments;

@@ -29,6 +29,12 @@ struct HostileName {
     std::string name;
 };
 
+// A source file of the project: its name and its text.
+struct XAProjectSource {
+    std::string name;
+    std::string text;
+};
+
 // Made at run time: no file in the repository carries such a name.
 const std::vector<HostileName> &hostileNames() {
     static const std::vector<HostileName> names = {
@@ -97,18 +103,28 @@ const std::vector<std::string> kRules = {"--onlyRules", "SourceFileHeaderComment
 const char *kHostileSource = "//\n//  Other.m\n//  App\n//\n\n#import <Foundation/Foundation.h>\n\n"
                              "void f(void) { NSLog(@\"\x1b[2J\u202Ex\"); }\n";
 
-// A project with one application target named `targetName`: main.m and one source per hostile name, and a home,
-// caches folder and temporary folder of its own, so that the checks share their module cache.
+// One source per hostile name, each with the hostile source's text.
+std::vector<XAProjectSource> sourcesOfHostileNames() {
+    std::vector<XAProjectSource> sources;
+    for (const HostileName &hostile : hostileNames()) {
+        sources.push_back({hostile.name + ".m", kHostileSource});
+    }
+    return sources;
+}
+
+// A project with one application target named `targetName`: main.m and the given sources, and a home, caches folder
+// and temporary folder of its own, so that the checks share their module cache.
 class XAHostileNamesProject {
 public:
-    explicit XAHostileNamesProject(const std::string &targetName = "App") {
+    explicit XAHostileNamesProject(const std::string &targetName = "App",
+                                   const std::vector<XAProjectSource> &projectSources = sourcesOfHostileNames()) {
         scratch_.write("main.m", "int main(void) { return 0; }\n");
         XATestProjectBuilder builder;
         std::vector<std::string> children = {builder.fileReference("F_MAIN", "main.m", "sourcecode.c.objc")};
         std::vector<std::string> sources = {builder.buildFile("B_MAIN", "F_MAIN")};
-        for (std::size_t index = 0; index < hostileNames().size(); ++index) {
-            const std::string file = hostileNames()[index].name + ".m";
-            scratch_.write(file, kHostileSource);
+        for (std::size_t index = 0; index < projectSources.size(); ++index) {
+            const std::string &file = projectSources[index].name;
+            scratch_.write(file, projectSources[index].text);
             const std::string number = std::to_string(index);
             children.push_back(builder.fileReference("F" + number, file, "sourcecode.c.objc"));
             sources.push_back(builder.buildFile("B" + number, "F" + number));
@@ -254,5 +270,38 @@ TEST(XACLIHostileNamesTest, ThePropertyListOfNamesWithTerminalEscapesReadsBack) 
     }
     for (const std::string &name : {std::string("clip\x1b]52;c;ZXZpbA==\x07"), std::string("clear\x1b[2Jscreen")}) {
         EXPECT_TRUE(files.contains(project.pathOf(name + ".m"))) << xa_stringByEscapingControlCharacters(name);
+    }
+}
+
+// Code nested deeper than the parser's stack makes libclang print its crash report on standard error itself
+// ("libclang: crash detected during parsing: { 'source_filename' : '...'"), with the file's name as it is. What
+// libclang prints is passed on line by line behind "[libclang] " with its control characters escaped, so the name
+// starts no line of its own there, and the check goes on and ends with the status of its findings.
+TEST(XACLIHostileNamesTest, LibclangsCrashReportOnAHostileNameIsRelayedEscapedBehindItsPrefix) {
+    const std::string name = "deep\n::error file=x::forged\n##vso[task.setvariable variable=x]1\x1b[2J.m";
+    std::string sum = "1";
+    for (int term = 1; term < 100000; ++term) {
+        sum += "+1";
+    }
+    const XAHostileNamesProject plain("App", {{"plain.m", kHostileSource}});
+    const XATaskResults plainResults = plain.check({"-o", "json"});
+    const XAHostileNamesProject project(
+        "App", {{name, "int deepSum(void) { return " + sum + "; }\n"}, {"plain.m", kHostileSource}});
+    const XATaskResults results = project.check({"-o", "json"});
+    const std::string errors = standardError(results);
+    EXPECT_EQ(results.exitStatus, plainResults.exitStatus) << errors;
+    const std::vector<std::string> files = filesOfFindings(results);
+    EXPECT_EQ(std::count(files.begin(), files.end(), project.pathOf("plain.m")), 2) << "the other file is checked";
+    expectLineOriented(errors, "standard error with libclang's crash report");
+    for (const std::string &line : xa_componentsSeparatedByString(errors, "\n")) {
+        EXPECT_FALSE(line.starts_with("::") || line.starts_with("##")) << line;
+    }
+    EXPECT_THAT(errors, HasSubstr("\n[libclang] libclang: crash detected during parsing: {\n"));
+    EXPECT_THAT(errors, HasSubstr("\n[libclang] ::error file=x::forged\n[libclang] ##vso[task.setvariable "
+                                  "variable=x]1\\x1b[2J.m"));
+    for (const std::string &line : xa_componentsSeparatedByString(errors, "\n")) {
+        if (line.find("crash detected") != std::string::npos || line.find("source_filename") != std::string::npos) {
+            EXPECT_THAT(line, testing::StartsWith("[libclang] "));
+        }
     }
 }
