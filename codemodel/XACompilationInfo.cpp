@@ -366,8 +366,9 @@ std::vector<std::string> XACompilationInfo::parsingArguments(const std::optional
         const std::vector<std::string> admitted = XAAdmittedCompilerArgumentsOf(*extraArgs).arguments;
         arguments.insert(arguments.end(), admitted.begin(), admitted.end());
     }
-    // A parse writes only into the checker's own modules cache.
-    return XAArgumentsWritingOnlyTo(arguments, XAModulesCachePath());
+    // The allow-list admits no modules cache of the line's or the extra arguments': a parse builds its modules in the
+    // checker's own.
+    return XAArgumentsBuildingModulesIn(arguments, XAModulesCachePath());
 }
 
 bool XACompilationInfo::isCompilationForIgnoredArchitecture() const {

@@ -85,7 +85,8 @@ public:
             if (!name.ends_with(".h")) {
                 const ParseSettings settings = settingsOf(name);
                 job.compilations.push_back({folder_.path() + "/" + name, folder_.path(), compilerArguments(settings),
-                                            settings.language.find("objective-c") != std::string::npos});
+                                            settings.language.find("objective-c") != std::string::npos,
+                                            moduleCachePath()});
             }
         }
         outcome_ = XARunCompletion(job);
@@ -1091,7 +1092,8 @@ TEST(SDKCompletionTest, TheProjectsHeadersAreThoseOfItsFoldersFrameworksAndHeade
                                               root.string(),
                                               {"-I" + (root / "Target.hmap").string(), "-iquote", "Include",
                                                "-idirafter", "Late", "-F", "Frameworks", "-include", "Prefix.pch"},
-                                              true};
+                                              true,
+                                              ""};
     writeText(root / "Late/FancyLate.h", "extern int FancyLateCount;\n");
     const std::set<std::string> names = XAProjectHeaderNames({compilation}, "");
     for (const char *name : {"-fancy_each:", "FancyCount", "FancyKitVersion", "FANCY_PREFIXED", "FancyLateCount"}) {
@@ -1994,7 +1996,7 @@ TEST(SDKCompletionBuildTest, TheCompletionToolCompletesEveryJobItCanRead) {
     writeText(source, "#import <Cocoa/Cocoa.h>\nvoid fancy(NSView *v) { [v fancyPoke]; }\n");
     XACompletionJob job;
     job.outputFolder = folder.path() + "/SDKCompletion";
-    job.compilations.push_back({source, folder.path(), compilerArguments(macSettings()), true});
+    job.compilations.push_back({source, folder.path(), compilerArguments(macSettings()), true, moduleCachePath()});
     writeText(folder.path() + "/job.json", XACompletionJobText(job));
     const XATaskResults results =
         XATask::xa_execute(developerDir() + "/usr/libexec/sdk-completion",
