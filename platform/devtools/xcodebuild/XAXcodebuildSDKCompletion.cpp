@@ -358,8 +358,10 @@ XASDKCompletionDeferral::fromCommandLineSettings(const std::vector<std::pair<std
     return deferral;
 }
 
-bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral) {
-    if (!deferral.requestedFolder || !deferral.requestedSources.empty()) {
+bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral,
+                                               const std::vector<std::string> &buildRoots) {
+    if (!deferral.requestedFolder || !deferral.requestedSources.empty() ||
+        !XAConfinedWrites(buildRoots).containsFolder(*deferral.requestedFolder)) {
         return false;
     }
     const std::filesystem::path folder(*deferral.requestedFolder);
