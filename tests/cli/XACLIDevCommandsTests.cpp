@@ -1,6 +1,7 @@
 #include "cli/XACLIDevCommands.h"
 
 #include "cli/XACLIHostileNames.h"
+#include "core/XAJSON.h"
 #include "core/XAPathsTestSupport.h"
 #include "platform/XAStagedProgramSupport.h"
 #include "project/XAProjectModelTestSupport.h"
@@ -27,10 +28,12 @@ const std::string kHostileGroup = "group\n##vso[task.complete]\u009b2J";
 const std::string kHostileOrganization = "org\n::warning::forged\u2028";
 // An include names no line break: the line ends the directive.
 const std::string kHostileHeader = "header\x1b[2J\u202E\x07";
+const std::string kHostileOption = "option\n::error file=x::config\x1b[2J";
 const std::string kHostileSource = "x\n::error file=x::source\u202E";
 
 // A project whose name, target, group, organization and files carry names that would forge lines or command a
-// terminal, a source so named whose code names a header so named, and a home, caches and temporary folder of its own.
+// terminal, a source so named whose code names a header so named, a configuration file with an option so named, and a
+// home, caches and temporary folder of its own.
 class XADevCommandsProject {
 public:
     XADevCommandsProject() {
@@ -54,6 +57,8 @@ public:
                         {{"attributes", XAValue(XADictionary{{"ORGANIZATIONNAME", kHostileOrganization}})}});
         xcodeproj_ = builder.write(scratch_, kHostileProject);
         scratch_.write(kHostileHeader + ".h", "");
+        configurationFile_ =
+            scratch_.write(".tessary.json", XAJSONString(XAValue(XADictionary{{kHostileOption, 1}}), false));
         source_ = scratch_.write(kHostileSource + ".osx.m", "#include \"" + kHostileHeader + ".h\"\n");
         for (const char *folder : {"home", "caches", "tmp"}) {
             std::filesystem::create_directories(scratch_ / folder);
@@ -72,11 +77,13 @@ public:
 
     const std::string &xcodeproj() const { return xcodeproj_; }
     const std::string &source() const { return source_; }
+    const std::string &configurationFile() const { return configurationFile_; }
 
 private:
     XAScratchFolder scratch_;
     std::string xcodeproj_;
     std::string source_;
+    std::string configurationFile_;
 };
 
 std::string shown(const std::string &text) { return xa_stringByEscapingControlCharacters(text); }
@@ -126,6 +133,14 @@ TEST(XACLIDevCommandsTest, ProjectTextsStayOnTheirLinesWithTheirControlCharacter
          0,
          [](const XADevCommandsProject &) {
              return std::vector<std::string>{"Clearing the caches for project " + shown(kHostileProject)};
+         }},
+        {"validateconfig of the project's configuration file",
+         [](const XADevCommandsProject &p) {
+             return p.run(launcherPath(), {"validateconfig", p.configurationFile(), "-v"});
+         },
+         1,
+         [](const XADevCommandsProject &) {
+             return std::vector<std::string>{"ERROR: Unknown config file option: " + shown(kHostileOption) + "\n"};
          }},
         {"check with its configuration shown",
          [](const XADevCommandsProject &p) {
