@@ -3,7 +3,9 @@
 #include "cli/XACLICurrentPrinter.h"
 #include "codemodel/XAClangASTDump.h"
 #include "codemodel/XATranslationUnit.h"
+#include "config/XAConfiguration.h"
 #include "core/XACLIToolScript.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAJSON.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
@@ -11,7 +13,6 @@
 #include "engine/XARulePage.h"
 #include "engine/XARuleRegistry.h"
 #include "engine/XARuleTags.h"
-#include "config/XAConfiguration.h"
 #include "project/XASpellChecker.h"
 
 #include <algorithm>
@@ -192,7 +193,7 @@ int printRuleHTML(const XACLIEnvironment &environment) {
     const std::string name = positionals.size() > 1 ? positionals.back() : std::string();
     const XARuleDescriptor *rule = XARuleRegistry::shared().ruleWithShortName(name);
     if (!rule) {
-        XAWriteToStderr("Unknown rule name: " + name + "\n");
+        XAWriteToStderr("Unknown rule name: " + xa_stringByEscapingControlCharacters(name) + "\n");
         return 1;
     }
     XAWriteToStdout(XARuleHTMLDescriptionPage(*rule) + "\n");
@@ -228,7 +229,7 @@ int XACLIRunDevCommand(const XACLIEnvironment &environment, const std::string &p
     const std::string command = environment.args().command().value_or("");
     const auto found = commands.find(command);
     if (found == commands.end()) {
-        XAWriteToStderr("Unknown dev command: " + command + "\n");
+        XAWriteToStderr("Unknown dev command: " + xa_stringByEscapingControlCharacters(command) + "\n");
         return 1;
     }
     return found->second(environment);

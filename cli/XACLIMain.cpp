@@ -212,7 +212,11 @@ std::optional<XAConfiguration> XACLILoadConfiguration(const XACLIArgs &args, con
 int XACLIValidateConfig(const std::optional<std::string> &path, bool verbose) {
     XAMessageQueue queue;
     const XAConfiguration configuration = XAConfiguration::configFromFile(path, queue.progressHandler());
-    const std::string errors = queue.formattedErrorMessages();
+    // One line per error: a file's keys and values may hold line breaks and terminal escapes of their own.
+    std::string errors;
+    for (const XAProgressMessage &message : queue.errorProgressMessages()) {
+        errors += (errors.empty() ? "\u2022 " : "\n\u2022 ") + message.displayedText(message.logMessage());
+    }
     XAWriteToStdout((verbose ? configuration.dump() + "\n\n" : "") + (errors.empty() ? "OK" : errors) + "\n");
     return errors.empty() ? 0 : 1;
 }

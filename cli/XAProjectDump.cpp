@@ -1,5 +1,9 @@
 // Prints the targets, build phases and file tree of an Xcode project, read through the project
 // file's object graph. The command line proper replaces this tool once the checker runs.
+//
+// Every name and value printed comes from the project file and is shown with its control characters escaped, so that
+// a name cannot start a line of its own or command the terminal.
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XAError.h"
 #include "project/XAPbxprojElement.h"
 #include "project/XAPbxprojReader.h"
@@ -9,9 +13,10 @@
 
 namespace {
 
+// The object's text for the key as a line shows it.
 std::string stringOf(const XAValue *object, std::string_view key, const std::string &fallback = "") {
     const std::string *text = object ? object->stringForKey(key) : nullptr;
-    return text ? *text : fallback;
+    return text ? xa_stringByEscapingControlCharacters(*text) : fallback;
 }
 
 // The name Xcode shows for a file or group: its "name", else its "path".
@@ -58,7 +63,7 @@ int main(int argc, char **argv) {
     XAError error;
     auto projectDict = XAReadPbxproj(xcodeprojPath + "/project.pbxproj", &error);
     if (!projectDict) {
-        std::fprintf(stderr, "error: %s\n", error.message.c_str());
+        std::fprintf(stderr, "error: %s\n", xa_stringByEscapingControlCharacters(error.message).c_str());
         return 2;
     }
     auto data = std::make_shared<XAProjectData>();
@@ -67,7 +72,8 @@ int main(int argc, char **argv) {
 
     XAPbxprojElement project(*projectDict->stringForKey("rootObject"), data);
     const XAValue *root = project.pbx_ownObject();
-    std::printf("Project %s (object version %s, organization \"%s\", class prefix %s)\n\n", xcodeprojPath.c_str(),
+    std::printf("Project %s (object version %s, organization \"%s\", class prefix %s)\n\n",
+                xa_stringByEscapingControlCharacters(xcodeprojPath).c_str(),
                 stringOf(projectDict.get(), "objectVersion", "?").c_str(),
                 stringOf(xa_objectWithPath(*root, "attributes"), "ORGANIZATIONNAME").c_str(),
                 stringOf(xa_objectWithPath(*root, "attributes"), "CLASSPREFIX", "(none)").c_str());

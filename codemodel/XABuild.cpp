@@ -164,18 +164,6 @@ void reportExtraCompilerArgsLeftOut(const XAConfiguration &configuration, const 
     }
 }
 
-// The options of a compilation's line that its parse does not admit, judged as its parse judges them. The build's
-// modules cache is the checker's own when the build was given it, else the one the settings name.
-std::vector<std::string> optionsLeftOutOfParse(const XACompilationInfo &info,
-                                               const std::optional<std::string> &ownCache) {
-    const XABuildSettings &settings = info.buildSettings();
-    const auto cache = settings.find("MODULE_CACHE_DIR");
-    const std::string buildCache = ownCache ? *ownCache : cache == settings.end() ? std::string() : cache->second;
-    const std::vector<std::string> line = XAExpandResponseFiles(
-        info.originalCompilerArgs().value_or(std::vector<std::string>{}), info.workingDirectory());
-    return XAAdmittedCompilerArgumentsOf(line, buildCache).leftOut;
-}
-
 // The names of a list of options, each once, in their first order: "'-H', '--config x'".
 std::string quotedOnce(const std::vector<std::string> &options) {
     std::set<std::string> seen;
@@ -442,12 +430,9 @@ void XABuild::reportSwiftSources(const XAProgressHandler &progress) const {
 void XABuild::reportRejectedCompilerArgs(const XAProgressHandler &progress) const {
     std::set<std::string> rejected;
     std::vector<std::string> leftOut;
-    const std::optional<std::string> ownCache =
-        configuration_.useOwnModulesCachePath() ? std::optional(modulesCachePath()) : std::nullopt;
     const auto collect = [&](const XACompilationInfo &info) {
         rejected.insert(info.rejectedCompilerArgs().begin(), info.rejectedCompilerArgs().end());
-        const std::vector<std::string> options = optionsLeftOutOfParse(info, ownCache);
-        leftOut.insert(leftOut.end(), options.begin(), options.end());
+        leftOut.insert(leftOut.end(), info.leftOutCompilerArgs().begin(), info.leftOutCompilerArgs().end());
     };
     for (const auto &info : pchCompilationInfos_) {
         collect(*info);

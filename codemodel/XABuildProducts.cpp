@@ -73,9 +73,13 @@ std::shared_ptr<XAHeaderMapStandIns> XABuild::headerMapStandIns() const {
 }
 
 XASharedBuildSettings XABuild::sharedBuildSettings() const {
-    return XASharedBuildSettings(targetBuildSettings())
-        .withHeaderMapStandIns(headerMapStandIns())
-        .withFileOverlayArguments(fileOverlayArguments_.value_or(std::vector<std::string>{}));
+    XASharedBuildSettings settings =
+        XASharedBuildSettings(targetBuildSettings())
+            .withHeaderMapStandIns(headerMapStandIns())
+            .withFileOverlayArguments(fileOverlayArguments_.value_or(std::vector<std::string>{}));
+    // The build was given the checker's cache (MODULE_CACHE_DIR on xcodebuild's command line), which the target's
+    // resolved settings do not show.
+    return configuration_.useOwnModulesCachePath() ? settings.withBuildModulesCache(modulesCachePath()) : settings;
 }
 
 // A named pipe or a device where the compile lines look for headers would make libclang wait or read without end as

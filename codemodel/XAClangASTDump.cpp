@@ -1,16 +1,17 @@
 #include "codemodel/XAClangASTDump.h"
 
 #include "codemodel/XAClangVersion.h"
-#include "project/XAParsingArguments.h"
 #include "codemodel/XATranslationUnit.h"
 #include "codemodel/clang/XACursorText.h"
 #include "codemodel/clang/XATypeQueries.h"
 #include "core/XAANSIEscapes.h"
+#include "core/XAControlCharacterEscaping.h"
 #include "core/XALog.h"
 #include "core/XAPaths.h"
 #include "core/XAString.h"
 #include "core/XATask.h"
 #include "project/XADevEnvironment.h"
+#include "project/XAParsingArguments.h"
 
 #include <memory>
 
@@ -135,8 +136,11 @@ void XAPrintCursorTree(const std::string &prefix, const std::string &filePath, C
     const CXCursorKind kind = clang.clang_getCursorKind(cursor);
     const XACursorPosition start = XACursorExtentStart(cursor), end = XACursorExtentEnd(cursor);
     line += painted(XACursorKindSpelling(kind).value_or("") + " ", XACursorKindColor(kind), colored);
-    line += XACursorSpelling(cursor).value_or("") + " ";
-    line += painted("(" + XATypeSpelling(XACursorType(cursor)).value_or("") + ") ", XAColor::grayColor(), colored);
+    // The spellings are the code's and its files' (a string literal, an included file's name, the file's own path).
+    line += xa_stringByEscapingControlCharacters(XACursorSpelling(cursor).value_or("")) + " ";
+    line +=
+        painted("(" + xa_stringByEscapingControlCharacters(XATypeSpelling(XACursorType(cursor)).value_or("")) + ") ",
+                XAColor::grayColor(), colored);
     line += painted(XACursorExtentDescription(start.line, start.column, end.line, end.column), XAColor::yellowColor(),
                     colored);
     out(line + "\n");

@@ -91,6 +91,14 @@ std::optional<std::size_t> lastIndexOf(const std::vector<std::string> &arguments
 
 } // namespace
 
+std::string XASharedBuildSettings::buildModulesCache() const {
+    if (buildModulesCache_) {
+        return *buildModulesCache_;
+    }
+    const auto cache = settings().find("MODULE_CACHE_DIR");
+    return cache == settings().end() ? std::string() : cache->second;
+}
+
 XAParsingEnvironment XAParsingEnvironment::current() {
     XAParsingEnvironment environment;
     environment.vendorBuild = clangVersionIsLLVMOrApple();
@@ -152,7 +160,7 @@ XACompilationInfo::XACompilationInfo(Role role, const XABuildStep &step, const X
             target == settings.end() ? std::nullopt : std::optional<std::string>(target->second)));
     }
     architecture_ = architectureForCompilationBuildStep(step);
-    parsingCompilerArgs_ = parsingArguments(extraCompilerArgs, &rejectedCompilerArgs_);
+    parsingCompilerArgs_ = parsingArguments(extraCompilerArgs, &rejectedCompilerArgs_, &leftOutCompilerArgs_);
 
     for (const std::string &pch : buildPCHPaths.value_or(std::vector<std::string>{})) {
         const std::string included = xa_stringByDeletingPathExtension(pch);
@@ -295,18 +303,25 @@ std::vector<std::string> XACompilationInfo::libCppIncludeArguments() const {
 
 std::vector<std::string> XACompilationInfo::compilerArgumentsForParsingWithExtraArgs(
     const std::optional<std::vector<std::string>> &extraArgs) const {
-    return parsingArguments(extraArgs, nullptr);
+    return parsingArguments(extraArgs, nullptr, nullptr);
 }
 
 std::vector<std::string> XACompilationInfo::parsingArguments(const std::optional<std::vector<std::string>> &extraArgs,
-                                                             std::vector<std::string> *rejected) const {
+                                                             std::vector<std::string> *rejected,
+                                                             std::vector<std::string> *leftOut) const {
     const XAParsingEnvironment environment = parsingEnvironment();
     const bool projectFile = role_ == Role::ProjectFile;
     const std::vector<std::string> expanded =
         XAExpandResponseFiles(originalCompilerArgs_.value_or(std::vector<std::string>{}), workingDirectory_);
-    const std::vector<std::string> filtered =
-        compilerArgumentsFromArguments(expanded, singleArgumentsToRemove(environment.vendorBuild, projectFile),
-                                       valueArgumentsToRemove(environment.vendorBuild, projectFile));
+    // The whole line is judged, before anything is removed from it: its own outputs are known by the -o file they
+    // lie beside.
+    XAAdmittedCompilerArguments admitted = XAAdmittedCompilerArgumentsOf(expanded, buildSettings_.buildModulesCache());
+    if (leftOut) {
+        *leftOut = std::move(admitted.leftOut);
+    }
+    const std::vector<std::string> filtered = compilerArgumentsFromArguments(
+        admitted.arguments, singleArgumentsToRemove(environment.vendorBuild, projectFile),
+        valueArgumentsToRemove(environment.vendorBuild, projectFile));
 
     XAParsingArgumentsContext context;
     context.workingDirectory = workingDirectory_;
@@ -351,8 +366,9 @@ std::vector<std::string> XACompilationInfo::parsingArguments(const std::optional
         const std::vector<std::string> admitted = XAAdmittedCompilerArgumentsOf(*extraArgs).arguments;
         arguments.insert(arguments.end(), admitted.begin(), admitted.end());
     }
-    // A parse writes only into the checker's own modules cache.
-    return XAArgumentsWritingOnlyTo(arguments, XAModulesCachePath());
+    // The allow-list admits no modules cache of the line's or the extra arguments': a parse builds its modules in the
+    // checker's own.
+    return XAArgumentsBuildingModulesIn(arguments, XAModulesCachePath());
 }
 
 bool XACompilationInfo::isCompilationForIgnoredArchitecture() const {

@@ -70,6 +70,15 @@ public:
         return copy;
     }
 
+    // The modules cache the build was given, whose option on a compile line is the build's own and is left out without
+    // a word (XAAdmittedCompilerArgumentsOf); without one, the cache the settings name (MODULE_CACHE_DIR).
+    std::string buildModulesCache() const;
+    XASharedBuildSettings withBuildModulesCache(std::string folder) const {
+        XASharedBuildSettings copy = *this;
+        copy.buildModulesCache_ = std::move(folder);
+        return copy;
+    }
+
 private:
     static const std::shared_ptr<const XABuildSettings> &empty() {
         static const std::shared_ptr<const XABuildSettings> none = std::make_shared<const XABuildSettings>();
@@ -79,6 +88,7 @@ private:
     std::shared_ptr<const XABuildSettings> settings_;
     std::shared_ptr<XAHeaderMapStandIns> headerMapStandIns_;
     std::vector<std::string> fileOverlayArguments_;
+    std::optional<std::string> buildModulesCache_;
 };
 
 // What argument preparation needs to know about the loaded libclang and the developer directory.
@@ -128,6 +138,9 @@ public:
     // The compiler's options left out of the parsing arguments because the loaded libclang does not accept them,
     // each with the arguments that went with it ("-Xclang -analyzer-checker=foo").
     const std::vector<std::string> &rejectedCompilerArgs() const { return rejectedCompilerArgs_; }
+    // The compiler's options that the parse does not admit (project/XACompilerOptionAllowList.h) and that a user should
+    // hear of, each with the arguments that went with it, in their order: the build names them once for the target.
+    const std::vector<std::string> &leftOutCompilerArgs() const { return leftOutCompilerArgs_; }
     // The processed precompiled header this compilation includes.
     const std::optional<std::string> &pchPath() const { return pchPath_; }
     const std::optional<std::string> &architecture() const { return architecture_; }
@@ -192,7 +205,8 @@ private:
     XAParsingEnvironment parsingEnvironment() const;
     std::vector<std::string> libCppIncludeArguments() const;
     std::vector<std::string> parsingArguments(const std::optional<std::vector<std::string>> &extraArgs,
-                                              std::vector<std::string> *rejected) const;
+                                              std::vector<std::string> *rejected,
+                                              std::vector<std::string> *leftOut) const;
 
     Role role_;
     std::optional<XAParsingEnvironment> environment_;
@@ -205,6 +219,7 @@ private:
     std::optional<std::vector<std::string>> originalCompilerArgs_;
     std::vector<std::string> parsingCompilerArgs_;
     std::vector<std::string> rejectedCompilerArgs_;
+    std::vector<std::string> leftOutCompilerArgs_;
     std::optional<std::string> pchPath_;
     std::optional<std::string> architecture_;
 };

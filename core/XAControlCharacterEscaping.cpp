@@ -66,6 +66,11 @@ std::string xa_stringByEscapingControlCharacters(std::string_view text, XALineFe
     return result;
 }
 
+std::string xa_lineByEscapingControlCharacters(std::string_view text, XALineFeeds lineFeeds) {
+    const std::size_t end = text.find_last_not_of('\n') + 1;
+    return xa_stringByEscapingControlCharacters(text.substr(0, end), lineFeeds) + std::string(text.substr(end));
+}
+
 XAAttributedString xa_attributedStringByEscapingControlCharacters(const XAAttributedString &text,
                                                                   XALineFeeds lineFeeds) {
     XAAttributedString escaped;

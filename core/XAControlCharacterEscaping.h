@@ -29,6 +29,10 @@ enum class XALineFeeds { Escaped, Kept };
 
 std::string xa_stringByEscapingControlCharacters(std::string_view text, XALineFeeds lineFeeds = XALineFeeds::Escaped);
 
+// A text that ends its line (a log line, a progress message): escaped as above, but the line feeds at its end, which
+// end the line rather than belong to the text, stay as they are.
+std::string xa_lineByEscapingControlCharacters(std::string_view text, XALineFeeds lineFeeds = XALineFeeds::Escaped);
+
 // The same for styled text: each run escaped on its own, with its attributes (colours, the snippet's marker) kept.
 XAAttributedString xa_attributedStringByEscapingControlCharacters(const XAAttributedString &text,
                                                                   XALineFeeds lineFeeds = XALineFeeds::Escaped);

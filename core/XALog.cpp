@@ -73,20 +73,12 @@ bool endsWithNewline(const char *format) {
     return !view.empty() && view.back() == '\n';
 }
 
-// The text with its control characters escaped, line breaks too unless `keepLineFeeds`; the line breaks at its end
-// stay as they are.
-std::string escapedLine(const std::string &text, bool keepLineFeeds) {
-    const std::size_t end = text.find_last_not_of('\n') + 1;
-    const std::string_view body = std::string_view(text).substr(0, end);
-    return xa_stringByEscapingControlCharacters(body, keepLineFeeds ? XALineFeeds::Kept : XALineFeeds::Escaped) +
-           text.substr(end);
-}
-
 void emitLine(int level, const std::string &text, bool keepLineFeeds = false) {
     if (text.empty()) {
         return;
     }
-    const std::string line = escapedLine(text, keepLineFeeds);
+    const std::string line =
+        xa_lineByEscapingControlCharacters(text, keepLineFeeds ? XALineFeeds::Kept : XALineFeeds::Escaped);
     if (logTargets.load() & XALogTargetStandardError) {
         XAWriteToStderr(line);
     }

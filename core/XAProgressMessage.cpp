@@ -64,9 +64,10 @@ std::string XAProgressMessage::logMessage() const {
 }
 
 std::string XAProgressMessage::displayedText(const std::string &text) const {
-    const std::string_view withoutLineEnd = std::string_view(text).substr(0, text.find_last_not_of('\n') + 1);
-    return xa_stringByEscapingControlCharacters(withoutLineEnd,
-                                                keepsLineBreaks() ? XALineFeeds::Kept : XALineFeeds::Escaped);
+    std::string line =
+        xa_lineByEscapingControlCharacters(text, keepsLineBreaks() ? XALineFeeds::Kept : XALineFeeds::Escaped);
+    line.erase(line.find_last_not_of('\n') + 1); // the line end is the output's
+    return line;
 }
 
 bool XAProgressMessage::keepsLineBreaks() const {

@@ -188,8 +188,17 @@ bool isOptimisationLevel(std::string_view option) {
     return option.starts_with("-O") && contains(kOptimisationLevels, option.substr(2));
 }
 
+// Options of the compiler's that begin like a listed option with a joined value but are others, since its parser takes
+// the longest name that matches: "-objcmt-migrate-literals" runs a migrator that rewrites the sources, it is no "-o"
+// naming "bjcmt-migrate-literals".
+constexpr std::array<std::string_view, 2> kOtherOptionsBeginningLikeListedOnes = {"-objcmt-", "-object"};
+
 // The listed option that the argument spells, the longest name first, as the compiler's own option parser matches.
 const Option *listedOption(std::string_view argument) {
+    if (std::any_of(kOtherOptionsBeginningLikeListedOnes.begin(), kOtherOptionsBeginningLikeListedOnes.end(),
+                    [argument](std::string_view other) { return argument.starts_with(other); })) {
+        return nullptr;
+    }
     const Option *found = nullptr;
     for (const Option &option : kOptions) {
         const bool exact = argument == option.name;

@@ -2,27 +2,18 @@
 
 // Arguments that choose where a compiler or a build writes.
 //
-// Compiler arguments that choose where a compilation writes: dependency and diagnostics files, the modules cache,
-// index stores, traces, statistics, crash reports, generated modules and precompiled headers, migrators' outputs. (The
-// output file of -o is not among them: a parse writes no object file, and the checker's general compilations keep it.)
-// A checked project names such arguments in its build settings (OTHER_CFLAGS) and its configuration file
-// (extraCompilerArgs), but a parse writes only where the checker says: these arguments are left out in every
-// spelling (separate and joined values, "=" forms, behind -Xclang, -Xclang=, -Xpreprocessor, -Xarch_<arch> and -mllvm,
-// response files), and the checker's own modules cache comes last.
+// What a project's compiler options may write is decided by the allow-list of parses
+// (project/XACompilerOptionAllowList.h), which admits no option naming an output: neither the line's modules cache nor
+// dependency, diagnostics or index files. Two choices remain for the checker to make itself: the modules cache its
+// parses build into, and the folders of the builds it runs, which the user's extra xcodebuild arguments cannot move.
 
 #include <string>
 #include <vector>
 
-// The arguments without those that choose where the compiler writes. Each argument left out is added to `leftOut`
-// (when given) with the arguments that went with it, joined by blanks ("-Xclang -fmodules-cache-path=/x").
-std::vector<std::string> XAArgumentsWithoutOutputLocations(const std::vector<std::string> &arguments,
-                                                           std::vector<std::string> *leftOut = nullptr);
-
-// The same, and when the arguments build Clang modules, "-fmodules-cache-path=<modulesCache>" last: the compiler
-// builds its modules there and nowhere else (without it, it would choose a folder of its own).
-std::vector<std::string> XAArgumentsWritingOnlyTo(const std::vector<std::string> &arguments,
-                                                  const std::string &modulesCache,
-                                                  std::vector<std::string> *leftOut = nullptr);
+// The arguments, and when they build Clang modules "-fmodules-cache-path=<modulesCache>" last: the compiler builds its
+// modules there and nowhere else (without it, it would choose a folder of its own). Unchanged without a cache.
+std::vector<std::string> XAArgumentsBuildingModulesIn(const std::vector<std::string> &arguments,
+                                                      const std::string &modulesCache);
 
 // The xcodebuild arguments the checker leaves out of its builds because they choose where the build writes: settings
 // of the products, intermediates, precompiled-header and modules-cache folders (SYMROOT=, OBJROOT=, any *_DIR= or

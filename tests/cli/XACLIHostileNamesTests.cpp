@@ -4,6 +4,7 @@
 // Every line-oriented output (the Xcode and human-readable formats, the progress lines on standard error) shows one
 // finding on one line and each such character escaped; the property list stays XML that reads back.
 
+#include "cli/XACLIHostileNames.h"
 #include "core/XAControlCharacterEscaping.h"
 #include "core/XAJSON.h"
 #include "core/XAPathsTestSupport.h"
@@ -19,69 +20,15 @@
 
 using namespace XAStagedPrograms;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 using ::testing::Not;
 
 namespace {
-
-struct HostileName {
-    const char *what;
-    std::string name;
-};
 
 // A source file of the project: its name and its text.
 struct XAProjectSource {
     std::string name;
     std::string text;
 };
-
-// Made at run time: no file in the repository carries such a name.
-const std::vector<HostileName> &hostileNames() {
-    static const std::vector<HostileName> names = {
-        {"a line feed", "line\nfeed"},
-        {"a carriage return", "carriage\rreturn"},
-        {"a forged compiler line", "x\nfake.m:1:1: error: forged"},
-        {"a GitHub Actions command", "x\n::error file=x::forged"},
-        {"an Azure Pipelines command", "x\n##vso[task.setvariable variable=forged]1"},
-        {"clear screen", "clear\x1b[2Jscreen"},
-        {"an OSC 8 link", "\x1b]8;;mailto:a@b.example\x1b\\link\x1b]8;;\x1b\\"},
-        {"OSC 52 setting the clipboard", "clip\x1b]52;c;ZXZpbA==\x07"},
-        {"a bidi override", "bidi\u202Egnp"},
-        {"a tab", "tab\there"},
-        {"a C1 control", "c1\u009b2J"},
-    };
-    return names;
-}
-
-// What no line-oriented output may hold raw: controls other than the line feed, DEL, C1 and bidi controls, and the
-// Unicode line and paragraph separators. Each one found is described with the text around it.
-std::vector<std::string> rawControlCharacters(const std::string &output) {
-    std::vector<std::string> found;
-    for (std::size_t offset = 0; offset < output.size();) {
-        const XAUTF8Char character = XADecodeUTF8(output, offset);
-        if (character.codePoint != '\n' && xa_stringByEscapingControlCharacters(output.substr(
-                                               offset, character.length)) != output.substr(offset, character.length)) {
-            const std::size_t from = offset < 20 ? 0 : offset - 20;
-            found.push_back(xa_stringByEscapingControlCharacters(output.substr(from, 40)));
-        }
-        offset += character.length;
-    }
-    return found;
-}
-
-// Lines that a CI system or a reader of compiler output would take as their own: they start (after the indent of the
-// human-readable format) with a forged text.
-std::vector<std::string> forgedLines(const std::string &output) {
-    std::vector<std::string> forged;
-    for (const std::string &line : xa_componentsSeparatedByString(output, "\n")) {
-        const std::string start = line.substr(std::min(line.find_first_not_of(' '), line.size()));
-        if (start.starts_with("::") || start.starts_with("##vso[") || start.starts_with("fake.m:") ||
-            start.starts_with("feed.m") || start.starts_with("return.m")) {
-            forged.push_back(line);
-        }
-    }
-    return forged;
-}
 
 // The lines of the Xcode format that report a finding of a rule: "<path>:<line>:<column>: warning: ... (<Rule>)".
 std::vector<std::string> findingLines(const std::string &xcodeOutput) {
@@ -106,7 +53,7 @@ const char *kHostileSource = "//\n//  Other.m\n//  App\n//\n\n#import <Foundatio
 // One source per hostile name, each with the hostile source's text.
 std::vector<XAProjectSource> sourcesOfHostileNames() {
     std::vector<XAProjectSource> sources;
-    for (const HostileName &hostile : hostileNames()) {
+    for (const XAHostileName &hostile : XAHostileNames()) {
         sources.push_back({hostile.name + ".m", kHostileSource});
     }
     return sources;
@@ -176,11 +123,6 @@ std::vector<std::string> filesOfFindings(const XATaskResults &results) {
     return files;
 }
 
-void expectLineOriented(const std::string &output, const std::string &what) {
-    EXPECT_THAT(rawControlCharacters(output), IsEmpty()) << what;
-    EXPECT_THAT(forgedLines(output), IsEmpty()) << what;
-}
-
 } // namespace
 
 TEST(XACLIHostileNamesTest, EachFindingIsOneLineAndNamesShowTheirControlCharactersEscaped) {
@@ -188,17 +130,17 @@ TEST(XACLIHostileNamesTest, EachFindingIsOneLineAndNamesShowTheirControlCharacte
     const XATaskResults json = project.check({"-o", "json"});
     ASSERT_TRUE(json.exitStatus == 0 || json.exitStatus == 1) << standardError(json);
     const std::vector<std::string> files = filesOfFindings(json);
-    for (const HostileName &hostile : hostileNames()) {
+    for (const XAHostileName &hostile : XAHostileNames()) {
         EXPECT_EQ(std::count(files.begin(), files.end(), project.pathOf(hostile.name + ".m")), 2)
             << hostile.what << ": a header comment and a code finding, the file exact in JSON";
     }
 
     const XATaskResults xcode = project.check({"-o", "xcode"});
-    expectLineOriented(standardOutput(xcode), "Xcode format");
-    expectLineOriented(standardError(xcode), "progress of the Xcode format");
+    XAExpectLineOriented(standardOutput(xcode), "Xcode format");
+    XAExpectLineOriented(standardError(xcode), "progress of the Xcode format");
     const std::vector<std::string> lines = findingLines(standardOutput(xcode));
     EXPECT_EQ(lines.size(), files.size()) << standardOutput(xcode);
-    for (const HostileName &hostile : hostileNames()) {
+    for (const XAHostileName &hostile : XAHostileNames()) {
         const std::string shown = xa_stringByEscapingControlCharacters(project.pathOf(hostile.name + ".m"));
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [&](const std::string &line) { return line.starts_with(shown + ":"); }),
@@ -211,9 +153,9 @@ TEST(XACLIHostileNamesTest, EachFindingIsOneLineAndNamesShowTheirControlCharacte
     }
 
     const XATaskResults human = project.check({});
-    expectLineOriented(standardOutput(human), "human-readable format");
-    expectLineOriented(standardError(human), "progress of the human-readable format");
-    for (const HostileName &hostile : hostileNames()) {
+    XAExpectLineOriented(standardOutput(human), "human-readable format");
+    XAExpectLineOriented(standardError(human), "progress of the human-readable format");
+    for (const XAHostileName &hostile : XAHostileNames()) {
         const std::string shown = xa_stringByEscapingControlCharacters(hostile.name + ".m");
         EXPECT_THAT(standardOutput(human), HasSubstr(shown + " [2:0 - 2:11]\n")) << hostile.what << ": the location";
         EXPECT_THAT(standardError(human), HasSubstr("remaining): " + shown + "\n"))
@@ -234,7 +176,7 @@ TEST(XACLIHostileNamesTest, ATargetsNameStaysOnItsLineInFailureMessages) {
     const XATaskResults failed = project.check({"-t", name, "-o", "xcode"});
     const std::string failure = standardOutput(failed) + standardError(failed);
     EXPECT_EQ(failed.exitStatus, 2) << failure;
-    expectLineOriented(failure, "a failed build");
+    XAExpectLineOriented(failure, "a failed build");
     EXPECT_THAT(failure, HasSubstr("\n          target: " + shown + "\n"));
     EXPECT_THAT(failure, HasSubstr("error: Initialization: Could not determine build steps for specified target '" +
                                    shown + "'\n"));
@@ -243,7 +185,7 @@ TEST(XACLIHostileNamesTest, ATargetsNameStaysOnItsLineInFailureMessages) {
     const XATaskResults notFound = project.check({"-t", missing, "-o", "xcode"});
     const std::string notFoundOutput = standardOutput(notFound) + standardError(notFound);
     EXPECT_EQ(notFound.exitStatus, 2) << notFoundOutput;
-    expectLineOriented(notFoundOutput, "a missing target");
+    XAExpectLineOriented(notFoundOutput, "a missing target");
     EXPECT_THAT(notFoundOutput, HasSubstr("error: Error: Cannot find specified target '" +
                                           xa_stringByEscapingControlCharacters(missing) + "'\n"));
 }

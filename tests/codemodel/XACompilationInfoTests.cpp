@@ -136,6 +136,40 @@ TEST(XACompilationInfoTest, AParseBuildsItsModulesOnlyInTheCheckersCache) {
     }
 }
 
+// The options a parse leaves out are kept with the info that left them out, for the build to name once: the whole line
+// is judged, so the compilation's own outputs beside its -o file go without a word, and so does the build's own
+// modules cache, the one the build was given or else the one its settings name.
+TEST(XACompilationInfoTest, TheOptionsLeftOutOfTheParseAreKeptWithTheInfo) {
+    const std::string line = "/Xcode/usr/bin/clang -x objective-c -fmodules -fmodules-cache-path=/DD/ModuleCache -MMD"
+                             " -MT dependencies -MF /DD/Objects/b.d -Xclang -analyzer-checker -Xclang x -H"
+                             " --serialize-diagnostics /DD/Objects/b.dia -c /a/b.m -o /DD/Objects/b.o";
+    const XABuildStep step = compileStep("/a/b.m", "x86_64", {"cd /a", line});
+    const Arguments named = {"-Xclang -analyzer-checker -Xclang x", "-H"};
+    const struct {
+        const char *what;
+        XASharedBuildSettings settings;
+        Arguments leftOut;
+    } cases[] = {
+        {"the cache the build was given", XASharedBuildSettings().withBuildModulesCache("/DD/ModuleCache"), named},
+        {"the cache the settings name", XASharedBuildSettings({{"MODULE_CACHE_DIR", "/DD/ModuleCache"}}), named},
+        {"another cache",
+         XASharedBuildSettings({{"MODULE_CACHE_DIR", "/DD/Other"}}),
+         {"-fmodules-cache-path=/DD/ModuleCache", "-Xclang -analyzer-checker -Xclang x", "-H"}},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        const XAProjectFileCompilationInfo file(step, kParseProject, testCase.settings, std::nullopt, std::nullopt,
+                                                nullptr, plainEnvironment(true));
+        EXPECT_EQ(file.leftOutCompilerArgs(), testCase.leftOut);
+        const XACompilationInfo general(step, kParseProject, testCase.settings, std::nullopt, std::nullopt, nullptr,
+                                        plainEnvironment(true));
+        EXPECT_EQ(general.leftOutCompilerArgs(), testCase.leftOut);
+        for (const std::string &argument : file.parsingCompilerArgs()) {
+            EXPECT_EQ(argument.find("/DD/"), std::string::npos) << testing::PrintToString(file.parsingCompilerArgs());
+        }
+    }
+}
+
 TEST(XACompilationInfoTest, FilteringComparesWholeArgumentsAndDropsValues) {
     EXPECT_EQ(XACompilationInfo::compilerArgumentsFromArguments({"-a", "-v", "value", "-v=joined", "-s", "-v"}, {"-s"},
                                                                 {"-v"}),

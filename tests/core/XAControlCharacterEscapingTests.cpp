@@ -67,3 +67,24 @@ TEST(XAControlCharacterEscaping, StyledTextKeepsItsAttributesOnTheEscapedRuns) {
     EXPECT_EQ(xa_attributedStringByEscapingControlCharacters(text, XALineFeeds::Kept).string(),
               "a\\x1b[2Jb\nc\n\\u202e");
 }
+
+// A line for a log or a progress output: the line feeds that end it stay, those inside it are escaped unless kept.
+TEST(XAControlCharacterEscaping, ALinesEndingLineFeedsStay) {
+    const struct {
+        const char *name;
+        std::string text;
+        std::string oneLine;
+        std::string exceptLineFeeds;
+    } cases[] = {
+        {"one ending line feed", "a\x1b\n", "a\\x1b\n", "a\\x1b\n"},
+        {"several ending line feeds", "a\nb\n\n", "a\\nb\n\n", "a\nb\n\n"},
+        {"a carriage return before the end is escaped", "a\r\n", "a\\r\n", "a\\r\n"},
+        {"no line end", "a\tb", "a\\tb", "a\\tb"},
+        {"only line feeds", "\n\n", "\n\n", "\n\n"},
+        {"empty", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(xa_lineByEscapingControlCharacters(c.text), c.oneLine) << c.name;
+        EXPECT_EQ(xa_lineByEscapingControlCharacters(c.text, XALineFeeds::Kept), c.exceptLineFeeds) << c.name;
+    }
+}

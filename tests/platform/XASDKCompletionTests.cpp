@@ -85,7 +85,8 @@ public:
             if (!name.ends_with(".h")) {
                 const ParseSettings settings = settingsOf(name);
                 job.compilations.push_back({folder_.path() + "/" + name, folder_.path(), compilerArguments(settings),
-                                            settings.language.find("objective-c") != std::string::npos});
+                                            settings.language.find("objective-c") != std::string::npos,
+                                            moduleCachePath()});
             }
         }
         outcome_ = XARunCompletion(job);
@@ -1091,7 +1092,8 @@ TEST(SDKCompletionTest, TheProjectsHeadersAreThoseOfItsFoldersFrameworksAndHeade
                                               root.string(),
                                               {"-I" + (root / "Target.hmap").string(), "-iquote", "Include",
                                                "-idirafter", "Late", "-F", "Frameworks", "-include", "Prefix.pch"},
-                                              true};
+                                              true,
+                                              ""};
     writeText(root / "Late/FancyLate.h", "extern int FancyLateCount;\n");
     const std::set<std::string> names = XAProjectHeaderNames({compilation}, "");
     for (const char *name : {"-fancy_each:", "FancyCount", "FancyKitVersion", "FANCY_PREFIXED", "FancyLateCount"}) {
@@ -1660,6 +1662,39 @@ TEST(SDKCompletionDeferralTest, ARequestWithoutSourcesFinishesFromWhatTheDeferri
     EXPECT_THAT(compilerLines(later.standardOutput), Not(IsEmpty()));
 }
 
+// The files below a folder, with their contents, by their paths relative to it.
+std::map<std::string, std::string> filesBelow(const std::string &folder) {
+    std::map<std::string, std::string> files;
+    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().lexically_relative(folder).string()] = readText(entry.path().string());
+        }
+    }
+    return files;
+}
+
+// A link in the place of a deferred target's completion folder, which the build did not make, leads to a folder
+// elsewhere that holds what the deferring build left: a request that names no file neither reads nor writes through
+// it, and the build it plans instead refuses the folder as well.
+TEST(SDKCompletionDeferralTest, ARequestFinishesNothingThroughALinkInThePlaceOfTheCompletionFolder) {
+    ProjectCopy project;
+    const XAToolOutput deferred = project.dryRunWith({kDeferred});
+    ASSERT_EQ(deferred.status, 0) << deferred.standardError;
+    const std::string folder = deferredFolder(deferred.standardOutput);
+    ASSERT_FALSE(folder.empty());
+    TemporaryFolder elsewhere;
+    const std::string outside = elsewhere.path() + "/SDKCompletion";
+    fs::copy(folder, outside, fs::copy_options::recursive);
+    fs::remove_all(folder);
+    fs::create_directory_symlink(outside, folder);
+    const std::map<std::string, std::string> before = filesBelow(outside);
+    ASSERT_TRUE(before.contains("deferred-finish.json"));
+
+    const XAToolOutput requested = requestCompletion(project, folder, {});
+    EXPECT_EQ(filesBelow(outside), before) << requested.standardError;
+    EXPECT_THAT(requested.standardError, ::testing::HasSubstr("The SDK completion cannot start"));
+}
+
 // A compile line without what the completion adds to the line of a file it completed.
 std::string withoutFileCompletion(std::string line, const std::string &folder) {
     for (const std::string &argument :
@@ -1994,7 +2029,7 @@ TEST(SDKCompletionBuildTest, TheCompletionToolCompletesEveryJobItCanRead) {
     writeText(source, "#import <Cocoa/Cocoa.h>\nvoid fancy(NSView *v) { [v fancyPoke]; }\n");
     XACompletionJob job;
     job.outputFolder = folder.path() + "/SDKCompletion";
-    job.compilations.push_back({source, folder.path(), compilerArguments(macSettings()), true});
+    job.compilations.push_back({source, folder.path(), compilerArguments(macSettings()), true, moduleCachePath()});
     writeText(folder.path() + "/job.json", XACompletionJobText(job));
     const XATaskResults results =
         XATask::xa_execute(developerDir() + "/usr/libexec/sdk-completion",

@@ -166,6 +166,43 @@ TEST(XACompilerOptionAllowListTest, EverythingElseIsLeftOutWithItsValueAndNamed)
     expectCases(cases);
 }
 
+// Every spelling of an option that chooses where the compiler writes is left out and named, with the arguments that
+// went with it: behind the wrappers of either form, with joined and separate values, and options that begin like an
+// admitted one ("-objcmt-" like "-o").
+TEST(XACompilerOptionAllowListTest, OptionsThatChooseWhereTheCompilerWritesAreLeftOutInEverySpelling) {
+    const std::vector<std::pair<Arguments, Arguments>> cases = {
+        {{"-fmodules-cache-path=/z"}, {"-fmodules-cache-path=/z"}},
+        {{"-Xclang", "-fmodules-cache-path=/z"}, {"-Xclang -fmodules-cache-path=/z"}},
+        {{"-Xclang=-fmodules-cache-path=/z"}, {"-Xclang=-fmodules-cache-path=/z"}},
+        {{"-Xclang", "-fmodules-cache-path", "-Xclang", "/z"}, {"-Xclang -fmodules-cache-path -Xclang /z"}},
+        {{"-Xclang=-fmodules-cache-path", "-Xclang=/z"}, {"-Xclang=-fmodules-cache-path", "-Xclang=/z"}},
+        {{"-Xpreprocessor", "-MF", "-Xpreprocessor", "/d.d"}, {"-Xpreprocessor -MF -Xpreprocessor /d.d"}},
+        {{"-Xarch_arm64", "-MF/d.d"}, {"-Xarch_arm64 -MF/d.d"}},
+        {{"-MF", "/d.d"}, {"-MF /d.d"}},
+        {{"-MD"}, {"-MD"}},
+        {{"-Wp,-MD,/d.d"}, {"-Wp,-MD,/d.d"}},
+        {{"--serialize-diagnostics", "/a.dia"}, {"--serialize-diagnostics /a.dia"}},
+        {{"-Xclang", "-serialize-diagnostic-file", "-Xclang", "/a.dia"},
+         {"-Xclang -serialize-diagnostic-file -Xclang /a.dia"}},
+        {{"-index-store-path", "/i"}, {"-index-store-path /i"}},
+        {{"-Xclang", "-emit-pch"}, {"-Xclang -emit-pch"}},
+        {{"-fmodule-output=/m.pcm"}, {"-fmodule-output=/m.pcm"}},
+        {{"-ftime-trace=/t.json"}, {"-ftime-trace=/t.json"}},
+        {{"-save-temps=obj"}, {"-save-temps=obj"}},
+        {{"-fcrash-diagnostics-dir=/c"}, {"-fcrash-diagnostics-dir=/c"}},
+        {{"-objcmt-migrate-literals"}, {"-objcmt-migrate-literals"}},
+        {{"-objcmt-allowlist-dir-path=/p"}, {"-objcmt-allowlist-dir-path=/p"}},
+        {{"-object-file-name=/o"}, {"-object-file-name=/o"}},
+    };
+    std::vector<Case> withKept;
+    for (const auto &[arguments, leftOut] : cases) {
+        Arguments given = arguments;
+        given.push_back("-DKEPT");
+        withKept.push_back({given, {"-DKEPT"}, leftOut});
+    }
+    expectCases(withKept);
+}
+
 // The outputs of the compilation itself, beside its object file, and the build's own modules cache go without a
 // word; the same options naming any other place are named.
 TEST(XACompilerOptionAllowListTest, TheCompilationsOwnOutputsAreLeftOutSilently) {

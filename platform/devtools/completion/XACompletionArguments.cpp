@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::string_view kModulesCacheOption = "-fmodules-cache-path=";
-
 // The builtin headers of the libclang this program is linked to (<lib>/clang/<version> beside the library), which
 // a parse through libclang does not find on its own. The library is the one that defines libclang's functions: other
 // loaded libraries may have names that begin with "libclang" too (the extension library, libclang_llvm19_1.so).
@@ -109,13 +107,7 @@ std::vector<std::string> XACompletionParseArguments(const XACompletionCompilatio
     // parsed with the SDK stand-in of its platform, as the checker parses it; else every declaration of the SDK
     // would seem missing.
     context.developerDirectory = XAStandInDeveloperDirectory(nullptr);
-    // The line names the completion's own modules cache last: the adaptation leaves out every modules cache, and
-    // this one comes back after the rest.
-    std::string modulesCache;
-    for (const std::string &argument : compilation.arguments) {
-        if (argument.starts_with(kModulesCacheOption)) {
-            modulesCache = argument.substr(kModulesCacheOption.size());
-        }
-    }
-    return XAArgumentsWritingOnlyTo(XAArgumentsAdaptedForLoadedClang(compilation.arguments, context), modulesCache);
+    // The adaptation admits no modules cache of the line's: the build's own comes last.
+    return XAArgumentsBuildingModulesIn(XAArgumentsAdaptedForLoadedClang(compilation.arguments, context),
+                                        compilation.modulesCache);
 }

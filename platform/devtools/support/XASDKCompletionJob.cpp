@@ -45,6 +45,7 @@ std::string XACompletionJobText(const XACompletionJob &job) {
         entry["workingDirectory"] = recordOf(compilation.workingDirectory);
         entry["arguments"] = recordOf(compilation.arguments);
         entry["objectiveC"] = compilation.objectiveC;
+        entry["modulesCache"] = recordOf(compilation.modulesCache);
     }
     nlohmann::json json = nlohmann::json::object();
     json["compilations"] = std::move(compilations);
@@ -70,7 +71,8 @@ std::optional<XACompletionJob> XACompletionJobFromText(const std::string &text) 
         }
         for (const nlohmann::json &entry : json.at("compilations")) {
             job.compilations.push_back({bytesOf(entry.at("source")), bytesOf(entry.at("workingDirectory")),
-                                        bytesOfAll(entry.at("arguments")), entry.value("objectiveC", false)});
+                                        bytesOfAll(entry.at("arguments")), entry.value("objectiveC", false),
+                                        entry.contains("modulesCache") ? bytesOf(entry.at("modulesCache")) : ""});
         }
         return job;
     } catch (const nlohmann::json::exception &) {

@@ -15,6 +15,8 @@ struct XACompletionCompilation {
     std::string workingDirectory;
     std::vector<std::string> arguments; // the compiler's arguments without the source and output options
     bool objectiveC = false;
+    // Where the completion's parses build their modules: the build's own cache, whatever the arguments name.
+    std::string modulesCache;
 };
 
 struct XACompletionJob {

@@ -43,7 +43,7 @@ public:
         XASDKCompletionDeferral deferral =
             XASDKCompletionDeferral::fromCommandLineSettings(request_.commandLineSettings, warnings_);
         // Before the project is even read: finishing a deferred target needs nothing of it.
-        if (!failure && XAFinishDeferredSDKCompletionWithoutParse(deferral)) {
+        if (!failure && XAFinishDeferredSDKCompletionWithoutParse(deferral, commandLineBuildRoots())) {
             writeWarnings(output);
             output.standardOutput =
                 XACommandLineSettingsLogText(request_.commandLineSettings) + "** BUILD SUCCEEDED **\n\n";
@@ -182,6 +182,17 @@ private:
     bool writesBuildFolders() const {
         return !request_.dryRun || std::any_of(request_.commandLineSettings.begin(), request_.commandLineSettings.end(),
                                                [](const auto &setting) { return setting.first == "OBJROOT"; });
+    }
+
+    // The build's folders as the command line names them (OBJROOT, SYMROOT); none when it names neither.
+    std::vector<std::string> commandLineBuildRoots() const {
+        std::vector<std::string> roots;
+        for (const auto &[name, value] : request_.commandLineSettings) {
+            if (name == "OBJROOT" || name == "SYMROOT") {
+                roots.push_back(value);
+            }
+        }
+        return roots;
     }
 
     std::optional<XABuildFailure> conflictingOptions() const {

@@ -10,7 +10,6 @@
 #include "platform/devtools/support/XAFrameworkAliases.h"
 #include "platform/devtools/support/XASDKCompletionJob.h"
 #include "platform/devtools/support/XASDKCompletionStore.h"
-#include "project/XAOutputLocationArguments.h"
 #include "project/XAParsingArguments.h"
 
 #include <nlohmann/json.hpp>
@@ -85,7 +84,7 @@ XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XASt
                                       const std::vector<std::string> &mapStandIns) {
     std::vector<std::string> command = step.command;
     command.erase(outputOptions(command), command.end());
-    XACompletionCompilation compilation{step.header[2], step.workingDirectory, {}, false};
+    XACompletionCompilation compilation{step.header[2], step.workingDirectory, {}, false, build.modulesCacheFolder};
     bool mapStandInsAdded = false;
     for (std::size_t index = 1; index < command.size(); ++index) {
         const std::string &argument = command[index];
@@ -108,11 +107,10 @@ XACompletionCompilation compilationOf(const XAStandInBuildStep &step, const XASt
         }
     }
     compilation.objectiveC = step.header[5] == "objective-c" || step.header[5] == "objective-c++";
-    // The project's flags may name where the compiler writes (a modules cache behind -Xclang): the completion's parses
-    // write into the build's own folders only. Response files are read here, as the checker reads them, so that the
-    // parse judges their options (XACompletionParseArguments).
-    compilation.arguments = XAArgumentsWritingOnlyTo(
-        XAExpandResponseFiles(compilation.arguments, compilation.workingDirectory), build.modulesCacheFolder);
+    // Response files are read here, as the checker reads them, so that the parse judges their options: the project's
+    // flags may name where the compiler writes (a modules cache behind -Xclang), and the completion's parses admit
+    // none of them and build their modules in the build's own cache (XACompletionParseArguments).
+    compilation.arguments = XAExpandResponseFiles(compilation.arguments, compilation.workingDirectory);
     return compilation;
 }
 
@@ -360,8 +358,10 @@ XASDKCompletionDeferral::fromCommandLineSettings(const std::vector<std::pair<std
     return deferral;
 }
 
-bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral) {
-    if (!deferral.requestedFolder || !deferral.requestedSources.empty()) {
+bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral,
+                                               const std::vector<std::string> &buildRoots) {
+    if (!deferral.requestedFolder || !deferral.requestedSources.empty() ||
+        !XAConfinedWrites(buildRoots).containsFolder(*deferral.requestedFolder)) {
         return false;
     }
     const std::filesystem::path folder(*deferral.requestedFolder);

@@ -74,8 +74,11 @@ struct XASDKCompletionDeferral {
 
 // Finishes the target of a request that names no file from what its deferring build wrote, and true; or true when an
 // earlier request finished it so. False for any other build, or when the folder holds nothing to finish from (a build
-// by other tools, or one that did not defer): the build then plans the target and completes it as above.
-bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral);
+// by other tools, or one that did not defer): the build then plans the target and completes it as above. The folder is
+// read and written only when it lies below `buildRoots` (the OBJROOT and SYMROOT of the command line) with the links on
+// its way resolved: a link there that leads elsewhere is none the build made, and the planned build refuses it too.
+bool XAFinishDeferredSDKCompletionWithoutParse(const XASDKCompletionDeferral &deferral,
+                                               const std::vector<std::string> &buildRoots);
 
 // The completions of a build's targets, run together: `add` prepares a target's completion, reusing the outcome of
 // the last one when its job is unchanged; `run` completes the targets that need it in one run of the tool, which runs
