@@ -234,7 +234,7 @@ TEST(XACLIHostileNamesTest, LibclangsCrashReportOnAHostileNameIsRelayedEscapedBe
     EXPECT_EQ(results.exitStatus, plainResults.exitStatus) << errors;
     const std::vector<std::string> files = filesOfFindings(results);
     EXPECT_EQ(std::count(files.begin(), files.end(), project.pathOf("plain.m")), 2) << "the other file is checked";
-    expectLineOriented(errors, "standard error with libclang's crash report");
+    XAExpectLineOriented(errors, "standard error with libclang's crash report");
     for (const std::string &line : xa_componentsSeparatedByString(errors, "\n")) {
         EXPECT_FALSE(line.starts_with("::") || line.starts_with("##")) << line;
     }
