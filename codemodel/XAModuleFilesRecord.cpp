@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -18,6 +19,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::int64_t kSettledNanoseconds = 1'000'000'000;
+
+std::int64_t nanosecondsSinceEpoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+}
 
 // What identifies a module file as written: a new file (a new inode) or a write (size, time) changes it.
 struct FileIdentity {
@@ -106,7 +113,7 @@ struct CacheState {
     bool loaded = false;
     Record record;
     std::map<std::string, std::int64_t> folderTimes; // of the folders looked into for new files
-    bool compared = false;                            // every recorded file, in this check
+    bool compared = false;                           // every recorded file, in this check
 };
 
 class Records {
@@ -135,12 +142,15 @@ public:
         std::lock_guard lock(lock_);
         CacheState &state = loaded(cache);
         bool added = false;
+        const std::int64_t now = nanosecondsSinceEpoch(std::chrono::system_clock::now());
         for (const std::string &folder : moduleFolders(cache)) {
             const std::optional<std::int64_t> time = folderTime(folder);
             if (!time || state.folderTimes[folder] == *time) {
                 continue;
             }
-            state.folderTimes[folder] = *time;
+            // A folder's time is taken from a coarse clock: a file renamed into it right after this look may leave it
+            // the same, so a folder changed lately is looked into again next time.
+            state.folderTimes[folder] = *time < now - kSettledNanoseconds ? *time : 0;
             for (const std::string &path : moduleFilesIn(folder)) {
                 added = recordIfNew(cache, path, state.record) || added;
             }

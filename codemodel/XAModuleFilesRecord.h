@@ -21,15 +21,6 @@
 // The record's file name, in the folder given to libclang as its modules cache.
 inline constexpr const char *kXAModuleFilesRecordName = "TessaryModuleFilesRecord.txt";
 
-// How closely the module files are compared with the record.
-enum class XAModuleFilesScrutiny {
-    // Only the files written since recorded (same inode, other size or modification time) are hashed: before a check.
-    writtenInPlace,
-    // Every recorded file is hashed, so that damage that left the file's times alone is found too: when a parse could
-    // not read the modules back.
-    everyRecordedFile,
-};
-
 // Removes the cache's module files whose contents differ from the record of the same inode, each named in a warning
 // (XAModulesCacheRemovalWarning) to `progress`; returns what was removed, sorted by path. A cache without a record
 // has nothing to compare with.

@@ -181,7 +181,8 @@ std::optional<std::string> XAModuleFileDamage(const std::string &path) {
     return bitstreamDamage(file.get(), size);
 }
 
-std::vector<XAModulesCacheRemoval> XARepairModulesCache(const std::string &folder, const XAProgressHandler &progress) {
+std::vector<XAModulesCacheRemoval> XARepairModulesCache(const std::string &folder, const XAProgressHandler &progress,
+                                                        XAModuleFilesScrutiny scrutiny) {
     std::vector<XAModulesCacheRemoval> removals;
     std::vector<std::string> recordedCaches;
     std::size_t entries = 0;
@@ -198,12 +199,11 @@ std::vector<XAModulesCacheRemoval> XARepairModulesCache(const std::string &folde
         std::error_code ignored;
         fs::remove(removal.path, ignored); // a link itself; a file a writer replaced meanwhile is whole and rebuilt
     }
-    // A new check: the files written over in place since recorded go too, and each cache is compared whole again when
-    // a parse cannot read its modules back.
+    // A new check: the files damaged since recorded go too, and each cache is compared whole again when a parse cannot
+    // read its modules back.
     XAModuleFilesVerification::forgetCachesBelow(folder);
     for (const std::string &cache : recordedCaches) {
-        std::vector<XAModulesCacheRemoval> damaged =
-            XARemoveModuleFilesDamagedSinceRecorded(cache, XAModuleFilesScrutiny::writtenInPlace, nullptr);
+        std::vector<XAModulesCacheRemoval> damaged = XARemoveModuleFilesDamagedSinceRecorded(cache, scrutiny, nullptr);
         removals.insert(removals.end(), std::make_move_iterator(damaged.begin()),
                         std::make_move_iterator(damaged.end()));
     }

@@ -48,7 +48,8 @@ inline constexpr const char *kXAParserRanOutOfStackMessage = "The parser ran out
 enum class XAParseAttempt { asAsked, importsReadAsHeaders, withoutPreprocessingRecord };
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,
-                                         XAParseAttempt *attempt = nullptr, const XAProgressHandler &progress = nullptr);
+                                         XAParseAttempt *attempt = nullptr,
+                                         const XAProgressHandler &progress = nullptr);
 
 // One text per diagnostic of the unit, in libclang's order ("" where formatting gives none); empty for a null unit.
 std::vector<std::string> XAFormattedDiagnostics(CXTranslationUnit translationUnit);

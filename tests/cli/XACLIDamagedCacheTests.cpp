@@ -1,7 +1,7 @@
 // `tessary check` of the example project after its caches ($XDG_CACHE_HOME/tessary) were damaged between checks: a
 // module file cut short, or written over in its middle at the same size, a named pipe in the place of a cache entry, a
-// folder of the caches replaced by a link to a folder elsewhere. Each check ends within a bound, names the entry it removed, writes nothing through a link and
-// gives the findings of a check on clean caches; so does the check after it.
+// folder of the caches replaced by a link to a folder elsewhere. Each check ends within a bound, names the entry it
+// removed, writes nothing through a link and gives the findings of a check on clean caches; so does the check after it.
 
 #include "core/XAString.h"
 #include "platform/XAStagedProgramSupport.h"
@@ -182,6 +182,30 @@ TEST(XACLIDamagedCacheTest, AModuleCacheEntryThatCannotBeReadBackIsRebuiltInTheS
         EXPECT_EQ(findings(next), expected) << bothStreams(next);
         EXPECT_THAT(bothStreams(next), Not(HasSubstr("Removed the module cache entry")));
     }
+}
+
+// A module file damaged without a trace in its size or times, as a failing disk leaves it, can make libclang end the
+// check where it reads the module lazily, and would in every check: the check after one that did not end compares every
+// module file with the record kept of it, removes the damaged one and gives the findings of clean caches.
+TEST(XACLIDamagedCacheTest, TheCheckAfterOneThatDiedRebuildsAModuleDamagedWithoutATraceInItsTimes) {
+    XACachedExample example;
+    const XATaskResults clean = example.check();
+    expectFinished(clean, "clean caches");
+    const std::vector<std::string> expected = findings(clean);
+    const std::string module = example.cacheFile("CoreFoundation-", ".pcm");
+    ASSERT_FALSE(module.empty());
+    const fs::file_time_type written = fs::last_write_time(module);
+    flippedBytesInTheFirstFifth(module);
+    fs::last_write_time(module, written);
+
+    const XATaskResults damaged = example.check(); // may die, or find nothing wrong
+    const XATaskResults next = example.check();
+    expectFinished(next, "the check after it");
+    EXPECT_EQ(findings(next), expected) << bothStreams(next);
+    EXPECT_THAT(bothStreams(damaged) + bothStreams(next), HasSubstr("Removed the module cache entry '" + module + "'"));
+    const XATaskResults third = example.check();
+    EXPECT_EQ(findings(third), expected) << bothStreams(third);
+    EXPECT_THAT(bothStreams(third), Not(HasSubstr("Removed the module cache entry")));
 }
 
 // Each folder of the caches in turn replaced by a link to an empty folder outside: the check replaces the link by a

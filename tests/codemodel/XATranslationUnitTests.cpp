@@ -1,12 +1,15 @@
 #include "codemodel/XATranslationUnit.h"
 
 #include "codemodel/XALibclangTestSupport.h"
+#include "codemodel/XAModulesCacheRepair.h"
 #include "core/XAFileKind.h"
 #include "core/XAFileSystemOverlay.h"
 #include "core/XAPathsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -218,24 +221,46 @@ TEST_F(XATranslationUnitTest, FilesOnAChainOfModulesIntoCocoaParse) {
         {"View.m", objectiveC, "#import <Outer/Outer.h>", XAParseAttempt::withoutPreprocessingRecord},
         {"View.m", objectiveC, "@import Outer;", XAParseAttempt::withoutPreprocessingRecord},
     };
-    for (const Case &test : cases) {
-        const std::string title = test.file + " " + test.import;
-        const std::string path =
-            folder.write(test.file, test.import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
-        std::vector<std::string> arguments = test.language;
-        arguments.insert(arguments.end(),
-                         {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
-                          XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
-                          "-fmodules-cache-path=" + (folder / "ModuleCache"), "-F", folder / "Frameworks"});
-        XAError error;
-        XAParseAttempt attempt = XAParseAttempt::asAsked;
-        XATranslationUnitOwner unit(XAParseTranslationUnit(
-            index_.get(), path, arguments, CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
-        ASSERT_NE(unit, nullptr) << title << ": " << error.message;
-        EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << title;
-        // A libclang that reads its modules back needs no second parse.
-        EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == test.fallback) << title;
+    // The modules libclang cannot read back are whole as it wrote them: a later check does not take them for damaged,
+    // and builds none of them again.
+    const std::string cache = folder / "ModuleCache";
+    std::vector<std::string> warnings;
+    const XAProgressHandler progress = [&warnings](const XAProgressMessage &message) {
+        warnings.push_back(message.message());
+    };
+    std::map<std::string, std::uintmax_t> builtModules;
+    for (const char *check : {"the first check", "the next check"}) {
+        XARepairModulesCache(cache, progress);
+        for (const Case &test : cases) {
+            const std::string title = std::string(check) + ": " + test.file + " " + test.import;
+            const std::string path = folder.write(
+                test.file, test.import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
+            std::vector<std::string> arguments = test.language;
+            arguments.insert(arguments.end(), {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
+                                               XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
+                                               "-fmodules-cache-path=" + cache, "-F", folder / "Frameworks"});
+            XAError error;
+            XAParseAttempt attempt = XAParseAttempt::asAsked;
+            XATranslationUnitOwner unit(XAParseTranslationUnit(index_.get(), path, arguments,
+                                                               CXTranslationUnit_DetailedPreprocessingRecord, &error,
+                                                               &attempt, progress));
+            ASSERT_NE(unit, nullptr) << title << ": " << error.message;
+            EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << title;
+            // A libclang that reads its modules back needs no second parse.
+            EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == test.fallback) << title;
+        }
+        std::map<std::string, std::uintmax_t> modules;
+        for (const std::filesystem::directory_entry &entry : std::filesystem::recursive_directory_iterator(cache)) {
+            if (entry.path().extension() == ".pcm") {
+                struct stat status {};
+                ::stat(entry.path().c_str(), &status);
+                modules[entry.path().string()] = status.st_ino;
+            }
+        }
+        EXPECT_TRUE(builtModules.empty() || modules == builtModules) << check;
+        builtModules = modules;
     }
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(XATranslationUnitTest, NullUnitsHaveNoDiagnostics) {
