@@ -172,22 +172,25 @@ public:
     std::uint64_t removals() const { return removals_; }
 
 private:
+    // Removes the damaged files, and forgets the files that are gone.
     std::vector<XAModulesCacheRemoval> removeDamagedLocked(const std::string &cache, XAModuleFilesScrutiny scrutiny) {
         CacheState &state = loaded(cache);
         std::vector<XAModulesCacheRemoval> removals;
+        bool forgotten = false;
         for (auto recorded = state.record.begin(); recorded != state.record.end();) {
             const std::string path = (fs::path(cache) / recorded->first).string();
-            if (isDamaged(path, recorded->second, scrutiny)) {
+            const std::optional<FileIdentity> identity = identityOf(path);
+            const bool damaged = identity && isDamaged(path, *identity, recorded->second, scrutiny);
+            if (damaged) {
                 std::error_code ignored;
                 fs::remove(path, ignored);
                 removals.push_back({path, "its contents changed since it was built"});
-                recorded = state.record.erase(recorded);
-            } else {
-                ++recorded;
             }
+            forgotten = forgotten || !identity;
+            recorded = damaged || !identity ? state.record.erase(recorded) : std::next(recorded);
         }
-        if (!removals.empty()) {
-            removals_ += removals.size();
+        removals_ += removals.size();
+        if (!removals.empty() || forgotten) {
             write(cache, state.record);
         }
         return removals;
@@ -206,15 +209,13 @@ private:
         return state;
     }
 
-    static bool isDamaged(const std::string &path, const RecordedFile &recorded, XAModuleFilesScrutiny scrutiny) {
-        const std::optional<FileIdentity> identity = identityOf(path);
-        if (!identity || identity->inode != recorded.identity.inode) {
-            return false; // gone, or built anew
+    static bool isDamaged(const std::string &path, const FileIdentity &identity, const RecordedFile &recorded,
+                          XAModuleFilesScrutiny scrutiny) {
+        if (identity.inode != recorded.identity.inode ||
+            (scrutiny == XAModuleFilesScrutiny::writtenInPlace && identity == recorded.identity)) {
+            return false; // built anew, or not written since recorded
         }
-        if (scrutiny == XAModuleFilesScrutiny::writtenInPlace && *identity == recorded.identity) {
-            return false;
-        }
-        const std::optional<std::string> hash = hashOf(path, *identity);
+        const std::optional<std::string> hash = hashOf(path, identity);
         return hash && *hash != recorded.hash;
     }
 
@@ -243,6 +244,8 @@ private:
         return true;
     }
 
+    // Two checks on one cache each write it whole: what the other recorded is recorded again when a check looks into
+    // the folder the file was built in.
     static void write(const std::string &cache, const Record &record) {
         XAError error;
         const std::string path = XACacheFileOrNothing((fs::path(cache) / kXAModuleFilesRecordName).string());

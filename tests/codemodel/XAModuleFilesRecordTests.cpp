@@ -1,6 +1,7 @@
 #include "codemodel/XAModuleFilesRecord.h"
 
 #include "codemodel/XAModuleFileTestSupport.h"
+#include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +134,30 @@ TEST(XAModuleFilesRecordTest, ComparesEveryRecordedFileOncePerCheck) {
     XAModuleFilesVerification::forgetCachesBelow(cache.scratch.path()); // the next check
     EXPECT_TRUE(XAModuleFilesVerification::removedSince({cache.cache}, afterTheRemoval, progress));
     EXPECT_FALSE(fs::exists(cache.cache + "/A1/Foundation-1.pcm"));
+}
+
+// Two checks on one cache each write the record whole: each records the files the other built too, and a file that is
+// gone leaves the record. (The other check is this process on the cache reached through a link, which it keeps
+// apart.)
+TEST(XAModuleFilesRecordTest, RecordsTheFilesEitherCheckBuiltAndForgetsTheFilesGone) {
+    const RecordedCache cache;
+    const std::string otherCheck = cache.scratch / "link";
+    fs::create_directory_symlink(cache.cache, otherCheck);
+    XARecordNewModuleFiles(otherCheck);
+    cache.scratch.write("cache/A1/Metal-3.pcm", cache.whole);
+    XARecordNewModuleFiles(otherCheck);
+    fs::remove(cache.cache + "/A1/Foundation-1.pcm");
+    cache.scratch.write("cache/A1/UIKit-4.pcm", cache.whole);
+    XARecordNewModuleFiles(cache.cache);
+
+    // Both files the checks built are recorded: each is removed once written over in place.
+    for (const char *name : {"Metal-3.pcm", "UIKit-4.pcm"}) {
+        cache.scratch.write(std::string("cache/A1/") + name, cache.damaged);
+        laterTime(cache.cache + "/A1/" + name);
+    }
+    EXPECT_EQ(removedPaths(XARepairModulesCache(cache.cache)),
+              (std::vector<std::string>{cache.cache + "/A1/Metal-3.pcm", cache.cache + "/A1/UIKit-4.pcm"}));
+    const std::string record = XAContentsOfFile(cache.cache + "/" + kXAModuleFilesRecordName, nullptr).value_or("");
+    EXPECT_NE(record.find("A1/CoreFoundation-2.pcm"), std::string::npos) << record;
+    EXPECT_EQ(record.find("A1/Foundation-1.pcm"), std::string::npos) << record;
 }
