@@ -1,7 +1,6 @@
 #include "codemodel/XAModulesCacheRepair.h"
 
 #include "codemodel/XAModuleFilesRecord.h"
-
 #include "core/XAFileDescriptor.h"
 #include "core/XAProjectFolderWalk.h"
 

@@ -247,10 +247,6 @@ CXErrorCode parseAgainOnReadableModules(CXIndex index, const std::optional<std::
     return CXError_Success;
 }
 
-} // namespace
-
-namespace {
-
 // Whether the parse failed so that it may have read a module back that it could not: an AST read error, or a crash
 // other than running out of stack (which would only happen again).
 bool modulesMayBeUnreadable(CXErrorCode code, XAStackUse stackUse) {
