@@ -13,6 +13,8 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -20,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How long ago a folder must have changed for its time to tell that nothing was renamed into it since it was looked
+// into.
 constexpr std::int64_t kSettledNanoseconds = 1'000'000'000;
 
 std::int64_t nanosecondsSinceEpoch(std::chrono::system_clock::time_point time) {
