@@ -57,6 +57,34 @@ void lockShared(int descriptor) {
     }
 }
 
+// Each check that uses the caches holds a lock on a mark of its own beside them ("ModuleCaches.check-XXXXXX"), which
+// it removes when its use ends. A mark that no one holds is that of a check that died: libclang ends the process when
+// it reads lazily from a module file damaged without a trace in its size or times, and would again in every check.
+std::string checkMarkTemplate() { return XAModulesCacheDir() + ".check-XXXXXX"; }
+
+// Removes the marks of checks that died; whether there were any.
+bool removeMarksOfChecksThatDied() {
+    const std::filesystem::path marks = checkMarkTemplate();
+    const std::string prefix = marks.filename().string().substr(0, marks.filename().string().size() - 6);
+    bool died = false;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(marks.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->path().filename().string().starts_with(prefix)) {
+            continue;
+        }
+        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            died = true;
+            unlink(entry->path().c_str());
+        }
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    return died;
+}
+
 void removeFolder(const XAProgressHandler &progress) {
     const std::string folder = XAModulesCacheDir();
     std::error_code error;
@@ -176,7 +204,14 @@ void XAClearModuleCaches(const XAProgressHandler &progress) {
 // folders on the way were made the checker's own (XAModulesCachePath), and now what is in them is.
 XAModulesCacheUse::XAModulesCacheUse(std::string key, const XAProgressHandler &progress)
     : key_(std::move(key)), lockDescriptor_(openLockFile()) {
-    XARepairModulesCache(XAModulesCacheDir(), progress);
+    const bool aCheckDied = removeMarksOfChecksThatDied();
+    markPath_ = checkMarkTemplate();
+    markDescriptor_ = mkostemp(markPath_.data(), O_CLOEXEC);
+    if (markDescriptor_ >= 0) {
+        flock(markDescriptor_, LOCK_EX);
+    }
+    XARepairModulesCache(XAModulesCacheDir(), progress,
+                         aCheckDied ? XAModuleFilesScrutiny::everyRecordedFile : XAModuleFilesScrutiny::writtenInPlace);
     clearIfFilledUnderAnotherKey(progress);
 }
 
@@ -204,6 +239,11 @@ void XAModulesCacheUse::clearIfFilledUnderAnotherKey(const XAProgressHandler &pr
 }
 
 void XAModulesCacheUse::end() {
+    if (markDescriptor_ >= 0) {
+        unlink(markPath_.c_str());
+        close(markDescriptor_);
+        markDescriptor_ = -1;
+    }
     if (lockDescriptor_ >= 0) {
         close(lockDescriptor_);
         lockDescriptor_ = -1;

@@ -18,7 +18,10 @@
 // Checks of other processes (and other checks of this one) build and read modules in the same folder, so a check
 // marks its use of the caches for as long as it parses (XAModulesCacheUse), and the caches are cleared only while no
 // check uses them: the mark is a shared lock on the file ModuleCaches.lock beside the folder, clearing takes the
-// exclusive lock without waiting and leaves the folder alone when it cannot have it.
+// exclusive lock without waiting and leaves the folder alone when it cannot have it. A check also marks that it runs
+// (a locked file "ModuleCaches.check-XXXXXX" beside the folder): after a check that died, which a module file damaged
+// without a trace in its size and times can make libclang do, the next compares every module file with the record
+// kept of it (XAModuleFilesRecord.h) before it starts.
 
 #include "core/XAProgressMessage.h"
 
@@ -75,4 +78,7 @@ private:
 
     std::string key_;
     int lockDescriptor_ = -1;
+    // This check's mark, which tells the next check whether it ended (removeMarksOfChecksThatDied).
+    std::string markPath_;
+    int markDescriptor_ = -1;
 };

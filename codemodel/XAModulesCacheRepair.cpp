@@ -1,5 +1,6 @@
 #include "codemodel/XAModulesCacheRepair.h"
 
+#include "codemodel/XAModuleFilesRecord.h"
 #include "core/XAFileDescriptor.h"
 #include "core/XAProjectFolderWalk.h"
 
@@ -179,19 +180,31 @@ std::optional<std::string> XAModuleFileDamage(const std::string &path) {
     return bitstreamDamage(file.get(), size);
 }
 
-std::vector<XAModulesCacheRemoval> XARepairModulesCache(const std::string &folder, const XAProgressHandler &progress) {
+std::vector<XAModulesCacheRemoval> XARepairModulesCache(const std::string &folder, const XAProgressHandler &progress,
+                                                        XAModuleFilesScrutiny scrutiny) {
     std::vector<XAModulesCacheRemoval> removals;
+    std::vector<std::string> recordedCaches;
     std::size_t entries = 0;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end;
          !error && entry != end && ++entries <= XAMaximumEntriesOfProjectFolder; entry.increment(error)) {
         if (std::optional<std::string> reason = reasonToRemove(*entry)) {
             removals.push_back({entry->path().string(), std::move(*reason)});
+        } else if (entry->path().filename() == kXAModuleFilesRecordName) {
+            recordedCaches.push_back(entry->path().parent_path().string());
         }
     }
     for (const XAModulesCacheRemoval &removal : removals) {
         std::error_code ignored;
         fs::remove(removal.path, ignored); // a link itself; a file a writer replaced meanwhile is whole and rebuilt
+    }
+    // A new check: the files damaged since recorded go too, and each cache is compared whole again when a parse cannot
+    // read its modules back.
+    XAModuleFilesVerification::forgetCachesBelow(folder);
+    for (const std::string &cache : recordedCaches) {
+        std::vector<XAModulesCacheRemoval> damaged = XARemoveModuleFilesDamagedSinceRecorded(cache, scrutiny, nullptr);
+        removals.insert(removals.end(), std::make_move_iterator(damaged.begin()),
+                        std::make_move_iterator(damaged.end()));
     }
     std::sort(
         removals.begin(), removals.end(),

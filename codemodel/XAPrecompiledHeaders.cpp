@@ -277,8 +277,8 @@ private:
         }
         XAClangIndexOwner clangIndex(clang.clang_createIndex(0, 0));
         XAError error;
-        XATranslationUnitOwner translationUnit(
-            XAParseTranslationUnit(clangIndex.get(), std::nullopt, arguments, kPrecompiledHeaderParseOptions, &error));
+        XATranslationUnitOwner translationUnit(XAParseTranslationUnit(
+            clangIndex.get(), std::nullopt, arguments, kPrecompiledHeaderParseOptions, &error, nullptr, progress_));
         if (!translationUnit) {
             fail("Error parsing precompiled header #" + number(index) + ": " + error.message + "." +
                  parseFailureDetail(arguments));

@@ -2,6 +2,7 @@
 
 #include "codemodel/XACompilerArgumentTrial.h"
 #include "codemodel/XAConstantLiterals.h"
+#include "codemodel/XAModuleFilesRecord.h"
 #include "codemodel/XAParseOutputRoom.h"
 #include "core/XAControlCharacterEscaping.h"
 #include "core/XAFileKind.h"
@@ -246,11 +247,17 @@ CXErrorCode parseAgainOnReadableModules(CXIndex index, const std::optional<std::
     return CXError_Success;
 }
 
+// Whether the parse failed so that it may have read a module back that it could not: an AST read error, or a crash
+// other than running out of stack (which would only happen again).
+bool modulesMayBeUnreadable(CXErrorCode code, XAStackUse stackUse) {
+    return code == CXError_ASTReadError || (code == CXError_Crashed && stackUse != XAStackUse::exhausted);
+}
+
 } // namespace
 
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,
-                                         XAParseAttempt *attempt) {
+                                         XAParseAttempt *attempt, const XAProgressHandler &progress) {
     // A named pipe that the walks for such files did not see (a path that is not UTF-8, a header reached through a
     // relative include from outside the folders walked) would hold the parse for ever.
     const XANamedPipeOpenWatchScope watch;
@@ -260,7 +267,8 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
         }
         return nullptr;
     }
-    for (const std::string &folder : XAModulesCacheFolders(arguments)) {
+    const std::vector<std::string> caches = XAModulesCacheFolders(arguments);
+    for (const std::string &folder : caches) {
         if (std::optional<std::string> problem = XAFolderWriteProblem(folder)) {
             if (error) {
                 *error = XAError("Cannot build the modules: " + *problem, CXError_Failure);
@@ -270,13 +278,20 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     }
     CXTranslationUnit translationUnit = nullptr;
     XAStackUse stackUse = XAStackUse::withinBounds;
+    const std::uint64_t removalsBefore = XAModuleFilesVerification::removalsSoFar();
     CXErrorCode code = parseOnce(index, sourcePath, arguments, options, &translationUnit, &stackUse);
+    // A module file damaged since it was built (XAModuleFilesRecord.h) is removed, and built again by a second parse;
+    // modules that libclang cannot read back as it wrote them stay, and go to the parses below.
+    if (modulesMayBeUnreadable(code, stackUse) &&
+        XAModuleFilesVerification::removedSince(caches, removalsBefore, progress)) {
+        code = parseOnce(index, sourcePath, arguments, options, &translationUnit, &stackUse);
+    }
     XAParseAttempt made = XAParseAttempt::asAsked;
     const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments);
     // A parse that ran out of stack would only run out again.
     const bool ranOutOfStack = code == CXError_Crashed && stackUse == XAStackUse::exhausted;
     // Reading such a module back fails with an AST read error, or crashes, which libclang recovers from.
-    const bool unreadable = !ranOutOfStack && (code == CXError_ASTReadError || code == CXError_Crashed);
+    const bool unreadable = modulesMayBeUnreadable(code, stackUse);
     if (textual && unreadable) {
         code = parseAgainOnReadableModules(index, sourcePath, arguments, *textual, options, &translationUnit, &made);
     } else if (unreadable && (options & CXTranslationUnit_DetailedPreprocessingRecord) != 0) {
@@ -289,6 +304,9 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
             code = CXError_Success;
             made = XAParseAttempt::withoutPreprocessingRecord;
         }
+    }
+    for (const std::string &cache : caches) {
+        XARecordNewModuleFiles(cache);
     }
     if (attempt) {
         *attempt = made;

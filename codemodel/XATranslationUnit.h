@@ -11,6 +11,7 @@
 
 #include "codemodel/XALibclang.h"
 #include "core/XAError.h"
+#include "core/XAProgressMessage.h"
 
 #include <optional>
 #include <set>
@@ -37,6 +38,9 @@ std::optional<XAError> XAParseError(int code);
 // without the detailed preprocessing record, under which LLVM 19 writes some chains of modules into AppKit so that it
 // cannot read them back. An Objective-C or C parse that fails so is made again at once without the record (OpenEmu's
 // system plug-ins import OpenEmuSystem, whose headers import OpenEmuBase, which imports Cocoa).
+// Before those, a parse that fails so is made again when module files of its caches damaged since they were built were
+// removed (XAModuleFilesRecord.h; each named in a warning to `progress`), so that Clang builds them again; and after
+// the parse, the module files it built are recorded.
 // A parse runs on a stack of its own (XARunOnGuardedStack); one that runs out of it, on code nested tens of thousands
 // deep, fails with kXAParserRanOutOfStackMessage and is not made again, and the process goes on.
 // `attempt` receives which parse gave the result. The caller disposes of the unit.
@@ -44,7 +48,8 @@ inline constexpr const char *kXAParserRanOutOfStackMessage = "The parser ran out
 enum class XAParseAttempt { asAsked, importsReadAsHeaders, withoutPreprocessingRecord };
 CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std::string> &sourcePath,
                                          const std::vector<std::string> &arguments, unsigned options, XAError *error,
-                                         XAParseAttempt *attempt = nullptr);
+                                         XAParseAttempt *attempt = nullptr,
+                                         const XAProgressHandler &progress = nullptr);
 
 // One text per diagnostic of the unit, in libclang's order ("" where formatting gives none); empty for a null unit.
 std::vector<std::string> XAFormattedDiagnostics(CXTranslationUnit translationUnit);

@@ -199,7 +199,8 @@ XAParsedFile XACursorRuleDispatch::parseFile(CXIndex index, const XACompilationI
     XAError error;
     XAParseAttempt attempt = XAParseAttempt::asAsked;
     parsed.unit.reset(XAParseTranslationUnit(index, compilationInfo.filePath(), compilationInfo.parsingCompilerArgs(),
-                                             CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
+                                             CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt,
+                                             progress));
     const bool parsedWithoutRecord = attempt == XAParseAttempt::withoutPreprocessingRecord;
     if (holdBackSDKGaps && (!parsed.unit || callsForSDKCompletion(parsed.unit.get(), compilationInfo))) {
         // A file that does not parse is one the completion reads as nothing it declares can mend; it is held back

@@ -1,7 +1,7 @@
 // `tessary check` of the example project after its caches ($XDG_CACHE_HOME/tessary) were damaged between checks: a
-// module file cut short, a named pipe in the place of a cache entry, a folder of the caches replaced by a link to a
-// folder elsewhere. Each check ends within a bound, names the entry it removed, writes nothing through a link and
-// gives the findings of a check on clean caches; so does the check after it.
+// module file cut short, or written over in its middle at the same size, a named pipe in the place of a cache entry, a
+// folder of the caches replaced by a link to a folder elsewhere. Each check ends within a bound, names the entry it
+// removed, writes nothing through a link and gives the findings of a check on clean caches; so does the check after it.
 
 #include "core/XAString.h"
 #include "platform/XAStagedProgramSupport.h"
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <sys/stat.h>
@@ -106,6 +107,32 @@ std::string bothStreams(const XATaskResults &results) { return standardOutput(re
 
 void cutToHalf(const std::string &path) { fs::resize_file(path, fs::file_size(path) / 2); }
 
+// Changes `count` bytes of the file in place from the given fraction of its size on, keeping its size and its block
+// structure, which the block check before a check therefore does not see.
+void changeBytes(const std::string &path, double from, std::size_t count, const std::function<char(char)> &change) {
+    const auto start = static_cast<std::streamoff>(static_cast<double>(fs::file_size(path)) * from);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes(count, '\0');
+    file.seekg(start);
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(), change);
+    file.seekp(start);
+    file.write(bytes.data(), static_cast<std::streamsize>(count));
+    ASSERT_TRUE(file.good()) << path;
+}
+
+// libclang reads back modules with this one, and gives up on the modules that import it (as the precompiled header
+// does), which costs the macro-based findings.
+void zerosOverTheMiddle(const std::string &path) {
+    changeBytes(path, 0.5, 64 * 1024, [](char) { return '\0'; });
+}
+
+// libclang reads back modules with this one, and the check dies of it later, when the rules look at declarations
+// read lazily from it.
+void flippedBytesInTheFirstFifth(const std::string &path) {
+    changeBytes(path, 0.2, 4096, [](char byte) { return static_cast<char>(~byte); });
+}
+
 void replaceByNamedPipe(const std::string &path) {
     fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
@@ -115,7 +142,8 @@ void replaceByNamedPipe(const std::string &path) {
 
 // A module file cut short, or a named pipe in its place or the global index's, is removed before libclang reads it,
 // named, and built again in the same check: its findings are those of clean caches (the macro-based rules among them),
-// and so are the next check's, which finds nothing to remove.
+// and so are the next check's, which finds nothing to remove. So is a module file written over in place at the same
+// size: Clang never writes one in place, and its contents differ from those the checker recorded of it.
 TEST(XACLIDamagedCacheTest, AModuleCacheEntryThatCannotBeReadBackIsRebuiltInTheSameCheck) {
     XACachedExample example;
     const XATaskResults clean = example.check();
@@ -131,6 +159,8 @@ TEST(XACLIDamagedCacheTest, AModuleCacheEntryThatCannotBeReadBackIsRebuiltInTheS
     };
     const std::vector<Damage> damages = {
         {"a module cut to half", "CoreFoundation-", ".pcm", cutToHalf},
+        {"zeros over the middle of a module", "CoreFoundation-", ".pcm", zerosOverTheMiddle},
+        {"bytes in the first fifth of a module flipped", "CoreFoundation-", ".pcm", flippedBytesInTheFirstFifth},
         {"a module replaced by a named pipe", "Foundation-", ".pcm", replaceByNamedPipe},
         {"the global module index replaced by a named pipe", "modules.idx", "", replaceByNamedPipe},
         {"a precompiled header cut to half", "TessaryDemo-Prefix.pch", ".pch", cutToHalf},
@@ -152,6 +182,30 @@ TEST(XACLIDamagedCacheTest, AModuleCacheEntryThatCannotBeReadBackIsRebuiltInTheS
         EXPECT_EQ(findings(next), expected) << bothStreams(next);
         EXPECT_THAT(bothStreams(next), Not(HasSubstr("Removed the module cache entry")));
     }
+}
+
+// A module file damaged without a trace in its size or times, as a failing disk leaves it, can make libclang end the
+// check where it reads the module lazily, and would in every check: the check after one that did not end compares every
+// module file with the record kept of it, removes the damaged one and gives the findings of clean caches.
+TEST(XACLIDamagedCacheTest, TheCheckAfterOneThatDiedRebuildsAModuleDamagedWithoutATraceInItsTimes) {
+    XACachedExample example;
+    const XATaskResults clean = example.check();
+    expectFinished(clean, "clean caches");
+    const std::vector<std::string> expected = findings(clean);
+    const std::string module = example.cacheFile("CoreFoundation-", ".pcm");
+    ASSERT_FALSE(module.empty());
+    const fs::file_time_type written = fs::last_write_time(module);
+    flippedBytesInTheFirstFifth(module);
+    fs::last_write_time(module, written);
+
+    const XATaskResults damaged = example.check(); // may die, or find nothing wrong
+    const XATaskResults next = example.check();
+    expectFinished(next, "the check after it");
+    EXPECT_EQ(findings(next), expected) << bothStreams(next);
+    EXPECT_THAT(bothStreams(damaged) + bothStreams(next), HasSubstr("Removed the module cache entry '" + module + "'"));
+    const XATaskResults third = example.check();
+    EXPECT_EQ(findings(third), expected) << bothStreams(third);
+    EXPECT_THAT(bothStreams(third), Not(HasSubstr("Removed the module cache entry")));
 }
 
 // Each folder of the caches in turn replaced by a link to an empty folder outside: the check replaces the link by a

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A bitstream as Clang writes a module file: the magic ("CPCH"; "BCGI" for the global index), then top-level blocks
@@ -34,4 +36,36 @@ inline std::string XAModuleFileForTesting(const std::string &magic, const std::v
 // A whole module file that holds `text` in its one block: the tests tell modules apart by it.
 inline std::string XAModuleFileHolding(const std::string &text) {
     return XAModuleFileForTesting("CPCH", {static_cast<std::uint32_t>((text.size() + 3) / 4)}, text);
+}
+
+// Where the contents of the main block (8, the AST block of a module) start in a module file Clang wrote, and how many
+// bytes they hold: the top-level blocks are walked as XAModuleFileForTesting lays them out. No value without one.
+inline std::optional<std::pair<std::size_t, std::size_t>> XAModuleFileMainBlockContents(const std::string &bytes) {
+    const auto word = [&bytes](std::size_t offset) {
+        std::uint64_t value = 0;
+        for (std::size_t index = 0; index < 4 && offset + index < bytes.size(); ++index) {
+            value |= std::uint64_t{static_cast<unsigned char>(bytes[offset + index])} << (8 * index);
+        }
+        return value;
+    };
+    for (std::size_t offset = 4; offset + 8 <= bytes.size();) {
+        const std::uint64_t header = word(offset) | word(offset + 4) << 32;
+        std::uint64_t number = 0;
+        unsigned position = 2; // past ENTER_SUBBLOCK
+        for (unsigned shift = 0;; shift += 7, position += 8) {
+            number |= ((header >> position) & 0x7F) << shift;
+            if (((header >> position) & 0x80) == 0) {
+                break;
+            }
+        }
+        for (position += 8; ((header >> position) & 0x8) != 0; position += 4) {
+        }
+        const std::size_t contents = offset + ((position + 4 + 31) / 32) * 4 + 4;
+        const std::size_t length = static_cast<std::size_t>(word(contents - 4)) * 4;
+        if (number == 8) {
+            return std::pair(contents, length);
+        }
+        offset = contents + length;
+    }
+    return std::nullopt;
 }

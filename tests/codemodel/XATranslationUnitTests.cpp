@@ -1,12 +1,18 @@
 #include "codemodel/XATranslationUnit.h"
 
 #include "codemodel/XALibclangTestSupport.h"
+#include "codemodel/XAModuleFileTestSupport.h"
+#include "codemodel/XAModulesCacheRepair.h"
 #include "core/XAFileKind.h"
 #include "core/XAFileSystemOverlay.h"
+#include "core/XAPaths.h"
 #include "core/XAPathsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -186,6 +192,65 @@ TEST_F(XATranslationUnitTest, ADiagnosticOfTheCompileLineNamesTheDefinitionsAtFa
                                                path + ":1:22: error: use of undeclared identifier 'undeclared'"}));
 }
 
+// A module file damaged since it was built where libclang reads it at once, without a trace in its size, its blocks or
+// its times (as a failing disk leaves it): the parse that cannot read it back removes it, named, and the parse made
+// again builds it anew, with the detailed preprocessing record as asked.
+TEST_F(XATranslationUnitTest, AModuleFileDamagedSinceItWasBuiltIsBuiltAgainInTheSameParse) {
+    XAScratchFolder folder;
+    folder.write("Frameworks/Inner.framework/Modules/module.modulemap",
+                 "framework module Inner {\n  umbrella header \"Inner.h\"\n  export *\n}\n");
+    folder.write("Frameworks/Inner.framework/Headers/Inner.h",
+                 "#define INNER_LIMIT 3\nstruct InnerPoint { int x; int y; };\n"
+                 "static inline int InnerSum(struct InnerPoint p) { return p.x + p.y; }\n");
+    const std::string path = folder.write(
+        "Use.m", "@import Inner;\nint f(void) { struct InnerPoint p = {1, INNER_LIMIT}; return InnerSum(p); }\n");
+    const std::string cache = folder / "ModuleCache";
+    const std::vector<std::string> arguments = {"-x",
+                                                "objective-c",
+                                                "-resource-dir",
+                                                XALibclang::resourceDirectory().value_or(""),
+                                                "-fmodules",
+                                                "-fmodules-cache-path=" + cache,
+                                                "-F",
+                                                folder / "Frameworks"};
+    std::vector<std::string> warnings;
+    const XAProgressHandler progress = [&warnings](const XAProgressMessage &message) {
+        warnings.push_back(message.message());
+    };
+    const auto parse = [&] {
+        XAError error;
+        XAParseAttempt attempt = XAParseAttempt::withoutPreprocessingRecord;
+        XATranslationUnitOwner unit(XAParseTranslationUnit(
+            index_.get(), path, arguments, CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt, progress));
+        EXPECT_NE(unit, nullptr) << error.message;
+        EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u);
+        EXPECT_EQ(attempt, XAParseAttempt::asAsked);
+    };
+    XARepairModulesCache(cache, progress); // the first check
+    parse();
+    std::string module;
+    for (const std::filesystem::directory_entry &entry : std::filesystem::recursive_directory_iterator(cache)) {
+        module = entry.path().extension() == ".pcm" ? entry.path().string() : module;
+    }
+    ASSERT_FALSE(module.empty());
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(module);
+    std::string bytes = XAContentsOfFile(module, nullptr).value_or("");
+    const std::optional<std::pair<std::size_t, std::size_t>> mainBlock = XAModuleFileMainBlockContents(bytes);
+    ASSERT_TRUE(mainBlock && mainBlock->second >= 1024) << module;
+    for (std::size_t offset = mainBlock->first; offset < mainBlock->first + 1024; ++offset) {
+        bytes[offset] = static_cast<char>(~bytes[offset]);
+    }
+    std::ofstream(module, std::ios::in | std::ios::out | std::ios::binary) << bytes;
+    std::filesystem::last_write_time(module, written);
+
+    XARepairModulesCache(cache, progress); // the next check, which finds nothing wrong before it parses
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    parse();
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            XAModulesCacheRemovalWarning({module, "its contents changed since it was built"})});
+    EXPECT_TRUE(std::filesystem::exists(module));
+}
+
 // LLVM 19 writes the modules of a parse with the detailed preprocessing record so that it cannot read them back when a
 // chain of project modules leads into Cocoa. An Objective-C++ file that imports its modules with #import is parsed
 // again with them read as headers; one with @import, and any Objective-C file, keeps its modules and is parsed without
@@ -218,24 +283,46 @@ TEST_F(XATranslationUnitTest, FilesOnAChainOfModulesIntoCocoaParse) {
         {"View.m", objectiveC, "#import <Outer/Outer.h>", XAParseAttempt::withoutPreprocessingRecord},
         {"View.m", objectiveC, "@import Outer;", XAParseAttempt::withoutPreprocessingRecord},
     };
-    for (const Case &test : cases) {
-        const std::string title = test.file + " " + test.import;
-        const std::string path =
-            folder.write(test.file, test.import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
-        std::vector<std::string> arguments = test.language;
-        arguments.insert(arguments.end(),
-                         {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
-                          XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
-                          "-fmodules-cache-path=" + (folder / "ModuleCache"), "-F", folder / "Frameworks"});
-        XAError error;
-        XAParseAttempt attempt = XAParseAttempt::asAsked;
-        XATranslationUnitOwner unit(XAParseTranslationUnit(
-            index_.get(), path, arguments, CXTranslationUnit_DetailedPreprocessingRecord, &error, &attempt));
-        ASSERT_NE(unit, nullptr) << title << ": " << error.message;
-        EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << title;
-        // A libclang that reads its modules back needs no second parse.
-        EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == test.fallback) << title;
+    // The modules libclang cannot read back are whole as it wrote them: a later check does not take them for damaged,
+    // and builds none of them again.
+    const std::string cache = folder / "ModuleCache";
+    std::vector<std::string> warnings;
+    const XAProgressHandler progress = [&warnings](const XAProgressMessage &message) {
+        warnings.push_back(message.message());
+    };
+    std::map<std::string, std::uintmax_t> builtModules;
+    for (const char *check : {"the first check", "the next check"}) {
+        XARepairModulesCache(cache, progress);
+        for (const Case &test : cases) {
+            const std::string title = std::string(check) + ": " + test.file + " " + test.import;
+            const std::string path = folder.write(
+                test.file, test.import + "\nNSView *TDMakeView(void) { return [[OuterView alloc] init]; }\n");
+            std::vector<std::string> arguments = test.language;
+            arguments.insert(arguments.end(), {"-target", "arm64-apple-macos13.0", "-isysroot", sdk, "-resource-dir",
+                                               XALibclang::resourceDirectory().value_or(""), "-fobjc-arc", "-fmodules",
+                                               "-fmodules-cache-path=" + cache, "-F", folder / "Frameworks"});
+            XAError error;
+            XAParseAttempt attempt = XAParseAttempt::asAsked;
+            XATranslationUnitOwner unit(XAParseTranslationUnit(index_.get(), path, arguments,
+                                                               CXTranslationUnit_DetailedPreprocessingRecord, &error,
+                                                               &attempt, progress));
+            ASSERT_NE(unit, nullptr) << title << ": " << error.message;
+            EXPECT_EQ(XANumberOfErrorDiagnostics(unit.get()), 0u) << title;
+            // A libclang that reads its modules back needs no second parse.
+            EXPECT_TRUE(attempt == XAParseAttempt::asAsked || attempt == test.fallback) << title;
+        }
+        std::map<std::string, std::uintmax_t> modules;
+        for (const std::filesystem::directory_entry &entry : std::filesystem::recursive_directory_iterator(cache)) {
+            if (entry.path().extension() == ".pcm") {
+                struct stat status {};
+                ::stat(entry.path().c_str(), &status);
+                modules[entry.path().string()] = status.st_ino;
+            }
+        }
+        EXPECT_TRUE(builtModules.empty() || modules == builtModules) << check;
+        builtModules = modules;
     }
+    EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(XATranslationUnitTest, NullUnitsHaveNoDiagnostics) {
