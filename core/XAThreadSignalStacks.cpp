@@ -7,7 +7,7 @@
 // The program defines pthread_create and exports it (the tessary_thread_signal_stacks library gives the link option),
 // so that the dynamic linker binds every library's call to it, the dlopen'ed libclang's and libLLVM's included; it
 // starts the thread with the next definition in the lookup order (the C library's, or a sanitizer's that stands
-// before it). Linked only into programs that parse with libclang.
+// before it). Linked only into the programs that parse with libclang, and into the core's tests of it.
 
 #include "core/XAGuardedStackThread.h"
 
