@@ -4,9 +4,9 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <pthread.h>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -66,10 +66,11 @@ private:
 // The thread's alternate signal stack for as long as it lives; the previous one (none, for a new thread) comes back.
 class AlternateSignalStack {
 public:
-    AlternateSignalStack() : memory_(alternateStackBytes()) {
+    // Left unwritten, so that a thread that takes no signal never touches its pages.
+    AlternateSignalStack() : memory_(std::make_unique_for_overwrite<char[]>(alternateStackBytes())) {
         stack_t alternate = {};
-        alternate.ss_sp = memory_.data();
-        alternate.ss_size = memory_.size();
+        alternate.ss_sp = memory_.get();
+        alternate.ss_size = alternateStackBytes();
         installed_ = ::sigaltstack(&alternate, &previous_) == 0;
     }
     ~AlternateSignalStack() {
@@ -83,7 +84,7 @@ public:
     AlternateSignalStack &operator=(const AlternateSignalStack &) = delete;
 
 private:
-    std::vector<char> memory_;
+    std::unique_ptr<char[]> memory_;
     stack_t previous_ = {};
     bool installed_ = false;
 };
