@@ -7,7 +7,8 @@
 // and its handlers run on the stack that crashed: a parse that ran out of stack (a line "1+1+…+1" of 100,000 terms
 // runs out 65,000 calls deep) ended the whole process. So libclang parses on the thread that calls it
 // (LIBCLANG_NOTHREADS), which XAParseTranslationUnit starts with a stack as large and an alternate signal stack
-// (XARunOnGuardedStack), and its handlers run on the alternate stack.
+// (XARunOnGuardedStack), and its handlers run on the alternate stack. The threads that Clang starts itself, one for
+// each implicit module it builds, get theirs from the program's own pthread_create (core/XAThreadSignalStacks.cpp).
 
 // Sets LIBCLANG_NOTHREADS when it is not set. It changes the environment, which no other thread may read meanwhile:
 // called at start, before other threads run, and again when a library is loaded (a no-op once set).

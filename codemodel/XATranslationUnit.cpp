@@ -100,6 +100,18 @@ template <typename Visitor> void forEachDiagnostic(CXTranslationUnit translation
     }
 }
 
+// The text of the unit's first fatal error ("could not build module 'Kit'"), without its location.
+std::optional<std::string> firstFatalErrorText(CXTranslationUnit translationUnit) {
+    const XALibclangFunctions &clang = XALibclang::fn();
+    std::optional<std::string> text;
+    forEachDiagnostic(translationUnit, [&](CXDiagnostic diagnostic) {
+        if (!text && clang.clang_getDiagnosticSeverity(diagnostic) == CXDiagnostic_Fatal) {
+            text = XAStringFromCXString(clang.clang_getDiagnosticSpelling(diagnostic)).value_or("");
+        }
+    });
+    return text;
+}
+
 // The folder a relative source path lies in: the -working-directory the arguments name, else the process's own.
 std::filesystem::path workingDirectory(const std::vector<std::string> &arguments) {
     std::filesystem::path folder;
@@ -288,6 +300,16 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     }
     XAParseAttempt made = XAParseAttempt::asAsked;
     const std::optional<std::vector<std::string>> textual = XAArgumentsReadingImportsAsHeaders(arguments);
+    // A module that Clang builds on a thread of its own and that ran out of stack there leaves a unit whose import of
+    // it failed with a fatal error.
+    const std::optional<std::string> moduleNotBuilt = code == CXError_Success && stackUse == XAStackUse::exhausted
+                                                          ? firstFatalErrorText(translationUnit)
+                                                          : std::nullopt;
+    if (moduleNotBuilt) {
+        XALibclang::fn().clang_disposeTranslationUnit(translationUnit);
+        translationUnit = nullptr;
+        code = CXError_Crashed;
+    }
     // A parse that ran out of stack would only run out again.
     const bool ranOutOfStack = code == CXError_Crashed && stackUse == XAStackUse::exhausted;
     // Reading such a module back fails with an AST read error, or crashes, which libclang recovers from.
@@ -313,8 +335,11 @@ CXTranslationUnit XAParseTranslationUnit(CXIndex index, const std::optional<std:
     }
     if (code != CXError_Success) {
         if (error) {
-            *error = ranOutOfStack ? XAError(kXAParserRanOutOfStackMessage, code)
-                                   : parseErrorNamingTheCause(code, sourcePath, arguments);
+            *error = ranOutOfStack
+                         ? XAError(std::string(kXAParserRanOutOfStackMessage) +
+                                       (moduleNotBuilt ? " in a module it imports (" + *moduleNotBuilt + ")" : ""),
+                                   code)
+                         : parseErrorNamingTheCause(code, sourcePath, arguments);
         }
         return nullptr;
     }

@@ -42,7 +42,10 @@ std::optional<XAError> XAParseError(int code);
 // removed (XAModuleFilesRecord.h; each named in a warning to `progress`), so that Clang builds them again; and after
 // the parse, the module files it built are recorded.
 // A parse runs on a stack of its own (XARunOnGuardedStack); one that runs out of it, on code nested tens of thousands
-// deep, fails with kXAParserRanOutOfStackMessage and is not made again, and the process goes on.
+// deep, fails with kXAParserRanOutOfStackMessage and is not made again, and the process goes on. So does one whose
+// import failed because Clang ran out of stack building the module on a thread of its own (when the program guards
+// every thread, core/XAThreadSignalStacks.cpp): its message adds " in a module it imports (could not build module
+// 'Kit')".
 // `attempt` receives which parse gave the result. The caller disposes of the unit.
 inline constexpr const char *kXAParserRanOutOfStackMessage = "The parser ran out of stack on code nested too deeply";
 enum class XAParseAttempt { asAsked, importsReadAsHeaders, withoutPreprocessingRecord };

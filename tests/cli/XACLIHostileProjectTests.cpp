@@ -371,9 +371,10 @@ TEST(XACLIHostileProjectTest, ASourceTooLargeToCheckIsNeverRead) {
     EXPECT_EQ(status.st_atim.tv_sec, 1000000000) << "the source was read";
 }
 
-// A source file whose expression "1+1+…+1" of 100,000 terms nests deeper than the parser's stack, which ended the check
-// by SIGSEGV with nothing printed: the file is named as not parsed, the others are checked with the findings they have
-// in a plain project, and the status is that of the findings.
+// An expression "1+1+…+1" of 100,000 terms nests deeper than the parser's stack, which ended the check by SIGSEGV with
+// nothing printed: in a source file, and in the header of a module the file imports, which Clang builds on a thread
+// of its own. The file is named as not parsed, the others are checked with the findings they have in a plain project,
+// and the status is that of the findings.
 TEST(XACLIHostileProjectTest, AFileThatExhaustsTheParsersStackIsNamedAndTheOthersAreChecked) {
     XAHostileExample plain;
     const XATaskResults plainResults = plain.check({"-o", "xcode"});
@@ -382,20 +383,42 @@ TEST(XACLIHostileProjectTest, AFileThatExhaustsTheParsersStackIsNamedAndTheOther
     for (const std::string &line : xa_componentsSeparatedByString(standardOutput(plainResults), "\n")) {
         othersFindings += line.find("/TessaryDemo/main.m") == std::string::npos ? line + "\n" : "";
     }
-
-    XAHostileExample example;
-    const std::string main = example.projectFolder() + "/TessaryDemo/main.m";
     std::string sum = "1";
     for (int term = 1; term < 100000; ++term) {
         sum += "+1";
     }
-    std::ofstream(main, std::ios::app) << "int deepSum(void) { return " << sum << "; }\n";
-    const XATaskResults results = example.check({"-o", "xcode"});
-    EXPECT_EQ(results.exitStatus, plainResults.exitStatus) << standardError(results);
-    EXPECT_THAT(standardOutput(results), HasSubstr("The parser ran out of stack on code nested too deeply: " + main));
-    EXPECT_THAT(standardOutput(results), HasSubstr("1 of 3 source files could not be parsed."));
-    EXPECT_EQ(rulesOfFindings(standardOutput(results)), rulesOfFindings(othersFindings));
-    EXPECT_THAT(rulesOfFindings(standardOutput(results)), testing::Contains("ReservedPrefix"));
+
+    struct Case {
+        const char *what;
+        // Where the sum goes: main.m, or a header of the module "Deep" beside it that main.m imports.
+        bool inModule;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"in the source file", false, ""},
+        {"in a module's header", true, " in a module it imports (could not build module 'Deep')"},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        XAHostileExample example;
+        const std::string folder = example.projectFolder() + "/TessaryDemo";
+        const std::string main = folder + "/main.m";
+        if (each.inModule) {
+            std::ofstream(folder + "/module.modulemap") << "module Deep {\n  header \"Deep.h\"\n  export *\n}\n";
+            std::ofstream(folder + "/Deep.h") << "static inline int deepSum(void) { return " << sum << "; }\n";
+            example.edit("TessaryDemo/main.m", "#import \"AppDelegate.h\"\n",
+                         "#import \"AppDelegate.h\"\n#import \"Deep.h\"\n");
+        } else {
+            std::ofstream(main, std::ios::app) << "int deepSum(void) { return " << sum << "; }\n";
+        }
+        const XATaskResults results = example.check({"-o", "xcode"});
+        EXPECT_EQ(results.exitStatus, plainResults.exitStatus) << standardError(results);
+        const std::string named = std::string("The parser ran out of stack on code nested too deeply") + each.reason;
+        EXPECT_THAT(standardOutput(results), HasSubstr(named + ": " + main));
+        EXPECT_THAT(standardOutput(results), HasSubstr("1 of 3 source files could not be parsed."));
+        EXPECT_EQ(rulesOfFindings(standardOutput(results)), rulesOfFindings(othersFindings));
+        EXPECT_THAT(rulesOfFindings(standardOutput(results)), testing::Contains("ReservedPrefix"));
+    }
 }
 
 // Named pipes in place of a strings table, a configuration file, a source and an interface file: the check (and the

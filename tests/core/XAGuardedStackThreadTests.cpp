@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -67,4 +68,35 @@ TEST(XAGuardedStackThreadTest, TheWorkHasAnAlternateSignalStackOfItsOwn) {
     EXPECT_EQ(inside.ss_flags & SS_DISABLE, 0);
     EXPECT_NE(inside.ss_sp, outside.ss_sp);
     EXPECT_GE(inside.ss_size, static_cast<std::size_t>(MINSIGSTKSZ));
+}
+
+// A thread that the work starts through a library (std::thread starts it in libstdc++, as LLVM starts the thread a
+// Clang module is built on in libLLVM) gets an alternate signal stack, and its coming near its stack's end counts as
+// the work's.
+TEST(XAGuardedStackThreadTest, AThreadTheWorkStartsIsGuardedAndItsStackCountsAsTheWorks) {
+    struct Case {
+        std::size_t depth;
+        std::size_t reserve;
+        XAStackUse use;
+        const char *what;
+    };
+    const Case cases[] = {
+        {100, 0, XAStackUse::withinBounds, "a shallow call chain on the started thread"},
+        {SIZE_MAX, 8 * 1024, XAStackUse::exhausted, "a chain within 8 KiB of the started thread's stack's end"},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        stack_t alternate = {};
+        alternate.ss_flags = SS_DISABLE;
+        const XAStackUse use = XARunOnGuardedStack([&] {
+            std::thread started([&] {
+                ::sigaltstack(nullptr, &alternate);
+                recurse(each.depth, each.reserve);
+            });
+            started.join();
+        });
+        EXPECT_EQ(alternate.ss_flags & SS_DISABLE, 0) << "the started thread has no alternate signal stack";
+        EXPECT_GE(alternate.ss_size, static_cast<std::size_t>(MINSIGSTKSZ));
+        EXPECT_EQ(use, each.use);
+    }
 }
