@@ -265,27 +265,10 @@ private:
 
 } // namespace
 
-namespace {
-
-std::vector<XAModulesCacheRemoval> reported(std::vector<XAModulesCacheRemoval> removals,
-                                            const XAProgressHandler &progress) {
-    std::sort(
-        removals.begin(), removals.end(),
-        [](const XAModulesCacheRemoval &left, const XAModulesCacheRemoval &right) { return left.path < right.path; });
-    for (const XAModulesCacheRemoval &removal : removals) {
-        if (progress) {
-            progress(XAProgressMessage(XAProgressMessageKindWarning, XAModulesCacheRemovalWarning(removal)));
-        }
-    }
-    return removals;
-}
-
-} // namespace
-
 std::vector<XAModulesCacheRemoval> XARemoveModuleFilesDamagedSinceRecorded(const std::string &cache,
                                                                            XAModuleFilesScrutiny scrutiny,
                                                                            const XAProgressHandler &progress) {
-    return reported(Records::shared().removeDamaged(cache, scrutiny), progress);
+    return XAReportedModulesCacheRemovals(Records::shared().removeDamaged(cache, scrutiny), progress);
 }
 
 void XARecordNewModuleFiles(const std::string &cache) { Records::shared().recordNew(cache); }
@@ -295,7 +278,7 @@ std::uint64_t XAModuleFilesVerification::removalsSoFar() { return Records::share
 bool XAModuleFilesVerification::removedSince(const std::vector<std::string> &caches, std::uint64_t removalsBefore,
                                              const XAProgressHandler &progress) {
     for (const std::string &cache : caches) {
-        reported(Records::shared().removeDamagedOnce(cache), progress);
+        XAReportedModulesCacheRemovals(Records::shared().removeDamagedOnce(cache), progress);
     }
     return removalsSoFar() > removalsBefore;
 }

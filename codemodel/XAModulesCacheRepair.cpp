@@ -206,6 +206,11 @@ std::vector<XAModulesCacheRemoval> XARepairModulesCache(const std::string &folde
         removals.insert(removals.end(), std::make_move_iterator(damaged.begin()),
                         std::make_move_iterator(damaged.end()));
     }
+    return XAReportedModulesCacheRemovals(std::move(removals), progress);
+}
+
+std::vector<XAModulesCacheRemoval> XAReportedModulesCacheRemovals(std::vector<XAModulesCacheRemoval> removals,
+                                                                  const XAProgressHandler &progress) {
     std::sort(
         removals.begin(), removals.end(),
         [](const XAModulesCacheRemoval &left, const XAModulesCacheRemoval &right) { return left.path < right.path; });

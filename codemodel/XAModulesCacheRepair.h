@@ -45,3 +45,7 @@ XARepairModulesCache(const std::string &folder, const XAProgressHandler &progres
 // The warning that names a removal: "Warning: Removed the module cache entry '<path>' (<reason>); its module is
 // built again".
 std::string XAModulesCacheRemovalWarning(const XAModulesCacheRemoval &removal);
+
+// The removals sorted by path, each named in a warning to `progress` when given.
+std::vector<XAModulesCacheRemoval> XAReportedModulesCacheRemovals(std::vector<XAModulesCacheRemoval> removals,
+                                                                  const XAProgressHandler &progress);
