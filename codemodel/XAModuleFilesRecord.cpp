@@ -30,11 +30,13 @@ std::int64_t nanosecondsSinceEpoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
-// What identifies a module file as written: a new file (a new inode) or a write (size, time) changes it.
+// What identifies a module file as written: a new file (a new inode) or a write (size, status change time) changes it.
+// The status change time, not the modification time: a tool that writes into the file can put the modification time
+// back, but not the change time.
 struct FileIdentity {
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
-    std::int64_t modified = 0; // nanoseconds since the epoch
+    std::int64_t changed = 0; // nanoseconds since the epoch
 
     bool operator==(const FileIdentity &) const = default;
 };
@@ -50,7 +52,7 @@ std::optional<FileIdentity> identityOf(const std::string &path) {
         return std::nullopt;
     }
     return FileIdentity{static_cast<std::uint64_t>(status.st_ino), static_cast<std::uint64_t>(status.st_size),
-                        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+                        static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 // The contents' hash of the file as identified; none when it changed while it was read.
@@ -59,7 +61,7 @@ std::optional<std::string> hashOf(const std::string &path, const FileIdentity &i
     return hash && identityOf(path) == identity ? hash : std::nullopt;
 }
 
-// One line per file: "<inode> <size> <modification time> <hash> <path in the cache>".
+// One line per file: "<inode> <size> <status change time> <hash> <path in the cache>".
 using Record = std::map<std::string, RecordedFile>;
 
 Record parsedRecord(const std::string &text) {
@@ -69,7 +71,7 @@ Record parsedRecord(const std::string &text) {
         std::istringstream fields(line);
         RecordedFile file;
         std::string path;
-        if (fields >> file.identity.inode >> file.identity.size >> file.identity.modified >> file.hash &&
+        if (fields >> file.identity.inode >> file.identity.size >> file.identity.changed >> file.hash &&
             fields.get() == ' ' && std::getline(fields, path) && !path.empty()) {
             record[path] = std::move(file);
         }
@@ -81,7 +83,7 @@ std::string recordText(const Record &record) {
     std::string text;
     for (const auto &[path, file] : record) {
         text += std::to_string(file.identity.inode) + " " + std::to_string(file.identity.size) + " " +
-                std::to_string(file.identity.modified) + " " + file.hash + " " + path + "\n";
+                std::to_string(file.identity.changed) + " " + file.hash + " " + path + "\n";
     }
     return text;
 }

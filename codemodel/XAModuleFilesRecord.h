@@ -4,16 +4,17 @@
 // disk or another tool) passes the block check of XAModulesCacheRepair.h; libclang then fails to read it back, or
 // ends the process reading it lazily, check after check, since Clang sees no reason to build it again. So each modules
 // cache holds a record of its module files as the checker last saw them whole (kXAModuleFilesRecordName: per ".pcm",
-// its inode, size, modification time and SHA-256), and a file whose contents differ from those recorded of the same
+// its inode, size, status change time and SHA-256), and a file whose contents differ from those recorded of the same
 // inode is damaged: Clang never writes a module file in place, it renames a new file over the old one, which gives it
 // a new inode. A new inode is a module built anew and is recorded after the parse that built it (hashing only such
 // files); an entry is never updated in place, so damage is never recorded as whole, and a file that is gone leaves it.
 //
 // The files are compared with the record before each check, where only those written since recorded (their size or
-// time changed) are hashed, which costs an ordinary check nothing it can measure; and every recorded file is hashed
-// when a parse could not read its modules back (once per check), and before the check after one that died
-// (XAModulesCache.h), since damage that left a file's times alone makes libclang end the process where it reads the
-// module lazily. A file damaged before it was first recorded goes unnoticed.
+// status change time changed, which every write through the file system does, even one that puts the modification
+// time back) are hashed, which costs an ordinary check nothing it can measure; and every recorded file is hashed when
+// a parse could not read its modules back (once per check), and before the check after one that died
+// (XAModulesCache.h), since damage that no write made (a failing disk) leaves the times alone and makes libclang end
+// the process where it reads the module lazily. A file damaged before it was first recorded goes unnoticed.
 //
 // Two checks may share a cache: the record is written atomically, and a removal costs the other check no more than a
 // rebuild of the module, as Clang's own replacement of an outdated module file does.

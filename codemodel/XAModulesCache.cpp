@@ -59,7 +59,8 @@ void lockShared(int descriptor) {
 
 // Each check that uses the caches holds a lock on a mark of its own beside them ("ModuleCaches.check-XXXXXX"), which
 // it removes when its use ends. A mark that no one holds is that of a check that died: libclang ends the process when
-// it reads lazily from a module file damaged without a trace in its size or times, and would again in every check.
+// it reads lazily from a module file damaged without a trace in its size or times (by a failing disk), and would again
+// in every check.
 std::string checkMarkTemplate() { return XAModulesCacheDir() + ".check-XXXXXX"; }
 
 // Removes the marks of checks that died; whether there were any.

@@ -21,9 +21,9 @@ std::optional<std::string> XAModuleFileDamage(const std::string &path);
 
 // How closely module files are compared with the record kept of them (XAModuleFilesRecord.h).
 enum class XAModuleFilesScrutiny {
-    // Only the files written since recorded (same inode, other size or modification time) are hashed: before a check.
+    // Only the files written since recorded (same inode, other size or status change time) are hashed: before a check.
     writtenInPlace,
-    // Every recorded file is hashed, so that damage that left the file's times alone is found too: when a parse could
+    // Every recorded file is hashed, so that damage no write made (a failing disk) is found too: when a parse could
     // not read the modules back, and before the check after one that died.
     everyRecordedFile,
 };

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -133,6 +135,39 @@ void flippedBytesInTheFirstFifth(const std::string &path) {
     changeBytes(path, 0.2, 4096, [](char byte) { return static_cast<char>(~byte); });
 }
 
+// A tool that puts the modification time back after writing leaves the status change time changed.
+void flippedBytesWithTheModificationTimePutBack(const std::string &path) {
+    const fs::file_time_type written = fs::last_write_time(path);
+    flippedBytesInTheFirstFifth(path);
+    fs::last_write_time(path, written);
+}
+
+// A failing disk changes contents without a trace in the times: as if the record of module files had been written
+// after the damage, the module's entry takes on its status change time now.
+void recordedAsWritten(const std::string &module, const std::string &cache) {
+    const fs::path record = fs::path(cache) / "TessaryModuleFilesRecord.txt";
+    std::ifstream input(record);
+    std::string text;
+    bool found = false;
+    for (std::string line; std::getline(input, line);) {
+        std::istringstream fields(line);
+        std::string inode, size, changed, hash, path;
+        fields >> inode >> size >> changed >> hash;
+        std::getline(fields >> std::ws, path);
+        if (cache + "/" + path == module) {
+            struct stat status {};
+            ASSERT_EQ(::stat(module.c_str(), &status), 0);
+            changed = std::to_string(static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
+                                     status.st_ctim.tv_nsec);
+            found = true;
+        }
+        text += inode + " " + size + " " + changed + " " + hash + " " + path + "\n";
+    }
+    ASSERT_TRUE(found) << module << " in " << record;
+    input.close();
+    std::ofstream(record, std::ios::trunc) << text;
+}
+
 void replaceByNamedPipe(const std::string &path) {
     fs::remove(path);
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
@@ -161,6 +196,8 @@ TEST(XACLIDamagedCacheTest, AModuleCacheEntryThatCannotBeReadBackIsRebuiltInTheS
         {"a module cut to half", "CoreFoundation-", ".pcm", cutToHalf},
         {"zeros over the middle of a module", "CoreFoundation-", ".pcm", zerosOverTheMiddle},
         {"bytes in the first fifth of a module flipped", "CoreFoundation-", ".pcm", flippedBytesInTheFirstFifth},
+        {"bytes of a module flipped, its modification time put back", "CoreFoundation-", ".pcm",
+         flippedBytesWithTheModificationTimePutBack},
         {"a module replaced by a named pipe", "Foundation-", ".pcm", replaceByNamedPipe},
         {"the global module index replaced by a named pipe", "modules.idx", "", replaceByNamedPipe},
         {"a precompiled header cut to half", "TessaryDemo-Prefix.pch", ".pch", cutToHalf},
@@ -194,9 +231,8 @@ TEST(XACLIDamagedCacheTest, TheCheckAfterOneThatDiedRebuildsAModuleDamagedWithou
     const std::vector<std::string> expected = findings(clean);
     const std::string module = example.cacheFile("CoreFoundation-", ".pcm");
     ASSERT_FALSE(module.empty());
-    const fs::file_time_type written = fs::last_write_time(module);
-    flippedBytesInTheFirstFifth(module);
-    fs::last_write_time(module, written);
+    flippedBytesWithTheModificationTimePutBack(module);
+    recordedAsWritten(module, fs::path(module).parent_path().parent_path().string());
 
     const XATaskResults damaged = example.check(); // may die, or find nothing wrong
     const XATaskResults next = example.check();

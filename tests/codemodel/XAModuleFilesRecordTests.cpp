@@ -48,9 +48,9 @@ void laterTime(const std::string &path) {
 
 } // namespace
 
-// A module file whose contents changed in place is damaged (Clang renames a new file over an old one): before a check,
-// one whose size or time shows the write; when every recorded file is compared, also one whose times were put back.
-// A file built anew, or only touched, stays.
+// A module file whose contents changed in place is damaged (Clang renames a new file over an old one), found before a
+// check by its size or status change time, which shows the write even when the modification time was put back. A file
+// built anew, or only touched, stays.
 TEST(XAModuleFilesRecordTest, RemovesTheFilesChangedInPlaceSinceRecorded) {
     struct Case {
         const char *what;
@@ -65,13 +65,13 @@ TEST(XAModuleFilesRecordTest, RemovesTheFilesChangedInPlaceSinceRecorded) {
              laterTime(cache.module);
          },
          true, true},
-        {"written over in place, its time put back",
+        {"written over in place, its modification time put back",
          [](const RecordedCache &cache) {
              const fs::file_time_type written = fs::last_write_time(cache.module);
              cache.scratch.write("cache/A1/CoreFoundation-2.pcm", cache.damaged);
              fs::last_write_time(cache.module, written);
          },
-         false, true},
+         true, true},
         {"built anew, renamed over it",
          [](const RecordedCache &cache) {
              const std::string built = cache.scratch.write("cache/A1/CoreFoundation-2.pcm.tmp", cache.damaged);

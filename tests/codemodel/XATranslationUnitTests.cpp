@@ -192,9 +192,9 @@ TEST_F(XATranslationUnitTest, ADiagnosticOfTheCompileLineNamesTheDefinitionsAtFa
                                                path + ":1:22: error: use of undeclared identifier 'undeclared'"}));
 }
 
-// A module file damaged since it was built where libclang reads it at once, without a trace in its size, its blocks or
-// its times (as a failing disk leaves it): the parse that cannot read it back removes it, named, and the parse made
-// again builds it anew, with the detailed preprocessing record as asked.
+// A module file damaged where libclang reads it at once, without a trace in its size or its blocks, while a check runs
+// (after the comparison before it): the parse that cannot read it back removes it, named, and the parse made again
+// builds it anew, with the detailed preprocessing record as asked.
 TEST_F(XATranslationUnitTest, AModuleFileDamagedSinceItWasBuiltIsBuiltAgainInTheSameParse) {
     XAScratchFolder folder;
     folder.write("Frameworks/Inner.framework/Modules/module.modulemap",
@@ -233,7 +233,6 @@ TEST_F(XATranslationUnitTest, AModuleFileDamagedSinceItWasBuiltIsBuiltAgainInThe
         module = entry.path().extension() == ".pcm" ? entry.path().string() : module;
     }
     ASSERT_FALSE(module.empty());
-    const std::filesystem::file_time_type written = std::filesystem::last_write_time(module);
     std::string bytes = XAContentsOfFile(module, nullptr).value_or("");
     const std::optional<std::pair<std::size_t, std::size_t>> mainBlock = XAModuleFileMainBlockContents(bytes);
     ASSERT_TRUE(mainBlock && mainBlock->second >= 1024) << module;
@@ -241,11 +240,8 @@ TEST_F(XATranslationUnitTest, AModuleFileDamagedSinceItWasBuiltIsBuiltAgainInThe
         bytes[offset] = static_cast<char>(~bytes[offset]);
     }
     std::ofstream(module, std::ios::in | std::ios::out | std::ios::binary) << bytes;
-    std::filesystem::last_write_time(module, written);
 
-    XARepairModulesCache(cache, progress); // the next check, which finds nothing wrong before it parses
-    EXPECT_EQ(warnings, std::vector<std::string>{});
-    parse();
+    parse(); // a later file of the same check
     EXPECT_EQ(warnings, std::vector<std::string>{
                             XAModulesCacheRemovalWarning({module, "its contents changed since it was built"})});
     EXPECT_TRUE(std::filesystem::exists(module));
