@@ -1,6 +1,7 @@
 #include "core/XACrashCapture.h"
 
 #include "core/XAAppVersion.h"
+#include "core/XAFileDescriptor.h"
 #include "core/XAPaths.h"
 #include "core/XAStandardErrorRelay.h"
 
@@ -107,20 +108,6 @@ void appendUTCTime(SignalSafeText &text, time_t seconds) {
     text.appendNumber(secondOfDay % 60, 2);
 }
 
-void writeAll(int fd, const char *data, size_t length) {
-    while (length > 0) {
-        const ssize_t written = ::write(fd, data, length);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        data += written;
-        length -= static_cast<size_t>(written);
-    }
-}
-
 // A new report file; a second crash in the same second gets "-1", "-2" and so on rather than overwriting.
 int createReportFile(const PreparedCapture &prepared) {
     for (const std::string &folder : prepared.foldersToCreate) {
@@ -162,7 +149,7 @@ void writeReport(int signalNumber) {
     text.append(")\nProcess: ");
     text.appendNumber(::getpid());
     text.append("\n\nBacktrace:\n");
-    writeAll(fd, text.data, text.length);
+    XAWriteAllBytes(fd, text.data, text.length);
     void *frames[kMaximumBacktraceDepth];
     const int depth = ::backtrace(frames, kMaximumBacktraceDepth);
     ::backtrace_symbols_fd(frames, depth, fd);

@@ -2,6 +2,7 @@
 
 #include "core/XACLocaleScope.h"
 #include "core/XAControlCharacterEscaping.h"
+#include "core/XAFileDescriptor.h"
 #include "core/XAStandardErrorRelay.h"
 #include "core/XAString.h"
 
@@ -29,22 +30,7 @@ std::shared_ptr<const XALogNotificationHandler> currentHandler() {
     return notificationHandler;
 }
 
-// Writes all bytes, resuming after partial writes and signals; other errors drop the rest, as the writers promise.
-void writeAll(int fd, const std::string &text) {
-    const char *bytes = text.data();
-    size_t remaining = text.size();
-    while (remaining > 0) {
-        ssize_t written = ::write(fd, bytes, remaining);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return;
-        }
-        bytes += written;
-        remaining -= static_cast<size_t>(written);
-    }
-}
+void writeAll(int fd, const std::string &text) { XAWriteAllBytes(fd, text.data(), text.size()); }
 
 // printf-style formatting into a string; nothing for a missing format or one the C library rejects.
 std::optional<std::string> formatV(const char *format, va_list arguments) {

@@ -1,6 +1,7 @@
 #include "core/XAStandardErrorRelay.h"
 
 #include "core/XAControlCharacterEscaping.h"
+#include "core/XAFileDescriptor.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,42 +20,7 @@ namespace {
 // How long the end of the process waits for the relay to pass on what is left.
 constexpr std::chrono::seconds kLongestWaitAtStop{2};
 
-// Writes all bytes, resuming after partial writes and signals; other errors drop the rest. Async-signal-safe.
-void writeAll(int fd, const char *bytes, std::size_t length) {
-    while (length > 0) {
-        const ssize_t written = ::write(fd, bytes, length);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
-void writeAll(int fd, const std::string &text) { writeAll(fd, text.data(), text.size()); }
-
-// Descriptors of our own stay off 0, 1 and 2 (free when the process started with them closed) and out of children.
-int closeOnExecAboveStandardDescriptors(int fd) {
-    if (fd < 0 || fd > STDERR_FILENO) {
-        return fd;
-    }
-    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(fd);
-    return moved;
-}
-
-bool makePipe(int &readEnd, int &writeEnd) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        return false;
-    }
-    readEnd = closeOnExecAboveStandardDescriptors(fds[0]);
-    writeEnd = closeOnExecAboveStandardDescriptors(fds[1]);
-    return readEnd >= 0 && writeEnd >= 0;
-}
+void writeAll(int fd, const std::string &text) { XAWriteAllBytes(fd, text.data(), text.size()); }
 
 // A descriptor that was closed stays taken, so that no file opened later gets it and what libraries write to it.
 void pointAtNothing(int fd) {
@@ -168,7 +134,7 @@ private:
     }
 
     void flush() {
-        writeAll(destination_, buffer_, length_);
+        XAWriteAllBytes(destination_, buffer_, length_);
         length_ = 0;
     }
 
@@ -226,27 +192,31 @@ std::unique_ptr<XADescriptorRelay> XADescriptorRelay::start(int relayed) {
     } else {
         pointAtNothing(relayed); // taken, so that the pipe does not get it
     }
-    int readEnd = -1;
-    int writeEnd = -1;
-    int wakeRead = -1;
-    int wakeWrite = -1;
-    if (!makePipe(readEnd, writeEnd) || !makePipe(wakeRead, wakeWrite) || ::fcntl(readEnd, F_SETFL, O_NONBLOCK) != 0) {
-        closeAll({destination, readEnd, writeEnd, wakeRead, wakeWrite});
+    XAFileDescriptor ownedDestination(destination);
+    XAFileDescriptor readEnd;
+    XAFileDescriptor writeEnd;
+    XAFileDescriptor wakeRead;
+    XAFileDescriptor wakeWrite;
+    if (!XAMakeCloseOnExecPipe(readEnd, writeEnd) || !XAMakeCloseOnExecPipe(wakeRead, wakeWrite) ||
+        ::fcntl(readEnd.get(), F_SETFL, O_NONBLOCK) != 0) {
         return nullptr;
     }
-    std::unique_ptr<XADescriptorRelay> relay(new XADescriptorRelay(relayed, destination, readEnd, wakeRead, wakeWrite));
+    // From here the relay owns its descriptors (the destructor closes them); the pipe's write end stays with this call.
+    std::unique_ptr<XADescriptorRelay> relay(new XADescriptorRelay(relayed, ownedDestination.release(),
+                                                                   readEnd.release(), wakeRead.release(),
+                                                                   wakeWrite.release()));
     std::promise<void> finished;
     relay->finished_ = finished.get_future();
     try {
-        relay->thread_ = startThreadWithSignalsBlocked(readEnd, wakeRead, destination, std::move(finished));
+        relay->thread_ =
+            startThreadWithSignalsBlocked(relay->readEnd_, relay->wakeRead_, relay->destination_, std::move(finished));
     } catch (const std::system_error &) {
-        ::close(writeEnd);
         relay->stopped_ = true;
         relay->joined_ = true; // no thread: the destructor closes the rest
         return nullptr;
     }
-    const bool redirected = ::dup2(writeEnd, relayed) >= 0;
-    ::close(writeEnd);
+    const bool redirected = ::dup2(writeEnd.get(), relayed) >= 0;
+    writeEnd.reset();
     if (!redirected) {
         return nullptr; // the destructor stops the thread; the descriptor stays as it was
     }
@@ -268,7 +238,7 @@ void XADescriptorRelay::stop() {
     stopped_ = true;
     pointRelayedAtDestination();
     // Whatever was written before is in the pipe now: the thread passes it on and ends.
-    writeAll(wakeWrite_, "w", 1);
+    XAWriteAllBytes(wakeWrite_, "w", 1);
     if (finished_.wait_for(kLongestWaitAtStop) == std::future_status::ready) {
         thread_.join();
         joined_ = true;

@@ -38,26 +38,6 @@ std::string errnoText(int error) {
 }
 
 
-// Keeps our descriptors off 0, 1 and 2 (free when the process closed its standard streams), so that placing
-// the child's ends onto 0, 1 and 2 can never overwrite another of them.
-XAFileDescriptor aboveStandardDescriptors(int fd) {
-    if (fd < 0 || fd > STDERR_FILENO) {
-        return XAFileDescriptor(fd);
-    }
-    XAFileDescriptor low(fd);
-    return XAFileDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
-}
-
-// Close-on-exec pipe; only the child's copies on 0, 1 and 2 survive its exec.
-bool makePipe(XAFileDescriptor &readEnd, XAFileDescriptor &writeEnd) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        return false;
-    }
-    readEnd = aboveStandardDescriptors(fds[0]);
-    writeEnd = aboveStandardDescriptors(fds[1]);
-    return readEnd.valid() && writeEnd.valid();
-}
 
 bool makeNonBlocking(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
@@ -283,12 +263,12 @@ std::optional<RunningChild> launchChild(const std::string &launchPath, const std
     }
     RunningChild child;
     XAFileDescriptor childInput, childOutput, childErrors;
-    bool ready = makePipe(child.output, childOutput) && makePipe(child.errors, childErrors);
+    bool ready = XAMakeCloseOnExecPipe(child.output, childOutput) && XAMakeCloseOnExecPipe(child.errors, childErrors);
     if (ready && feedsInput) {
-        ready = makePipe(childInput, child.input) && makeNonBlocking(child.input.get());
+        ready = XAMakeCloseOnExecPipe(childInput, child.input) && makeNonBlocking(child.input.get());
     } else if (ready) {
         // Without text to feed, the child reads an empty input rather than competing for the user's terminal.
-        childInput = aboveStandardDescriptors(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+        childInput = XADescriptorAboveStandardStreams(::open("/dev/null", O_RDONLY | O_CLOEXEC));
         ready = childInput.valid();
     }
     ready = ready && makeNonBlocking(child.output.get()) && makeNonBlocking(child.errors.get());
